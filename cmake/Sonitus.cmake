@@ -1,0 +1,40 @@
+# One library per source folder: every .cpp in the folder (and its subfolders, except
+# those that are libraries of their own) belongs to it. New files need no CMake edit.
+function(sonitus_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  # src/platform/base is a library of its own; WinMain.cpp is the executable's.
+  if(NOT dir STREQUAL "src/platform/base")
+    list(FILTER srcs EXCLUDE REGEX "/src/platform/base/")
+    list(FILTER hdrs EXCLUDE REGEX "/src/platform/base/")
+  endif()
+  list(FILTER srcs EXCLUDE REGEX "/WinMain\\.cpp$")
+  if(srcs)
+    add_library(${name} STATIC ${srcs} ${hdrs})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  set(SONITUS_LINK_SCOPE_${name} ${scope} PARENT_SCOPE)
+  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/${dir})
+  if(ARGN)
+    target_link_libraries(${name} ${scope} ${ARGN})
+  endif()
+endfunction()
+
+# The program folder's contents: data/ is copied beside the executable; the language
+# table is assembled from its fragments with the checksum row computed.
+function(sonitus_program_data)
+  file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/data ${CMAKE_SOURCE_DIR}/data/*)
+  list(FILTER data_files EXCLUDE REGEX "^lng/")
+  set(outputs)
+  foreach(f IN LISTS data_files)
+    add_custom_command(OUTPUT ${SONITUS_BIN_DIR}/${f}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/data/${f} ${SONITUS_BIN_DIR}/${f}
+      DEPENDS ${CMAKE_SOURCE_DIR}/data/${f} VERBATIM)
+    list(APPEND outputs ${SONITUS_BIN_DIR}/${f})
+  endforeach()
+  add_custom_target(sonitus_data ALL DEPENDS ${outputs})
+  add_dependencies(sonitus sonitus_data)
+endfunction()
