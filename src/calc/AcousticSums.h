@@ -1,0 +1,53 @@
+#pragma once
+// Small acoustic helpers shared by every calculation: energetic sums of levels,
+// the room normalisations, the SIA 181 volume term and the masonry helpers.
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+// Marker of a value that is not available (shown empty, printed "---").
+inline constexpr long double NotAvailable = 999.9L;
+// Values at or above this count as missing in every reader.
+inline constexpr long double MissingFrom = 999.0L;
+
+// True for a usable sound reduction value: above 0 and below the missing mark.
+bool IsAvailableLevel(long double r);
+
+// -10 lg sum 10^(-R/10): the resulting reduction index of parallel paths.
+// No path, or a sum that underflows to 0, gives NotAvailable.
+long double EnergeticSum(std::span<const long double> reductions);
+long double EnergeticSum(std::initializer_list<long double> reductions);
+
+// 10 lg sum 10^(L/10): the resulting level of several impact sound paths.
+// No path gives NotAvailable.
+long double EnergeticLevelSum(std::span<const long double> levels);
+long double EnergeticLevelSum(std::initializer_list<long double> levels);
+
+// 10 lg x, NotAvailable for x <= 0 (never NaN or -inf).
+long double SafeLg10(long double x);
+
+// DnT,w = R'w + 10 lg(0.32 V / S) (T0 = 0.5 s), unrounded; NotAvailable when
+// R'w is not available or V or S is not positive.
+long double DnTwFromRw(long double rw, long double volume, long double area);
+
+// Dn,w = R'w + 10 lg(A0 / S) with A0 = 10 m2, unrounded; NotAvailable as above.
+long double DnwFromRw(long double rw, long double area);
+
+// SIA 181 volume correction Cv of the receiving room: 0 below 200 m3, 2 below
+// 300, 3 below 500, 4 below 800, 5 from 800 on.
+long double SiaCv(long double volume);
+
+// a*d + b*e + c*f, unrounded (area mass of three layers from thicknesses and densities).
+long double Dot3(long double a, long double b, long double c,
+                 long double d, long double e, long double f);
+
+// Masonry density in kg/m3 from the mortar index (0 normal, 1 thin-bed, 2 lightweight)
+// and the density-class index 0..18; other indices count as class 0, other mortars give 0.
+long double WallDensityFromRDK(int mortar, int rdkIndex);
+
+// 1 when a masonry layer combination is allowed, else 0. Only a massive element
+// (type 0) of wall type 0 is restricted. The tag names the construction and does not
+// change the result. Below language index 2 the thickness indices 17..19 are refused.
+long double IsValidMasonryCombination(std::string_view tag, int elementType, int wallType,
+                                      int mortar, int rdkIndex, int thicknessIndex,
+                                      int languageIndex);
