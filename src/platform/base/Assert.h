@@ -1,0 +1,15 @@
+#pragma once
+// Internal consistency checks: a failed check names the expression, the source
+// file (relative to src/, without extension) and the line, then ends the process.
+#include <string>
+
+using AssertionHandler = void (*)(const std::string &message);
+
+// The platform layer installs a handler that shows the message in a box; the
+// default writes it to stderr. The process ends after the handler returns.
+void SetAssertionHandler(AssertionHandler handler);
+
+std::string AssertionMessage(const char *expression, const char *file, int line);
+[[noreturn]] void AssertionFailed(const char *expression, const char *file, int line);
+
+#define SONITUS_ASSERT(expr) ((expr) ? (void)0 : AssertionFailed(#expr, __FILE__, __LINE__))

@@ -1,0 +1,157 @@
+#include "platform/base/LngCodec.h"
+
+#include "platform/base/TextUtil.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable()
+{
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[n] = c;
+    }
+    return t;
+}
+
+constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+
+bool NeedsQuotes(std::string_view f)
+{
+    return f.find_first_of(",\"\r\n") != std::string_view::npos ||
+           (!f.empty() && (IsBlank(f.front()) || IsBlank(f.back())));
+}
+
+bool IsChecksumRow(std::string_view line)
+{
+    std::vector<std::string> f = SplitCsvLine(line);
+    return f.size() >= 3 && f[0] == kLngChecksumKey && f[1] == kLngChecksumComment;
+}
+
+} // namespace
+
+std::uint32_t Crc32Update(std::uint32_t reg, std::string_view bytes)
+{
+    for (char ch : bytes)
+        reg = kCrcTable[(reg ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (reg >> 8);
+    return reg;
+}
+
+std::vector<std::string> SplitCsvLine(std::string_view line)
+{
+    std::vector<std::string> fields;
+    std::string cur;
+    size_t i = 0, n = line.size();
+    for (;;) {
+        cur.clear();
+        if (i < n && line[i] == '"') {
+            ++i;
+            while (i < n) {
+                if (line[i] == '"') {
+                    if (i + 1 < n && line[i + 1] == '"') {
+                        cur += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                cur += line[i++];
+            }
+            // Text between the closing quote and the comma is kept as it is.
+            while (i < n && line[i] != ',')
+                cur += line[i++];
+        } else {
+            while (i < n && line[i] != ',')
+                cur += line[i++];
+        }
+        fields.push_back(cur);
+        if (i >= n)
+            break;
+        ++i;  // the comma
+    }
+    return fields;
+}
+
+std::string JoinCsvLine(const std::vector<std::string> &fields)
+{
+    std::string out;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        if (k)
+            out += ',';
+        const std::string &f = fields[k];
+        if (!NeedsQuotes(f)) {
+            out += f;
+            continue;
+        }
+        out += '"';
+        for (char c : f) {
+            if (c == '"')
+                out += '"';
+            out += c;
+        }
+        out += '"';
+    }
+    return out;
+}
+
+LngLines SplitLngFile(std::string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    LngLines out;
+    std::vector<std::string_view> all = SplitLines(text);
+    size_t last = all.size();
+    while (last > 0 && Trim(all[last - 1]).empty())
+        --last;
+    if (last > 0 && IsChecksumRow(all[last - 1])) {
+        out.checksumLine = static_cast<int>(last - 1);
+        out.checksumText = SplitCsvLine(all[last - 1])[2];
+        out.lines.assign(all.begin(), all.begin() + static_cast<long>(last - 1));
+    } else {
+        out.lines.assign(all.begin(), all.begin() + static_cast<long>(last));
+    }
+    return out;
+}
+
+std::uint32_t LngChecksumOf(const std::vector<std::string_view> &lines)
+{
+    std::uint32_t reg = kLngCrcStart;
+    for (std::string_view l : lines)
+        reg = Crc32Update(reg, l);
+    return reg ^ 0xFFFFFFFFu;
+}
+
+std::string LngChecksumHex(std::uint32_t crc)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string s(8, '0');
+    for (int i = 7; i >= 0; --i, crc >>= 4)
+        s[static_cast<size_t>(i)] = hex[crc & 0xF];
+    return s;
+}
+
+LngChecksum CheckLngChecksum(const LngLines &file)
+{
+    if (file.checksumLine < 0)
+        return LngChecksum::Missing;
+    if (file.checksumText == kLngNoCheckMarker)
+        return LngChecksum::Disabled;
+    return EqualsNoCase(file.checksumText, LngChecksumHex(LngChecksumOf(file.lines))) ? LngChecksum::Valid
+                                                                                       : LngChecksum::Wrong;
+}
+
+std::string BuildLngFile(const std::vector<std::string> &lines)
+{
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string &l : lines)
+        out += l + "\r\n";
+    out += std::string(kLngChecksumKey) + "," + std::string(kLngChecksumComment) + "," +
+           LngChecksumHex(LngChecksumOf(views)) + "\r\n";
+    return out;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The language file format, shared by the program and the build tool.
+//
+// Comma-separated lines; a field with a comma, a double quote or a leading or
+// trailing blank is quoted, its quotes doubled; fields are never trimmed. Line 1
+// is the header ("Key,Comment,Default,<language names>"), then one row per key,
+// and the last non-empty line is the checksum row "---,FCS,<8 hex digits>".
+//
+// Checksum: CRC-32 (reflected polynomial 0xEDB88320), register started at
+// 0xFFFFFFFF and carried from line to line over the bytes of every line before
+// the checksum row, without line ends (a leading UTF-8 byte order mark is not
+// counted); the final register is XORed with 0xFFFFFFFF and written as eight
+// upper-case hex digits (compared case-insensitively). The text "NOCHECK" in
+// place of the digits switches the check off.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::uint32_t kLngCrcStart = 0xFFFFFFFFu;
+inline constexpr std::string_view kLngNoCheckMarker = "NOCHECK";
+inline constexpr std::string_view kLngChecksumKey = "---";
+inline constexpr std::string_view kLngChecksumComment = "FCS";
+
+std::uint32_t Crc32Update(std::uint32_t reg, std::string_view bytes);
+
+std::vector<std::string> SplitCsvLine(std::string_view line);
+std::string JoinCsvLine(const std::vector<std::string> &fields);
+
+enum class LngChecksum { Valid, Disabled, Missing, Wrong };
+
+struct LngLines {
+    std::vector<std::string_view> lines;  // every line before the checksum row
+    int checksumLine = -1;                // index of the checksum row among all lines, -1 when absent
+    std::string checksumText;             // the row's third field
+};
+
+// Splits a whole file (BOM removed) into its content lines and its checksum row.
+LngLines SplitLngFile(std::string_view text);
+std::uint32_t LngChecksumOf(const std::vector<std::string_view> &lines);
+std::string LngChecksumHex(std::uint32_t crc);
+LngChecksum CheckLngChecksum(const LngLines &file);
+
+// The file text: the lines, then the checksum row over them, CR LF line ends.
+std::string BuildLngFile(const std::vector<std::string> &lines);

@@ -1,0 +1,31 @@
+#pragma once
+// Text <-> number conversions that ignore the process locale: the decimal
+// separator is always the point (the GUI library sets the locale from the
+// environment, so strtod/printf would use a comma on a German desktop).
+#include <string>
+#include <string_view>
+
+// A plain decimal number: optional blanks, optional sign, digits with an optional
+// point and an optional exponent. No "inf"/"nan", no hex, no comma.
+bool TryTextToFloat(std::string_view text, long double &value);
+bool TryTextToInt(std::string_view text, int &value);
+bool TryTextToInt64(std::string_view text, long long &value);
+
+// The same with a fallback for texts that are not numbers.
+long double TextToFloatDef(std::string_view text, long double fallback);
+int TextToIntDef(std::string_view text, int fallback);
+
+std::string IntToText(long long value);
+
+// The shortest general form with at most `precision` significant digits
+// ("0.1", "1250", "1.5E-7").
+std::string FloatToText(long double value, int precision = 15);
+
+// The class library's fixed format: rounded half away from zero to `precision`
+// significant digits and `digits` decimals (whichever cuts first), printed with
+// exactly `digits` decimals. Values with more integer digits than `precision`
+// are printed in exponent form. Rounded to zero prints without a sign.
+std::string FormatFixed(long double value, int precision, int digits);
+
+// Sets LC_NUMERIC to "C" for code outside our control (C libraries).
+void SetCNumericLocale();

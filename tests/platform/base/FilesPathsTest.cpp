@@ -1,0 +1,107 @@
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string t = ::testing::TempDir() + "sonitus-test-XXXXXX";
+        path = ::mkdtemp(t.data()) ? t : "";
+    }
+    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+    std::string path;
+};
+
+void Touch(const std::string &p, const std::string &text = "x") { std::ofstream(p) << text; }
+
+TEST(Paths, JoinPathTable)
+{
+    struct { const char *base, *rel, *joined; } cases[] = {
+        {"/opt/s", "DB\\DB_M\\Data.DBS", "/opt/s/DB/DB_M/Data.DBS"},
+        {"/opt/s/", "Images\\", "/opt/s/Images/"},
+        {"/opt/s", "", "/opt/s"},
+        {"", "a\\b", "a/b"},
+        {"/opt/s", "/abs/file", "/abs/file"},
+        {"/opt/s", ".\\Help\\x.pdf", "/opt/s/Help/x.pdf"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(JoinPath(c.base, c.rel), c.joined);
+}
+
+TEST(Paths, FindsShippedFilesWhateverTheirCase)
+{
+    TempDir d;
+    ASSERT_TRUE(MakeFolders(d.path + "/DB/DB_L", 0755));
+    Touch(d.path + "/DB/DB_L/Data_fr.DBL");
+    Touch(d.path + "/Language.lng");
+    EXPECT_EQ(FindPathNoCase(d.path + "/db/db_l/DATA_FR.dbl"), d.path + "/DB/DB_L/Data_fr.DBL");
+    EXPECT_EQ(FindPathNoCase(d.path + "/language.LNG"), d.path + "/Language.lng");
+    // Missing stays the asked path, so the caller's "missing file" message names it.
+    EXPECT_EQ(FindPathNoCase(d.path + "/db/nothing.dbl"), d.path + "/db/nothing.dbl");
+    SetProgramFolder(d.path + "/");
+    EXPECT_EQ(ProgramFolder(), d.path);
+    EXPECT_EQ(ProgramFile("db\\DB_L\\data_FR.dbl"), d.path + "/DB/DB_L/Data_fr.DBL");
+}
+
+TEST(Paths, TempFolderIsPrivate)
+{
+    const std::string &t = TempFolder();
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.back(), '/');
+    struct stat st;
+    ASSERT_EQ(::lstat(t.substr(0, t.size() - 1).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::getuid());
+    EXPECT_EQ(&TempFolder(), &t);
+}
+
+TEST(Paths, SettingsLocation)
+{
+    TempDir d;
+    std::string prog = d.path + "/prog", cfg = d.path + "/cfg";
+    ASSERT_TRUE(MakeFolders(prog, 0755));
+    setenv("XDG_CONFIG_HOME", cfg.c_str(), 1);
+    EXPECT_EQ(SettingsFileLocation(prog, "Sonitus.ini"), prog + "/Sonitus.ini");
+    if (::geteuid() != 0) {  // root writes everywhere
+        ::chmod(prog.c_str(), 0555);
+        EXPECT_EQ(SettingsFileLocation(prog, "Sonitus.ini"), cfg + "/Sonitus/Sonitus.ini");
+        struct stat st;
+        ASSERT_EQ(::stat((cfg + "/Sonitus").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        ::chmod(prog.c_str(), 0755);
+    }
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(Files, AtomicWriteReplacesAndKeepsOldOnFailure)
+{
+    TempDir d;
+    std::string f = d.path + "/a.txt";
+    ASSERT_TRUE(WriteFileAtomic(f, "one"));
+    ASSERT_TRUE(WriteFileAtomic(f, "two"));
+    std::string text;
+    ASSERT_EQ(ReadWholeFile(f, text), ReadResult::Ok);
+    EXPECT_EQ(text, "two");
+    std::string err;
+    EXPECT_FALSE(WriteFileAtomic(d.path + "/missing/a.txt", "x", &err));
+    EXPECT_FALSE(err.empty());
+    EXPECT_EQ(ReadWholeFile(d.path + "/none", text), ReadResult::Missing);
+    if (::geteuid() != 0) {
+        ::chmod(d.path.c_str(), 0555);
+        EXPECT_FALSE(WriteFileAtomic(f, "three"));
+        ::chmod(d.path.c_str(), 0755);
+        ASSERT_EQ(ReadWholeFile(f, text), ReadResult::Ok);
+        EXPECT_EQ(text, "two");
+    }
+}
+
+} // namespace

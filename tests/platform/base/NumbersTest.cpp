@@ -1,0 +1,111 @@
+#include "platform/base/Numbers.h"
+
+#include <clocale>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct FloatCase {
+    const char *text;
+    bool ok;
+    long double value;
+};
+
+const FloatCase kFloatCases[] = {
+    {"1.5", true, 1.5L},       {" -2.25 ", true, -2.25L}, {"+3", true, 3.0L},     {".5", true, 0.5L},
+    {"5.", true, 5.0L},        {"1e3", true, 1000.0L},    {"2.5E-2", true, 0.025L}, {"0", true, 0.0L},
+    {"", false, 0},            {"-", false, 0},           {".", false, 0},        {"1,5", false, 0},
+    {"1.2.3", false, 0},       {"1e", false, 0},          {"e5", false, 0},       {"inf", false, 0},
+    {"nan", false, 0},         {"0x10", false, 0},        {"1 2", false, 0},      {"--1", false, 0},
+    {"1e99999", false, 0},     {"12abc", false, 0},
+};
+
+TEST(Numbers, TextToFloatTable)
+{
+    for (const FloatCase &c : kFloatCases) {
+        long double v = -777;
+        EXPECT_EQ(TryTextToFloat(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        } else {
+            EXPECT_EQ(v, -777) << "value changed on failure: " << c.text;
+        }
+    }
+}
+
+TEST(Numbers, TextToIntTable)
+{
+    struct { const char *text; bool ok; int value; } cases[] = {
+        {"42", true, 42},  {" -7 ", true, -7}, {"+5", true, 5},        {"2147483647", true, 2147483647},
+        {"", false, 0},    {"1.0", false, 0},  {"2147483648", false, 0}, {"- 1", false, 0},
+        {"0x1", false, 0}, {"12a", false, 0},  {"-", false, 0},
+    };
+    for (const auto &c : cases) {
+        int v = -777;
+        EXPECT_EQ(TryTextToInt(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+    EXPECT_EQ(TextToIntDef("x", 9), 9);
+    EXPECT_EQ(TextToFloatDef("x", 2.5L), 2.5L);
+}
+
+TEST(Numbers, FormatFixedTable)
+{
+    struct { long double v; int precision, digits; const char *text; } cases[] = {
+        {0.0L, 7, 2, "0.00"},
+        {1.005L, 7, 2, "1.01"},        // 1.005 in long double lies just above the half
+        {2.5L, 7, 0, "3"},
+        {-2.5L, 7, 0, "-3"},
+        {0.05L, 7, 1, "0.1"},
+        {-0.04L, 7, 1, "0.0"},         // rounded to zero: no sign
+        {-0.0L, 7, 2, "0.00"},
+        {12345.6789L, 7, 4, "12345.6800"},  // seven significant digits first
+        {1.0L / 3, 7, 4, "0.3333"},
+        {999.95L, 7, 1, "1000.0"},
+        {9999999.6L, 7, 0, "1.000000E+07"},  // carry beyond the precision
+        {123456789.0L, 7, 2, "1.234568E+08"},
+        {55.0L, 7, 1, "55.0"},
+        {1e-10L, 7, 2, "0.00"},
+        {888.8L, 7, 4, "888.8000"},
+        {-12.345L, 18, 3, "-12.345"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FormatFixed(c.v, c.precision, c.digits), c.text) << static_cast<double>(c.v);
+    EXPECT_EQ(FormatFixed(INFINITY, 7, 2), "INF");
+    EXPECT_EQ(FormatFixed(NAN, 7, 2), "NAN");
+}
+
+TEST(Numbers, FloatToTextTable)
+{
+    struct { long double v; const char *text; } cases[] = {
+        {0.1L, "0.1"}, {1250.0L, "1250"}, {-2.5L, "-2.5"}, {1.5e-7L, "1.5E-7"},
+        {1e20L, "1E20"}, {0.0L, "0"}, {-0.0L, "0"}, {999.9L, "999.9"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FloatToText(c.v), c.text);
+    long double back = 0;
+    ASSERT_TRUE(TryTextToFloat(FloatToText(0.1L, 21), back));
+    EXPECT_EQ(back, 0.1L);  // 21 digits round-trip a long double
+}
+
+// The GUI library sets the process locale from the environment; a German desktop
+// must not turn the point into a comma in either direction.
+TEST(Numbers, GermanLocaleKeepsThePoint)
+{
+    std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "locale de_DE.UTF-8 missing (scripts/deps)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    long double v = 0;
+    EXPECT_TRUE(TryTextToFloat("1.5", v));
+    EXPECT_EQ(v, 1.5L);
+    EXPECT_FALSE(TryTextToFloat("1,5", v));
+    EXPECT_EQ(FormatFixed(1234.5L, 7, 2), "1234.50");
+    EXPECT_EQ(FloatToText(0.25L), "0.25");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+} // namespace
