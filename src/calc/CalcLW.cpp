@@ -6,6 +6,26 @@
 
 namespace {
 
+using N = TNumericData_LW;
+
+// Where one wall's layers, codes and results sit in the record.
+struct WallFields {
+    long double N::*d1, N::*r1, N::*d2, N::*r2, N::*d3, N::*r3;
+    int N::*wallType, N::*mortar, N::*thickness, N::*density;
+    long double N::*mass;
+    bool N::*valid;
+};
+
+constexpr WallFields kSW1{&N::SW1_L1_D, &N::SW1_L1_R, &N::SW1_L2_D, &N::SW1_L2_R, &N::SW1_L3_D,
+                          &N::SW1_L3_R, &N::SW1_L2_WALLTYP, &N::SW1_L2_MORTARTYP, &N::SW1_L2_DTYP,
+                          &N::SW1_L2_RDKTYP, &N::mSW1, &N::ValidSW1};
+constexpr WallFields kTRW{&N::TRW_L1_D, &N::TRW_L1_R, &N::TRW_L2_D, &N::TRW_L2_R, &N::TRW_L3_D,
+                          &N::TRW_L3_R, &N::TRW_L2_WALLTYP, &N::TRW_L2_MORTARTYP, &N::TRW_L2_DTYP,
+                          &N::TRW_L2_RDKTYP, &N::mTRW, &N::ValidTRW};
+constexpr WallFields kSW2{&N::SW2_L1_D, &N::SW2_L1_R, &N::SW2_L2_D, &N::SW2_L2_R, &N::SW2_L3_D,
+                          &N::SW2_L3_R, &N::SW2_L2_WALLTYP, &N::SW2_L2_MORTARTYP, &N::SW2_L2_DTYP,
+                          &N::SW2_L2_RDKTYP, &N::mSW2, &N::ValidSW2};
+
 struct Requirement {
     long double sw1, trw, sw2;
 };
@@ -20,18 +40,20 @@ constexpr Requirement kBySituation[] = {
 constexpr Requirement kNoProtection{490.0L, 0.0L, 0.0L};
 constexpr int kSituationWithSW2 = 2;
 
-long double WallMass(const TNumericData_LW_Wall &w)
+void Mass(N &d, const WallFields &w)
 {
-    return Dot3(w.L1_D, w.L2_D, w.L3_D, w.L1_R, w.L2_R, w.L3_R);
+    d.*w.mass = Dot3(d.*w.d1, d.*w.d2, d.*w.d3, d.*w.r1, d.*w.r2, d.*w.r3);
 }
 
-bool MasonryFlag(const TNumericData_LW_Wall &w, int languageIndex)
+// The masonry layer is tested only for a wall that has mass.
+void CheckMasonry(N &d, const WallFields &w, int languageIndex)
 {
-    return IsValidMasonryCombination("", 0, w.L2_WALLTYP, w.L2_MORTARTYP, w.L2_RDKTYP, w.L2_DTYP,
-                                     languageIndex) != 0.0L;
+    if (d.*w.mass > 0.0L)
+        d.*w.valid = IsValidMasonryCombination("", 0, d.*w.wallType, d.*w.mortar, d.*w.density,
+                                               d.*w.thickness, languageIndex) != 0.0L;
 }
 
-void SetRequirement(TNumericData_LW &d, const Requirement &r)
+void SetRequirement(N &d, const Requirement &r)
 {
     d.ReqSW1 = r.sw1;
     d.ReqTRW = r.trw;
@@ -45,17 +67,14 @@ void CalcLW(TNumericData_LW &d, int languageIndex)
     if (d.COMP_TYPE < 0)
         return;
     d.ValidSW1 = d.ValidTRW = d.ValidSW2 = true;
-    d.mSW1 = WallMass(d.SW1);
-    d.mTRW = WallMass(d.TRW);
-    d.mSW2 = WallMass(d.SW2);
+    for (const WallFields *w : {&kSW1, &kTRW, &kSW2})
+        Mass(d, *w);
 
-    if (d.mSW1 > 0.0L)
-        d.ValidSW1 = MasonryFlag(d.SW1, languageIndex);
+    CheckMasonry(d, kSW1, languageIndex);
     if (!d.CHK_noProtection) {
-        if (d.mTRW > 0.0L)
-            d.ValidTRW = MasonryFlag(d.TRW, languageIndex);
-        if (d.mSW2 > 0.0L && d.Lift_Situation == kSituationWithSW2)
-            d.ValidSW2 = MasonryFlag(d.SW2, languageIndex);
+        CheckMasonry(d, kTRW, languageIndex);
+        if (d.Lift_Situation == kSituationWithSW2)
+            CheckMasonry(d, kSW2, languageIndex);
     }
 
     if (d.CHK_noProtection)

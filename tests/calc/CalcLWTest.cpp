@@ -8,20 +8,14 @@ constexpr int kGerman = 1;
 
 double D(long double v) { return static_cast<double>(v); }
 
-void Masonry(TNumericData_LW_Wall &w, long double d, long double r, int dIndex, int rdkIndex)
-{
-    w.L2_D = d; w.L2_R = r;
-    w.L2_WALLTYP = 0; w.L2_MORTARTYP = 0; w.L2_DTYP = dIndex; w.L2_RDKTYP = rdkIndex;
-}
-
-// The constructions a new element starts with.
+// The constructions a new element starts with: maker's masonry in normal mortar.
 TNumericData_LW Defaults()
 {
     TNumericData_LW d;
     d.COMP_TYPE = 0;
-    Masonry(d.SW1, 0.3L, 1720.0L, 11, 14);
-    Masonry(d.TRW, 0.24L, 1720.0L, 9, 14);
-    Masonry(d.SW2, 0.20L, 1900.0L, 7, 15);
+    d.SW1_L2_D = 0.3L; d.SW1_L2_R = 1720.0L; d.SW1_L2_DTYP = 11; d.SW1_L2_RDKTYP = 14;
+    d.TRW_L2_D = 0.24L; d.TRW_L2_R = 1720.0L; d.TRW_L2_DTYP = 9; d.TRW_L2_RDKTYP = 14;
+    d.SW2_L2_D = 0.20L; d.SW2_L2_R = 1900.0L; d.SW2_L2_DTYP = 7; d.SW2_L2_RDKTYP = 15;
     return d;
 }
 
@@ -75,8 +69,8 @@ TEST(CalcLW, EqualityMeetsTheRequirement)
     d.Lift_Situation = 1;
     CalcLW(d, kGerman);
     EXPECT_LT(d.mSW1, d.ReqSW1);
-    d.SW1.L1_D = 0.01L; d.SW1.L1_R = 1600.0L;
-    d.SW1.L2_D = 0.3L; d.SW1.L2_R = 1900.0L;
+    d.SW1_L1_D = 0.01L; d.SW1_L1_R = 1600.0L;
+    d.SW1_L2_D = 0.3L; d.SW1_L2_R = 1900.0L;
     CalcLW(d, kGerman);
     EXPECT_NEAR(D(d.mSW1), 586.0, 1e-9);
     EXPECT_GE(d.mSW1, d.ReqSW1);
@@ -97,8 +91,8 @@ TEST(CalcLW, OtherSituationKeepsThePreviousRequirements)
 TEST(CalcLW, MasonryTestedOnlyWhereTheWallCounts)
 {
     TNumericData_LW d = Defaults();
-    for (TNumericData_LW_Wall *w : {&d.SW1, &d.TRW, &d.SW2})
-        w->L2_MORTARTYP = 2;  // maker's masonry with lightweight mortar: not allowed
+    // Maker's masonry with lightweight mortar: not allowed.
+    d.SW1_L2_MORTARTYP = d.TRW_L2_MORTARTYP = d.SW2_L2_MORTARTYP = 2;
     struct Case {
         bool noProtection;
         int situation;
@@ -120,9 +114,9 @@ TEST(CalcLW, MasonryTestedOnlyWhereTheWallCounts)
 TEST(CalcLW, WallWithoutLayersHasNoMassAndStaysValid)
 {
     TNumericData_LW d = Defaults();
-    d.TRW = TNumericData_LW_Wall{};
-    d.TRW.L2_WALLTYP = 0; d.TRW.L2_MORTARTYP = 2;
-    d.TRW.L1_R = 1800.0L;  // density without thickness
+    d.TRW_L2_D = 0.0L;
+    d.TRW_L2_MORTARTYP = 2;
+    d.TRW_L1_R = 1800.0L;  // density without thickness
     CalcLW(d, kGerman);
     EXPECT_EQ(d.mTRW, 0.0L);
     EXPECT_EQ(d.ValidTRW, 1);
