@@ -35,6 +35,16 @@ function(sonitus_program_data)
       DEPENDS ${CMAKE_SOURCE_DIR}/data/${f} VERBATIM)
     list(APPEND outputs ${SONITUS_BIN_DIR}/${f})
   endforeach()
+  # The language table: _header.csv, then every module's fragment, then the checksum row.
+  add_executable(lngtool ${CMAKE_SOURCE_DIR}/tools/lngtool/lngtool.cpp)
+  target_link_libraries(lngtool PRIVATE sonitus_base)
+  set_target_properties(lngtool PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  file(GLOB lng_fragments CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/lng/*.csv)
+  add_custom_command(OUTPUT ${SONITUS_BIN_DIR}/Language.lng
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:lngtool> assemble ${SONITUS_BIN_DIR}/Language.lng ${lng_fragments}
+    DEPENDS lngtool ${lng_fragments} VERBATIM)
+  list(APPEND outputs ${SONITUS_BIN_DIR}/Language.lng)
   add_custom_target(sonitus_data ALL DEPENDS ${outputs})
   add_dependencies(sonitus sonitus_data)
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "platform/base/TextUtil.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -44,32 +45,37 @@ std::uint32_t Crc32Update(std::uint32_t reg, std::string_view bytes)
 std::vector<std::string> SplitCsvLine(std::string_view line)
 {
     std::vector<std::string> fields;
-    std::string cur;
     size_t i = 0, n = line.size();
     for (;;) {
-        cur.clear();
         if (i < n && line[i] == '"') {
+            std::string cur;
             ++i;
             while (i < n) {
-                if (line[i] == '"') {
-                    if (i + 1 < n && line[i + 1] == '"') {
-                        cur += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
+                size_t q = line.find('"', i);
+                if (q == std::string_view::npos) {
+                    cur.append(line.substr(i));
+                    i = n;
                     break;
                 }
-                cur += line[i++];
+                cur.append(line.substr(i, q - i));
+                if (q + 1 < n && line[q + 1] == '"') {
+                    cur += '"';
+                    i = q + 2;
+                    continue;
+                }
+                i = q + 1;
+                break;
             }
             // Text between the closing quote and the comma is kept as it is.
-            while (i < n && line[i] != ',')
-                cur += line[i++];
+            size_t comma = std::min(line.find(',', i), n);
+            cur.append(line.substr(i, comma - i));
+            i = comma;
+            fields.push_back(std::move(cur));
         } else {
-            while (i < n && line[i] != ',')
-                cur += line[i++];
+            size_t comma = std::min(line.find(',', i), n);
+            fields.emplace_back(line.substr(i, comma - i));
+            i = comma;
         }
-        fields.push_back(cur);
         if (i >= n)
             break;
         ++i;  // the comma

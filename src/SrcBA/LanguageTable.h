@@ -1,0 +1,64 @@
+#pragma once
+// The language table: every visible text is looked up by key in "Language.lng"
+// (format in platform/base/LngCodec.h). Row: key, comment, Default, then one
+// column per language; a key's text is in column LanguageIndex + 2.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The current language: 1 German (Germany), 2 German (Switzerland), 3 French;
+// 0 and below read the Default column (German texts for Germany).
+extern int LanguageIndex;
+
+enum class LngLoadStatus { Ok, Missing, Unreadable, NoHeader, NoChecksumRow, WrongChecksum };
+
+class TLanguageTable {
+public:
+    // Checks the checksum row and the header, then takes the rows. Keys are
+    // exact (case and blanks count); the first of two equal keys wins.
+    LngLoadStatus Parse(std::string_view fileText);
+
+    // The text of the key for a language index, or nullptr when the key is
+    // missing or its text is empty. A row too short for the language gives its
+    // Default text.
+    const std::string *Find(std::string_view key, int languageIndex) const;
+
+    std::size_t KeyCount() const { return rows_.size(); }
+    std::vector<std::string> Keys() const;
+    const std::vector<std::string> &Header() const { return header_; }
+    const std::vector<std::string> *Row(std::string_view key) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::vector<std::string> header_;
+    std::vector<std::vector<std::string>> rows_;
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+};
+
+// "Language.lng" in the program folder (found case-insensitively).
+std::string LanguageFilePath();
+
+// Loads and checks the file; the table in use changes only when the file is valid.
+LngLoadStatus LoadLanguageFile(const std::string &path);
+const TLanguageTable &LanguageTable();
+
+// The start-up error for a file that cannot be used, in English and German:
+// no language text exists yet to say it.
+std::string LngLoadErrorText(LngLoadStatus status, const std::string &path);
+
+// The key's text in the current language, or "#" + key when the key is missing
+// or its text is empty. Never fails.
+std::string GetLngText(std::string_view key);
+
+// GetLngText with every escaped line break (the four characters \r\n) turned
+// into CR LF.
+std::string GetLngTextLines(std::string_view key);
+
+// Empties `lines`, then splits the text at every four-character \r\n; the last
+// piece is kept even when empty; a text without the sequence gives one line.
+void SplitEscapedLines(std::string_view text, std::vector<std::string> &lines);

@@ -1,0 +1,82 @@
+// Every language key the code passes as a literal must be in the assembled
+// Language.lng, with a text in the Default column and in each of the three languages.
+#include "SrcBA/LanguageTable.h"
+
+#include "platform/base/Files.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <regex>
+#include <vector>
+
+namespace {
+
+std::string Unescape(const std::string &s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) {
+            out += s[i];
+            continue;
+        }
+        char c = s[++i];
+        out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+    }
+    return out;
+}
+
+std::vector<std::string> KeysIn(const std::string &text)
+{
+    static const std::regex call(R"re(GetLngText(?:Lines)?\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+    std::vector<std::string> keys;
+    for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
+        keys.push_back(Unescape((*m)[1]));
+    return keys;
+}
+
+// key -> first file that uses it
+std::map<std::string, std::string> KeysUsedInSources()
+{
+    std::map<std::string, std::string> keys;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(std::string(SONITUS_SOURCE_DIR) + "/src")) {
+        std::string ext = e.path().extension();
+        std::string text;
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h") || ReadWholeFile(e.path(), text) != ReadResult::Ok)
+            continue;
+        for (const std::string &key : KeysIn(text))
+            keys.emplace(key, e.path().string());
+    }
+    return keys;
+}
+
+TEST(LanguageKeys, ExtractorFindsLiteralKeys)
+{
+    std::string code = "a = GetLngText(\"Remarks_Infos\");\n"
+                       "b = GetLngTextLines( \"MSGBOX_Accept_new_data\" ) + GetLngText(\"Invalid input! (Minimum = \");\n"
+                       "c = GetLngText(\"say \\\"hi\\\"\"); d = GetLngText(key); e = GetLngText(\"a\" \"b\");";
+    EXPECT_EQ(KeysIn(code), (std::vector<std::string>{"Remarks_Infos", "MSGBOX_Accept_new_data",
+                                                      "Invalid input! (Minimum = ", "say \"hi\""}));
+}
+
+TEST(LanguageKeys, EveryKeyUsedHasItsTexts)
+{
+    std::string text;
+    ASSERT_EQ(ReadWholeFile(std::string(SONITUS_BIN_DIR) + "/Language.lng", text), ReadResult::Ok);
+    TLanguageTable table;
+    ASSERT_EQ(table.Parse(text), LngLoadStatus::Ok);
+
+    std::map<std::string, std::string> keys = KeysUsedInSources();
+    for (const auto &[key, file] : keys) {
+        const std::vector<std::string> *row = table.Row(key);
+        if (!row) {
+            ADD_FAILURE() << "key \"" << key << "\" (" << file << ") is not in data/lng";
+            continue;
+        }
+        for (size_t col = 2; col <= 5; ++col)
+            EXPECT_TRUE(col < row->size() && !(*row)[col].empty())
+                << "key \"" << key << "\" has no text in column " << col;
+    }
+}
+
+} // namespace

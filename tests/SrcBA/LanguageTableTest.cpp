@@ -1,0 +1,142 @@
+#include "SrcBA/LanguageTable.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/LngCodec.h"
+#include "platform/base/Paths.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const std::vector<std::string> kRows = {
+    "Key,Comment,Default,Deutsch (Deutschland),Deutsch (Schweiz),Français",
+    "OK,,Gut (D),Gut,Guet,Bon",
+    "Empty,,dflt,,leer,vide",
+    "Short,,Nur Default",
+    "Case,,Gross,Gross,Gross,Majuscule",
+    "case,,klein,klein,klein,minuscule",
+    "Massive Construction ,,mit Blank,mit Blank,mit Blank,avec blanc",
+    "Massive Construction,,ohne Blank,ohne Blank,ohne Blank,sans blanc",
+    "\"a,b\",,Komma,Komma,Komma,virgule",
+    "Lines,,x,Zeile 1\\r\\nZeile 2,y,Ligne 1\\r\\nLigne 2\\r\\n",
+    "OK,,zweites,zweites,zweites,second",
+};
+
+class LanguageTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string t = ::testing::TempDir() + "sonitus-lng-XXXXXX";
+        dir_ = ::mkdtemp(t.data());
+        ASSERT_EQ(LoadFixture(BuildLngFile(kRows)), LngLoadStatus::Ok);
+    }
+    void TearDown() override
+    {
+        LanguageIndex = 1;
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+    LngLoadStatus LoadFixture(const std::string &text, const std::string &name = "Language.lng")
+    {
+        std::string path = dir_ + "/" + name;
+        EXPECT_TRUE(WriteFileAtomic(path, text));
+        return LoadLanguageFile(path);
+    }
+    std::string dir_;
+};
+
+TEST_F(LanguageTableTest, LookUpTable)
+{
+    struct { int index; const char *key, *text; } cases[] = {
+        {1, "OK", "Gut"},          {2, "OK", "Guet"},           {3, "OK", "Bon"},
+        {0, "OK", "Gut (D)"},      {-5, "OK", "Gut (D)"},       // 1 or less: Germany / Default
+        {1, "Missing", "#Missing"}, {1, "", "#"},
+        {1, "Empty", "#Empty"},    {2, "Empty", "leer"},        // empty text
+        {3, "Short", "Nur Default"},                            // short row: its Default text
+        {9, "OK", "Gut (D)"},                                   // no such column
+        {1, "Case", "Gross"},      {1, "case", "klein"},        {1, "CASE", "#CASE"},
+        {1, "Massive Construction ", "mit Blank"}, {1, "Massive Construction", "ohne Blank"},
+        {1, "a,b", "Komma"},
+    };
+    for (const auto &c : cases) {
+        LanguageIndex = c.index;
+        EXPECT_EQ(GetLngText(c.key), c.text) << c.index << " " << c.key;
+    }
+    LanguageIndex = 1;
+    EXPECT_EQ(GetLngText("OK"), "Gut") << "the first of two equal keys wins";
+    EXPECT_EQ(LanguageIndex, 1);
+}
+
+TEST_F(LanguageTableTest, EscapedLineBreaks)
+{
+    LanguageIndex = 1;
+    EXPECT_EQ(GetLngText("Lines"), "Zeile 1\\r\\nZeile 2");
+    EXPECT_EQ(GetLngTextLines("Lines"), "Zeile 1\r\nZeile 2");
+    EXPECT_EQ(GetLngTextLines("Missing"), "#Missing");
+    std::vector<std::string> lines{"old"};
+    struct { const char *text; std::vector<std::string> lines; } cases[] = {
+        {"a\\r\\nb", {"a", "b"}}, {"a\\r\\n", {"a", ""}}, {"", {""}}, {"one", {"one"}},
+        {"a\\nb", {"a\\nb"}},     {"\\r\\n\\r\\n", {"", "", ""}},
+    };
+    for (const auto &c : cases) {
+        SplitEscapedLines(c.text, lines);
+        EXPECT_EQ(lines, c.lines) << c.text;
+    }
+}
+
+TEST_F(LanguageTableTest, BadFilesKeepTheTableInUse)
+{
+    std::string good = BuildLngFile(kRows);
+    std::string flipped = good;
+    flipped[flipped.find("Bon")] = 'D';
+    std::string noRow = good.substr(0, good.find("---,FCS"));
+    std::string noHeader = BuildLngFile({"OK,,a,b,c,d"});
+    struct { std::string text; LngLoadStatus status; } cases[] = {
+        {flipped, LngLoadStatus::WrongChecksum},
+        {noRow, LngLoadStatus::NoChecksumRow},
+        {noHeader, LngLoadStatus::NoHeader},
+        {"", LngLoadStatus::NoChecksumRow},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(LoadFixture(c.text, "bad.lng"), c.status);
+        EXPECT_EQ(GetLngText("OK"), "Gut") << "table replaced by a bad file";
+    }
+    EXPECT_EQ(LoadLanguageFile(dir_ + "/none.lng"), LngLoadStatus::Missing);
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(WriteFileAtomic(dir_ + "/locked.lng", good));
+        ::chmod((dir_ + "/locked.lng").c_str(), 0);
+        EXPECT_EQ(LoadLanguageFile(dir_ + "/locked.lng"), LngLoadStatus::Unreadable);
+    }
+    EXPECT_NE(LngLoadErrorText(LngLoadStatus::WrongChecksum, "/x/Language.lng").find("/x/Language.lng"),
+              std::string::npos);
+}
+
+TEST_F(LanguageTableTest, MarkerSwitchesTheCheckOff)
+{
+    std::string text = "Key,Comment,Default,DE\r\nNew,,Neu,Neu\r\n---,FCS,NOCHECK\r\n";
+    EXPECT_EQ(LoadFixture(text), LngLoadStatus::Ok);
+    EXPECT_EQ(GetLngText("New"), "Neu");
+}
+
+TEST_F(LanguageTableTest, Windows1252FileIsRead)
+{
+    // Edited on Windows: 8-bit text, checksum over the bytes as they are.
+    EXPECT_EQ(LoadFixture(BuildLngFile({"Key,Comment,Default,DE", "Size,,Gr\xf6\xdf" "e,Gr\xf6\xdf" "e"})),
+              LngLoadStatus::Ok);
+    EXPECT_EQ(GetLngText("Size"), "Größe");
+}
+
+TEST_F(LanguageTableTest, TheProgramFolderFileIsFoundWhateverItsCase)
+{
+    ASSERT_TRUE(MakeFolders(dir_ + "/prog", 0755));
+    ASSERT_TRUE(WriteFileAtomic(dir_ + "/prog/LANGUAGE.LNG", BuildLngFile(kRows)));
+    std::string saved = ProgramFolder();
+    SetProgramFolder(dir_ + "/prog");
+    EXPECT_EQ(LanguageFilePath(), dir_ + "/prog/LANGUAGE.LNG");
+    EXPECT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+    SetProgramFolder(saved);
+}
+
+} // namespace
