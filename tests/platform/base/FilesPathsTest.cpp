@@ -1,9 +1,12 @@
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,15 +74,23 @@ TEST(Paths, SettingsLocation)
     ASSERT_TRUE(MakeFolders(prog, 0755));
     setenv("XDG_CONFIG_HOME", cfg.c_str(), 1);
     EXPECT_EQ(SettingsFileLocation(prog, "Sonitus.ini"), prog + "/Sonitus.ini");
+    const char *home = std::getenv("HOME");
+    std::string savedHome = home ? home : "";
+    // Not writable for us (here: an install folder that is gone) -> the config folder, made 0700.
+    EXPECT_EQ(SettingsFileLocation(d.path + "/gone", "Sonitus.ini"), cfg + "/Sonitus/Sonitus.ini");
+    struct stat st;
+    ASSERT_EQ(::stat((cfg + "/Sonitus").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
     if (::geteuid() != 0) {  // root writes everywhere
         ::chmod(prog.c_str(), 0555);
         EXPECT_EQ(SettingsFileLocation(prog, "Sonitus.ini"), cfg + "/Sonitus/Sonitus.ini");
-        struct stat st;
-        ASSERT_EQ(::stat((cfg + "/Sonitus").c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0700u);
         ::chmod(prog.c_str(), 0755);
     }
+    unsetenv("HOME");
     unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(SettingsFileLocation(d.path + "/gone", "Sonitus.ini"), "") << "no usable settings file";
+    if (!savedHome.empty())
+        setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST(Files, AtomicWriteReplacesAndKeepsOldOnFailure)
@@ -95,13 +106,19 @@ TEST(Files, AtomicWriteReplacesAndKeepsOldOnFailure)
     EXPECT_FALSE(WriteFileAtomic(d.path + "/missing/a.txt", "x", &err));
     EXPECT_FALSE(err.empty());
     EXPECT_EQ(ReadWholeFile(d.path + "/none", text), ReadResult::Missing);
-    if (::geteuid() != 0) {
-        ::chmod(d.path.c_str(), 0555);
-        EXPECT_FALSE(WriteFileAtomic(f, "three"));
-        ::chmod(d.path.c_str(), 0755);
-        ASSERT_EQ(ReadWholeFile(f, text), ReadResult::Ok);
-        EXPECT_EQ(text, "two");
-    }
+    // A write that fails half-way (file size limit, as a full disk would).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    bool ok = WriteFileAtomic(f, "a text longer than eight bytes", &err);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(ReadWholeFile(f, text), ReadResult::Ok);
+    EXPECT_EQ(text, "two");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.path), {}), 1) << "temporary file left";
 }
 
 } // namespace
