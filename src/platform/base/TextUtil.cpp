@@ -118,3 +118,27 @@ std::string LegacyToUtf8(std::string_view s)
     }
     return out;
 }
+
+bool TryUtf8ToLegacy(std::string_view utf8, std::string &out)
+{
+    if (!IsValidUtf8(utf8))
+        return false;
+    out.clear();
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        unsigned cp = len == 1 ? c : c & (0x3F >> (len - 1));
+        for (int k = 1; k < len; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += len;
+        int byte = cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF) ? static_cast<int>(cp) : -1;
+        for (int k = 0; byte < 0 && k < 32; ++k)
+            if (kCp1252High[k] ? kCp1252High[k] == cp : cp == 0x80u + k)
+                byte = 0x80 + k;
+        if (byte < 0)
+            return false;
+        out += static_cast<char>(byte);
+    }
+    return true;
+}

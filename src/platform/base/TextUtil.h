@@ -17,3 +17,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 bool IsValidUtf8(std::string_view s);
 // Text files are UTF-8; a file that is not valid UTF-8 is read as Windows-1252.
 std::string LegacyToUtf8(std::string_view s);
+
+// The reverse of LegacyToUtf8 for files kept in Windows-1252: false when the text
+// is not valid UTF-8 or holds a character that code page cannot store.
+bool TryUtf8ToLegacy(std::string_view utf8, std::string &out);

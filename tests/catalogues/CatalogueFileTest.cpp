@@ -1,0 +1,74 @@
+#include "catalogues/CatalogueFile.h"
+
+#include "CatalogueTestSupport.h"
+
+using namespace catalogues;
+
+namespace {
+
+struct EncodingCase {
+    const char *what;
+    std::string bytes;
+    TextEncoding encoding;
+    std::vector<std::string> lines;
+};
+
+TEST(CatalogueTextFile, DetectsEncodingAndLineEnds)
+{
+    const EncodingCase cases[] = {
+        {"8-bit umlaut", "\"W\xE4nde\"\r\n\"\x9C\"", TextEncoding::Ansi, {"\"W\xC3\xA4nde\"", "\"\xC5\x93\""}},
+        {"ascii", "a\nb\rc\r\n", TextEncoding::Ansi, {"a", "b", "c"}},
+        {"utf-8 without mark", "\xC3\xA9t\xC3\xA9\r\n", TextEncoding::Utf8, {"\xC3\xA9t\xC3\xA9"}},
+        {"utf-8 mark", "\xEF\xBB\xBF" "a\r\n\r\nb", TextEncoding::Utf8Bom, {"a", "", "b"}},
+        {"utf-16le", std::string("\xFF\xFE" "a\0\xE4\0\r\0\n\0", 10), TextEncoding::Utf16LE, {"a\xC3\xA4"}},
+        {"utf-16be", std::string("\xFE\xFF\0a\0\r\0b", 8), TextEncoding::Utf16BE, {"a", "b"}},
+        {"empty", "", TextEncoding::Ansi, {}},
+    };
+    for (const auto &c : cases) {
+        const TextLines t = DecodeText(c.bytes);
+        EXPECT_EQ(t.Encoding, c.encoding) << c.what;
+        EXPECT_EQ(t.Lines, c.lines) << c.what;
+    }
+}
+
+TEST(CatalogueTextFile, WritesBackInTheEncodingItWasReadIn)
+{
+    const std::string files[] = {
+        "\"W\xE4nde\"\r\n\"\x9C\x80\"\r\n",
+        "\xEF\xBB\xBF\"W\xC3\xA4nde\"\r\n",
+        std::string("\xFF\xFE" "a\0\xE4\0\r\0\n\0", 10),
+        std::string("\xFE\xFF\xD8\x3D\xDE\x00\0\r\0\n", 10), // a character outside the first plane
+        "\xC3\xA9t\xC3\xA9\r\n",
+    };
+    for (const auto &bytes : files) {
+        TextLines t = DecodeText(bytes);
+        EXPECT_EQ(EncodeText(t.Lines, t.Encoding), bytes);
+    }
+}
+
+TEST(CatalogueTextFile, AnEightBitFileThatCannotHoldATextBecomesUtf8WithMark)
+{
+    TextEncoding enc = TextEncoding::Ansi;
+    const std::string bytes = EncodeText({"\xE2\x82\xAC \xE2\x80\x93 \xE6\x97\xA5"}, enc);
+    EXPECT_EQ(enc, TextEncoding::Utf8Bom);
+    const TextLines back = DecodeText(bytes);
+    EXPECT_EQ(back.Lines, std::vector<std::string>{"\xE2\x82\xAC \xE2\x80\x93 \xE6\x97\xA5"});
+}
+
+class CatalogueTextFileOnDisk : public cattest::CatalogueTest {};
+
+TEST_F(CatalogueTextFileOnDisk, WritesThroughALinkAndRefusesFolders)
+{
+    const std::string real = Put("real.DBL", "old\r\n");
+    std::filesystem::create_symlink(real, File("link.DBL"));
+    TextEncoding enc = TextEncoding::Ansi;
+    ASSERT_TRUE(WriteTextFile(File("link.DBL"), {"new"}, enc));
+    EXPECT_TRUE(std::filesystem::is_symlink(File("link.DBL")));
+    EXPECT_EQ(cattest::ReadBytes(real), "new\r\n");
+    TextLines t;
+    EXPECT_FALSE(ReadTextFile(File(""), t));
+    EXPECT_FALSE(ReadTextFile(File("none.DBL"), t));
+    EXPECT_FALSE(WriteTextFile(File("no/such/folder.DBL"), {"x"}, enc));
+}
+
+} // namespace

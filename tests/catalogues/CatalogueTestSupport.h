@@ -1,0 +1,76 @@
+#pragma once
+// A private scratch folder per test, a recorder for the catalogues' messages and
+// small file helpers.
+#include "SrcBA/Settings.h"
+#include "catalogues/CatalogueCommon.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace cattest {
+
+inline std::string ReadBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Lines joined with CR LF after each.
+inline std::string CrLf(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const auto &l : lines)
+        text += l + "\r\n";
+    return text;
+}
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sonitus-cat-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        SetSettingsFilePath(dir_ + "/Sonitus.ini");
+        auto &rep = catalogues::CatalogueReporting();
+        saved_ = rep;
+        rep.FailureBox = [this](const std::string &text, const std::string &caption) {
+            boxes.push_back(caption + "|" + text);
+        };
+        rep.InfoLines = [this](const catalogues::STRVECTOR_T &lines) {
+            info.insert(info.end(), lines.begin(), lines.end());
+        };
+    }
+    void TearDown() override
+    {
+        catalogues::CatalogueReporting() = saved_;
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string File(const std::string &name) const { return dir_ + "/" + name; }
+    std::string Put(const std::string &name, const std::string &bytes) const
+    {
+        WriteBytes(File(name), bytes);
+        return File(name);
+    }
+
+    std::vector<std::string> boxes;
+    std::vector<std::string> info;
+
+private:
+    std::string dir_;
+    catalogues::CatalogueReporter saved_;
+};
+
+} // namespace cattest
