@@ -1,8 +1,20 @@
 #include "calc/AcousticSums.h"
 
+#include "SrcBA/LanguageTable.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
+
+namespace {
+
+// 10^(x/10), the exponent formed in double precision as the sums always did.
+long double Energy(long double x)
+{
+    return std::pow(10.0, static_cast<double>(x / 10.0L));
+}
+
+} // namespace
 
 bool IsAvailableLevel(long double r)
 {
@@ -20,7 +32,7 @@ long double EnergeticSum(std::span<const long double> reductions)
 {
     long double sum = 0.0L;
     for (long double r : reductions)
-        sum += std::pow(10.0L, -r / 10.0L);
+        sum += Energy(-r);
     if (!(sum > 0.0L) || !std::isfinite(sum))
         return NotAvailable;
     return -10.0L * std::log10(sum);
@@ -31,11 +43,30 @@ long double EnergeticSum(std::initializer_list<long double> reductions)
     return EnergeticSum(std::span<const long double>(reductions.begin(), reductions.size()));
 }
 
+long double EnergeticSumOfAvailable(std::span<const long double> reductions)
+{
+    long double sum = 0.0L;
+    bool any = false;
+    for (long double r : reductions)
+        if (std::isfinite(r) && r < MissingFrom) {
+            sum += Energy(-r);
+            any = true;
+        }
+    if (!any || !(sum > 0.0L) || !std::isfinite(sum))
+        return NotAvailable;
+    return -10.0L * std::log10(sum);
+}
+
+long double EnergeticSumOfAvailable(std::initializer_list<long double> reductions)
+{
+    return EnergeticSumOfAvailable(std::span<const long double>(reductions.begin(), reductions.size()));
+}
+
 long double EnergeticLevelSum(std::span<const long double> levels)
 {
     long double sum = 0.0L;
     for (long double l : levels)
-        sum += std::pow(10.0L, l / 10.0L);
+        sum += Energy(l);
     if (!(sum > 0.0L) || !std::isfinite(sum))
         return NotAvailable;
     return 10.0L * std::log10(sum);
@@ -162,4 +193,10 @@ long double IsValidMasonryCombination(std::string_view /*tag*/, int elementType,
         if (RowAllows(row, mortar, rdkIndex, thicknessIndex))
             return 1.0L;
     return 0.0L;
+}
+
+long double IsValidMasonryCombination(std::string_view tag, int elementType, int wallType,
+                                      int mortar, int rdkIndex, int thicknessIndex)
+{
+    return IsValidMasonryCombination(tag, elementType, wallType, mortar, rdkIndex, thicknessIndex, LanguageIndex);
 }

@@ -18,6 +18,10 @@ bool IsAvailableLevel(long double r);
 long double EnergeticSum(std::span<const long double> reductions);
 long double EnergeticSum(std::initializer_list<long double> reductions);
 
+// The same over the values below MissingFrom only; NotAvailable when there is none.
+long double EnergeticSumOfAvailable(std::span<const long double> reductions);
+long double EnergeticSumOfAvailable(std::initializer_list<long double> reductions);
+
 // 10 lg sum 10^(L/10): the resulting level of several impact sound paths.
 // No path gives NotAvailable.
 long double EnergeticLevelSum(std::span<const long double> levels);
@@ -51,3 +55,6 @@ long double WallDensityFromRDK(int mortar, int rdkIndex);
 long double IsValidMasonryCombination(std::string_view tag, int elementType, int wallType,
                                       int mortar, int rdkIndex, int thicknessIndex,
                                       int languageIndex);
+// The same for the current language (LanguageIndex).
+long double IsValidMasonryCombination(std::string_view tag, int elementType, int wallType,
+                                      int mortar, int rdkIndex, int thicknessIndex);

@@ -1,0 +1,88 @@
+// CalcRaumSituation on typical room situations, and a project of 500 of them
+// (the whole project is recalculated after every applied edit: target < 10 ms).
+#include "calc/RaumSituation_Calc.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+void Layer(LAYERS_T &l, long double d, long double rho, int wallType)
+{
+    l = LAYERS_T{};
+    l.L1_D = d;
+    l.L1_R = rho;
+    l.WALLTYP = wallType;
+}
+
+// A separating wall between flats with four massive flanks, a lining on one flank.
+TNumericData_Raum WallBetweenFlats()
+{
+    TNumericData_Raum d;
+    Layer(d.SE.Layers, 0.24L, 2000, 1);
+    d.SE.AREA = 10.4L;
+    for (int n = 0; n < 4; ++n) {
+        FLANKE_T &f = d.Flank[n];
+        const bool wall = n == 0 || n == 2;
+        for (FLANK_SIDE_T *s : {&f.F, &f.f}) {
+            Layer(s->Layers, wall ? 0.115L : 0.2L, wall ? 1400 : 2400, wall ? 1 : 5);
+            s->AREA = wall ? 7.8L : 12.0L;
+        }
+        f.L = wall ? 2.6L : 4.0L;
+    }
+    d.Flank[0].f.CHK_VS = 1;
+    d.Flank[0].f.VS = LINING_T{0, 0.05L, 12.5L, 0};
+    d.DINBuildingType = 1;
+    return d;
+}
+
+// A floor with a floating screed, rooms shifted against each other, SIA 181 values.
+TNumericData_Raum ShiftedFloor()
+{
+    TNumericData_Raum d = WallBetweenFlats();
+    d.ROOMSIT = 1;
+    Layer(d.SE.Layers, 0.22L, 2400, 5);
+    d.SE.AREA = 12.0L;
+    d.SE.CHK_VS1 = 1;
+    d.SE.VS1 = LINING_T{0, 20, 90, 2};
+    d.SHIFT_X = 0.5L;
+    d.RESULT_RwC = 1;
+    d.CALC_Lnw12354 = 1;
+    return d;
+}
+
+void BM_CalcRaumSituation_Wall(benchmark::State &state)
+{
+    const TNumericData_Raum in = WallBetweenFlats();
+    TNumericData_Raum d = in;
+    for (auto _ : state) {
+        CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{1, 1});
+        benchmark::DoNotOptimize(d.RwPrime);
+    }
+}
+BENCHMARK(BM_CalcRaumSituation_Wall);
+
+void BM_CalcRaumSituation_ShiftedFloorSia(benchmark::State &state)
+{
+    TNumericData_Raum d = ShiftedFloor();
+    for (auto _ : state) {
+        CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{2, 1});
+        benchmark::DoNotOptimize(d.LnwPrime);
+    }
+}
+BENCHMARK(BM_CalcRaumSituation_ShiftedFloorSia);
+
+void BM_CalcRaumSituation_500(benchmark::State &state)
+{
+    std::vector<TNumericData_Raum> project;
+    for (int i = 0; i < 500; ++i)
+        project.push_back(i % 2 ? ShiftedFloor() : WallBetweenFlats());
+    for (auto _ : state) {
+        for (TNumericData_Raum &d : project)
+            CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{2, 1});
+        benchmark::DoNotOptimize(project.back().RwPrime);
+    }
+}
+BENCHMARK(BM_CalcRaumSituation_500)->Unit(benchmark::kMillisecond);
+
+} // namespace
