@@ -1,0 +1,155 @@
+#include "SrcBA/FormUtils.h"
+
+#include "SrcBA/ExprEval.h"
+#include "SrcBA/LanguageTable.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+
+#include <cmath>
+#include <cstdlib>
+
+int ProgramVersion = 701;
+
+namespace {
+
+constexpr int kBoundPrecision = 7;
+constexpr int kBoundDecimals = 4;
+
+void AddMessage(bool &valid, std::vector<std::string> &messages, std::string_view label, const std::string &text)
+{
+    messages.push_back("*  " + std::string(label) + "  :  " + text);
+    valid = false;
+}
+
+} // namespace
+
+void SetDecimalPoint() { SetCNumericLocale(); }
+
+long double StrToFloatExpr(std::string_view text, std::string_view /*name*/)
+{
+    long double v = 0;
+    if (TryTextToFloat(text, v))
+        return v;
+    return EvaluateExpression(text);
+}
+
+bool IsFloatText(std::string_view text, int mode)
+{
+    long double v;
+    return mode == 1 || TryTextToFloat(text, v);
+}
+
+bool IsIntText(std::string_view text)
+{
+    int v;
+    return TryTextToInt(text, v);
+}
+
+void CheckFloatInput(bool &valid, std::string_view text, std::vector<std::string> &messages, std::string_view label,
+                     long double maximum, long double minimum)
+{
+    long double v = 0;
+    try {
+        v = StrToFloatExpr(text);
+    } catch (const ExprError &) {
+        AddMessage(valid, messages, label, GetLngText("Unacceptable input"));
+        return;
+    }
+    if (v < minimum)
+        AddMessage(valid, messages, label,
+                   GetLngText("Invalid input! (Minimum = ") + FormatFixed(minimum, kBoundPrecision, kBoundDecimals) + ")");
+    if (v > maximum)
+        AddMessage(valid, messages, label,
+                   GetLngText("Invalid input! (Maximum = ") + FormatFixed(maximum, kBoundPrecision, kBoundDecimals) + ")");
+}
+
+void CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_view label,
+                   std::vector<std::string> &messages, int maximum)
+{
+    int v = 0;
+    if (!TryTextToInt(text, v)) {
+        AddMessage(valid, messages, label, "Invalid input (Integer value expected)");
+        return;
+    }
+    if (v < minimum)
+        AddMessage(valid, messages, label, GetLngText("Invalid Input! (Minimum = ") + IntToText(minimum) + ")");
+    if (v > maximum)
+        AddMessage(valid, messages, label, GetLngText("Invalid Input! (Maximum = ") + IntToText(maximum) + ")");
+}
+
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberChar(char c) { return IsDigitChar(c) || c == '.' || c == '-'; }
+bool IsUnsignedNumberChar(char c) { return IsDigitChar(c) || c == '.'; }
+bool IsUnsignedNumberChar2(char c) { return IsUnsignedNumberChar(c); }
+
+bool IsExpressionChar(char c)
+{
+    return IsUnsignedNumberChar(c) || c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == ')' ||
+           c == 'e' || c == 'E' || c == ' ';
+}
+
+char FilterNumberKey(char key, NumberKeyClass keyClass)
+{
+    if (key == kKeyBackspace || key == kKeyDelete)
+        return key;
+    if (key == ',')
+        key = '.';
+    bool (*const tests[])(char) = {IsNumberChar, IsUnsignedNumberChar, IsDigitChar, IsExpressionChar};
+    return tests[static_cast<int>(keyClass)](key) ? key : 0;
+}
+
+long double RoundTo1Decimal(long double x)
+{
+    const long double scaled = (std::fabs(x) + 0.05) * 10;
+    // The 32-bit count gives the same result while it fits; beyond, truncl has no overflow.
+    const long double count = scaled < 2147483647.0L ? static_cast<long double>(static_cast<int>(scaled)) : std::truncl(scaled);
+    const long double a = count / 10;
+    return std::signbit(x) ? -a : a;
+}
+
+std::string VersionToText(int version)
+{
+    long long v = std::llabs(static_cast<long long>(version));
+    std::string ones = std::to_string(v % 100);
+    if (ones.size() < 2)
+        ones.insert(0, 1, '0');
+    return (version < 0 ? "-" : "") + std::to_string(v / 100) + "." + ones;
+}
+
+bool LimitMemoLines(std::vector<std::string> &lines, int maxLength, int maxLines)
+{
+    const std::size_t max = static_cast<std::size_t>(std::max(maxLength, 1));
+    const std::size_t maxCount = static_cast<std::size_t>(std::max(maxLines, 0));
+    bool tooLong = false;
+    std::vector<std::string> out;
+    for (const std::string &line : lines) {
+        std::string_view rest = line;
+        tooLong = tooLong || rest.size() > max;
+        while (rest.size() > max && out.size() < maxCount) {
+            std::size_t blank = rest.substr(0, max + 1).find_last_of(" \t");
+            if (blank != std::string_view::npos && blank > 0) {
+                out.emplace_back(rest.substr(0, blank));
+                rest.remove_prefix(blank + 1);
+            } else {
+                out.emplace_back(rest.substr(0, max));
+                rest.remove_prefix(max);
+            }
+        }
+        if (out.size() < maxCount)
+            out.emplace_back(rest);
+    }
+    lines = std::move(out);
+    return tooLong;
+}
+
+std::vector<std::string> SplitMemoText(std::string_view text)
+{
+    std::vector<std::string> lines;
+    for (std::string_view l : SplitLines(text))
+        lines.emplace_back(l);
+    return lines;
+}
+
+void DebugText(std::string_view) {}
+void DebugTrace(std::string_view, int) {}
+void DebugMark() {}

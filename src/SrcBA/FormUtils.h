@@ -1,0 +1,67 @@
+#pragma once
+// Input checks, number conversion of the inputs and small shared helpers; no widgets.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The program version in hundredths (701 is 7.01).
+extern int ProgramVersion;
+
+// The limits of an element's remark memo.
+inline constexpr int MaxRemarkLineLength = 90;
+inline constexpr int MaxRemarkLines = 400;
+
+// Makes the point the decimal separator for code outside our own conversions
+// (which never depend on the locale).
+void SetDecimalPoint();
+
+// A plain number is converted directly, any other text is evaluated as an
+// arithmetic expression; a text that is neither throws ExprError. The name
+// does not change the result.
+long double StrToFloatExpr(std::string_view text, std::string_view name = "<default_param>");
+
+// Mode 1 is always true; otherwise true when the text is a plain number.
+bool IsFloatText(std::string_view text, int mode = 0);
+bool IsIntText(std::string_view text);
+
+// Checks append "*  " + label + "  :  " + message to `messages` and clear `valid`.
+// Decimal bounds are printed fixed with four decimals, integer bounds whole.
+void CheckFloatInput(bool &valid, std::string_view text, std::vector<std::string> &messages, std::string_view label,
+                     long double maximum, long double minimum);
+void CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_view label,
+                   std::vector<std::string> &messages, int maximum);
+
+// Key filters of the numeric inputs.
+bool IsDigitChar(char c);              // 0-9
+bool IsNumberChar(char c);             // 0-9 . -   (signed decimal inputs)
+bool IsUnsignedNumberChar(char c);     // 0-9 .
+bool IsUnsignedNumberChar2(char c);    // 0-9 .
+bool IsExpressionChar(char c);         // 0-9 . + - * / ( ) e E blank
+
+enum class NumberKeyClass { SignedDecimal, UnsignedDecimal, Integer, Expression };
+inline constexpr char kKeyBackspace = 8;
+inline constexpr char kKeyDelete = 127;
+// The key a numeric input takes: a typed comma becomes the point, Backspace and
+// 127 pass, any other key must pass the class's test; 0 when the key is refused.
+char FilterNumberKey(char key, NumberKeyClass keyClass);
+
+// Half away from zero to one decimal: trunc((|x| + 0.05) * 10) / 10 with the sign
+// put back (0.05 being the double 0.05). Exact for any finite value; no overflow.
+long double RoundTo1Decimal(long double x);
+
+// 701 -> "7.01": hundreds, a point, tens and ones.
+std::string VersionToText(int version);
+
+// Fits memo lines into the limits: a line longer than maxLength is wrapped at its
+// last blank or tab within maxLength + 1 characters (the blank is dropped), a run
+// without blanks is cut into pieces of maxLength; at most maxLines lines remain.
+// True when some line was longer than maxLength (dropping lines alone: false).
+bool LimitMemoLines(std::vector<std::string> &lines, int maxLength, int maxLines);
+
+// A stored multi-line text as memo lines (CR LF, LF or CR; an empty text gives none).
+std::vector<std::string> SplitMemoText(std::string_view text);
+
+// Trace hooks; they do nothing.
+void DebugText(std::string_view text);
+void DebugTrace(std::string_view source, int line);
+void DebugMark();

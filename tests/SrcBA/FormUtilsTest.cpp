@@ -1,0 +1,156 @@
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+class InputChecks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+        LanguageIndex = 1;
+    }
+    void TearDown() override { LanguageIndex = 1; }
+};
+
+TEST_F(InputChecks, CheckFloatInputTable)
+{
+    struct { const char *text; long double min, max; std::vector<std::string> messages; } cases[] = {
+        {"2.5", 0.5L, 10.0L, {}},
+        {"0.5", 0.5L, 10.0L, {}},        // bounds are inclusive
+        {"10", 0.5L, 10.0L, {}},
+        {"4*3", 0.5L, 10.0L, {"*  Fläche  :  Ungültige Eingabe! (Maximum = 10.0000)"}},
+        {"0.4999", 0.5L, 10.0L, {"*  Fläche  :  Ungültige Eingabe! (Minimum = 0.5000)"}},
+        {"-1", -0.12345L, 1e6L, {"*  Fläche  :  Ungültige Eingabe! (Minimum = -0.1235)"}},
+        {"abc", 0, 1, {"*  Fläche  :  Unzulässige Eingabe"}},
+        {"", 0, 1, {"*  Fläche  :  Unzulässige Eingabe"}},
+        {"1,5", 0, 10, {"*  Fläche  :  Unzulässige Eingabe"}},
+    };
+    for (const auto &c : cases) {
+        bool valid = true;
+        std::vector<std::string> messages{"earlier line"};
+        CheckFloatInput(valid, c.text, messages, "Fläche", c.max, c.min);
+        std::vector<std::string> expected{"earlier line"};
+        expected.insert(expected.end(), c.messages.begin(), c.messages.end());
+        EXPECT_EQ(messages, expected) << c.text;
+        EXPECT_EQ(valid, c.messages.empty()) << c.text;
+    }
+    LanguageIndex = 3;
+    bool valid = true;
+    std::vector<std::string> messages;
+    CheckFloatInput(valid, "x", messages, "Surface", 1, 0);
+    EXPECT_EQ(messages, std::vector<std::string>{"*  Surface  :  Saisie non acceptable"});
+}
+
+TEST_F(InputChecks, CheckIntInputTable)
+{
+    struct { const char *text; int min, max; const char *message; } cases[] = {
+        {"3", 1, 5, nullptr},
+        {"1", 1, 5, nullptr},
+        {"0", 1, 5, "*  Anzahl  :  Ungültige Eingabe! (Minimum = 1)"},
+        {"6", 1, 5, "*  Anzahl  :  Ungültige Eingabe! (Maximum = 5)"},
+        {"2.5", 1, 5, "*  Anzahl  :  Invalid input (Integer value expected)"},  // never translated
+        {"1+1", 1, 5, "*  Anzahl  :  Invalid input (Integer value expected)"},
+        {"", 1, 5, "*  Anzahl  :  Invalid input (Integer value expected)"},
+    };
+    for (const auto &c : cases) {
+        bool valid = true;
+        std::vector<std::string> messages;
+        CheckIntInput(valid, c.text, c.min, "Anzahl", messages, c.max);
+        EXPECT_EQ(valid, c.message == nullptr) << c.text;
+        EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.text;
+    }
+}
+
+TEST(FormUtils, TextTests)
+{
+    EXPECT_TRUE(IsFloatText("1.5"));
+    EXPECT_FALSE(IsFloatText("1,5"));
+    EXPECT_FALSE(IsFloatText("1+1"));
+    EXPECT_TRUE(IsFloatText("garbage", 1));
+    EXPECT_TRUE(IsIntText("-12"));
+    EXPECT_FALSE(IsIntText("1.0"));
+}
+
+TEST(FormUtils, KeyFilterTable)
+{
+    struct { char key; char signedDec, unsignedDec, integer, expr; } cases[] = {
+        {'5', '5', '5', '5', '5'},  {'.', '.', '.', 0, '.'},    {',', '.', '.', 0, '.'},
+        {'-', '-', 0, 0, '-'},      {'+', 0, 0, 0, '+'},        {'*', 0, 0, 0, '*'},
+        {'(', 0, 0, 0, '('},        {'e', 0, 0, 0, 'e'},        {'a', 0, 0, 0, 0},
+        {8, 8, 8, 8, 8},            {127, 127, 127, 127, 127},  {' ', 0, 0, 0, ' '},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::SignedDecimal), c.signedDec) << int(c.key);
+        EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::UnsignedDecimal), c.unsignedDec) << int(c.key);
+        EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::Integer), c.integer) << int(c.key);
+        EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::Expression), c.expr) << int(c.key);
+    }
+    for (int c = -128; c < 128; ++c) {
+        char ch = static_cast<char>(c);
+        bool digit = ch >= '0' && ch <= '9';
+        EXPECT_EQ(IsDigitChar(ch), digit);
+        EXPECT_EQ(IsNumberChar(ch), digit || ch == '.' || ch == '-');
+        EXPECT_EQ(IsUnsignedNumberChar2(ch), digit || ch == '.');
+        EXPECT_EQ(IsUnsignedNumberChar(ch), IsUnsignedNumberChar2(ch));
+    }
+}
+
+TEST(FormUtils, RoundTo1DecimalTable)
+{
+    struct { long double x, rounded; } cases[] = {
+        {2.25L, 2.3L},      {-2.25L, -2.3L},     {2.24L, 2.2L},      {-2.24L, -2.2L},
+        {999.9L, 999.9L},   {999.9, 999.9L},     {888.8, 888.8L},    {0.04999L, 0.0L},
+        {0.05L, 0.1L},      {-0.05L, -0.1L},     {0.0L, 0.0L},       {52.35L, 52.4L},
+        {52.349L, 52.3L},   {1e12L, 1e12L},      {-1e12L, -1e12L},
+        {214748364.7L, 214748364.7L}, {214748364.8L, 214748364.8L},  // around the 32-bit edge
+        {1e300L, 1e300L},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RoundTo1Decimal(c.x), c.rounded) << static_cast<double>(c.x);
+    const long double big = std::numeric_limits<long double>::max();
+    EXPECT_EQ(RoundTo1Decimal(big / 100), std::truncl((big / 100 + 0.05) * 10) / 10);
+    EXPECT_TRUE(std::isinf(RoundTo1Decimal(INFINITY)));
+    EXPECT_TRUE(std::isnan(RoundTo1Decimal(NAN)));
+    EXPECT_TRUE(std::signbit(RoundTo1Decimal(-0.01L)));  // the sign of x is put back
+}
+
+TEST(FormUtils, VersionToTextTable)
+{
+    struct { int v; const char *text; } cases[] = {
+        {701, "7.01"}, {700, "7.00"}, {710, "7.10"}, {5, "0.05"}, {1000, "10.00"}, {0, "0.00"}, {-701, "-7.01"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(VersionToText(c.v), c.text);
+    EXPECT_EQ(VersionToText(ProgramVersion), "7.01");
+}
+
+TEST(FormUtils, LimitMemoLinesTable)
+{
+    struct { std::vector<std::string> in; int len, lines; std::vector<std::string> out; bool tooLong; } cases[] = {
+        {{"abc", "de"}, 5, 10, {"abc", "de"}, false},
+        {{"abcde"}, 5, 10, {"abcde"}, false},                        // exactly max
+        {{"abc defgh"}, 5, 10, {"abc", "defgh"}, true},              // wrapped at the blank
+        {{"abcde fg"}, 5, 10, {"abcde", "fg"}, true},                // blank at max + 1 is dropped
+        {{"abcdefghijkl"}, 5, 10, {"abcde", "fghij", "kl"}, true},   // no blank: cut into pieces
+        {{"ab\tcdefg"}, 5, 10, {"ab", "cdefg"}, true},
+        {{"a", "b", "c", "d"}, 5, 2, {"a", "b"}, false},             // dropping lines alone: false
+        {{"abcdefghijkl", "x"}, 5, 2, {"abcde", "fghij"}, true},     // pieces count as lines
+        {{}, 5, 2, {}, false},
+        {{""}, 5, 2, {""}, false},
+    };
+    for (auto &c : cases) {
+        std::vector<std::string> lines = c.in;
+        EXPECT_EQ(LimitMemoLines(lines, c.len, c.lines), c.tooLong);
+        EXPECT_EQ(lines, c.out);
+    }
+    EXPECT_EQ(SplitMemoText(""), std::vector<std::string>{});
+    EXPECT_EQ(SplitMemoText("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(SplitMemoText("a\r\n\r\nb"), (std::vector<std::string>{"a", "", "b"}));
+}
+
+} // namespace
