@@ -231,3 +231,11 @@ std::string FormatFixed(long double value, int precision, int digits)
 }
 
 void SetCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+
+long double RoundTo1Decimal(long double x)
+{
+    if (!std::isfinite(x))
+        return x;
+    const long double rounded = std::trunc((std::fabs(x) + 0.05) * 10) / 10;
+    return std::signbit(x) ? -rounded : rounded;
+}

@@ -29,3 +29,9 @@ std::string FormatFixed(long double value, int precision, int digits);
 
 // Sets LC_NUMERIC to "C" for code outside our control (C libraries).
 void SetCNumericLocale();
+
+// Rounds half away from zero to one decimal: |x| becomes trunc((|x| + 0.05) * 10) / 10
+// and the sign is put back (2.25 -> 2.3, -2.25 -> -2.3). The truncation is done in
+// extended precision, so large values stay defined; NaN and infinities come back as
+// they are.
+long double RoundTo1Decimal(long double x);

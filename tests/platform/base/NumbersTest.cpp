@@ -1,8 +1,10 @@
 #include "platform/base/Numbers.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -109,3 +111,23 @@ TEST(Numbers, GermanLocaleKeepsThePoint)
 }
 
 } // namespace
+
+TEST(RoundTo1Decimal, HalfAwayFromZeroWithoutIntegerOverflow)
+{
+    const struct {
+        long double x;
+        long double expected;
+    } cases[] = {
+        {2.25L, 2.3L},      {-2.25L, -2.3L},   {56.4117L, 56.4L}, {0.04999L, 0.0L},
+        {999.9L, 999.9L},   {-1.35L, -1.4L},   {45.04L, 45.0L},   {0.0L, 0.0L},
+        {1e12L, 1e12L},     {-3e9L, -3e9L},    {214748364.76L, 214748364.8L},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(static_cast<double>(RoundTo1Decimal(c.x)), static_cast<double>(c.expected),
+                    1e-9 * std::max(1.0, std::fabs(static_cast<double>(c.expected))))
+            << static_cast<double>(c.x);
+    const long double inf = std::numeric_limits<long double>::infinity();
+    EXPECT_EQ(RoundTo1Decimal(inf), inf);
+    EXPECT_EQ(RoundTo1Decimal(-inf), -inf);
+    EXPECT_TRUE(std::isnan(RoundTo1Decimal(std::numeric_limits<long double>::quiet_NaN())));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Flank transmission paths of the simplified single-number model: the path value
+// R_ij of two massive elements over one junction, its range check, and the value of
+// one flank over its two paths into the receiving room.
+
+// R_ij = (Ri + Rj) / 2 + ΔR_ij + K_ij + 10 lg(S / l), unrounded. Ri and Rj already
+// carry the spectrum term of the result mode; S is the reference area (the
+// separating element or external wall), l the junction length. NotAvailable
+// unless S and l are positive.
+long double FlankPathR(long double Ri, long double Rj, long double dRij, long double Kij,
+                       long double S, long double l);
+
+// A path or flank value after its range check: NotAvailable when the flank is
+// switched off or the value lies below 0 or above 999.0.
+long double FlankValueChecked(long double value, bool switchedOff);
+
+// The flank's value over its paths Ff and Df, rounded to 0.1. Two unavailable paths
+// give 996.9, which every reader treats as missing.
+long double FlankResultR(long double RFf, long double RDf);

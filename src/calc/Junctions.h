@@ -1,0 +1,31 @@
+#pragma once
+// Vibration-reduction indices of rigid junctions from the mass ratio M, the relations
+// for junctions with lightweight elements, the lower bound of an index, and the
+// junction table of the external wall.
+
+// Rigid T junction: K13 straight through, K12 around the corner.
+long double K13T(long double M);
+long double K12T(long double M);
+// Rigid cross junction.
+long double K13X(long double M);
+long double K12X(long double M);
+// Junctions with a lightweight element.
+long double KL(long double M);
+long double KV(long double M);
+
+// An index raised to its minimum 10 lg(l (1/Si + 1/Sj)), rounded to 0.1; on a tie the
+// index itself. Without a positive length and areas there is no minimum: K as given.
+long double KijWithLowerBound(long double K, long double l, long double Si, long double Sj);
+
+// K_Ff, K_Fd, K_Df of one flank junction of the external wall, rounded to 0.1.
+struct KIJ_AW_T {
+    long double KFf = 0;
+    long double KFd = 0;
+    long double KDf = 0;
+};
+
+// situation is the junction case 0..4 (case 3 becomes 4 with a lightweight room-side
+// flank of type > 2); roomFlankType 0 is massive, above 0 lightweight kinds.
+KIJ_AW_T CalcKijAW(bool wallLightweight, long double mWall, bool outerFlankLightweight,
+                   int roomFlankType, long double mOuterFlank, long double mRoomFlank,
+                   int situation);
