@@ -98,15 +98,6 @@ char FilterNumberKey(char key, NumberKeyClass keyClass)
     return tests[static_cast<int>(keyClass)](key) ? key : 0;
 }
 
-long double RoundTo1Decimal(long double x)
-{
-    const long double scaled = (std::fabs(x) + 0.05) * 10;
-    // The 32-bit count gives the same result while it fits; beyond, truncl has no overflow.
-    const long double count = scaled < 2147483647.0L ? static_cast<long double>(static_cast<int>(scaled)) : std::truncl(scaled);
-    const long double a = count / 10;
-    return std::signbit(x) ? -a : a;
-}
-
 std::string VersionToText(int version)
 {
     long long v = std::llabs(static_cast<long long>(version));

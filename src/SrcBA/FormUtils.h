@@ -1,5 +1,8 @@
 #pragma once
 // Input checks, number conversion of the inputs and small shared helpers; no widgets.
+// RoundTo1Decimal lives in platform/base/Numbers.h, shared with the calculations.
+#include "platform/base/Numbers.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +47,6 @@ inline constexpr char kKeyDelete = 127;
 // The key a numeric input takes: a typed comma becomes the point, Backspace and
 // 127 pass, any other key must pass the class's test; 0 when the key is refused.
 char FilterNumberKey(char key, NumberKeyClass keyClass);
-
-// Half away from zero to one decimal: trunc((|x| + 0.05) * 10) / 10 with the sign
-// put back (0.05 being the double 0.05). Exact for any finite value; no overflow.
-long double RoundTo1Decimal(long double x);
 
 // 701 -> "7.01": hundreds, a point, tens and ones.
 std::string VersionToText(int version);

@@ -110,6 +110,25 @@ TEST(Numbers, GermanLocaleKeepsThePoint)
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
+TEST(RoundTo1Decimal, ExactAtAndAroundHalves)
+{
+    struct { long double x, rounded; } cases[] = {
+        {2.25L, 2.3L},      {-2.25L, -2.3L},     {2.24L, 2.2L},      {-2.24L, -2.2L},
+        {999.9L, 999.9L},   {999.9, 999.9L},     {888.8, 888.8L},    {0.04999L, 0.0L},
+        {0.05L, 0.1L},      {-0.05L, -0.1L},     {0.0L, 0.0L},       {52.35L, 52.4L},
+        {52.349L, 52.3L},   {1e12L, 1e12L},      {-1e12L, -1e12L},
+        {214748364.7L, 214748364.7L}, {214748364.8L, 214748364.8L},  // around the 32-bit edge
+        {1e300L, 1e300L},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RoundTo1Decimal(c.x), c.rounded) << static_cast<double>(c.x);
+    const long double big = std::numeric_limits<long double>::max();
+    EXPECT_EQ(RoundTo1Decimal(big / 100), std::truncl((big / 100 + 0.05) * 10) / 10);
+    EXPECT_TRUE(std::isinf(RoundTo1Decimal(INFINITY)));
+    EXPECT_TRUE(std::isnan(RoundTo1Decimal(NAN)));
+    EXPECT_TRUE(std::signbit(RoundTo1Decimal(-0.01L)));  // the sign of x is put back
+}
+
 } // namespace
 
 TEST(RoundTo1Decimal, HalfAwayFromZeroWithoutIntegerOverflow)
