@@ -1,0 +1,146 @@
+#include "platform/Application.h"
+
+#include "platform/Control.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFont>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QToolTip>
+#include <exception>
+
+namespace {
+TApplication gApplication;
+TScreen gScreen;
+
+// Tooltips come from the controls' own Hint through the application's hint handler.
+class THintFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *control = dynamic_cast<TControl *>(watched);
+        if (!control)
+            return false;
+        auto *help = static_cast<QHelpEvent *>(event);
+        std::string text;
+        if (control->ShowHint)
+            RunGuarded([&] { text = Application->HintText(control->Hint); });
+        if (text.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), QString::fromStdString(text), control->Widget());
+        return true;
+    }
+};
+
+struct FontSubstitute { const char *family, *substitute; };
+constexpr FontSubstitute kFontSubstitutes[] = {
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Microsoft Sans Serif", "Liberation Sans"},
+    {"Tahoma", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+};
+} // namespace
+
+TApplication *const Application = &gApplication;
+TScreen *const Screen = &gScreen;
+
+void RunGuarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        Application->HandleException(nullptr, e.what());
+    } catch (const std::string &s) {
+        Application->HandleException(nullptr, s);
+    } catch (...) {
+        Application->HandleException(nullptr, "Unknown exception");
+    }
+}
+
+void TApplication::HandleException(TObject *Sender, const std::string &Message)
+{
+    if (OnException) {
+        // A throwing exception handler must not take the program down either.
+        try {
+            OnException(Sender, Message);
+            return;
+        } catch (...) {
+        }
+    }
+    ShowException(Message);
+}
+
+void TApplication::ShowException(const std::string &Message)
+{
+    std::string text = Message;
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    AppMessageBox(text, Title, MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::Initialize()
+{
+    static bool done = false;
+    if (done || !qApp)
+        return;
+    done = true;
+    for (const auto &f : kFontSubstitutes)
+        QFont::insertSubstitution(f.family, f.substitute);
+    qApp->installEventFilter(new THintFilter(qApp));
+}
+
+std::string TApplication::HintText(const std::string &hint) const
+{
+    std::string text = hint;
+    bool canShow = !text.empty();
+    if (canShow && OnShowHint)
+        OnShowHint(text, canShow);
+    return canShow ? text : std::string();
+}
+
+void TScreen::SetCursor(TCursor c)
+{
+    if (c == FCursor)
+        return;
+    if (FCursor != crDefault)
+        QApplication::restoreOverrideCursor();
+    FCursor = c;
+    if (c == crHourGlass)
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else if (c == crHandPoint)
+        QApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
+    else if (c == crArrow)
+        QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+}
+
+int TScreen::PixelsPerInch() const
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    return s ? qRound((s->logicalDotsPerInchX() + s->logicalDotsPerInchY()) / 2) : 96;
+}
+
+int TScreen::Width() const
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+}
+
+int TScreen::Height() const
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 0;
+}
+
+THourGlass::THourGlass() : FPrevious(Screen->Cursor) { Screen->SetCursor(crHourGlass); }
+THourGlass::~THourGlass() { Screen->SetCursor(FPrevious); }

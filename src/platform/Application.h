@@ -1,0 +1,61 @@
+#pragma once
+// The application object and the screen: title, exception box, hint handler, cursor.
+#include "platform/Property.h"
+#include "platform/Types.h"
+
+#include <functional>
+#include <string>
+
+class TForm;
+
+// Runs an event handler at the boundary where Qt calls us. An exception never leaves
+// into Qt: it is shown by `Application->ShowException` and the program goes on.
+void RunGuarded(const std::function<void()> &handler);
+
+class TApplication {
+public:
+    std::string Title = "Sonitus";
+    TForm *MainForm = nullptr;
+    // Replaces the default exception box when set.
+    std::function<void(TObject *Sender, const std::string &Message)> OnException;
+    // Called before a hint shows: may rewrite the text or suppress the hint.
+    std::function<void(std::string &HintStr, bool &CanShow)> OnShowHint;
+
+    void HandleException(TObject *Sender, const std::string &Message);
+    // The default box: the message (with a full stop added as the class library does) in an
+    // error box captioned with the title.
+    void ShowException(const std::string &Message);
+    void ProcessMessages();
+    // Installs the hint filter and the font substitutions; called by the first form.
+    void Initialize();
+    // The text a control's hint shows after the hint handler, or "" when it shows none.
+    std::string HintText(const std::string &hint) const;
+};
+
+class TScreen {
+public:
+    // crHourGlass holds the wait cursor until crDefault is set again.
+    TProperty<TCursor> Cursor{[this] { return FCursor; }, [this](const TCursor &c) { SetCursor(c); }};
+    void SetCursor(TCursor c);
+    int PixelsPerInch() const;
+    int Width() const;
+    int Height() const;
+
+private:
+    TCursor FCursor = crDefault;
+};
+
+// Shows the wait cursor for a scope.
+class THourGlass {
+public:
+    THourGlass();
+    ~THourGlass();
+    THourGlass(const THourGlass &) = delete;
+    THourGlass &operator=(const THourGlass &) = delete;
+
+private:
+    TCursor FPrevious;
+};
+
+extern TApplication *const Application;
+extern TScreen *const Screen;

@@ -1,0 +1,292 @@
+#include "platform/Control.h"
+
+#include "platform/Application.h"
+#include "platform/Keys.h"
+#include "platform/Menus.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QWidget>
+#include <algorithm>
+
+// Routes Qt events of the watched objects to the control, guarded.
+class TEventBridge : public QObject {
+public:
+    explicit TEventBridge(TControl *c) : FControl(c) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (FControl->Destroying())
+            return false;
+        bool swallow = false;
+        RunGuarded([&] { swallow = FControl->Dispatch(watched, event); });
+        return swallow;
+    }
+
+private:
+    TControl *FControl;
+};
+
+namespace {
+TMouseButton MouseButton(Qt::MouseButton b)
+{
+    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+} // namespace
+
+TControl::TControl(TComponent *AOwner, QWidget *self)
+    : TComponent(AOwner, self),
+      Parent([this] { return FParent; }, [this](TControl *const &p) { SetParentControl(p); }),
+      Left([this] { return FrameWidget()->x(); }, [this](const int &v) { FrameWidget()->move(v, FrameWidget()->y()); }),
+      Top([this] { return FrameWidget()->y(); }, [this](const int &v) { FrameWidget()->move(FrameWidget()->x(), v); }),
+      Width([this] { return FrameWidget()->width(); },
+            [this](const int &v) { FrameWidget()->resize(std::max(0, v), FrameWidget()->height()); }),
+      Height([this] { return FrameWidget()->height(); },
+             [this](const int &v) { FrameWidget()->resize(FrameWidget()->width(), std::max(0, v)); }),
+      ClientWidth([this] { return ClientWidget()->width(); },
+                  [this](const int &v) { Width = Width + v - ClientWidget()->width(); }),
+      ClientHeight([this] { return ClientWidget()->height(); },
+                   [this](const int &v) { Height = Height + v - ClientWidget()->height(); }),
+      Visible([this] { return FVisible; }, [this](const bool &v) { SetVisibleFlag(v); }),
+      Enabled([this] { return FEnabled; }, [this](const bool &v) { SetEnabledFlag(v); }),
+      ShowHint([this] { return FShowHint; }, [this](const bool &v) { FShowHint = v; }),
+      TabStop([this] { return FWidget->focusPolicy() != Qt::NoFocus; },
+              [this](const bool &v) { FWidget->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus); }),
+      Caption([this] { return GetText(); }, [this](const std::string &v) { SetText(v); }),
+      Text([this] { return GetText(); }, [this](const std::string &v) { SetText(v); }),
+      Hint([this] { return FHint; }, [this](const std::string &v) { FHint = v; }),
+      Color([this] { return FColor == clNone ? DefaultColor() : FColor; },
+            [this](const TColor &v) { FColor = v; ApplyColor(); }),
+      Cursor([this] { return FCursor; },
+             [this](const TCursor &v) {
+                 FCursor = v;
+                 if (v == crDefault)
+                     FWidget->unsetCursor();
+                 else
+                     FWidget->setCursor(v == crHourGlass ? Qt::WaitCursor : v == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+             }),
+      TabOrder([this] { return 0; }, [](const int &) {}),
+      PopupMenu([this] { return FPopupMenu; }, [this](TPopupMenu *const &m) { FPopupMenu = m; }),
+      Font(new TFont([this] { ApplyFont(); })),
+      FWidget(self), FBridge(new TEventBridge(this)), FFont(Font)
+{
+    Application->Initialize();
+    FWidget->installEventFilter(FBridge.get());
+}
+
+TControl::~TControl()
+{
+    // Qt deletes the children after this part is gone: they must not call back.
+    for (TControl *c : FControls)
+        c->FParent = nullptr;
+    FControls.clear();
+    if (FParent) {
+        auto &v = FParent->FControls;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    FBridge.reset();
+}
+
+TControl *TControl::Controls(int i) const
+{
+    return i >= 0 && i < int(FControls.size()) ? FControls[i] : nullptr;
+}
+
+void TControl::Watch(QObject *o) { o->installEventFilter(FBridge.get()); }
+
+void TControl::RunGuardedCall(const std::function<void()> &f) { RunGuarded(f); }
+
+bool TControl::IsTopLevelControl() const { return IsForm() && !FParent; }
+
+void TControl::SetParentControl(TControl *p)
+{
+    if (p == FParent)
+        return;
+    if (FParent) {
+        auto &v = FParent->FControls;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    FParent = p;
+    const QRect geometry = FWidget->geometry();
+    if (p) {
+        p->FControls.push_back(this);
+        FWidget->setParent(p->ClientWidget());
+    } else if (!IsForm()) {
+        FWidget->setParent(nullptr);
+    }
+    FWidget->setGeometry(geometry);
+    ApplyVisible();
+}
+
+void TControl::ApplyVisible()
+{
+    // A control without a parent is not a window: it stays unshown until it gets one.
+    if (FWidget->parentWidget() || IsForm())
+        FrameWidget()->setVisible(FVisible);
+}
+
+void TControl::SetVisibleFlag(bool v)
+{
+    if (v == FVisible)
+        return;
+    FVisible = v;
+    ApplyVisible();
+}
+
+void TControl::SetEnabledFlag(bool v)
+{
+    FEnabled = v;
+    FWidget->setEnabled(v);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    FrameWidget()->setGeometry(ALeft, ATop, std::max(0, AWidth), std::max(0, AHeight));
+}
+
+void TControl::SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+bool TControl::Focused() const { return FWidget->hasFocus(); }
+bool TControl::CanFocus() const { return FVisible && FEnabled && FWidget->focusPolicy() != Qt::NoFocus; }
+void TControl::BringToFront() { FWidget->raise(); }
+void TControl::SendToBack() { FWidget->lower(); }
+void TControl::Invalidate() { FWidget->update(); }
+void TControl::Repaint() { FWidget->repaint(); }
+
+TPoint TControl::ClientToScreen(TPoint p) const
+{
+    const QPoint g = ClientWidget()->mapToGlobal(QPoint(p.x, p.y));
+    return {g.x(), g.y()};
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const
+{
+    const QPoint l = ClientWidget()->mapFromGlobal(QPoint(p.x, p.y));
+    return {l.x(), l.y()};
+}
+
+void TControl::Click() { Fire(OnClick); }
+
+void TControl::ApplyColor()
+{
+    QPalette pal = FWidget->palette();
+    pal.setColor(FWidget->backgroundRole(), ColorToQColor(Color));
+    FWidget->setPalette(pal);
+    FWidget->setAutoFillBackground(true);
+}
+
+void TControl::ApplyFont()
+{
+    FWidget->setFont(Font->ToQFont());
+    QPalette pal = FWidget->palette();
+    const QColor c = ColorToQColor(Font->Color);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, c);
+    FWidget->setPalette(pal);
+}
+
+void TControl::KeyPress(TKeyChar &Key) { FireEvent(OnKeyPress, Key); }
+
+void TControl::KeyDown(TKeyCode &Key, TShiftState Shift) { FireEvent(OnKeyDown, Key, Shift); }
+
+bool TControl::HandleEvent(QObject *, QEvent *) { return false; }
+
+bool TControl::DispatchKey(QKeyEvent *event)
+{
+    if (FReplayingKey)
+        return false;
+    TKeyCode code = KeyCodeOf(*event);
+    if (code) {
+        KeyDown(code, ShiftStateOf(event->modifiers()));
+        if (!code)
+            return true;
+    }
+    TKeyChar key = KeyCharOf(*event);
+    if (!key)
+        return false;
+    const TKeyChar typed = key;
+    KeyPress(key);
+    if (key == typed)
+        return false;
+    if (key) {
+        // The handler changed the character: the widget gets the new one instead.
+        QKeyEvent replaced = KeyEventForChar(key, event->modifiers());
+        FReplayingKey = true;
+        QCoreApplication::sendEvent(FWidget->focusWidget() ? FWidget->focusWidget() : FWidget, &replaced);
+        FReplayingKey = false;
+    }
+    return true;
+}
+
+bool TControl::Dispatch(QObject *watched, QEvent *event)
+{
+    if (HandleEvent(watched, event))
+        return true;
+    auto *w = qobject_cast<QWidget *>(watched);
+    auto local = [&](QMouseEvent *m) {
+        const QPoint p = w ? w->mapTo(FWidget->window(), m->position().toPoint()) : m->position().toPoint();
+        return FWidget->mapFrom(FWidget->window(), p);
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *m = static_cast<QMouseEvent *>(event);
+        const QPoint p = local(m);
+        FireEvent(OnMouseDown, MouseButton(m->button()), ShiftStateOf(m->modifiers(), m->buttons()), p.x(), p.y());
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *m = static_cast<QMouseEvent *>(event);
+        const QPoint p = local(m);
+        FireEvent(OnMouseUp, MouseButton(m->button()), ShiftStateOf(m->modifiers(), m->buttons()), p.x(), p.y());
+        if (ClickOnMouseUp() && m->button() == Qt::LeftButton && FWidget->rect().contains(p))
+            Click();
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        Fire(OnDblClick);
+        return false;
+    case QEvent::MouseMove: {
+        auto *m = static_cast<QMouseEvent *>(event);
+        const QPoint p = local(m);
+        FireEvent(OnMouseMove, ShiftStateOf(m->modifiers(), m->buttons()), p.x(), p.y());
+        return false;
+    }
+    case QEvent::KeyPress:
+        return DispatchKey(static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease: {
+        auto *k = static_cast<QKeyEvent *>(event);
+        TKeyCode code = KeyCodeOf(*k);
+        if (code)
+            FireEvent(OnKeyUp, code, ShiftStateOf(k->modifiers()));
+        return false;
+    }
+    case QEvent::FocusIn:
+        if (watched == FWidget) {
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                Fire(OnEnter);
+        }
+        return false;
+    case QEvent::FocusOut:
+        if (watched == FWidget) {
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                Fire(OnExit);
+        }
+        return false;
+    case QEvent::Resize:
+        if (watched == FWidget)
+            Fire(OnResize);
+        return false;
+    case QEvent::ContextMenu:
+        if (FPopupMenu) {
+            auto *c = static_cast<QContextMenuEvent *>(event);
+            FPopupMenu->PopupComponent = this;
+            FPopupMenu->Popup(c->globalPos().x(), c->globalPos().y());
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// TEdit on QLineEdit. Setting Text from code fires OnChange (when the text changes), as a
+// user's edit does; TMaskEdit keeps its mask for the caller.
+#include "platform/Control.h"
+
+#include <QLineEdit>
+
+class TEdit : public QLineEdit, public TControl {
+    Q_OBJECT
+public:
+    explicit TEdit(TComponent *AOwner);
+    TProperty<int> MaxLength, SelStart, SelLength;
+    TProperty<bool> ReadOnly, Modified;
+    TProperty<std::string> SelText;
+    TProperty<TAlignment> Alignment;
+    TNotifyEvent OnChange;
+
+    void Clear() { Text = ""; }
+    void SelectAll() { selectAll(); }
+
+protected:
+    std::string GetText() const override { return text().toStdString(); }
+    void SetText(const std::string &t) override;
+    TColor DefaultColor() const override { return clWindow; }
+    bool ClickOnMouseUp() const override { return true; }
+    virtual void Change();
+
+private:
+    bool FModified = false;
+    TAlignment FAlignment = taLeftJustify;
+};
+
+class TMaskEdit : public TEdit {
+    Q_OBJECT
+public:
+    explicit TMaskEdit(TComponent *AOwner);
+    std::string EditMask;
+};

@@ -1,0 +1,277 @@
+#include "platform/TForm.h"
+
+#include "platform/Application.h"
+#include "platform/Menus.h"
+#include "platform/TButton.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <cstdio>
+
+std::function<void(TForm &)> TForm::ModalHook;
+
+TForm::TForm(TComponent *AOwner)
+    : QDialog(nullptr), TControl(AOwner, this),
+      ModalResult([this] { return FModalResult; }, [this](const TModalResult &r) { SetModalResult(r); }),
+      FormStyle([this] { return FFormStyle; }, [this](const TFormStyle &s) { SetFormStyle(s); }),
+      WindowState([this] { return FWindowState; }, [this](const TWindowState &s) { SetWindowState(s); }),
+      ActiveControl([this] { return dynamic_cast<TControl *>(focusWidget()); },
+                    [this](TControl *const &c) { if (c) c->SetFocus(); }),
+      Menu([this] { return FMenu; }, [this](TMainMenu *const &m) { SetMenu(m); }),
+      KeyPreview([this] { return FKeyPreview; }, [this](const bool &v) { FKeyPreview = v; }),
+      CloseBox([this] { return FCloseBox; },
+               [this](const bool &v) {
+                   FCloseBox = v;
+                   setWindowFlag(Qt::WindowCloseButtonHint, v);
+               })
+{
+    FVisible = false;
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    setModal(false);
+}
+
+TForm::~TForm()
+{
+    if (OnDestroy && !Destroying())
+        RunGuarded([this] { OnDestroy(this); });
+    if (FSubWindow) {
+        FSubWindow->setWidget(nullptr);
+        delete FSubWindow;
+    }
+}
+
+std::string TForm::GetText() const { return windowTitle().toStdString(); }
+
+void TForm::SetText(const std::string &text)
+{
+    setWindowTitle(QString::fromStdString(text));
+    if (FSubWindow)
+        FSubWindow->setWindowTitle(windowTitle());
+}
+
+QWidget *TForm::FrameWidget() const
+{
+    return FSubWindow ? static_cast<QWidget *>(FSubWindow) : const_cast<TForm *>(this);
+}
+
+void TForm::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous() || Destroying())
+        return;
+    FVisible = true;
+    RunGuarded([this] { Fire(OnShow); });
+}
+
+void TForm::hideEvent(QHideEvent *e)
+{
+    QDialog::hideEvent(e);
+    if (e->spontaneous() || Destroying())
+        return;
+    FVisible = false;
+    RunGuarded([this] { Fire(OnHide); });
+}
+
+void TForm::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (Destroying())
+        return;
+    if (e->type() == QEvent::ActivationChange)
+        RunGuarded([this] { Fire(isActiveWindow() ? OnActivate : OnDeactivate); });
+}
+
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    FireEvent(OnCloseQuery, canClose);
+    return canClose;
+}
+
+void TForm::Close()
+{
+    if (FModal) {
+        ModalResult = mrCancel;
+        return;
+    }
+    if (!CloseQuery())
+        return;
+    TCloseAction action = FFormStyle == fsMDIChild ? caMinimize : caHide;
+    FireEvent(OnClose, action);
+    switch (action) {
+    case caNone: break;
+    case caHide: Visible = false; break;
+    case caMinimize: WindowState = wsMinimized; break;
+    case caFree: Visible = false; Release(); break;
+    }
+}
+
+void TForm::Release() { deleteLater(); }
+
+void TForm::closeEvent(QCloseEvent *e)
+{
+    // The window's close box: the class library's close rules decide, never Qt.
+    e->ignore();
+    if (Destroying())
+        return;
+    RunGuarded([this] {
+        if (!FCloseBox)
+            return;
+        Close();
+    });
+}
+
+void TForm::reject()
+{
+    // Escape: the Cancel button's click, if the form has one; nothing otherwise.
+    RunGuarded([this] {
+        if (TControl *b = FindCancelButton())
+            b->Click();
+    });
+}
+
+TControl *TForm::FindCancelButton() const
+{
+    for (QPushButton *p : findChildren<QPushButton *>()) {
+        auto *b = dynamic_cast<TButton *>(p);
+        if (b && b->Cancel && b->Visible && b->Enabled && p->window() == this)
+            return b;
+    }
+    return nullptr;
+}
+
+bool TForm::HandleEvent(QObject *watched, QEvent *event)
+{
+    (void)watched;
+    (void)event;
+    return false;
+}
+
+void TForm::SetModalResult(TModalResult r)
+{
+    // As in the class library the run ends when control is back in the modal loop, so a
+    // button's OnClick may still take the result back (ModalResult = mrNone).
+    FModalResult = r;
+    if (FModal)
+        if (auto *d = QAbstractEventDispatcher::instance())
+            d->wakeUp();
+}
+
+bool TForm::CloseModal()
+{
+    if (!CloseQuery())
+        return false;
+    TCloseAction action = caHide;
+    FireEvent(OnClose, action);
+    if (action == caNone)
+        return false;
+    FFreeOnClose = action == caFree;
+    return true;
+}
+
+TModalResult TForm::ShowModal()
+{
+    FModal = true;
+    FModalResult = mrNone;
+    FFreeOnClose = false;
+    const bool offscreen = QGuiApplication::platformName() == "offscreen";
+    setWindowModality(Qt::ApplicationModal);
+    Visible = true;
+    if (ModalHook)
+        ModalHook(*this);
+    else if (offscreen)
+        FModalResult = mrCancel;
+    for (;;) {
+        if (FModalResult != mrNone) {
+            if (CloseModal())
+                break;
+            FModalResult = mrNone;
+        }
+        if (offscreen) {
+            // Nobody can answer a form in a test run: never wait.
+            std::fprintf(stderr, "modal form %s left without a result\n", Name.str().c_str());
+            break;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    FModal = false;
+    hide();
+    FVisible = false;
+    setWindowModality(Qt::NonModal);
+    const TModalResult result = FModalResult;
+    if (FFreeOnClose)
+        Release();
+    return result;
+}
+
+void TForm::SetFormStyle(TFormStyle s)
+{
+    if (s == FFormStyle)
+        return;
+    FFormStyle = s;
+    if (s == fsMDIForm && !FMdiArea) {
+        FMdiArea = new QMdiArea(this);
+        FMdiArea->setGeometry(rect());
+        FMdiArea->show();
+    } else if (s == fsMDIChild && !FSubWindow) {
+        TForm *frame = Application->MainForm;
+        if (frame && frame->FMdiArea) {
+            const QRect g = geometry();
+            FSubWindow = frame->FMdiArea->addSubWindow(this);
+            FSubWindow->setGeometry(g);
+            FSubWindow->setVisible(FVisible);
+        }
+    } else if (s == fsStayOnTop) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+}
+
+void TForm::SetWindowState(TWindowState s)
+{
+    FWindowState = s;
+    if (FVisible)
+        ApplyWindowState();
+}
+
+void TForm::ApplyWindowState()
+{
+    QWidget *w = FrameWidget();
+    switch (FWindowState) {
+    case wsNormal: w->showNormal(); break;
+    case wsMinimized: w->showMinimized(); break;
+    case wsMaximized: w->showMaximized(); break;
+    }
+}
+
+void TForm::SetMenu(TMainMenu *m)
+{
+    FMenu = m;
+    if (!FMenuBar) {
+        FMenuBar = new QMenuBar(this);
+        FMenuBar->setNativeMenuBar(false);
+    }
+    if (m)
+        m->FillMenuBar(FMenuBar);
+    else
+        FMenuBar->clear();
+}
+
+int TForm::MDIChildCount() const { return FMdiArea ? int(FMdiArea->subWindowList().size()) : 0; }
+
+TForm *TForm::MDIChildren(int i) const
+{
+    if (!FMdiArea || i < 0 || i >= MDIChildCount())
+        return nullptr;
+    return dynamic_cast<TForm *>(FMdiArea->subWindowList().at(i)->widget());
+}
+
+TForm *TForm::ActiveMDIChild() const
+{
+    QMdiSubWindow *w = FMdiArea ? FMdiArea->activeSubWindow() : nullptr;
+    return w ? dynamic_cast<TForm *>(w->widget()) : nullptr;
+}

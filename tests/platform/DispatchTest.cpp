@@ -1,0 +1,114 @@
+// Exceptions from handlers, the message-box hook, key filters.
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+TEST(Dispatch, AThrowingHandlerIsShownAndTheProgramGoesOn)
+{
+    TMessageBoxScript boxes;
+    Application->Title = "Sonitus";
+    TForm form(nullptr);
+    auto *button = form.Create<TButton>("btn_Save", &form, 10, 10, 75, 25);
+    int after = 0;
+    button->OnClick = [](TObject *) { throw std::runtime_error("'abc' is not a valid floating point value"); };
+    form.Visible = true;
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, "'abc' is not a valid floating point value.");
+    EXPECT_EQ(boxes.Last().Caption, "Sonitus");
+    EXPECT_EQ(boxes.Last().Flags, MB_OK | MB_ICONSTOP);
+    // The control still works afterwards.
+    button->OnClick = [&](TObject *) { ++after; };
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST(Dispatch, ACodeChangeLetsTheHandlersExceptionReachTheCaller)
+{
+    TMessageBoxScript boxes;
+    TEdit edit(nullptr);
+    edit.OnChange = [](TObject *) { throw std::runtime_error("bad"); };
+    EXPECT_THROW(edit.Text = "x", std::runtime_error);
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST(MessageBoxHook, RecordsEveryBoxAndAnswersFromTheScript)
+{
+    TMessageBoxScript boxes{IDNO, IDCANCEL};
+    EXPECT_EQ(AppMessageBox("Save changes?", "Sonitus", MB_YESNOCANCEL | MB_ICONWARNING), IDNO);
+    EXPECT_EQ(AppMessageBox("Really?", "Sonitus", MB_YESNOCANCEL), IDCANCEL);
+    // Script used up: the default button answers and the box counts as unanswered.
+    EXPECT_EQ(AppMessageBox("Again?", "Info", MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(AppMessageBox("Done", "Info", MB_OK), IDOK);
+    ASSERT_EQ(boxes.Count(), 4);
+    EXPECT_EQ(boxes.Shown()[0].Text, "Save changes?");
+    EXPECT_EQ(boxes.Shown()[0].Flags, MB_YESNOCANCEL | MB_ICONWARNING);
+    EXPECT_EQ(boxes.Shown()[2].Caption, "Info");
+    EXPECT_EQ(boxes.Unanswered(), 2);
+}
+
+TEST(MessageBoxHook, ButtonSetsAndDefaults)
+{
+    struct Row { unsigned flags; std::vector<int> buttons; int def; };
+    const Row rows[] = {
+        {MB_OK, {IDOK}, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, {IDOK, IDCANCEL}, IDCANCEL},
+        {MB_YESNO | MB_ICONQUESTION, {IDYES, IDNO}, IDYES},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, {IDYES, IDNO, IDCANCEL}, IDCANCEL},
+        {MB_YESNO | MB_DEFBUTTON3, {IDYES, IDNO}, IDYES},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(MessageBoxButtons(r.flags), r.buttons) << r.flags;
+        EXPECT_EQ(MessageBoxDefaultAnswer(r.flags), r.def) << r.flags;
+    }
+}
+
+TEST(MessageBoxHook, NestedScriptsRestoreTheOuterOne)
+{
+    TMessageBoxScript outer{IDYES};
+    {
+        TMessageBoxScript inner{IDNO};
+        EXPECT_EQ(AppMessageBox("a", "c", MB_YESNO), IDNO);
+    }
+    EXPECT_EQ(AppMessageBox("b", "c", MB_YESNO), IDYES);
+    EXPECT_EQ(outer.Count(), 1);
+}
+
+TEST(KeyFilter, TheHandlerCanReplaceOrDropTheTypedCharacter)
+{
+    TForm form(nullptr);
+    auto *edit = form.Create<TEdit>("ed_d", &form, 10, 10, 80, 21);
+    std::u16string seen;
+    edit->OnKeyPress = [&](TObject *, TKeyChar &Key) {
+        seen += Key;
+        if (Key == u',')
+            Key = u'.';
+        else if (Key != 8 && (Key < u'0' || Key > u'9') && Key != u'.')
+            Key = 0;
+    };
+    int changes = 0;
+    edit->OnChange = [&](TObject *) { ++changes; };
+    form.Visible = true;
+    edit->SetFocus();
+    QTest::keyClicks(edit, "1,5x");
+    EXPECT_EQ(edit->Text, "1.5");
+    EXPECT_EQ(seen, u"1,5x");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text, "1.");
+    EXPECT_EQ(seen.back(), u'\b');
+    EXPECT_EQ(changes, 4);
+    // Keys that type nothing never reach the filter.
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(edit->Text, "1");
+}
+} // namespace

@@ -1,0 +1,150 @@
+// Own-flag visibility on hidden forms, the name registry, modal runs, close rules.
+#include "platform/MessageBox.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+struct HookGuard {
+    explicit HookGuard(std::function<void(TForm &)> h) { TForm::ModalHook = std::move(h); }
+    ~HookGuard() { TForm::ModalHook = nullptr; }
+};
+
+TEST(Forms, VisibleAndEnabledAreTheControlsOwnFlagsOnAHiddenForm)
+{
+    TForm form(nullptr);
+    auto *panel = form.Create<TPanel>("panel_Res", &form, 0, 0, 200, 100);
+    auto *button = form.Create<TButton>("btnUebernehmen", panel, 10, 10, 80, 25);
+    auto *label = form.Create<TLabel>("lb_Warning", panel, 10, 40, 80, 13);
+    label->Visible = false;
+    EXPECT_FALSE(form.Visible);
+    EXPECT_TRUE(panel->Visible);
+    EXPECT_TRUE(button->Visible);
+    EXPECT_FALSE(label->Visible);
+    panel->Enabled = false;
+    EXPECT_TRUE(button->Enabled);
+    EXPECT_FALSE(panel->Enabled);
+    // Hiding the parent leaves the child's own flag alone.
+    panel->Visible = false;
+    EXPECT_TRUE(button->Visible);
+    button->Visible = false;
+    panel->Visible = true;
+    form.Visible = true;
+    EXPECT_TRUE(form.Visible);
+    EXPECT_FALSE(button->Visible);
+    EXPECT_FALSE(button->isVisible());
+    form.Visible = false;
+    EXPECT_FALSE(form.Visible);
+    EXPECT_TRUE(panel->Visible);
+}
+
+TEST(Forms, OwnerNamesAndParents)
+{
+    auto form = std::make_unique<TForm>(nullptr);
+    auto *panel = form->Create<TPanel>("panel_Main", form.get(), 0, 0, 200, 100);
+    auto *edit = form->Create<TEdit>("ed_SE_Area", panel, 5, 5, 50, 21);
+    edit->Tag = 7;
+    EXPECT_EQ(form->FindComponent("ed_SE_Area"), edit);
+    EXPECT_EQ(form->FindComponent("ED_se_area"), edit); // names compare without case
+    EXPECT_EQ(form->FindComponent("missing"), nullptr);
+    EXPECT_EQ(edit->Owner, form.get());
+    EXPECT_EQ(edit->Parent, panel);
+    EXPECT_EQ(panel->ControlCount(), 1);
+    EXPECT_EQ(panel->Controls(0), edit);
+    EXPECT_EQ(form->ComponentCount, 2);
+    EXPECT_EQ(edit->Left, 5);
+    EXPECT_EQ(edit->Width, 50);
+    EXPECT_EQ(dynamic_cast<TEdit *>(form->FindComponent("ed_SE_Area"))->Tag, 7);
+    // Deleting a control takes it out of the registry; deleting the form deletes the rest.
+    delete edit;
+    EXPECT_EQ(form->FindComponent("ed_SE_Area"), nullptr);
+    EXPECT_EQ(panel->ControlCount(), 0);
+    form.reset();
+}
+
+TEST(Forms, ModalRunEndsWithTheButtonsModalResultUnlessOnClickTakesItBack)
+{
+    TForm form(nullptr);
+    auto *ok = form.Create<TButton>("btn_OK", &form, 10, 10, 75, 25);
+    ok->ModalResult = mrOk;
+    bool valid = false;
+    ok->OnClick = [&](TObject *) {
+        if (!valid)
+            form.ModalResult = mrNone;
+    };
+    int closes = 0;
+    form.OnClose = [&](TObject *, TCloseAction &) { ++closes; };
+    {
+        HookGuard hook([&](TForm &f) {
+            EXPECT_TRUE(f.Visible);
+            ok->Click();
+        });
+        EXPECT_EQ(form.ShowModal(), mrNone);
+        EXPECT_EQ(closes, 0);
+    }
+    valid = true;
+    HookGuard hook([&](TForm &) { ok->Click(); });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(form.Visible);
+}
+
+TEST(Forms, CloseQueryCanRefuseAndCloseActionDecides)
+{
+    TForm form(nullptr);
+    form.Visible = true;
+    bool canClose = false;
+    TCloseAction action = caHide;
+    form.OnCloseQuery = [&](TObject *, bool &c) { c = canClose; };
+    form.OnClose = [&](TObject *, TCloseAction &a) { a = action; };
+    form.Close();
+    EXPECT_TRUE(form.Visible);
+    canClose = true;
+    action = caNone;
+    form.Close();
+    EXPECT_TRUE(form.Visible);
+    action = caHide;
+    form.Close();
+    EXPECT_FALSE(form.Visible);
+}
+
+TEST(Forms, WindowCloseBoxGoesThroughTheCloseRules)
+{
+    TForm form(nullptr);
+    form.Visible = true;
+    int queries = 0;
+    form.OnCloseQuery = [&](TObject *, bool &c) { ++queries; c = false; };
+    form.close();
+    EXPECT_EQ(queries, 1);
+    EXPECT_TRUE(form.Visible);
+    form.CloseBox = false;
+    form.close();
+    EXPECT_EQ(queries, 1);
+}
+
+TEST(Forms, EscapeClicksTheCancelButtonAndEnterTheDefault)
+{
+    TForm form(nullptr);
+    auto *ok = form.Create<TButton>("btn_OK", &form, 10, 10, 75, 25);
+    auto *cancel = form.Create<TButton>("btn_Cancel", &form, 90, 10, 75, 25);
+    auto *edit = form.Create<TEdit>("ed_Name", &form, 10, 40, 75, 21);
+    ok->Default = true;
+    cancel->Cancel = true;
+    int oks = 0, cancels = 0;
+    ok->OnClick = [&](TObject *) { ++oks; };
+    cancel->OnClick = [&](TObject *) { ++cancels; };
+    form.Visible = true;
+    edit->SetFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(form.Visible);
+}
+} // namespace
