@@ -1,0 +1,490 @@
+#include "SrcBA/UBTdataIO.h"
+
+#include "SrcBA/ExprEval.h"
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProjectFile.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+template <class T> T &Stored(const TDataItem &row)
+{
+    T *const *p = std::get_if<T *>(&row.Text);
+    SONITUS_ASSERT(p && *p);
+    return **p;
+}
+
+std::vector<std::string> &StoredArray(const TDataItem &row)
+{
+    auto &v = Stored<std::vector<std::string>>(row);
+    if (v.size() != static_cast<size_t>(row.Count))
+        v.resize(static_cast<size_t>(row.Count > 0 ? row.Count : 0));
+    return v;
+}
+
+template <class T> T *NumberField(const TDataItem &row)
+{
+    T *const *p = std::get_if<T *>(&row.Number);
+    return p ? *p : nullptr;
+}
+
+bool IsArray(int type) { return type == DIT_INTARRAY || type == DIT_DECARRAY || type == DIT_TEXTARRAY; }
+
+std::string ItemPlace(int line) { return "File: " + ProjectFileName + "\r\n" + "Line " + std::to_string(line); }
+
+[[noreturn]] void Fail(TReadErrorKind kind, const std::string &what, int lineIndex = -1)
+{
+    throw EProjectRead(kind, ItemPlace(ReaderMessageLine) + what, lineIndex);
+}
+
+std::string SingleLine(const std::string &text)
+{
+    std::string out = text;
+    for (char &c : out)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return out;
+}
+
+bool IsDecimal(const std::string &text)
+{
+    try {
+        StrToFloatExpr(text, "<default_param>");
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+std::vector<std::string> SplitFields(const std::string &value)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = value.find(',', start);
+        fields.emplace_back(Trim(std::string_view(value).substr(start, comma - start)));
+        if (comma == std::string::npos)
+            return fields;
+        start = comma + 1;
+    }
+}
+
+void ReadArray(TDataItem &row, const std::string &value)
+{
+    std::vector<std::string> fields = SplitFields(value);
+    if (fields.size() != static_cast<size_t>(row.Count))
+        Fail(TReadErrorKind::Other,
+             ": " + std::to_string(row.Count) + " values expected for element " + row.Key + ".");
+    int dummy = 0;
+    for (const std::string &f : fields) {
+        if (row.Type == DIT_INTARRAY && !TryTextToInt(f, dummy))
+            Fail(TReadErrorKind::Other, ": Integer value expected for element " + row.Key + ".");
+        if (row.Type == DIT_DECARRAY && !IsDecimal(f))
+            Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
+                                                 ". Decimal value automatically replaced with default value.\r\n");
+    }
+    StoredArray(row) = std::move(fields);
+}
+
+void ReadValue(TDataItem &row, const std::string &value)
+{
+    const std::string trimmed(Trim(value));
+    int number = 0;
+    switch (row.Type) {
+    case DIT_CHECK:
+        if (trimmed != "0" && trimmed != "1")
+            Fail(TReadErrorKind::Other, ": Value '0' or '1' expected for element " + row.Key + ".");
+        Stored<bool>(row) = trimmed == "1";
+        return;
+    case DIT_COMBO:
+    case DIT_RADIO:
+    case DIT_INT:
+    case DIT_INTTEXT:
+        if (!TryTextToInt(trimmed, number))
+            Fail(TReadErrorKind::Other, ": Integer value expected for element " + row.Key + ".");
+        if (row.Type == DIT_INTTEXT)
+            Stored<std::string>(row) = trimmed;
+        else
+            Stored<int>(row) = number;
+        return;
+    case DIT_DECIMAL: {
+        const std::string text = ReplaceAll(trimmed, ",", ".");
+        if (!(text.empty() && (row.Flags & DIF_EMPTY_ALLOWED)) && !IsDecimal(text))
+            Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
+                                                 ". Decimal value automatically replaced with default value.\r\n");
+        Stored<std::string>(row) = text;
+        return;
+    }
+    case DIT_TEXT:
+        Stored<std::string>(row) = value;
+        return;
+    case DIT_MEMO:
+        Stored<std::string>(row) = UnescapeMemo(value);
+        return;
+    default:
+        SONITUS_ASSERT(IsArray(row.Type));
+        ReadArray(row, value);
+    }
+}
+
+// "?" (or any text that is no number) leaves that side open.
+long double Bound(const std::string &text, long double open)
+{
+    long double v = 0;
+    return TryTextToFloat(text, v) ? v : open;
+}
+
+int IntBound(const std::string &text, int open)
+{
+    long double v = 0;
+    if (!TryTextToFloat(text, v) || !std::isfinite(v))
+        return open;
+    v = std::trunc(v);
+    if (v < INT_MIN)
+        return INT_MIN;
+    if (v > INT_MAX)
+        return INT_MAX;
+    return static_cast<int>(v);
+}
+
+void CheckInt(const TDataItem &row, const std::string &text, const std::string &label, bool &valid,
+              std::vector<std::string> &messages)
+{
+    CheckIntInput(valid, text, IntBound(row.Min, INT_MIN), label, messages, IntBound(row.Max, INT_MAX));
+}
+
+void CheckDecimal(const TDataItem &row, const std::string &text, const std::string &label, bool &valid,
+                  std::vector<std::string> &messages)
+{
+    constexpr long double open = std::numeric_limits<long double>::infinity();
+    CheckFloatInput(valid, text, messages, label, Bound(row.Max, open), Bound(row.Min, -open));
+}
+
+void ConvertDecimal(const std::string &text, const std::string &name, long double &number)
+{
+    try {
+        number = StrToFloatExpr(text, name);
+    } catch (const ExprError &e) {
+        NotifyMessage(e.what());
+    }
+}
+
+} // namespace
+
+std::string DefaultText(const TItemDefault &d)
+{
+    if (!d.Text)
+        return "";
+    return d.FromLanguage ? GetLngText(d.Text) : std::string(d.Text);
+}
+
+void AddDataItem(TDataItems &items, const char *key, const char *descrKey, int type, int count,
+                 const std::string &defaultText, const char *min, const char *max, TItemText text,
+                 TItemNumber number, int controlKind, int col, int row, int vertical, int flags)
+{
+    SONITUS_ASSERT(key && *key);
+    TDataItem item;
+    item.Index = static_cast<int>(items.size());
+    item.Key = key;
+    item.Description = descrKey ? GetLngText(descrKey) : "";
+    item.Type = type;
+    item.Count = count;
+    item.Default = defaultText;
+    item.Min = min ? min : "?";
+    item.Max = max ? max : "?";
+    item.Text = text;
+    item.Number = number;
+    item.ControlKind = controlKind;
+    item.Col = col;
+    item.Row = row;
+    item.Vertical = vertical;
+    item.Flags = flags;
+    if (auto *v = std::get_if<std::vector<std::string> *>(&item.Text); v && *v)
+        (*v)->resize(static_cast<size_t>(count > 0 ? count : 0));
+    items.push_back(std::move(item));
+}
+
+void CloseDataItems(TDataItems &items)
+{
+    TDataItem end;
+    end.Index = static_cast<int>(items.size());
+    items.push_back(end);
+}
+
+void TDataIO::SetDefault(TDataItem &row, int)
+{
+    switch (row.Type) {
+    case DIT_CHECK:
+        Stored<bool>(row) = TextToIntDef(row.Default, 0) != 0;
+        return;
+    case DIT_COMBO:
+    case DIT_RADIO:
+    case DIT_INT:
+        Stored<int>(row) = TextToIntDef(row.Default, 0);
+        return;
+    case DIT_INTTEXT:
+    case DIT_DECIMAL:
+    case DIT_TEXT:
+    case DIT_MEMO:
+        Stored<std::string>(row) = row.Default;
+        return;
+    default:
+        SONITUS_ASSERT(IsArray(row.Type));
+        for (std::string &s : StoredArray(row))
+            s = row.Default;
+    }
+}
+
+std::string TDataIO::ValueToText(const TDataItem &row, int)
+{
+    switch (row.Type) {
+    case DIT_CHECK:
+        return Stored<bool>(row) ? "1" : "0";
+    case DIT_COMBO:
+    case DIT_RADIO:
+    case DIT_INT:
+        return IntToText(Stored<int>(row));
+    case DIT_INTTEXT:
+    case DIT_DECIMAL:
+        return Stored<std::string>(row);
+    case DIT_TEXT:
+        // A line break would split the line and break the block.
+        return SingleLine(Stored<std::string>(row));
+    case DIT_MEMO:
+        return EscapeMemo(Stored<std::string>(row));
+    default: {
+        SONITUS_ASSERT(IsArray(row.Type));
+        std::string out;
+        const auto &texts = StoredArray(row);
+        for (size_t i = 0; i < texts.size(); ++i)
+            out += (i ? ", " : "") + SingleLine(texts[i]);
+        return out;
+    }
+    }
+}
+
+void TDataIO::ReadItem(TDataItem &row, int)
+{
+    SkipCommentLines();
+    if (ProjectFileLineIndex >= ProjectFileLineCount()) {
+        ReaderMessageLine = ProjectFileLineCount();
+        Fail(TReadErrorKind::MissingEntry, ":  Entry for element " + row.Key + " expected. " +
+                                               "Element created automatically with default value.");
+    }
+    const int offered = ProjectFileLineIndex;
+    ReaderMessageLine = offered + 1;
+    const std::string &line = ProjectFileLines[ProjectFileLineIndex++];
+    std::string key, value;
+    if (!SplitKeyLine(line, key, value) || key != row.Key)
+        Fail(TReadErrorKind::MissingEntry,
+             ":  Entry for element " + row.Key + " expected. " + "Element created automatically with default value.",
+             offered);
+    ReadValue(row, value);
+}
+
+void TDataIO::TextToValue(TDataItem &row, int)
+{
+    switch (row.Type) {
+    case DIT_CHECK:
+        if (bool *n = NumberField<bool>(row))
+            *n = Stored<bool>(row);
+        return;
+    case DIT_COMBO:
+    case DIT_RADIO:
+    case DIT_INT:
+        if (int *n = NumberField<int>(row))
+            *n = Stored<int>(row);
+        return;
+    case DIT_INTTEXT:
+        // An unreadable text keeps the number; the range check reports it.
+        if (int *n = NumberField<int>(row))
+            TryTextToInt(Stored<std::string>(row), *n);
+        return;
+    case DIT_DECIMAL:
+        if (long double *n = NumberField<long double>(row)) {
+            const std::string &text = Stored<std::string>(row);
+            if (Trim(text).empty() && (row.Flags & DIF_EMPTY_ALLOWED))
+                *n = EmptyDecimalValue;
+            else
+                ConvertDecimal(text, row.Key, *n);
+        }
+        return;
+    case DIT_INTARRAY:
+        if (auto *n = NumberField<std::vector<int>>(row)) {
+            const auto &texts = StoredArray(row);
+            n->resize(texts.size());
+            for (size_t i = 0; i < texts.size(); ++i)
+                TryTextToInt(texts[i], (*n)[i]);
+        }
+        return;
+    case DIT_DECARRAY:
+        if (auto *n = NumberField<std::vector<long double>>(row)) {
+            const auto &texts = StoredArray(row);
+            n->resize(texts.size());
+            for (size_t i = 0; i < texts.size(); ++i)
+                ConvertDecimal(texts[i], "<default_param>", (*n)[i]);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void TDataIO::CheckRange(const TDataItem &row, bool &valid, int, std::vector<std::string> &messages)
+{
+    switch (row.Type) {
+    case DIT_COMBO:
+    case DIT_RADIO:
+    case DIT_INT:
+        CheckInt(row, IntToText(Stored<int>(row)), row.Description, valid, messages);
+        return;
+    case DIT_INTTEXT:
+        CheckInt(row, Stored<std::string>(row), row.Description, valid, messages);
+        return;
+    case DIT_DECIMAL: {
+        const std::string &text = Stored<std::string>(row);
+        if (Trim(text).empty() && (row.Flags & DIF_EMPTY_ALLOWED))
+            return;
+        CheckDecimal(row, text, row.Description, valid, messages);
+        return;
+    }
+    case DIT_INTARRAY:
+    case DIT_DECARRAY: {
+        const auto &texts = StoredArray(row);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string label = row.Description + " (Par-Nr. " + std::to_string(i + 1) + ")";
+            if (row.Type == DIT_INTARRAY)
+                CheckInt(row, texts[i], label, valid, messages);
+            else
+                CheckDecimal(row, texts[i], label, valid, messages);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void TDataIO::ShowReadMessage(const std::string &text)
+{
+    NotifyInfoMessage(0, text);
+    NotifyInfoMessage(0, "");
+    NotifyProjectModified(true);
+}
+
+void TDataIO::SetDefaults(TDataItems &items, size_t first)
+{
+    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i)
+        SetDefault(items[i]);
+}
+
+void TDataIO::TextToValues(TDataItems &items, int index)
+{
+    for (TDataItem &row : items)
+        if (!row.IsEnd())
+            TextToValue(row, index);
+}
+
+void TDataIO::CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages, int index)
+{
+    for (const TDataItem &row : items)
+        if (!row.IsEnd())
+            CheckRange(row, valid, index, messages);
+}
+
+bool TDataIO::ReadItems(TDataItems &items, size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow)
+{
+    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
+        TDataItem &row = items[i];
+        try {
+            ReadItem(row);
+            if (afterRow)
+                afterRow(row);
+        } catch (const EProjectRead &e) {
+            ShowReadMessage(e.what());
+            if (e.Kind == TReadErrorKind::Other && recovery == TReadRecovery::StopOnFault)
+                return false;
+            if (e.Kind == TReadErrorKind::MissingEntry && e.LineIndex >= 0)
+                ProjectFileLineIndex = e.LineIndex;
+            SetDefault(row);
+            NotifyProjectModified(true);
+        }
+    }
+    return true;
+}
+
+void TDataIO::WriteItems(const TDataItems &items, std::vector<std::string> &lines, const std::string &indent,
+                         size_t first, const TAfterRowWrite &afterRow)
+{
+    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
+        lines.push_back(indent + items[i].Key + " = " + ValueToText(items[i]));
+        if (afterRow)
+            afterRow(items[i], lines);
+    }
+}
+
+void TDataIO::WriteDefaults(const TDataItems &items, std::vector<std::string> &lines, const std::string &indent,
+                            size_t first)
+{
+    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i)
+        lines.push_back(indent + items[i].Key + " = " + items[i].Default);
+}
+
+std::string *ItemString(const TDataItem &row)
+{
+    std::string *const *p = std::get_if<std::string *>(&row.Text);
+    return p ? *p : nullptr;
+}
+
+const TDataItem *FindDataItem(const TDataItems &items, const std::string &key)
+{
+    for (const TDataItem &row : items)
+        if (!row.IsEnd() && row.Key == key)
+            return &row;
+    return nullptr;
+}
+
+std::string EscapeMemo(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\\') {
+            const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+            const bool pairs = next == 'r' || next == 'n' || next == '\\' || next == '\r' || next == '\n';
+            out += pairs ? "\\\\" : "\\";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string UnescapeMemo(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\\' && (next == 'r' || next == 'n' || next == '\\')) {
+            out += next == 'r' ? '\r' : next == 'n' ? '\n' : '\\';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}

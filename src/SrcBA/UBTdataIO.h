@@ -1,0 +1,229 @@
+#pragma once
+// Data items: one row per value of an element. The row table drives the
+// project-file lines, the defaults, the range check, the text-to-number
+// conversion and (in the editors) the control binding.
+//
+// An element kind declares its table as data: a static array of
+// TDataItemDef rows naming the element member that stores the value and the
+// numeric-twin member that receives its number, and builds its runtime
+// table with BuildDataItems (one loop). Rows are addressed by position:
+// two rows may share a key.
+//
+//   struct TNumericData_X { long double V1 = 0; int TYP = 0; };
+//   class TData_X : public TTreeElement {
+//   public:
+//       std::string NAME, V1; int TYP = 0;
+//       TNumericData_X Numeric;
+//       TDataItems Items;
+//       void InitDataItems() { BuildDataItems(Items, std::span(kRowsX), *this, &Numeric); }
+//   };
+//   const TDataItemDef<TData_X, TNumericData_X> kRowsX[] = {
+//       {"NAME", "X: Name", DIT_TEXT, LngDefault("X"), "?", "?", &TData_X::NAME, {}, CK_EDIT},
+//       {"V1", "X: Volume", DIT_DECIMAL, "0.0", "0.0", "9999.9", &TData_X::V1, &TNumericData_X::V1, CK_EDIT},
+//       {"TYP", "X: Type", DIT_COMBO, "0", "-1", "3", &TData_X::TYP, &TNumericData_X::TYP, CK_COMBOBOX},
+//   };
+//
+// The rows point into the element: a copied element must build its table
+// again (InitDataItems) before it is used.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+class TControl;
+
+enum DataItemType : int {
+    DIT_END = 0,
+    DIT_CHECK = 1,     // switch: bool
+    DIT_COMBO = 2,     // combo-box index: int
+    DIT_RADIO = 3,     // radio-group index: int
+    DIT_INT = 4,       // integer set by code: int
+    DIT_INTTEXT = 5,   // integer typed as text: string -> int
+    DIT_DECIMAL = 6,   // decimal typed as text: string -> long double
+    DIT_TEXT = 7,      // one-line text
+    DIT_MEMO = 8,      // multi-line text
+    DIT_INTARRAY = 12, // Count strings -> ints
+    DIT_DECARRAY = 13, // Count strings -> long doubles
+    DIT_TEXTARRAY = 14 // Count strings
+};
+
+enum ControlKind : int {
+    CK_NONE = 0,
+    CK_EDIT = 1,
+    CK_CHECKBOX = 2,
+    CK_RADIOGROUP = 4,
+    CK_COMBOBOX = 5,
+    CK_GRIDCELL = 6,
+    CK_MEMO = 8
+};
+
+// Flag bit 0: an empty decimal text is allowed, is not range-tested and
+// converts to EmptyDecimalValue.
+constexpr int DIF_EMPTY_ALLOWED = 1;
+constexpr long double EmptyDecimalValue = 7777.0L;
+
+// Where a row keeps its value (by type: bool for 1, int for 2-4, string for
+// 5-8, Count strings for 12-14) and where its number goes.
+using TItemText = std::variant<std::monostate, bool *, int *, std::string *, std::vector<std::string> *>;
+using TItemNumber =
+    std::variant<std::monostate, bool *, int *, long double *, std::vector<int> *, std::vector<long double> *>;
+
+struct TDataItem {
+    int Index = 0;
+    std::string Key; // empty in the end row
+    std::string Description;
+    int Type = DIT_END;
+    int Count = 0;
+    std::string Default;
+    std::string Min = "?";
+    std::string Max = "?";
+    TItemText Text;
+    TItemNumber Number;
+    int ControlKind = CK_NONE;
+    TControl *Control = nullptr; // not owned; set by an editor's binding
+    int Col = 0;
+    int Row = 0;
+    int Vertical = 0;
+    int Flags = 0;
+
+    bool IsEnd() const { return Key.empty(); }
+};
+
+using TDataItems = std::vector<TDataItem>;
+
+// A default given as a language key is looked up when the table is built.
+struct TItemDefault {
+    constexpr TItemDefault(const char *text) : Text(text), FromLanguage(false) {}
+    constexpr TItemDefault(const char *text, bool fromLanguage) : Text(text), FromLanguage(fromLanguage) {}
+    const char *Text;
+    bool FromLanguage;
+};
+constexpr TItemDefault LngDefault(const char *key) { return TItemDefault(key, true); }
+
+template <class E>
+using TTextMember = std::variant<std::monostate, bool E::*, int E::*, std::string E::*, std::vector<std::string> E::*>;
+template <class N>
+using TNumberMember =
+    std::variant<std::monostate, bool N::*, int N::*, long double N::*, std::vector<int> N::*, std::vector<long double> N::*>;
+
+// One row of an element kind's table, as the kind declares it.
+template <class E, class N> struct TDataItemDef {
+    const char *Key;
+    const char *DescrKey; // language key of the description
+    int Type;
+    TItemDefault Default;
+    const char *Min;
+    const char *Max;
+    TTextMember<E> Text;
+    TNumberMember<N> Number = {};
+    int ControlKind = CK_NONE;
+    int Col = 0;
+    int Row = 0;
+    int Flags = 0;
+    int Count = 1;
+    int Vertical = 0;
+};
+
+// Appends one row (index = current row count); the description is the
+// language text of descrKey. Arrays get their storage sized to count.
+void AddDataItem(TDataItems &items, const char *key, const char *descrKey, int type, int count,
+                 const std::string &defaultText, const char *min, const char *max, TItemText text,
+                 TItemNumber number, int controlKind, int col, int row, int vertical, int flags);
+// Appends the end row.
+void CloseDataItems(TDataItems &items);
+std::string DefaultText(const TItemDefault &d);
+
+template <class C, class M, class R> bool BindMember(const auto &member, C &object, R &result)
+{
+    if (const M *m = std::get_if<M>(&member)) {
+        result = &(object.**m);
+        return true;
+    }
+    return false;
+}
+
+template <class E> TItemText BindText(const TTextMember<E> &m, E &e)
+{
+    TItemText r;
+    BindMember<E, bool E::*>(m, e, r) || BindMember<E, int E::*>(m, e, r) ||
+        BindMember<E, std::string E::*>(m, e, r) || BindMember<E, std::vector<std::string> E::*>(m, e, r);
+    return r;
+}
+
+template <class N> TItemNumber BindNumber(const TNumberMember<N> &m, N *n)
+{
+    TItemNumber r;
+    if (n)
+        BindMember<N, bool N::*>(m, *n, r) || BindMember<N, int N::*>(m, *n, r) ||
+            BindMember<N, long double N::*>(m, *n, r) || BindMember<N, std::vector<int> N::*>(m, *n, r) ||
+            BindMember<N, std::vector<long double> N::*>(m, *n, r);
+    return r;
+}
+
+template <class E, class N>
+void BuildDataItems(TDataItems &items, std::span<const TDataItemDef<E, N>> defs, E &element, N *numeric)
+{
+    items.clear();
+    items.reserve(defs.size() + 1);
+    for (const auto &d : defs)
+        AddDataItem(items, d.Key, d.DescrKey, d.Type, d.Count, DefaultText(d.Default), d.Min, d.Max,
+                    BindText(d.Text, element), BindNumber(d.Number, numeric), d.ControlKind, d.Col, d.Row, d.Vertical,
+                    d.Flags);
+    CloseDataItems(items);
+}
+
+// A row that a reader loop has just read; element kinds hook in here to read
+// the extra lines that follow a row (sub-element lines).
+using TAfterRowRead = std::function<void(TDataItem &)>;
+// A row that has just been written; appends the lines that follow it.
+using TAfterRowWrite = std::function<void(const TDataItem &, std::vector<std::string> &)>;
+
+// What an element reader does with a fault that is neither a missing line nor
+// a bad decimal (a switch that is not 0/1, an integer that does not convert):
+// stop (the element cannot be read) or keep the row's default and go on.
+enum class TReadRecovery { StopOnFault, DefaultOnFault };
+
+class TDataIO {
+public:
+    // One row. The index selects an array element where it matters; the
+    // single-value types ignore it.
+    static void SetDefault(TDataItem &row, int index = 0);
+    static std::string ValueToText(const TDataItem &row, int index = 0);
+    // Reads the row's line at the reader's cursor; throws EProjectRead.
+    static void ReadItem(TDataItem &row, int index = 0);
+    static void TextToValue(TDataItem &row, int index = 0);
+    static void CheckRange(const TDataItem &row, bool &valid, int index, std::vector<std::string> &messages);
+    // A reader note: to the remark list (and an empty line), project modified.
+    static void ShowReadMessage(const std::string &text);
+
+    // The whole table, from row `first` to the end row.
+    static void SetDefaults(TDataItems &items, size_t first = 0);
+    static void TextToValues(TDataItems &items, int index = 0);
+    static void CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages, int index = 0);
+    // Reads rows with the element readers' recovery: every fault is noted in
+    // the remark list; a missing line keeps the default and is offered to the
+    // next row; a bad decimal keeps the default, the line consumed; any other
+    // fault ends the rows with false (StopOnFault: the element cannot be
+    // read) or is defaulted like a bad decimal.
+    static bool ReadItems(TDataItems &items, size_t first = 1, TReadRecovery recovery = TReadRecovery::StopOnFault,
+                          const TAfterRowRead &afterRow = {});
+    // "<indent>KEY = <value>" per row; with defaults the default texts.
+    static void WriteItems(const TDataItems &items, std::vector<std::string> &lines, const std::string &indent,
+                           size_t first = 1, const TAfterRowWrite &afterRow = {});
+    static void WriteDefaults(const TDataItems &items, std::vector<std::string> &lines, const std::string &indent,
+                              size_t first = 1);
+};
+
+// The text storage of a row of types 5 to 8, or nullptr.
+std::string *ItemString(const TDataItem &row);
+
+// The value of the first row with the key, or nullptr (for callers that know
+// the key is unique, such as NAME).
+const TDataItem *FindDataItem(const TDataItems &items, const std::string &key);
+
+// Memo escaping of the file: CR and LF become the two characters "\r" and
+// "\n"; a backslash that would read as the start of such a pair is doubled.
+std::string EscapeMemo(const std::string &text);
+std::string UnescapeMemo(const std::string &text);

@@ -1,0 +1,82 @@
+#include "SrcBA/UProjectData.h"
+
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/UProjectFile.h"
+#include "platform/base/Numbers.h"
+
+TProjectData *CurrentProjectData = nullptr;
+
+namespace {
+
+struct TNoNumbers {};
+using P = TProjectData;
+using Def = TDataItemDef<TProjectData, TNoNumbers>;
+
+const Def kRows[] = {
+    {"NAME", "Prj: Name", DIT_TEXT, LngDefault("New project"), "?", "?", &P::NAME, {}, CK_EDIT},
+    {"COMM1", "Prj: Comment 1", DIT_TEXT, "", "?", "?", &P::COMM1, {}, CK_EDIT},
+    {"COMM2", "Prj: Comment 2", DIT_TEXT, "", "?", "?", &P::COMM2, {}, CK_EDIT},
+    {"ORDER", "Prj: Order", DIT_TEXT, "", "?", "?", &P::ORDER, {}, CK_EDIT},
+    {"AUTHOR", "Prj: Author", DIT_TEXT, "", "?", "?", &P::AUTHOR, {}, CK_EDIT},
+    {"DATE", "Prj: Date", DIT_TEXT, "", "?", "?", &P::DATE, {}, CK_EDIT},
+    {"COMPANY", "Prj: Company", DIT_TEXT, "", "?", "?", &P::COMPANY, {}, CK_EDIT},
+    {"STREET", "Prj: Street", DIT_TEXT, "", "?", "?", &P::STREET, {}, CK_EDIT},
+    {"ZIP", "Prj: ZIP", DIT_TEXT, "", "?", "?", &P::ZIP, {}, CK_EDIT},
+    {"LOCATION", "Prj: Location", DIT_TEXT, "", "?", "?", &P::LOCATION, {}, CK_EDIT},
+    {"REMARK1", "Prj: Remark 1", DIT_TEXT, "", "?", "?", &P::REMARK1, {}, CK_EDIT},
+    {"REMARK2", "Prj: Remark 2", DIT_TEXT, "", "?", "?", &P::REMARK2, {}, CK_EDIT},
+    {"REMARK3", "Prj: Remark 3", DIT_TEXT, "", "?", "?", &P::REMARK3, {}, CK_EDIT},
+    {"REMARK4", "Prj: Remark 4", DIT_TEXT, "", "?", "?", &P::REMARK4, {}, CK_EDIT},
+    {"REM_HEADER", "Prj: Report header", DIT_TEXT, "", "?", "?", &P::REM_HEADER, {}, CK_EDIT},
+    {"IMAGE", "Prj: Picture", DIT_TEXT, "", "?", "?", &P::IMAGE, {}, CK_EDIT},
+    {"LOGO", "Prj: Logo", DIT_TEXT, "", "?", "?", &P::LOGO, {}, CK_EDIT},
+    {"LOGOPOS_L", "Prj: Logo left", DIT_INTTEXT, "0", "0", "840", &P::LOGOPOS_L, {}, CK_EDIT},
+    {"LOGOPOS_T", "Prj: Logo top", DIT_INTTEXT, "0", "0", "60", &P::LOGOPOS_T, {}, CK_EDIT},
+    {"ANM", "Prj: Remarks", DIT_MEMO, "", "?", "?", &P::ANM, {}, CK_MEMO},
+};
+
+} // namespace
+
+TProjectData::TProjectData()
+{
+    BuildDataItems(Items, std::span<const Def>(kRows), *this, static_cast<TNoNumbers *>(nullptr));
+    TDataIO::SetDefaults(Items);
+}
+
+TProjectData::~TProjectData()
+{
+    if (CurrentProjectData == this)
+        CurrentProjectData = nullptr;
+}
+
+void TProjectData::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+{
+    const std::string in = Indent(level);
+    lines.push_back(in);
+    lines.push_back(in + "BEGIN PROJECT");
+    lines.push_back(in + "  NAME = " + TDataIO::ValueToText(Items[0]));
+    lines.push_back(in + "  EXPND = " + std::string(!node || node->Expanded ? "1" : "0"));
+    lines.push_back(in + "  FLAGS = 0");
+    lines.push_back(in + "  VERSION = " + IntToText(ProgramVersion));
+    TDataIO::WriteItems(Items, lines, in + "  ");
+    if (node)
+        WriteChildrenToList(this, node, lines, level);
+    lines.push_back(in + "END PROJECT");
+    lines.push_back(in);
+}
+
+void TProjectData::WriteToList(std::vector<std::string> &lines, int level) { WriteToList(nullptr, lines, level); }
+
+void TProjectData::CheckData(bool &valid, std::vector<std::string> &messages)
+{
+    TDataIO::CheckRanges(Items, valid, messages);
+}
+
+std::string TProjectData::GetText(const std::string &key) const
+{
+    const TDataItem *row = FindDataItem(Items, key);
+    const std::string *text = row ? ItemString(*row) : nullptr;
+    return text ? *text : "";
+}
+
+std::vector<std::string> TProjectData::RemarkLines() const { return SplitMemoText(ANM); }

@@ -1,0 +1,21 @@
+#include "SrcBA/UProjectEvents.h"
+
+TProjectEvents ProjectEvents;
+
+void NotifyInfoMessage(int kind, const std::string &text)
+{
+    if (ProjectEvents.AddInfoMessage)
+        ProjectEvents.AddInfoMessage(kind, text);
+}
+
+void NotifyProjectModified(bool modified)
+{
+    if (ProjectEvents.MarkProjectModified)
+        ProjectEvents.MarkProjectModified(modified);
+}
+
+void NotifyMessage(const std::string &text, const std::string &caption)
+{
+    if (ProjectEvents.ShowMessage)
+        ProjectEvents.ShowMessage(text, caption);
+}

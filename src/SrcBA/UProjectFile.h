@@ -1,0 +1,84 @@
+#pragma once
+// The project-file reader's state and its line primitives. A project file
+// (".son") is indented text of "BEGIN x" / "END x" blocks with one
+// "KEY = value" line each; readers walk it positionally with one cursor.
+// Every failure is thrown as EProjectRead carrying the message text the
+// caller shows; its kind tells the element readers how to recover.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class TProjectNode;
+
+enum class TReadErrorKind {
+    MissingEntry, // the line carries another key: offer it to the next row
+    BadDecimal,   // a decimal that does not convert: keep the default, line consumed
+    Other         // anything else: the block cannot be read
+};
+
+class EProjectRead : public std::runtime_error {
+public:
+    EProjectRead(TReadErrorKind kind, const std::string &text, int lineIndex = -1)
+        : std::runtime_error(text), Kind(kind), LineIndex(lineIndex) {}
+    TReadErrorKind Kind;
+    // For MissingEntry: index of the line that was offered (the cursor goes
+    // back there), -1 at the end of the lines.
+    int LineIndex;
+};
+
+// Reader state. The cursor is the index of the next line; ReaderMessageLine
+// is the one-based number of the line read last.
+extern std::vector<std::string> ProjectFileLines;
+extern int ProjectFileLineIndex;
+extern std::string ProjectFileName;
+extern int ReaderMessageLine;
+extern std::string ReaderNodeName;
+extern std::vector<TProjectNode *> ReaderNodeStack;
+
+inline int ProjectFileLineCount() { return static_cast<int>(ProjectFileLines.size()); }
+
+// Puts lines under the cursor (index 0) and empties the node stack.
+void StartReading(std::vector<std::string> lines, const std::string &fileName);
+
+// Saves the whole reader state and puts it back when the scope ends, so a
+// nested read (an insertion, a generated block) leaves the outer one intact.
+class TReaderStateGuard {
+public:
+    TReaderStateGuard();
+    ~TReaderStateGuard();
+    TReaderStateGuard(const TReaderStateGuard &) = delete;
+    TReaderStateGuard &operator=(const TReaderStateGuard &) = delete;
+
+private:
+    std::vector<std::string> Lines;
+    int LineIndex;
+    std::string FileName;
+    int MessageLine;
+    std::string NodeName;
+    std::vector<TProjectNode *> NodeStack;
+};
+
+// Line shape helpers. A key line is "KEY = value": the key is the trimmed
+// text before the first "=", the value the text after it with the one blank
+// the writer puts there removed (further blanks belong to the value).
+bool IsCommentOrEmpty(const std::string &line);
+bool SplitKeyLine(const std::string &line, std::string &key, std::string &value);
+
+void SkipCommentLines();
+bool PeekKey(const std::string &key);
+// True when the next line that is neither empty nor a comment is exactly
+// "BEGIN " + block (trimmed); the cursor moves over skipped lines only.
+bool PeekBegin(const std::string &block);
+void ReadKeyValue(const std::string &key, std::string &value);
+int ReadKeyInt(const std::string &key);
+bool ReadKeyBool(const std::string &key);
+std::string ReadNodeName();
+void ExpectBegin(int nodeType, const std::string &block);
+void ExpectEnd(int nodeType, const std::string &block);
+
+// "In file \r\n\n<path>\r\n\nat line: <n>\r\n\n" : the frame of the messages.
+std::string ReaderPlace(const std::string &inFile);
+
+// Indentation of a block at a level: two blanks per level.
+std::string Indent(int level);

@@ -1,0 +1,213 @@
+#include "SrcBA/UProjectIO.h"
+
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/UBTdataIO.h"
+#include "SrcBA/UElementBlocks.h"
+#include "SrcBA/UFolderKinds.h"
+#include "SrcBA/UProjectData.h"
+#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProjectFile.h"
+#include "platform/base/Files.h"
+#include "platform/base/TextUtil.h"
+
+namespace {
+
+TProjectNode *StackTop() { return ReaderNodeStack.empty() ? nullptr : ReaderNodeStack.back(); }
+
+std::unique_ptr<TNodeDescr> Descriptor(int nodeType, TElementPtr element, bool expanded)
+{
+    auto d = std::make_unique<TNodeDescr>();
+    d->NodeType = nodeType;
+    d->Element = std::move(element);
+    d->Expanded = expanded;
+    return d;
+}
+
+void ReadElement(const TFolderKind &kind, TProjectNode *folderNode)
+{
+    const NODE_TYPE_T &t = kind.NodeType;
+    ExpectBegin(t.ElementType, t.ElementBlock);
+    const std::string name = ReadNodeName();
+    const bool expanded = ReadKeyBool("EXPND");
+    TProjectNode *node = folderNode->AddChild(name);
+    ReaderNodeStack.push_back(node);
+    ReaderNodeName = name;
+    TElementPtr element = t.ElementReader ? t.ElementReader(node) : nullptr;
+    ReaderNodeStack.pop_back();
+    if (!element)
+        throw EProjectRead(TReadErrorKind::Other, "Error in project file");
+    auto d = Descriptor(t.ElementType, std::move(element), expanded);
+    d->IsElementNode = true;
+    d->PopupMenu = ProjectEvents.NodePopup;
+    GetDefaultNodeType(t.ElementType, d->NodeTypeInfo);
+    if (kind.CreateTemplate)
+        d->Template = kind.CreateTemplate("Insert");
+    node->SetData(std::move(d));
+    ExpectEnd(t.ElementType, t.ElementBlock);
+    node->Expanded = expanded;
+}
+
+void ReadFolder(const TFolderKind &kind)
+{
+    const NODE_TYPE_T &t = kind.NodeType;
+    ExpectBegin(t.FolderType, t.FolderBlock);
+    const std::string name = ReadNodeName();
+    const bool expanded = ReadKeyBool("EXPND");
+    TProjectNode *node = StackTop()->AddChild(name);
+    TElementPtr folder = t.FolderReader ? t.FolderReader(node) : nullptr;
+    if (!folder)
+        throw EProjectRead(TReadErrorKind::Other, "Error in project file");
+    auto d = Descriptor(t.FolderType, std::move(folder), expanded);
+    d->NodeTypeInfo = t;
+    d->Template = CreateFolderDataObject(t.FolderType, "DataObj for Folder Node");
+    node->SetData(std::move(d));
+    while (t.HasChildren && t.FindChildrenByBegin && PeekBegin(t.ElementBlock))
+        ReadElement(kind, node);
+    ExpectEnd(t.FolderType, t.FolderBlock);
+    node->Expanded = expanded;
+}
+
+// An empty folder read from a generated block, so it is built like any other.
+void InsertMissingFolder(const TFolderKind &kind)
+{
+    TProjectNode *project = StackTop();
+    const std::string fileName = ProjectFileName;
+    std::vector<std::string> lines;
+    WriteFolderFrame(GetLngText(kind.CaptionKey), false, nullptr, lines, 1, kind.NodeType.FolderBlock);
+    TReaderStateGuard outer;
+    StartReading(std::move(lines), fileName);
+    ReaderNodeStack.push_back(project);
+    ReadFolder(kind);
+    NotifyProjectModified(true);
+}
+
+int ReadVersion()
+{
+    if (PeekKey("VERSION"))
+        return ReadKeyInt("VERSION");
+    ReaderMessageLine = ProjectFileLineIndex + 1;
+    TDataIO::ShowReadMessage("File: " + ProjectFileName + "\r\n" + "Line " + std::to_string(ReaderMessageLine) +
+                             ":  Entry for element VERSION expected. " +
+                             "Element created automatically with default value.");
+    return 0;
+}
+
+void WarnNewerVersion(int version)
+{
+    NotifyMessage(GetLngTextLines("MSGBOX_NewerProjectVersion") + "\r\n\r\n" + ProjectFileName + "\r\n" +
+                      VersionToText(version) + " > " + VersionToText(ProgramVersion),
+                  GetLngText("SONITUS"));
+}
+
+std::unique_ptr<TProjectNode> ReadProject()
+{
+    ExpectBegin(NT_PROJECT, "PROJECT");
+    const std::string name = ReadNodeName();
+    const bool expanded = ReadKeyBool("EXPND");
+    auto project = std::make_unique<TProjectData>();
+    project->SetFlags(static_cast<uint32_t>(ReadKeyInt("FLAGS")));
+    project->Version = ReadVersion();
+    if (project->Version > ProgramVersion)
+        WarnNewerVersion(project->Version);
+    *ItemString(project->Items[0]) = name;
+    // The project's own rows are texts: none of their faults loses the project.
+    TDataIO::ReadItems(project->Items, 1, TReadRecovery::DefaultOnFault);
+
+    auto root = std::make_unique<TProjectNode>(name);
+    TProjectData *data = project.get();
+    auto d = Descriptor(NT_PROJECT, std::move(project), expanded);
+    GetDefaultNodeType(NT_PROJECT, d->NodeTypeInfo);
+    root->SetData(std::move(d));
+    ReaderNodeStack.push_back(root.get());
+    for (const TFolderKind *kind : FolderKindsInOrder()) {
+        if (PeekBegin(kind->NodeType.FolderBlock) || !kind->InsertWhenMissing)
+            ReadFolder(*kind);
+        else
+            InsertMissingFolder(*kind);
+    }
+    ExpectEnd(NT_PROJECT, "PROJECT");
+    ReaderNodeStack.clear();
+    root->Expanded = expanded;
+    CurrentProjectData = data;
+    return root;
+}
+
+} // namespace
+
+std::unique_ptr<TProjectNode> ReadProjectLines(std::vector<std::string> lines, const std::string &fileName)
+{
+    StartReading(std::move(lines), fileName);
+    try {
+        auto root = ReadProject();
+        StartReading({}, fileName);
+        return root;
+    } catch (...) {
+        StartReading({}, fileName);
+        throw;
+    }
+}
+
+std::vector<std::string> FileTextLines(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : LegacyToUtf8(bytes);
+    std::vector<std::string> lines;
+    for (std::string_view line : SplitLines(text))
+        lines.emplace_back(line);
+    return lines;
+}
+
+std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path)
+{
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != ReadResult::Ok)
+        throw EProjectRead(TReadErrorKind::Other, GetLngText("MSGBOX_ProjectFileNotReadable") + "\r\n\n" + path);
+    return ReadProjectLines(FileTextLines(bytes), path);
+}
+
+std::vector<std::string> WriteProjectLines(TProjectNode *projectNode)
+{
+    std::vector<std::string> lines;
+    if (TTreeElement *root = projectNode ? projectNode->Element() : nullptr)
+        root->WriteToList(projectNode, lines, 0);
+    return lines;
+}
+
+std::string ProjectFileText(const std::vector<std::string> &lines)
+{
+    size_t size = 0;
+    for (const std::string &l : lines)
+        size += l.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string &l : lines) {
+        text += l;
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::string *error)
+{
+    std::string why;
+    if (WriteFileAtomic(path, ProjectFileText(WriteProjectLines(projectNode)), &why))
+        return true;
+    if (error)
+        *error = GetLngText("MSGBOX_ProjectFileNotSaved") + "\r\n\n" + path + "\r\n\n" + why;
+    return false;
+}
+
+std::vector<std::string> NewProjectLines()
+{
+    TProjectData project;
+    std::vector<std::string> lines;
+    project.WriteToList(nullptr, lines, 0);
+    // The folders go before "END PROJECT" and its closing line.
+    std::vector<std::string> folders;
+    for (const TFolderKind *kind : FolderKindsInOrder())
+        WriteFolderFrame(GetLngText(kind->CaptionKey), false, nullptr, folders, 1, kind->NodeType.FolderBlock);
+    lines.insert(lines.end() - 2, folders.begin(), folders.end());
+    return lines;
+}

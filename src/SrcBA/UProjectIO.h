@@ -1,0 +1,38 @@
+#pragma once
+// Reading and writing whole projects (".son").
+//
+//   BEGIN PROJECT
+//     NAME = ..., EXPND, FLAGS, VERSION, the project rows
+//     the folder blocks of the registered kinds, in their order
+//   END PROJECT
+//
+// Files are written as UTF-8 without byte-order mark, with CR LF line ends
+// (they are exchanged with Windows users). They are read as UTF-8 (a mark is
+// skipped) or, when not valid UTF-8, as Windows-1252; LF, CR LF and CR end
+// lines.
+
+#include "SrcBA/UTreeElement.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The project node (descriptor with the TProjectData) and its folders and
+// elements. Throws EProjectRead with the text to show; nothing is left
+// behind then. On success CurrentProjectData is the new root element.
+std::unique_ptr<TProjectNode> ReadProjectLines(std::vector<std::string> lines, const std::string &fileName);
+std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path);
+
+std::vector<std::string> WriteProjectLines(TProjectNode *projectNode);
+std::string ProjectFileText(const std::vector<std::string> &lines);
+// Writes a temporary file beside the old one and renames it; the old file
+// stays intact on failure, and `error` says why.
+bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::string *error = nullptr);
+
+// The text of a new project: the project block with its defaults and an empty
+// folder of every registered kind, captioned by the kind's language key.
+std::vector<std::string> NewProjectLines();
+
+// File bytes as lines (decoding as above).
+std::vector<std::string> FileTextLines(std::string_view bytes);

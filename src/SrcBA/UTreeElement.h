@@ -1,0 +1,176 @@
+#pragma once
+// The project tree as a model, without widgets: nodes, the descriptor behind
+// each node, the element base class, the folder-kind records and the
+// navigation element. The project tree window shows this model.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TForm;
+class TPopupMenu;
+class TTreeElement;
+struct TNodeDescr;
+
+// Node codes of the descriptors.
+enum : int {
+    NT_DEFAULT = 4,
+    NT_PROJECT = 6,
+    NT_FOLDER_HTW = 7,
+    NT_ELEMENT_HTW = 8,
+    NT_FOLDER_ROOMSIT = 9,
+    NT_ELEMENT_ROOMSIT = 10,
+    NT_FOLDER_AW = 14,
+    NT_ELEMENT_AW = 15,
+    NT_NAVI_AW_WALL = 16,
+    NT_NAVI_AW_FLANK = 17,
+    NT_NAVI_AW_RESULTS = 18,
+    NT_FOLDER_LW = 19,
+    NT_ELEMENT_LW = 20
+};
+
+// A node of the project tree; it owns its descriptor and its children.
+class TProjectNode {
+public:
+    explicit TProjectNode(std::string text = "", TProjectNode *parent = nullptr);
+    ~TProjectNode();
+    TProjectNode(const TProjectNode &) = delete;
+    TProjectNode &operator=(const TProjectNode &) = delete;
+
+    std::string Text;
+    bool Expanded = false;
+
+    TProjectNode *Parent() const { return ParentNode; }
+    int Count() const { return static_cast<int>(Children.size()); }
+    TProjectNode *Item(int i) const { return Children.at(static_cast<size_t>(i)).get(); }
+    int Index() const; // position among the parent's children, -1 for a root
+
+    TNodeDescr *Data() const { return Descr.get(); }
+    void SetData(std::unique_ptr<TNodeDescr> descr);
+    TTreeElement *Element() const; // the descriptor's element, or none
+
+    TProjectNode *AddChild(const std::string &text); // appended as the last child
+    void DeleteChild(TProjectNode *child);          // removes and frees it
+
+private:
+    TProjectNode *ParentNode;
+    std::unique_ptr<TNodeDescr> Descr;
+    std::vector<std::unique_ptr<TProjectNode>> Children;
+};
+
+using TElementPtr = std::unique_ptr<TTreeElement>;
+// Readers get the new node; the reader cursor stands on the block's FLAGS line.
+using TNodeReader = TElementPtr (*)(TProjectNode *node);
+
+// One record per folder kind: how the reader recognises and builds the
+// folder and its elements.
+struct NODE_TYPE_T {
+    int FolderType = 0;
+    std::string FolderBlock = "???";
+    TNodeReader FolderReader = nullptr;
+    uint8_t HasChildren = 0;
+    uint8_t FindChildrenByBegin = 0; // elements are read while the next BEGIN names them
+    int FolderImage = 0;
+    int FolderSelectedImage = 0;
+    int ElementType = 0;
+    std::string ElementBlock = "???";
+    TNodeReader ElementReader = nullptr;
+    int ElementImage = 0;
+    int ElementSelectedImage = 0;
+};
+
+void GetDefaultNodeType(int nodeType, NODE_TYPE_T &record);
+
+struct TNodeDescr {
+    bool Expanded = false;
+    int NodeType = NT_DEFAULT;
+    bool IsElementNode = false;
+    TPopupMenu *PopupMenu = nullptr;
+    TElementPtr Element;  // owned
+    NODE_TYPE_T NodeTypeInfo;
+    TElementPtr Template; // owned; a folder's element from which New makes new ones
+};
+
+// The fields every tree element carries; CopyBaseFields copies them as a whole.
+struct TTreeElementFields {
+    uint32_t Flags = 0; // 0x100 compared in a comparison window, 0x200 in the report list
+    int OrderNo = 0;
+    TForm *OpenForm = nullptr; // the open editor (for a folder its comparison window); not owned
+    uint8_t HasDialog = 1;
+    int ImageIndex = 0;
+    int SelectedIndex = 0;
+    int PageCode = 0; // of navigation nodes
+    int Spare1 = 0;
+    int Spare2 = 0;
+};
+
+constexpr uint32_t FLAG_COMPARED = 0x100;
+constexpr uint32_t FLAG_REPORT = 0x200;
+
+// Base of everything attached to a tree node. The virtual operations keep
+// the slot order of the element classes. Classes that override one
+// WriteToList add `using TTreeElement::WriteToList;`.
+class TTreeElement : public TTreeElementFields {
+public:
+    TTreeElement() = default;
+    virtual void Reserved();
+    virtual void Service();
+    virtual bool DialogGood(TForm *form);
+    virtual TForm *MakeDialog(TForm *owner, TProjectNode *node);
+    virtual void GetData(TForm *form);
+    virtual void PutData(TForm *form);
+    virtual std::string GetName();
+    // The element's block (children one level deeper).
+    virtual void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level);
+    // A template block with the defaults, from which New makes an element.
+    virtual void WriteToList(std::vector<std::string> &lines, int level);
+    virtual bool DialogValidData(std::vector<std::string> &messages, TForm *form);
+    virtual void CheckData(bool &valid, std::vector<std::string> &messages);
+    virtual void ReadFromList(const std::string &name);
+    virtual void CloseForm();
+    virtual void ChildrenChanged();
+    virtual void Calculate(TProjectNode *node);
+    // Reads one element block from lines into a new last child of the folder
+    // node (New: the template block and mode ""; Duplicate: the element's
+    // block and "Copy of "). Returns the node, or none after a message.
+    virtual TProjectNode *InsertFromLines(const std::string &mode, TProjectNode *folderNode,
+                                          const std::vector<std::string> &lines);
+    virtual ~TTreeElement() = default;
+
+    uint32_t GetFlags() const { return Flags; }
+    void SetFlags(uint32_t flags) { Flags = flags; }
+    static TTreeElement *CopyBaseFields(TTreeElement *destination, const TTreeElement *source);
+};
+
+// The element of a navigation child node (flanks, results): it only carries
+// the page code that its element's editor opens at.
+class TData_NaviNode : public TTreeElement {
+public:
+    explicit TData_NaviNode(int pageCode = 0);
+    using TTreeElement::WriteToList;
+    void Reserved() override {}
+    void Service() override {}
+    bool DialogGood(TForm *) override { return false; }
+    TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
+    void GetData(TForm *) override {}
+    void PutData(TForm *) override {}
+    std::string GetName() override { return "NaviNode"; }
+    void WriteToList(TProjectNode *, std::vector<std::string> &, int) override {}
+    void WriteToList(std::vector<std::string> &, int) override {}
+    bool DialogValidData(std::vector<std::string> &, TForm *) override { return true; }
+    void CheckData(bool &, std::vector<std::string> &) override {}
+    void ReadFromList(const std::string &) override {}
+    void CloseForm() override {}
+    void ChildrenChanged() override {}
+    void Calculate(TProjectNode *) override {}
+};
+
+// Appends a navigation node (not expanded, no element-node flag, the default
+// record of its node type) under the parent.
+TProjectNode *AddNaviNode(TProjectNode *parent, const std::string &caption, int nodeType, int pageCode);
+
+void CalculateChildren(TTreeElement *element, TProjectNode *node);
+// The element blocks of every child one level deeper; a child without
+// element gives the message "Child has no Dataobject".
+void WriteChildrenToList(TTreeElement *element, TProjectNode *node, std::vector<std::string> &lines, int level);

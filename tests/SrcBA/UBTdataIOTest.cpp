@@ -1,0 +1,374 @@
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/UBTdataIO.h"
+#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProjectFile.h"
+#include "TestElementKind.h"
+#include "platform/base/TextUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Records what the model tells the tree window.
+struct EventLog {
+    std::vector<std::string> Remarks, Boxes;
+    int Modified = 0;
+    EventLog()
+    {
+        ProjectEvents.AddInfoMessage = [this](int, const std::string &t) { Remarks.push_back(t); };
+        ProjectEvents.MarkProjectModified = [this](bool) { ++Modified; };
+        ProjectEvents.ShowMessage = [this](const std::string &t, const std::string &) { Boxes.push_back(t); };
+    }
+    ~EventLog() { ProjectEvents = TProjectEvents{}; }
+};
+
+TDataItem &Row(TData_Test &e, const std::string &key)
+{
+    for (TDataItem &r : e.Items)
+        if (r.Key == key)
+            return r;
+    throw std::logic_error("no row " + key);
+}
+
+std::vector<std::string> Values(const TData_Test &e)
+{
+    std::vector<std::string> out;
+    for (const TDataItem &r : e.Items)
+        if (!r.IsEnd())
+            out.push_back(r.Key + "=" + TDataIO::ValueToText(r));
+    return out;
+}
+
+} // namespace
+
+TEST(DataItems, TableIsBuiltFromTheRowsWithEndRowAndOwnStorage)
+{
+    TData_Test e;
+    ASSERT_EQ(e.Items.size(), 15u);
+    EXPECT_TRUE(e.Items.back().IsEnd());
+    EXPECT_EQ(e.Items[5].Index, 5);
+    EXPECT_EQ(e.Items[0].Default, GetLngText("Test element"));
+    EXPECT_EQ(e.Items[2].Description, GetLngText("Test: Check"));
+    EXPECT_EQ(e.T_INTS.size(), 3u);
+    // A copy points its rows at its own members.
+    TDataIO::SetDefaults(e.Items);
+    TData_Test copy(e);
+    *ItemString(copy.Items[0]) = "copy";
+    EXPECT_EQ(copy.NAME, "copy");
+    EXPECT_NE(e.NAME, "copy");
+}
+
+TEST(DataItems, DefaultsAndValueTextsByType)
+{
+    TData_Test e;
+    TDataIO::SetDefaults(e.Items);
+    const std::vector<std::string> expected = {
+        "NAME=" + GetLngText("Test element"), "SELECT=0", "T_CHK=1", "T_COMBO=2", "T_RADIO=0", "T_INTTEXT=6",
+        "T_DEC=2.5", "T_DECEMPTY=-2.0", "T_TEXT=plain", "T_MEMO=", "T_INTS=1, 1, 1", "T_DECS=0.5, 0.5",
+        "T_TEXTS=x, x", "T_CHK=0"};
+    EXPECT_EQ(Values(e), expected);
+    // Two rows with one key are two values: rows are positions, not keys.
+    EXPECT_TRUE(e.T_CHK);
+    EXPECT_FALSE(e.T_CHK2);
+}
+
+TEST(DataItems, ValueTextKeepsEveryLineOneLine)
+{
+    TData_Test e;
+    TDataIO::SetDefaults(e.Items);
+    e.T_TEXT = "a\r\nb";
+    e.T_MEMO = "line 1\r\nC:\\new\\rates\\\r\n";
+    EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_TEXT")), "a  b");
+    EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_MEMO")), "line 1\\r\\nC:\\\\new\\\\rates\\\\\\r\\n");
+}
+
+TEST(DataItems, MemoEscapingRoundTripsAnyText)
+{
+    const std::vector<std::string> texts = {"", "\\", "\\\\", "\\r", "\\n", "a\\\r\nb", "\r\r\n\n", "end\\",
+                                            "C:\\new\\temp", "x\\\\r"};
+    for (const std::string &t : texts) {
+        const std::string written = EscapeMemo(t);
+        EXPECT_EQ(written.find_first_of("\r\n"), std::string::npos) << t;
+        EXPECT_EQ(UnescapeMemo(written), t) << t;
+    }
+    std::mt19937 rng(7);
+    const char alphabet[] = {'\\', 'r', 'n', '\r', '\n', 'a'};
+    for (int i = 0; i < 2000; ++i) {
+        std::string t;
+        for (int n = rng() % 12; n > 0; --n)
+            t += alphabet[rng() % sizeof alphabet];
+        ASSERT_EQ(UnescapeMemo(EscapeMemo(t)), t);
+    }
+    // Old files: a single backslash before other characters stays as it is.
+    EXPECT_EQ(UnescapeMemo("C:\\data\\x"), "C:\\data\\x");
+}
+
+namespace {
+
+struct ReadCase {
+    const char *Key;
+    const char *Line;
+    const char *Expect; // the value text after reading, or the error kind
+};
+
+} // namespace
+
+TEST(DataItems, ReadItemByType)
+{
+    EventLog log;
+    const ReadCase cases[] = {
+        {"T_CHK", "T_CHK = 0", "0"},
+        {"T_CHK", "  T_CHK   =  1  ", "1"},
+        {"T_CHK", "T_CHK = 2", "!Other"},
+        {"T_CHK", "T_CHK = ", "!Other"},
+        {"T_COMBO", "T_COMBO = -1", "-1"},
+        {"T_COMBO", "T_COMBO = 1.5", "!Other"},
+        {"T_INTTEXT", "T_INTTEXT = 12", "12"},
+        {"T_INTTEXT", "T_INTTEXT = twelve", "!Other"},
+        {"T_DEC", "T_DEC = 3,25", "3.25"},
+        {"T_DEC", "T_DEC = 7.5", "7.5"},
+        {"T_DEC", "T_DEC = abc", "!BadDecimal"},
+        {"T_DEC", "T_DEC = ", "!BadDecimal"},
+        {"T_DECEMPTY", "T_DECEMPTY = ", ""},
+        {"T_TEXT", "T_TEXT =  two blanks ", " two blanks "},
+        {"T_TEXT", "T_TEXT = a = b", "a = b"},
+        {"T_MEMO", "T_MEMO = a\\r\\nb", "a\\r\\nb"},
+        {"T_INTS", "T_INTS = 1, 2,3", "1, 2, 3"},
+        {"T_INTS", "T_INTS = 1, 2", "!Other"},
+        {"T_INTS", "T_INTS = 1, x, 3", "!Other"},
+        {"T_DECS", "T_DECS = 0.1, 0.2", "0.1, 0.2"},
+        {"T_DECS", "T_DECS = 0.1, y", "!BadDecimal"},
+        {"T_TEXTS", "T_TEXTS = p, q", "p, q"},
+        {"T_DEC", "OTHER = 1", "!MissingEntry"},
+        {"T_DEC", "no key line", "!MissingEntry"},
+    };
+    for (const ReadCase &c : cases) {
+        TData_Test e;
+        TDataIO::SetDefaults(e.Items);
+        StartReading({"// comment", "", c.Line}, "p.son");
+        TDataItem &row = Row(e, c.Key);
+        std::string got;
+        try {
+            TDataIO::ReadItem(row);
+            got = TDataIO::ValueToText(row);
+        } catch (const EProjectRead &err) {
+            got = err.Kind == TReadErrorKind::MissingEntry ? "!MissingEntry"
+                  : err.Kind == TReadErrorKind::BadDecimal ? "!BadDecimal"
+                                                           : "!Other";
+            EXPECT_EQ(std::string(err.what()).rfind("File: p.son\r\nLine 3", 0), 0u) << err.what();
+        }
+        EXPECT_EQ(got, c.Expect) << c.Line;
+    }
+}
+
+TEST(DataItems, ReadMessagesQuoteFileLineAndKey)
+{
+    TData_Test e;
+    StartReading({"X = 1", "T_DEC = q"}, "dir/p.son");
+    try {
+        TDataIO::ReadItem(Row(e, "T_DEC"));
+        FAIL();
+    } catch (const EProjectRead &err) {
+        EXPECT_STREQ(err.what(), "File: dir/p.son\r\nLine 1:  Entry for element T_DEC expected. "
+                                 "Element created automatically with default value.");
+        EXPECT_EQ(err.LineIndex, 0);
+    }
+    ProjectFileLineIndex = 1;
+    try {
+        TDataIO::ReadItem(Row(e, "T_DEC"));
+        FAIL();
+    } catch (const EProjectRead &err) {
+        EXPECT_STREQ(err.what(), "File: dir/p.son\r\nLine 2: Decimal value expected for element T_DEC. "
+                                 "Decimal value automatically replaced with default value.\r\n");
+    }
+}
+
+namespace {
+
+std::vector<std::string> RowLines()
+{
+    return {"  SELECT = 3",       "  T_CHK = 0",         "  T_COMBO = 1",      "  T_RADIO = 2",
+            "  T_INTTEXT = 7",    "  T_DEC = 1.5",       "  T_DECEMPTY = ",    "  T_TEXT = hello",
+            "  T_MEMO = a\\r\\nb", "  T_INTS = 4, 5, 6", "  T_DECS = 0.25, 1", "  T_TEXTS = u, v",
+            "  T_CHK = 1",        "END ELEMENT_TEST"};
+}
+
+struct RecoveryCase {
+    const char *Name;
+    std::vector<std::string> Lines;
+    TReadRecovery Recovery;
+    bool Throws;
+    std::vector<std::string> Expect; // value texts of rows 1.. when read
+    int Notes;                       // reader notes in the remark list
+};
+
+} // namespace
+
+TEST(DataItems, ReadItemsRecoveryTable)
+{
+    const std::vector<std::string> all = {"SELECT=3",      "T_CHK=0",          "T_COMBO=1",       "T_RADIO=2",
+                                          "T_INTTEXT=7",   "T_DEC=1.5",        "T_DECEMPTY=",     "T_TEXT=hello",
+                                          "T_MEMO=a\\r\\nb", "T_INTS=4, 5, 6", "T_DECS=0.25, 1", "T_TEXTS=u, v",
+                                          "T_CHK=1"};
+    auto with = [&](int row, const std::string &v) {
+        auto out = all;
+        out[static_cast<size_t>(row)] = v;
+        return out;
+    };
+    auto lines = [&](auto edit) {
+        auto l = RowLines();
+        edit(l);
+        return l;
+    };
+    const RecoveryCase cases[] = {
+        {"all present", RowLines(), TReadRecovery::StopOnFault, false, all, 0},
+        {"comments and blanks anywhere",
+         lines([](auto &l) {
+             l.insert(l.begin() + 3, "   // note");
+             l.insert(l.begin(), "");
+             l.insert(l.begin() + 9, "\t");
+         }),
+         TReadRecovery::StopOnFault, false, all, 0},
+        {"missing row keeps its default and the next row reads the line",
+         lines([](auto &l) { l.erase(l.begin() + 5); }), TReadRecovery::StopOnFault, false, with(5, "T_DEC=2.5"), 1},
+        {"bad decimal keeps the default, line consumed",
+         lines([](auto &l) { l[5] = "  T_DEC = 1.5.5"; }), TReadRecovery::StopOnFault, false, with(5, "T_DEC=2.5"), 1},
+        {"bad switch stops the element", lines([](auto &l) { l[1] = "  T_CHK = 2"; }), TReadRecovery::StopOnFault,
+         true, {}, 1},
+        {"bad switch defaults with the defaulting recovery", lines([](auto &l) { l[1] = "  T_CHK = 2"; }),
+         TReadRecovery::DefaultOnFault, false, with(1, "T_CHK=1"), 1},
+    };
+    for (const RecoveryCase &c : cases) {
+        EventLog log;
+        TData_Test e;
+        TDataIO::SetDefaults(e.Items);
+        StartReading(c.Lines, "p.son");
+        if (c.Throws) {
+            EXPECT_FALSE(TDataIO::ReadItems(e.Items, 1, c.Recovery)) << c.Name;
+        } else {
+            EXPECT_TRUE(TDataIO::ReadItems(e.Items, 1, c.Recovery));
+            auto v = Values(e);
+            v.erase(v.begin());
+            EXPECT_EQ(v, c.Expect) << c.Name;
+            EXPECT_EQ(Trim(ProjectFileLines[ProjectFileLineIndex]), "END ELEMENT_TEST") << c.Name;
+        }
+        // Each note is the message and an empty line.
+        EXPECT_EQ(log.Remarks.size(), static_cast<size_t>(2 * c.Notes)) << c.Name;
+        EXPECT_EQ(log.Modified > 0, c.Notes > 0) << c.Name;
+    }
+}
+
+TEST(DataItems, UnknownKeyDefaultsEveryLaterRowAndStaysUnread)
+{
+    EventLog log;
+    TData_Test e;
+    TDataIO::SetDefaults(e.Items);
+    auto l = RowLines();
+    l.insert(l.begin() + 10, "  T_UNKNOWN = 1");
+    StartReading(l, "p.son");
+    TDataIO::ReadItems(e.Items, 1);
+    EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_INTS")), "4, 5, 6");
+    EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_DECS")), "0.5, 0.5");
+    EXPECT_EQ(TDataIO::ValueToText(e.Items[13]), "0");
+    EXPECT_EQ(log.Remarks.size(), 6u);
+    EXPECT_EQ(Trim(ProjectFileLines[ProjectFileLineIndex]), "T_UNKNOWN = 1");
+}
+
+TEST(DataItems, MissingRowsAtTheEndOfTheLines)
+{
+    EventLog log;
+    TData_Test e;
+    TDataIO::SetDefaults(e.Items);
+    StartReading({"SELECT = 4", ""}, "p.son");
+    TDataIO::ReadItems(e.Items, 1);
+    EXPECT_EQ(e.SELECT, 4);
+    EXPECT_EQ(log.Remarks.size(), 2u * 12u);
+}
+
+TEST(DataItems, TextToValueByType)
+{
+    EventLog log;
+    TData_Test e;
+    TDataIO::SetDefaults(e.Items);
+    e.T_DEC = "12.75";
+    e.T_INTTEXT = "-1";
+    e.T_DECEMPTY = "";
+    e.T_INTS = {"3", "x", "5"};
+    e.T_DECS = {"0.5", "1e-2"};
+    TDataIO::TextToValues(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+    EXPECT_EQ(e.Numeric.T_INTTEXT, -1);
+    EXPECT_EQ(e.Numeric.T_DECEMPTY, EmptyDecimalValue);
+    EXPECT_EQ(e.Numeric.T_COMBO, 2);
+    EXPECT_TRUE(e.Numeric.T_CHK);
+    EXPECT_EQ(e.Numeric.T_INTS, (std::vector<int>{3, 0, 5}));
+    EXPECT_EQ(e.Numeric.T_DECS[1], 0.01L);
+    EXPECT_TRUE(log.Boxes.empty());
+
+    // Texts that do not convert keep the number; a decimal shows the error.
+    e.T_DEC = "1+";
+    e.T_INTTEXT = "q";
+    TDataIO::TextToValues(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+    EXPECT_EQ(e.Numeric.T_INTTEXT, -1);
+    EXPECT_EQ(log.Boxes.size(), 1u);
+}
+
+TEST(DataItems, CheckRangeMessagesByType)
+{
+    TData_Test e;
+    TDataIO::SetDefaults(e.Items);
+    bool valid = true;
+    std::vector<std::string> m;
+    TDataIO::CheckRanges(e.Items, valid, m);
+    EXPECT_TRUE(valid);
+    EXPECT_TRUE(m.empty());
+
+    const std::string sep = "  :  ";
+    e.SELECT = 13;                 // int row, max 12
+    e.T_COMBO = -2;                // combo row, min -1
+    e.T_INTTEXT = "4.5";           // integer text
+    e.T_DEC = "10000";             // decimal, max 9999.9
+    e.T_DECEMPTY = "";             // empty allowed
+    e.T_INTS = {"1", "10", "0"};   // second over 9
+    e.T_DECS = {"-1", "0.5"};      // first under 0
+    e.T_TEXT = "anything";         // not tested
+    TDataIO::CheckRanges(e.Items, valid, m);
+    EXPECT_FALSE(valid);
+    const std::vector<std::string> expected = {
+        "*  " + GetLngText("Sel.") + sep + GetLngText("Invalid Input! (Maximum = ") + "12)",
+        "*  " + GetLngText("Test: Combo") + sep + GetLngText("Invalid Input! (Minimum = ") + "-1)",
+        "*  " + GetLngText("Test: Integer") + sep + "Invalid input (Integer value expected)",
+        "*  " + GetLngText("Test: Decimal") + sep + GetLngText("Invalid input! (Maximum = ") + "9999.9000)",
+        "*  " + GetLngText("Test: Integers") + " (Par-Nr. 2)" + sep + GetLngText("Invalid Input! (Maximum = ") +
+            "9)",
+        "*  " + GetLngText("Test: Decimals") + " (Par-Nr. 1)" + sep + GetLngText("Invalid input! (Minimum = ") +
+            "0.0000)",
+    };
+    EXPECT_EQ(m, expected);
+
+    m.clear();
+    valid = true;
+    TDataIO::SetDefaults(e.Items);
+    e.T_DEC = "2*";
+    TDataIO::CheckRanges(e.Items, valid, m);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0], "*  " + GetLngText("Test: Decimal") + sep + GetLngText("Unacceptable input"));
+}
+
+TEST(DataItems, OpenBoundsAreNotTested)
+{
+    TDataItems items;
+    std::string text = "-1e30";
+    int number = -5;
+    AddDataItem(items, "A", "A", DIT_DECIMAL, 1, "0", "?", "?", &text, {}, CK_NONE, 0, 0, 0, 0);
+    AddDataItem(items, "B", "B", DIT_COMBO, 1, "0", "0", "?", &number, {}, CK_NONE, 0, 0, 0, 0);
+    CloseDataItems(items);
+    bool valid = true;
+    std::vector<std::string> m;
+    TDataIO::CheckRanges(items, valid, m);
+    EXPECT_EQ(m.size(), 1u); // only B's minimum
+    EXPECT_FALSE(valid);
+}
