@@ -11,9 +11,10 @@ namespace {
 constexpr int kFacadeSituation = 1;
 constexpr long double kRequirementAbove50 = 888.8L;
 
+// 10^(-R/10) with the exponent in double precision, as every sum of the program.
 long double Energy(long double R)
 {
-    return std::pow(10.0L, -R / 10);
+    return std::pow(10.0, static_cast<double>(-R / 10));
 }
 
 // -10 lg of an energy sum, rounded; an empty sum stays 0.

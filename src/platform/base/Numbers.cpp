@@ -236,6 +236,17 @@ long double RoundTo1Decimal(long double x)
 {
     if (!std::isfinite(x))
         return x;
-    const long double rounded = std::trunc((std::fabs(x) + 0.05) * 10) / 10;
+    const long double scaled = (std::fabs(x) + 0.05) * 10;
+    // Below 2^63 the 64-bit significand makes adding and removing 2^63 round to an
+    // integer without touching the FPU control word (truncl and integer casts do).
+    long double whole;
+    if (scaled < 0x1p63L) {
+        whole = (scaled + 0x1p63L) - 0x1p63L;
+        if (whole > scaled)
+            whole -= 1;
+    } else {
+        whole = std::trunc(scaled);
+    }
+    const long double rounded = whole / 10;
     return std::signbit(x) ? -rounded : rounded;
 }

@@ -145,6 +145,9 @@ TEST(RoundTo1Decimal, HalfAwayFromZeroWithoutIntegerOverflow)
         EXPECT_NEAR(static_cast<double>(RoundTo1Decimal(c.x)), static_cast<double>(c.expected),
                     1e-9 * std::max(1.0, std::fabs(static_cast<double>(c.expected))))
             << static_cast<double>(c.x);
+    // Large values stay exact up to the 2^63 shortcut.
+    EXPECT_EQ(RoundTo1Decimal(9.2e17L), 9.2e17L);
+    EXPECT_EQ(RoundTo1Decimal(123456789012.34L), 123456789012.3L);
     const long double inf = std::numeric_limits<long double>::infinity();
     EXPECT_EQ(RoundTo1Decimal(inf), inf);
     EXPECT_EQ(RoundTo1Decimal(-inf), -inf);
