@@ -3,9 +3,9 @@
 // (format in platform/base/LngCodec.h). Row: key, comment, Default, then one
 // column per language; a key's text is in column LanguageIndex + 2.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The current language: 1 German (Germany), 2 German (Switzerland), 3 French;
@@ -20,24 +20,42 @@ public:
     // exact (case and blanks count); the first of two equal keys wins.
     LngLoadStatus Parse(std::string_view fileText);
 
-    // The text of the key for a language index, or nullptr when the key is
-    // missing or its text is empty. A row too short for the language gives its
-    // Default text.
-    const std::string *Find(std::string_view key, int languageIndex) const;
+    // The text of the key for a language index; empty when the key is missing
+    // or its text is empty. A row too short for the language gives its Default text.
+    std::string_view Find(std::string_view key, int languageIndex) const;
 
+    bool HasKey(std::string_view key) const { return RowOf(key) >= 0; }
+    // One field of the key's row (0 key, 1 comment, 2 Default, 3.. languages);
+    // empty when the key or the field is missing.
+    std::string_view Field(std::string_view key, std::size_t column) const;
     std::size_t KeyCount() const { return rows_.size(); }
     std::vector<std::string> Keys() const;
     const std::vector<std::string> &Header() const { return header_; }
-    const std::vector<std::string> *Row(std::string_view key) const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // The file's text is kept whole; fields point into it, or into `unquoted_`
+    // for the few quoted fields with doubled quotes.
+    struct FieldRef {
+        std::uint32_t offset;
+        std::uint32_t length;
+        bool unquoted;
     };
+    struct RowRef {
+        std::uint32_t firstField;
+        std::uint32_t fieldCount;
+    };
+    std::string text_;
+    std::string unquoted_;
     std::vector<std::string> header_;
-    std::vector<std::vector<std::string>> rows_;
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+    std::vector<FieldRef> fields_;
+    std::vector<RowRef> rows_;
+    std::vector<std::uint32_t> slots_;  // open addressing: row + 1, 0 = free
+
+    std::string_view View(const FieldRef &f) const;
+    std::string_view FieldOf(std::size_t row, std::size_t column) const;
+    int RowOf(std::string_view key) const;
+    void AddRow(std::size_t offset, std::size_t length);
+    void BuildIndex();
 };
 
 // "Language.lng" in the program folder (found case-insensitively).

@@ -68,13 +68,12 @@ TEST(LanguageKeys, EveryKeyUsedHasItsTexts)
 
     std::map<std::string, std::string> keys = KeysUsedInSources();
     for (const auto &[key, file] : keys) {
-        const std::vector<std::string> *row = table.Row(key);
-        if (!row) {
+        if (!table.HasKey(key)) {
             ADD_FAILURE() << "key \"" << key << "\" (" << file << ") is not in data/lng";
             continue;
         }
         for (size_t col = 2; col <= 5; ++col)
-            EXPECT_TRUE(col < row->size() && !(*row)[col].empty())
+            EXPECT_FALSE(table.Field(key, col).empty())
                 << "key \"" << key << "\" has no text in column " << col;
     }
 }

@@ -7,19 +7,25 @@
 
 namespace {
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable()
+// Slicing by eight: table k advances a byte through k further zero bytes.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+constexpr CrcTables MakeCrcTables()
 {
-    std::array<std::uint32_t, 256> t{};
+    CrcTables t{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
         for (int k = 0; k < 8; ++k)
             c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[n] = c;
+        t[0][n] = c;
     }
+    for (std::uint32_t n = 0; n < 256; ++n)
+        for (int k = 1; k < 8; ++k)
+            t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFFu];
     return t;
 }
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+constexpr CrcTables kCrc = MakeCrcTables();
 
 bool NeedsQuotes(std::string_view f)
 {
@@ -37,8 +43,18 @@ bool IsChecksumRow(std::string_view line)
 
 std::uint32_t Crc32Update(std::uint32_t reg, std::string_view bytes)
 {
-    for (char ch : bytes)
-        reg = kCrcTable[(reg ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (reg >> 8);
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    std::size_t n = bytes.size();
+    auto byte = [&](int k) { return static_cast<std::uint32_t>(p[k]); };
+    while (n >= 8) {
+        std::uint32_t lo = reg ^ (byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
+        reg = kCrc[7][lo & 0xFF] ^ kCrc[6][(lo >> 8) & 0xFF] ^ kCrc[5][(lo >> 16) & 0xFF] ^ kCrc[4][lo >> 24] ^
+              kCrc[3][byte(4)] ^ kCrc[2][byte(5)] ^ kCrc[1][byte(6)] ^ kCrc[0][byte(7)];
+        p += 8;
+        n -= 8;
+    }
+    while (n--)
+        reg = kCrc[0][(reg ^ *p++) & 0xFFu] ^ (reg >> 8);
     return reg;
 }
 

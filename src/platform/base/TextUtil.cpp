@@ -1,5 +1,8 @@
 #include "platform/base/TextUtil.h"
 
+#include <cstdint>
+#include <cstring>
+
 std::string_view Trim(std::string_view s)
 {
     auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -24,19 +27,22 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 std::vector<std::string_view> SplitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    size_t start = 0, i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '\n' || c == '\r') {
-            lines.push_back(text.substr(start, i - start));
-            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
+    const char *p = text.data();
+    const char *end = p + text.size();
+    while (p < end) {
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char *stop = lf ? lf : end;
+        // A CR inside the piece ends a line of its own (old Mac files); one just
+        // before the LF belongs to a CR LF.
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
+        if (cr && cr + 1 < stop) {
+            lines.emplace_back(p, static_cast<size_t>(cr - p));
+            p = cr + 1;
+            continue;
         }
+        lines.emplace_back(p, static_cast<size_t>((cr ? cr : stop) - p));
+        p = lf ? lf + 1 : (cr ? cr + 1 : end);
     }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
     return lines;
 }
 
@@ -62,6 +68,15 @@ bool IsValidUtf8(std::string_view s)
 {
     size_t i = 0, n = s.size();
     while (i < n) {
+        // Plain ASCII eight bytes at a time.
+        if (i + 8 <= n) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         unsigned char c = static_cast<unsigned char>(s[i]);
         int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         if (len == 0 || i + len > n || (len == 2 && c < 0xC2))

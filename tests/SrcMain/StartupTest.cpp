@@ -1,0 +1,73 @@
+#include "SrcMain/Startup.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/Settings.h"
+#include "platform/base/Files.h"
+#include "platform/base/LngCodec.h"
+#include "platform/base/Paths.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string t = ::testing::TempDir() + "sonitus-start-XXXXXX";
+        dir_ = ::mkdtemp(t.data());
+        saved_ = ProgramFolder();
+        SetProgramFolder(dir_);
+        SetSettingsFilePath(dir_ + "/Sonitus.ini");
+    }
+    void TearDown() override
+    {
+        SetProgramFolder(saved_);
+        LanguageIndex = 1;
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+    int Start()
+    {
+        errors_.clear();
+        return CheckLanguageAtStart([this](const std::string &text) { errors_.push_back(text); });
+    }
+    std::string dir_, saved_;
+    std::vector<std::string> errors_;
+};
+
+TEST_F(StartupTest, MissingOrBadFileEndsWithExitCode1)
+{
+    const std::string good = BuildLngFile({"Key,Comment,Default,DE,CH,FR", "SONITUS,,Sonitus,Sonitus,Sonitus,Sonitus"});
+    std::string bad = good;
+    bad[bad.find("Sonitus")] = 'Z';
+    struct { const char *name; std::string text; bool write; const char *says; } cases[] = {
+        {"missing", "", false, "missing"},
+        {"wrong checksum", bad, true, "wrong checksum"},
+        {"no checksum row", good.substr(0, good.find("---")), true, "no checksum row"},
+        {"empty", "", true, "no checksum row"},
+    };
+    for (const auto &c : cases) {
+        std::remove((dir_ + "/Language.lng").c_str());
+        if (c.write) {
+            ASSERT_TRUE(WriteFileAtomic(dir_ + "/Language.lng", c.text));
+        }
+        EXPECT_EQ(Start(), 1) << c.name;
+        ASSERT_EQ(errors_.size(), 1u) << c.name;
+        EXPECT_NE(errors_[0].find(c.says), std::string::npos) << errors_[0];
+        EXPECT_NE(errors_[0].find(dir_ + "/Language.lng"), std::string::npos) << "the box names the path";
+    }
+}
+
+TEST_F(StartupTest, ValidFileAndLanguageFromTheSettings)
+{
+    ASSERT_TRUE(WriteFileAtomic(dir_ + "/language.LNG",
+                                BuildLngFile({"Key,Comment,Default,DE,CH,FR", "Yes,,Ja,Ja,Jo,Oui"})));
+    IniWriteInt("PROGRAM", "LANGUAGE", 3);
+    EXPECT_EQ(Start(), 0);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(LanguageIndex, 3);
+    EXPECT_EQ(GetLngText("Yes"), "Oui");
+}
+
+} // namespace
