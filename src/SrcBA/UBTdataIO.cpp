@@ -434,8 +434,14 @@ void TDataIO::WriteItems(const TDataItems &items, std::vector<std::string> &line
 void TDataIO::WriteDefaults(const TDataItems &items, std::vector<std::string> &lines, const std::string &indent,
                             size_t first)
 {
-    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i)
-        lines.push_back(indent + items[i].Key + " = " + items[i].Default);
+    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
+        const TDataItem &row = items[i];
+        std::string text = row.Default;
+        // An array row holds the default in every element, as its reader expects.
+        for (int k = 1; IsArray(row.Type) && k < row.Count; ++k)
+            text += ", " + row.Default;
+        lines.push_back(indent + row.Key + " = " + text);
+    }
 }
 
 std::string *ItemString(const TDataItem &row)

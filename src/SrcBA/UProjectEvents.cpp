@@ -1,5 +1,7 @@
 #include "SrcBA/UProjectEvents.h"
 
+#include "platform/MessageBox.h"
+
 TProjectEvents ProjectEvents;
 
 void NotifyInfoMessage(int kind, const std::string &text)
@@ -14,8 +16,7 @@ void NotifyProjectModified(bool modified)
         ProjectEvents.MarkProjectModified(modified);
 }
 
-void NotifyMessage(const std::string &text, const std::string &caption)
+void NotifyMessage(const std::string &text, const std::string &caption, unsigned flags)
 {
-    if (ProjectEvents.ShowMessage)
-        ProjectEvents.ShowMessage(text, caption);
+    AppMessageBox(text, caption, MB_OK | flags);
 }

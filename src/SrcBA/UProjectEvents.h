@@ -1,8 +1,9 @@
 #pragma once
 // What the project model tells the project tree window: remark lines, the
-// modified flag, the popup of element nodes and messages for the user. The
-// window fills these when it opens and empties them when it closes; without
-// a window nothing is shown and nothing fails. Tests put fakes here.
+// modified flag and the popup of element nodes. The window fills these when
+// it opens and empties them when it closes; without a window nothing is shown
+// and nothing fails. Tests put fakes here. Messages for the user go to
+// AppMessageBox.
 
 #include <functional>
 #include <string>
@@ -12,8 +13,6 @@ class TPopupMenu;
 struct TProjectEvents {
     std::function<void(int kind, const std::string &text)> AddInfoMessage;
     std::function<void(bool modified)> MarkProjectModified;
-    // A plain message box (text, caption).
-    std::function<void(const std::string &text, const std::string &caption)> ShowMessage;
     TPopupMenu *NodePopup = nullptr;
 };
 
@@ -21,4 +20,5 @@ extern TProjectEvents ProjectEvents;
 
 void NotifyInfoMessage(int kind, const std::string &text);
 void NotifyProjectModified(bool modified);
-void NotifyMessage(const std::string &text, const std::string &caption = "");
+// A plain message box (OK button; the flags add an icon).
+void NotifyMessage(const std::string &text, const std::string &caption = "", unsigned flags = 0);

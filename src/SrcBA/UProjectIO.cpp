@@ -8,6 +8,7 @@
 #include "SrcBA/UProjectData.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
+#include "platform/MessageBox.h"
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
 
@@ -97,7 +98,7 @@ void WarnNewerVersion(int version)
 {
     NotifyMessage(GetLngTextLines("MSGBOX_NewerProjectVersion") + "\r\n\r\n" + ProjectFileName + "\r\n" +
                       VersionToText(version) + " > " + VersionToText(ProgramVersion),
-                  GetLngText("SONITUS"));
+                  GetLngText("SONITUS"), MB_ICONWARNING);
 }
 
 std::unique_ptr<TProjectNode> ReadProject()

@@ -1,8 +1,9 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/UBTdataIO.h"
-#include "SrcBA/UProjectEvents.h"
+#include "ProjectEventLog.h"
 #include "SrcBA/UProjectFile.h"
 #include "TestElementKind.h"
+#include "platform/MessageBox.h"
 #include "platform/base/TextUtil.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +11,6 @@
 #include <random>
 
 namespace {
-
-// Records what the model tells the tree window.
-struct EventLog {
-    std::vector<std::string> Remarks, Boxes;
-    int Modified = 0;
-    EventLog()
-    {
-        ProjectEvents.AddInfoMessage = [this](int, const std::string &t) { Remarks.push_back(t); };
-        ProjectEvents.MarkProjectModified = [this](bool) { ++Modified; };
-        ProjectEvents.ShowMessage = [this](const std::string &t, const std::string &) { Boxes.push_back(t); };
-    }
-    ~EventLog() { ProjectEvents = TProjectEvents{}; }
-};
 
 TDataItem &Row(TData_Test &e, const std::string &key)
 {
@@ -305,7 +293,7 @@ TEST(DataItems, TextToValueByType)
     EXPECT_TRUE(e.Numeric.T_CHK);
     EXPECT_EQ(e.Numeric.T_INTS, (std::vector<int>{3, 0, 5}));
     EXPECT_EQ(e.Numeric.T_DECS[1], 0.01L);
-    EXPECT_TRUE(log.Boxes.empty());
+    EXPECT_EQ(log.Boxes.Count(), 0);
 
     // Texts that do not convert keep the number; a decimal shows the error.
     e.T_DEC = "1+";
@@ -313,7 +301,7 @@ TEST(DataItems, TextToValueByType)
     TDataIO::TextToValues(e.Items);
     EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
     EXPECT_EQ(e.Numeric.T_INTTEXT, -1);
-    EXPECT_EQ(log.Boxes.size(), 1u);
+    EXPECT_EQ(log.Boxes.Count(), 1);
 }
 
 TEST(DataItems, CheckRangeMessagesByType)

@@ -1,0 +1,409 @@
+#include "ProjectEventLog.h"
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/UFolderKinds.h"
+#include "SrcBA/UProjectData.h"
+#include "SrcBA/UProjectFile.h"
+#include "SrcBA/UProjectIO.h"
+#include "TestElementKind.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+std::string Fixture(const std::string &name)
+{
+    std::string text;
+    EXPECT_EQ(ReadWholeFile(std::string(SONITUS_FIXTURES_DIR) + "/project/" + name, text), ReadResult::Ok) << name;
+    return text;
+}
+
+class ProjectFile : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterTestFolderKinds(); }
+    void TearDown() override { UnregisterTestFolderKinds(); }
+
+    std::unique_ptr<TProjectNode> Read(const std::string &text, const std::string &name = "p.son")
+    {
+        return ReadProjectLines(FileTextLines(text), name);
+    }
+    // The text the reader throws, or "" when the read succeeds.
+    std::string ReadError(const std::vector<std::string> &lines)
+    {
+        try {
+            ReadProjectLines(lines, "p.son");
+            return "";
+        } catch (const EProjectRead &e) {
+            return e.what();
+        }
+    }
+    std::vector<std::string> GoldenLines() { return FileTextLines(Fixture("golden.son")); }
+
+    EventLog Log;
+};
+
+TData_Test *TestElement(TProjectNode *root, int folder, int element)
+{
+    return dynamic_cast<TData_Test *>(root->Item(folder)->Item(element)->Element());
+}
+
+} // namespace
+
+TEST_F(ProjectFile, GoldenFileReadsAndWritesBackByteIdentical)
+{
+    const std::string golden = Fixture("golden.son");
+    auto root = Read(golden);
+    ASSERT_EQ(root->Count(), 2);
+    EXPECT_EQ(ProjectFileText(WriteProjectLines(root.get())), golden);
+    EXPECT_EQ(Log.Remarks.size(), 0u);
+    EXPECT_EQ(Log.Modified, 0);
+
+    // And what was read: the tree, the descriptors, values with their blanks.
+    EXPECT_EQ(CurrentProjectData, root->Element());
+    EXPECT_EQ(CurrentProjectData->GetText("LOCATION"), "Z\xC3\xBCrich");
+    EXPECT_EQ(CurrentProjectData->GetText("REM_HEADER"), " ");
+    EXPECT_EQ(CurrentProjectData->RemarkLines(), (std::vector<std::string>{"Erste Anmerkung", "Zweite Anmerkung"}));
+    EXPECT_EQ(CurrentProjectData->Version, ProgramVersion);
+    TProjectNode *folder = root->Item(0);
+    EXPECT_EQ(folder->Text, "Testelemente");
+    EXPECT_TRUE(folder->Expanded);
+    EXPECT_EQ(folder->Data()->NodeType, NT_FOLDER_TEST);
+    EXPECT_EQ(folder->Data()->NodeTypeInfo.ElementBlock, "ELEMENT_TEST");
+    ASSERT_NE(folder->Data()->Template, nullptr);
+    ASSERT_EQ(folder->Count(), 2);
+    TProjectNode *first = folder->Item(0);
+    EXPECT_TRUE(first->Data()->IsElementNode);
+    EXPECT_TRUE(first->Expanded);
+    EXPECT_EQ(first->Count(), 1); // its navigation node
+    EXPECT_EQ(dynamic_cast<TData_NaviNode *>(first->Item(0)->Element())->PageCode, 905);
+    TData_Test *e = TestElement(root.get(), 0, 0);
+    EXPECT_EQ(e->NAME, "(V1) Wand S\xC3\xBC" "d");
+    EXPECT_EQ(e->T_TEXT, "  leading and trailing  ");
+    EXPECT_EQ(e->T_MEMO, "Zeile 1\r\nC:\\new\\rates\r\n\r\nEnde \\ Schluss");
+    EXPECT_EQ(e->Numeric.T_DEC, 2.5L); // "2*1.25"
+    EXPECT_EQ(e->Numeric.T_DECEMPTY, EmptyDecimalValue);
+    EXPECT_EQ(TestElement(root.get(), 0, 1)->NAME, "Kopie = Wand");
+    EXPECT_EQ(root->Item(1)->Item(0)->Text, "Fassade Ost");
+}
+
+TEST_F(ProjectFile, LenientSpellingsReadAsTheGoldenFile)
+{
+    // Windows-1252, LF line ends, comments and blank lines, unpadded folder
+    // keys, a comma as decimal point: the same project.
+    std::string text = Fixture("golden.son");
+    std::string legacy;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\xC3\xBC") == 0) { legacy += '\xFC'; ++i; }
+        else if (text.compare(i, 2, "\xC3\xA4") == 0) { legacy += '\xE4'; ++i; }
+        else if (text.compare(i, 2, "\xC2\xB7") == 0) { legacy += '\xB7'; ++i; }
+        else if (text.compare(i, 3, "\xE2\x80\x93") == 0) { legacy += '\x96'; i += 2; }
+        else if (text.compare(i, 3, "\xE2\x82\xAC") == 0) { legacy += '\x80'; i += 2; }
+        else if (text[i] != '\r') legacy += text[i];
+    }
+    auto replace = [&](const std::string &from, const std::string &to) {
+        legacy.replace(legacy.find(from), from.size(), to);
+    };
+    replace("    NAME    = Zweite Art", "// second kind\n\n    NAME = Zweite Art");
+    replace("  T_DECS = 0.5, 0.5", "  // note\n  T_DECS = 0.5, 0.5");
+    replace("T_DEC = 2.5", "T_DEC = 2,5");
+    auto root = Read(legacy);
+    EXPECT_EQ(ProjectFileText(WriteProjectLines(root.get())), text);
+    // A byte-order mark is skipped.
+    auto again = Read("\xEF\xBB\xBF" + text);
+    EXPECT_EQ(ProjectFileText(WriteProjectLines(again.get())), text);
+}
+
+TEST_F(ProjectFile, NewProjectTextReadsIntoEmptyFolders)
+{
+    auto root = Read(ProjectFileText(NewProjectLines()));
+    ASSERT_EQ(root->Count(), 2);
+    EXPECT_EQ(root->Text, GetLngText("New project"));
+    EXPECT_EQ(root->Item(0)->Text, GetLngText("TEST FOLDER"));
+    EXPECT_EQ(root->Item(1)->Text, GetLngText("EXTERNAL WALL"));
+    EXPECT_EQ(root->Item(0)->Count(), 0);
+    // The fixture names its language texts as @key@.
+    std::string expected = Fixture("new.son");
+    for (const char *key : {"New project", "TEST FOLDER", "EXTERNAL WALL"}) {
+        const std::string token = std::string("@") + key + "@";
+        expected.replace(expected.find(token), token.size(), GetLngText(key));
+    }
+    EXPECT_EQ(ProjectFileText(WriteProjectLines(root.get())), expected);
+    EXPECT_EQ(Log.Remarks.size(), 0u);
+}
+
+TEST_F(ProjectFile, FolderWithoutBlockIsInsertedOnlyWhereTheKindSaysSo)
+{
+    std::vector<std::string> lines = GoldenLines();
+    auto at = std::find(lines.begin(), lines.end(), "  BEGIN FOLDER_TEST2");
+    auto end = std::find(lines.begin(), lines.end(), "  END FOLDER_TEST2");
+    lines.erase(at, end + 1);
+    auto root = ReadProjectLines(lines, "p.son");
+    ASSERT_EQ(root->Count(), 2);
+    EXPECT_EQ(root->Item(1)->Text, GetLngText("EXTERNAL WALL"));
+    EXPECT_EQ(root->Item(1)->Data()->NodeType, NT_FOLDER_TEST2);
+    EXPECT_GT(Log.Modified, 0);
+
+    lines = GoldenLines();
+    at = std::find(lines.begin(), lines.end(), "  BEGIN FOLDER_TEST");
+    end = std::find(lines.begin(), lines.end(), "  END FOLDER_TEST");
+    const int line = static_cast<int>(at - lines.begin()) + 1;
+    lines.erase(at, end + 1);
+    // The reader stops at the next block's BEGIN, two blank lines further.
+    EXPECT_EQ(ReadError(lines),
+              "In file \r\n\np.son\r\n\nat line: " + std::to_string(line + 2) + "\r\n\nBEGIN FOLDER_TEST expected !");
+}
+
+namespace {
+
+struct FaultCase {
+    const char *Name;
+    const char *Find;    // the line to change (first occurrence)
+    const char *Replace; // nullptr: remove the line
+    const char *Error;   // start of the thrown text; "" when the read succeeds
+    int Notes;           // reader notes (message + empty line each)
+};
+
+} // namespace
+
+TEST_F(ProjectFile, RecoveryTable)
+{
+    const FaultCase cases[] = {
+        {"missing row: default and a note", "      T_INTTEXT = 12", nullptr, "", 1},
+        {"bad decimal: default and a note", "      T_DEC = 2*1.25", "      T_DEC = 2*", "", 1},
+        {"bad switch in a stopping kind", "      T_CHK = 0", "      T_CHK = 2", "Error in project file", 1},
+        {"bad switch in a defaulting kind", "      T_RADIO = 1", "      T_RADIO = x", "", 1},
+        {"bad integer in a stopping kind", "      T_COMBO = -1", "      T_COMBO = 1.5", "Error in project file", 1},
+        {"unknown key before END: the last row defaults, END fails", "      T_TEXTS = x, x",
+         "      T_TEXTS = x, x\r\n      T_NEW = 1", "In file \r\n\np.son\r\n\nat line: 68\r\n\nEND ELEMENT_TEST expected !", 1},
+        {"missing VERSION: a note", "  VERSION = 701", nullptr, "", 1},
+        {"element FLAGS not an integer", "      FLAGS = 0", "      FLAGS = z",
+         "In File  \r\n\np.son\r\n\nat line: 35\r\n\nan integer value of FLAGS will be expected !", 0},
+        {"EXPND not 0 or 1", "    EXPND   = 1", "    EXPND   = 7", "In File  ", 0},
+        {"missing NAME", "      NAME = Kopie = Wand", nullptr, "Name of node ('NAME') in file  \r\n\np.son", 0},
+        {"END without BEGIN", "    BEGIN ELEMENT_TEST2", "    END ELEMENT_TEST2",
+         "In file \r\n\np.son\r\n\nat line: 79\r\n\nEND FOLDER_TEST2 expected !", 0},
+        {"unknown block", "  BEGIN FOLDER_TEST2", "  BEGIN FOLDER_OTHER", "In file ", 0},
+        {"no END PROJECT", "END PROJECT", "", "In file \r\n\np.son\r\n\nat line: 100\r\n\nEND PROJECT expected !", 0},
+        {"project row with a bad integer", "  LOGOPOS_L = 10", "  LOGOPOS_L = ten", "", 1},
+    };
+    for (const FaultCase &c : cases) {
+        EventLog log;
+        std::vector<std::string> lines = GoldenLines();
+        auto it = std::find(lines.begin(), lines.end(), c.Find);
+        ASSERT_NE(it, lines.end()) << c.Name;
+        if (c.Replace) {
+            std::vector<std::string> with = FileTextLines(c.Replace);
+            it = lines.erase(it);
+            lines.insert(it, with.begin(), with.end());
+        } else {
+            lines.erase(it);
+        }
+        TProjectData *before = CurrentProjectData;
+        const std::string error = ReadError(lines);
+        EXPECT_EQ(error.rfind(c.Error, 0), 0u) << c.Name << "\n" << error;
+        if (*c.Error)
+            EXPECT_EQ(CurrentProjectData, before) << c.Name;
+        EXPECT_EQ(log.Remarks.size(), static_cast<size_t>(2 * c.Notes)) << c.Name;
+    }
+}
+
+TEST_F(ProjectFile, NewerVersionWarnsAndReads)
+{
+    std::vector<std::string> lines = GoldenLines();
+    *std::find(lines.begin(), lines.end(), "  VERSION = 701") = "  VERSION = 9999";
+    auto root = ReadProjectLines(lines, "p.son");
+    ASSERT_EQ(Log.Boxes.Count(), 1);
+    EXPECT_NE(Log.Boxes.Last().Text.find(GetLngTextLines("MSGBOX_NewerProjectVersion")), std::string::npos);
+    EXPECT_EQ(root->Item(0)->Count(), 2);
+}
+
+TEST_F(ProjectFile, InsertFromLinesNumbersVariantsPerKind)
+{
+    auto root = Read(ProjectFileText(NewProjectLines()));
+    TProjectNode *folder = root->Item(0);
+    TTreeElement *tmpl = folder->Data()->Template.get();
+    std::vector<std::string> block;
+    tmpl->WriteToList(block, 0);
+
+    TProjectNode *a = tmpl->InsertFromLines("", folder, block);
+    ASSERT_NE(a, nullptr) << (Log.Boxes.Count() ? Log.Boxes.Last().Text : "");
+    const std::string n = a->Text.substr(2, a->Text.find(')') - 2);
+    const int first = std::stoi(n);
+    const std::string name = GetLngText("Test element");
+    EXPECT_EQ(a->Text, "(V" + std::to_string(first) + ") " + name);
+    EXPECT_EQ(a->Element()->GetName(), a->Text);
+    TProjectNode *b = tmpl->InsertFromLines("", folder, block);
+    EXPECT_EQ(b->Text, "(V" + std::to_string(first + 1) + ") " + name);
+
+    // Duplicate: the element's own block.
+    TestElement(root.get(), 0, 0)->T_MEMO = "x\r\ny";
+    std::vector<std::string> own;
+    a->Element()->WriteToList(a, own, 0);
+    TProjectNode *c = tmpl->InsertFromLines("Copy of ", folder, own);
+    EXPECT_EQ(c->Text, "(V" + std::to_string(first + 2) + ") " + a->Text);
+    EXPECT_EQ(TestElement(root.get(), 0, 2)->T_MEMO, "x\r\ny");
+    EXPECT_TRUE(c->Data()->IsElementNode);
+    EXPECT_NE(c->Data()->Template, nullptr);
+    EXPECT_EQ(c->Count(), 1); // navigation node
+
+    TProjectNode *d = tmpl->InsertFromLines("no_name_merge", folder, own);
+    EXPECT_EQ(d->Text, a->Text);
+
+    // The other kind counts on its own.
+    TProjectNode *folder2 = root->Item(1);
+    std::vector<std::string> block2;
+    folder2->Data()->Template->WriteToList(block2, 0);
+    TProjectNode *e = folder2->Data()->Template->InsertFromLines("", folder2, block2);
+    ASSERT_NE(e, nullptr);
+    EXPECT_NE(e->Text.find(") " + name), std::string::npos);
+    EXPECT_EQ(folder->Count(), 4);
+    EXPECT_EQ(Log.Boxes.Count(), 0);
+}
+
+TEST_F(ProjectFile, FailedInsertionLeavesNoNodeAndSaysWhy)
+{
+    auto root = Read(ProjectFileText(NewProjectLines()));
+    TProjectNode *folder = root->Item(0);
+    TTreeElement *tmpl = folder->Data()->Template.get();
+    std::vector<std::string> block;
+    tmpl->WriteToList(block, 0);
+    const std::vector<std::vector<std::string>> broken = {
+        {block.begin(), block.end() - 2},                 // no END
+        {block.begin() + 2, block.end()},                 // no BEGIN
+        {},                                               // nothing
+    };
+    for (const auto &lines : broken) {
+        EventLog log;
+        EXPECT_EQ(tmpl->InsertFromLines("", folder, lines), nullptr);
+        EXPECT_EQ(folder->Count(), 0);
+        ASSERT_EQ(log.Boxes.Count(), 1);
+        EXPECT_EQ(log.Boxes.Last().Text.rfind("Error #010: ", 0), 0u);
+    }
+    std::vector<std::string> badSwitch = block;
+    for (std::string &l : badSwitch)
+        if (l == "  T_CHK = 1")
+            l = "  T_CHK = 5";
+    EventLog log;
+    EXPECT_EQ(tmpl->InsertFromLines("", folder, badSwitch), nullptr);
+    EXPECT_EQ(folder->Count(), 0);
+    EXPECT_EQ(log.Boxes.Last().Text, "Error #010: Error in project file");
+}
+
+TEST_F(ProjectFile, SaveReplacesTheFileAndAFailedSaveKeepsIt)
+{
+    auto root = Read(Fixture("golden.son"));
+    const std::string dir = TempFolder() + "save-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/p.son";
+    ASSERT_TRUE(WriteFileAtomic(path, "old"));
+    std::string error;
+    ASSERT_TRUE(SaveProjectFile(root.get(), path, &error)) << error;
+    std::string text;
+    ReadWholeFile(path, text);
+    EXPECT_EQ(text, Fixture("golden.son"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+
+    // A target that cannot be replaced (a folder with content) stays as it is.
+    const std::string blocked = dir + "/blocked.son";
+    std::filesystem::create_directories(blocked);
+    ASSERT_TRUE(WriteFileAtomic(blocked + "/inner", "keep"));
+    EXPECT_FALSE(SaveProjectFile(root.get(), blocked, &error));
+    EXPECT_NE(error.find(blocked), std::string::npos);
+    EXPECT_EQ(error.rfind(GetLngText("MSGBOX_ProjectFileNotSaved"), 0), 0u);
+    ReadWholeFile(blocked + "/inner", text);
+    EXPECT_EQ(text, "keep");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(ProjectFile, ReadFileNamesAMissingFile)
+{
+    try {
+        ReadProjectFile("/nonexistent/x.son");
+        FAIL();
+    } catch (const EProjectRead &e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/x.son"), std::string::npos);
+    }
+}
+
+TEST_F(ProjectFile, TruncatedAndGarbledInputNeverCrashes)
+{
+    const std::string golden = Fixture("golden.son");
+    const std::vector<std::string> lines = GoldenLines();
+    int failed = 0;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        EventLog log;
+        failed += !ReadError({lines.begin(), lines.begin() + static_cast<long>(n)}).empty();
+    }
+    // Only the whole file (and the file without its closing empty line) reads.
+    EXPECT_EQ(failed, static_cast<int>(lines.size()) - 1);
+
+    std::mt19937 rng(4711);
+    for (int round = 0; round < 300; ++round) {
+        EventLog log;
+        std::string text = golden;
+        for (int k = 1 + static_cast<int>(rng() % 8); k > 0; --k) {
+            const size_t at = rng() % text.size();
+            switch (rng() % 3) {
+            case 0: text[at] = static_cast<char>(rng()); break;
+            case 1: text.erase(at, rng() % 40); break;
+            default: text.insert(at, text.substr(rng() % text.size(), rng() % 60));
+            }
+        }
+        try {
+            auto root = Read(text);
+            // Whatever was read writes and reads back as itself.
+            const std::string written = ProjectFileText(WriteProjectLines(root.get()));
+            auto again = Read(written);
+            EXPECT_EQ(ProjectFileText(WriteProjectLines(again.get())), written);
+        } catch (const EProjectRead &) {
+        }
+    }
+}
+
+TEST_F(ProjectFile, CalculateVisitsEveryElement)
+{
+    auto root = Read(Fixture("golden.son"));
+    root->Element()->Calculate(root.get());
+    EXPECT_EQ(TestElement(root.get(), 0, 0)->CalculateCount, 1);
+    EXPECT_EQ(TestElement(root.get(), 0, 1)->CalculateCount, 1);
+    EXPECT_EQ(TestElement(root.get(), 1, 0)->CalculateCount, 1);
+    EXPECT_TRUE(TestElement(root.get(), 0, 0)->LastValid);
+}
+
+TEST(TreeElement, BaseOperationsSayTheyAreNotImplemented)
+{
+    TMessageBoxScript boxes;
+    TTreeElement e;
+    e.Service();
+    bool valid = true;
+    std::vector<std::string> m;
+    e.CheckData(valid, m);
+    EXPECT_EQ(e.MakeDialog(nullptr, nullptr), nullptr);
+    ASSERT_EQ(boxes.Count(), 3);
+    EXPECT_EQ(boxes.Shown()[0].Text, "'Service' not implemented");
+    EXPECT_EQ(boxes.Shown()[1].Text, "'CheckData' not implemented");
+    EXPECT_EQ(boxes.Shown()[2].Text, "'MakeDialog' not implemented");
+    EXPECT_EQ(e.HasDialog, 1);
+    EXPECT_EQ(e.GetFlags(), 0u);
+
+    TTreeElement f;
+    f.SetFlags(FLAG_REPORT | FLAG_COMPARED);
+    f.PageCode = 205;
+    TTreeElement::CopyBaseFields(&e, &f);
+    EXPECT_EQ(e.GetFlags(), 0x300u);
+    EXPECT_EQ(e.PageCode, 205);
+
+    TData_NaviNode navi(101);
+    std::vector<std::string> lines;
+    navi.WriteToList(nullptr, lines, 2);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(navi.GetName(), "NaviNode");
+    EXPECT_EQ(boxes.Count(), 3);
+}
