@@ -1,6 +1,7 @@
 #include "catalogues/CatalogueCommon.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "platform/MessageBox.h"
 #include "SrcBA/Settings.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
@@ -79,7 +80,9 @@ bool IsMakerCatalogue(CatalogueKind kind, const std::string &path)
 
 CatalogueReporter &CatalogueReporting()
 {
-    static CatalogueReporter reporter;
+    static CatalogueReporter reporter{
+        [](const std::string &text, const std::string &caption) { AppMessageBox(text, caption, MB_ICONERROR); },
+        nullptr};
     return reporter;
 }
 

@@ -37,9 +37,9 @@ const std::string &MakerCatalogueFile(CatalogueKind kind);
 // (links, "." and ".." resolved), or the same text when neither exists.
 bool IsMakerCatalogue(CatalogueKind kind, const std::string &path);
 
-// Where a load's failure box and the remark-list lines go. The defaults show the
-// box through the application's message box and drop the lines; the project tree
-// window installs its remark list, tests install recorders.
+// Where a load's failure box and the remark-list lines go. The box goes to
+// AppMessageBox (error icon); the lines are dropped until the project tree window
+// installs its remark list (ShowInfoLines); tests install recorders.
 struct CatalogueReporter {
     std::function<void(const std::string &text, const std::string &caption)> FailureBox;
     std::function<void(const STRVECTOR_T &lines)> InfoLines;

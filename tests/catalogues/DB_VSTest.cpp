@@ -109,3 +109,22 @@ TEST_F(DBVSTest, TypeCaptionsCarryLetterAndText)
 }
 
 } // namespace
+
+#include "platform/MessageBox.h"
+
+namespace {
+
+TEST(CatalogueReporting, FailureBoxGoesToTheApplicationMessageBox)
+{
+    TMessageBoxScript script;
+    DB_VS db;
+    db.Path = "/nonexistent/user.DBP";
+    catalogues::STRVECTOR_T msgs;
+    EXPECT_FALSE(db.Load(msgs));
+    ASSERT_EQ(script.Count(), 1);
+    EXPECT_EQ(script.Last().Caption, GetLngText("DB_Paneling"));
+    EXPECT_EQ(script.Last().Text, db.Path + "\r\n" + GetLngText("Can not load"));
+    EXPECT_EQ(script.Last().Flags, MB_ICONERROR);
+}
+
+} // namespace
