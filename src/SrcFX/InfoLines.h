@@ -1,0 +1,18 @@
+#pragma once
+// Range-check messages of an element's Calculate go to the remark list as plain lines.
+
+#include <string>
+#include <vector>
+
+// Appends every line, behind the prefix, to the remark list as a plain (kind 0) line.
+void AddInfoLines(const std::string &prefix, const std::vector<std::string> &lines);
+
+inline void AddInfoLinesHTW(const std::string &prefix, const std::vector<std::string> &lines)
+{
+    AddInfoLines(prefix, lines);
+}
+
+inline void AddInfoLinesLW(const std::string &prefix, const std::vector<std::string> &lines)
+{
+    AddInfoLines(prefix, lines);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The common body of the double-wall and lift-shaft-wall folders: they write their
+// block around the blocks of their elements and calculate their elements. Their
+// comparison windows come with the comparison module; until then a folder opens
+// nothing.
+
+#include "SrcBA/UTreeElement.h"
+
+#include <string>
+#include <vector>
+
+class TWallFolder : public TTreeElement {
+public:
+    TWallFolder(const char *block, const char *name) : Block(block), Name(name) { HasDialog = 1; }
+
+    using TTreeElement::WriteToList;
+    void Reserved() override {}
+    void Service() override {}
+    bool DialogGood(TForm *) override { return false; }
+    TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
+    std::string GetName() override { return Name; }
+    void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
+    void CloseForm() override {}
+    void ChildrenChanged() override {}
+    void Calculate(TProjectNode *node) override;
+
+    TProjectNode *Node = nullptr;
+
+private:
+    const char *Block;
+    const char *Name;
+};
+
+// The folder reader's part: FLAGS (a fault ends the project read) into the folder.
+TElementPtr ReadWallFolder(TElementPtr folder, TProjectNode *node);
