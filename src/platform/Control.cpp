@@ -191,7 +191,7 @@ void TControl::KeyDown(TKeyCode &Key, TShiftState Shift) { FireEvent(OnKeyDown, 
 
 bool TControl::HandleEvent(QObject *, QEvent *) { return false; }
 
-bool TControl::DispatchKey(QKeyEvent *event)
+bool TControl::DispatchKey(QObject *watched, QKeyEvent *event)
 {
     if (FReplayingKey)
         return false;
@@ -212,7 +212,7 @@ bool TControl::DispatchKey(QKeyEvent *event)
         // The handler changed the character: the widget gets the new one instead.
         QKeyEvent replaced = KeyEventForChar(key, event->modifiers());
         FReplayingKey = true;
-        QCoreApplication::sendEvent(FWidget->focusWidget() ? FWidget->focusWidget() : FWidget, &replaced);
+        QCoreApplication::sendEvent(watched, &replaced);
         FReplayingKey = false;
     }
     return true;
@@ -252,7 +252,7 @@ bool TControl::Dispatch(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::KeyPress:
-        return DispatchKey(static_cast<QKeyEvent *>(event));
+        return DispatchKey(watched, static_cast<QKeyEvent *>(event));
     case QEvent::KeyRelease: {
         auto *k = static_cast<QKeyEvent *>(event);
         TKeyCode code = KeyCodeOf(*k);

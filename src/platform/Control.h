@@ -103,7 +103,7 @@ protected:
 private:
     friend class TEventBridge;
     bool Dispatch(QObject *watched, QEvent *event);
-    bool DispatchKey(QKeyEvent *event);
+    bool DispatchKey(QObject *watched, QKeyEvent *event);
     void SetParentControl(TControl *p);
     void SetVisibleFlag(bool v);
     void SetEnabledFlag(bool v);
