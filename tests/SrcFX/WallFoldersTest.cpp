@@ -4,27 +4,66 @@
 #include "SrcFX/LW_Folder.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectIO.h"
 #include "WallTestSupport.h"
+#include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Only the two kinds of this module take part in these projects.
+// Stand-ins for the folders of the other element kinds while nobody registered them:
+// empty folders of their block.
+TElementPtr ReadOtherRoomSituations(TProjectNode *node)
+{
+    return ReadWallFolder(std::make_unique<TWallFolder>("FOLDER_ROOMSIT", "other"), node);
+}
+
+TElementPtr ReadOtherExternalWalls(TProjectNode *node)
+{
+    return ReadWallFolder(std::make_unique<TWallFolder>("FOLDER_AW", "other"), node);
+}
+
+void RegisterStandIn(int type, const char *block, TNodeReader reader, int order)
+{
+    TFolderKind kind;
+    kind.NodeType = {type, block, reader, 1, 1, 0, 0, type + 1, "ELEMENT_OTHER", nullptr, 0, 0};
+    kind.Order = order;
+    RegisterFolderKind(kind);
+}
+
+// The folder kinds a project file needs; only what this fixture registered is
+// taken away again.
 struct WallKinds {
     WallKinds()
     {
-        RegisterFolderKindHTW();
-        RegisterFolderKindLW();
+        Own(NT_FOLDER_HTW, [] { RegisterFolderKindHTW(); });
+        Own(NT_FOLDER_LW, [] { RegisterFolderKindLW(); });
+        Own(NT_FOLDER_ROOMSIT, [] {
+            RegisterStandIn(NT_FOLDER_ROOMSIT, "FOLDER_ROOMSIT", ReadOtherRoomSituations, FOLDER_ORDER_ROOMSIT);
+        });
+        Own(NT_FOLDER_AW,
+            [] { RegisterStandIn(NT_FOLDER_AW, "FOLDER_AW", ReadOtherExternalWalls, FOLDER_ORDER_AW); });
     }
     ~WallKinds()
     {
-        UnregisterFolderKind(NT_FOLDER_HTW);
-        UnregisterFolderKind(NT_FOLDER_LW);
+        for (int type : Registered)
+            UnregisterFolderKind(type);
     }
+
+private:
+    template <class F> void Own(int type, F registerKind)
+    {
+        if (FindFolderKind(type))
+            return;
+        registerKind();
+        Registered.push_back(type);
+    }
+    std::vector<int> Registered;
 };
 
 TProjectNode *Folder(TProjectNode &project, int type)
@@ -118,6 +157,63 @@ TEST(WallFolders, ProjectRoundTripWithNewAndDuplicate)
     EXPECT_EQ(Folder(*again, NT_FOLDER_HTW)->Count(), 2);
     EXPECT_EQ(Folder(*again, NT_FOLDER_LW)->Count(), 1);
     EXPECT_EQ(log.Boxes.Count(), 0);
+}
+
+// The shipped example opens, calculates to the values its texts were made from and
+// saves back unchanged.
+TEST(WallFolders, ExampleProjectOpensCalculatesAndSavesBackUnchanged)
+{
+    WallKinds kinds;
+    WallEventLog log;
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(std::string(SONITUS_BIN_DIR) + "/Examples/Beispielprojekt.son", bytes), ReadResult::Ok);
+    const std::vector<std::string> lines = FileTextLines(bytes);
+    std::unique_ptr<TProjectNode> project = ReadProjectLines(lines, "Beispielprojekt.son");
+    ASSERT_TRUE(project);
+    EXPECT_TRUE(log.Notes().empty());
+    const int oldNorm = CalcNorm;
+    CalcNorm = 1;
+    project->Element()->Calculate(project.get());
+    CalcNorm = oldNorm;
+    EXPECT_EQ(WriteProjectLines(project.get()), lines);
+    EXPECT_EQ(ProjectFileText(WriteProjectLines(project.get())), bytes);
+
+    TProjectNode *walls = Folder(*project, NT_FOLDER_HTW);
+    TProjectNode *lifts = Folder(*project, NT_FOLDER_LW);
+    ASSERT_TRUE(walls && lifts);
+    ASSERT_EQ(walls->Count(), 2);
+    ASSERT_EQ(lifts->Count(), 2);
+    const auto &a = static_cast<TData_HTW *>(walls->Item(0)->Element())->Numeric;
+    EXPECT_NEAR(static_cast<double>(a.Rw_OG), 69.9, 1e-9);
+    EXPECT_NEAR(static_cast<double>(a.Rw_EG), 65.2, 1e-9);
+    const auto &b = static_cast<TData_HTW *>(walls->Item(1)->Element())->Numeric;
+    EXPECT_NEAR(static_cast<double>(b.Rw_OG), 76.9, 1e-9);
+    EXPECT_NEAR(static_cast<double>(b.DnTw_EG), 77.0, 1e-9);
+    EXPECT_EQ(b.RecUser_OG, 68.0L);
+    const auto &l = static_cast<TData_LW *>(lifts->Item(1)->Element())->Numeric;
+    EXPECT_NEAR(static_cast<double>(l.mSW1), 586.0, 1e-9);
+    EXPECT_EQ(l.ReqSW1, 580.0L);
+}
+
+// A double wall written by a later version with a key this one does not know:
+// the project still opens, the element keeps every other value.
+TEST(WallFolders, UnknownKeyInAnElementDoesNotEndTheProject)
+{
+    WallKinds kinds;
+    WallEventLog log;
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(std::string(SONITUS_BIN_DIR) + "/Examples/Beispielprojekt.son", bytes), ReadResult::Ok);
+    std::vector<std::string> lines = FileTextLines(bytes);
+    auto at = std::find(lines.begin(), lines.end(), "      V1 = 50");
+    ASSERT_NE(at, lines.end());
+    lines.insert(at, "      NEW_OPTION = 1");
+    std::unique_ptr<TProjectNode> project = ReadProjectLines(lines, "later.son");
+    ASSERT_TRUE(project);
+    EXPECT_EQ(log.Notes().size(), 1u);
+    auto *wall = static_cast<TData_HTW *>(Folder(*project, NT_FOLDER_HTW)->Item(0)->Element());
+    EXPECT_EQ(wall->V1, "50");
+    EXPECT_EQ(wall->K, "1.3");
+    EXPECT_EQ(Folder(*project, NT_FOLDER_LW)->Count(), 2);
 }
 
 } // namespace
