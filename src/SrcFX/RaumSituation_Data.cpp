@@ -1,0 +1,159 @@
+#include "SrcFX/RaumSituation_Data.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/UElementBlocks.h"
+#include "SrcBA/UFolderKinds.h"
+#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProjectFile.h"
+#include "platform/TForm.h"
+
+namespace {
+
+constexpr const char *kUnknownObject = "unknown";
+constexpr const char *kCaptionKey = "Room_Situation";
+constexpr const char *kInfoIndent = "        ";
+
+} // namespace
+
+TData_Raum::TData_Raum() : TData_Raum(kUnknownObject) {}
+
+TData_Raum::TData_Raum(const std::string &objectName) : ObjectName(objectName)
+{
+    InitDataItems();
+    TDataIO::SetDefaults(DataItems);
+    UpdateNumData();
+}
+
+TData_Raum::TData_Raum(const TData_Raum &other)
+    : TTreeElement(other), ObjectName(other.ObjectName), Values(other.Values), NumData(other.NumData),
+      ElementNode(other.ElementNode)
+{
+    InitDataItems();
+}
+
+TData_Raum &TData_Raum::operator=(const TData_Raum &other)
+{
+    if (this != &other) {
+        CopyBaseFields(this, &other);
+        ObjectName = other.ObjectName;
+        Values = other.Values;
+        NumData = other.NumData;
+        ElementNode = other.ElementNode;
+        InitDataItems();
+    }
+    return *this;
+}
+
+RAUM_CALC_SETTINGS_T TData_Raum::CalcSettings()
+{
+    return RAUM_CALC_SETTINGS_T{CalcNorm, LanguageIndex};
+}
+
+void TData_Raum::InitDataItems()
+{
+    BuildRaumDataItems(DataItems, Values, NumData);
+}
+
+void TData_Raum::UpdateNumData()
+{
+    InitDataItems();
+    TDataIO::TextToValues(DataItems);
+}
+
+std::string TData_Raum::GetName()
+{
+    return Text(RaumRowName);
+}
+
+void TData_Raum::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+{
+    WriteElementBlock(node, lines, level, RaumElementBlock, DataItems);
+}
+
+void TData_Raum::WriteToList(std::vector<std::string> &lines, int level)
+{
+    WriteTemplateBlock(lines, level, RaumElementBlock, DataItems);
+}
+
+void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)
+{
+    TDataIO::CheckRanges(DataItems, valid, messages);
+}
+
+void TData_Raum::ReadFromList(const std::string &name)
+{
+    ReaderNodeName = name;
+    if (!ReadElementItems(*this, DataItems))
+        throw EProjectRead(TReadErrorKind::Other, "Error in project file");
+    UpdateNumData();
+}
+
+void TData_Raum::CloseForm()
+{
+    if (OpenForm)
+        OpenForm->Close();
+}
+
+void TData_Raum::Calculate(TProjectNode *node)
+{
+    std::vector<std::string> messages{GetLngText(kCaptionKey) + ": " + GetName()};
+    bool valid = true;
+    CheckData(valid, messages);
+    if (!valid) {
+        for (const std::string &line : messages)
+            NotifyInfoMessage(0, kInfoIndent + line);
+        return;
+    }
+    UpdateNumData();
+    CalcRaumSituation(NumData, CalcSettings());
+    if (node)
+        CalculateChildren(this, node);
+}
+
+void TFolder_RaumSituation::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+{
+    WriteFolderBlock(node, lines, level, RaumFolderBlock);
+}
+
+void TFolder_RaumSituation::CloseForm()
+{
+    if (OpenForm)
+        OpenForm->Close();
+}
+
+TElementPtr ReadElementRaum(TProjectNode *node)
+{
+    auto element = std::make_unique<TData_Raum>(ReaderNodeName);
+    try {
+        element->ReadFromList(ReaderNodeName);
+    } catch (const EProjectRead &) {
+        return nullptr;
+    }
+    element->ElementNode = node;
+    return element;
+}
+
+TElementPtr ReadFolderRaum(TProjectNode *)
+{
+    auto folder = std::make_unique<TFolder_RaumSituation>();
+    folder->SetFlags(static_cast<uint32_t>(ReadKeyInt("FLAGS")));
+    return folder;
+}
+
+const NODE_TYPE_T &RaumSituationNodeType()
+{
+    static const NODE_TYPE_T kType{NT_FOLDER_ROOMSIT, RaumFolderBlock, ReadFolderRaum, 1, 1, 1, 1,
+                                   NT_ELEMENT_ROOMSIT, RaumElementBlock, ReadElementRaum, 0, 0};
+    return kType;
+}
+
+void RegisterFolderKindRaumSituation()
+{
+    TFolderKind k;
+    k.NodeType = RaumSituationNodeType();
+    k.Order = FOLDER_ORDER_ROOMSIT;
+    k.CaptionKey = kCaptionKey;
+    k.InsertWhenMissing = true;
+    k.CreateTemplate = [](const std::string &name) -> TElementPtr { return std::make_unique<TData_Raum>(name); };
+    RegisterFolderKind(k);
+}

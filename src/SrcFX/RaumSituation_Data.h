@@ -1,0 +1,81 @@
+#pragma once
+// The room-situation element, its folder and their blocks of the project file.
+#include "SrcBA/UBTdataIO.h"
+#include "SrcBA/UTreeElement.h"
+#include "SrcFX/RaumSituation_Items.h"
+#include "calc/NumericData_Raum.h"
+#include "calc/RaumSituation_Calc.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr const char *RaumElementBlock = "ELEMENT_ROOMSIT";
+inline constexpr const char *RaumFolderBlock = "FOLDER_ROOMSIT";
+
+class TData_Raum : public TTreeElement {
+public:
+    TData_Raum(); // the editor's working copy: object name "unknown"
+    explicit TData_Raum(const std::string &objectName);
+    TData_Raum(const TData_Raum &other);
+    TData_Raum &operator=(const TData_Raum &other);
+    ~TData_Raum() override = default;
+    using TTreeElement::WriteToList;
+
+    void Reserved() override {}
+    void Service() override {}
+    std::string GetName() override;
+    void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
+    void WriteToList(std::vector<std::string> &lines, int level) override;
+    void CheckData(bool &valid, std::vector<std::string> &messages) override;
+    // Reads the rows of the element block at the reader's cursor (after its EXPND line);
+    // the name becomes the element's name. Throws EProjectRead when the block cannot be read.
+    void ReadFromList(const std::string &name) override;
+    void CloseForm() override;
+    void ChildrenChanged() override {}
+    // Check, convert, calculate; invalid data keep the previous results and their
+    // messages go to the remark list.
+    void Calculate(TProjectNode *node) override;
+
+    // Builds the data-item table anew (no control bound).
+    void InitDataItems();
+    // Rebuilds the table and converts every row's text into the numeric twin.
+    void UpdateNumData();
+
+    // The stored value of a row by position.
+    std::string &Text(int row) { return Values[static_cast<std::size_t>(row)].Text; }
+    int &Int(int row) { return Values[static_cast<std::size_t>(row)].Int; }
+    bool &Flag(int row) { return Values[static_cast<std::size_t>(row)].Flag; }
+
+    std::string ObjectName;
+    std::vector<TRaumValue> Values;
+    TNumericData_Raum NumData;
+    TDataItems DataItems;
+    TProjectNode *ElementNode = nullptr;
+
+    // The calculation standard the project is calculated under (1 DIN, 2 SIA 181);
+    // the main window sets it from its standard panel.
+    static inline int CalcNorm = 1;
+    static RAUM_CALC_SETTINGS_T CalcSettings();
+};
+
+class TFolder_RaumSituation : public TTreeElement {
+public:
+    using TTreeElement::WriteToList;
+    void Reserved() override {}
+    void Service() override {}
+    std::string GetName() override { return RaumFolderBlock; }
+    void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
+    void CheckData(bool &, std::vector<std::string> &) override {}
+    void CloseForm() override;
+    void ChildrenChanged() override {}
+    void Calculate(TProjectNode *node) override { CalculateChildren(this, node); }
+};
+
+// The reader of one element block and of the folder block (registered with the kind).
+TElementPtr ReadElementRaum(TProjectNode *node);
+TElementPtr ReadFolderRaum(TProjectNode *node);
+
+// The folder kind of the room situations: NODE_TYPE_T "FOLDER_ROOMSIT" (9) with
+// "ELEMENT_ROOMSIT" (10). Called once at start.
+void RegisterFolderKindRaumSituation();
+const NODE_TYPE_T &RaumSituationNodeType();

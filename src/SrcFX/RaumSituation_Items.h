@@ -1,0 +1,49 @@
+#pragma once
+// The data-item table of a room situation: 576 rows in their fixed order (row n is
+// addressed by position; SE_C and SE_CHK_K occur twice), each bound to the element's
+// value storage and to its field in the numeric twin.
+#include "SrcBA/UBTdataIO.h"
+#include "calc/NumericData_Raum.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr int RaumItemCount = 576;
+
+// First rows of the families.
+inline constexpr int RaumRowRooms = 28;
+inline constexpr int RaumRowSeparating = 43;
+inline constexpr int RaumRowFlank1 = 97; // flank n: RaumRowFlank1 + 100 (n - 1)
+inline constexpr int RaumRowsPerFlank = 100;
+inline constexpr int RaumRowResults = 497;
+inline constexpr int RaumRowPictures = 520;
+
+// Positions the element itself needs.
+inline constexpr int RaumRowName = 0;
+inline constexpr int RaumRowSelect = 1;
+inline constexpr int RaumRowRoomSit = 2;
+inline constexpr int RaumRowShiftZ = 42;
+inline constexpr int RaumRowSE_C_Lightweight = 49;
+inline constexpr int RaumRowSE_CHK_KRw = 84;
+inline constexpr int RaumRowSE_C = 90;
+inline constexpr int RaumRowSE_CHK_K_Impact = 497;
+inline constexpr int RaumRowResultRwC = 503;
+inline constexpr int RaumFlankRowCPL = 2; // offset in a flank's rows
+
+// Where a row keeps its value: a switch in Flag, list/radio/program integers in Int,
+// every typed value in Text.
+struct TRaumValue {
+    std::string Text;
+    int Int = 0;
+    bool Flag = false;
+};
+
+// Builds the table anew (emptied first): 576 rows and the end row, bound to the values
+// (resized to 576) and to the numeric twin.
+void BuildRaumDataItems(TDataItems &items, std::vector<TRaumValue> &values, TNumericData_Raum &numeric);
+
+// The row of flank n (1..4) at offset k of its block.
+inline int RaumFlankRow(int n, int k)
+{
+    return RaumRowFlank1 + RaumRowsPerFlank * (n - 1) + k;
+}

@@ -1,0 +1,321 @@
+#include "SrcFX/RaumSituation_Data.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/UFolderKinds.h"
+#include "SrcBA/UProjectData.h"
+#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProjectIO.h"
+#include "SrcBA/UProjectFile.h"
+#include "platform/base/Files.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RaumSituationData : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+        LanguageIndex = 1;
+        if (!FindFolderKind(NT_FOLDER_ROOMSIT)) {
+            RegisterFolderKindRaumSituation();
+            OwnKind = true;
+        }
+        ProjectEvents.AddInfoMessage = [this](int, const std::string &text) { Infos.push_back(text); };
+        ProjectEvents.MarkProjectModified = [this](bool m) { Modified = Modified || m; };
+    }
+    void TearDown() override
+    {
+        ProjectEvents = TProjectEvents{};
+        if (OwnKind)
+            UnregisterFolderKind(NT_FOLDER_ROOMSIT);
+    }
+
+    bool OwnKind = false;
+
+    std::vector<std::string> Infos;
+    bool Modified = false;
+};
+
+int Row(const TData_Raum &d, const std::string &key, int from = 0)
+{
+    for (int i = from; i < RaumItemCount; ++i)
+        if (d.DataItems[static_cast<std::size_t>(i)].Key == key)
+            return i;
+    return -1;
+}
+
+// Sets a row's value as the editor would: by position, as text, flag or index.
+void Set(TData_Raum &d, int row, const std::string &text)
+{
+    TDataItem &item = d.DataItems[static_cast<std::size_t>(row)];
+    if (item.Type == DIT_CHECK)
+        d.Flag(row) = text == "1";
+    else if (item.Type == DIT_COMBO || item.Type == DIT_RADIO || item.Type == DIT_INT)
+        d.Int(row) = std::stoi(text);
+    else
+        d.Text(row) = text;
+}
+
+void Set(TData_Raum &d, const std::string &key, const std::string &text)
+{
+    const int row = Row(d, key);
+    ASSERT_GE(row, 0) << key;
+    Set(d, row, text);
+}
+
+// The wall of the calculation's case B: SE 0.175 m x 2000, four flanks 0.1 m x 2000, wall type 0.
+void MakeWallCaseB(TData_Raum &d)
+{
+    Set(d, "SE_L1_D", "0.175");
+    Set(d, "SE_L1_R", "2000");
+    Set(d, "SE_WALLTYP", "0");
+    for (const char *n : {"1", "2", "3", "4"})
+        for (const std::string side : {"F", "f"}) {
+            const std::string p = side + n;
+            Set(d, p + "_L1_D", "0.1");
+            Set(d, p + "_L1_R", "2000");
+            Set(d, p + "_WALLTYP", "0");
+        }
+}
+
+} // namespace
+
+TEST_F(RaumSituationData, TableHasTheRowsInTheirFixedOrder)
+{
+    TData_Raum d;
+    ASSERT_EQ(d.DataItems.size(), static_cast<std::size_t>(RaumItemCount + 1));
+    EXPECT_TRUE(d.DataItems.back().IsEnd());
+    const std::map<int, std::string> keys = {
+        {0, "NAME"}, {1, "SELECT"}, {2, "ROOMSIT"}, {3, "SPECIAL_RS"}, {27, "chk_GraficON"}, {28, "R1_NAME"},
+        {33, "R1_VOLUME"}, {42, "SHIFT_Z"}, {43, "SE_NAME"}, {49, "SE_C"}, {52, "SE_L1_D"}, {58, "SE_WALLTYP"},
+        {61, "SE_RDKTYP"}, {65, "SE_CHK_VS1"}, {70, "SE_VS1_Typ"}, {73, "SE_CID"}, {79, "SE_VS2_Typ"},
+        {81, "SE_AREA"}, {84, "SE_CHK_K"}, {85, "SE_KRw"}, {90, "SE_C"}, {91, "SE_Ctr"}, {96, "SE_CI"},
+        {97, "F1_CHK"}, {99, "F1_CPL"}, {101, "F1_D1"}, {103, "F1_TYPE"}, {108, "F1_DNFW"}, {118, "F1_WALLTYP"},
+        {125, "F1_CHK_VS"}, {130, "F1_VS_Typ"}, {132, "f1_TYPE"}, {133, "f1_CHK_ID"}, {151, "f1_CHK_VS"},
+        {157, "F1_CHK_AREA"}, {160, "f1_AREA"}, {162, "F1_L"}, {170, "f1_m"}, {176, "F1_RFf"},
+        {181, "F1_Calc_DKij"}, {182, "F1_Butt_joint"}, {196, "F1_R_RES"}, {199, "F2_CPL"}, {351, "f3_CHK_VS"},
+        {352, "f3_VS_NAME"}, {356, "f3_VS_Typ"}, {496, "F4_R_RES"}, {497, "SE_CHK_K"}, {498, "SE_K"},
+        {503, "RESULT_RwC"}, {510, "DINBuildingType"}, {511, "DINElementType"}, {519, "LNW_DNTW"},
+        {520, "IMAGE_SE"}, {528, "IMAGE_F4R2"}, {529, "MEMO_SE"}, {538, "SE_TEX"}, {548, "f4_TEX"}, {549, "VSF1_TEX"},
+        {556, "VSf4_TEX"}, {557, "SE_TEX_ZOOM"}, {575, "VSf4_TEX_ZOOM"}};
+    for (const auto &[row, key] : keys)
+        EXPECT_EQ(d.DataItems[static_cast<std::size_t>(row)].Key, key) << "row " << row;
+
+    // Kinds and types as the editor binds them: 6 without control, 207 edits, 137 check
+    // boxes, 5 radio groups, 11 combo boxes, 209 grid cells, 1 memo.
+    std::map<int, int> controls, types;
+    for (int i = 0; i < RaumItemCount; ++i) {
+        ++controls[d.DataItems[static_cast<std::size_t>(i)].ControlKind];
+        ++types[d.DataItems[static_cast<std::size_t>(i)].Type];
+    }
+    EXPECT_EQ(controls, (std::map<int, int>{{CK_NONE, 6}, {CK_EDIT, 207}, {CK_CHECKBOX, 137}, {CK_RADIOGROUP, 5},
+                                            {CK_COMBOBOX, 11}, {CK_GRIDCELL, 209}, {CK_MEMO, 1}}));
+    EXPECT_EQ(types, (std::map<int, int>{{DIT_CHECK, 137}, {DIT_COMBO, 11}, {DIT_RADIO, 5}, {DIT_INT, 6},
+                                         {DIT_INTTEXT, 46}, {DIT_DECIMAL, 243}, {DIT_TEXT, 127}, {DIT_MEMO, 1}}));
+
+    // The two rows of one key are two items: grid cell and edit, check of KRw and of K.
+    EXPECT_EQ(d.DataItems[49].ControlKind, CK_GRIDCELL);
+    EXPECT_EQ(d.DataItems[49].Col, 1);
+    EXPECT_EQ(d.DataItems[90].ControlKind, CK_EDIT);
+    EXPECT_EQ(d.DataItems[90].Default, "-1.6");
+    // Flank 3's room-2 lining grid: cells (0,1) .. (4,1).
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(d.DataItems[static_cast<std::size_t>(352 + k)].Col, k);
+        EXPECT_EQ(d.DataItems[static_cast<std::size_t>(352 + k)].Row, 1);
+    }
+}
+
+TEST_F(RaumSituationData, EveryNumericRowHasItsOwnFieldInTheTwin)
+{
+    TData_Raum d;
+    std::set<const void *> fields;
+    for (int i = 0; i < RaumItemCount; ++i) {
+        const TDataItem &item = d.DataItems[static_cast<std::size_t>(i)];
+        const bool numeric = item.Type >= DIT_CHECK && item.Type <= DIT_DECIMAL;
+        const void *p = std::visit(
+            [](auto q) -> const void * {
+                if constexpr (std::is_same_v<decltype(q), std::monostate>)
+                    return nullptr;
+                else
+                    return q;
+            },
+            item.Number);
+        EXPECT_EQ(p != nullptr, numeric) << item.Key << " row " << i;
+        if (p)
+            EXPECT_TRUE(fields.insert(p).second) << item.Key << " row " << i << " shares a field";
+    }
+}
+
+TEST_F(RaumSituationData, TextsConvertIntoTheirFieldsByPosition)
+{
+    TData_Raum d;
+    Set(d, 49, "-2.0");  // lightweight C
+    Set(d, 90, "-1.0");  // massive C
+    Set(d, 84, "1");     // KRw typed
+    Set(d, 497, "0");    // impact K not typed
+    Set(d, RaumFlankRow(3, 69), "47.5");       // F3_RW
+    Set(d, RaumFlankRow(3, 73), "2*90");       // f3_m, an expression
+    Set(d, RaumFlankRow(2, RaumFlankRowCPL), "3");
+    Set(d, "f4_CHK_ID", "0");
+    Set(d, "SE_CTR", "");  // may be empty
+    d.UpdateNumData();
+    const TNumericData_Raum &n = d.NumData;
+    EXPECT_EQ(n.SE.C_LW, -2.0L);
+    EXPECT_EQ(n.SE.C, -1.0L);
+    EXPECT_TRUE(n.SE.CHK_K);
+    EXPECT_FALSE(n.SE.CHK_K_TSS);
+    EXPECT_EQ(n.Flank[2].F.RW, 47.5L);
+    EXPECT_EQ(n.Flank[2].f.M, 180.0L);
+    EXPECT_EQ(n.Flank[1].CPL, 3);
+    EXPECT_FALSE(n.Flank[3].IdenticalToRoom1);
+    EXPECT_EQ(n.SE.CTR, EmptyDecimalValue);
+    // Defaults reach the twin too.
+    EXPECT_EQ(n.Flank[1].F.AREA, 12.0L);
+    EXPECT_EQ(n.Flank[0].L, 2.6L);
+    EXPECT_EQ(n.Flank[1].F.VS.Typ, 10);
+    EXPECT_EQ(n.SE.CI, 2.0L);
+    EXPECT_EQ(n.SPECIAL_RS, -1);
+    EXPECT_EQ(d.GetName(), "Raumsituation");
+    EXPECT_EQ(d.Text(Row(d, "F2_NAME")), "Flanke F2");
+    EXPECT_EQ(d.Text(Row(d, "SE_L2_NAME")), "Schicht 2");
+}
+
+TEST_F(RaumSituationData, CheckDataNamesTheItem)
+{
+    TData_Raum d;
+    bool valid = true;
+    std::vector<std::string> messages;
+    d.CheckData(valid, messages);
+    EXPECT_TRUE(valid);
+    EXPECT_TRUE(messages.empty());
+
+    Set(d, "SE_AREA", "0.5");
+    Set(d, "F2_D1", "abc");
+    d.CheckData(valid, messages);
+    EXPECT_FALSE(valid);
+    std::string all;
+    for (const std::string &m : messages)
+        all += m + "\n";
+    EXPECT_NE(all.find("SE_AREA"), std::string::npos) << all;
+    EXPECT_NE(all.find("F2_D1"), std::string::npos) << all;
+}
+
+TEST_F(RaumSituationData, CalculateRunsOnTheConvertedTexts)
+{
+    TData_Raum d("wall");
+    Set(d, 0, "wall");
+    MakeWallCaseB(d);
+    d.Calculate(nullptr);
+    EXPECT_NEAR(static_cast<double>(d.NumData.RwPrime), 50.7, 1e-9);
+    EXPECT_NEAR(static_cast<double>(d.NumData.Rw_Result()), 50.7, 1e-9);
+    // Item texts are not touched by the calculation.
+    EXPECT_EQ(d.Text(Row(d, "SE_M")), "0.0");
+
+    // Invalid data: the results stay as they were and the messages go to the remark list.
+    Set(d, "SE_AREA", "-3");
+    Set(d, "SE_L1_D", "0.3");
+    d.Calculate(nullptr);
+    EXPECT_NEAR(static_cast<double>(d.NumData.RwPrime), 50.7, 1e-9);
+    ASSERT_GE(Infos.size(), 2u);
+    EXPECT_NE(Infos[0].find("Raumsituation: wall"), std::string::npos);
+}
+
+TEST_F(RaumSituationData, ElementBlockRoundTripsThroughAProject)
+{
+    TProjectNode folder("Raumsituationen");
+    auto descr = std::make_unique<TNodeDescr>();
+    descr->NodeType = NT_FOLDER_ROOMSIT;
+    descr->NodeTypeInfo = RaumSituationNodeType();
+    descr->Element = std::make_unique<TFolder_RaumSituation>();
+    folder.SetData(std::move(descr));
+
+    TData_Raum d("x");
+    MakeWallCaseB(d);
+    Set(d, 0, "Wand, \"Typ\" A");
+    Set(d, "RS_REM", "line 1\r\nline 2");
+    Set(d, "SHIFT_Z", "-0.250");
+    d.UpdateNumData();
+    std::vector<std::string> lines;
+    d.WriteToList(nullptr, lines, 2);
+    ASSERT_EQ(lines.size(), 576u + 6u); // indent, BEGIN, NAME, EXPND, FLAGS, rows 1.., END, indent
+    EXPECT_EQ(lines[1], "    BEGIN ELEMENT_ROOMSIT");
+    EXPECT_EQ(lines[2], "      NAME = Wand, \"Typ\" A");
+
+    TProjectNode *node = d.InsertFromLines("no_name_merge", &folder, lines);
+    ASSERT_NE(node, nullptr) << (Infos.empty() ? "" : Infos.front());
+    auto *read = dynamic_cast<TData_Raum *>(node->Element());
+    ASSERT_NE(read, nullptr);
+    std::vector<std::string> again;
+    read->WriteToList(nullptr, again, 2);
+    EXPECT_EQ(again, lines);
+    EXPECT_EQ(read->NumData.SHIFT_Z, -0.25L);
+    EXPECT_EQ(read->Text(4), "line 1\r\nline 2");
+    EXPECT_FALSE(Modified);
+
+    // A block without some rows reads with their defaults and a note per row.
+    std::vector<std::string> shortBlock;
+    for (const std::string &l : lines)
+        if (l.find(" SE_CI = ") == std::string::npos && l.find(" F2_D1 = ") == std::string::npos)
+            shortBlock.push_back(l);
+    Infos.clear();
+    TProjectNode *node2 = d.InsertFromLines("no_name_merge", &folder, shortBlock);
+    ASSERT_NE(node2, nullptr);
+    auto *partial = dynamic_cast<TData_Raum *>(node2->Element());
+    EXPECT_EQ(partial->Text(Row(*partial, "SE_CI")), "2.0");
+    EXPECT_EQ(partial->Text(Row(*partial, "SE_L1_D")), "0.175");
+    EXPECT_EQ(Infos.size(), 2u * 2u); // each note is followed by an empty line
+    EXPECT_TRUE(Modified);
+}
+
+TEST_F(RaumSituationData, TemplateBlockCarriesTheDefaults)
+{
+    TData_Raum d("Insert");
+    Set(d, "SE_AREA", "33.0");
+    std::vector<std::string> lines;
+    d.WriteToList(lines, 0);
+    ASSERT_EQ(lines.size(), 576u + 6u);
+    EXPECT_EQ(lines[2], "  NAME = Raumsituation");
+    const std::string areaLine = lines[static_cast<std::size_t>(4 + Row(d, "SE_AREA"))];
+    EXPECT_EQ(areaLine, "  SE_AREA = 10.4");
+}
+
+// The example project opens, calculates and is written back unchanged.
+TEST_F(RaumSituationData, ExampleProjectRoundTrips)
+{
+    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
+    const std::vector<std::string> fileLines = FileTextLines(bytes);
+    std::unique_ptr<TProjectNode> project = ReadProjectLines(fileLines, path);
+    ASSERT_NE(project, nullptr);
+    ASSERT_EQ(project->Count(), 1);
+    TProjectNode *folder = project->Item(0);
+    ASSERT_EQ(folder->Count(), 4);
+    project->Element()->Calculate(project.get());
+
+    struct Expected {
+        const char *name;
+        long double rw, lnw;
+    };
+    // R'w (with C in the last one) and L'n,w; beside each other the floor F4 is the excited
+    // floor (K_T 0).
+    const Expected expected[] = {{"Wohnungstrennwand", 52.1L, 70.2L}, {"Wohnungstrenndecke", 59.2L, 43.5L},
+                                 {"Versetzte Räume", 53.6L, 71.8L}, {"Trennwand SIA 181", 56.7L, 75.2L}};
+    for (int i = 0; i < folder->Count(); ++i) {
+        auto *e = dynamic_cast<TData_Raum *>(folder->Item(i)->Element());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->GetName(), expected[i].name);
+        EXPECT_TRUE(IsAvailableLevel(e->NumData.RwPrime)) << e->GetName();
+        // Pinned after a check by hand of the floor: 70.2 - 28.3 + 1.6 = 43.5.
+        EXPECT_NEAR(static_cast<double>(e->NumData.RwPrime), static_cast<double>(expected[i].rw), 1e-9);
+        EXPECT_NEAR(static_cast<double>(e->NumData.LnwPrime), static_cast<double>(expected[i].lnw), 1e-9);
+    }
+    EXPECT_EQ(WriteProjectLines(project.get()), fileLines);
+    EXPECT_FALSE(Modified);
+}
