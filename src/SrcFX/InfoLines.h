@@ -16,3 +16,8 @@ inline void AddInfoLinesLW(const std::string &prefix, const std::vector<std::str
 {
     AddInfoLines(prefix, lines);
 }
+
+inline void AddInfoLinesAW(const std::string &prefix, const std::vector<std::string> &lines)
+{
+    AddInfoLines(prefix, lines);
+}

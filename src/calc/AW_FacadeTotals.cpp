@@ -26,7 +26,7 @@ long double LevelOrZero(long double energy)
 
 bool IsFacadeFlank(const TNumericData_AW& d, int i)
 {
-    return d.Flank[i].CHK == 0 && d.AW_Sit_F[i] == kFacadeSituation;
+    return !d.Flank[i].CHK && d.AW_Sit_F[i] == kFacadeSituation;
 }
 
 // Where an element sits and what that position adds.
@@ -141,8 +141,8 @@ void ResultingValue(TNumericData_AW& d)
 
 void AssessedValues(TNumericData_AW& d, const CALC_AW_ENV_T& env, long double S)
 {
-    if (d.CHK_SWF != 1) d.RESULT_SWF = S;
-    if (d.CHK_SG != 1)
+    if (!d.CHK_SWF) d.RESULT_SWF = S;
+    if (!d.CHK_SG)
         d.RESULT_SG = d.AW_Sit_F[3] == kFacadeSituation ? d.Flank[3].F.AREA : d.Flank[3].f.AREA;
     d.KAL = 0;
     if (d.RESULT_SG > 0 && d.RESULT_SWF > 0)

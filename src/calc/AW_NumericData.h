@@ -54,12 +54,12 @@ struct AW_LAYERS_T {
 struct AW_NUMDATA_TRENNBAUTEIL_T {
     long double AW_AREA = 0;
     long double WallHeight = 0, WallLength = 0;
-    std::uint8_t AW_OutOfMassRange = 0, AW_MasonryOK = 1;
+    bool AW_OutOfMassRange = false, AW_MasonryOK = true;
     int AW_TYPE = 0;
     // Values of a chosen lightweight construction (the first item with the key AW_C).
     long double AW_Rw = 0, AW_C_LW = 0, AW_CTR = 0;
     AW_LAYERS_T Layers;
-    std::uint8_t AW_CHK_VS1 = 0, AW_CHK_VS2 = 0;
+    bool AW_CHK_VS1 = false, AW_CHK_VS2 = false;
     long double AW_VS1_F0 = 0, AW_VS2_F0 = 0, AW_VS1_S = 0, AW_VS2_S = 0, AW_VS1_M = 0,
                 AW_VS2_M = 0;
     int AW_VS1_Typ = 0, AW_VS2_Typ = 0;
@@ -69,59 +69,59 @@ struct AW_NUMDATA_TRENNBAUTEIL_T {
     std::vector<AW_NUMDATA_AREA_T> AreaElements;
     std::vector<AW_NUMDATA_LINE_T> LineElements;
     std::vector<AW_NUMDATA_POINT_T> PointElements;
-    std::uint8_t AW_CHK_AREA = 0, AW_CHK_M = 0;
+    bool AW_CHK_AREA = false, AW_CHK_M = false;
     long double AW_M = 0;
-    std::uint8_t AW_CHK_RDd = 0;
+    bool AW_CHK_RDd = false;
     long double AW_RDd = 0;
     long double RewOpaque = 0, ElementArea = 0;
-    std::uint8_t AW_CHK_R = 0;
+    bool AW_CHK_R = false;
     // Rw used by the calculation and the spectrum terms of the massive wall
     // (the second item with the key AW_C).
     long double AW_R = 0, AW_C = 0, AW_Ctr = 0;
-    std::uint8_t AW_CHK_dRDd = 0;
+    bool AW_CHK_dRDd = false;
     long double AW_dRDd = 0;
 };
 
 // One construction of a flank: F<i> outside or f<i> on the room side.
 struct AW_FLANK_SIDE_T {
-    std::uint8_t OutOfMassRange = 0, MasonryOK = 1;
+    bool OutOfMassRange = false, MasonryOK = true;
     int TYPE = 0;
     AW_LAYERS_T Layers;
-    std::uint8_t CHK_VS = 0;
+    bool CHK_VS = false;
     long double VS_F0 = 0, VS_S = 0, VS_M = 0;
     int VS_Typ = 0;
     long double VS_dR = 0;
-    std::uint8_t CHK_AREA = 0;
+    bool CHK_AREA = false;
     long double AREA = 0;
-    std::uint8_t CHK_M = 0;
+    bool CHK_M = false;
     long double M = 0;
-    std::uint8_t CHK_RW = 0;
+    bool CHK_RW = false;
     long double RW = 0;
     long double C = 0, Ctr = 0; // spectrum terms used by the calculation
 };
 
-// A path value with its check item: while CHK is 1 the typed value stays.
+// A path value with its check item: while CHK is set the typed value stays.
 struct AW_CHECKED_T {
-    std::uint8_t CHK = 0;
+    bool CHK = false;
     long double Value = 0;
 };
 
 struct AW_NUMDATA_FLANKE_T {
     AW_FLANK_SIDE_T F;    // outer construction F<i>
     AW_FLANK_SIDE_T f;    // room-side construction f<i>
-    std::uint8_t CHK = 0; // 1: flank switched off
+    bool CHK = false; // flank switched off
     int LPB = 0;
     long double La = 0;
-    std::uint8_t CHK_ID = 0;
+    bool CHK_ID = false;
     int KijCase = 0;
     // Values of a chosen lightweight outer construction (the first item F<i>_C).
     long double Rw = 0, C_LW = 0, CTR = 0;
     long double VS_F = 0, VS_R = 0, VS_BOLT = 0; // outer lining of F<i>
     std::array<long double, 6> VS_Values{};
-    std::uint8_t CHK_L = 0;
+    bool CHK_L = false;
     long double L = 0;
     long double ElementArea = 0, dRDd = 0;
-    std::uint8_t CHK_RDd = 0;
+    bool CHK_RDd = false;
     long double RDd = 0;
     long double RewOpaque = 0;
     AW_CHECKED_T RFf, dRFf, KFf, RFd, dRFd, KFd, RDf, dRDf, KDf, R_RES;
@@ -130,21 +130,21 @@ struct AW_NUMDATA_FLANKE_T {
 struct TNumericData_AW {
     int SELECT = 0;
     long double R_L = 0, R_W = 0, R_H = 0;
-    std::uint8_t R_CHK_V = 0;
+    bool R_CHK_V = false;
     long double RotX = 0, RotY = 0, TransX = 0, TransY = 0, TransZ = 0, Transparency = 0,
                 Brightness = 0;
-    std::uint8_t chk_AW = 0, chk_R1allF = 0, chk_R2allF = 0;
-    std::array<std::uint8_t, 4> chk_R1F{}, chk_R2f{};
-    std::uint8_t chk_FTitle = 0, chk_Lines = 0, chk_Coord = 0, chk_GraficON = 0;
+    bool chk_AW = false, chk_R1allF = false, chk_R2allF = false;
+    std::array<bool, 4> chk_R1F{}, chk_R2f{};
+    bool chk_FTitle = false, chk_Lines = false, chk_Coord = false, chk_GraficON = false;
     AW_NUMDATA_TRENNBAUTEIL_T Wall;
     std::array<int, 4> AW_Sit_F{};
     std::array<AW_NUMDATA_FLANKE_T, 4> Flank;
     int RESULT_RwC = 0;
-    std::uint8_t CHK_VHM = 0;
+    bool CHK_VHM = false;
     long double RESULT_VHM = 0;
-    std::uint8_t CHK_SWF = 0;
+    bool CHK_SWF = false;
     long double RESULT_SWF = 0;
-    std::uint8_t CHK_SG = 0;
+    bool CHK_SG = false;
     long double RESULT_SG = 0;
     int RESULT_TROOM = 0, RESULT_LPB = 0;
     long double RESULT_La = 0;

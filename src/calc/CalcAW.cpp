@@ -18,14 +18,14 @@ using Wall = AW_NUMDATA_TRENNBAUTEIL_T;
 using Flank = AW_NUMDATA_FLANKE_T;
 using Side = AW_FLANK_SIDE_T;
 
-void ResetUnlessTyped(AW_CHECKED_T& v, long double value = 0)
+void SetUnlessTyped(AW_CHECKED_T& v, long double value)
 {
-    if (v.CHK != 1) v.Value = value;
+    if (!v.CHK) v.Value = value;
 }
 
-void ResetUnless(std::uint8_t check, long double& v, long double value = 0)
+void ResetUnless(bool check, long double& v, long double value = 0)
 {
-    if (check != 1) v = value;
+    if (!check) v = value;
 }
 
 long double SpectrumTerm(int RwC, long double C, long double Ctr)
@@ -83,7 +83,7 @@ void ResetFlank(Flank& fl)
     ResetUnless(fl.CHK_RDd, fl.RDd);
     for (AW_CHECKED_T* v : {&fl.dRFf, &fl.dRFd, &fl.dRDf, &fl.KFf, &fl.RFf, &fl.KFd, &fl.RFd,
                             &fl.KDf, &fl.RDf, &fl.R_RES})
-        ResetUnlessTyped(*v);
+        SetUnlessTyped(*v, 0);
 }
 
 void ResetComputed(TNumericData_AW& d)
@@ -112,12 +112,10 @@ void ResetComputed(TNumericData_AW& d)
 }
 
 // Step 2.
-std::uint8_t MasonryFlag(const char* tag, int type, const AW_LAYERS_T& l, int languageIndex)
+bool MasonryFlag(const char* tag, int type, const AW_LAYERS_T& l, int languageIndex)
 {
     return IsValidMasonryCombination(tag, type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP,
-                                     languageIndex) != 0
-               ? 1
-               : 0;
+                                     languageIndex) != 0;
 }
 
 void MasonryChecks(TNumericData_AW& d, int languageIndex)
@@ -146,11 +144,11 @@ bool AreasValid(const TNumericData_AW& d)
 }
 
 // Mass-law Rw of a massive construction of area mass m; 999.9 without mass.
-long double MassLawOrMissing(int wallType, long double m, std::uint8_t& outOfRange)
+long double MassLawOrMissing(int wallType, long double m, bool& outOfRange)
 {
     if (!(m > 0)) return NotAvailable;
     const MASSLAW_RW_T r = MassLawRwAW(wallType, m);
-    if (r.OutOfRange == 1) outOfRange = 1;
+    if (r.OutOfRange == 1) outOfRange = true;
     return r.Rw;
 }
 
@@ -168,10 +166,10 @@ void OuterFlankConstruction(Flank& fl, int situation)
         }
         return;
     }
-    if (F.CHK_M != 1) F.M = AreaMass(F.Layers);
-    if (F.CHK_RW == 1) return;
+    if (!F.CHK_M) F.M = AreaMass(F.Layers);
+    if (F.CHK_RW) return;
     F.RW = MassLawOrMissing(F.Layers.WALLTYP, F.M, F.OutOfMassRange);
-    if (F.M > 0 && F.CHK_VS == 1 && F.VS_Typ > 6) {
+    if (F.M > 0 && F.CHK_VS && F.VS_Typ > 6) {
         const long double faced = MassLawRwAW(F.Layers.WALLTYP, F.M + F.VS_M).Rw;
         if (F.VS_Typ == 7)
             F.VS_dR = faced - F.RW + 5;
@@ -189,8 +187,8 @@ void RoomFlankConstruction(Flank& fl, int situation)
         f.RW = NotAvailable;
         return;
     }
-    if (f.CHK_M != 1) f.M = AreaMass(f.Layers);
-    if (f.CHK_RW != 1) f.RW = MassLawOrMissing(f.Layers.WALLTYP, f.M, f.OutOfMassRange);
+    if (!f.CHK_M) f.M = AreaMass(f.Layers);
+    if (!f.CHK_RW) f.RW = MassLawOrMissing(f.Layers.WALLTYP, f.M, f.OutOfMassRange);
 }
 
 void FlankConstructions(TNumericData_AW& d)
@@ -199,7 +197,7 @@ void FlankConstructions(TNumericData_AW& d)
         Flank& fl = d.Flank[i];
         OuterFlankConstruction(fl, d.AW_Sit_F[i]);
         RoomFlankConstruction(fl, d.AW_Sit_F[i]);
-        if ((i == 0 || i == 2) && fl.CHK == 0) {
+        if ((i == 0 || i == 2) && !fl.CHK) {
             const long double m = d.AW_Sit_F[i] == kFacadeSituation ? fl.F.M : fl.f.M;
             (i == 0 ? d.FacingMassFlank1 : d.FacingMassFlank3) = m;
         }
@@ -212,22 +210,22 @@ void WallConstruction(TNumericData_AW& d)
     Wall& w = d.Wall;
     if (w.AW_TYPE != 0) {
         w.AW_M = 0;
-        if (w.AW_CHK_R != 1) {
+        if (!w.AW_CHK_R) {
             w.AW_R = RoundTo1Decimal(w.AW_Rw);
             w.AW_C = w.AW_C_LW;
             w.AW_Ctr = w.AW_CTR;
         }
         return;
     }
-    if (w.AW_CHK_M != 1) w.AW_M = AreaMass(w.Layers);
-    if (w.AW_CHK_R == 1) return;
+    if (!w.AW_CHK_M) w.AW_M = AreaMass(w.Layers);
+    if (w.AW_CHK_R) return;
     if (!(w.AW_M > 0)) {
         w.AW_R = NotAvailable;
         return;
     }
     MASSLAW_RW_T last = MassLawRwAW(w.Layers.WALLTYP, w.AW_M);
     w.AW_R = last.Rw;
-    if (w.AW_CHK_VS1 == 1 && w.AW_VS1_Typ > 6) {
+    if (w.AW_CHK_VS1 && w.AW_VS1_Typ > 6) {
         last = MassLawRwAW(w.Layers.WALLTYP, w.AW_M + w.AW_VS1_M);
         if (w.AW_VS1_Typ == 7) {
             const int n = d.FacingMassFlank1 > 0 && d.FacingMassFlank3 > 0 ? 2 : 1;
@@ -238,7 +236,7 @@ void WallConstruction(TNumericData_AW& d)
             w.AW_VS1_dR = last.Rw - w.AW_R - 2;
         }
     }
-    w.AW_OutOfMassRange = last.OutOfRange;
+    w.AW_OutOfMassRange = last.OutOfRange == 1;
 }
 
 bool WallAvailable(const Wall& w)
@@ -257,7 +255,7 @@ void WallDirect(TNumericData_AW& d)
     Wall& w = d.Wall;
     const int RwC = d.RESULT_RwC;
     const long double term = SpectrumTerm(RwC, w.AW_C, w.AW_Ctr);
-    if (w.AW_CHK_VS1 == 1 && w.AW_VS1_Typ < 7) {
+    if (w.AW_CHK_VS1 && w.AW_VS1_Typ < 7) {
         w.AW_VS1_dR = 0;
         w.AW_VS2_dR = 0;
         const VS_RESULT_T v =
@@ -267,24 +265,19 @@ void WallDirect(TNumericData_AW& d)
         w.AW_VS1_dR = v.DRwEtics;
         CopyEticsValues(v, w.AW_VS1_Values);
     }
-    if (w.AW_CHK_VS2 == 1) {
+    if (w.AW_CHK_VS2) {
         const VS_RESULT_T v = CalcLiningImprovementAW(false, w.AW_VS2_Typ, w.AW_VS2_S, w.AW_M,
                                                       w.AW_VS2_M, 0, false, 0, w.AW_R, RwC);
         w.AW_VS2_F0 = v.f0;
         w.AW_VS2_dR = v.DRLining;
     }
-    if (w.AW_CHK_dRDd != 1)
+    if (!w.AW_CHK_dRDd)
         w.AW_dRDd =
             CombineLiningImprovementsAW(w.AW_CHK_VS1, w.AW_CHK_VS2, w.AW_VS1_dR, w.AW_VS2_dR);
-    if (w.AW_CHK_RDd != 1) {
+    if (!w.AW_CHK_RDd) {
         w.AW_RDd = RoundTo1Decimal(w.AW_R + term + w.AW_dRDd);
         if (!(w.AW_RDd >= 0 && w.AW_RDd <= NotAvailable)) w.AW_RDd = NotAvailable;
     }
-}
-
-void SetUnlessTyped(AW_CHECKED_T& v, long double value)
-{
-    if (v.CHK != 1) v.Value = value;
 }
 
 // Step 9, linings of one flank. A typed lining combination stays, as every typed value.
@@ -293,7 +286,7 @@ void FlankLinings(TNumericData_AW& d, Flank& fl, int situation)
     const int RwC = d.RESULT_RwC;
     Side& F = fl.F;
     Side& f = fl.f;
-    if (F.CHK_VS == 1 && F.VS_Typ < 7) {
+    if (F.CHK_VS && F.VS_Typ < 7) {
         F.VS_dR = 0;
         f.VS_dR = 0;
         const VS_RESULT_T v = CalcLiningImprovementAW(true, F.VS_Typ, F.VS_S, F.M, F.VS_M, fl.VS_F,
@@ -302,7 +295,7 @@ void FlankLinings(TNumericData_AW& d, Flank& fl, int situation)
         F.VS_dR = v.DRwEtics;
         CopyEticsValues(v, fl.VS_Values);
     }
-    if (f.CHK_VS == 1) {
+    if (f.CHK_VS) {
         // In the facade the room-side lining sits on the outer construction.
         const bool facade = situation == kFacadeSituation;
         const long double m1 = facade ? F.M : f.M;
@@ -370,7 +363,7 @@ void FlankPathValues(const TNumericData_AW& d, Flank& fl, int situation)
     for (Side* s : {&F, &f})
         if (!(s->RW >= 0 && s->RW <= NotAvailable)) s->RW = NotAvailable;
     for (AW_CHECKED_T* v : {&fl.RFf, &fl.RFd, &fl.RDf, &fl.R_RES})
-        v->Value = FlankValueChecked(v->Value, fl.CHK == 1);
+        v->Value = FlankValueChecked(v->Value, fl.CHK);
 }
 
 void FlankPathsStep(TNumericData_AW& d)
@@ -402,10 +395,10 @@ void FacadeFlanks(TNumericData_AW& d)
     d.FacadeAreaS = d.Wall.AW_AREA;
     for (int i = 0; i < 4; ++i) {
         Flank& fl = d.Flank[i];
-        if (fl.CHK != 0 || d.AW_Sit_F[i] != kFacadeSituation) continue;
+        if (fl.CHK || d.AW_Sit_F[i] != kFacadeSituation) continue;
         const long double term = SpectrumTerm(d.RESULT_RwC, fl.F);
         fl.dRDd = CombineLiningImprovementsAW(fl.F.CHK_VS, fl.f.CHK_VS, fl.F.VS_dR, fl.f.VS_dR);
-        if (fl.CHK_RDd != 1)
+        if (!fl.CHK_RDd)
             fl.RDd = RoundTo1Decimal(fl.F.RW + term + fl.dRDd) + (d.RESULT_La - fl.La);
         if (!(fl.RDd >= 0 && fl.RDd <= NotAvailable)) fl.RDd = NotAvailable;
         d.FacadeAreaS += fl.F.AREA;

@@ -1,0 +1,420 @@
+#include "SrcFX/AW_Data.h"
+
+#include <span>
+
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UElementBlocks.h"
+#include "SrcBA/UProjectFile.h"
+#include "SrcFX/InfoLines.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+
+namespace {
+
+constexpr const char* kBlock = "ELEMENT_AW";
+
+// How a field of a sub-element line is tested when it is read, and how it is
+// checked before a calculation.
+enum class Parse { Text, Decimal, Int };
+enum class Check { Decimal, Int, OptionalDecimal };
+
+template <class T> struct FieldCheck {
+    std::string T::*Member;
+    Check Test;
+    const char* Suffix;
+    const char* Min;
+    const char* Max;
+};
+
+template <class T> struct SubKind {
+    const char* Key;                         // of the file line
+    const char* LabelKey;                    // language key of the check messages
+    std::span<std::string T::*const> Fields; // file order
+    std::span<const Parse> Parses;
+    std::span<const FieldCheck<T>> Checks; // check order
+};
+
+std::string T_AW_Area::*const kAreaFields[] = {
+    &T_AW_Area::Name,  &T_AW_Area::H,     &T_AW_Area::L,  &T_AW_Area::hy,
+    &T_AW_Area::lz,    &T_AW_Area::Rw,    &T_AW_Area::C,  &T_AW_Area::Ctr,
+    &T_AW_Area::Color, &T_AW_Area::Alpha, &T_AW_Area::Pos};
+const Parse kAreaParses[] = {Parse::Text,    Parse::Decimal, Parse::Decimal, Parse::Decimal,
+                             Parse::Decimal, Parse::Decimal, Parse::Text,    Parse::Text,
+                             Parse::Int,     Parse::Decimal, Parse::Int};
+const FieldCheck<T_AW_Area> kAreaChecks[] = {
+    {&T_AW_Area::Pos, Check::Int, " : Pos", "0", "3"},
+    {&T_AW_Area::H, Check::Decimal, " : H", "0", "50.00"},
+    {&T_AW_Area::L, Check::Decimal, " : L", "0", "50.00"},
+    {&T_AW_Area::hy, Check::Decimal, " : hy", "0", "50.00"},
+    {&T_AW_Area::lz, Check::Decimal, " : lz", "0", "50.00"},
+    {&T_AW_Area::Rw, Check::Decimal, " : Rw", "0", "999.9"},
+    {&T_AW_Area::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9"},
+    {&T_AW_Area::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9"},
+};
+
+std::string T_AW_Line::*const kLineFields[] = {
+    &T_AW_Line::Name,    &T_AW_Line::L, &T_AW_Line::hy,  &T_AW_Line::lz,    &T_AW_Line::Llab,
+    &T_AW_Line::Dnelabw, &T_AW_Line::C, &T_AW_Line::Ctr, &T_AW_Line::Color, &T_AW_Line::Pos};
+const Parse kLineParses[] = {Parse::Text,    Parse::Decimal, Parse::Decimal, Parse::Decimal,
+                             Parse::Decimal, Parse::Decimal, Parse::Text,    Parse::Text,
+                             Parse::Int,     Parse::Int};
+const FieldCheck<T_AW_Line> kLineChecks[] = {
+    {&T_AW_Line::Pos, Check::Int, " : Pos", "0", "3"},
+    {&T_AW_Line::L, Check::Decimal, " : L", "0", "50.00"},
+    {&T_AW_Line::hy, Check::Decimal, " : hy", "0", "50.00"},
+    {&T_AW_Line::lz, Check::Decimal, " : lz", "0", "50.00"},
+    {&T_AW_Line::Llab, Check::Decimal, " : Llab", "0", "999.9"},
+    {&T_AW_Line::Dnelabw, Check::Decimal, " : Dnelabw", "0", "999.9"},
+    {&T_AW_Line::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9"},
+    {&T_AW_Line::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9"},
+};
+
+std::string T_AW_Point::*const kPointFields[] = {
+    &T_AW_Point::Name, &T_AW_Point::hy,  &T_AW_Point::lz,    &T_AW_Point::Count, &T_AW_Point::Dnew,
+    &T_AW_Point::C,    &T_AW_Point::Ctr, &T_AW_Point::Color, &T_AW_Point::Pos};
+const Parse kPointParses[] = {Parse::Text, Parse::Decimal, Parse::Decimal,
+                              Parse::Int,  Parse::Decimal, Parse::Text,
+                              Parse::Text, Parse::Int,     Parse::Int};
+const FieldCheck<T_AW_Point> kPointChecks[] = {
+    {&T_AW_Point::Pos, Check::Int, " : Pos", "0", "3"},
+    {&T_AW_Point::hy, Check::Decimal, " : hy", "0", "50.00"},
+    {&T_AW_Point::lz, Check::Decimal, " : lz", "0", "50.00"},
+    {&T_AW_Point::Count, Check::Int, " : Count", "1", "100"},
+    {&T_AW_Point::Dnew, Check::Decimal, " : Dnew", "0", "999.9"},
+    {&T_AW_Point::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9"},
+    {&T_AW_Point::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9"},
+};
+
+const SubKind<T_AW_Area> kAreaKind{"AW_A", "AW_SubElement_Area", kAreaFields, kAreaParses,
+                                   kAreaChecks};
+const SubKind<T_AW_Line> kLineKind{"AW_L", "AW_SubElement_Line", kLineFields, kLineParses,
+                                   kLineChecks};
+const SubKind<T_AW_Point> kPointKind{"AW_P", "AW_SubElement_Point", kPointFields, kPointParses,
+                                     kPointChecks};
+
+std::string ReplaceAll(std::string s, const std::string& from, const std::string& to)
+{
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+template <class T>
+void WriteSubElements(const SubKind<T>& kind, const std::vector<T>& list, const std::string& indent,
+                      std::vector<std::string>& lines)
+{
+    for (const T& e : list) {
+        std::string line = indent + kind.Key + " = ";
+        for (size_t i = 0; i < kind.Fields.size(); ++i) {
+            const std::string& text = e.*kind.Fields[i];
+            line += i == 0 ? ReplaceAll(text, ",", "@#") : ",   " + text;
+        }
+        lines.push_back(line);
+    }
+}
+
+std::vector<std::string> SplitAtCommas(const std::string& value)
+{
+    std::vector<std::string> fields;
+    if (Trim(value).empty()) return fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = value.find(',', start);
+        fields.emplace_back(Trim(value.substr(start, comma - start)));
+        if (comma == std::string::npos) return fields;
+        start = comma + 1;
+    }
+}
+
+bool FieldReads(const std::string& text, Parse parse)
+{
+    long double d = 0;
+    int i = 0;
+    switch (parse) {
+    case Parse::Decimal:
+        return TryTextToFloat(text, d);
+    case Parse::Int:
+        return TryTextToInt(text, i);
+    case Parse::Text:
+        break;
+    }
+    return true;
+}
+
+std::string FormatError(const char* what)
+{
+    return std::string(what) + ProjectFileName + "\r\n\n" +
+           "at line: " + std::to_string(ReaderMessageLine);
+}
+
+// One sub-element line at the cursor; throws the format errors of the block.
+template <class T> T ReadSubElementLine(const SubKind<T>& kind)
+{
+    SkipCommentLines();
+    std::string value;
+    ReadKeyValue(kind.Key, value);
+    const std::vector<std::string> fields = SplitAtCommas(value);
+    if (fields.size() != kind.Fields.size())
+        throw EProjectRead(TReadErrorKind::Other,
+                           FormatError("Format error (wrong parameter count) in file  \r\n\n"));
+    T e;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!FieldReads(fields[i], kind.Parses[i]))
+            throw EProjectRead(TReadErrorKind::Other, FormatError("Format error in file  \r\n\n"));
+        e.*kind.Fields[i] = i == 0 ? ReplaceAll(fields[i], "@#", ",") : fields[i];
+    }
+    return e;
+}
+
+template <class T> void ReadSubElementLines(const SubKind<T>& kind, std::vector<T>& list)
+{
+    list.clear();
+    while (PeekKey(kind.Key))
+        list.push_back(ReadSubElementLine(kind));
+}
+
+template <class T>
+void CheckSubElements(const SubKind<T>& kind, const std::vector<T>& list, bool& valid,
+                      std::vector<std::string>& messages)
+{
+    const std::string label = GetLngText(kind.LabelKey);
+    for (size_t n = 0; n < list.size(); ++n)
+        for (const FieldCheck<T>& c : kind.Checks) {
+            const std::string& text = list[n].*c.Member;
+            const std::string name = label + std::to_string(n + 1) + c.Suffix;
+            if (c.Test == Check::Int) {
+                CheckIntInput(valid, text, TextToIntDef(c.Min, 0), name, messages,
+                              TextToIntDef(c.Max, 0));
+            } else if (c.Test == Check::Decimal || !Trim(text).empty()) {
+                CheckFloatInput(valid, text, messages, name, TextToFloatDef(Trim(c.Max), 0),
+                                TextToFloatDef(Trim(c.Min), 0));
+            }
+        }
+}
+
+// Plain conversions of the sub-element texts. A text that does not convert gives 0
+// (the data check reports it) instead of ending the conversion half-way.
+long double Decimal(const std::string& text)
+{
+    return TextToFloatDef(Trim(text), 0);
+}
+
+int Integer(const std::string& text)
+{
+    return TextToIntDef(Trim(text), 0);
+}
+
+long double Term(const std::string& text)
+{
+    return Trim(text).empty() ? AW_EmptyTerm : Decimal(text);
+}
+
+void ConvertSubElements(const TData_AW& e, AW_NUMDATA_TRENNBAUTEIL_T& w)
+{
+    w.AreaElements.clear();
+    for (const T_AW_Area& a : e.AreaElements) {
+        AW_NUMDATA_AREA_T n;
+        n.H = Decimal(a.H);
+        n.L = Decimal(a.L);
+        n.hy = Decimal(a.hy);
+        n.lz = Decimal(a.lz);
+        n.Rw = Decimal(a.Rw);
+        n.C = Term(a.C);
+        n.Ctr = Term(a.Ctr);
+        n.Color = Integer(a.Color);
+        n.Alpha = Decimal(a.Alpha);
+        n.Pos = Integer(a.Pos);
+        w.AreaElements.push_back(n);
+    }
+    w.LineElements.clear();
+    for (const T_AW_Line& l : e.LineElements) {
+        AW_NUMDATA_LINE_T n;
+        n.L = Decimal(l.L);
+        n.hy = Decimal(l.hy);
+        n.lz = Decimal(l.lz);
+        n.Llab = Decimal(l.Llab);
+        n.Dnelabw = Decimal(l.Dnelabw);
+        n.C = Term(l.C);
+        n.Ctr = Term(l.Ctr);
+        n.Color = Integer(l.Color);
+        n.Pos = Integer(l.Pos);
+        w.LineElements.push_back(n);
+    }
+    w.PointElements.clear();
+    for (const T_AW_Point& p : e.PointElements) {
+        AW_NUMDATA_POINT_T n;
+        n.hy = Decimal(p.hy);
+        n.lz = Decimal(p.lz);
+        n.Count = Integer(p.Count);
+        n.Dnew = Decimal(p.Dnew);
+        n.C = Term(p.C);
+        n.Ctr = Term(p.Ctr);
+        n.Color = Integer(p.Color);
+        n.Pos = Integer(p.Pos);
+        w.PointElements.push_back(n);
+    }
+}
+
+// Under R'w + C or R'w + Ctr every element needs the term the mode adds.
+template <class T>
+void CheckTermsOfMode(const SubKind<T>& kind, const std::vector<T>& list, int mode, bool& valid,
+                      std::vector<std::string>& messages)
+{
+    if (mode != 1 && mode != 2) return;
+    const std::string label = GetLngText(kind.LabelKey);
+    for (size_t n = 0; n < list.size(); ++n) {
+        const std::string& term = mode == 1 ? list[n].C : list[n].Ctr;
+        if (!Trim(term).empty()) continue;
+        valid = false;
+        messages.push_back("*  " + label + std::to_string(n + 1) + (mode == 1 ? " : C" : " : Ctr") +
+                           "  :  " + GetLngText("AW_SubElement_TermMissing"));
+    }
+}
+
+} // namespace
+
+TData_AW::TData_AW(std::string objectName) : ObjectName(std::move(objectName))
+{
+    HasDialog = 1;
+    InitDataItems();
+}
+
+TData_AW::TData_AW(const TData_AW& other)
+    : TTreeElement(other), AreaElements(other.AreaElements), LineElements(other.LineElements),
+      PointElements(other.PointElements), NumData(other.NumData), ElementNode(other.ElementNode),
+      ObjectName(other.ObjectName), Switches(other.Switches), Ints(other.Ints), Texts(other.Texts)
+{
+    InitDataItems();
+}
+
+TData_AW& TData_AW::operator=(const TData_AW& other)
+{
+    if (this == &other) return *this;
+    TTreeElement::operator=(other);
+    AreaElements = other.AreaElements;
+    LineElements = other.LineElements;
+    PointElements = other.PointElements;
+    NumData = other.NumData;
+    ElementNode = other.ElementNode;
+    ObjectName = other.ObjectName;
+    Switches = other.Switches;
+    Ints = other.Ints;
+    Texts = other.Texts;
+    InitDataItems();
+    return *this;
+}
+
+void TData_AW::WriteToList(TProjectNode* node, std::vector<std::string>& lines, int level)
+{
+    const std::string indent = Indent(level) + "  ";
+    WriteElementBlock(node, lines, level, kBlock, DataItems,
+                      [&](const TDataItem& row, std::vector<std::string>& out) {
+                          if (row.Index == AWRow::AW_AREAS)
+                              WriteSubElements(kAreaKind, AreaElements, indent, out);
+                          else if (row.Index == AWRow::AW_LINES)
+                              WriteSubElements(kLineKind, LineElements, indent, out);
+                          else if (row.Index == AWRow::AW_POINTS)
+                              WriteSubElements(kPointKind, PointElements, indent, out);
+                      });
+}
+
+void TData_AW::WriteToList(std::vector<std::string>& lines, int level)
+{
+    WriteTemplateBlock(lines, level, kBlock, DataItems);
+}
+
+void TData_AW::ReadFromList(const std::string&)
+{
+    SONITUS_ASSERT(0);
+}
+
+void TData_AW::UpdateNumData()
+{
+    InitDataItems();
+    TDataIO::TextToValues(DataItems);
+    ConvertSubElements(*this, NumData.Wall);
+}
+
+void TData_AW::CheckAreaElements(bool& valid, std::vector<std::string>& messages) const
+{
+    CheckSubElements(kAreaKind, AreaElements, valid, messages);
+}
+
+void TData_AW::CheckLineElements(bool& valid, std::vector<std::string>& messages) const
+{
+    CheckSubElements(kLineKind, LineElements, valid, messages);
+}
+
+void TData_AW::CheckPointElements(bool& valid, std::vector<std::string>& messages) const
+{
+    CheckSubElements(kPointKind, PointElements, valid, messages);
+}
+
+void TData_AW::CheckData(bool& valid, std::vector<std::string>& messages)
+{
+    TDataIO::CheckRanges(DataItems, valid, messages);
+    CheckAreaElements(valid, messages);
+    CheckLineElements(valid, messages);
+    CheckPointElements(valid, messages);
+    const int mode = Int(AWRow::RESULT_RwC);
+    CheckTermsOfMode(kAreaKind, AreaElements, mode, valid, messages);
+    CheckTermsOfMode(kLineKind, LineElements, mode, valid, messages);
+    CheckTermsOfMode(kPointKind, PointElements, mode, valid, messages);
+}
+
+void TData_AW::CalculateNumbers(const CALC_AW_ENV_T& env)
+{
+    CalcAW(NumData, env);
+}
+
+void TData_AW::Calculate(TProjectNode* node)
+{
+    CheckMessageList.clear();
+    CheckMessageList.push_back(GetLngText("External wall") + ": " + GetName());
+    bool valid = true;
+    CheckData(valid, CheckMessageList);
+    if (!valid) {
+        AddInfoLinesAW("        ", CheckMessageList);
+        return;
+    }
+    UpdateNumData();
+    CalculateNumbers(CurrentCalcAWEnv());
+    if (node) CalculateChildren(this, node);
+}
+
+void TData_AW::AddChildNodes(TProjectNode* node)
+{
+    AddNaviNode(node, Text(AWRow::AW_NAME), NT_NAVI_AW_WALL, 200);
+    for (int i = 0; i < 4; ++i)
+        AddNaviNode(node, Text(AWRow::OfFlank(AWRow::F1_MAINNAME, i)), NT_NAVI_AW_FLANK, 201 + i);
+    AddNaviNode(node, GetLngText("Results"), NT_NAVI_AW_RESULTS, 205);
+}
+
+CALC_AW_ENV_T CurrentCalcAWEnv()
+{
+    return CALC_AW_ENV_T{CalcNorm, LanguageIndex};
+}
+
+TElementPtr ReadElementAW(TProjectNode* node)
+{
+    auto element = std::make_unique<TData_AW>("DataObj for AW Node");
+    TData_AW& e = *element;
+    const bool read =
+        ReadElementItems(e, e.DataItems, TReadRecovery::StopOnFault, [&e](TDataItem& row) {
+            if (row.Index == AWRow::AW_AREAS)
+                ReadSubElementLines(kAreaKind, e.AreaElements);
+            else if (row.Index == AWRow::AW_LINES)
+                ReadSubElementLines(kLineKind, e.LineElements);
+            else if (row.Index == AWRow::AW_POINTS)
+                ReadSubElementLines(kPointKind, e.PointElements);
+        });
+    if (!read) return nullptr;
+    if (DefaultCalcType >= 0 && DefaultCalcType <= 2) e.Int(AWRow::RESULT_RwC) = DefaultCalcType;
+    e.UpdateNumData();
+    e.ElementNode = node;
+    if (node) e.AddChildNodes(node);
+    return element;
+}

@@ -1,0 +1,372 @@
+#include "SrcFX/AW_Data.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "../SrcBA/ProjectEventLog.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UFolderKinds.h"
+#include "SrcBA/UProjectFile.h"
+#include "SrcBA/UProjectIO.h"
+#include "SrcFX/AW_Folder.h"
+#include "calc/AcousticSums.h"
+
+namespace {
+
+const TDataItem& Row(const TData_AW& e, int index)
+{
+    return e.DataItems.at(static_cast<size_t>(index));
+}
+
+int RowOf(const TData_AW& e, const std::string& key, int nth = 0)
+{
+    for (const TDataItem& r : e.DataItems)
+        if (r.Key == key && nth-- == 0) return r.Index;
+    return -1;
+}
+
+// A wall of one 0.175 m layer with a window, a roller-shutter box and a ventilator.
+void MasonryWall(TData_AW& e)
+{
+    TDataIO::SetDefaults(e.DataItems);
+    e.Text(AWRow::NAME) = "Wall, north";
+    e.Text(RowOf(e, "AW_L1_D")) = "0.175";
+    e.Text(RowOf(e, "AW_L1_R")) = "2000";
+    e.Text(RowOf(e, "AW_WALLTYP")) = "0";
+    e.Text(RowOf(e, "AW_AREA")) = "10.4";
+    e.Text(RowOf(e, "RESULT_La")) = "65";
+    e.Int(RowOf(e, "RESULT_TROOM")) = 1;
+    e.AreaElements.push_back(
+        {"Window 1,2", "1.2", "1.5", "0.5", "0.9", "35", "-1", "", "255", "0.5", "0"});
+    e.LineElements.push_back(
+        {"Roller-shutter box", "1.5", "0.5", "2.1", "1.0", "50", "", "-3", "8421504", "0"});
+    e.PointElements.push_back({"Ventilator", "2.0", "2.0", "2", "55", "0", "-2", "0", "0"});
+}
+
+TEST(AW_Data, TableShapeAndTheRowsThatShareAKey)
+{
+    TData_AW e;
+    ASSERT_EQ(e.DataItems.size(), 543u);
+    EXPECT_TRUE(e.DataItems.back().IsEnd());
+    std::map<int, int> perType;
+    for (const TDataItem& r : e.DataItems)
+        if (!r.IsEnd()) ++perType[r.Type];
+    EXPECT_EQ(perType,
+              (std::map<int, int>{
+                  {1, 114}, {2, 14}, {3, 2}, {4, 5}, {5, 46}, {6, 237}, {7, 123}, {8, 1}}));
+    EXPECT_EQ(RowOf(e, "AW_C", 0), 42);
+    EXPECT_EQ(RowOf(e, "AW_C", 1), 84);
+    EXPECT_EQ(RowOf(e, "AW_CTR"), 43);
+    EXPECT_EQ(RowOf(e, "AW_Ctr"), 85);
+    for (int i = 0; i < 4; ++i) {
+        const std::string key = "F" + std::to_string(i + 1) + "_C";
+        EXPECT_EQ(RowOf(e, key, 0), 100 + 99 * i);
+        EXPECT_EQ(RowOf(e, key, 1), 159 + 99 * i);
+        EXPECT_EQ(Row(e, 88 + 99 * i).Key, "F" + std::to_string(i + 1) + "_CHK");
+    }
+    EXPECT_EQ(Row(e, 541).Key, "VSf4_TEX_ZOOM");
+    EXPECT_EQ(Row(e, 484).Key, "CHK_VHM");
+    // The cells in which flanks 2 and 4 differ from flank 1.
+    EXPECT_EQ(Row(e, 220).Default, "10");
+    EXPECT_EQ(Row(e, 121).Default, "0");
+    EXPECT_EQ(Row(e, 249).Default, "9.0");
+    EXPECT_EQ(Row(e, 348).Default, "7.5");
+    EXPECT_EQ(Row(e, 451).Default, "3.0");
+    EXPECT_EQ(Row(e, 279).Max, "999.9");
+    EXPECT_EQ(Row(e, 378).Max, "9999.9");
+    EXPECT_EQ(Row(e, 42).Flags & DIF_EMPTY_ALLOWED, DIF_EMPTY_ALLOWED);
+    EXPECT_EQ(Row(e, 41).Flags & DIF_EMPTY_ALLOWED, 0);
+}
+
+TEST(AW_Data, ANewWallPassesItsOwnRangeCheck)
+{
+    TData_AW e;
+    TDataIO::SetDefaults(e.DataItems);
+    bool valid = true;
+    std::vector<std::string> messages;
+    e.CheckData(valid, messages);
+    EXPECT_TRUE(valid);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST(AW_Data, ConversionOfRowsAndSubElements)
+{
+    TData_AW e;
+    MasonryWall(e);
+    e.Text(RowOf(e, "AW_L2_D")) = "0.01*2"; // rows accept expressions
+    e.AreaElements.push_back({"b", "1", "1", "0", "0", "40", "  ", "0", "0", "1.0", "0"});
+    e.UpdateNumData();
+    const TNumericData_AW& n = e.NumData;
+    EXPECT_EQ(n.Wall.AW_C_LW, EmptyDecimalValue); // empty row 42
+    EXPECT_EQ(n.Wall.AW_C, -1.6L);
+    EXPECT_NEAR(static_cast<double>(n.Wall.Layers.L2_D), 0.02, 1e-12);
+    EXPECT_EQ(n.Wall.Layers.WALLTYP, 0);
+    EXPECT_EQ(n.Flank[1].F.VS_Typ, 10);
+    EXPECT_NEAR(static_cast<double>(n.Flank[1].F.AREA), 9.0, 1e-12);
+    ASSERT_EQ(n.Wall.AreaElements.size(), 2u);
+    EXPECT_EQ(n.Wall.AreaElements[0].Ctr, AW_EmptyTerm);
+    EXPECT_EQ(n.Wall.AreaElements[1].C, AW_EmptyTerm); // blanks only
+    EXPECT_EQ(n.Wall.AreaElements[1].Ctr, 0);
+    EXPECT_EQ(n.Wall.AreaElements[0].Color, 255);
+    ASSERT_EQ(n.Wall.PointElements.size(), 1u);
+    EXPECT_EQ(n.Wall.PointElements[0].Count, 2);
+    EXPECT_EQ(n.Wall.LineElements[0].C, AW_EmptyTerm);
+    // A text that does not convert ends nothing: the number is 0, the check reports it.
+    e.AreaElements[1].H = "abc";
+    e.UpdateNumData();
+    EXPECT_EQ(e.NumData.Wall.AreaElements[1].H, 0);
+    EXPECT_EQ(e.NumData.Wall.PointElements.size(), 1u);
+}
+
+TEST(AW_Data, CopyPointsItsRowsAtItsOwnTexts)
+{
+    TData_AW a;
+    MasonryWall(a);
+    TData_AW b(a);
+    b.Text(AWRow::NAME) = "copy";
+    EXPECT_EQ(TDataIO::ValueToText(Row(b, AWRow::NAME)), "copy");
+    EXPECT_EQ(TDataIO::ValueToText(Row(a, AWRow::NAME)), "Wall, north");
+    TData_AW c;
+    c = b;
+    c.Text(AWRow::NAME) = "third";
+    EXPECT_EQ(TDataIO::ValueToText(Row(b, AWRow::NAME)), "copy");
+    EXPECT_EQ(c.AreaElements.size(), 1u);
+}
+
+struct CheckCase {
+    const char* what;
+    void (*apply)(TData_AW&);
+    const char* expectedPiece; // "" when the data pass
+};
+
+TEST(AW_Data, CheckOfAreaLineAndPointElements)
+{
+    const CheckCase cases[] = {
+        {"valid", [](TData_AW&) {}, ""},
+        {"third area too high",
+         [](TData_AW& e) {
+             e.AreaElements.push_back(e.AreaElements[0]);
+             e.AreaElements.push_back(e.AreaElements[0]);
+             e.AreaElements[2].H = "60";
+         },
+         "3 : H"},
+        {"count 0", [](TData_AW& e) { e.PointElements[0].Count = "0"; }, "1 : Count"},
+        {"blank C passes", [](TData_AW& e) { e.AreaElements[0].C = "  "; }, ""},
+        {"letters in C", [](TData_AW& e) { e.AreaElements[0].C = "abc"; }, "1 : C"},
+        {"position 4", [](TData_AW& e) { e.LineElements[0].Pos = "4"; }, "1 : Pos"},
+        // R'w + Ctr needs every element's Ctr: the window has none.
+        {"empty Ctr under Rw + Ctr", [](TData_AW& e) { e.Int(AWRow::RESULT_RwC) = 2; }, "1 : Ctr"},
+        {"empty C under Rw + C", [](TData_AW& e) { e.Int(AWRow::RESULT_RwC) = 1; }, "1 : C"},
+        {"outdoor level below 55", [](TData_AW& e) { e.Text(RowOf(e, "RESULT_La")) = "50"; }, "55"},
+    };
+    for (const CheckCase& c : cases) {
+        TData_AW e;
+        MasonryWall(e);
+        c.apply(e);
+        bool valid = true;
+        std::vector<std::string> messages;
+        e.CheckData(valid, messages);
+        const bool expectValid = std::string(c.expectedPiece).empty();
+        EXPECT_EQ(valid, expectValid) << c.what;
+        if (expectValid) continue;
+        bool found = false;
+        for (const std::string& m : messages)
+            found = found || m.find(c.expectedPiece) != std::string::npos;
+        EXPECT_TRUE(found) << c.what << ": " << (messages.empty() ? "" : messages.front());
+    }
+}
+
+std::vector<std::string> Block(TData_AW& e)
+{
+    std::vector<std::string> lines;
+    e.WriteToList(nullptr, lines, 1);
+    return lines;
+}
+
+// Reads an element block as the folder reader does: BEGIN, NAME and EXPND first.
+TElementPtr ReadBlock(const std::vector<std::string>& lines, TProjectNode* node)
+{
+    TReaderStateGuard guard;
+    StartReading(lines, "p.son");
+    ExpectBegin(NT_ELEMENT_AW, "ELEMENT_AW");
+    ReaderNodeName = ReadNodeName();
+    ReadKeyBool("EXPND");
+    return ReadElementAW(node);
+}
+
+TEST(AW_Data, BlockRoundTripWithEverySubElementKind)
+{
+    EventLog log;
+    TData_AW e;
+    MasonryWall(e);
+    e.Text(RowOf(e, "AW_C", 0)) = "-2.0";
+    e.Text(RowOf(e, "RS_REM")) = "two\r\nlines";
+    const std::vector<std::string> lines = Block(e);
+    bool commaEscaped = false;
+    for (const std::string& l : lines)
+        commaEscaped = commaEscaped || l.find("Window 1@#2") != std::string::npos;
+    EXPECT_TRUE(commaEscaped);
+
+    TProjectNode node("n");
+    TElementPtr read = ReadBlock(lines, &node);
+    ASSERT_TRUE(read);
+    auto& back = dynamic_cast<TData_AW&>(*read);
+    EXPECT_EQ(Block(back), lines);
+    EXPECT_EQ(back.AreaElements[0].Name, "Window 1,2");
+    EXPECT_EQ(back.AreaElements[0].Ctr, "");
+    EXPECT_EQ(back.Text(42), "-2.0");
+    EXPECT_EQ(back.Text(84), "-1.6");
+    EXPECT_EQ(back.NumData.Wall.AW_C_LW, -2.0L);
+    EXPECT_TRUE(log.Remarks.empty());
+    // Six navigation children: the wall, four flanks, the results.
+    ASSERT_EQ(node.Count(), 6);
+    EXPECT_EQ(node.Item(0)->Data()->NodeType, NT_NAVI_AW_WALL);
+    EXPECT_EQ(node.Item(4)->Data()->Element->PageCode, 204);
+    EXPECT_EQ(node.Item(5)->Data()->NodeType, NT_NAVI_AW_RESULTS);
+}
+
+std::vector<std::string> Without(std::vector<std::string> lines, const std::string& start)
+{
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        if (it->find(start) != std::string::npos) {
+            lines.erase(it);
+            break;
+        }
+    return lines;
+}
+
+std::vector<std::string> Replaced(std::vector<std::string> lines, const std::string& start,
+                                  const std::string& by)
+{
+    for (std::string& l : lines)
+        if (l.find(start) != std::string::npos) {
+            l = l.substr(0, l.find(start)) + by;
+            break;
+        }
+    return lines;
+}
+
+TEST(AW_Data, ReaderRecoveryAndFormatErrors)
+{
+    TData_AW e;
+    MasonryWall(e);
+    const std::vector<std::string> lines = Block(e);
+    {
+        EventLog log;
+        TElementPtr read = ReadBlock(Without(lines, "AW_L1_R = "), nullptr);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(dynamic_cast<TData_AW&>(*read).Text(RowOf(e, "AW_L1_R")), "0.0"); // default
+        EXPECT_EQ(dynamic_cast<TData_AW&>(*read).Text(RowOf(e, "AW_L1_D")), "0.175");
+        ASSERT_FALSE(log.Remarks.empty());  // one note, then the empty line
+        EXPECT_NE(log.Remarks.front().find("AW_L1_R"), std::string::npos);
+        EXPECT_EQ(log.Remarks.size(), 2u);
+    }
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        const char* message;
+    } failures[] = {
+        {"line with 9 fields", Replaced(lines, "AW_L = ", "AW_L = a, 1, 2, 3, 4, 5, 6, 7, 8"),
+         "wrong parameter count"},
+        {"empty point line", Replaced(lines, "AW_P = ", "AW_P = "), "wrong parameter count"},
+        {"colour 12.5", Replaced(lines, "AW_A = ", "AW_A = a, 1, 1, 1, 1, 40, , , 12.5, 0.5, 0"),
+         "Format error in file"},
+    };
+    for (const auto& f : failures) {
+        EventLog log;
+        EXPECT_FALSE(ReadBlock(f.lines, nullptr)) << f.what;
+        ASSERT_FALSE(log.Remarks.empty()) << f.what;
+        EXPECT_NE(log.Remarks.front().find(f.message), std::string::npos) << log.Remarks.front();
+    }
+    // C and Ctr are not tested when read: "x" reads and the data check catches it.
+    EventLog log;
+    TElementPtr x = ReadBlock(
+        Replaced(lines, "AW_A = ", "AW_A = a, 1, 1, 1, 1, 40, x, , 255, 0.5, 0"), nullptr);
+    ASSERT_TRUE(x);
+    bool valid = true;
+    std::vector<std::string> messages;
+    x->CheckData(valid, messages);
+    EXPECT_FALSE(valid);
+}
+
+TEST(AW_Data, DefaultCalcTypeOverridesTheModeOfANewElement)
+{
+    TData_AW templ;
+    std::vector<std::string> lines;
+    templ.WriteToList(lines, 1);
+    DefaultCalcType = 1;
+    TElementPtr read = ReadBlock(lines, nullptr);
+    DefaultCalcType = -1;
+    ASSERT_TRUE(read);
+    EXPECT_EQ(dynamic_cast<TData_AW&>(*read).NumData.RESULT_RwC, 1);
+}
+
+TEST(AW_Data, CalculateChecksConvertsAndKeepsResultsOfInvalidData)
+{
+    EventLog log;
+    TData_AW e;
+    MasonryWall(e);
+    e.Calculate(nullptr);
+    EXPECT_NEAR(static_cast<double>(e.NumData.Wall.AW_R), 56.4, 1e-12);
+    const long double result = e.NumData.RwResultingAW;
+    EXPECT_GT(result, 0);
+    EXPECT_LT(result, NotAvailable);
+    EXPECT_TRUE(log.Remarks.empty());
+
+    e.AreaElements[0].H = "60";
+    e.Text(RowOf(e, "AW_L1_D")) = "0.3";
+    e.Calculate(nullptr);
+    EXPECT_EQ(e.NumData.RwResultingAW, result); // not recalculated
+    ASSERT_GE(log.Remarks.size(), 2u);
+    EXPECT_EQ(log.Remarks[0].rfind("        ", 0), 0u);
+    EXPECT_NE(log.Remarks[0].find("Wall, north"), std::string::npos);
+}
+
+class AW_Project : public ::testing::Test {
+  protected:
+    void SetUp() override { RegisterFolderKindAW(); }
+    void TearDown() override { UnregisterFolderKind(NT_FOLDER_AW); }
+};
+
+TEST_F(AW_Project, NewProjectGetsTheFolderAndItsElementsRoundTrip)
+{
+    EventLog log;
+    auto root = ReadProjectLines(NewProjectLines(), "new.son");
+    TProjectNode* folder = nullptr;
+    for (int i = 0; i < root->Count(); ++i)
+        if (root->Item(i)->Data()->NodeType == NT_FOLDER_AW) folder = root->Item(i);
+    ASSERT_NE(folder, nullptr);
+    TTreeElement* templ = folder->Data()->Template.get();
+    ASSERT_NE(dynamic_cast<TData_AW*>(templ), nullptr);
+
+    // New twice: (V1), (V2); the first gets the sub-elements of a masonry wall.
+    std::vector<std::string> block;
+    templ->WriteToList(block, 0);
+    TProjectNode* first = templ->InsertFromLines("", folder, block);
+    TProjectNode* second = templ->InsertFromLines("", folder, block);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Text.rfind("(V", 0), 0u);
+    auto& a = dynamic_cast<TData_AW&>(*first->Element());
+    const std::string name = a.GetName();
+    MasonryWall(a);
+    a.Text(AWRow::NAME) = name;
+
+    const std::vector<std::string> written = WriteProjectLines(root.get());
+    auto reread = ReadProjectLines(written, "p.son");
+    EXPECT_EQ(WriteProjectLines(reread.get()), written);
+    TProjectNode* folder2 = nullptr;
+    for (int i = 0; i < reread->Count(); ++i)
+        if (reread->Item(i)->Data()->NodeType == NT_FOLDER_AW) folder2 = reread->Item(i);
+    ASSERT_NE(folder2, nullptr);
+    ASSERT_EQ(folder2->Count(), 2);
+    auto& b = dynamic_cast<TData_AW&>(*folder2->Item(0)->Element());
+    EXPECT_EQ(b.AreaElements.size(), 1u);
+    EXPECT_EQ(b.LineElements.size(), 1u);
+    EXPECT_EQ(b.PointElements.size(), 1u);
+    folder2->Element()->Calculate(folder2);
+    EXPECT_NEAR(static_cast<double>(b.NumData.Wall.AW_R), 56.4, 1e-12);
+}
+
+} // namespace
