@@ -2,6 +2,8 @@
 #include "SrcFX/II_HTW_Folder.h"
 #include "SrcFX/LW_Data.h"
 #include "SrcFX/LW_Folder.h"
+#include "SrcFX/AW_Folder.h"
+#include "SrcFX/RaumSituation_Data.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -16,38 +18,15 @@
 
 namespace {
 
-// Stand-ins for the folders of the other element kinds while nobody registered them:
-// empty folders of their block.
-TElementPtr ReadOtherRoomSituations(TProjectNode *node)
-{
-    return ReadWallFolder(std::make_unique<TWallFolder>("FOLDER_ROOMSIT", "other"), node);
-}
-
-TElementPtr ReadOtherExternalWalls(TProjectNode *node)
-{
-    return ReadWallFolder(std::make_unique<TWallFolder>("FOLDER_AW", "other"), node);
-}
-
-void RegisterStandIn(int type, const char *block, TNodeReader reader, int order)
-{
-    TFolderKind kind;
-    kind.NodeType = {type, block, reader, 1, 1, 0, 0, type + 1, "ELEMENT_OTHER", nullptr, 0, 0};
-    kind.Order = order;
-    RegisterFolderKind(kind);
-}
-
-// The folder kinds a project file needs; only what this fixture registered is
-// taken away again.
+// The four folder kinds a project file holds; only what this fixture registered
+// is taken away again.
 struct WallKinds {
     WallKinds()
     {
         Own(NT_FOLDER_HTW, [] { RegisterFolderKindHTW(); });
         Own(NT_FOLDER_LW, [] { RegisterFolderKindLW(); });
-        Own(NT_FOLDER_ROOMSIT, [] {
-            RegisterStandIn(NT_FOLDER_ROOMSIT, "FOLDER_ROOMSIT", ReadOtherRoomSituations, FOLDER_ORDER_ROOMSIT);
-        });
-        Own(NT_FOLDER_AW,
-            [] { RegisterStandIn(NT_FOLDER_AW, "FOLDER_AW", ReadOtherExternalWalls, FOLDER_ORDER_AW); });
+        Own(NT_FOLDER_ROOMSIT, [] { RegisterFolderKindRaumSituation(); });
+        Own(NT_FOLDER_AW, [] { RegisterFolderKindAW(); });
     }
     ~WallKinds()
     {
