@@ -86,3 +86,55 @@ void BM_CalcRaumSituation_500(benchmark::State &state)
 BENCHMARK(BM_CalcRaumSituation_500)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The element path a project recalculation takes: range check, text conversion, calculation.
+#include "SrcBA/UProjectIO.h"
+#include "SrcFX/RaumSituation_Data.h"
+#include "platform/base/Paths.h"
+
+namespace {
+
+std::vector<std::unique_ptr<TData_Raum>> ExampleElements()
+{
+    RegisterFolderKindRaumSituation();
+    std::vector<std::unique_ptr<TData_Raum>> list;
+    std::unique_ptr<TProjectNode> project = ReadProjectFile(JoinPath(ProgramFolder(), "Examples/Raumsituationen.son"));
+    if (!project || project->Count() == 0)
+        return list;
+    TProjectNode *folder = project->Item(0);
+    for (int i = 0; i < folder->Count(); ++i)
+        if (auto *e = dynamic_cast<TData_Raum *>(folder->Item(i)->Element()))
+            list.push_back(std::make_unique<TData_Raum>(*e));
+    return list;
+}
+
+void BM_TData_Raum_Calculate_Examples(benchmark::State &state)
+{
+    auto list = ExampleElements();
+    if (list.empty()) {
+        state.SkipWithError("example project not found");
+        return;
+    }
+    for (auto _ : state)
+        for (auto &e : list)
+            e->Calculate(nullptr);
+}
+BENCHMARK(BM_TData_Raum_Calculate_Examples)->Unit(benchmark::kMicrosecond);
+
+void BM_TData_Raum_Calculate_500(benchmark::State &state)
+{
+    auto examples = ExampleElements();
+    if (examples.empty()) {
+        state.SkipWithError("example project not found");
+        return;
+    }
+    std::vector<std::unique_ptr<TData_Raum>> project;
+    for (int i = 0; i < 500; ++i)
+        project.push_back(std::make_unique<TData_Raum>(*examples[static_cast<std::size_t>(i) % examples.size()]));
+    for (auto _ : state)
+        for (auto &e : project)
+            e->Calculate(nullptr);
+}
+BENCHMARK(BM_TData_Raum_Calculate_500)->Unit(benchmark::kMillisecond);
+
+} // namespace

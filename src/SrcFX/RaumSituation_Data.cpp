@@ -52,11 +52,18 @@ RAUM_CALC_SETTINGS_T TData_Raum::CalcSettings()
 void TData_Raum::InitDataItems()
 {
     BuildRaumDataItems(DataItems, Values, NumData);
+    ItemsLanguage = LanguageIndex;
 }
 
 void TData_Raum::UpdateNumData()
 {
-    InitDataItems();
+    // The rows always point into this element; a table built for the current language
+    // only loses its control binding, as a rebuilt one would.
+    if (ItemsLanguage == LanguageIndex && DataItems.size() == RaumItemCount + 1)
+        for (TDataItem &row : DataItems)
+            row.Control = nullptr;
+    else
+        InitDataItems();
     TDataIO::TextToValues(DataItems);
 }
 

@@ -56,6 +56,9 @@ public:
     // the main window sets it from its standard panel.
     static inline int CalcNorm = 1;
     static RAUM_CALC_SETTINGS_T CalcSettings();
+
+private:
+    int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
 };
 
 class TFolder_RaumSituation : public TTreeElement {

@@ -319,3 +319,24 @@ TEST_F(RaumSituationData, ExampleProjectRoundTrips)
     EXPECT_EQ(WriteProjectLines(project.get()), fileLines);
     EXPECT_FALSE(Modified);
 }
+
+// The editor's working copy: its rows point into the copy, never into the original.
+TEST_F(RaumSituationData, CopyHasItsOwnTable)
+{
+    TData_Raum original("o");
+    MakeWallCaseB(original);
+    original.UpdateNumData();
+    TData_Raum copy(original);
+    Set(copy, "SE_L1_R", "1000");
+    copy.UpdateNumData();
+    EXPECT_EQ(copy.NumData.SE.Layers.L1_R, 1000.0L);
+    EXPECT_EQ(original.NumData.SE.Layers.L1_R, 2000.0L);
+    EXPECT_EQ(original.Text(Row(original, "SE_L1_R")), "2000");
+    TData_Raum assigned;
+    assigned = copy;
+    Set(assigned, "SE_L1_R", "500");
+    assigned.UpdateNumData();
+    EXPECT_EQ(copy.NumData.SE.Layers.L1_R, 1000.0L);
+    EXPECT_EQ(assigned.NumData.SE.Layers.L1_R, 500.0L);
+    EXPECT_EQ(assigned.GetName(), copy.GetName());
+}
