@@ -1,0 +1,56 @@
+#pragma once
+// What the catalogue dialogs need of the editor that opened them. The room-situation,
+// external-wall, double-wall and lift-shaft-wall editors implement it; the dialogs
+// reach the editor's published controls by their names through it, so the editors
+// call the dialogs unchanged and tests use a small host.
+#include <string>
+#include <vector>
+
+enum class CatalogueHostKind { Raum, AW, HTW, LW };
+
+// The lining grid the user clicked and what the editor read from it (Parts of the
+// editors fill it before they open the lining dialog).
+struct TLiningContext {
+    std::string Grid;       // name of p_VSgrid; empty when none
+    int Position = -1;      // VS_Position
+    std::string Caption;    // VS_Caption
+    std::string Name, S, M; // VS_Name, VS_s, VS_m
+    int Type = 0;           // VS_Type
+    std::string M1, Rw0;    // VS_m1, VS_Rw0
+    std::string F, R;       // VS_F, VS_r (external wall)
+    bool Dowels = false;    // VS_Dowels
+};
+
+class TCatalogueHost {
+public:
+    virtual ~TCatalogueHost() = default;
+
+    virtual CatalogueHostKind HostKind() const = 0;
+    // The catalogue-caller code of the construction whose button was pressed.
+    virtual int CatalogueCaller() const = 0;
+    virtual void RefreshForm() = 0;
+    virtual void SetModified() = 0;
+
+    // Published controls by name. Cells beyond a grid read as "". Setting a text or a
+    // check state runs the control's own handler as a user's change would; setting a
+    // cell runs none.
+    virtual std::string Cell(const std::string &grid, int col, int row) const = 0;
+    virtual void SetCell(const std::string &grid, int col, int row, const std::string &text) = 0;
+    virtual int ColCount(const std::string &grid) const = 0;
+    virtual std::string Text(const std::string &control) const = 0;
+    virtual void SetText(const std::string &control, const std::string &text) = 0;
+    virtual bool Checked(const std::string &box) const = 0;
+    virtual void SetChecked(const std::string &box, bool checked) = 0;
+    virtual bool Visible(const std::string &control) const = 0;
+    virtual std::vector<std::string> Lines(const std::string &memo) const = 0;
+    virtual void SetLines(const std::string &memo, const std::vector<std::string> &lines) = 0;
+    virtual int ItemIndex(const std::string &radioGroup) const = 0;
+    // The editor's LoadConstructionImage on one of its image controls.
+    virtual void LoadConstructionImage(const std::string &path, const std::string &image) = 0;
+
+    // Lining dialog: the clicked grid and its values; ClearLiningGrid sets p_VSgrid to null.
+    virtual TLiningContext LiningContext() const = 0;
+    virtual void ClearLiningGrid() = 0;
+    // Room situation: the active page is the separating element's (ts_SepElement).
+    virtual bool SeparatingElementPageActive() const = 0;
+};
