@@ -1,0 +1,24 @@
+#pragma once
+// TImageList: pictures by index for tree nodes, menus and buttons.
+#include "platform/Component.h"
+
+#include <QImage>
+#include <QObject>
+#include <string>
+#include <vector>
+
+class TImageList : public QObject, public TComponent {
+    Q_OBJECT
+public:
+    explicit TImageList(TComponent *AOwner);
+    int Add(const QImage &image);
+    // Loads a picture file; -1 when it cannot be read.
+    int AddFromFile(const std::string &path);
+    int Count() const { return int(FImages.size()); }
+    QImage Image(int i) const;
+    void Clear() { FImages.clear(); }
+    int Width = 16, Height = 16;
+
+private:
+    std::vector<QImage> FImages;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// TMemo on QPlainTextEdit: Lines as a string list. Every change of the text, by the user or
+// by code (Text, Lines->Add, Lines->Clear ...), fires OnChange once.
+#include "platform/Control.h"
+#include "platform/TStrings.h"
+
+#include <QPlainTextEdit>
+
+class TMemo : public QPlainTextEdit, public TControl {
+    Q_OBJECT
+public:
+    explicit TMemo(TComponent *AOwner);
+    ~TMemo() override;
+    TStringList *const Lines;
+    TProperty<bool> ReadOnly, WordWrap, Modified;
+    TProperty<int> SelStart, SelLength, MaxLength;
+    TProperty<TScrollStyle> ScrollBars;
+    // The caret: x the column, y the line.
+    TReadOnlyProperty<TPoint> CaretPos;
+    TNotifyEvent OnChange;
+    void Clear() { Lines->Clear(); }
+    void SelectAll() { selectAll(); }
+
+protected:
+    std::string GetText() const override;
+    void SetText(const std::string &t) override;
+    TColor DefaultColor() const override { return clWindow; }
+    void ApplyColor() override;
+
+private:
+    void LinesChanged();
+    void UserEdited();
+    bool FSyncing = false;
+    bool FModified = false;
+    int FMaxLength = 0;
+    TScrollStyle FScrollBars = ssNone;
+};

@@ -1,0 +1,169 @@
+// Memos, rich edits, page controls and tree views: their change events and lists.
+#include "platform/TForm.h"
+#include "platform/TMemo.h"
+#include "platform/TPageControl.h"
+#include "platform/TRichEdit.h"
+#include "platform/TTreeView.h"
+
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+TEST(Memo, EveryCodeChangeOfTheLinesFiresOnChangeOnce)
+{
+    TMemo memo(nullptr);
+    int changes = 0;
+    memo.OnChange = [&](TObject *) { ++changes; };
+    memo.Lines->Add("first");
+    memo.Lines->Add("second");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(memo.Text, "first\r\nsecond");
+    EXPECT_EQ(memo.Lines->Text, "first\r\nsecond\r\n");
+    memo.Text = "a\r\nb\r\nc";
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(memo.Lines->Count, 3);
+    memo.Text = "a\r\nb\r\nc"; // the same text: nothing
+    EXPECT_EQ(changes, 3);
+    memo.Lines->Clear();
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(memo.Lines->Count, 0);
+    EXPECT_EQ(memo.toPlainText(), "");
+}
+
+TEST(Memo, TypingUpdatesTheLinesAndFiresOnChange)
+{
+    TForm form(nullptr);
+    auto *memo = form.Create<TMemo>("memo_Anm", &form, 0, 0, 200, 80);
+    memo->Lines->Add("x");
+    int changes = 0;
+    memo->OnChange = [&](TObject *) { ++changes; };
+    form.Visible = true;
+    memo->SetFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "yz");
+    EXPECT_EQ(changes, 3);
+    ASSERT_EQ(memo->Lines->Count, 2);
+    EXPECT_EQ(memo->Lines->Get(1), "yz");
+    EXPECT_TRUE(memo->Modified);
+}
+
+TEST(RichEdit, EachLineKeepsTheAttributesItWasAddedWith)
+{
+    TRichEdit re(nullptr);
+    re.SelAttributes->Color = clRed;
+    re.Lines->Add("Error");
+    re.SelAttributes->Color = clNavy;
+    re.SelAttributes->Style = TFontStyles() << fsBold;
+    re.Lines->Add("Heading");
+    re.SelAttributes->Style = TFontStyles();
+    re.SelAttributes->Color = clBlack;
+    re.Lines->Insert(0, "<b>not markup</b>");
+    EXPECT_EQ(re.LineAttributes(1).Color, clRed);
+    EXPECT_TRUE(re.LineAttributes(2).Style.Contains(fsBold));
+    EXPECT_EQ(re.LineAttributes(0).Color, clBlack);
+    EXPECT_EQ(re.toPlainText(), "<b>not markup</b>\nError\nHeading");
+}
+
+struct PagesFixture : ::testing::Test {
+    std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
+    TPageControl *pc = form->Create<TPageControl>("pc_Main", form.get(), 0, 0, 400, 300);
+    TTabSheet *sheets[4];
+    PagesFixture()
+    {
+        const char *names[] = {"ts_General", "ts_F1", "ts_F2", "ts_Results"};
+        for (int i = 0; i < 4; ++i) {
+            sheets[i] = new TTabSheet(form.get());
+            sheets[i]->Name = names[i];
+            sheets[i]->Caption = names[i];
+            sheets[i]->PageControl = pc;
+        }
+    }
+};
+
+TEST_F(PagesFixture, CodeSelectsSilentlyAndHiddenSheetsKeepTheirPageIndex)
+{
+    int changes = 0;
+    pc->OnChange = [&](TObject *) { ++changes; };
+    pc->ActivePage = sheets[2];
+    EXPECT_EQ(pc->ActivePageIndex, 2);
+    pc->ActivePageIndex = 0;
+    EXPECT_EQ(changes, 0);
+    sheets[1]->TabVisible = false;
+    EXPECT_EQ(pc->PageCount, 4);
+    EXPECT_EQ(sheets[2]->PageIndex, 2);
+    EXPECT_EQ(sheets[2]->TabIndex, 1);
+    EXPECT_EQ(sheets[1]->TabIndex, -1);
+    pc->TabIndex = 2;
+    EXPECT_EQ(pc->ActivePage, sheets[3]);
+    EXPECT_EQ(pc->Pages(1), sheets[1]);
+    EXPECT_EQ(sheets[0]->Parent, pc);
+}
+
+TEST_F(PagesFixture, UserTabChangeAsksOnChangingThenFiresOnChange)
+{
+    bool allow = false;
+    int changing = 0, changes = 0;
+    pc->OnChanging = [&](TObject *, bool &a) { ++changing; a = allow; };
+    pc->OnChange = [&](TObject *) { ++changes; };
+    form->Visible = true;
+    const QRect second = pc->tabBar()->tabRect(1);
+    QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(pc->ActivePageIndex, 0);
+    allow = true;
+    QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(pc->ActivePageIndex, 1);
+    EXPECT_EQ(changing, 2);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(PagesFixture, OwnerDrawnTabsAreDrawnByVisibleIndex)
+{
+    sheets[1]->TabVisible = false;
+    std::vector<int> drawn;
+    pc->OwnerDraw = true;
+    pc->OnDrawTab = [&](TObject *, int tab, TRect, bool active) {
+        drawn.push_back(tab);
+        EXPECT_EQ(active, tab == 0);
+        EXPECT_NE(pc->Canvas(), nullptr);
+    };
+    form->Visible = true;
+    pc->tabBar()->grab();
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(TreeView, NodesCarryDataAndSelectionFiresOnChange)
+{
+    TTreeView tree(nullptr);
+    int a = 1, b = 2;
+    TTreeNode *root = tree.AddObject(nullptr, "Project", &a);
+    TTreeNode *folder = tree.AddChild(root, "Room situations");
+    TTreeNode *element = tree.AddChildObject(folder, "RS 1", &b);
+    tree.AddChild(root, "External walls");
+    std::vector<TTreeNode *> changed;
+    tree.OnChange = [&](TObject *, TTreeNode *n) { changed.push_back(n); };
+    bool allow = true;
+    tree.OnChanging = [&](TObject *, TTreeNode *, bool &ok) { ok = allow; };
+    tree.Selected = element;
+    EXPECT_EQ(tree.Selected, element);
+    allow = false;
+    tree.Selected = root;
+    EXPECT_EQ(tree.Selected, element);
+    EXPECT_EQ(changed, (std::vector<TTreeNode *>{element}));
+    EXPECT_EQ(element->Data, &b);
+    EXPECT_EQ(element->Parent(), folder);
+    EXPECT_EQ(element->Level(), 2);
+    EXPECT_EQ(root->Count(), 2);
+    EXPECT_EQ(tree.Count(), 4);
+    EXPECT_EQ(tree.Item(3)->Text, "External walls");
+    EXPECT_EQ(folder->getNextSibling()->Text, "External walls");
+    // Deleting a folder deletes its children with it.
+    std::vector<std::string> deleted;
+    tree.OnDeletion = [&](TObject *, TTreeNode *n) { deleted.push_back(n->Text); };
+    folder->Delete();
+    EXPECT_EQ(tree.Count(), 2);
+    EXPECT_EQ(deleted, (std::vector<std::string>{"RS 1", "Room situations"}));
+}
+} // namespace
