@@ -365,11 +365,6 @@ void TData_AW::CheckData(bool& valid, std::vector<std::string>& messages)
     CheckTermsOfMode(kPointKind, PointElements, mode, valid, messages);
 }
 
-void TData_AW::CalculateNumbers(const CALC_AW_ENV_T& env)
-{
-    CalcAW(NumData, env);
-}
-
 void TData_AW::Calculate(TProjectNode* node)
 {
     CheckMessageList.clear();
@@ -381,7 +376,7 @@ void TData_AW::Calculate(TProjectNode* node)
         return;
     }
     UpdateNumData();
-    CalculateNumbers(CurrentCalcAWEnv());
+    CalcAW(nullptr, NumData);
     if (node) CalculateChildren(this, node);
 }
 
@@ -391,11 +386,6 @@ void TData_AW::AddChildNodes(TProjectNode* node)
     for (int i = 0; i < 4; ++i)
         AddNaviNode(node, Text(AWRow::OfFlank(AWRow::F1_MAINNAME, i)), NT_NAVI_AW_FLANK, 201 + i);
     AddNaviNode(node, GetLngText("Results"), NT_NAVI_AW_RESULTS, 205);
-}
-
-CALC_AW_ENV_T CurrentCalcAWEnv()
-{
-    return CALC_AW_ENV_T{CalcNorm, LanguageIndex};
 }
 
 TElementPtr ReadElementAW(TProjectNode* node)

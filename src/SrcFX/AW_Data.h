@@ -77,8 +77,6 @@ class TData_AW : public TTreeElement {
     void CheckAreaElements(bool& valid, std::vector<std::string>& messages) const;
     void CheckLineElements(bool& valid, std::vector<std::string>& messages) const;
     void CheckPointElements(bool& valid, std::vector<std::string>& messages) const;
-    // Calculates the numeric twin with the program's settings.
-    void CalculateNumbers(const CALC_AW_ENV_T& env);
 
     // The stored value of a row by its type (1: Switch, 2..4: Int, 5..8: Text).
     std::string& Text(int row) { return Texts[TextSlot(row)]; }
@@ -108,6 +106,3 @@ class TData_AW : public TTreeElement {
 // Element reader of the external-wall folder kind; the cursor stands on FLAGS.
 // None when the block cannot be read.
 TElementPtr ReadElementAW(TProjectNode* node);
-
-// The global settings the calculation of elements uses.
-CALC_AW_ENV_T CurrentCalcAWEnv();

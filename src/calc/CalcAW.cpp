@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"
 #include "calc/Junctions.h"
@@ -424,4 +426,14 @@ void CalcAW(TNumericData_AW& d, const CALC_AW_ENV_T& env)
     WallAllPaths(d);
     FacadeFlanks(d);
     CalcAWFacadeTotals(d, env);
+}
+
+CALC_AW_ENV_T CurrentCalcAWEnv()
+{
+    return CALC_AW_ENV_T{CalcNorm, LanguageIndex};
+}
+
+void CalcAW(TForm*, TNumericData_AW& d)
+{
+    CalcAW(d, CurrentCalcAWEnv());
 }

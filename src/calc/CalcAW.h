@@ -9,9 +9,14 @@ struct CALC_AW_ENV_T {
     int LanguageIndex = 0; // the masonry check refuses some thicknesses below 2
 };
 
+class TForm;
+
 // Computes every derived value of `data` in place; never fails. Values that cannot
 // be formed are 999.9 (not available).
 void CalcAW(TNumericData_AW& data, const CALC_AW_ENV_T& env);
+// The same with the program's settings (CalcNorm, LanguageIndex); the form is not used.
+void CalcAW(TForm* form, TNumericData_AW& data);
+CALC_AW_ENV_T CurrentCalcAWEnv();
 
 // Closing step: area, line and point elements, opaque remainders, totals, SIA 181
 // values and the required value. Needs RwWallAllPaths, FacadeAreaS and the facade

@@ -12,6 +12,7 @@
 #include "SrcBA/UProjectIO.h"
 #include "SrcFX/AW_Folder.h"
 #include "calc/AcousticSums.h"
+#include "platform/base/Files.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ TEST(AW_Data, ReaderRecoveryAndFormatErrors)
         ASSERT_TRUE(read);
         EXPECT_EQ(dynamic_cast<TData_AW&>(*read).Text(RowOf(e, "AW_L1_R")), "0.0"); // default
         EXPECT_EQ(dynamic_cast<TData_AW&>(*read).Text(RowOf(e, "AW_L1_D")), "0.175");
-        ASSERT_FALSE(log.Remarks.empty());  // one note, then the empty line
+        ASSERT_FALSE(log.Remarks.empty()); // one note, then the empty line
         EXPECT_NE(log.Remarks.front().find("AW_L1_R"), std::string::npos);
         EXPECT_EQ(log.Remarks.size(), 2u);
     }
@@ -367,6 +368,68 @@ TEST_F(AW_Project, NewProjectGetsTheFolderAndItsElementsRoundTrip)
     EXPECT_EQ(b.PointElements.size(), 1u);
     folder2->Element()->Calculate(folder2);
     EXPECT_NEAR(static_cast<double>(b.NumData.Wall.AW_R), 56.4, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+std::string ExampleBytes()
+{
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile(std::string(SONITUS_BIN_DIR) + "/Examples/Aussenwaende.son", bytes),
+              ReadResult::Ok);
+    return bytes;
+}
+
+TProjectNode* AwFolder(TProjectNode& root)
+{
+    for (int i = 0; i < root.Count(); ++i)
+        if (root.Item(i)->Data()->NodeType == NT_FOLDER_AW) return root.Item(i);
+    return nullptr;
+}
+
+TEST_F(AW_Project, ExampleOpensCalculatesAndSavesBackUnchanged)
+{
+    EventLog log;
+    const std::string bytes = ExampleBytes();
+    const std::vector<std::string> lines = FileTextLines(bytes);
+    auto root = ReadProjectLines(lines, "Aussenwaende.son");
+    ASSERT_TRUE(root);
+    TProjectNode* folder = AwFolder(*root);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_EQ(folder->Count(), 3);
+    auto wall = [&](int i) -> const TNumericData_AW& {
+        return dynamic_cast<TData_AW&>(*folder->Item(i)->Element()).NumData;
+    };
+    const int oldNorm = CalcNorm;
+    CalcNorm = 1;
+    root->Element()->Calculate(root.get());
+    // Masonry with two windows and two roller-shutter boxes: the elements dominate.
+    EXPECT_NEAR(static_cast<double>(wall(0).RwResultingAW), 40.5, 1e-9);
+    EXPECT_NEAR(static_cast<double>(wall(0).RwResultNet), 38.9, 1e-9);
+    EXPECT_EQ(wall(0).RwRequired, 38); // La 68 - 30
+    EXPECT_EQ(wall(0).Wall.LineElements.size(), 2u);
+    // The ETICS improves the direct path; the corner window sits in the facade flank F3.
+    EXPECT_GT(wall(1).Wall.AW_RDd, wall(1).Wall.AW_R);
+    EXPECT_NEAR(static_cast<double>(wall(1).Wall.AW_VS1_dR), 2.2, 1e-9);
+    EXPECT_GT(wall(1).FacadeAreaS, wall(1).Wall.AW_AREA);
+    EXPECT_LT(wall(1).RwResultNet, wall(1).RwRequired); // not met
+    // R'w + Ctr with a room-side lining.
+    EXPECT_EQ(wall(2).RESULT_RwC, 2);
+    EXPECT_NEAR(static_cast<double>(wall(2).RwResultingAW), 37.7, 1e-9);
+    EXPECT_EQ(wall(2).DeD, 0);
+    CalcNorm = 2;
+    root->Element()->Calculate(root.get());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(wall(i).Cv, 0); // rooms below 200 m³
+        EXPECT_NEAR(static_cast<double>(wall(i).DeD),
+                    static_cast<double>(wall(i).DnTw - wall(i).RESULT_VHM), 1e-9);
+    }
+    EXPECT_NEAR(static_cast<double>(wall(2).DeD), 36.1, 1e-9);
+    CalcNorm = oldNorm;
+    EXPECT_TRUE(log.Remarks.empty()) << log.Remarks.front();
+    EXPECT_EQ(ProjectFileText(WriteProjectLines(root.get())), bytes);
 }
 
 } // namespace
