@@ -54,3 +54,29 @@ public:
     // Room situation: the active page is the separating element's (ts_SepElement).
     virtual bool SeparatingElementPageActive() const = 0;
 };
+
+class TComponent;
+
+// The published-control part of TCatalogueHost on a form's name registry
+// (FindComponent): editors derive from it and add the rest. A name that is missing
+// or of another control kind reads as empty and is not written.
+class TFormControlAccess : public TCatalogueHost {
+public:
+    explicit TFormControlAccess(TComponent *form) : FForm(form) {}
+
+    std::string Cell(const std::string &grid, int col, int row) const override;
+    void SetCell(const std::string &grid, int col, int row, const std::string &text) override;
+    int ColCount(const std::string &grid) const override;
+    std::string Text(const std::string &control) const override;
+    void SetText(const std::string &control, const std::string &text) override;
+    bool Checked(const std::string &box) const override;
+    void SetChecked(const std::string &box, bool checked) override;
+    bool Visible(const std::string &control) const override;
+    std::vector<std::string> Lines(const std::string &memo) const override;
+    void SetLines(const std::string &memo, const std::vector<std::string> &lines) override;
+    int ItemIndex(const std::string &radioGroup) const override;
+
+protected:
+    template <class T> T *Find(const std::string &name) const;
+    TComponent *FForm;
+};
