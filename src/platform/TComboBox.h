@@ -23,14 +23,15 @@ public:
     // Owner drawing of the items (styles csOwnerDraw...).
     TDrawItemEvent OnDrawItem;
     void Clear();
+    // Opening and closing the list fire OnDropDown and OnCloseUp.
+    void showPopup() override;
+    void hidePopup() override;
 
 protected:
     std::string GetText() const override { return currentText().toStdString(); }
     void SetText(const std::string &t) override;
     TColor DefaultColor() const override { return clWindow; }
     bool ClickOnMouseUp() const override { return false; }
-    void showPopup() override;
-    void hidePopup() override;
 
 private:
     void ItemsChanged(TStringsChange c, int index);

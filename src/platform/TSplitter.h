@@ -1,0 +1,30 @@
+#pragma once
+// TSplitter: a bar that resizes the control beside it when dragged. Align says where the
+// control lies (alTop: above the bar, alLeft: left of it, ...). OnCanResize may change or
+// refuse the new size; OnMoved follows a resize.
+#include "platform/Control.h"
+
+#include <QFrame>
+
+using TCanResizeEvent = std::function<void(TObject *Sender, int &NewSize, bool &Accept)>;
+
+class TSplitter : public QFrame, public TControl {
+    Q_OBJECT
+public:
+    explicit TSplitter(TComponent *AOwner);
+    TProperty<TAlign> Align;
+    TProperty<int> MinSize;
+    TControl *ResizeControl = nullptr;
+    TCanResizeEvent OnCanResize;
+    TNotifyEvent OnMoved;
+    // What dragging the bar by delta pixels does (positive: right or down).
+    void DragBy(int delta);
+
+protected:
+    bool HandleEvent(QObject *watched, QEvent *event) override;
+
+private:
+    TAlign FAlign = alLeft;
+    int FMinSize = 30;
+    int FDragStart = -1;
+};
