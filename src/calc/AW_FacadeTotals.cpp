@@ -11,12 +11,6 @@ namespace {
 constexpr int kFacadeSituation = 1;
 constexpr long double kRequirementAbove50 = 888.8L;
 
-// 10^(-R/10) with the exponent in double precision, as every sum of the program.
-long double Energy(long double R)
-{
-    return std::pow(10.0, static_cast<double>(-R / 10));
-}
-
 // -10 lg of an energy sum, rounded; an empty sum stays 0.
 long double LevelOrZero(long double energy)
 {
@@ -74,7 +68,7 @@ void AreaElements(TNumericData_AW& d, long double S, ElementEnergies& e)
         a.Area = a.H * a.L;
         *p.elementArea += a.Area;
         if (a.Area > 0) a.Rew = a.Rw + 10 * std::log10(S / a.Area) + t + p.levelCorrection;
-        e.area += Energy(a.Rew);
+        e.area += TransmittedEnergy(a.Rew);
     }
 }
 
@@ -89,7 +83,7 @@ void LineElements(TNumericData_AW& d, long double S, ElementEnergies& e)
         if (l.L > 0 && l.Llab > 0) l.Dnew = l.Dnelabw - 10 * std::log10(l.L / l.Llab);
         if (!(l.Dnew > 0)) continue;
         l.Rew = l.Dnew + 10 * std::log10(S / 10) + t + p.levelCorrection;
-        e.line += Energy(l.Rew);
+        e.line += TransmittedEnergy(l.Rew);
     }
 }
 
@@ -103,7 +97,7 @@ void PointElements(TNumericData_AW& d, long double S, ElementEnergies& e)
             !ElementTerm(d.RESULT_RwC, pt.C, pt.Ctr, t))
             continue;
         pt.Rew = pt.Dnew + 10 * std::log10(S / (10.0L * pt.Count)) + t + p.levelCorrection;
-        if (pt.Rew > 0) e.point += Energy(pt.Rew);
+        if (pt.Rew > 0) e.point += TransmittedEnergy(pt.Rew);
     }
 }
 
@@ -112,7 +106,7 @@ void AddOpaque(long double& rewOpaque, long double remaining, long double S, lon
 {
     if (!(remaining > 0)) return;
     rewOpaque += 10 * std::log10(S / remaining);
-    energy += Energy(rewOpaque);
+    energy += TransmittedEnergy(rewOpaque);
 }
 
 long double OpaqueEnergy(TNumericData_AW& d, long double S)
@@ -134,7 +128,8 @@ long double OpaqueEnergy(TNumericData_AW& d, long double S)
 void ResultingValue(TNumericData_AW& d)
 {
     long double r = d.RwOpaqueParts;
-    if (d.RewElements > 0) r = -10 * std::log10(Energy(d.RwOpaqueParts) + Energy(d.RewElements));
+    if (d.RewElements > 0)
+        r = -10 * std::log10(TransmittedEnergy(d.RwOpaqueParts) + TransmittedEnergy(d.RewElements));
     if (r < 0) r = NotAvailable;
     d.RwResultingAW = RoundTo1Decimal(r);
 }
@@ -180,7 +175,7 @@ void DirectAndFlankParts(TNumericData_AW& d, long double S)
         A += fl.ElementArea;
     if (S - A > 0) {
         auto part = [](long double R, long double area) {
-            return area > 0 ? Energy(R) * area : 0.0L;
+            return area > 0 ? TransmittedEnergy(R) * area : 0.0L;
         };
         long double direct = part(w.AW_RDd, w.AW_AREA - w.ElementArea);
         for (int i = 0; i < 3; ++i)
@@ -189,7 +184,7 @@ void DirectAndFlankParts(TNumericData_AW& d, long double S)
         if (IsFacadeFlank(d, 3)) direct += part(d.Flank[3].RDd, d.Flank[3].F.AREA);
         if (direct > 0) d.RDdw = RoundTo1Decimal(-10 * std::log10(direct / S));
     }
-    const long double diff = Energy(d.RwOpaqueParts) - Energy(d.RDdw);
+    const long double diff = TransmittedEnergy(d.RwOpaqueParts) - TransmittedEnergy(d.RDdw);
     if (diff > 0 && d.RwOpaqueParts != d.RDdw) d.RFlank = -10 * std::log10(diff);
 }
 

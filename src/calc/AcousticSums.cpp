@@ -16,6 +16,11 @@ long double Energy(long double x)
 
 } // namespace
 
+long double TransmittedEnergy(long double reduction)
+{
+    return Energy(-reduction);
+}
+
 bool IsAvailableLevel(long double r)
 {
     return std::isfinite(r) && r > 0.0L && r < MissingFrom;
@@ -32,7 +37,7 @@ long double EnergeticSum(std::span<const long double> reductions)
 {
     long double sum = 0.0L;
     for (long double r : reductions)
-        sum += Energy(-r);
+        sum += TransmittedEnergy(r);
     if (!(sum > 0.0L) || !std::isfinite(sum))
         return NotAvailable;
     return -10.0L * std::log10(sum);
@@ -49,7 +54,7 @@ long double EnergeticSumOfAvailable(std::span<const long double> reductions)
     bool any = false;
     for (long double r : reductions)
         if (std::isfinite(r) && r < MissingFrom) {
-            sum += Energy(-r);
+            sum += TransmittedEnergy(r);
             any = true;
         }
     if (!any || !(sum > 0.0L) || !std::isfinite(sum))

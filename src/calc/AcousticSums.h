@@ -13,6 +13,10 @@ inline constexpr long double MissingFrom = 999.0L;
 // True for a usable sound reduction value: above 0 and below the missing mark.
 bool IsAvailableLevel(long double r);
 
+// 10^(-R/10): the energy a path of reduction index R lets through, the exponent
+// formed in double precision as in every sum below.
+long double TransmittedEnergy(long double reduction);
+
 // -10 lg sum 10^(-R/10): the resulting reduction index of parallel paths.
 // No path, or a sum that underflows to 0, gives NotAvailable.
 long double EnergeticSum(std::span<const long double> reductions);

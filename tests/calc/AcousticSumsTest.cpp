@@ -13,6 +13,10 @@ TEST(AcousticSums, EnergeticSumOfPaths)
     EXPECT_NEAR(EnergeticSum({50.0L, 50.0L}), 46.9897L, 1e-4L);
     EXPECT_NEAR(EnergeticSum({999.9L, 999.9L}), 996.8897L, 1e-4L);
     EXPECT_EQ(EnergeticSum(std::span<const long double>{}), NotAvailable);
+    // The share of one path, as the facade sums add it up.
+    EXPECT_NEAR(TransmittedEnergy(30.0L), 1e-3L, 1e-15L);
+    EXPECT_NEAR(-10.0L * std::log10(TransmittedEnergy(56.4L) + TransmittedEnergy(63.7L)),
+                EnergeticSum({56.4L, 63.7L}), 1e-12L);
 }
 
 TEST(AcousticSums, EnergeticLevelSum)
