@@ -228,6 +228,67 @@ TEST(RaumSituationCalc, CaseC_ImpactOfAFloor)
     });
 }
 
+// C, detailed method: direct path 72.9 - 26.3 = 46.6; each Df path
+// 46.6 + (58.2 - 48.9)/2 - K_Df 5.2 - 10 lg(20/5) = 40.0; L'n,w = 10 lg(10^4.66 + 4 10^4.0) = 49.3.
+// Special situation "rooms above each other": tapping on room 2's floor, received in room 1,
+// K_T 0 and never the detailed method: L'n,w = 46.6, L'nT,w = 46.6 - 10 lg(0.032 V1).
+TEST(RaumSituationCalc, CaseC_DetailedMethodAndSpecialSituation)
+{
+    TNumericData_Raum in = ImpactFloor();
+    in.CALC_Lnw12354 = 1;
+    const TNumericData_Raum d = Calculated(in);
+    CheckAll(d, {
+        {"Ln,Dd,w", FIELD(d.LnDdw), 46.6L},
+        {"K_Df = K12 at M = lg 2", FIELD(d.Flank[0].KDf), 5.2L},
+        {"Ln,Df,w flank 1", FIELD(d.Flank[0].LnFlankw), 40.0L},
+        {"Ln,Df,w flank 4", FIELD(d.Flank[3].LnFlankw), 40.0L},
+        {"L'n,w over all paths", FIELD(d.LnwPrime), 49.3L},
+        {"L'nT,w", FIELD(d.LnTwPrime), 47.3L},
+    });
+
+    TNumericData_Raum up = ImpactFloor();
+    up.SPECIAL_RS = 1;
+    up.CALC_Lnw12354 = 1;
+    up.R1.CHK_V = 1;
+    up.R1.VOLUME = 100;
+    const TNumericData_Raum du = Calculated(up);
+    CheckAll(du, {
+        {"K_T computed as 0", FIELD(d.SE.K), 0},
+        {"L'n,w = Ln,w,eq - dLw - K_T", FIELD(d.LnwPrime), 46.6L},
+        {"L'nT,w into room 1", FIELD(d.LnTwPrime), 41.5L},
+        {"no detailed paths", FIELD(d.LnDdw), x},
+    });
+}
+
+// Beside each other the floor F4 is excited: Ln,w,eq = 164 - 35 lg 200 = 83.5, K_T 0. Only
+// with a level, rigidly coupled floor that runs on through both rooms.
+TEST(RaumSituationCalc, ImpactBesideOnlyOverACommonFloor)
+{
+    struct Case {
+        const char *what;
+        std::function<void(TNumericData_Raum &)> change;
+        long double lnw;
+    };
+    const Case cases[] = {
+        {"common floor", [](TNumericData_Raum &) {}, 83.5L},
+        {"floor not identical", [](TNumericData_Raum &d) { d.Flank[3].IdenticalToRoom1 = 0; }, 0},
+        {"room 2 shifted up", [](TNumericData_Raum &d) { d.SHIFT_Y = 0.3L; }, 0},
+        {"floor decoupled", [](TNumericData_Raum &d) { d.Flank[3].CPL = 1; }, 0},
+        {"floor switched off", [](TNumericData_Raum &d) { d.Flank[3].CHK = 1; }, 0},
+        {"lightweight SE", [](TNumericData_Raum &d) { d.SE.TYPE = 1; d.SE.Rw = 50; }, 0},
+        {"typed K_T", [](TNumericData_Raum &d) { d.SE.CHK_K_TSS = 1; d.SE.K = 10; }, 73.5L},
+    };
+    for (const Case &c : cases) {
+        TNumericData_Raum in = FourFlanks();
+        in.Flank[3].IdenticalToRoom1 = 1;
+        c.change(in);
+        const TNumericData_Raum d = Calculated(in);
+        EXPECT_NEAR(static_cast<double>(d.LnwPrime), static_cast<double>(c.lnw), 1e-9) << c.what;
+        if (c.lnw == 0)
+            EXPECT_EQ(d.LnTwPrime, 0) << c.what;
+    }
+}
+
 // D: SE of A with C = -1.6 in the R'w + C mode, SIA 181, V2 typed 250 m³.
 TEST(RaumSituationCalc, CaseD_DirectionAndSiaAirborne)
 {
