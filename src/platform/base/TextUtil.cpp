@@ -102,21 +102,52 @@ const unsigned short kCp1252High[32] = {
     0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
-void AppendUtf8(std::string &out, unsigned cp)
+} // namespace
+
+void AppendUtf8(std::string &out, char32_t cp)
 {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
-} // namespace
+bool NextUtf8(std::string_view s, size_t &i, char32_t &cp)
+{
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    char32_t v = 0;
+    size_t len = 0;
+    if (c < 0x80) { v = c; len = 1; }
+    else if ((c & 0xE0) == 0xC0) { v = c & 0x1F; len = 2; }
+    else if ((c & 0xF0) == 0xE0) { v = c & 0x0F; len = 3; }
+    else if ((c & 0xF8) == 0xF0) { v = c & 0x07; len = 4; }
+    else return false;
+    if (i + len > s.size())
+        return false;
+    for (size_t k = 1; k < len; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80)
+            return false;
+        v = (v << 6) | (b(i + k) & 0x3F);
+    }
+    static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (v < kMin[len] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
+        return false;
+    cp = v;
+    i += len;
+    return true;
+}
 
 std::string LegacyToUtf8(std::string_view s)
 {
@@ -126,7 +157,7 @@ std::string LegacyToUtf8(std::string_view s)
     out.reserve(s.size() + s.size() / 8);
     for (char ch : s) {
         unsigned char c = static_cast<unsigned char>(ch);
-        unsigned cp = c;
+        char32_t cp = c;
         if (c >= 0x80 && c < 0xA0 && kCp1252High[c - 0x80])
             cp = kCp1252High[c - 0x80];
         AppendUtf8(out, cp);

@@ -15,6 +15,11 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 bool IsValidUtf8(std::string_view s);
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string &out, char32_t cp);
+// Decodes the UTF-8 sequence at i and moves i past it; false (i unchanged) for an
+// invalid, overlong or surrogate sequence.
+bool NextUtf8(std::string_view s, size_t &i, char32_t &cp);
 // Text files are UTF-8; a file that is not valid UTF-8 is read as Windows-1252.
 std::string LegacyToUtf8(std::string_view s);
 

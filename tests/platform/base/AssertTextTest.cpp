@@ -36,4 +36,26 @@ TEST(TextUtil, LegacyTextBecomesUtf8)
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // surrogate
 }
 
+TEST(TextUtil, Utf8CodePointsOneToFourBytes)
+{
+    for (char32_t cp : {U'A', U'\u00FC', U'\u20AC', U'\U0001F600', U'\U0010FFFF'}) {
+        std::string bytes;
+        AppendUtf8(bytes, cp);
+        EXPECT_TRUE(IsValidUtf8(bytes));
+        size_t i = 0;
+        char32_t back = 0;
+        EXPECT_TRUE(NextUtf8(bytes, i, back));
+        EXPECT_EQ(back, cp);
+        EXPECT_EQ(i, bytes.size());
+    }
+    // Overlong, surrogate, above U+10FFFF, cut short, a stray continuation byte.
+    for (std::string_view bad : {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "\x80"}) {
+        size_t i = 0;
+        char32_t cp = U'x';
+        EXPECT_FALSE(NextUtf8(bad, i, cp)) << bad.size();
+        EXPECT_EQ(i, 0u);
+        EXPECT_EQ(cp, U'x');
+    }
+}
+
 } // namespace
