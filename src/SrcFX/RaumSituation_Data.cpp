@@ -1,10 +1,12 @@
 #include "SrcFX/RaumSituation_Data.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
+#include "SrcFX/InfoLines.h"
 #include "platform/TForm.h"
 
 namespace {
@@ -46,7 +48,7 @@ TData_Raum &TData_Raum::operator=(const TData_Raum &other)
 
 RAUM_CALC_SETTINGS_T TData_Raum::CalcSettings()
 {
-    return RAUM_CALC_SETTINGS_T{CalcNorm, LanguageIndex};
+    return RAUM_CALC_SETTINGS_T{::CalcNorm, LanguageIndex};
 }
 
 void TData_Raum::InitDataItems()
@@ -103,12 +105,12 @@ void TData_Raum::CloseForm()
 
 void TData_Raum::Calculate(TProjectNode *node)
 {
-    std::vector<std::string> messages{GetLngText(kCaptionKey) + ": " + GetName()};
+    CheckMessageList.clear();
+    CheckMessageList.push_back(GetLngText(kCaptionKey) + ": " + GetName());
     bool valid = true;
-    CheckData(valid, messages);
+    CheckData(valid, CheckMessageList);
     if (!valid) {
-        for (const std::string &line : messages)
-            NotifyInfoMessage(0, kInfoIndent + line);
+        AddInfoLines(kInfoIndent, CheckMessageList);
         return;
     }
     UpdateNumData();
@@ -135,6 +137,11 @@ TElementPtr ReadElementRaum(TProjectNode *node)
         element->ReadFromList(ReaderNodeName);
     } catch (const EProjectRead &) {
         return nullptr;
+    }
+    // New asks for the calculation type of the element it inserts.
+    if (DefaultCalcType >= 0 && DefaultCalcType <= 2) {
+        element->Int(RaumRowResultRwC) = DefaultCalcType;
+        element->UpdateNumData();
     }
     element->ElementNode = node;
     return element;

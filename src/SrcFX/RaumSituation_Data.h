@@ -52,9 +52,7 @@ public:
     TDataItems DataItems;
     TProjectNode *ElementNode = nullptr;
 
-    // The calculation standard the project is calculated under (1 DIN, 2 SIA 181);
-    // the main window sets it from its standard panel.
-    static inline int CalcNorm = 1;
+    // The program's calculation standard (CalcNorm) and language.
     static RAUM_CALC_SETTINGS_T CalcSettings();
 
 private:

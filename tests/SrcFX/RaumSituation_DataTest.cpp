@@ -1,6 +1,7 @@
 #include "SrcFX/RaumSituation_Data.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectData.h"
 #include "SrcBA/UProjectEvents.h"
@@ -339,4 +340,34 @@ TEST_F(RaumSituationData, CopyHasItsOwnTable)
     EXPECT_EQ(copy.NumData.SE.Layers.L1_R, 1000.0L);
     EXPECT_EQ(assigned.NumData.SE.Layers.L1_R, 500.0L);
     EXPECT_EQ(assigned.GetName(), copy.GetName());
+}
+
+// The program's standard decides the SIA 181 values; New's calculation type goes into RESULT_RwC.
+TEST_F(RaumSituationData, ProgramSettingsReachTheElement)
+{
+    TData_Raum d("sia");
+    MakeWallCaseB(d);
+    CalcNorm = 2;
+    d.Calculate(nullptr);
+    CalcNorm = 1;
+    // DnT,w 50.5 - Cv 0 - Kp 2.0
+    EXPECT_NEAR(static_cast<double>(d.NumData.SiaDid), 48.5, 1e-9);
+    d.Calculate(nullptr);
+    EXPECT_EQ(d.NumData.SiaDid, 0);
+
+    TProjectNode folder("f");
+    auto descr = std::make_unique<TNodeDescr>();
+    descr->NodeType = NT_FOLDER_ROOMSIT;
+    descr->NodeTypeInfo = RaumSituationNodeType();
+    folder.SetData(std::move(descr));
+    std::vector<std::string> lines;
+    d.WriteToList(lines, 2);
+    DefaultCalcType = 1;
+    TProjectNode *node = d.InsertFromLines("", &folder, lines);
+    DefaultCalcType = -1;
+    ASSERT_NE(node, nullptr);
+    auto *e = dynamic_cast<TData_Raum *>(node->Element());
+    EXPECT_EQ(e->Int(RaumRowResultRwC), 1);
+    EXPECT_EQ(e->NumData.RESULT_RwC, 1);
+    EXPECT_EQ(node->Text.rfind("(V", 0), 0u); // a variant number in front of the name
 }
