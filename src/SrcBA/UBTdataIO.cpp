@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -45,17 +46,40 @@ std::string ItemPlace(int line) { return "File: " + ProjectFileName + "\r\n" + "
     throw EProjectRead(kind, ItemPlace(ReaderMessageLine) + what, lineIndex);
 }
 
-std::string SingleLine(const std::string &text)
+void AppendSingleLine(const std::string &text, std::string &out)
 {
-    std::string out = text;
-    for (char &c : out)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return out;
+    const size_t from = out.size();
+    out += text;
+    for (size_t i = from; i < out.size(); ++i)
+        if (out[i] == '\r' || out[i] == '\n')
+            out[i] = ' ';
 }
 
-bool IsDecimal(const std::string &text)
+// Digits with at most one point and a sign: a finite number for sure. Files
+// hold almost only such texts, so the full conversion runs for the rest only.
+bool IsShortPlainDecimal(std::string_view text)
 {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 30)
+        return false;
+    int points = 0, digits = 0;
+    for (char c : text) {
+        if (c == '.')
+            ++points;
+        else if (c >= '0' && c <= '9')
+            ++digits;
+        else
+            return false;
+    }
+    return points <= 1 && digits > 0;
+}
+
+bool IsDecimal(std::string_view text)
+{
+    long double value = 0;
+    if (IsShortPlainDecimal(text) || TryTextToFloat(text, value))
+        return true;
     try {
         StrToFloatExpr(text, "<default_param>");
         return true;
@@ -64,20 +88,20 @@ bool IsDecimal(const std::string &text)
     }
 }
 
-std::vector<std::string> SplitFields(const std::string &value)
+std::vector<std::string> SplitFields(std::string_view value)
 {
     std::vector<std::string> fields;
     size_t start = 0;
     for (;;) {
         const size_t comma = value.find(',', start);
-        fields.emplace_back(Trim(std::string_view(value).substr(start, comma - start)));
-        if (comma == std::string::npos)
+        fields.emplace_back(Trim(value.substr(start, comma - start)));
+        if (comma == std::string_view::npos)
             return fields;
         start = comma + 1;
     }
 }
 
-void ReadArray(TDataItem &row, const std::string &value)
+void ReadArray(TDataItem &row, std::string_view value)
 {
     std::vector<std::string> fields = SplitFields(value);
     if (fields.size() != static_cast<size_t>(row.Count))
@@ -94,9 +118,9 @@ void ReadArray(TDataItem &row, const std::string &value)
     StoredArray(row) = std::move(fields);
 }
 
-void ReadValue(TDataItem &row, const std::string &value)
+void ReadValue(TDataItem &row, std::string_view value)
 {
-    const std::string trimmed(Trim(value));
+    const std::string_view trimmed = Trim(value);
     int number = 0;
     switch (row.Type) {
     case DIT_CHECK:
@@ -111,23 +135,25 @@ void ReadValue(TDataItem &row, const std::string &value)
         if (!TryTextToInt(trimmed, number))
             Fail(TReadErrorKind::Other, ": Integer value expected for element " + row.Key + ".");
         if (row.Type == DIT_INTTEXT)
-            Stored<std::string>(row) = trimmed;
+            Stored<std::string>(row).assign(trimmed);
         else
             Stored<int>(row) = number;
         return;
     case DIT_DECIMAL: {
-        const std::string text = ReplaceAll(trimmed, ",", ".");
+        std::string text(trimmed);
+        if (text.find(',') != std::string::npos)
+            text = ReplaceAll(text, ",", ".");
         if (!(text.empty() && (row.Flags & DIF_EMPTY_ALLOWED)) && !IsDecimal(text))
             Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
                                                  ". Decimal value automatically replaced with default value.\r\n");
-        Stored<std::string>(row) = text;
+        Stored<std::string>(row) = std::move(text);
         return;
     }
     case DIT_TEXT:
-        Stored<std::string>(row) = value;
+        Stored<std::string>(row).assign(value);
         return;
     case DIT_MEMO:
-        Stored<std::string>(row) = UnescapeMemo(value);
+        Stored<std::string>(row) = UnescapeMemo(std::string(value));
         return;
     default:
         SONITUS_ASSERT(IsArray(row.Type));
@@ -191,15 +217,18 @@ void AddDataItem(TDataItems &items, const char *key, const char *descrKey, int t
                  TItemNumber number, int controlKind, int col, int row, int vertical, int flags)
 {
     SONITUS_ASSERT(key && *key);
-    TDataItem item;
-    item.Index = static_cast<int>(items.size());
+    TDataItem &item = items.emplace_back();
+    item.Index = static_cast<int>(items.size()) - 1;
     item.Key = key;
-    item.Description = descrKey ? GetLngText(descrKey) : "";
+    if (descrKey)
+        item.Description = GetLngText(descrKey);
     item.Type = type;
     item.Count = count;
     item.Default = defaultText;
-    item.Min = min ? min : "?";
-    item.Max = max ? max : "?";
+    if (min)
+        item.Min = min;
+    if (max)
+        item.Max = max;
     item.Text = text;
     item.Number = number;
     item.ControlKind = controlKind;
@@ -207,9 +236,34 @@ void AddDataItem(TDataItems &items, const char *key, const char *descrKey, int t
     item.Row = row;
     item.Vertical = vertical;
     item.Flags = flags;
-    if (auto *v = std::get_if<std::vector<std::string> *>(&item.Text); v && *v)
-        (*v)->resize(static_cast<size_t>(count > 0 ? count : 0));
-    items.push_back(std::move(item));
+    SizeArrayStorage(item);
+}
+
+void SizeArrayStorage(TDataItem &row)
+{
+    if (auto *v = std::get_if<std::vector<std::string> *>(&row.Text); v && *v)
+        (*v)->resize(static_cast<size_t>(row.Count > 0 ? row.Count : 0));
+}
+
+const TDataItems &RowPrototype(const void *key, const std::function<void(TDataItems &)> &build)
+{
+    struct TPrototype {
+        int Language = -1;
+        const TLanguageTable *Table = nullptr;
+        size_t KeyCount = 0;
+        TDataItems Rows;
+    };
+    static std::unordered_map<const void *, TPrototype> prototypes;
+    TPrototype &p = prototypes[key];
+    const TLanguageTable &table = LanguageTable();
+    if (p.Rows.empty() || p.Language != LanguageIndex || p.Table != &table || p.KeyCount != table.KeyCount()) {
+        p.Rows.clear();
+        build(p.Rows);
+        p.Language = LanguageIndex;
+        p.Table = &table;
+        p.KeyCount = table.KeyCount();
+    }
+    return p.Rows;
 }
 
 void CloseDataItems(TDataItems &items)
@@ -243,32 +297,50 @@ void TDataIO::SetDefault(TDataItem &row, int)
     }
 }
 
-std::string TDataIO::ValueToText(const TDataItem &row, int)
+namespace {
+
+// Appends the text of the row as the file holds it.
+void AppendValueText(const TDataItem &row, std::string &out)
 {
     switch (row.Type) {
     case DIT_CHECK:
-        return Stored<bool>(row) ? "1" : "0";
+        out += Stored<bool>(row) ? '1' : '0';
+        return;
     case DIT_COMBO:
     case DIT_RADIO:
     case DIT_INT:
-        return IntToText(Stored<int>(row));
+        out += IntToText(Stored<int>(row));
+        return;
     case DIT_INTTEXT:
     case DIT_DECIMAL:
-        return Stored<std::string>(row);
+        out += Stored<std::string>(row);
+        return;
     case DIT_TEXT:
         // A line break would split the line and break the block.
-        return SingleLine(Stored<std::string>(row));
+        AppendSingleLine(Stored<std::string>(row), out);
+        return;
     case DIT_MEMO:
-        return EscapeMemo(Stored<std::string>(row));
+        out += EscapeMemo(Stored<std::string>(row));
+        return;
     default: {
         SONITUS_ASSERT(IsArray(row.Type));
-        std::string out;
         const auto &texts = StoredArray(row);
-        for (size_t i = 0; i < texts.size(); ++i)
-            out += (i ? ", " : "") + SingleLine(texts[i]);
-        return out;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (i)
+                out += ", ";
+            AppendSingleLine(texts[i], out);
+        }
     }
     }
+}
+
+} // namespace
+
+std::string TDataIO::ValueToText(const TDataItem &row, int)
+{
+    std::string out;
+    AppendValueText(row, out);
+    return out;
 }
 
 void TDataIO::ReadItem(TDataItem &row, int)
@@ -282,8 +354,8 @@ void TDataIO::ReadItem(TDataItem &row, int)
     const int offered = ProjectFileLineIndex;
     ReaderMessageLine = offered + 1;
     const std::string &line = ProjectFileLines[ProjectFileLineIndex++];
-    std::string key, value;
-    if (!SplitKeyLine(line, key, value) || key != row.Key)
+    std::string_view key, value;
+    if (!SplitKeyView(line, key, value) || key != row.Key)
         Fail(TReadErrorKind::MissingEntry,
              ":  Entry for element " + row.Key + " expected. " + "Element created automatically with default value.",
              offered);
@@ -425,7 +497,13 @@ void TDataIO::WriteItems(const TDataItems &items, std::vector<std::string> &line
                          size_t first, const TAfterRowWrite &afterRow)
 {
     for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
-        lines.push_back(indent + items[i].Key + " = " + ValueToText(items[i]));
+        std::string line;
+        line.reserve(indent.size() + items[i].Key.size() + 24);
+        line += indent;
+        line += items[i].Key;
+        line += " = ";
+        AppendValueText(items[i], line);
+        lines.push_back(std::move(line));
         if (afterRow)
             afterRow(items[i], lines);
     }

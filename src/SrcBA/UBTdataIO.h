@@ -162,16 +162,28 @@ template <class N> TItemNumber BindNumber(const TNumberMember<N> &m, N *n)
     return r;
 }
 
+// The rows of a kind's table with their descriptions and defaults looked up
+// and no storage bound, built once per language by `build` and kept under
+// `key` (the kind's row array). Texts changed in the language file while the
+// program runs show in new tables after the next start.
+const TDataItems &RowPrototype(const void *key, const std::function<void(TDataItems &)> &build);
+// Sizes the storage of an array row to its count.
+void SizeArrayStorage(TDataItem &row);
+
 template <class E, class N>
 void BuildDataItems(TDataItems &items, std::span<const TDataItemDef<E, N>> defs, E &element, N *numeric)
 {
-    items.clear();
-    items.reserve(defs.size() + 1);
-    for (const auto &d : defs)
-        AddDataItem(items, d.Key, d.DescrKey, d.Type, d.Count, DefaultText(d.Default), d.Min, d.Max,
-                    BindText(d.Text, element), BindNumber(d.Number, numeric), d.ControlKind, d.Col, d.Row, d.Vertical,
-                    d.Flags);
-    CloseDataItems(items);
+    items = RowPrototype(defs.data(), [&](TDataItems &rows) {
+        for (const auto &d : defs)
+            AddDataItem(rows, d.Key, d.DescrKey, d.Type, d.Count, DefaultText(d.Default), d.Min, d.Max, {}, {},
+                        d.ControlKind, d.Col, d.Row, d.Vertical, d.Flags);
+        CloseDataItems(rows);
+    });
+    for (size_t i = 0; i < defs.size(); ++i) {
+        items[i].Text = BindText(defs[i].Text, element);
+        items[i].Number = BindNumber(defs[i].Number, numeric);
+        SizeArrayStorage(items[i]);
+    }
 }
 
 // A row that a reader loop has just read; element kinds hook in here to read

@@ -72,18 +72,28 @@ bool IsCommentOrEmpty(const std::string &line)
     return t.empty() || t.rfind("//", 0) == 0;
 }
 
-bool SplitKeyLine(const std::string &line, std::string &key, std::string &value)
+bool SplitKeyView(std::string_view line, std::string_view &key, std::string_view &value)
 {
     const size_t eq = line.find('=');
-    if (eq == std::string::npos)
+    if (eq == std::string_view::npos)
         return false;
-    key = std::string(Trim(std::string_view(line).substr(0, eq)));
+    key = Trim(line.substr(0, eq));
     value = line.substr(eq + 1);
     if (!value.empty() && value[0] == ' ')
-        value.erase(0, 1);
+        value.remove_prefix(1);
     // Line ends of any kind are the file's, never the value's.
     while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
-        value.pop_back();
+        value.remove_suffix(1);
+    return true;
+}
+
+bool SplitKeyLine(const std::string &line, std::string &key, std::string &value)
+{
+    std::string_view k, v;
+    if (!SplitKeyView(line, k, v))
+        return false;
+    key.assign(k);
+    value.assign(v);
     return true;
 }
 

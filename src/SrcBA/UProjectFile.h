@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TProjectNode;
@@ -64,6 +65,8 @@ private:
 // the writer puts there removed (further blanks belong to the value).
 bool IsCommentOrEmpty(const std::string &line);
 bool SplitKeyLine(const std::string &line, std::string &key, std::string &value);
+// The same without copies; the views point into line.
+bool SplitKeyView(std::string_view line, std::string_view &key, std::string_view &value);
 
 void SkipCommentLines();
 bool PeekKey(const std::string &key);

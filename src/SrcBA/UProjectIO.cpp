@@ -42,8 +42,6 @@ void ReadElement(const TFolderKind &kind, TProjectNode *folderNode)
     d->IsElementNode = true;
     d->PopupMenu = ProjectEvents.NodePopup;
     GetDefaultNodeType(t.ElementType, d->NodeTypeInfo);
-    if (kind.CreateTemplate)
-        d->Template = kind.CreateTemplate("Insert");
     node->SetData(std::move(d));
     ExpectEnd(t.ElementType, t.ElementBlock);
     node->Expanded = expanded;
@@ -153,11 +151,13 @@ std::vector<std::string> FileTextLines(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
-    const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : LegacyToUtf8(bytes);
-    std::vector<std::string> lines;
-    for (std::string_view line : SplitLines(text))
-        lines.emplace_back(line);
-    return lines;
+    std::string legacy;
+    if (!IsValidUtf8(bytes)) {
+        legacy = LegacyToUtf8(bytes);
+        bytes = legacy;
+    }
+    const std::vector<std::string_view> views = SplitLines(bytes);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path)

@@ -1,0 +1,90 @@
+// Reading and writing a project of 1,000 test elements, against reading the
+// same text line by line with std::getline and writing the same bytes.
+// Target: reading at most three times the getline pass, writing at most three
+// times the plain write.
+#include "SrcBA/UProjectIO.h"
+#include "SrcBA/UTreeElement.h"
+#include "TestElementKind.h"
+#include "platform/MessageBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+namespace {
+
+const std::string &ProjectText()
+{
+    static const std::string text = [] {
+        RegisterTestFolderKinds();
+        TMessageBoxScript boxes;
+        auto root = ReadProjectLines(NewProjectLines(), "bench.son");
+        TProjectNode *folder = root->Item(0);
+        TTreeElement *tmpl = folder->Data()->Template.get();
+        std::vector<std::string> block;
+        tmpl->WriteToList(block, 0);
+        for (int i = 0; i < 1000; ++i)
+            tmpl->InsertFromLines("", folder, block);
+        return ProjectFileText(WriteProjectLines(root.get()));
+    }();
+    return text;
+}
+
+void BM_ReadProject(benchmark::State &state)
+{
+    const std::string &text = ProjectText();
+    TMessageBoxScript boxes;
+    for (auto _ : state) {
+        auto root = ReadProjectLines(FileTextLines(text), "bench.son");
+        benchmark::DoNotOptimize(root.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLinesWithGetline(benchmark::State &state)
+{
+    const std::string &text = ProjectText();
+    for (auto _ : state) {
+        std::istringstream in(text);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadLinesWithGetline)->Unit(benchmark::kMillisecond);
+
+void BM_WriteProject(benchmark::State &state)
+{
+    const std::string &text = ProjectText();
+    TMessageBoxScript boxes;
+    auto root = ReadProjectLines(FileTextLines(text), "bench.son");
+    for (auto _ : state) {
+        std::ostringstream out;
+        out << ProjectFileText(WriteProjectLines(root.get()));
+        benchmark::DoNotOptimize(out.tellp());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_WriteProject)->Unit(benchmark::kMillisecond);
+
+void BM_WriteSameBytes(benchmark::State &state)
+{
+    const std::string &text = ProjectText();
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line + "\n");
+    for (auto _ : state) {
+        std::ostringstream out;
+        for (const std::string &l : lines)
+            out << l;
+        benchmark::DoNotOptimize(out.tellp());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond);
+
+} // namespace
