@@ -148,8 +148,9 @@ TEST_F(RaumSituationData, EveryNumericRowHasItsOwnFieldInTheTwin)
             },
             item.Number);
         EXPECT_EQ(p != nullptr, numeric) << item.Key << " row " << i;
-        if (p)
+        if (p) {
             EXPECT_TRUE(fields.insert(p).second) << item.Key << " row " << i << " shares a field";
+        }
     }
 }
 

@@ -284,8 +284,9 @@ TEST(RaumSituationCalc, ImpactBesideOnlyOverACommonFloor)
         c.change(in);
         const TNumericData_Raum d = Calculated(in);
         EXPECT_NEAR(static_cast<double>(d.LnwPrime), static_cast<double>(c.lnw), 1e-9) << c.what;
-        if (c.lnw == 0)
+        if (c.lnw == 0) {
             EXPECT_EQ(d.LnTwPrime, 0) << c.what;
+        }
     }
 }
 
