@@ -81,6 +81,22 @@ TEST(AW_Data, TableShapeAndTheRowsThatShareAKey)
     EXPECT_EQ(Row(e, 41).Flags & DIF_EMPTY_ALLOWED, 0);
 }
 
+TEST(AW_Data, EveryDescriptionAndTextDefaultHasItsTextsInEachLanguage)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int oldLanguage = LanguageIndex;
+    for (int language = 1; language <= 3; ++language) {
+        LanguageIndex = language;
+        TData_AW e;
+        for (const TDataItem& r : e.DataItems) {
+            if (r.IsEnd()) continue;
+            EXPECT_NE(r.Description.rfind('#', 0), 0u) << r.Key << " in language " << language;
+            EXPECT_NE(r.Default.rfind('#', 0), 0u) << r.Key << " in language " << language;
+        }
+    }
+    LanguageIndex = oldLanguage;
+}
+
 TEST(AW_Data, ANewWallPassesItsOwnRangeCheck)
 {
     TData_AW e;
