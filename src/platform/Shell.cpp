@@ -52,7 +52,9 @@ std::string FindAssociatedProgram(const std::string &folder, const std::string &
     const std::string path = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(fileName)).toStdString();
     if (!IsFile(path))
         return std::string();
-    const std::string type = ShellQuery("xdg-mime", {"query", "filetype", path});
+    // Absolute, so that a name beginning with "-" is never read as an option.
+    const std::string absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+    const std::string type = ShellQuery("xdg-mime", {"query", "filetype", absolute});
     if (type.empty())
         return std::string();
     return ShellQuery("xdg-mime", {"query", "default", type});

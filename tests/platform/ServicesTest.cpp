@@ -7,6 +7,7 @@
 #include "platform/Shell.h"
 #include "platform/TTimer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QTemporaryDir>
@@ -95,6 +96,31 @@ TEST(Shell, DocumentsOpenWithAnArgumentListAndOnlyWhenTheyExist)
     EXPECT_EQ(shell.Started[0].Arguments, (std::vector<std::string>{file}));
     shell.StartResult = false;
     EXPECT_FALSE(ShellOpenDocument(file));
+}
+
+TEST(Shell, ARelativeNameThatLooksLikeAnOptionIsPassedAsAnAbsolutePath)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    {
+        QFile f("-h.pdf");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const std::string absolute = QDir(dir.path()).absoluteFilePath("-h.pdf").toStdString();
+    TShellScript shell;
+    std::vector<std::string> queries;
+    shell.QueryAnswer = [&](const std::string &line) -> std::string {
+        queries.push_back(line);
+        return line == "xdg-mime query filetype " + absolute ? "application/pdf" : "";
+    };
+    FindAssociatedProgram("", "-h.pdf");
+    EXPECT_TRUE(ShellOpenDocument("-h.pdf"));
+    QDir::setCurrent(previous);
+    ASSERT_FALSE(queries.empty());
+    EXPECT_EQ(queries[0], "xdg-mime query filetype " + absolute);
+    ASSERT_EQ(shell.Started.size(), 1u);
+    EXPECT_EQ(shell.Started[0].Arguments, (std::vector<std::string>{absolute}));
 }
 
 TEST(MinimizeName, KeepsRootAndFileAndDropsMiddleFolders)
