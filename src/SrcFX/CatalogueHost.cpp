@@ -11,37 +11,37 @@ template <class T> T *TFormControlAccess::Find(const std::string &name) const
     return FForm ? dynamic_cast<T *>(FForm->FindComponent(name)) : nullptr;
 }
 
-std::string TFormControlAccess::Cell(const std::string &grid, int col, int row) const
+std::string TFormControlAccess::GridCell(const std::string &grid, int col, int row) const
 {
     auto *g = Find<TStringGrid>(grid);
     return g ? std::string(g->Cells[col][row]) : std::string();
 }
 
-void TFormControlAccess::SetCell(const std::string &grid, int col, int row, const std::string &text)
+void TFormControlAccess::SetGridCell(const std::string &grid, int col, int row, const std::string &text)
 {
     if (auto *g = Find<TStringGrid>(grid))
         g->Cells[col][row] = text;
 }
 
-int TFormControlAccess::ColCount(const std::string &grid) const
+int TFormControlAccess::GridColCount(const std::string &grid) const
 {
     auto *g = Find<TStringGrid>(grid);
     return g ? int(g->ColCount) : 0;
 }
 
-std::string TFormControlAccess::Text(const std::string &control) const
+std::string TFormControlAccess::ControlText(const std::string &control) const
 {
     auto *c = Find<TControl>(control);
     return c ? std::string(c->Text) : std::string();
 }
 
-void TFormControlAccess::SetText(const std::string &control, const std::string &text)
+void TFormControlAccess::SetControlText(const std::string &control, const std::string &text)
 {
     if (auto *c = Find<TControl>(control))
         c->Text = text;
 }
 
-bool TFormControlAccess::Checked(const std::string &box) const
+bool TFormControlAccess::ControlChecked(const std::string &box) const
 {
     if (auto *c = Find<TCheckBox>(box))
         return c->Checked;
@@ -50,7 +50,7 @@ bool TFormControlAccess::Checked(const std::string &box) const
     return false;
 }
 
-void TFormControlAccess::SetChecked(const std::string &box, bool checked)
+void TFormControlAccess::SetControlChecked(const std::string &box, bool checked)
 {
     if (auto *c = Find<TCheckBox>(box))
         c->Checked = checked;
@@ -58,19 +58,19 @@ void TFormControlAccess::SetChecked(const std::string &box, bool checked)
         r->Checked = checked;
 }
 
-bool TFormControlAccess::Visible(const std::string &control) const
+bool TFormControlAccess::ControlVisible(const std::string &control) const
 {
     auto *c = Find<TControl>(control);
     return c && c->Visible;
 }
 
-std::vector<std::string> TFormControlAccess::Lines(const std::string &memo) const
+std::vector<std::string> TFormControlAccess::MemoLines(const std::string &memo) const
 {
     auto *m = Find<TMemo>(memo);
     return m ? m->Lines->Lines() : std::vector<std::string>();
 }
 
-void TFormControlAccess::SetLines(const std::string &memo, const std::vector<std::string> &lines)
+void TFormControlAccess::SetMemoLines(const std::string &memo, const std::vector<std::string> &lines)
 {
     auto *m = Find<TMemo>(memo);
     if (!m)
@@ -82,7 +82,7 @@ void TFormControlAccess::SetLines(const std::string &memo, const std::vector<std
     m->Lines->EndUpdate();
 }
 
-int TFormControlAccess::ItemIndex(const std::string &radioGroup) const
+int TFormControlAccess::RadioItemIndex(const std::string &radioGroup) const
 {
     auto *g = Find<TRadioGroup>(radioGroup);
     return g ? int(g->ItemIndex) : 0;

@@ -34,17 +34,17 @@ public:
     // Published controls by name. Cells beyond a grid read as "". Setting a text or a
     // check state runs the control's own handler as a user's change would; setting a
     // cell runs none.
-    virtual std::string Cell(const std::string &grid, int col, int row) const = 0;
-    virtual void SetCell(const std::string &grid, int col, int row, const std::string &text) = 0;
-    virtual int ColCount(const std::string &grid) const = 0;
-    virtual std::string Text(const std::string &control) const = 0;
-    virtual void SetText(const std::string &control, const std::string &text) = 0;
-    virtual bool Checked(const std::string &box) const = 0;
-    virtual void SetChecked(const std::string &box, bool checked) = 0;
-    virtual bool Visible(const std::string &control) const = 0;
-    virtual std::vector<std::string> Lines(const std::string &memo) const = 0;
-    virtual void SetLines(const std::string &memo, const std::vector<std::string> &lines) = 0;
-    virtual int ItemIndex(const std::string &radioGroup) const = 0;
+    virtual std::string GridCell(const std::string &grid, int col, int row) const = 0;
+    virtual void SetGridCell(const std::string &grid, int col, int row, const std::string &text) = 0;
+    virtual int GridColCount(const std::string &grid) const = 0;
+    virtual std::string ControlText(const std::string &control) const = 0;
+    virtual void SetControlText(const std::string &control, const std::string &text) = 0;
+    virtual bool ControlChecked(const std::string &box) const = 0;
+    virtual void SetControlChecked(const std::string &box, bool checked) = 0;
+    virtual bool ControlVisible(const std::string &control) const = 0;
+    virtual std::vector<std::string> MemoLines(const std::string &memo) const = 0;
+    virtual void SetMemoLines(const std::string &memo, const std::vector<std::string> &lines) = 0;
+    virtual int RadioItemIndex(const std::string &radioGroup) const = 0;
     // The editor's LoadConstructionImage on one of its image controls.
     virtual void LoadConstructionImage(const std::string &path, const std::string &image) = 0;
 
@@ -64,17 +64,17 @@ class TFormControlAccess : public TCatalogueHost {
 public:
     explicit TFormControlAccess(TComponent *form) : FForm(form) {}
 
-    std::string Cell(const std::string &grid, int col, int row) const override;
-    void SetCell(const std::string &grid, int col, int row, const std::string &text) override;
-    int ColCount(const std::string &grid) const override;
-    std::string Text(const std::string &control) const override;
-    void SetText(const std::string &control, const std::string &text) override;
-    bool Checked(const std::string &box) const override;
-    void SetChecked(const std::string &box, bool checked) override;
-    bool Visible(const std::string &control) const override;
-    std::vector<std::string> Lines(const std::string &memo) const override;
-    void SetLines(const std::string &memo, const std::vector<std::string> &lines) override;
-    int ItemIndex(const std::string &radioGroup) const override;
+    std::string GridCell(const std::string &grid, int col, int row) const override;
+    void SetGridCell(const std::string &grid, int col, int row, const std::string &text) override;
+    int GridColCount(const std::string &grid) const override;
+    std::string ControlText(const std::string &control) const override;
+    void SetControlText(const std::string &control, const std::string &text) override;
+    bool ControlChecked(const std::string &box) const override;
+    void SetControlChecked(const std::string &box, bool checked) override;
+    bool ControlVisible(const std::string &control) const override;
+    std::vector<std::string> MemoLines(const std::string &memo) const override;
+    void SetMemoLines(const std::string &memo, const std::vector<std::string> &lines) override;
+    int RadioItemIndex(const std::string &radioGroup) const override;
 
 protected:
     template <class T> T *Find(const std::string &name) const;

@@ -109,9 +109,9 @@ bool LoadLightFromCaller(const TCatalogueHost &host, int position, TLightShown &
     if (!t)
         return false;
     for (int c = 0; c < 3; ++c)
-        shown.Values[c] = host.Cell(t->Grid, c, 1);
-    shown.PicturePath = host.Text(t->PictureEdit);
-    shown.Description = host.Lines(t->Memo);
+        shown.Values[c] = host.GridCell(t->Grid, c, 1);
+    shown.PicturePath = host.ControlText(t->PictureEdit);
+    shown.Description = host.MemoLines(t->Memo);
     return true;
 }
 
@@ -123,12 +123,12 @@ bool AcceptLightIntoCaller(TCatalogueHost &host, int position, const DBL_CONSTRU
     std::string values[3];
     LightValues(e, LightValuePlace(position), values);
     for (int c = 0; c < 3; ++c)
-        host.SetCell(t->Grid, c, 1, values[c]);
+        host.SetGridCell(t->Grid, c, 1, values[c]);
     const std::string path = folder + e.Picture;
-    host.SetText(t->PictureEdit, path);
+    host.SetControlText(t->PictureEdit, path);
     host.LoadConstructionImage(path, t->Image);
-    host.SetLines(t->Memo, e.Description);
-    host.SetText(t->DescriptionEdit, JoinEscapedLines(e.Description));
+    host.SetMemoLines(t->Memo, e.Description);
+    host.SetControlText(t->DescriptionEdit, JoinEscapedLines(e.Description));
     host.RefreshForm();
     return true;
 }

@@ -40,13 +40,13 @@ std::string OneDecimal(long double v) { return FormatFixed(v, 7, 1); }
 
 bool ImpactPanelShown(const TCatalogueHost &host, int code)
 {
-    return code >= 1 && code <= 9 && host.Visible("panel_TSS1");
+    return code >= 1 && code <= 9 && host.ControlVisible("panel_TSS1");
 }
 
 void SetLiningRow(TCatalogueHost &host, const char *grid, const std::vector<std::string> &cells)
 {
     for (size_t c = 0; c < cells.size(); ++c)
-        host.SetCell(grid, static_cast<int>(c), 1, cells[c]);
+        host.SetGridCell(grid, static_cast<int>(c), 1, cells[c]);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ void LoadMassiveFromCaller(const TCatalogueHost &host, TMassiveGrids &g)
     g.VSSHeight = code == 1 || code == 10 ? 60 : 43;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < kLoadColumns[r]; ++c)
-            g.Layers[r][c] = host.Cell(t->Layers, c, r + 1);
+            g.Layers[r][c] = host.GridCell(t->Layers, c, r + 1);
     long double m = 0;
     int wall = 0;
     MASSLAW_RW_T rw;
@@ -117,26 +117,26 @@ void LoadMassiveFromCaller(const TCatalogueHost &host, TMassiveGrids &g)
         rw = MassLawRwRaum(wall, m);
     if (haveMass && !rw.OutOfRange) {
         g.Rw = OneDecimal(rw.Rw);
-        g.C = host.Text(t->C);
-        g.Ctr = host.Text(t->Ctr);
+        g.C = host.ControlText(t->C);
+        g.Ctr = host.ControlText(t->Ctr);
     } else {
         g.Rw = g.C = g.Ctr = "0.0";
     }
-    const bool lining1 = host.Checked(t->Lining1Box);
+    const bool lining1 = host.ControlChecked(t->Lining1Box);
     for (int c = 0; c < 5; ++c)
-        g.VSS[0][c] = lining1 ? host.Cell(t->Lining1Grid, c, 1) : "";
+        g.VSS[0][c] = lining1 ? host.GridCell(t->Lining1Grid, c, 1) : "";
     if (aw) {
         g.VSS[0][5] = "0.0";
         g.VSS[0][6] = "";
         for (int c = 7; c < 10; ++c)
-            g.VSS[0][c] = lining1 ? host.Cell(t->Lining1Grid, c - 2, 1) : "";
+            g.VSS[0][c] = lining1 ? host.GridCell(t->Lining1Grid, c - 2, 1) : "";
     } else if (ImpactPanelShown(host, code)) {
-        g.VSS[0][5] = code == 1 ? host.Text("edit_SE_DLw") : "0.0";
-        g.VSS[0][6] = code == 1 ? host.Text("edit_SE_CID") : "";
+        g.VSS[0][5] = code == 1 ? host.ControlText("edit_SE_DLw") : "0.0";
+        g.VSS[0][6] = code == 1 ? host.ControlText("edit_SE_CID") : "";
     }
-    const bool lining2 = t->Lining2Box && host.Checked(t->Lining2Box);
+    const bool lining2 = t->Lining2Box && host.ControlChecked(t->Lining2Box);
     for (int c = 0; c < 5; ++c)
-        g.VSS[1][c] = lining2 ? host.Cell(t->Lining2Grid, c, 1) : "";
+        g.VSS[1][c] = lining2 ? host.GridCell(t->Lining2Grid, c, 1) : "";
 }
 
 void AcceptMassiveIntoCaller(TCatalogueHost &host, const DB_MASSIVE_ELEMENT_T &e, const TMassiveGrids &g,
@@ -149,12 +149,12 @@ void AcceptMassiveIntoCaller(TCatalogueHost &host, const DB_MASSIVE_ELEMENT_T &e
     const bool aw = code >= 10;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < kAcceptColumns[r]; ++c)
-            host.SetCell(t->Layers, c, r + 1, g.Layers[r][c]);
-    if (host.Checked(t->UserSet)) {
+            host.SetGridCell(t->Layers, c, r + 1, g.Layers[r][c]);
+    if (host.ControlChecked(t->UserSet)) {
         AppMessageBox(GetLngText("MSGBOX_UserSet_Rw_C_Ctr"), GetLngText("Warning"), MB_ICONWARNING);
     } else {
-        host.SetText(t->C, g.C);
-        host.SetText(t->Ctr, g.Ctr);
+        host.SetControlText(t->C, g.C);
+        host.SetControlText(t->Ctr, g.Ctr);
     }
 
     const auto &v = e.VS1;
@@ -163,13 +163,13 @@ void AcceptMassiveIntoCaller(TCatalogueHost &host, const DB_MASSIVE_ELEMENT_T &e
         const bool outerSide = code >= 10 && code <= 14;
         const int wanted = outerSide ? 2 : 1;
         if (v.Kind == wanted) {
-            host.SetChecked(t->Lining1Box, true);
+            host.SetControlChecked(t->Lining1Box, true);
             std::vector<std::string> row{v.Name, "0.0", v.S, v.M, v.Type};
             if (outerSide)
                 row.insert(row.end(), {v.F, v.R, v.Dowels});
             SetLiningRow(host, t->Lining1Grid, row);
         } else {
-            host.SetChecked(t->Lining1Box, false);
+            host.SetControlChecked(t->Lining1Box, false);
         }
         if (impact && code == 1) {
             long double m = 0, s = 0, mLining = 0;
@@ -179,27 +179,27 @@ void AcceptMassiveIntoCaller(TCatalogueHost &host, const DB_MASSIVE_ELEMENT_T &e
             TryTextToFloat(v.M, mLining);
             TryTextToInt(v.Type, type);
             const std::string computed = OneDecimal(CalcLiningImprovementRaum(type, s, m, mLining, 0, 0).DLw);
-            host.SetText("edit_SE_DLw", v.DLw);
-            host.SetText("edit_SE_CID", v.CI);
+            host.SetControlText("edit_SE_DLw", v.DLw);
+            host.SetControlText("edit_SE_CID", v.CI);
             long double ci = 0;
             const bool standard = v.DLw == computed && TryTextToFloat(v.CI, ci) && ci == 10;
-            host.SetChecked("chk_VS_DLw", !(standard || makerShown));
+            host.SetControlChecked("chk_VS_DLw", !(standard || makerShown));
         }
     } else {
-        host.SetChecked(t->Lining1Box, false);
+        host.SetControlChecked(t->Lining1Box, false);
     }
     if (t->Lining2Box) {
         const auto &w = e.VS2;
         if (!w.Name.empty()) {
-            host.SetChecked(t->Lining2Box, true);
+            host.SetControlChecked(t->Lining2Box, true);
             SetLiningRow(host, t->Lining2Grid, {w.Name, "0.0", w.S, w.M, w.Type});
         } else {
-            host.SetChecked(t->Lining2Box, false);
+            host.SetControlChecked(t->Lining2Box, false);
         }
     }
     if (impact && code == 1) {
-        host.SetText("edit_SE_DLw", g.VSS[0][5]);
-        host.SetText("edit_SE_CID", g.VSS[0][6]);
+        host.SetControlText("edit_SE_DLw", g.VSS[0][5]);
+        host.SetControlText("edit_SE_CID", g.VSS[0][6]);
     }
 }
 
@@ -209,8 +209,8 @@ bool AcceptMassiveIntoRow(TCatalogueHost &host, const std::string &grid, int row
     long double m = 0;
     if (!LayerAreaMass(g.Layers, m))
         return false;
-    host.SetCell(grid, 1, row, OneDecimal(m));
-    host.SetCell(grid, 0, row, name);
+    host.SetGridCell(grid, 1, row, OneDecimal(m));
+    host.SetGridCell(grid, 0, row, name);
     return true;
 }
 
@@ -235,8 +235,8 @@ std::string FilterCCtrCell(const std::string &text)
     std::string t = text.substr(0, 6);
     if (t.empty() || t == "-")
         return t;
-    long double v = 0;
-    if (!TryTextToFloat(t, v))
+    long double v = 0; // the whole typed text decides, not the cut one
+    if (!TryTextToFloat(text, v))
         return std::string();
     if (v > 999.9L)
         return " 999.9";

@@ -38,10 +38,10 @@ bool WriteLiningBack(TCatalogueHost &host, const TLiningValues &v)
     if (outer)
         row.insert(row.end(), {v.F, v.R, v.Dowels ? "1" : "0"});
     for (size_t c = 0; c < row.size(); ++c)
-        host.SetCell(grid, static_cast<int>(c), 1, row[c]);
+        host.SetGridCell(grid, static_cast<int>(c), 1, row[c]);
     if (!aw && ctx.Position == 1) {
-        host.SetChecked("chk_VS_DLw", false);
-        host.SetText("edit_SE_DLw", v.DLw);
+        host.SetControlChecked("chk_VS_DLw", false);
+        host.SetControlText("edit_SE_DLw", v.DLw);
     }
     host.ClearLiningGrid();
     host.RefreshForm();

@@ -55,11 +55,11 @@ TEST(LightHandBack, WritesTheKindsValuesPictureAndDescription)
         FakeCatalogueHost host;
         ASSERT_TRUE(AcceptLightIntoCaller(host, c.position, e, "/cat/"));
         const TLightTarget *t = LightTarget(c.position);
-        EXPECT_EQ(host.Cell(c.grid, 0, 1), c.first) << c.position;
-        EXPECT_EQ(host.Cell(c.grid, 2, 1), c.first == std::string("53") ? "" : "-7.0") << c.position;
-        EXPECT_EQ(host.Text(t->PictureEdit), "/cat/X.JPG");
-        EXPECT_EQ(host.Lines(t->Memo), e.Description);
-        EXPECT_EQ(host.Text(t->DescriptionEdit), "one\\r\\n\\r\\nthree");
+        EXPECT_EQ(host.GridCell(c.grid, 0, 1), c.first) << c.position;
+        EXPECT_EQ(host.GridCell(c.grid, 2, 1), c.first == std::string("53") ? "" : "-7.0") << c.position;
+        EXPECT_EQ(host.ControlText(t->PictureEdit), "/cat/X.JPG");
+        EXPECT_EQ(host.MemoLines(t->Memo), e.Description);
+        EXPECT_EQ(host.ControlText(t->DescriptionEdit), "one\\r\\n\\r\\nthree");
         EXPECT_EQ(host.Refreshed, 1);
     }
     FakeCatalogueHost host;
@@ -72,8 +72,8 @@ TEST(LightHandBack, NoDescriptionGivesEmptyMemoAndEdit)
     FakeCatalogueHost host;
     host.Texts["ed_Memo_SE"] = "old";
     ASSERT_TRUE(AcceptLightIntoCaller(host, 1, Light("X", "53", "0"), "/cat/"));
-    EXPECT_TRUE(host.Lines("memo_SE").empty());
-    EXPECT_EQ(host.Text("ed_Memo_SE"), "");
+    EXPECT_TRUE(host.MemoLines("memo_SE").empty());
+    EXPECT_EQ(host.ControlText("ed_Memo_SE"), "");
 }
 
 TEST(LightPictures, OnlyJpgFilesInAnyCase)
@@ -114,11 +114,11 @@ TEST(LiningWriteBack, ColumnsByCallerAndPosition)
         host.Lining.Position = c.position;
         host.Boxes["chk_VS_DLw"] = true;
         ASSERT_TRUE(WriteLiningBack(host, v));
-        EXPECT_EQ(host.Cell(c.target, 1, 1), c.col1) << c.target;
-        EXPECT_EQ(host.Cell(c.target, 4, 1), "0");
-        EXPECT_EQ(host.Cell(c.target, 7, 1), c.columns == 8 ? "1" : "") << c.target;
+        EXPECT_EQ(host.GridCell(c.target, 1, 1), c.col1) << c.target;
+        EXPECT_EQ(host.GridCell(c.target, 4, 1), "0");
+        EXPECT_EQ(host.GridCell(c.target, 7, 1), c.columns == 8 ? "1" : "") << c.target;
         const bool seFirst = c.kind == CatalogueHostKind::Raum && c.position == 1;
-        EXPECT_EQ(host.Checked("chk_VS_DLw"), !seFirst) << c.target;
+        EXPECT_EQ(host.ControlChecked("chk_VS_DLw"), !seFirst) << c.target;
         EXPECT_EQ(host.Texts.count("edit_SE_DLw"), seFirst ? 1u : 0u);
         EXPECT_TRUE(host.Lining.Grid.empty());
         EXPECT_EQ(host.Modified, 1);

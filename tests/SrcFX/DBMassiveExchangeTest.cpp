@@ -64,19 +64,19 @@ TEST(MassiveHandBack, LiningsByCallerCodeAndKind)
         host.Boxes[t->Lining1Box] = !c.lining1Checked; // the hand-back must change it
         const auto e = Entry(c.kind, "Ceiling");
         AcceptMassiveIntoCaller(host, e, Shown(e), false);
-        EXPECT_EQ(host.Checked(t->Lining1Box), c.lining1Checked) << c.code << "/" << c.kind;
-        EXPECT_EQ(host.Cell(t->Lining1Grid, 5, 1), c.col5) << c.code << "/" << c.kind;
+        EXPECT_EQ(host.ControlChecked(t->Lining1Box), c.lining1Checked) << c.code << "/" << c.kind;
+        EXPECT_EQ(host.GridCell(t->Lining1Grid, 5, 1), c.col5) << c.code << "/" << c.kind;
         if (c.lining1Checked) {
-            EXPECT_EQ(host.Cell(t->Lining1Grid, 0, 1), e.VS1.Name);
-            EXPECT_EQ(host.Cell(t->Lining1Grid, 1, 1), "0.0");
+            EXPECT_EQ(host.GridCell(t->Lining1Grid, 0, 1), e.VS1.Name);
+            EXPECT_EQ(host.GridCell(t->Lining1Grid, 1, 1), "0.0");
         }
         if (t->Lining2Box)
-            EXPECT_EQ(host.Checked(t->Lining2Box), c.lining2Checked) << c.code;
-        EXPECT_EQ(host.Cell(t->Layers, 1, 2), "0.175") << c.code;
-        EXPECT_EQ(host.Cell(t->Layers, 7, 2), "14") << c.code;
-        EXPECT_EQ(host.Cell(t->Layers, 3, 1), "") << "column 3 of the outer rows is not written";
-        EXPECT_EQ(host.Text(t->C), "-1.0");
-        EXPECT_EQ(host.Text(t->Ctr), "-5.0");
+            EXPECT_EQ(host.ControlChecked(t->Lining2Box), c.lining2Checked) << c.code;
+        EXPECT_EQ(host.GridCell(t->Layers, 1, 2), "0.175") << c.code;
+        EXPECT_EQ(host.GridCell(t->Layers, 7, 2), "14") << c.code;
+        EXPECT_EQ(host.GridCell(t->Layers, 3, 1), "") << "column 3 of the outer rows is not written";
+        EXPECT_EQ(host.ControlText(t->C), "-1.0");
+        EXPECT_EQ(host.ControlText(t->Ctr), "-5.0");
     }
 }
 
@@ -92,8 +92,8 @@ TEST(MassiveHandBack, UserSetValuesAreKeptWithAWarning)
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().Text, GetLngText("MSGBOX_UserSet_Rw_C_Ctr"));
     EXPECT_EQ(boxes.Last().Flags, MB_ICONWARNING);
-    EXPECT_EQ(host.Text("edit_C_F2R1"), "-3.0");
-    EXPECT_EQ(host.Cell("grid_F2R1", 0, 2), "KS");
+    EXPECT_EQ(host.ControlText("edit_C_F2R1"), "-3.0");
+    EXPECT_EQ(host.GridCell("grid_F2R1", 0, 2), "KS");
 }
 
 TEST(MassiveHandBack, ImpactValuesOfAFloor)
@@ -125,9 +125,9 @@ TEST(MassiveHandBack, ImpactValuesOfAFloor)
         if (c.expectedBox < 0)
             EXPECT_EQ(host.Boxes.count("chk_VS_DLw"), 0u) << c.what;
         else
-            EXPECT_EQ(host.Checked("chk_VS_DLw"), c.expectedBox == 1) << c.what;
-        EXPECT_EQ(host.Text("edit_SE_DLw"), c.dlw) << c.what;
-        EXPECT_EQ(host.Text("edit_SE_CID"), c.ci) << c.what;
+            EXPECT_EQ(host.ControlChecked("chk_VS_DLw"), c.expectedBox == 1) << c.what;
+        EXPECT_EQ(host.ControlText("edit_SE_DLw"), c.dlw) << c.what;
+        EXPECT_EQ(host.ControlText("edit_SE_CID"), c.ci) << c.what;
     }
     FakeCatalogueHost wall;
     wall.Code = 1;
@@ -195,11 +195,11 @@ TEST(MassiveExchange, DoubleWallRowGetsNameAndAreaMass)
         for (int c = 0; c < 3; ++c)
             g.Layers[r][c] = layers[r][c];
     EXPECT_TRUE(AcceptMassiveIntoRow(host, "grid_Flanks_H2", 3, "KS 17.5", g));
-    EXPECT_EQ(host.Cell("grid_Flanks_H2", 1, 3), "346.0");
-    EXPECT_EQ(host.Cell("grid_Flanks_H2", 0, 3), "KS 17.5");
+    EXPECT_EQ(host.GridCell("grid_Flanks_H2", 1, 3), "346.0");
+    EXPECT_EQ(host.GridCell("grid_Flanks_H2", 0, 3), "KS 17.5");
     g.Layers[1][2] = "";
     EXPECT_FALSE(AcceptMassiveIntoRow(host, "grid_Flanks_H1", 1, "x", g));
-    EXPECT_EQ(host.Cell("grid_Flanks_H1", 0, 1), "");
+    EXPECT_EQ(host.GridCell("grid_Flanks_H1", 0, 1), "");
 }
 
 TEST(MassiveExchange, ShowElementOfADefaultLiningShowsOnlyImpactValues)

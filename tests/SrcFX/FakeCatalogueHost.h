@@ -28,53 +28,53 @@ public:
     int CatalogueCaller() const override { return Code; }
     void RefreshForm() override { ++Refreshed; Log.push_back("RefreshForm"); }
     void SetModified() override { ++Modified; Log.push_back("SetModified"); }
-    std::string Cell(const std::string &g, int c, int r) const override
+    std::string GridCell(const std::string &g, int c, int r) const override
     {
         auto it = Cells.find(Key(g, c, r));
         return it == Cells.end() ? std::string() : it->second;
     }
-    void SetCell(const std::string &g, int c, int r, const std::string &t) override
+    void SetGridCell(const std::string &g, int c, int r, const std::string &t) override
     {
         Cells[Key(g, c, r)] = t;
         Log.push_back("cell " + Key(g, c, r) + "=" + t);
     }
-    int ColCount(const std::string &g) const override
+    int GridColCount(const std::string &g) const override
     {
         auto it = Cols.find(g);
         return it == Cols.end() ? 5 : it->second;
     }
-    std::string Text(const std::string &n) const override
+    std::string ControlText(const std::string &n) const override
     {
         auto it = Texts.find(n);
         return it == Texts.end() ? std::string() : it->second;
     }
-    void SetText(const std::string &n, const std::string &t) override
+    void SetControlText(const std::string &n, const std::string &t) override
     {
         Texts[n] = t;
         Log.push_back("text " + n + "=" + t);
     }
-    bool Checked(const std::string &n) const override
+    bool ControlChecked(const std::string &n) const override
     {
         auto it = Boxes.find(n);
         return it != Boxes.end() && it->second;
     }
-    void SetChecked(const std::string &n, bool v) override
+    void SetControlChecked(const std::string &n, bool v) override
     {
         Boxes[n] = v;
         Log.push_back("check " + n + "=" + (v ? "1" : "0"));
     }
-    bool Visible(const std::string &n) const override { return !Hidden.count(n); }
-    std::vector<std::string> Lines(const std::string &m) const override
+    bool ControlVisible(const std::string &n) const override { return !Hidden.count(n); }
+    std::vector<std::string> MemoLines(const std::string &m) const override
     {
         auto it = Memos.find(m);
         return it == Memos.end() ? std::vector<std::string>() : it->second;
     }
-    void SetLines(const std::string &m, const std::vector<std::string> &l) override
+    void SetMemoLines(const std::string &m, const std::vector<std::string> &l) override
     {
         Memos[m] = l;
         Log.push_back("memo " + m);
     }
-    int ItemIndex(const std::string &g) const override
+    int RadioItemIndex(const std::string &g) const override
     {
         auto it = Groups.find(g);
         return it == Groups.end() ? 0 : it->second;

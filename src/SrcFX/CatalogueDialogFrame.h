@@ -1,0 +1,95 @@
+#pragma once
+// The frame the three catalogue dialogs share: the command row, the catalogue area
+// with the two lists and name edits, the states start / pick / edit, opening and
+// switching catalogue files, user-file creation, the close question and the quote
+// filter of the name edits. Each dialog adds its own grids and hand-back.
+#include "catalogues/CatalogueCommon.h"
+#include "platform/MessageBox.h"
+#include "platform/TButton.h"
+#include "platform/TComboBox.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
+
+class TCatalogueHost;
+
+class TCatalogueDialogFrame : public TForm {
+public:
+    // stem names the lists and edits ("DBMassive" gives cb_DBMassive_Category ...).
+    TCatalogueDialogFrame(TComponent *Owner, catalogues::CatalogueKind kind, const std::string &stem);
+    ~TCatalogueDialogFrame() override;
+
+    TButton *btn_DBPath, *btn_UserDB_Load, *btn_UserDB_Edit, *btn_MakerDB_Load, *btn_Help;
+    TButton *btn_Accept, *btn_UserDB_Save, *btn_UserDB_Delete;
+    TPanel *panel_Catalogue; // panel_DBMassive, panel_DBLight, panel_DBVS
+    TPanel *panel_DB_Header;
+    TStaticText *lb_DB_PathName, *lb_DBFile;
+    TLabel *lb_Category, *lb_Construction, *lb_CatInfo, *lb_ConstructInfo;
+    TComboBox *cb_Category, *cb_Construction;
+    TEdit *ed_CategoryName, *ed_ConstructionName;
+
+    bool Closing = false;
+
+    // Frame operations.
+    bool OpenCatalogue(const std::string &path);
+    bool SwitchUserCatalogue(const std::string &path);
+    std::string AskUserCataloguePath(const std::string &path, bool always);
+    bool CreateUserCatalogueFile(const std::string &path);
+    void EnterEditMode(bool always);
+    virtual void ShowPathLabel();
+    void ShowFilePath();
+    void EnableMakerDBLoad();
+    void ShowSelectors(bool v);
+    void ShowNameEdits(bool v);
+    bool IsAcceptEnabled() const { return btn_Accept->Enabled; }
+    void EnableAccept() { btn_Accept->Enabled = true; }
+    bool InEditMode() const { return ed_CategoryName->Visible && panel_Catalogue->Visible; }
+    bool HasSelection() const { return cb_Category->ItemIndex >= 0 && cb_Construction->ItemIndex >= 0; }
+
+    // Handlers.
+    void btn_MakerDB_LoadClick(TObject *Sender);
+    void btn_UserDB_LoadClick(TObject *Sender);
+    void btn_UserDB_EditClick(TObject *Sender);
+    void btn_DBPathClick(TObject *Sender);
+    void btn_AcceptClick(TObject *Sender);
+    void FormCloseQuery(TObject *Sender, bool &CanClose);
+    void FormClose(TObject *Sender, TCloseAction &Action);
+    void NameEditKeyPress(TObject *Sender, TKeyChar &Key);
+
+    // A box with the catalogue's caption.
+    int Box(const std::string &text, unsigned flags = MB_ICONERROR);
+
+protected:
+    // The catalogue object behind the global pointer of the kind.
+    virtual std::string &CataloguePath() = 0;
+    virtual bool ReloadCatalogue() = 0;
+    virtual void FreeCatalogue() = 0;
+    virtual void FillCombos() = 0;
+    virtual void CategoryChange() = 0;
+    // The hand-back; true when the dialog may close.
+    virtual void HandBack() = 0;
+    // Hooks of the state changes.
+    virtual void EnterPickMode() {}
+    virtual void AfterEnterEditMode() {}
+    virtual void AfterSwitch() {}
+    virtual void AfterOpen() {}
+
+    void PickMode(const char *headerKey);
+    std::string Label() const;
+    std::string Filter() const;
+
+    TCatalogueHost *Host;
+    catalogues::CatalogueKind Kind;
+    bool FreeDone = false;
+};
+
+// A name as the user typed it, without blanks and tabs around it.
+inline std::string TrimmedName(const std::string &s)
+{
+    const size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+// "@@" and 76 hyphens, the kind's title, the first line again (78 characters each).
+bool WriteUserCatalogueHeader(catalogues::CatalogueKind kind, const std::string &path);

@@ -1,0 +1,220 @@
+#include "SrcFX/I_Form_DBMassive.h"
+
+#include "CatalogueHostForm.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/Settings.h"
+#include "calc/MassLaw.h"
+#include "catalogues/CatalogueFile.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Paths.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace catalogues;
+
+namespace {
+
+// A room-situation editor with the controls of the separating element.
+struct RaumHost : TCatalogueHostForm {
+    RaumHost() : TCatalogueHostForm(CatalogueHostKind::Raum, 1)
+    {
+        Grid("grid_SE", 8);
+        for (const char *e : {"edit_C_SE", "edit_CTR_SE", "edit_SE_DLw", "edit_SE_CID"})
+            Edit(e);
+        for (const char *b : {"chk_Rs_SE", "chk_VS_SER1", "chk_VS_SER2", "chk_VS_DLw"})
+            Box(b);
+        Grid("grid_SE_VS1", 5);
+        Grid("grid_SE_VS2", 5);
+        Panel("panel_TSS1")->Visible = false;
+        SetGridCell("grid_SE", 0, 1, "Plaster");
+        SetGridCell("grid_SE", 1, 1, "0.010");
+        SetGridCell("grid_SE", 2, 1, "1000");
+        const char *core[8] = {"Concrete", "0.18", "2400", "0", "5", "0", "-1", "-1"};
+        for (int c = 0; c < 8; ++c)
+            SetGridCell("grid_SE", c, 2, core[c]);
+        SetGridCell("grid_SE", 1, 3, "0");
+        SetGridCell("grid_SE", 2, 3, "0");
+        SetControlText("edit_C_SE", "-2.0");
+        SetControlText("edit_CTR_SE", "-7.0");
+    }
+};
+
+class DBMassiveDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sonitus-dlg-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        SetSettingsFilePath(dir + "/Sonitus.ini");
+        savedFolder = ProgramFolder();
+        SetProgramFolder(SONITUS_BIN_DIR);
+        SetCatalogueFiles(1);
+        p_DBMassiv = new DB_Massiv;
+    }
+    void TearDown() override
+    {
+        delete p_DBMassiv;
+        p_DBMassiv = nullptr;
+        SetProgramFolder(savedFolder);
+        std::filesystem::remove_all(dir);
+    }
+    std::string dir, savedFolder;
+};
+
+TEST_F(DBMassiveDialog, StartsWithTheEditorsConstructionAndItsMassLawRw)
+{
+    RaumHost host;
+    Tform_DBMassive dlg(&host, 1);
+    EXPECT_FALSE(dlg.panel_Catalogue->Visible);
+    EXPECT_FALSE(dlg.btn_Accept->Enabled);
+    EXPECT_EQ(dlg.cb_Category->Items->Count, 0);
+    EXPECT_EQ(std::string(dlg.grid_DBMassive->Cells[0][2]), "Concrete");
+    EXPECT_EQ(std::string(dlg.grid_Rw->Cells[0][1]), FormatFixed(MassLawRwRaum(5, 0.010L * 1000 + 0.18L * 2400).Rw, 7, 1));
+    EXPECT_EQ(std::string(dlg.grid_CCtr->Cells[1][1]), "-7.0");
+    EXPECT_EQ(int(dlg.grid_DBMassive_VSS->Height), 60);
+    EXPECT_EQ(std::string(dlg.lb_DBFile->Caption), "") << "no user catalogue configured";
+}
+
+TEST_F(DBMassiveDialog, PickFromTheMakersCatalogueAndAccept)
+{
+    RaumHost host;
+    Tform_DBMassive dlg(&host, 1);
+    dlg.btn_MakerDB_Load->Click();
+    ASSERT_TRUE(dlg.panel_Catalogue->Visible);
+    EXPECT_EQ(MakerCatalogueShown, 1);
+    EXPECT_TRUE(dlg.btn_Accept->Enabled && dlg.btn_Accept->Visible);
+    EXPECT_FALSE(dlg.btn_UserDB_Edit->Visible);
+    EXPECT_TRUE(dlg.grid_CCtr->Enabled);
+    ASSERT_GT(dlg.cb_Category->Items->Count, 1);
+    const auto &first = p_DBMassiv->Categories[0][0];
+    EXPECT_EQ(std::string(dlg.grid_DBMassive->Cells[0][2]), first.Layer2.Name);
+
+    dlg.cb_Category->ItemIndex = 2; // floors
+    dlg.cb_Category->OnChange(dlg.cb_Category);
+    const auto &floor = p_DBMassiv->Categories[2][0];
+    EXPECT_EQ(std::string(dlg.grid_Rw->Cells[0][1]), floor.Extra.Rw);
+    dlg.grid_CCtr->Cells[0][1] = "-3.0";
+    dlg.btn_Accept->Click();
+    EXPECT_EQ(host.GridCell("grid_SE", 1, 2), floor.Layer2.D);
+    EXPECT_EQ(host.ControlText("edit_C_SE"), "-3.0");
+    EXPECT_EQ(host.ControlChecked("chk_VS_SER1"), floor.VS1.Kind == 1);
+    EXPECT_EQ(host.Refreshed, 1);
+    EXPECT_EQ(host.Modified, 1);
+    EXPECT_EQ(p_DBMassiv, nullptr) << "closing frees the catalogue";
+}
+
+TEST_F(DBMassiveDialog, CloseQuestionAfterPicking)
+{
+    for (int answer : {IDYES, IDNO, IDCANCEL}) {
+        if (!p_DBMassiv)
+            p_DBMassiv = new DB_Massiv;
+        RaumHost host;
+        Tform_DBMassive dlg(&host, 1);
+        dlg.btn_MakerDB_Load->Click();
+        TMessageBoxScript boxes{answer};
+        dlg.Close();
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().Flags, MB_ICONWARNING | MB_YESNOCANCEL);
+        EXPECT_EQ(host.Modified, answer == IDYES ? 1 : 0) << answer;
+        EXPECT_EQ(p_DBMassiv == nullptr, answer != IDCANCEL) << answer;
+    }
+}
+
+TEST_F(DBMassiveDialog, EditModeCreatesAUserFileAndSavesTheEditorsConstruction)
+{
+    RaumHost host;
+    Tform_DBMassive dlg(&host, 1);
+    TMessageBoxScript boxes;
+    TDialogScript files;
+    files.ChooseFile(dir + "/mine");
+    dlg.btn_UserDB_Edit->Click();
+    const std::string path = dir + "/mine.DBS";
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(dlg.InEditMode());
+    EXPECT_TRUE(dlg.btn_UserDB_Save->Visible && dlg.btn_UserDB_Save->Enabled);
+    EXPECT_EQ(boxes.Count(), 1) << "the missing-file warning";
+
+    dlg.ed_CategoryName->Text = "  ";
+    dlg.ed_ConstructionName->Text = "Own slab";
+    dlg.btn_UserDB_Save->Click();
+    EXPECT_EQ(boxes.Last().Text, GetLngText("CategoryName"));
+    dlg.ed_CategoryName->Text = "Floors";
+    dlg.btn_UserDB_Save->Click();
+    ASSERT_EQ(p_DBMassiv, nullptr) << "Save closes the dialog";
+    DB_Massiv check;
+    check.Path = path;
+    STRVECTOR_T msgs;
+    ASSERT_TRUE(check.Load(msgs));
+    ASSERT_EQ(check.Categories.size(), 1u);
+    EXPECT_EQ(check.Categories[0][0].Name, "Own slab");
+    EXPECT_EQ(check.Categories[0][0].Layer2.Name, "Concrete");
+    EXPECT_EQ(IniReadDB("DBM", ""), path);
+}
+
+TEST_F(DBMassiveDialog, SaveRefusesAConstructionWithoutMass)
+{
+    RaumHost host;
+    host.SetGridCell("grid_SE", 1, 2, "0");
+    const std::string path = dir + "/user.DBS";
+    WriteUserCatalogueHeader(CatalogueKind::Massive, path);
+    p_DBMassiv->Path = path;
+    Tform_DBMassive dlg(&host, 1);
+    EXPECT_EQ(std::string(dlg.grid_Rw->Cells[0][1]), "0.0");
+    TMessageBoxScript boxes;
+    dlg.btn_UserDB_Edit->Click();
+    dlg.ed_CategoryName->Text = "Floors";
+    dlg.ed_ConstructionName->Text = "Nothing";
+    dlg.btn_UserDB_Save->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, "Rw = 0 " + GetLngText("not_allowed"));
+    EXPECT_NE(p_DBMassiv, nullptr);
+}
+
+TEST_F(DBMassiveDialog, CCtrCellsAreClampedWhileTyped)
+{
+    RaumHost host;
+    Tform_DBMassive dlg(&host, 1);
+    dlg.btn_MakerDB_Load->Click();
+    dlg.grid_CCtr->Col = 0;
+    dlg.grid_CCtr->Row = 1;
+    dlg.grid_CCtr->SetEditText(0, 1, "1000");
+    EXPECT_EQ(std::string(dlg.grid_CCtr->Cells[0][1]), " 999.9");
+    dlg.grid_CCtr->SetEditText(1, 1, "1.2.");
+    EXPECT_EQ(std::string(dlg.grid_CCtr->Cells[1][1]), "");
+    TKeyChar k = u',';
+    dlg.grid_CCtr->OnKeyPress(dlg.grid_CCtr, k);
+    EXPECT_EQ(k, u'.');
+    k = u'x';
+    dlg.grid_CCtr->OnKeyPress(dlg.grid_CCtr, k);
+    EXPECT_EQ(k, 0);
+}
+
+TEST_F(DBMassiveDialog, DoubleWallRowGetsNameAndMassAndAFailedRowIsNotReportedAsDone)
+{
+    TCatalogueHostForm host(CatalogueHostKind::HTW);
+    host.Grid("grid_Flanks_H2", 2, 6);
+    {
+        Tform_DBMassive dlg(&host, 3, "grid_Flanks_H2");
+        EXPECT_TRUE(dlg.btn_Accept->Enabled) << "enabled from the start";
+        EXPECT_FALSE(dlg.btn_UserDB_Edit->Visible);
+        TMessageBoxScript boxes{IDYES};
+        dlg.Close();
+        ASSERT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(boxes.Last().Text, GetLngText("DB_invalid_data"));
+        EXPECT_EQ(host.Modified, 0);
+        EXPECT_EQ(host.GridCell("grid_Flanks_H2", 0, 3), "");
+    }
+    p_DBMassiv = new DB_Massiv;
+    Tform_DBMassive dlg(&host, 3, "grid_Flanks_H2");
+    dlg.btn_MakerDB_Load->Click();
+    dlg.btn_Accept->Click();
+    EXPECT_EQ(host.Modified, 1);
+    EXPECT_FALSE(host.GridCell("grid_Flanks_H2", 0, 3).empty());
+    EXPECT_EQ(host.GridCell("grid_Flanks_H2", 1, 3), "317.5") << "KS 17.5 (1700) with 2 x 10 mm plaster (1000)";
+}
+
+} // namespace
