@@ -2,6 +2,7 @@
 
 #include "platform/Control.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Assert.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -97,6 +98,8 @@ void TApplication::Initialize()
     done = true;
     for (const auto &f : kFontSubstitutes)
         QFont::insertSubstitution(f.family, f.substitute);
+    // A failed consistency check is shown in a box before the process ends.
+    SetAssertionHandler([](const std::string &message) { AppMessageBox(message, Application->Title, MB_OK | MB_ICONERROR); });
     qApp->installEventFilter(new THintFilter(qApp));
 }
 

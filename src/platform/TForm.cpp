@@ -73,6 +73,9 @@ void TForm::hideEvent(QHideEvent *e)
     QDialog::hideEvent(e);
     if (e->spontaneous() || Destroying())
         return;
+    // A minimised MDI child hides its contents but stays open: its flag follows Visible only.
+    if (FSubWindow)
+        return;
     FVisible = false;
     RunGuarded([this] { Fire(OnHide); });
 }

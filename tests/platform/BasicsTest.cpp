@@ -1,0 +1,118 @@
+// Colours, fonts, string lists, hints, MDI children, the hourglass.
+#include "platform/Application.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TStrings.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFontInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace {
+TEST(Colours, RedIsTheLowByte)
+{
+    EXPECT_EQ(ColorToQColor(clRed), QColor(255, 0, 0));
+    EXPECT_EQ(ColorToQColor(0x00F4EAEA), QColor(0xEA, 0xEA, 0xF4));
+    EXPECT_EQ(QColorToColor(QColor(0x12, 0x34, 0x56)), 0x563412);
+    EXPECT_EQ(ColorToQColor(clBtnFace), QApplication::palette().color(QPalette::Button));
+}
+
+TEST(Fonts, ArialIsAnArialCompatibleFontInPoints)
+{
+    TEdit edit(nullptr);
+    edit.Font->Name = "Arial";
+    edit.Font->Size = 7;
+    edit.Font->Style = TFontStyles() << fsBold;
+    const QFontInfo info(edit.font());
+    EXPECT_EQ(info.family(), "Liberation Sans");
+    EXPECT_EQ(edit.font().pointSize(), 7);
+    EXPECT_TRUE(edit.font().bold());
+    EXPECT_EQ(edit.Font->Height, -9);
+}
+
+TEST(StringList, TextSplitsAtEveryLineEndAndObjectsFollowTheirLines)
+{
+    TStringList l;
+    l.Text = "a\r\nb\nc\rd";
+    EXPECT_EQ(l.Count, 4);
+    EXPECT_EQ(l.Text, "a\r\nb\r\nc\r\nd\r\n");
+    l.Clear();
+    l.AddObject("beta", 2);
+    l.AddObject("alpha", 1);
+    l.Sort();
+    EXPECT_EQ(l[0], "alpha");
+    EXPECT_EQ(l.Objects[0], 1);
+    EXPECT_EQ(l.IndexOf("beta"), 1);
+    EXPECT_EQ(l.IndexOfObject(2), 1);
+    EXPECT_EQ(l[5], ""); // outside: empty
+    l.Strings[1] = "gamma";
+    EXPECT_EQ(l.Get(1), "gamma");
+    int changes = 0;
+    l.OnChanged = [&](TStringsChange, int) { ++changes; };
+    l.BeginUpdate();
+    l.Add("x");
+    l.Add("y");
+    l.EndUpdate();
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(Hints, TheHandlerRewritesOrSuppressesTheText)
+{
+    Application->OnShowHint = [](std::string &hint, bool &canShow) {
+        if (hint.rfind("@@@", 0) == 0)
+            hint = hint.substr(3);
+        else if (hint == "hidden")
+            canShow = false;
+        else
+            hint = "#" + hint;
+    };
+    EXPECT_EQ(Application->HintText("@@@plain"), "plain");
+    EXPECT_EQ(Application->HintText("KEY_HINT"), "#KEY_HINT");
+    EXPECT_EQ(Application->HintText("hidden"), "");
+    EXPECT_EQ(Application->HintText(""), "");
+    Application->OnShowHint = nullptr;
+}
+
+TEST(Mdi, ChildrenOpenHiddenOrMinimisedInTheFrame)
+{
+    TForm frame(nullptr);
+    frame.FormStyle = fsMDIForm;
+    frame.SetBounds(0, 0, 800, 600);
+    Application->MainForm = &frame;
+    frame.Visible = true;
+    auto *editor = new TForm(&frame);
+    editor->Name = "form_Raum";
+    editor->FormStyle = fsMDIChild;
+    editor->WindowState = wsMinimized;
+    EXPECT_EQ(frame.MDIChildCount(), 1);
+    EXPECT_FALSE(editor->Visible); // created hidden, as for a report
+    editor->Visible = true;
+    EXPECT_TRUE(editor->Visible);
+    editor->Left = 200;
+    EXPECT_EQ(editor->Left, 200);
+    EXPECT_EQ(frame.MDIChildren(0), editor);
+    // An MDI child closes to a minimised window by default.
+    editor->WindowState = wsNormal;
+    editor->Close();
+    EXPECT_EQ(editor->WindowState, wsMinimized);
+    EXPECT_TRUE(editor->Visible);
+    Application->MainForm = nullptr;
+    delete editor;
+    EXPECT_EQ(frame.MDIChildCount(), 0);
+}
+
+TEST(Cursor, HourGlassLastsForItsScope)
+{
+    {
+        THourGlass wait;
+        EXPECT_EQ(Screen->Cursor, crHourGlass);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(Screen->Cursor, crDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+} // namespace
