@@ -365,6 +365,18 @@ void TData_AW::CheckData(bool& valid, std::vector<std::string>& messages)
     CheckTermsOfMode(kPointKind, PointElements, mode, valid, messages);
 }
 
+bool TData_AW::DialogValidData(std::vector<std::string>& messages, TForm* form)
+{
+    try {
+        GetData(form);
+    } catch (const std::exception&) {
+        // The check below reports what the form held.
+    }
+    bool valid = true;
+    CheckData(valid, messages);
+    return valid;
+}
+
 void TData_AW::Calculate(TProjectNode* node)
 {
     CheckMessageList.clear();

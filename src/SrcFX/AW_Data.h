@@ -63,7 +63,8 @@ class TData_AW : public TTreeElement {
     std::string GetName() override { return Text(AWRow::NAME); }
     void WriteToList(TProjectNode* node, std::vector<std::string>& lines, int level) override;
     void WriteToList(std::vector<std::string>& lines, int level) override;
-    bool DialogValidData(std::vector<std::string>&, TForm*) override { return false; }
+    // Reads the form into the element (errors while reading do not count), then checks.
+    bool DialogValidData(std::vector<std::string>& messages, TForm* form) override;
     void CheckData(bool& valid, std::vector<std::string>& messages) override;
     void ReadFromList(const std::string& name) override;
     void CloseForm() override {}

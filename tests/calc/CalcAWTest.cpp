@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/AcousticSums.h"
+#include "calc/MassLaw.h"
 
 namespace {
 
@@ -503,6 +504,81 @@ TEST(CalcAW, SiaValuesOnlyUnderSia181)
     EXPECT_EQ(d.Cv, 0);
     EXPECT_EQ(d.DeD, 0);
     EXPECT_EQ(d.DeTot, 0);
+}
+
+TEST(CalcAW, SwitchedOffFacadeFlankAddsNothing)
+{
+    TNumericData_AW d = CaseA();
+    d.AW_Sit_F[1] = 1;
+    d.Flank[1].CHK = true;
+    d.Flank[1].RDd = 61.4L; // from an earlier run
+    d.Wall.AreaElements.push_back(Window(1.2L, 1.5L, 35, AW_FLANK_2));
+    Calc(d);
+    EXPECT_NEAR(D(d.FacadeAreaS), 10.4, 1e-12);
+    EXPECT_EQ(d.Flank[1].RDd, 0); // reset, not an old value
+    EXPECT_EQ(d.Wall.AreaElements[0].Rew, NotAvailable);
+    EXPECT_EQ(d.RewElements, 0);
+}
+
+TEST(CalcAW, TypedValuesStayAndAreRangeChecked)
+{
+    TNumericData_AW d = CaseA();
+    AW_NUMDATA_FLANKE_T& f1 = d.Flank[0];
+    f1.F.CHK_RW = true;
+    f1.F.RW = 1200; // out of range: not available
+    f1.dRFf.CHK = true;
+    f1.dRFf.Value = 4.0L; // a typed lining combination stays
+    d.Wall.AW_CHK_dRDd = true;
+    d.Wall.AW_dRDd = 3.0L;
+    Calc(d);
+    EXPECT_EQ(f1.F.RW, NotAvailable);
+    EXPECT_EQ(f1.dRFf.Value, 4.0L);
+    EXPECT_EQ(d.Wall.AW_dRDd, 3.0L);
+    EXPECT_NEAR(D(d.Wall.AW_RDd), 59.4, 1e-12);
+    // Without the check items the combinations are computed again (no linings: 0).
+    f1.dRFf.CHK = false;
+    d.Wall.AW_CHK_dRDd = false;
+    Calc(d);
+    EXPECT_EQ(f1.dRFf.Value, 0);
+    EXPECT_EQ(d.Wall.AW_dRDd, 0);
+}
+
+TEST(CalcAW, MassRangeAndMasonryFlags)
+{
+    // A heavy facing moves the wall's mass-law evaluation out of its range.
+    TNumericData_AW d = CaseA();
+    d.Wall.AW_CHK_VS1 = true;
+    d.Wall.AW_VS1_Typ = 8;
+    d.Wall.AW_VS1_M = 400; // 350 + 400 = 750 > 720
+    Calc(d);
+    EXPECT_TRUE(d.Wall.AW_OutOfMassRange);
+    EXPECT_NEAR(D(d.Wall.AW_VS1_dR), D(MassLawRwAW(0, 750).Rw - 56.4L - 2), 1e-9);
+    EXPECT_NEAR(D(d.Wall.AW_R), 56.4, 1e-12); // the wall itself lies in its range
+
+    // Maker's masonry (wall type 0): mortar 0 with density class 14 is allowed,
+    // mortar 1 with class 0 is not.
+    TNumericData_AW m = CaseA();
+    AW_LAYERS_T allowed = m.Wall.Layers;
+    allowed.MORTARTYP = 0;
+    allowed.RDKTYP = 14;
+    AW_LAYERS_T refused = allowed;
+    refused.MORTARTYP = 1;
+    refused.RDKTYP = 0;
+    refused.DTYP = 3;
+    m.Wall.Layers = allowed;
+    m.Flank[0].F.Layers = allowed;
+    m.Flank[0].f.Layers = refused;
+    m.AW_Sit_F[0] = 1;  // the room-side flag is not tested in the facade
+    Calc(m);
+    EXPECT_TRUE(m.Wall.AW_MasonryOK);
+    EXPECT_TRUE(m.Flank[0].f.MasonryOK);
+    m.AW_Sit_F[0] = 0;
+    m.Wall.Layers = refused;
+    Calc(m);
+    EXPECT_FALSE(m.Wall.AW_MasonryOK);
+    EXPECT_FALSE(m.Flank[0].f.MasonryOK);
+    EXPECT_NEAR(D(m.Wall.AW_R), 56.4, 1e-12);  // the flags change no value
+    EXPECT_TRUE(m.Flank[0].F.MasonryOK);
 }
 
 } // namespace
