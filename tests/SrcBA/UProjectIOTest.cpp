@@ -367,6 +367,18 @@ TEST_F(ProjectFile, TruncatedAndGarbledInputNeverCrashes)
     }
 }
 
+TEST_F(ProjectFile, OverlongLinesAreValuesLikeOthers)
+{
+    std::vector<std::string> lines = GoldenLines();
+    const std::string longText(1 << 20, 'x');
+    *std::find(lines.begin(), lines.end(), "      T_TEXT = plain") = "      T_TEXT = " + longText;
+    *std::find(lines.begin(), lines.end(), "      T_DEC = 2.5") = "      T_DEC = " + std::string(100000, '7');
+    auto root = ReadProjectLines(lines, "p.son");
+    EXPECT_EQ(TestElement(root.get(), 0, 1)->T_TEXT, longText);
+    EXPECT_EQ(TestElement(root.get(), 0, 1)->T_DEC, "2.5"); // too long for a number: default and a note
+    EXPECT_EQ(Log.Remarks.size(), 2u);
+}
+
 TEST_F(ProjectFile, CalculateVisitsEveryElement)
 {
     auto root = Read(Fixture("golden.son"));
