@@ -39,7 +39,7 @@ template <class T> T *NumberField(const TDataItem &row)
 
 bool IsArray(int type) { return type == DIT_INTARRAY || type == DIT_DECARRAY || type == DIT_TEXTARRAY; }
 
-std::string ItemPlace(int line) { return "File: " + ProjectFileName + "\r\n" + "Line " + std::to_string(line); }
+std::string ItemPlace(int line) { return "File: " + ProjectFileName + "\r\n" + "Line " + IntToText(line); }
 
 [[noreturn]] void Fail(TReadErrorKind kind, const std::string &what, int lineIndex = -1)
 {
@@ -106,7 +106,7 @@ void ReadArray(TDataItem &row, std::string_view value)
     std::vector<std::string> fields = SplitFields(value);
     if (fields.size() != static_cast<size_t>(row.Count))
         Fail(TReadErrorKind::Other,
-             ": " + std::to_string(row.Count) + " values expected for element " + row.Key + ".");
+             ": " + IntToText(row.Count) + " values expected for element " + row.Key + ".");
     int dummy = 0;
     for (const std::string &f : fields) {
         if (row.Type == DIT_INTARRAY && !TryTextToInt(f, dummy))
@@ -432,7 +432,7 @@ void TDataIO::CheckRange(const TDataItem &row, bool &valid, int, std::vector<std
     case DIT_DECARRAY: {
         const auto &texts = StoredArray(row);
         for (size_t i = 0; i < texts.size(); ++i) {
-            const std::string label = row.Description + " (Par-Nr. " + std::to_string(i + 1) + ")";
+            const std::string label = row.Description + " (Par-Nr. " + IntToText(static_cast<long long>(i) + 1) + ")";
             if (row.Type == DIT_INTARRAY)
                 CheckInt(row, texts[i], label, valid, messages);
             else

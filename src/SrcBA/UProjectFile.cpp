@@ -99,7 +99,7 @@ bool SplitKeyLine(const std::string &line, std::string &key, std::string &value)
 
 std::string ReaderPlace(const std::string &inFile)
 {
-    return inFile + "\r\n\n" + ProjectFileName + "\r\n\n" + "at line: " + std::to_string(ReaderMessageLine) + "\r\n\n";
+    return inFile + "\r\n\n" + ProjectFileName + "\r\n\n" + "at line: " + IntToText(ReaderMessageLine) + "\r\n\n";
 }
 
 std::string Indent(int level) { return std::string(static_cast<size_t>(level > 0 ? level : 0) * 2, ' '); }

@@ -8,6 +8,7 @@
 #include "SrcBA/UProjectData.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
+#include "platform/base/Numbers.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
@@ -86,7 +87,7 @@ int ReadVersion()
     if (PeekKey("VERSION"))
         return ReadKeyInt("VERSION");
     ReaderMessageLine = ProjectFileLineIndex + 1;
-    TDataIO::ShowReadMessage("File: " + ProjectFileName + "\r\n" + "Line " + std::to_string(ReaderMessageLine) +
+    TDataIO::ShowReadMessage("File: " + ProjectFileName + "\r\n" + "Line " + IntToText(ReaderMessageLine) +
                              ":  Entry for element VERSION expected. " +
                              "Element created automatically with default value.");
     return 0;

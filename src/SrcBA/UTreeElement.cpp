@@ -3,6 +3,7 @@
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
+#include "platform/base/Numbers.h"
 
 #include <algorithm>
 #include <utility>
@@ -83,7 +84,7 @@ TProjectNode *InsertElementBlock(const std::string &mode, TProjectNode *folderNo
     ExpectBegin(kind.ElementType, kind.ElementBlock);
     std::string name = ReadNodeName();
     if (mode != "no_name_merge")
-        name = "(V" + std::to_string(NextVariantNumber(kind.ElementType)) + ") " + name;
+        name = "(V" + IntToText(NextVariantNumber(kind.ElementType)) + ") " + name;
     const bool expanded = ReadKeyBool("EXPND");
 
     TPendingNode node(folderNode, name);
