@@ -1,0 +1,18 @@
+#pragma once
+// Draws a chart model with a QPainter: on screen, into an image, into a report picture.
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+class QPainter;
+class TChartModel;
+
+struct TChartAxisRange {
+    double Minimum = 0, Maximum = 1, Increment = 1;
+};
+
+// The ranges the painter uses: the axes' own when not automatic, else from the data
+// (bars always include zero).
+void ChartAxisRanges(const TChartModel &chart, TChartAxisRange &bottom, TChartAxisRange &left);
+void PaintChart(const TChartModel &chart, QPainter &painter, const QRect &area, const QFont &font);
+QImage RenderChart(const TChartModel &chart, const QSize &size, const QFont &font);
