@@ -226,7 +226,20 @@ public:
                            size_t first = 1, const TAfterRowWrite &afterRow = {});
     static void WriteDefaults(const TDataItems &items, std::vector<std::string> &lines, const std::string &indent,
                               size_t first = 1);
+
+    // The reverse of InitDataTable: the bound control's state into the row's
+    // value (type 8: the memo's lines joined by CR LF); nothing for a row
+    // without control or of type 4.
+    static void GetFromControl(TDataItem &row, int index = 0);
 };
+
+// Writes the row's value into its bound control with the control's change or
+// click handler detached; nothing for a row without control or of types 4 and
+// 8. Types 5 to 7 go into the grid cell (Col, Row) or an edit; arrays fill the
+// cells along the grid row (down the column when Vertical), or put element
+// `index` into an edit. A control whose class does not suit the item type is
+// an internal error that ends the program.
+void InitDataTable(const TDataItem &row, int index = 0);
 
 // The text storage of a row of types 5 to 8, or nullptr.
 std::string *ItemString(const TDataItem &row);
