@@ -456,6 +456,7 @@ void TDataIO::CheckRange(const TDataItem &row, bool &valid, int, std::vector<std
 
 void TDataIO::ShowReadMessage(const std::string &text)
 {
+    DebugText(text);
     NotifyInfoMessage(0, text);
     NotifyInfoMessage(0, "");
     NotifyProjectModified(true);

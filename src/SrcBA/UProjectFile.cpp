@@ -68,8 +68,8 @@ bool TakeKeyLine(const std::string &key, std::string &value)
 
 bool IsCommentOrEmpty(const std::string &line)
 {
-    const std::string_view t = Trim(line);
-    return t.empty() || t.rfind("//", 0) == 0;
+    const size_t first = line.find_first_not_of(" \t\r\n");
+    return first == std::string::npos || line.compare(first, 2, "//") == 0;
 }
 
 bool SplitKeyView(std::string_view line, std::string_view &key, std::string_view &value)
