@@ -6,6 +6,7 @@
 #include "catalogues/CatalogueFile.h"
 #include "platform/Dialogs.h"
 #include "platform/MinimizeName.h"
+#include "platform/Shell.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
@@ -95,6 +96,7 @@ TCatalogueDialogFrame::TCatalogueDialogFrame(TComponent *Owner, CatalogueKind ki
     btn_UserDB_Edit->OnClick = [this](TObject *s) { btn_UserDB_EditClick(s); };
     btn_DBPath->OnClick = [this](TObject *s) { btn_DBPathClick(s); };
     btn_Accept->OnClick = [this](TObject *s) { btn_AcceptClick(s); };
+    btn_Help->OnClick = [](TObject *) { OpenManual(); };
     cb_Category->OnChange = [this](TObject *) { CategoryChange(); };
     OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
@@ -340,7 +342,8 @@ void TCatalogueDialogFrame::btn_DBPathClick(TObject *)
 void TCatalogueDialogFrame::btn_AcceptClick(TObject *)
 {
     btn_Accept->Enabled = false;
-    HandBack();
+    if (!HandBack())
+        return;
     Closing = true;
     Close();
 }
@@ -349,13 +352,13 @@ void TCatalogueDialogFrame::FormCloseQuery(TObject *, bool &CanClose)
 {
     CanClose = true;
     // In edit mode the grids hold the editor's own construction: nothing to hand back.
-    if (Closing || !btn_Accept->Enabled || InEditMode())
+    if (Closing || !btn_Accept->Enabled || InEditMode() || !AsksOnClose())
         return;
     const int answer = AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), Caption, MB_ICONWARNING | MB_YESNOCANCEL);
     if (answer == IDYES) {
         btn_Accept->Enabled = false;
-        HandBack();
-        Closing = true;
+        Closing = HandBack();
+        CanClose = Closing;
     } else if (answer == IDCANCEL) {
         CanClose = false;
     }
@@ -373,4 +376,12 @@ void TCatalogueDialogFrame::NameEditKeyPress(TObject *, TKeyChar &Key)
 {
     if (Key == u'"')
         Key = 0;
+}
+
+void TCatalogueDialogFrame::OpenManual()
+{
+    // The document is opened as a file with its program: no page argument, no command line.
+    const std::string manual = LanguageIndex == 3 ? "Sonitus_Manual_fr.pdf" : "Sonitus_Manual.pdf";
+    if (!ShellOpenDocument(ProgramFile(JoinPath("Help", manual))))
+        AppMessageBox(GetLngText("MSGBOX_NoHelpFile"), "Sonitus", MB_OK);
 }

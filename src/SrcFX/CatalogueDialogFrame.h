@@ -56,6 +56,8 @@ public:
     void FormCloseQuery(TObject *Sender, bool &CanClose);
     void FormClose(TObject *Sender, TCloseAction &Action);
     void NameEditKeyPress(TObject *Sender, TKeyChar &Key);
+    // Opens the manual of the current language; a message when it cannot be opened.
+    static void OpenManual();
 
     // A box with the catalogue's caption.
     int Box(const std::string &text, unsigned flags = MB_ICONERROR);
@@ -67,8 +69,10 @@ protected:
     virtual void FreeCatalogue() = 0;
     virtual void FillCombos() = 0;
     virtual void CategoryChange() = 0;
-    // The hand-back; true when the dialog may close.
-    virtual void HandBack() = 0;
+    // The hand-back; false keeps the dialog open.
+    virtual bool HandBack() = 0;
+    // The close question about a construction not yet handed back.
+    virtual bool AsksOnClose() const { return true; }
     // Hooks of the state changes.
     virtual void EnterPickMode() {}
     virtual void AfterEnterEditMode() {}

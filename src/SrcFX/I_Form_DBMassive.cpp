@@ -257,17 +257,16 @@ void Tform_DBMassive::cb_DBMassive_ConstructionChange(TObject *)
     EnableAccept();
 }
 
-void Tform_DBMassive::HandBack()
+bool Tform_DBMassive::HandBack()
 {
     const TMassiveGrids g = ReadGrids();
     if (RowCaller()) {
         // A row only receives a construction whose layers give an area mass.
-        if (!HasSelection() || !AcceptMassiveIntoRow(*Host, RowTable, TableRow, cb_Construction->Text, g)) {
+        if (!HasSelection() || !AcceptMassiveIntoRow(*Host, RowTable, TableRow, cb_Construction->Text, g))
             Box(GetLngText("DB_invalid_data"));
-            return;
-        }
-        Host->SetModified();
-        return;
+        else
+            Host->SetModified();
+        return true;
     }
     if (!HasSelection())
         Box(GetLngText("DB_invalid_data"));
@@ -276,6 +275,7 @@ void Tform_DBMassive::HandBack()
                                 MakerCatalogueShown == 1);
     Host->RefreshForm();
     Host->SetModified();
+    return true;
 }
 
 void Tform_DBMassive::btn_UserDB_SaveClick(TObject *)

@@ -40,7 +40,7 @@ protected:
     void FreeCatalogue() override;
     void FillCombos() override;
     void CategoryChange() override;
-    void HandBack() override;
+    bool HandBack() override;
     void EnterPickMode() override { MakeCCtrEditable(); }
     void AfterOpen() override;
     void AfterSwitch() override;

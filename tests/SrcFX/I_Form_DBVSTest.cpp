@@ -1,0 +1,164 @@
+#include "SrcFX/I_Form_DBVS.h"
+
+#include "CatalogueHostForm.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/Settings.h"
+#include "catalogues/DB_VS.h"
+#include "platform/MessageBox.h"
+#include "platform/TRadioButton.h"
+#include "platform/base/Paths.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace catalogues;
+
+namespace {
+
+struct LiningHost : TCatalogueHostForm {
+    LiningHost(CatalogueHostKind kind, const std::string &grid, int columns, int position)
+        : TCatalogueHostForm(kind)
+    {
+        Grid(grid, columns, 2);
+        Lining.Grid = grid;
+        Lining.Position = position;
+        Lining.Caption = "Separating element / lining 1";
+        Lining.Name = "";
+        Lining.S = "0.05";
+        Lining.M = "10";
+        Lining.Type = 0;
+        Lining.M1 = "400";
+        Lining.Rw0 = "55.0";
+        Box("chk_VS_DLw")->Checked = true;
+        Edit("edit_SE_DLw");
+        Edit("edit_K_SE");
+        Create<TRadioButton>("rbtn_Separation_VERT", this, 0, 0, 10, 10);
+    }
+};
+
+class DBVSDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sonitus-vs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        SetSettingsFilePath(dir + "/Sonitus.ini");
+        saved = ProgramFolder();
+        SetProgramFolder(SONITUS_BIN_DIR);
+        SetCatalogueFiles(1);
+        p_DBVS = new DB_VS;
+    }
+    void TearDown() override
+    {
+        delete p_DBVS;
+        p_DBVS = nullptr;
+        SetProgramFolder(saved);
+        std::filesystem::remove_all(dir);
+    }
+    std::string dir, saved;
+};
+
+TEST_F(DBVSDialog, CalculatorOpensWithTheEditorsLiningAndMarksTheEditor)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
+    Tform_DBVS dlg(&host);
+    EXPECT_TRUE(dlg.panel_calc_VS->Visible);
+    EXPECT_EQ(std::string(dlg.lb_VS_fo->Caption), "65");
+    EXPECT_EQ(std::string(dlg.edit_VS_Name->Text), LiningTypeCaption(0)) << "an empty name takes the type";
+    EXPECT_FALSE(dlg.btnUebernehmen->Visible);
+    EXPECT_FALSE(dlg.lb_VSS_Warning->Visible);
+    EXPECT_GE(host.Modified, 1);
+    EXPECT_TRUE(dlg.LiningsOnly);
+}
+
+TEST_F(DBVSDialog, ARefusedTypeFallsBackAndRenamesTheLining)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_F1_VS1", 5, -1);
+    Tform_DBVS dlg(&host);
+    TMessageBoxScript boxes;
+    dlg.cb_VSS_Type->ItemIndex = 4;
+    dlg.cb_VSS_Type->OnChange(dlg.cb_VSS_Type);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_NoValid_VSS_TypA"));
+    EXPECT_EQ(dlg.cb_VSS_Type->ItemIndex, 0);
+    EXPECT_EQ(std::string(dlg.edit_VS_Name->Text), LiningTypeCaption(0));
+    EXPECT_TRUE(dlg.btnUebernehmen->Visible);
+}
+
+TEST_F(DBVSDialog, OkWritesTheFirstLiningOfTheSeparatingElement)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
+    Tform_DBVS dlg(&host);
+    dlg.cb_VSS_Type->ItemIndex = 2;
+    dlg.cb_VSS_Type->OnChange(dlg.cb_VSS_Type);
+    dlg.edit_VS_s->Text = "20";
+    dlg.edit_VS_m->Text = "100";
+    dlg.btnUebernehmen->Click();
+    EXPECT_EQ(host.GridCell("grid_SE_VS1", 0, 1), LiningTypeCaption(2));
+    EXPECT_EQ(host.GridCell("grid_SE_VS1", 2, 1), "20");
+    EXPECT_EQ(host.GridCell("grid_SE_VS1", 4, 1), "2");
+    EXPECT_FALSE(host.ControlChecked("chk_VS_DLw"));
+    EXPECT_EQ(host.ControlText("edit_SE_DLw"), "28.3");
+    EXPECT_TRUE(host.Lining.Grid.empty());
+    EXPECT_EQ(p_DBVS, nullptr);
+}
+
+TEST_F(DBVSDialog, RangeRefusalKeepsTheDialogOpen)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_F1_VS1", 5, -1);
+    Tform_DBVS dlg(&host);
+    TMessageBoxScript boxes;
+    dlg.edit_VS_s->Text = "10000";
+    dlg.btnUebernehmen->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Caption, GetLngText("VSS_Header"));
+    EXPECT_EQ(host.GridCell("grid_F1_VS1", 0, 1), "");
+    EXPECT_NE(p_DBVS, nullptr);
+}
+
+TEST_F(DBVSDialog, OuterGridTakesSystemsOnly)
+{
+    LiningHost host(CatalogueHostKind::AW, "grid_VS_AW_F2", 8, 3);
+    host.Lining.F = "250";
+    host.Lining.S = "15";
+    host.Lining.M = "12";
+    host.Lining.Rw0 = "52.3";
+    host.Lining.M1 = "257.4";
+    Tform_DBVS dlg(&host);
+    EXPECT_FALSE(dlg.LiningsOnly);
+    EXPECT_EQ(dlg.cb_VSS_Type->ItemIndex, 4) << "type A on the outside becomes E silently";
+    EXPECT_EQ(std::string(dlg.edit_VS_WDVS_F->Text), "100");
+    EXPECT_TRUE(dlg.panel_VSS_WDVS->Visible);
+
+    dlg.BitBtn1->Click();
+    EXPECT_FALSE(dlg.panel_calc_VS->Visible);
+    dlg.btn_MakerDB_Load->Click();
+    ASSERT_TRUE(dlg.panel_Catalogue->Visible);
+    // The first category holds five-field linings: unsuitable here.
+    TMessageBoxScript boxes;
+    dlg.cb_Construction->ItemIndex = 0;
+    dlg.cb_Construction->OnChange(dlg.cb_Construction);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(std::string(dlg.lbTxt_VSDB_Typ->Caption), "???");
+    dlg.btn_Accept->Click();
+    EXPECT_EQ(boxes.Count(), 2);
+    EXPECT_NE(p_DBVS, nullptr) << "an unsuitable entry is not accepted";
+    EXPECT_EQ(host.GridCell("grid_VS_AW_F2", 0, 1), "");
+
+    int systems = -1;
+    for (int c = 0; c < dlg.cb_Category->Items->Count; ++c)
+        if (p_DBVS->Categories[c][0].IsWDVS)
+            systems = c;
+    ASSERT_GE(systems, 0);
+    dlg.cb_Category->ItemIndex = systems;
+    dlg.cb_Category->OnChange(dlg.cb_Category);
+    dlg.btn_Accept->Enabled = true;
+    dlg.btn_Accept->Click();
+    const auto written = host.GridCell("grid_VS_AW_F2", 0, 1);
+    EXPECT_FALSE(written.empty());
+    EXPECT_FALSE(host.GridCell("grid_VS_AW_F2", 5, 1).empty());
+    EXPECT_EQ(p_DBVS, nullptr);
+}
+
+} // namespace
