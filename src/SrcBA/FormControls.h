@@ -1,44 +1,13 @@
 #pragma once
-// Helpers of the forms that need the controls: setting a value from code
-// without the control's change or click event (so that only a user's edit
-// counts as a change), the remark memo's limits, the input-error box and the
-// common form style. The pure rules live in SrcBA/FormUtils.
+// Helpers of the forms that need the controls: the remark memo's limits and
+// the input-error box. The pure rules live in SrcBA/FormUtils, the silent
+// setters and the form style in platform/FormHelpers.
 
 #include <string>
 #include <vector>
 
-class TCheckBox;
-class TComboBox;
-class TControl;
 class TForm;
 class TMemo;
-class TRadioButton;
-class TRadioGroup;
-class TScrollBar;
-class TStringGrid;
-
-// Each sets the value with the control's handler detached and puts it back.
-void SetCheckBoxSilently(TCheckBox *box, bool checked);
-void SetRadioCheckedSilently(TRadioButton *button, bool checked);
-void SetRadioCheckedSilently(TCheckBox *box, bool checked);
-void SetComboIndexSilently(TComboBox *combo, int index);
-void SetRadioGroupIndexSilently(TRadioGroup *group, int index);
-// Edits, memos and combo boxes lose their OnChange for the call; other controls
-// take the text as it is.
-void SetTextSilently(TControl *control, const std::string &text);
-// A position outside the bar's range is clamped to the nearer end.
-void SetScrollPosSilently(TScrollBar *bar, int position);
-
-// Mode 0 sets the control's visibility, mode 1 its enabled state; any other
-// mode is an internal error.
-void SetControlState(TControl *control, int mode, bool value);
-
-// No highlighted cell (selection -1, -1, -1, -1); the current cell stays.
-void ClearGridSelection(TStringGrid *grid);
-
-// Panels lose the parent's colour and background, static texts become opaque.
-// Called last by every form's set-up.
-void ApplyClassicFormStyle(TForm *form);
 
 // Brings the memo's lines within the limits (LimitMemoLines) and returns
 // whether a line was longer than maxLength. The memo is rewritten only when

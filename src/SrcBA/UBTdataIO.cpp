@@ -1,11 +1,11 @@
 #include "SrcBA/UBTdataIO.h"
 
 #include "SrcBA/ExprEval.h"
-#include "SrcBA/FormControls.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
+#include "platform/FormHelpers.h"
 #include "platform/TCheckBox.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
