@@ -1,5 +1,6 @@
 #include "SrcFX/AW_Data.h"
 
+#include <cmath>
 #include <span>
 
 #include "SrcBA/FormUtils.h"
@@ -335,6 +336,11 @@ void TData_AW::UpdateNumData()
 {
     InitDataItems();
     TDataIO::TextToValues(DataItems);
+    // A text such as "1e4000" evaluates to infinity; the check refuses it, and the
+    // twin keeps a finite number so that nothing downstream meets it.
+    for (const TDataItem& row : DataItems)
+        if (long double* const* n = std::get_if<long double*>(&row.Number); n && *n)
+            if (!std::isfinite(**n)) **n = 0;
     ConvertSubElements(*this, NumData.Wall);
 }
 

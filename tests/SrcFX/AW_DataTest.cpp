@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <random>
 
 #include "../SrcBA/ProjectEventLog.h"
 #include "SrcBA/LanguageTable.h"
@@ -446,6 +448,67 @@ TEST_F(AW_Project, ExampleOpensCalculatesAndSavesBackUnchanged)
     CalcNorm = oldNorm;
     EXPECT_TRUE(log.Remarks.empty()) << log.Remarks.front();
     EXPECT_EQ(ProjectFileText(WriteProjectLines(root.get())), bytes);
+}
+
+} // namespace
+
+namespace {
+
+bool ResultsFinite(const TNumericData_AW& n)
+{
+    for (long double v :
+         {n.Wall.AW_R, n.Wall.AW_RDd, n.RwWallDdFd, n.RwWallAllPaths, n.RwOpaqueParts, n.RewArea,
+          n.RewLine, n.RewPoint, n.RewElements, n.RwResultingAW, n.RwResultNet, n.KAL, n.DnTw, n.Cv,
+          n.DeD, n.DeTot, n.RFlank, n.RDdw, n.RwRequired})
+        if (!std::isfinite(v)) return false;
+    for (const AW_NUMDATA_FLANKE_T& f : n.Flank)
+        for (long double v : {f.RFf.Value, f.RFd.Value, f.RDf.Value, f.R_RES.Value, f.RDd})
+            if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Values typed or stored anywhere in the example's element blocks: every element
+// that reads either calculates to finite numbers or is refused by its check.
+TEST_F(AW_Project, OddValuesInTheExampleNeverGiveNaNOrACrash)
+{
+    const std::vector<std::string> lines = FileTextLines(ExampleBytes());
+    std::vector<size_t> valueLines;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind("      ", 0) == 0 && lines[i].find(" = ") != std::string::npos)
+            valueLines.push_back(i);
+    ASSERT_GT(valueLines.size(), 1000u);
+    const char* odd[] = {"",    "x",      "0",  "-1",   "-1e30", "1e30",  "1/0",
+                         "0/0", "9999.9", "2*", "a, b", "-0",    "1e4000"};
+    std::mt19937 rng(20261226);
+    const int oldNorm = CalcNorm;
+    int calculated = 0;
+    for (int round = 0; round < 300; ++round) {
+        EventLog log;
+        std::vector<std::string> text = lines;
+        for (int k = 1 + static_cast<int>(rng() % 6); k > 0; --k) {
+            std::string& line = text[valueLines[rng() % valueLines.size()]];
+            line = line.substr(0, line.find(" = ") + 3) + odd[rng() % std::size(odd)];
+        }
+        std::unique_ptr<TProjectNode> root;
+        try {
+            root = ReadProjectLines(text, "odd.son");
+        } catch (const EProjectRead&) {
+            continue;
+        }
+        const std::vector<std::string> written = WriteProjectLines(root.get());
+        EXPECT_EQ(WriteProjectLines(ReadProjectLines(written, "again.son").get()), written);
+        CalcNorm = 1 + static_cast<int>(rng() % 2);
+        root->Element()->Calculate(root.get());
+        TProjectNode* folder = AwFolder(*root);
+        ASSERT_NE(folder, nullptr);
+        for (int i = 0; i < folder->Count(); ++i) {
+            const TNumericData_AW& n = dynamic_cast<TData_AW&>(*folder->Item(i)->Element()).NumData;
+            EXPECT_TRUE(ResultsFinite(n)) << "round " << round << ", wall " << i;
+            calculated += n.RwResultingAW > 0;
+        }
+    }
+    CalcNorm = oldNorm;
+    EXPECT_GT(calculated, 150); // many walls still pass their check and calculate
 }
 
 } // namespace
