@@ -26,12 +26,27 @@ std::string Unescape(const std::string &s)
     return out;
 }
 
-std::vector<std::string> KeysIn(const std::string &text)
+// Lines that are comments as a whole: their examples are no keys.
+std::string WithoutCommentLines(const std::string &text)
 {
-    static const std::regex call(R"re(GetLngText(?:Lines)?\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+    static const std::regex comment(R"re((^|\n)[ \t]*//[^\n]*)re");
+    return std::regex_replace(text, comment, "$1");
+}
+
+// Keys passed to GetLngText/GetLngTextLines, and the keys that data-item
+// tables and folder kinds look up when they are built: the description key
+// of a row ({"KEY", "Description key", DIT_...), a LngDefault("key") and a
+// CaptionKey = "key".
+std::vector<std::string> KeysIn(const std::string &source)
+{
+    static const std::regex call(
+        R"re(GetLngText(?:Lines)?\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|\{\s*"(?:[^"\\]|\\.)*"\s*,\s*"((?:[^"\\]|\\.)*)"\s*,\s*DIT_|LngDefault\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|CaptionKey\s*=\s*"((?:[^"\\]|\\.)+)")re");
+    const std::string text = WithoutCommentLines(source);
     std::vector<std::string> keys;
     for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
-        keys.push_back(Unescape((*m)[1]));
+        for (size_t group = 1; group <= 4; ++group)
+            if ((*m)[group].matched)
+                keys.push_back(Unescape((*m)[group]));
     return keys;
 }
 
@@ -57,6 +72,14 @@ TEST(LanguageKeys, ExtractorFindsLiteralKeys)
                        "c = GetLngText(\"say \\\"hi\\\"\"); d = GetLngText(key); e = GetLngText(\"a\" \"b\");";
     EXPECT_EQ(KeysIn(code), (std::vector<std::string>{"Remarks_Infos", "MSGBOX_Accept_new_data",
                                                       "Invalid input! (Minimum = ", "say \"hi\""}));
+
+    std::string table = "const Def kRows[] = {\n"
+                        "    {\"NAME\", \"HTW: Name\", DIT_TEXT, LngDefault(\"HTW\"), \"?\", \"?\", &T::NAME},\n"
+                        "    {\"V1\", \"HTW: Volume 1\", DIT_DECIMAL, \"0.0\", \"0.0\", \"9999.9\", &T::V1},\n"
+                        "//  {\"X\", \"in a comment\", DIT_TEXT, LngDefault(\"nor this\")},\n"
+                        "};\n"
+                        "kind.CaptionKey = \"DOUBLE WALL\"; std::string url = \"https://a.b\"; GetLngText(\"k\");";
+    EXPECT_EQ(KeysIn(table), (std::vector<std::string>{"HTW: Name", "HTW", "HTW: Volume 1", "DOUBLE WALL", "k"}));
 }
 
 TEST(LanguageKeys, EveryKeyUsedHasItsTexts)
