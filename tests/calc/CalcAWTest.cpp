@@ -568,7 +568,7 @@ TEST(CalcAW, MassRangeAndMasonryFlags)
     m.Wall.Layers = allowed;
     m.Flank[0].F.Layers = allowed;
     m.Flank[0].f.Layers = refused;
-    m.AW_Sit_F[0] = 1;  // the room-side flag is not tested in the facade
+    m.AW_Sit_F[0] = 1; // the room-side flag is not tested in the facade
     Calc(m);
     EXPECT_TRUE(m.Wall.AW_MasonryOK);
     EXPECT_TRUE(m.Flank[0].f.MasonryOK);
@@ -577,8 +577,125 @@ TEST(CalcAW, MassRangeAndMasonryFlags)
     Calc(m);
     EXPECT_FALSE(m.Wall.AW_MasonryOK);
     EXPECT_FALSE(m.Flank[0].f.MasonryOK);
-    EXPECT_NEAR(D(m.Wall.AW_R), 56.4, 1e-12);  // the flags change no value
+    EXPECT_NEAR(D(m.Wall.AW_R), 56.4, 1e-12); // the flags change no value
     EXPECT_TRUE(m.Flank[0].F.MasonryOK);
+}
+
+// The closing step on its own: a 10 m² wall whose value over all paths is 55 dB.
+TNumericData_AW Facade()
+{
+    TNumericData_AW d;
+    d.Wall.AW_AREA = 10;
+    d.Wall.AW_RDd = 56;
+    d.RwWallAllPaths = 55;
+    d.FacadeAreaS = 10;
+    d.RESULT_VHM = 2;
+    d.R_VOLUME = 31.2L;
+    for (AW_NUMDATA_FLANKE_T& fl : d.Flank)
+        fl.CHK = true;
+    return d;
+}
+
+AW_NUMDATA_LINE_T Line(long double l, long double llab, long double dn)
+{
+    AW_NUMDATA_LINE_T e;
+    e.L = l;
+    e.Llab = llab;
+    e.Dnelabw = dn;
+    return e;
+}
+
+struct FacadeCase {
+    const char* what;
+    void (*setup)(TNumericData_AW&);
+    long double (*value)(const TNumericData_AW&);
+    long double expected;
+};
+
+TEST(CalcAWFacadeTotals, ElementsTotalsAndSiaValues)
+{
+    const long double lg = std::log10(2.0L);
+    const FacadeCase cases[] = {
+        {"window 2 m² of Rw 40: referred to S",
+         [](TNumericData_AW& d) { d.Wall.AreaElements.push_back(Window(1, 2, 40)); },
+         [](const TNumericData_AW& d) { return d.Wall.AreaElements[0].Rew; },
+         40 + 10 * std::log10(5.0L)},
+        {"its wall remainder",
+         [](TNumericData_AW& d) { d.Wall.AreaElements.push_back(Window(1, 2, 40)); },
+         [](const TNumericData_AW& d) { return d.Wall.RewOpaque; }, 55 + 10 * std::log10(1.25L)},
+        {"the energetic sum of the rounded parts 56.0 and 47.0",
+         [](TNumericData_AW& d) { d.Wall.AreaElements.push_back(Window(1, 2, 40)); },
+         [](const TNumericData_AW& d) { return d.RwResultingAW; }, 46.5L},
+        {"the window under Rw + Ctr",
+         [](TNumericData_AW& d) {
+             d.RESULT_RwC = 2;
+             d.Wall.AreaElements.push_back(Window(1, 2, 40));
+         },
+         [](const TNumericData_AW& d) { return d.Wall.AreaElements[0].Rew; },
+         36 + 10 * std::log10(5.0L)},
+        {"line of 4 m against 1 m in the laboratory",
+         [](TNumericData_AW& d) { d.Wall.LineElements.push_back(Line(4, 1, 50)); },
+         [](const TNumericData_AW& d) { return d.Wall.LineElements[0].Dnew; },
+         50 - 10 * std::log10(4.0L)},
+        {"line without laboratory length",
+         [](TNumericData_AW& d) { d.Wall.LineElements.push_back(Line(4, 0, 50)); },
+         [](const TNumericData_AW& d) { return d.Wall.LineElements[0].Rew; }, NotAvailable},
+        {"two ventilators of 50 dB",
+         [](TNumericData_AW& d) {
+             AW_NUMDATA_POINT_T p;
+             p.Count = 2;
+             p.Dnew = 50;
+             d.Wall.PointElements.push_back(p);
+         },
+         [](const TNumericData_AW& d) { return d.Wall.PointElements[0].Rew; }, 50 - 10 * lg},
+        {"a point element without count adds nothing",
+         [](TNumericData_AW& d) {
+             AW_NUMDATA_POINT_T p;
+             p.Dnew = 50;
+             d.Wall.PointElements.push_back(p);
+         },
+         [](const TNumericData_AW& d) { return d.RewPoint; }, 0},
+        {"no elements: the opaque value alone", [](TNumericData_AW&) {},
+         [](const TNumericData_AW& d) { return d.RwResultingAW; }, 55},
+        {"K_AL from typed S_S 12.5 and S_G 20",
+         [](TNumericData_AW& d) {
+             d.CHK_SWF = d.CHK_SG = true;
+             d.RESULT_SWF = 12.5L;
+             d.RESULT_SG = 20;
+         },
+         [](const TNumericData_AW& d) { return d.KAL; }, 10 * std::log10(12.5L / 16)},
+        {"net value: R'w,ges - margin - K_AL",
+         [](TNumericData_AW& d) { d.Flank[3].f.AREA = 12.5L; },
+         [](const TNumericData_AW& d) { return d.RwResultNet; }, 55 - 2 - 0.0L},
+        {"DnT,w", [](TNumericData_AW&) {}, [](const TNumericData_AW& d) { return d.DnTw; },
+         55 + 0.0L}, // 0.32 * 31.2 / 10 = 0.998
+        {"direct share of the opaque part", [](TNumericData_AW&) {},
+         [](const TNumericData_AW& d) { return d.RDdw; }, 56},
+        {"flank share: what the direct share leaves of 55 dB", [](TNumericData_AW&) {},
+         [](const TNumericData_AW& d) { return d.RFlank; },
+         -10 * std::log10(std::pow(10.0L, -5.5L) - std::pow(10.0L, -5.6L))},
+    };
+    for (const FacadeCase& c : cases) {
+        TNumericData_AW d = Facade();
+        c.setup(d);
+        CalcAWFacadeTotals(d, CALC_AW_ENV_T{1, 0});
+        EXPECT_NEAR(D(c.value(d)), D(c.expected), 0.0005) << c.what;
+    }
+}
+
+TEST(CalcAWFacadeTotals, SiaVolumeCorrectionBounds)
+{
+    const struct {
+        long double volume, cv;
+    } cases[] = {{199.9L, 0}, {200, 2}, {299.9L, 2}, {300, 3}, {500, 4}, {799.9L, 4}, {800, 5}};
+    for (const auto& c : cases) {
+        TNumericData_AW d = Facade();
+        d.R_VOLUME = c.volume;
+        CalcAWFacadeTotals(d, CALC_AW_ENV_T{2, 0});
+        EXPECT_EQ(d.Cv, c.cv) << D(c.volume);
+        EXPECT_NEAR(D(d.DeD), D(d.DnTw - c.cv - 2), 1e-9);
+        EXPECT_NEAR(D(d.DeTot), D(d.DnTw - c.cv), 1e-9);
+    }
 }
 
 } // namespace
