@@ -306,3 +306,11 @@ void Tform_DBLight::btn_UserDB_DeleteClick(TObject *)
     Closing = true;
     Close();
 }
+
+Tform_DBLight::~Tform_DBLight()
+{
+    if (!FreeDone) {
+        FreeDone = true;
+        FreeCatalogue();
+    }
+}

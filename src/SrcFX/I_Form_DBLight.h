@@ -10,6 +10,9 @@ class Tform_DBLight : public TCatalogueDialogFrame {
 public:
     Tform_DBLight(TComponent *Owner, int Position);
 
+    // The catalogue object is released on every way out, also without a close.
+    ~Tform_DBLight() override;
+
     TMemo *memo_DBLeicht;
     TPanel *panel_Image;
     TImage *image_DBLeicht;

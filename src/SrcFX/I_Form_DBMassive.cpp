@@ -345,3 +345,11 @@ void Tform_DBMassive::grid_CCtrSetEditText(TObject *, int ACol, int ARow, const 
     if (filtered != Value)
         grid_CCtr->Cells[ACol][ARow] = filtered;
 }
+
+Tform_DBMassive::~Tform_DBMassive()
+{
+    if (!FreeDone) {
+        FreeDone = true;
+        FreeCatalogue();
+    }
+}

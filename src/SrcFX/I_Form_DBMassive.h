@@ -14,6 +14,9 @@ public:
     // Double-wall or lift-shaft-wall editor: the row of its table that receives the construction.
     Tform_DBMassive(TComponent *Owner, int Row, const std::string &Table);
 
+    // The catalogue object is released on every way out, also without a close.
+    ~Tform_DBMassive() override;
+
     TStringGrid *grid_DBMassive, *grid_DBMassive_VSS, *grid_Rw, *grid_CCtr;
     TLabel *lb_Rw;
 

@@ -608,3 +608,11 @@ void Tform_DBVS::btn_UserDB_DeleteClick(TObject *)
     Closing = true;
     Close();
 }
+
+Tform_DBVS::~Tform_DBVS()
+{
+    if (!FreeDone) {
+        FreeDone = true;
+        FreeCatalogue();
+    }
+}

@@ -10,6 +10,9 @@ class Tform_DBVS : public TCatalogueDialogFrame {
 public:
     explicit Tform_DBVS(TComponent *Owner);
 
+    // The catalogue object is released on every way out, also without a close.
+    ~Tform_DBVS() override;
+
     // Calculator view.
     TPanel *panel_calc_VS, *panel_VSS_Caption, *panel_fo[4], *panel_VSS_WDVS, *panel_r, *panel_Vormauerung;
     TPanel *panel_calcDLw, *panel_C_2, *panel_Ctr_2, *panel_C_3, *panel_Ctr_3;

@@ -218,3 +218,70 @@ TEST_F(DBMassiveDialog, DoubleWallRowGetsNameAndMassAndAFailedRowIsNotReportedAs
 }
 
 } // namespace
+
+namespace {
+
+// An external-wall editor with the wall's and a room-side flank's controls.
+struct AWHost : TCatalogueHostForm {
+    explicit AWHost(int code) : TCatalogueHostForm(CatalogueHostKind::AW, code)
+    {
+        for (const char *g : {"grid_AW", "grid_Room_f1"})
+            Grid(g, 8);
+        Grid("grid_AW_VS", 8, 2);
+        Grid("grid_AW_VS_Room", 5, 2);
+        Grid("grid_VS_Room_f1", 5, 2);
+        for (const char *e : {"edit_C_AW", "edit_CTR_AW", "edit_C_F1R2", "edit_CTR_F1R2"})
+            Edit(e);
+        for (const char *b : {"chk_Rw_AW", "chk_VS_AW", "chk_VS_AW_Room", "chk_Rw_Room_f1", "chk_VS_Room_f1"})
+            Box(b);
+    }
+};
+
+TEST_F(DBMassiveDialog, ExternalWallHandBackByCodeAndLiningKind)
+{
+    struct Case {
+        int code;
+        const char *category; // the maker's category to pick
+        int kind;             // lining kind of the entry picked
+        const char *box;
+        bool checked;
+    };
+    const Case cases[] = {
+        {10, "Außenwände", 2, "chk_VS_AW", true},
+        {10, "Mauerwerkswände", 1, "chk_VS_AW", false},
+        {15, "Außenwände", 2, "chk_VS_Room_f1", false},
+        {15, "Mauerwerkswände", 1, "chk_VS_Room_f1", true},
+    };
+    for (const auto &c : cases) {
+        if (!p_DBMassiv)
+            p_DBMassiv = new DB_Massiv;
+        AWHost host(c.code);
+        host.SetControlChecked(c.box, !c.checked);
+        host.Clicks.clear();
+        Tform_DBMassive dlg(&host, c.code);
+        dlg.btn_MakerDB_Load->Click();
+        int cat = -1, entry = -1;
+        for (size_t i = 0; i < p_DBMassiv->Categories.size(); ++i)
+            if (p_DBMassiv->Categories[i][0].Category == c.category)
+                for (size_t j = 0; j < p_DBMassiv->Categories[i].size() && entry < 0; ++j)
+                    if (p_DBMassiv->Categories[i][j].VS1.Kind == c.kind)
+                        cat = int(i), entry = int(j);
+        ASSERT_GE(entry, 0) << c.category;
+        dlg.cb_Category->ItemIndex = cat;
+        dlg.cb_Category->OnChange(dlg.cb_Category);
+        dlg.cb_Construction->ItemIndex = entry;
+        dlg.cb_Construction->OnChange(dlg.cb_Construction);
+        const DB_MASSIVE_ELEMENT_T picked = p_DBMassiv->Categories[cat][entry];
+        dlg.btn_Accept->Click();
+        EXPECT_EQ(host.ControlChecked(c.box), c.checked) << c.code << " " << c.category;
+        const std::string grid = c.code == 10 ? "grid_AW_VS" : "grid_VS_Room_f1";
+        if (c.checked) {
+            EXPECT_EQ(host.GridCell(grid, 0, 1), picked.VS1.Name);
+            EXPECT_EQ(host.GridCell(grid, 5, 1), c.code == 10 ? picked.VS1.F : "");
+        }
+        EXPECT_EQ(host.Clicks[c.box], 1) << "the editor's click handler ran";
+        EXPECT_EQ(host.GridCell(c.code == 10 ? "grid_AW" : "grid_Room_f1", 0, 2), picked.Layer2.Name);
+    }
+}
+
+} // namespace
