@@ -47,7 +47,7 @@ long double AreaMass(const AW_LAYERS_T& l)
     return Dot3(l.L1_D, l.L2_D, l.L3_D, l.L1_R, l.L2_R, l.L3_R);
 }
 
-// Step 1: every computed value, also those that a stop after the area check or an
+// Every computed value is reset, also those that a stop after the area check or an
 // unavailable wall would otherwise leave from an earlier run.
 void ResetElements(Wall& w)
 {
@@ -67,8 +67,8 @@ void ResetSide(Side& s)
 {
     s.VS_F0 = 0;
     s.VS_dR = 0;
-    s.OutOfMassRange = 0;
-    s.MasonryOK = 1;
+    s.OutOfMassRange = false;
+    s.MasonryOK = true;
     ResetUnless(s.CHK_M, s.M);
     ResetUnless(s.CHK_RW, s.RW);
 }
@@ -93,8 +93,8 @@ void ResetComputed(TNumericData_AW& d)
     Wall& w = d.Wall;
     w.AW_VS1_F0 = w.AW_VS2_F0 = w.AW_VS1_dR = w.AW_VS2_dR = 0;
     w.AW_VS1_Values.fill(0);
-    w.AW_OutOfMassRange = 0;
-    w.AW_MasonryOK = 1;
+    w.AW_OutOfMassRange = false;
+    w.AW_MasonryOK = true;
     ResetUnless(w.AW_CHK_dRDd, w.AW_dRDd);
     w.RewOpaque = 0;
     w.ElementArea = 0;
@@ -113,7 +113,7 @@ void ResetComputed(TNumericData_AW& d)
     d.RwRequired = NotAvailable;
 }
 
-// Step 2.
+// Masonry flags; they change no value, the remark list reports them.
 bool MasonryFlag(const char* tag, int type, const AW_LAYERS_T& l, int languageIndex)
 {
     return IsValidMasonryCombination(tag, type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP,
@@ -136,7 +136,7 @@ void MasonryChecks(TNumericData_AW& d, int languageIndex)
     }
 }
 
-// Step 4: the switched-off flanks count as well.
+// Areas below 0.5 m² stop the calculation; switched-off flanks count as well.
 bool AreasValid(const TNumericData_AW& d)
 {
     if (!(d.Wall.AW_AREA >= kMinArea)) return false;
@@ -154,7 +154,7 @@ long double MassLawOrMissing(int wallType, long double m, bool& outOfRange)
     return r.Rw;
 }
 
-// Step 5, outer construction F<i>.
+// Outer construction F<i>: mass law, heavy facing, or the catalogue values in the facade.
 void OuterFlankConstruction(Flank& fl, int situation)
 {
     Side& F = fl.F;
@@ -180,7 +180,7 @@ void OuterFlankConstruction(Flank& fl, int situation)
     }
 }
 
-// Step 5, room-side construction f<i>; it carries no heavy facing.
+// Room-side construction f<i>; it carries no heavy facing.
 void RoomFlankConstruction(Flank& fl, int situation)
 {
     Side& f = fl.f;
@@ -206,7 +206,7 @@ void FlankConstructions(TNumericData_AW& d)
     }
 }
 
-// Step 6, the wall D.
+// The wall D; its type-7 facing takes its base from the facing masses of flanks 1 and 3.
 void WallConstruction(TNumericData_AW& d)
 {
     Wall& w = d.Wall;
@@ -251,7 +251,7 @@ void CopyEticsValues(const VS_RESULT_T& v, std::array<long double, 6>& values)
     values = {v.Rw0, v.KWall, v.KDowel, v.KAdhesive, v.DRwStandard, v.DRwEtics};
 }
 
-// Step 8, the wall's linings and direct value.
+// The wall's linings and its direct value.
 void WallDirect(TNumericData_AW& d)
 {
     Wall& w = d.Wall;
@@ -282,7 +282,8 @@ void WallDirect(TNumericData_AW& d)
     }
 }
 
-// Step 9, linings of one flank. A typed lining combination stays, as every typed value.
+// Linings of one flank and the combinations of its three paths. A typed combination
+// stays, as every typed value.
 void FlankLinings(TNumericData_AW& d, Flank& fl, int situation)
 {
     const int RwC = d.RESULT_RwC;
@@ -315,7 +316,7 @@ void FlankLinings(TNumericData_AW& d, Flank& fl, int situation)
                    CombineLiningImprovementsAW(w.AW_CHK_VS1, f.CHK_VS, w.AW_VS1_dR, f.VS_dR));
 }
 
-// Step 9, junction indices with their lower bounds.
+// Junction indices of one flank with their lower bounds.
 void FlankJunction(const TNumericData_AW& d, Flank& fl, int situation)
 {
     const Wall& w = d.Wall;
@@ -333,7 +334,7 @@ void FlankJunction(const TNumericData_AW& d, Flank& fl, int situation)
         SetUnlessTyped(fl.KDf, KijWithLowerBound(k.KDf, l, w.AW_AREA, f.AREA));
 }
 
-// Step 9, path values, the flank's value and the range checks.
+// Path values of one flank, its value over Ff and Df, and the range checks.
 void FlankPathValues(const TNumericData_AW& d, Flank& fl, int situation)
 {
     const Wall& w = d.Wall;
@@ -368,7 +369,7 @@ void FlankPathValues(const TNumericData_AW& d, Flank& fl, int situation)
         v->Value = FlankValueChecked(v->Value, fl.CHK);
 }
 
-void FlankPathsStep(TNumericData_AW& d)
+void AllFlankPaths(TNumericData_AW& d)
 {
     for (int i = 0; i < 4; ++i) {
         Flank& fl = d.Flank[i];
@@ -379,7 +380,7 @@ void FlankPathsStep(TNumericData_AW& d)
     }
 }
 
-// Step 11.
+// The wall over its direct path and all flank paths.
 void WallAllPaths(TNumericData_AW& d)
 {
     const auto& fl = d.Flank;
@@ -391,7 +392,7 @@ void WallAllPaths(TNumericData_AW& d)
     d.RwWallAllPaths = RoundTo1Decimal(all);
 }
 
-// Step 12.
+// Facade area and the direct values of the facade flanks.
 void FacadeFlanks(TNumericData_AW& d)
 {
     d.FacadeAreaS = d.Wall.AW_AREA;
@@ -400,8 +401,7 @@ void FacadeFlanks(TNumericData_AW& d)
         if (fl.CHK || d.AW_Sit_F[i] != kFacadeSituation) continue;
         const long double term = SpectrumTerm(d.RESULT_RwC, fl.F);
         fl.dRDd = CombineLiningImprovementsAW(fl.F.CHK_VS, fl.f.CHK_VS, fl.F.VS_dR, fl.f.VS_dR);
-        if (!fl.CHK_RDd)
-            fl.RDd = RoundTo1Decimal(fl.F.RW + term + fl.dRDd) + (d.RESULT_La - fl.La);
+        if (!fl.CHK_RDd) fl.RDd = RoundTo1Decimal(fl.F.RW + term + fl.dRDd) + (d.RESULT_La - fl.La);
         if (!(fl.RDd >= 0 && fl.RDd <= NotAvailable)) fl.RDd = NotAvailable;
         d.FacadeAreaS += fl.F.AREA;
     }
@@ -421,7 +421,7 @@ void CalcAW(TNumericData_AW& d, const CALC_AW_ENV_T& env)
     WallConstruction(d);
     if (!WallAvailable(d.Wall)) d.Wall.AW_R = NotAvailable;
     WallDirect(d);
-    FlankPathsStep(d);
+    AllFlankPaths(d);
     if (!WallAvailable(d.Wall)) return;
     WallAllPaths(d);
     FacadeFlanks(d);
