@@ -1,5 +1,6 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/UBTdataIO.h"
+#include "SrcBA/UProjectData.h"
 #include "ProjectEventLog.h"
 #include "SrcBA/UProjectFile.h"
 #include "TestElementKind.h"
@@ -46,6 +47,23 @@ TEST(DataItems, TableIsBuiltFromTheRowsWithEndRowAndOwnStorage)
     *ItemString(copy.Items[0]) = "copy";
     EXPECT_EQ(copy.NAME, "copy");
     EXPECT_NE(e.NAME, "copy");
+}
+
+TEST(DataItems, TablesFollowTheLanguage)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int saved = LanguageIndex;
+    for (int language : {1, 3, 1}) {
+        LanguageIndex = language;
+        TProjectData project;
+        EXPECT_EQ(project.Items[0].Description, GetLngText("Prj: Name"));
+        EXPECT_EQ(project.Items[0].Default, GetLngText("New project"));
+    }
+    LanguageIndex = 3;
+    const std::string french = TProjectData().Items[0].Description;
+    LanguageIndex = 1;
+    EXPECT_NE(TProjectData().Items[0].Description, french);
+    LanguageIndex = saved;
 }
 
 TEST(DataItems, DefaultsAndValueTextsByType)
