@@ -59,6 +59,8 @@ void AppendSingleLine(const std::string &text, std::string &out)
 {
     const size_t from = out.size();
     out += text;
+    if (text.find('\n') == std::string::npos && text.find('\r') == std::string::npos)
+        return;
     for (size_t i = from; i < out.size(); ++i)
         if (out[i] == '\r' || out[i] == '\n')
             out[i] = ' ';
