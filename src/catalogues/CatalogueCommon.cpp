@@ -1,6 +1,7 @@
 #include "catalogues/CatalogueCommon.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/UProjectEvents.h"
 #include "platform/MessageBox.h"
 #include "SrcBA/Settings.h"
 #include "platform/base/Files.h"
@@ -82,7 +83,10 @@ CatalogueReporter &CatalogueReporting()
 {
     static CatalogueReporter reporter{
         [](const std::string &text, const std::string &caption) { AppMessageBox(text, caption, MB_ICONERROR); },
-        nullptr};
+        [](const STRVECTOR_T &lines) {
+            for (const std::string &line : lines)
+                NotifyInfoMessage(0, line);
+        }};
     return reporter;
 }
 

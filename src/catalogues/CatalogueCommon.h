@@ -38,8 +38,9 @@ const std::string &MakerCatalogueFile(CatalogueKind kind);
 bool IsMakerCatalogue(CatalogueKind kind, const std::string &path);
 
 // Where a load's failure box and the remark-list lines go. The box goes to
-// AppMessageBox (error icon); the lines are dropped until the project tree window
-// installs its remark list (ShowInfoLines); tests install recorders.
+// AppMessageBox (error icon); the lines go one by one, as plain lines (kind 0), to
+// the project tree window's remark list through NotifyInfoMessage (nothing is shown
+// while no window is open); tests install recorders.
 struct CatalogueReporter {
     std::function<void(const std::string &text, const std::string &caption)> FailureBox;
     std::function<void(const STRVECTOR_T &lines)> InfoLines;

@@ -128,3 +128,26 @@ TEST(CatalogueReporting, FailureBoxGoesToTheApplicationMessageBox)
 }
 
 } // namespace
+
+#include "SrcBA/UProjectEvents.h"
+
+namespace {
+
+TEST(CatalogueReporting, ReloadSendsTheErrorBlockToTheRemarkList)
+{
+    TMessageBoxScript script;
+    std::vector<std::pair<int, std::string>> remarks;
+    const TProjectEvents saved = ProjectEvents;
+    ProjectEvents.AddInfoMessage = [&](int kind, const std::string &text) { remarks.emplace_back(kind, text); };
+    p_DBVS = new DB_VS;
+    p_DBVS->Path = "/nonexistent/user.DBP";
+    EXPECT_FALSE(ReloadLiningCatalogue());
+    ProjectEvents = saved;
+    delete p_DBVS;
+    p_DBVS = nullptr;
+    ASSERT_EQ(remarks.size(), 6u);
+    EXPECT_EQ(remarks[1], std::make_pair(0, "***" + GetLngText("ERROR") + "***"));
+    EXPECT_EQ(remarks[5].second, "  ");
+}
+
+} // namespace
