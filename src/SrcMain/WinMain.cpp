@@ -1,32 +1,45 @@
-// Until the main window exists: check the language file, then show one window.
+// Start-up: the language file must be there and valid (else a box and exit code 1,
+// no window), then the splash, the application title, the main window, the hidden
+// report forms and the message loop.
+#include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/ReportForms.h"
+#include "SrcBA/Settings.h"
+#include "SrcMain/Main.h"
 #include "SrcMain/Startup.h"
+#include "SrcMain/StartupSteps.h"
+#include "SrcMain/USplash.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
 
 namespace {
 
-void ShowStartError(const std::string &text)
-{
-    QMessageBox box(QMessageBox::Critical, "Sonitus", QString::fromStdString(text), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
+void ShowStartError(const std::string &text) { AppMessageBox(text, "Sonitus", MB_OK | MB_ICONERROR); }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (int code = CheckLanguageAtStart(ShowStartError))
+    SetDecimalPoint();
+    LocateSettingsFile();
+    auto *splash = new TSplashForm(nullptr, false);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    if (int code = CheckLanguageAtStart(ShowStartError)) {
+        delete splash;
         return code;
-    QLabel window(QString::fromStdString(GetLngText("StartWindow_Text")));
-    window.setTextFormat(Qt::PlainText);
-    window.setAlignment(Qt::AlignCenter);
-    window.setWindowTitle(QString::fromStdString(GetLngText("SONITUS")));
-    window.resize(480, 240);
-    window.show();
-    return app.exec();
+    }
+    splash->Show();
+    app.processEvents();
+    Application->Title = GetLngText("SONITUS");
+    RegisterElementKinds();
+    TMainForm mainForm(nullptr, CommandLineProject(argc, argv));
+    mainForm.SetSplash(splash);
+    CreateReportForms();
+    mainForm.Show();
+    const int code = app.exec();
+    FreeReportForms();
+    return code;
 }

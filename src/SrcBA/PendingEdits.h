@@ -1,0 +1,18 @@
+#pragma once
+// Going through the main window's child windows for changes not yet applied.
+#include <functional>
+#include <vector>
+
+class TForm;
+
+// The child windows of the main window's frame (none without a main window).
+std::vector<TForm *> MainChildForms();
+
+// For each window with unapplied changes (TPendingChanges::HasChanges): shows it
+// and asks "MSGBOX_Accept_new_data" (Yes, No, Cancel). Any answer but Yes, or an
+// ApplyChanges that fails, ends with false. True when every pending window was applied.
+bool AcceptPendingEdits(const std::vector<TForm *> &forms);
+
+// Brings the first window of a kind with unapplied changes to the front; true
+// when there was one. `ofKind` tells the kind (a dynamic_cast to the editor class).
+bool ShowFirstChangedForm(const std::vector<TForm *> &forms, const std::function<bool(TForm *)> &ofKind);

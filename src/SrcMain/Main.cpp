@@ -1,0 +1,675 @@
+#include "SrcMain/Main.h"
+
+#include "SrcBA/HelpDocuments.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/PendingEdits.h"
+#include "SrcBA/Settings.h"
+#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProjectFile.h"
+#include "SrcBA/UProjectIO.h"
+#include "SrcBA/UTreeElement.h"
+#include "SrcFX/AW_Folder.h"
+#include "SrcFX/II_HTW_Folder.h"
+#include "SrcFX/LW_Folder.h"
+#include "SrcFX/RaumSituation_Data.h"
+#include "SrcMain/HintRule.h"
+#include "SrcMain/MainPictures.h"
+#include "SrcMain/StartupSteps.h"
+#include "SrcMain/UStandardPanel.h"
+#include "SrcMain/ULanguagePanel.h"
+#include "SrcMain/USplash.h"
+#include "SrcMain/UStartDialog.h"
+#include "catalogues/CatalogueCommon.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Menus.h"
+#include "platform/MessageBox.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
+#include "platform/TSpeedButton.h"
+#include "platform/TStringGrid.h"
+#include "platform/TTimer.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+TMainFormHooks MainFormHooks;
+
+TMainForm *MainWindow() { return dynamic_cast<TMainForm *>(MainForm); }
+
+void RegisterElementKinds()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    RegisterFolderKindRaumSituation();
+    RegisterFolderKindHTW();
+    RegisterFolderKindAW();
+    RegisterFolderKindLW();
+}
+
+namespace {
+
+constexpr int kToolBarHeight = 55;
+
+bool HasSonExtension(const std::string &path)
+{
+    std::string ext = fs::path(path).extension().string();
+    for (char &c : ext)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".son";
+}
+
+std::string AbsolutePath(const std::string &path)
+{
+    std::error_code ec;
+    const fs::path p = fs::absolute(path, ec);
+    return ec ? path : p.lexically_normal().string();
+}
+
+void ErrorBox(const std::string &text) { AppMessageBox(text, "Sonitus", MB_OK | MB_ICONERROR); }
+
+// A menu caption shows "&" literally only when doubled.
+std::string MenuText(const std::string &text)
+{
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '&')
+            out += '&';
+    }
+    return out;
+}
+
+TMenuItem *AddItem(TComponent *owner, TMenuItem *parent, const std::string &name)
+{
+    auto *item = new TMenuItem(owner);
+    item->Name = name;
+    parent->Add(item);
+    return item;
+}
+
+TImage *HiddenImage(TForm *form, const std::string &name, const QImage &picture)
+{
+    TImage *image = form->Create<TImage>(name, form, 0, 0, picture.width() ? picture.width() : 16,
+                                         picture.height() ? picture.height() : 16);
+    image->Visible = false;
+    image->Picture->SetImage(picture);
+    return image;
+}
+
+TStringGrid *HiddenGrid(TForm *form, const std::string &name, int cols, int rows, int fixedCols)
+{
+    TStringGrid *grid = form->Create<TStringGrid>(name, form, 0, 0, 100, 50);
+    grid->Visible = false;
+    grid->ColCount = cols;
+    grid->RowCount = rows;
+    grid->FixedRows = 1;
+    grid->FixedCols = fixedCols;
+    return grid;
+}
+
+// The menu and tool-bar captions by language key.
+struct TCaptionRow {
+    TMenuItem *TMainForm::*Item;
+    const char *Key;
+};
+constexpr TCaptionRow kMenuCaptions[] = {
+    {&TMainForm::mnu_File, "Menu_File"},         {&TMainForm::mnu_NewProject, "Menu_NewProject"},
+    {&TMainForm::mnu_Open, "Menu_Open"},         {&TMainForm::mnu_Save, "Menu_Save"},
+    {&TMainForm::mnu_SaveAs, "Menu_SaveAs"},     {&TMainForm::mnu_Close, "Menu_Close"},
+    {&TMainForm::mnu_Recent, "Menu_Recent"},     {&TMainForm::mnu_Exit, "Menu_Exit"},
+    {&TMainForm::mnu_Options, "Menu_Options"},   {&TMainForm::mnu_Language, "Menu_Language"},
+    {&TMainForm::mnu_Standard, "Menu_Standard"}, {&TMainForm::mnu_Help, "Menu_Help"},
+    {&TMainForm::mnu_Manual, "Menu_Manual"},     {&TMainForm::mnu_Intro, "Menu_Intro"},
+    {&TMainForm::mnu_About, "Menu_About"},
+};
+
+} // namespace
+
+TMainForm::TMainForm(TComponent *Owner, std::string commandLineProject) : TForm(Owner)
+{
+    MainForm = this;
+    Application->MainForm = this;
+    FormCreate();
+    // Constructor body, after the create handler.
+    if (MainFormHooks.CreateTextureCaches)
+        MainFormHooks.CreateTextureCaches();
+    // The private temporary folder; TEMP and TMP of the process stay as they are.
+    ViewBitmapFile = TempFolder().empty() ? "" : TempFolder() + "SonitusView.bmp";
+    if (!ViewBitmapFile.empty())
+        std::remove(ViewBitmapFile.c_str());
+    FCommandLineProject = std::move(commandLineProject);
+    MassiveCopyBuffer = _sgrid_CandP_GridMassive_;
+    LiningCopyBuffer = _grid_CandP_VS_;
+    LightweightCopyBuffer = _sgrid_CandP_GridLeicht_;
+}
+
+TMainForm::~TMainForm()
+{
+    ProjectEvents.MarkProjectModified = nullptr;
+    FProject.reset();
+    MassiveCopyBuffer = LiningCopyBuffer = LightweightCopyBuffer = nullptr;
+    if (Application->MainForm == this)
+        Application->MainForm = nullptr;
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::FormCreate()
+{
+    Name = "MainForm";
+    FormStyle = fsMDIForm;
+    SetBounds(40, 40, 1100, 760);
+    SettingsFilePath(); // located once, by WinMain (or set by the caller)
+    CreateMenus();
+    CreateToolBar();
+    CreateHiddenControls();
+    if (MainFormHooks.CreateFormGLContext)
+        MainFormHooks.CreateFormGLContext(panel_OGL_Main);
+    if (MainFormHooks.CreateReportGLContext)
+        MainFormHooks.CreateReportGLContext(Panel_Test);
+    ReadSettings();
+    SetProgramPaths();
+    const LngLoadStatus status = LoadLanguageFile(LanguageFilePath());
+    if (status != LngLoadStatus::Ok)
+        ErrorBox(LngLoadErrorText(status, LanguageFilePath()));
+    SetCaptions();
+    Application->OnShowHint = &TMainForm::AppShowHint;
+    ProjectEvents.MarkProjectModified = [this](bool modified) {
+        FProjectModified = modified;
+        UpdateSaveButton();
+        UpdateCaption();
+    };
+    tmr_Start = new TTimer(this);
+    tmr_Start->Name = "tmr_Start";
+    tmr_Start->Interval = 50;
+    tmr_Start->OnTimer = [this](TObject *) {
+        tmr_Start->Enabled = false;
+        RunStartSteps();
+    };
+    tmr_Update = new TTimer(this);
+    tmr_Update->Name = "tmr_Update";
+    tmr_Update->Interval = 10000;
+    tmr_Update->OnTimer = [this](TObject *) {
+        tmr_Update->Enabled = false;
+        if (MainFormHooks.AutomaticUpdateCheck)
+            MainFormHooks.AutomaticUpdateCheck();
+    };
+    OnResize = [this](TObject *) { Layout(); };
+    OnCloseQuery = [this](TObject *, bool &CanClose) { CanClose = CloseProject(); };
+    OnClose = [](TObject *, TCloseAction &) {
+        if (MainFormHooks.ReleaseFormGLContext)
+            MainFormHooks.ReleaseFormGLContext();
+    };
+    Layout();
+    UpdateSaveButton();
+}
+
+TNotifyEvent TMainForm::Command(std::function<void()> f)
+{
+    return [this, f = std::move(f)](TObject *) {
+        if (CommandsAllowed())
+            f();
+    };
+}
+
+void TMainForm::CreateMenus()
+{
+    MainMenu1 = new TMainMenu(this);
+    MainMenu1->Name = "MainMenu1";
+    TMenuItem *root = MainMenu1->Items;
+    mnu_File = AddItem(this, root, "mnu_File");
+    mnu_NewProject = AddItem(this, mnu_File, "mnu_NewProject");
+    mnu_NewProject->OnClick = Command([this] { NewProject(); });
+    mnu_Open = AddItem(this, mnu_File, "mnu_Open");
+    mnu_Open->OnClick = Command([this] { OpenProjectDialog(); });
+    mnu_Save = AddItem(this, mnu_File, "mnu_Save");
+    mnu_Save->OnClick = Command([this] { SaveProject(); });
+    mnu_SaveAs = AddItem(this, mnu_File, "mnu_SaveAs");
+    mnu_SaveAs->OnClick = Command([this] { SaveProjectAs(); });
+    mnu_Close = AddItem(this, mnu_File, "mnu_Close");
+    mnu_Close->OnClick = Command([this] { CloseProject(); });
+    AddItem(this, mnu_File, "mnu_Line1")->Caption = "-";
+    mnu_Recent = AddItem(this, mnu_File, "mnu_Recent");
+    AddItem(this, mnu_File, "mnu_Line2")->Caption = "-";
+    mnu_Exit = AddItem(this, mnu_File, "mnu_Exit");
+    mnu_Exit->OnClick = [this](TObject *) { Close(); };
+    mnu_Options = AddItem(this, root, "mnu_Options");
+    // The two panels are how a pending choice is made: never gated.
+    mnu_Language = AddItem(this, mnu_Options, "mnu_Language");
+    mnu_Language->OnClick = [this](TObject *) { ChooseLanguage(); };
+    mnu_Standard = AddItem(this, mnu_Options, "mnu_Standard");
+    mnu_Standard->OnClick = [this](TObject *) { ChooseStandard(); };
+    mnu_Help = AddItem(this, root, "mnu_Help");
+    mnu_Manual = AddItem(this, mnu_Help, "mnu_Manual");
+    mnu_Manual->OnClick = Command([] { OpenManualAtPage("Main_Form"); });
+    mnu_Intro = AddItem(this, mnu_Help, "mnu_Intro");
+    mnu_Intro->OnClick = Command([] { OpenHelpDocument(IntroductionFilePath()); });
+    mnu_About = AddItem(this, mnu_Help, "mnu_About");
+    mnu_About->OnClick = [](TObject *) { ShowAboutBox(); };
+    Menu = MainMenu1;
+}
+
+void TMainForm::CreateToolBar()
+{
+    ToolBar_Panel = Create<TPanel>("ToolBar_Panel", this, 0, 0, 1100, kToolBarHeight);
+    ToolBar_Panel->Color = RGBColor(242, 242, 249);
+    ToolBar_Panel->Caption = "";
+    struct Row {
+        TSpeedButton *TMainForm::*Button;
+        const char *Name, *Hint;
+        std::function<void()> Action;
+    };
+    const Row rows[] = {
+        {&TMainForm::sbtn_New, "sbtn_New", "Hint_NewProject", [this] { NewProject(); }},
+        {&TMainForm::sbtn_Open, "sbtn_Open", "Hint_OpenProject", [this] { OpenProjectDialog(); }},
+        {&TMainForm::sbtn_Save, "sbtn_Save", "Hint_SaveProject", [this] { SaveProject(); }},
+        {&TMainForm::sbtn_Help, "sbtn_Help", "Hint_Help", [] { OpenManualAtPage("Main_Form"); }},
+    };
+    int left = 6;
+    for (const Row &r : rows) {
+        TSpeedButton *b = Create<TSpeedButton>(r.Name, ToolBar_Panel, left, 6, 72, 42);
+        b->Hint = r.Hint;
+        b->Flat = true;
+        b->OnClick = Command(r.Action);
+        this->*r.Button = b;
+        left += 76;
+    }
+    lb_Flag = Create<TStaticText>("lb_Flag", ToolBar_Panel, left + 20, 18, 30, 20);
+    lb_Flag->Caption = "DE";
+    lb_Flag->Hint = "LanguageFlag";
+    lb_Flag->OnClick = [this](TObject *) { ChooseLanguage(); };
+    lb_DIN = Create<TStaticText>("lb_DIN", ToolBar_Panel, left + 56, 18, 34, 20);
+    lb_DIN->Caption = "DIN";
+    lb_DIN->Hint = "SelectStandard";
+    lb_DIN->OnClick = [this](TObject *) { ChooseStandard(); };
+    lb_SIA = Create<TStaticText>("lb_SIA", ToolBar_Panel, left + 56, 18, 34, 20);
+    lb_SIA->Caption = "SIA";
+    lb_SIA->Hint = "SelectStandard";
+    lb_SIA->OnClick = [this](TObject *) { ChooseStandard(); };
+}
+
+void TMainForm::CreateHiddenControls()
+{
+    panel_FormColor = Create<TPanel>("panel_FormColor", this, 0, 0, 20, 20);
+    panel_FormColor->Color = RGBColor(234, 234, 244);
+    panel_TabColor = Create<TPanel>("panel_TabColor", this, 0, 0, 20, 20);
+    panel_TabColor->Color = RGBColor(120, 136, 169);
+    panel_OGL_Main = Create<TPanel>("panel_OGL_Main", this, 0, 0, 129, 65);
+    Panel_Test = Create<TPanel>("Panel_Test", this, 0, 0, 129, 65);
+    for (TPanel *p : {panel_FormColor, panel_TabColor, panel_OGL_Main, Panel_Test})
+        p->Visible = false;
+    _sgrid_CandP_GridMassive_ = HiddenGrid(this, "_sgrid_CandP_GridMassive_", 8, 5, 0);
+    // Eight columns: the external wall's outer linings have eight.
+    _grid_CandP_VS_ = HiddenGrid(this, "_grid_CandP_VS_", 8, 2, 0);
+    _sgrid_CandP_GridLeicht_ = HiddenGrid(this, "_sgrid_CandP_GridLeicht_", 6, 2, 0);
+    TGridOptions editing = _sgrid_CandP_GridLeicht_->Options;
+    _sgrid_CandP_GridLeicht_->Options = editing << goEditing;
+    img_Leer = HiddenImage(this, "img_Leer", QImage());
+    img_Empty = HiddenImage(this, "img_Empty", VerdictPicture(TVerdictPicture::Empty));
+    img_OK = HiddenImage(this, "img_OK", VerdictPicture(TVerdictPicture::OK));
+    img_noOK = HiddenImage(this, "img_noOK", VerdictPicture(TVerdictPicture::NotOK));
+    img_MakernoOK = HiddenImage(this, "img_MakernoOK", VerdictPicture(TVerdictPicture::MakerNotOK));
+    img_User_noOK = HiddenImage(this, "img_User_noOK", VerdictPicture(TVerdictPicture::UserNotOK));
+    imgFlankON = HiddenImage(this, "imgFlankON", FlankPicture(true));
+    imgFlankOFF = HiddenImage(this, "imgFlankOFF", FlankPicture(false));
+    img_Maker_Logo_Bitmap = HiddenImage(this, "img_Maker_Logo_Bitmap", MakerLogoPicture());
+    img_GraficON = Create<TSpeedButton>("img_GraficON", this, 0, 0, 22, 22);
+    img_GraficON->SetGlyph(GraficGlyph(true));
+    img_GraficOFF = Create<TSpeedButton>("img_GraficOFF", this, 0, 0, 22, 22);
+    img_GraficOFF->SetGlyph(GraficGlyph(false));
+    img_GraficON->Visible = img_GraficOFF->Visible = false;
+}
+
+void TMainForm::ReadSettings()
+{
+    LanguageIndex = IniReadInt(IniSection::Program, IniKey::Language, 0);
+    CalcNorm = IniReadInt(IniSection::Program, IniKey::CalcNorm, 0);
+    InitialFolder = IniReadString(IniSection::Program, IniKey::InitialDir, ExamplesFolder());
+    FRecent.Load();
+}
+
+void TMainForm::SetProgramPaths() { catalogues::SetCatalogueFiles(LanguageIndex); }
+
+void TMainForm::SetCaptions()
+{
+    Application->Title = GetLngText("SONITUS");
+    for (const TCaptionRow &r : kMenuCaptions)
+        (this->*r.Item)->Caption = GetLngText(r.Key);
+    sbtn_New->Caption = GetLngText("Menu_NewProject_Short");
+    sbtn_Open->Caption = GetLngText("Menu_Open_Short");
+    sbtn_Save->Caption = GetLngText("Menu_Save_Short");
+    sbtn_Help->Caption = "?";
+    static const char *const kFlags[] = {"DE", "DE", "CH", "FR"};
+    lb_Flag->Caption = kFlags[IsValidLanguageIndex(LanguageIndex) ? LanguageIndex : 0];
+    lb_DIN->Visible = CalcNorm != 2;
+    lb_SIA->Visible = CalcNorm == 2;
+    SetHelpPages();
+    RebuildRecentMenu();
+    UpdateCaption();
+}
+
+void TMainForm::UpdateCaption()
+{
+    std::string title = GetLngText("SONITUS");
+    if (FProject) {
+        title += " - " + (FProjectFile.empty() ? GetLngText("Caption_NewProject") : FProjectFile);
+        if (FProjectModified)
+            title += " *";
+    }
+    Caption = title;
+}
+
+void TMainForm::UpdateSaveButton()
+{
+    sbtn_Save->Enabled = FProject && FProjectModified;
+    mnu_Save->Enabled = FProject != nullptr;
+    mnu_SaveAs->Enabled = FProject != nullptr;
+    mnu_Close->Enabled = FProject != nullptr;
+}
+
+void TMainForm::Layout()
+{
+    int top = 0;
+    if (auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly))
+        top = bar->sizeHint().height();
+    ToolBar_Panel->SetBounds(0, top, Width, kToolBarHeight);
+    if (MDIClient())
+        MDIClient()->setGeometry(0, top + kToolBarHeight, Width, std::max(0, Height - top - kToolBarHeight));
+}
+
+void TMainForm::RebuildRecentMenu()
+{
+    mnu_Recent->Clear();
+    const auto &items = FRecent.Items();
+    for (int i = 0; i < int(items.size()); ++i) {
+        TMenuItem *item = AddItem(this, mnu_Recent, "mnu_Recent" + std::to_string(i + 1));
+        item->Caption = "&" + std::to_string((i + 1) % 10) + " " + MenuText(items[size_t(i)]);
+        item->OnClick = Command([this, i] { OpenRecent(i); });
+    }
+    mnu_Recent->Enabled = !items.empty();
+}
+
+bool TMainForm::CommandsAllowed() const
+{
+    return IsValidLanguageIndex(LanguageIndex) && IsValidCalcNorm(CalcNorm);
+}
+
+void TMainForm::AppShowHint(std::string &HintStr, bool &CanShow)
+{
+    HintStr = TranslateHintText(HintStr);
+    CanShow = !HintStr.empty();
+}
+
+// ---- start-up ----
+
+void TMainForm::RunStartSteps()
+{
+    if (FSplash) {
+        FSplash->Close();
+        FSplash = nullptr;
+    }
+    for (;;) {
+        switch (NextStartStep(LanguageIndex, CalcNorm, FCommandLineProject)) {
+        case TStartStep::LanguagePanel:
+            if (!ChooseLanguage())
+                return;
+            break;
+        case TStartStep::StandardPanel:
+            if (!ChooseStandard())
+                return;
+            break;
+        case TStartStep::OpenProject: {
+            const std::string path = std::exchange(FCommandLineProject, "");
+            OpenProject(path);
+            return;
+        }
+        case TStartStep::StartDialog:
+            ShowStartDialog();
+            return;
+        }
+    }
+}
+
+void TMainForm::ShowStartDialog()
+{
+    TStartForm dialog(nullptr);
+    if (dialog.ShowModal() != mrOk)
+        return;
+    switch (dialog.Choice) {
+    case TStartChoice::NewProject: NewProject(); break;
+    case TStartChoice::OpenProject: OpenProjectDialog(); break;
+    case TStartChoice::Example: OpenProject(dialog.ExamplePath); break;
+    case TStartChoice::None: break;
+    }
+}
+
+bool TMainForm::ChooseLanguage()
+{
+    TLanguagePanel panel(nullptr, LanguageIndex);
+    if (panel.ShowModal() != mrOk)
+        return false;
+    const int chosen = panel.Chosen();
+    if (chosen != LanguageIndex && FProject) {
+        if (AppMessageBox(GetLngText("MSGBOX_ChangeLanguage"), "Sonitus", MB_YESNO | MB_ICONWARNING) != IDYES)
+            return false;
+        if (!CloseProject())
+            return false;
+    }
+    ApplyLanguage(chosen);
+    return true;
+}
+
+void TMainForm::ApplyLanguage(int languageIndex)
+{
+    LanguageIndex = languageIndex;
+    IniWriteInt(IniSection::Program, IniKey::Language, languageIndex);
+    SetProgramPaths();
+    SetCaptions();
+}
+
+bool TMainForm::ChooseStandard()
+{
+    TStandardPanel panel(nullptr, CalcNorm);
+    if (panel.ShowModal() != mrOk)
+        return false;
+    return ApplyStandard(panel.Chosen());
+}
+
+bool TMainForm::ApplyStandard(int calcNorm)
+{
+    if (calcNorm != CalcNorm && FProject) {
+        if (AppMessageBox(GetLngText("MSGBOX_ChangeStandard"), "Sonitus", MB_YESNO | MB_ICONWARNING) != IDYES)
+            return false;
+        // The normal close, with its save question: Cancel keeps the project and the standard.
+        if (!CloseProject())
+            return false;
+    }
+    CalcNorm = calcNorm;
+    IniWriteInt(IniSection::Program, IniKey::CalcNorm, calcNorm);
+    SetCaptions();
+    return true;
+}
+
+// ---- projects ----
+
+void TMainForm::ShowProjectTree()
+{
+    // The project tree window (TFElementeTree) shows FProject here once it exists.
+}
+
+bool TMainForm::TakeProject(std::unique_ptr<TProjectNode> node, const std::string &path)
+{
+    FProject = std::move(node);
+    FProjectFile = path;
+    if (TTreeElement *root = FProject->Element())
+        RunGuarded([&] { root->Calculate(FProject.get()); });
+    ShowProjectTree();
+    UpdateSaveButton();
+    UpdateCaption();
+    return true;
+}
+
+bool TMainForm::NewProject()
+{
+    if (!CommandsAllowed() || !CloseProject())
+        return false;
+    FProjectModified = false;
+    std::unique_ptr<TProjectNode> node;
+    try {
+        node = ReadProjectLines(NewProjectLines(), "");
+    } catch (const EProjectRead &e) {
+        ErrorBox(e.what());
+        return false;
+    }
+    return TakeProject(std::move(node), "");
+}
+
+bool TMainForm::OpenProject(const std::string &path)
+{
+    if (!CommandsAllowed())
+        return false;
+    if (!HasSonExtension(path)) {
+        ErrorBox(GetLngText("MSGBOX_NoProjectFile") + "\n" + path);
+        return false;
+    }
+    if (!FileExists(path)) {
+        ErrorBox(GetLngText("MSGBOX_ProjectFileMissing") + "\n" + path);
+        return false;
+    }
+    if (!CloseProject())
+        return false;
+    const std::string file = AbsolutePath(path);
+    FProjectModified = false;
+    std::unique_ptr<TProjectNode> node;
+    try {
+        node = ReadProjectFile(file);
+    } catch (const EProjectRead &e) {
+        FProjectModified = false;
+        ErrorBox(e.what());
+        return false;
+    }
+    FRecent.Add(file);
+    RebuildRecentMenu();
+    InitialFolder = fs::path(file).parent_path().string();
+    IniWriteString(IniSection::Program, IniKey::InitialDir, InitialFolder);
+    return TakeProject(std::move(node), file);
+}
+
+bool TMainForm::OpenProjectDialog()
+{
+    if (!CommandsAllowed())
+        return false;
+    TOpenDialog dialog(this);
+    dialog.Filter = GetLngText("Filter_Project") + " (*.son)|*.son";
+    dialog.InitialDir = InitialFolder;
+    dialog.DefaultExt = "son";
+    dialog.Options = ofFileMustExist;
+    if (!dialog.Execute())
+        return false;
+    return OpenProject(dialog.FileName);
+}
+
+void TMainForm::OpenRecent(int index)
+{
+    const auto &items = FRecent.Items();
+    if (index < 0 || index >= int(items.size()))
+        return;
+    const std::string path = items[size_t(index)];
+    if (!FileExists(path)) {
+        ErrorBox(GetLngText("MSGBOX_ProjectFileMissing") + "\n" + path);
+        FRecent.Remove(path);
+        RebuildRecentMenu();
+        return;
+    }
+    OpenProject(path);
+}
+
+bool TMainForm::AcceptPendingEdits() { return ::AcceptPendingEdits(MainChildForms()); }
+
+bool TMainForm::SaveProject()
+{
+    if (!CommandsAllowed() || !FProject)
+        return false;
+    if (FProjectFile.empty())
+        return SaveProjectAs();
+    return SaveProjectTo(FProjectFile);
+}
+
+bool TMainForm::SaveProjectAs()
+{
+    if (!CommandsAllowed() || !FProject || !AcceptPendingEdits())
+        return false;
+    TSaveDialog dialog(this);
+    dialog.Filter = GetLngText("Filter_Project") + " (*.son)|*.son";
+    dialog.InitialDir = IsInExamplesFolder(InitialFolder + "/x") ? "" : InitialFolder;
+    dialog.DefaultExt = "son";
+    dialog.Options = ofOverwritePrompt;
+    if (!dialog.Execute())
+        return false;
+    std::string path = dialog.FileName;
+    if (!HasSonExtension(path))
+        path += ".son";
+    return SaveProjectTo(path);
+}
+
+bool TMainForm::SaveProjectTo(const std::string &path)
+{
+    if (!FProject || !AcceptPendingEdits())
+        return false;
+    if (IsInExamplesFolder(path)) {
+        AppMessageBox(GetLngText("MSGBOX_Demo_Folder_Forbidden"), "Sonitus", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    const std::string file = AbsolutePath(path);
+    std::string error;
+    if (!SaveProjectFile(FProject.get(), file, &error)) {
+        ErrorBox(error);
+        return false;
+    }
+    FProjectFile = file;
+    FProjectModified = false;
+    FRecent.Add(file);
+    RebuildRecentMenu();
+    InitialFolder = fs::path(file).parent_path().string();
+    IniWriteString(IniSection::Program, IniKey::InitialDir, InitialFolder);
+    UpdateSaveButton();
+    UpdateCaption();
+    return true;
+}
+
+bool TMainForm::CloseProject()
+{
+    if (!FProject)
+        return true;
+    if (FProjectModified) {
+        const int answer = AppMessageBox(GetLngText("MSGBOX_SaveChanges"), "Sonitus", MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL || (answer == IDYES && !SaveProject()))
+            return false;
+    }
+    DropProject();
+    return true;
+}
+
+void TMainForm::DropProject()
+{
+    // Closing the project tree window closes the editors it owns; until then close them here.
+    for (TForm *child : MainChildForms())
+        delete child;
+    FProject.reset();
+    FProjectFile.clear();
+    FProjectModified = false;
+    UpdateSaveButton();
+    UpdateCaption();
+}

@@ -1,0 +1,127 @@
+#pragma once
+// TMainForm: the main window. An MDI frame with menus, tool bar and recent files,
+// the start-up timers with the language and standard panels, the help documents,
+// the project commands (New, Open, Save, Save As, Close, Exit) and the hidden
+// controls other windows read by name (pictures, colour panels, copy buffers).
+#include "SrcMain/RecentFiles.h"
+#include "platform/TForm.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TImage;
+class TLabel;
+class TMainMenu;
+class TMenuItem;
+class TPanel;
+class TProjectNode;
+class TSpeedButton;
+class TStaticText;
+class TStringGrid;
+class TTimer;
+
+// What the 3-D view and tools issues plug into the main window. Empty hooks do nothing.
+struct TMainFormHooks {
+    // Create handler, right after the settings file is located: the window
+    // context on panel_OGL_Main, then the off-screen report context.
+    std::function<void(TPanel *panel_OGL_Main)> CreateFormGLContext;
+    std::function<void(TPanel *Panel_Test)> CreateReportGLContext;
+    // Constructor body: the two texture caches, created empty.
+    std::function<void()> CreateTextureCaches;
+    // Close handler, first of all.
+    std::function<void()> ReleaseFormGLContext;
+    // The one automatic update check, ten seconds after start.
+    std::function<void()> AutomaticUpdateCheck;
+};
+extern TMainFormHooks MainFormHooks;
+
+class TMainForm : public TForm {
+    Q_OBJECT
+public:
+    // commandLineProject: the project to open after start-up ("" for the start dialog).
+    TMainForm(TComponent *Owner, std::string commandLineProject = "");
+    ~TMainForm() override;
+
+    TMainMenu *MainMenu1;
+    TMenuItem *mnu_File, *mnu_NewProject, *mnu_Open, *mnu_Save, *mnu_SaveAs, *mnu_Close, *mnu_Recent, *mnu_Exit;
+    TMenuItem *mnu_Options, *mnu_Language, *mnu_Standard;
+    TMenuItem *mnu_Help, *mnu_Manual, *mnu_Intro, *mnu_About;
+    TPanel *ToolBar_Panel;
+    TSpeedButton *sbtn_New, *sbtn_Open, *sbtn_Save, *sbtn_Help;
+    TStaticText *lb_Flag, *lb_DIN, *lb_SIA;
+    TTimer *tmr_Start, *tmr_Update;
+    // Hidden controls read by other windows.
+    TPanel *panel_FormColor, *panel_TabColor, *panel_OGL_Main, *Panel_Test;
+    TStringGrid *_sgrid_CandP_GridMassive_, *_grid_CandP_VS_, *_sgrid_CandP_GridLeicht_;
+    TImage *img_Leer, *img_Empty, *img_OK, *img_noOK, *img_MakernoOK, *img_User_noOK;
+    TImage *imgFlankON, *imgFlankOFF, *img_Maker_Logo_Bitmap;
+    TSpeedButton *img_GraficON, *img_GraficOFF;
+
+    // Commands. Each does nothing while a language or a standard is still to be chosen.
+    bool CommandsAllowed() const;
+    bool NewProject();
+    // Checks ".son" and that the file exists, asks to save a modified project,
+    // reads and calculates; a failed read shows why and leaves no project.
+    bool OpenProject(const std::string &path);
+    bool OpenProjectDialog();
+    bool SaveProject();
+    bool SaveProjectAs();
+    // Saves to path: pending edits first, never into the examples folder, atomic.
+    bool SaveProjectTo(const std::string &path);
+    // Asks to save a modified project (Yes, No, Cancel); false on Cancel or a failed save.
+    bool CloseProject();
+    bool AcceptPendingEdits();
+    // Language and standard panels; a change with a project open closes it first.
+    bool ChooseLanguage();
+    bool ChooseStandard();
+    void ApplyLanguage(int languageIndex);
+    bool ApplyStandard(int calcNorm);
+    void OpenRecent(int index);
+
+    // The start-up timer's work: panels while needed, then the project or the start dialog.
+    void RunStartSteps();
+    void ShowStartDialog();
+
+    void SetProgramPaths();
+    void SetCaptions();
+    void UpdateSaveButton();
+    static void AppShowHint(std::string &HintStr, bool &CanShow);
+    static void TranslateHint(std::string &HintStr, bool &CanShow) { AppShowHint(HintStr, CanShow); }
+
+    TProjectNode *ProjectNode() const { return FProject.get(); }
+    const std::string &ProjectFile() const { return FProjectFile; }
+    bool ProjectModified() const { return FProjectModified; }
+    const TRecentFiles &RecentFiles() const { return FRecent; }
+
+private:
+    void FormCreate();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateHiddenControls();
+    void ReadSettings();
+    void Layout();
+    void RebuildRecentMenu();
+    void UpdateCaption();
+    void ShowProjectTree();
+    void DropProject();
+    bool TakeProject(std::unique_ptr<TProjectNode> node, const std::string &path);
+    TNotifyEvent Command(std::function<void()> f);
+
+    std::string FCommandLineProject;
+    std::unique_ptr<TProjectNode> FProject;
+    std::string FProjectFile;
+    bool FProjectModified = false;
+    TRecentFiles FRecent;
+    TForm *FSplash = nullptr;
+
+public:
+    // The splash to close when the start-up timer first fires.
+    void SetSplash(TForm *splash) { FSplash = splash; }
+};
+
+// The main window as TMainForm (MainForm of MainGlobals is the same window as a form).
+TMainForm *MainWindow();
+
+// Registers the folder kinds of the four element kinds with the project reader (once).
+void RegisterElementKinds();

@@ -1,0 +1,53 @@
+#include "SrcMain/RecentFiles.h"
+
+#include "SrcBA/Settings.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+std::string RecentKey(int i) { return std::string(IniKey::RecentPrefix) + std::to_string(i + 1); }
+
+std::filesystem::path Canonical(const std::string &path)
+{
+    std::error_code ec;
+    auto p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    return ec ? std::filesystem::path(path).lexically_normal() : p;
+}
+
+} // namespace
+
+bool SameFile(const std::string &a, const std::string &b) { return a == b || Canonical(a) == Canonical(b); }
+
+void TRecentFiles::Load()
+{
+    FItems.clear();
+    for (int i = 0; i < MaxCount; ++i) {
+        std::string path = IniReadString(IniSection::Program, RecentKey(i), "");
+        const bool known = std::any_of(FItems.begin(), FItems.end(), [&](auto &p) { return SameFile(p, path); });
+        if (!path.empty() && !known)
+            FItems.push_back(std::move(path));
+    }
+}
+
+void TRecentFiles::Save() const
+{
+    for (int i = 0; i < MaxCount; ++i)
+        IniWriteString(IniSection::Program, RecentKey(i), i < int(FItems.size()) ? FItems[size_t(i)] : "");
+}
+
+void TRecentFiles::Add(const std::string &path)
+{
+    std::erase_if(FItems, [&](const std::string &p) { return SameFile(p, path); });
+    FItems.insert(FItems.begin(), path);
+    if (FItems.size() > MaxCount)
+        FItems.resize(MaxCount);
+    Save();
+}
+
+void TRecentFiles::Remove(const std::string &path)
+{
+    std::erase_if(FItems, [&](const std::string &p) { return SameFile(p, path); });
+    Save();
+}

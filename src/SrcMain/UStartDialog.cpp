@@ -1,0 +1,78 @@
+#include "SrcMain/UStartDialog.h"
+
+#include "SrcBA/HelpDocuments.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "platform/TButton.h"
+#include "platform/TLabel.h"
+#include "platform/TListBox.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> ExampleProjects()
+{
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto &entry : fs::directory_iterator(ExamplesFolder(), ec)) {
+        std::string ext = entry.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (ext == ".son" && entry.is_regular_file(ec))
+            files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TStartForm::TStartForm(TComponent *Owner) : TForm(Owner)
+{
+    Name = "StartForm";
+    Caption = GetLngText("Start_Caption");
+    ClientWidth = 460;
+    ClientHeight = 300;
+    lb_Welcome = Create<TLabel>("lb_Welcome", this, 16, 12, 428, 20);
+    lb_Welcome->Caption = GetLngText("Start_Welcome");
+    btn_NewProject = Create<TButton>("btn_NewProject", this, 16, 44, 200, 30);
+    btn_NewProject->Caption = GetLngText("Start_NewProject");
+    btn_NewProject->OnClick = [this](TObject *) { Choose(TStartChoice::NewProject); };
+    btn_OpenProject = Create<TButton>("btn_OpenProject", this, 16, 82, 200, 30);
+    btn_OpenProject->Caption = GetLngText("Start_OpenProject");
+    btn_OpenProject->OnClick = [this](TObject *) { Choose(TStartChoice::OpenProject); };
+    btn_Manual = Create<TButton>("btn_Manual", this, 16, 120, 200, 30);
+    btn_Manual->Caption = GetLngText("Start_Manual");
+    btn_Manual->OnClick = [](TObject *) { OpenManualAtPage("Main_Form"); };
+    lb_Examples = Create<TLabel>("lb_Examples", this, 232, 44, 212, 16);
+    lb_Examples->Caption = GetLngText("Start_Examples");
+    lb_ExampleList = Create<TListBox>("lb_ExampleList", this, 232, 62, 212, 150);
+    FExamples = ExampleProjects();
+    for (const std::string &f : FExamples)
+        lb_ExampleList->Items->Add(fs::path(f).stem().string());
+    if (!FExamples.empty())
+        lb_ExampleList->ItemIndex = 0;
+    lb_ExampleList->OnDblClick = [this](TObject *) { OpenExample(); };
+    btn_OpenExample = Create<TButton>("btn_OpenExample", this, 232, 220, 212, 30);
+    btn_OpenExample->Caption = GetLngText("Start_OpenExample");
+    btn_OpenExample->Enabled = !FExamples.empty();
+    btn_OpenExample->OnClick = [this](TObject *) { OpenExample(); };
+    btn_Close = Create<TButton>("btn_Close", this, 360, 262, 84, 28);
+    btn_Close->Caption = GetLngText("BTN_Close");
+    btn_Close->ModalResult = mrCancel;
+    btn_Close->Cancel = true;
+}
+
+void TStartForm::Choose(TStartChoice choice)
+{
+    Choice = choice;
+    ModalResult = mrOk;
+}
+
+void TStartForm::OpenExample()
+{
+    const int i = lb_ExampleList->ItemIndex;
+    if (i < 0 || i >= int(FExamples.size()))
+        return;
+    ExamplePath = FExamples[size_t(i)];
+    Choose(TStartChoice::Example);
+}

@@ -1,0 +1,352 @@
+// The main window on the offscreen platform: the start-up steps with a private
+// settings file, command gating, the project commands and their refusals.
+#include "SrcMain/Main.h"
+#include "SrcMain/ULanguagePanel.h"
+#include "SrcMain/UStandardPanel.h"
+#include "SrcMain/UStartDialog.h"
+#include "MainTestSupport.h"
+
+#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProjectIO.h"
+#include "platform/Dialogs.h"
+#include "platform/Menus.h"
+#include "platform/MessageBox.h"
+#include "platform/TButton.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TListBox.h"
+#include "platform/TPanel.h"
+#include "platform/TSpeedButton.h"
+#include "platform/TStringGrid.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TTimer.h"
+#include "platform/base/Files.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainFormTest : public MainTestBase {
+protected:
+    void SetUp() override
+    {
+        MainTestBase::SetUp();
+        RegisterElementKinds();
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        MainTestBase::TearDown();
+    }
+    TMainForm &Make(const std::string &commandLine = "")
+    {
+        Form = std::make_unique<TMainForm>(nullptr, commandLine);
+        Form->tmr_Start->Enabled = false;
+        Form->tmr_Update->Enabled = false;
+        return *Form;
+    }
+    void ValidSettings(int language = 1, int norm = 1)
+    {
+        IniWriteInt("PROGRAM", "LANGUAGE", language);
+        IniWriteInt("PROGRAM", "CALCNORM", norm);
+    }
+    void ChooseLanguage(int index)
+    {
+        Answers["LanguagePanel"] = [index](TForm &f) {
+            static_cast<TLanguagePanel &>(f).rg_Language->ItemIndex = index - 1;
+            f.ModalResult = mrOk;
+        };
+    }
+    void ChooseStandard(int norm)
+    {
+        Answers["StandardPanel"] = [norm](TForm &f) {
+            static_cast<TStandardPanel &>(f).rg_Standard->ItemIndex = norm - 1;
+            f.ModalResult = mrOk;
+        };
+    }
+    static std::string Example() { return ExamplesFolder() + "Beispielprojekt.son"; }
+    std::string CopyOfExample(const std::string &name = "copy.son")
+    {
+        const std::string path = Dir + "/" + name;
+        fs::copy_file(Example(), path);
+        return path;
+    }
+    std::unique_ptr<TMainForm> Form;
+};
+
+TEST_F(MainFormTest, FirstStartAsksLanguageThenStandardThenShowsTheStartDialog)
+{
+    TMessageBoxScript boxes;
+    TMainForm &form = Make();
+    // Nothing chosen yet: every project command does nothing.
+    EXPECT_FALSE(form.CommandsAllowed());
+    EXPECT_FALSE(form.OpenProject(Example()));
+    form.mnu_NewProject->Click();
+    EXPECT_EQ(form.ProjectNode(), nullptr);
+    EXPECT_EQ(boxes.Count(), 0);
+
+    ChooseLanguage(3);
+    ChooseStandard(2);
+    form.tmr_Start->Tick();
+    EXPECT_EQ(Modals, (std::vector<std::string>{"LanguagePanel", "StandardPanel", "StartForm"}));
+    EXPECT_EQ(LanguageIndex, 3);
+    EXPECT_EQ(CalcNorm, 2);
+    EXPECT_EQ(IniReadInt("PROGRAM", "LANGUAGE", 0), 3);
+    EXPECT_EQ(IniReadInt("PROGRAM", "CALCNORM", 0), 2);
+    EXPECT_EQ(form.mnu_File->Caption.Get(), "&Fichier");
+    EXPECT_EQ(form.lb_Flag->Caption.Get(), "FR");
+    EXPECT_TRUE(form.lb_SIA->Visible);
+    EXPECT_FALSE(form.lb_DIN->Visible);
+    EXPECT_TRUE(form.CommandsAllowed());
+
+    // The next start remembers both and goes straight to the start dialog.
+    Form.reset();
+    Modals.clear();
+    TMainForm &again = Make();
+    again.tmr_Start->Tick();
+    EXPECT_EQ(Modals, std::vector<std::string>{"StartForm"});
+    EXPECT_EQ(again.mnu_File->Caption.Get(), "&Fichier");
+}
+
+TEST_F(MainFormTest, AnUnansweredPanelKeepsTheCommandsBlocked)
+{
+    TMessageBoxScript boxes;
+    IniWriteInt("PROGRAM", "LANGUAGE", 2);
+    TMainForm &form = Make(Example());
+    form.tmr_Start->Tick(); // the standard panel is cancelled
+    EXPECT_EQ(Modals, std::vector<std::string>{"StandardPanel"});
+    EXPECT_FALSE(form.CommandsAllowed());
+    EXPECT_EQ(form.ProjectNode(), nullptr);
+    EXPECT_FALSE(form.SaveProject());
+    // The panel stays reachable from its menu.
+    ChooseStandard(1);
+    form.mnu_Standard->Click();
+    EXPECT_TRUE(form.CommandsAllowed());
+}
+
+TEST_F(MainFormTest, ValidSettingsAndACommandLineProjectOpenWithoutAnyDialog)
+{
+    TMessageBoxScript boxes;
+    ValidSettings(2, 2);
+    const std::string project = CopyOfExample();
+    TMainForm &form = Make(project);
+    form.tmr_Start->Tick();
+    EXPECT_TRUE(Modals.empty());
+    ASSERT_NE(form.ProjectNode(), nullptr);
+    EXPECT_EQ(form.ProjectNode()->Text, "Beispielprojekt Wohnanlage");
+    EXPECT_EQ(form.ProjectFile(), project);
+    EXPECT_FALSE(form.ProjectModified());
+    EXPECT_EQ(form.RecentFiles().Items(), std::vector<std::string>{project});
+    EXPECT_EQ(IniReadString("PROGRAM", "RECENT1", ""), project);
+    EXPECT_EQ(IniReadString("PROGRAM", "IDIR", ""), Dir);
+    EXPECT_NE(form.Caption.Get().find(project), std::string::npos);
+}
+
+TEST_F(MainFormTest, StartDialogOpensTheChosenExample)
+{
+    TMessageBoxScript boxes;
+    ValidSettings();
+    Answers["StartForm"] = [](TForm &f) {
+        auto &start = static_cast<TStartForm &>(f);
+        ASSERT_GE(start.lb_ExampleList->Items->Count(), 1);
+        start.btn_OpenExample->Click();
+    };
+    TMainForm &form = Make();
+    form.tmr_Start->Tick();
+    ASSERT_NE(form.ProjectNode(), nullptr);
+    EXPECT_EQ(form.ProjectFile(), ExampleProjects().front());
+}
+
+TEST_F(MainFormTest, OpenRefusesWhatIsNoReadableProjectAndLeavesNoHalfProject)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    const std::string bad = Dir + "/broken.son";
+    ASSERT_TRUE(WriteFileAtomic(bad, "BEGIN PROJECT\r\n  NAME = x\r\n  EXPND = banana\r\n"));
+    const std::string notSon = Dir + "/notes.txt";
+    ASSERT_TRUE(WriteFileAtomic(notSon, "hello"));
+    struct { std::string path; const char *says; } cases[] = {
+        {notSon, "*.son"},
+        {Dir + "/missing.son", "nicht gefunden"},
+        {bad, "broken.son"},
+    };
+    for (const auto &c : cases) {
+        TMessageBoxScript boxes;
+        EXPECT_FALSE(form.OpenProject(c.path)) << c.path;
+        EXPECT_EQ(form.ProjectNode(), nullptr) << c.path;
+        ASSERT_EQ(boxes.Count(), 1) << c.path;
+        EXPECT_NE(boxes.Last().Text.find(c.says), std::string::npos) << boxes.Last().Text;
+        EXPECT_TRUE(form.RecentFiles().Items().empty());
+    }
+}
+
+TEST_F(MainFormTest, OpenAsksToSaveAModifiedProjectAndCancelKeepsIt)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    TMessageBoxScript boxes{IDCANCEL};
+    ASSERT_TRUE(form.OpenProject(CopyOfExample("a.son")));
+    NotifyProjectModified(true);
+    EXPECT_TRUE(form.ProjectModified());
+    EXPECT_TRUE(form.sbtn_Save->Enabled);
+    const std::string other = CopyOfExample("b.son");
+    EXPECT_FALSE(form.OpenProject(other));
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Flags & 0xF, MB_YESNOCANCEL);
+    EXPECT_EQ(form.ProjectFile(), Dir + "/a.son");
+    boxes.Answer(IDNO);
+    EXPECT_TRUE(form.OpenProject(other));
+    EXPECT_EQ(form.ProjectFile(), other);
+}
+
+TEST_F(MainFormTest, SaveIsRefusedInTheExamplesFolderHoweverItIsSpelt)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    TMessageBoxScript boxes;
+    ASSERT_TRUE(form.OpenProject(Example()));
+    fs::create_symlink(fs::path(ExamplesFolder()).parent_path(), Dir + "/examples-link");
+    const std::string before = [] { std::string s; ReadWholeFile(Example(), s); return s; }();
+    const std::string targets[] = {
+        Example(),
+        ExamplesFolder() + "new.son",
+        ExamplesFolder() + "../Examples/new.son",
+        Dir + "/examples-link/new.son",
+    };
+    for (const std::string &t : targets) {
+        boxes.Clear();
+        EXPECT_FALSE(form.SaveProjectTo(t)) << t;
+        ASSERT_EQ(boxes.Count(), 1) << t;
+        EXPECT_EQ(boxes.Last().Text, GetLngText("MSGBOX_Demo_Folder_Forbidden"));
+    }
+    EXPECT_FALSE(fs::exists(ExamplesFolder() + "new.son"));
+    std::string after;
+    ReadWholeFile(Example(), after);
+    EXPECT_EQ(after, before);
+    // Save of the opened example goes the same way.
+    boxes.Clear();
+    EXPECT_FALSE(form.SaveProject());
+    EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST_F(MainFormTest, SaveWritesTheWholeProjectAndAFailureKeepsItModified)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    TMessageBoxScript boxes;
+    const std::string path = CopyOfExample();
+    ASSERT_TRUE(form.OpenProject(path));
+    const std::string expected = ProjectFileText(WriteProjectLines(form.ProjectNode()));
+    ASSERT_TRUE(WriteFileAtomic(path, "old text"));
+    NotifyProjectModified(true);
+    EXPECT_TRUE(form.SaveProject());
+    EXPECT_FALSE(form.ProjectModified());
+    EXPECT_FALSE(form.sbtn_Save->Enabled);
+    std::string written;
+    ASSERT_EQ(ReadWholeFile(path, written), ReadResult::Ok);
+    EXPECT_EQ(written, expected);
+
+    // Save As to a folder that does not exist: the error is shown, nothing changes.
+    NotifyProjectModified(true);
+    TDialogScript dialogs;
+    dialogs.ChooseFile(Dir + "/no/such/folder/x");
+    boxes.Clear();
+    EXPECT_FALSE(form.SaveProjectAs());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().Text.find(Dir + "/no/such/folder/x.son"), std::string::npos) << boxes.Last().Text;
+    EXPECT_TRUE(form.ProjectModified());
+    EXPECT_EQ(form.ProjectFile(), path);
+
+    // Save As adds the extension and the file becomes the project's.
+    dialogs.ChooseFile(Dir + "/renamed");
+    EXPECT_TRUE(form.SaveProjectAs());
+    EXPECT_EQ(form.ProjectFile(), Dir + "/renamed.son");
+    EXPECT_EQ(form.RecentFiles().Items().front(), Dir + "/renamed.son");
+    EXPECT_TRUE(FileExists(Dir + "/renamed.son"));
+}
+
+TEST_F(MainFormTest, AStandardChangeWithAModifiedProjectAsksToSave)
+{
+    ValidSettings(1, 1);
+    TMainForm &form = Make();
+    {
+        TMessageBoxScript boxes;
+        ASSERT_TRUE(form.OpenProject(CopyOfExample()));
+    }
+    NotifyProjectModified(true);
+    {
+        // Yes to the change, Cancel to the save question: everything stays.
+        TMessageBoxScript boxes{IDYES, IDCANCEL};
+        EXPECT_FALSE(form.ApplyStandard(2));
+        EXPECT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(boxes.Shown()[0].Flags & 0xF, MB_YESNO);
+        EXPECT_EQ(boxes.Shown()[1].Flags & 0xF, MB_YESNOCANCEL);
+        EXPECT_EQ(CalcNorm, 1);
+        EXPECT_NE(form.ProjectNode(), nullptr);
+    }
+    {
+        // No to the change: nothing is asked further.
+        TMessageBoxScript boxes{IDNO};
+        EXPECT_FALSE(form.ApplyStandard(2));
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(CalcNorm, 1);
+    }
+    {
+        // Yes, then No to saving: the project closes unsaved and the standard changes.
+        TMessageBoxScript boxes{IDYES, IDNO};
+        EXPECT_TRUE(form.ApplyStandard(2));
+        EXPECT_EQ(CalcNorm, 2);
+        EXPECT_EQ(IniReadInt("PROGRAM", "CALCNORM", 0), 2);
+        EXPECT_EQ(form.ProjectNode(), nullptr);
+    }
+}
+
+TEST_F(MainFormTest, RecentMenuOpensAndDropsAMissingFile)
+{
+    ValidSettings();
+    const std::string a = CopyOfExample("a.son"), b = CopyOfExample("b.son");
+    IniWriteString("PROGRAM", "RECENT1", b);
+    IniWriteString("PROGRAM", "RECENT2", Dir + "/gone.son");
+    IniWriteString("PROGRAM", "RECENT3", a);
+    TMainForm &form = Make();
+    ASSERT_EQ(form.mnu_Recent->Count(), 3);
+    TMessageBoxScript boxes;
+    form.mnu_Recent->Items(1)->Click();
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(form.RecentFiles().Items(), (std::vector<std::string>{b, a}));
+    ASSERT_EQ(form.mnu_Recent->Count(), 2);
+    form.mnu_Recent->Items(1)->Click();
+    EXPECT_EQ(form.ProjectFile(), a);
+    EXPECT_EQ(form.RecentFiles().Items(), (std::vector<std::string>{a, b}));
+}
+
+TEST_F(MainFormTest, HiddenControlsOthersReadByName)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    EXPECT_EQ(MainForm, &form);
+    for (const char *name : {"img_Leer", "img_Empty", "img_OK", "img_noOK", "img_MakernoOK", "img_User_noOK",
+                             "imgFlankON", "imgFlankOFF", "img_Maker_Logo_Bitmap", "img_GraficON", "img_GraficOFF",
+                             "panel_FormColor", "panel_TabColor", "panel_OGL_Main", "Panel_Test"}) {
+        TControl *c = dynamic_cast<TControl *>(MainForm->FindComponent(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_FALSE(c->Visible) << name;
+    }
+    EXPECT_EQ(form.panel_FormColor->Color.Get(), RGBColor(234, 234, 244));
+    EXPECT_EQ(form.panel_TabColor->Color.Get(), RGBColor(120, 136, 169));
+    EXPECT_EQ(MassiveCopyBuffer, form._sgrid_CandP_GridMassive_);
+    EXPECT_EQ(MassiveCopyBuffer->ColCount.Get(), 8);
+    EXPECT_EQ(MassiveCopyBuffer->RowCount.Get(), 5);
+    EXPECT_EQ(LiningCopyBuffer->ColCount.Get(), 8);
+    EXPECT_EQ(LightweightCopyBuffer->ColCount.Get(), 6);
+    EXPECT_EQ(form.img_Maker_Logo_Bitmap->Picture->Width(), 178);
+    EXPECT_EQ(form.img_Maker_Logo_Bitmap->Picture->Height(), 37);
+    EXPECT_TRUE(form.img_Leer->Picture->Empty());
+    EXPECT_FALSE(form.img_OK->Picture->Empty());
+    EXPECT_EQ(HelpPages.count("I_FormDBm"), 1u);
+}
+
+} // namespace
