@@ -1,5 +1,7 @@
 #include "SrcFX/CatalogueDialogFrame.h"
 
+#include "SrcBA/HelpDocuments.h"
+
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
 #include "SrcFX/CatalogueHost.h"
@@ -380,8 +382,5 @@ void TCatalogueDialogFrame::NameEditKeyPress(TObject *, TKeyChar &Key)
 
 void TCatalogueDialogFrame::OpenManual()
 {
-    // The document is opened as a file with its program: no page argument, no command line.
-    const std::string manual = LanguageIndex == 3 ? "Sonitus_Manual_fr.pdf" : "Sonitus_Manual.pdf";
-    if (!ShellOpenDocument(ProgramFile(JoinPath("Help", manual))))
-        AppMessageBox(GetLngText("MSGBOX_NoHelpFile"), "Sonitus", MB_OK);
+    OpenManualAtPage("");
 }
