@@ -3,7 +3,6 @@
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
 
-#include <filesystem>
 
 namespace catalogues {
 namespace {
@@ -126,16 +125,8 @@ bool ReadTextFile(const std::string &path, TextLines &out)
 
 bool WriteTextFile(const std::string &path, const std::vector<std::string> &lines, TextEncoding &encoding)
 {
-    // Through a link: the linked file is replaced, the link stays.
-    std::error_code ec;
-    std::string target = path;
-    if (std::filesystem::is_symlink(path, ec)) {
-        target = std::filesystem::canonical(path, ec).string();
-        if (ec)
-            return false;
-    }
     TextEncoding enc = encoding;
-    if (!WriteFileAtomic(target, EncodeText(lines, enc)))
+    if (!WriteFileAtomic(path, EncodeText(lines, enc)))
         return false;
     encoding = enc;
     return true;

@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,10 +68,29 @@ mode_t NewFileMode(const std::string &path)
     return 0666 & ~mask;
 }
 
+// The file a write to path replaces: the target of a link, else path itself.
+bool WriteTarget(const std::string &path, std::string &target)
+{
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        target = path;
+        return true;
+    }
+    char *real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return false;
+    target = real;
+    std::free(real);
+    return true;
+}
+
 } // namespace
 
-bool WriteFileAtomic(const std::string &path, std::string_view content, std::string *error)
+bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, std::string *error)
 {
+    std::string path;
+    if (!WriteTarget(linkOrPath, path))
+        return Fail(error, linkOrPath);
     std::string tmp = path + ".tmpXXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0)

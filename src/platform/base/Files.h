@@ -11,8 +11,9 @@ enum class ReadResult { Ok, Missing, Unreadable };
 ReadResult ReadWholeFile(const std::string &path, std::string &content);
 
 // Keeps the mode of an existing file; a new file gets 0666 minus the umask.
-// On any failure the old file is untouched, the temporary file removed, and
-// `error` (when given) says why.
+// Through a symbolic link the linked file is replaced and the link stays (a link
+// that leads nowhere is a failure). On any failure the old file is untouched, the
+// temporary file removed, and `error` (when given) says why.
 bool WriteFileAtomic(const std::string &path, std::string_view content, std::string *error = nullptr);
 
 // Creates the folder and its parents with the given mode; true when it exists afterwards.

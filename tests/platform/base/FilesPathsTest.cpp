@@ -121,4 +121,26 @@ TEST(Files, AtomicWriteReplacesAndKeepsOldOnFailure)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.path), {}), 1) << "temporary file left";
 }
 
+TEST(Files, AtomicWriteThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
+{
+    TempDir d;
+    ASSERT_TRUE(MakeFolders(d.path + "/real", 0755));
+    const std::string real = d.path + "/real/project.son", link = d.path + "/link.son";
+    ASSERT_TRUE(WriteFileAtomic(real, "old"));
+    std::filesystem::create_symlink(real, link);
+    ASSERT_TRUE(WriteFileAtomic(link, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::string text;
+    ASSERT_EQ(ReadWholeFile(real, text), ReadResult::Ok);
+    EXPECT_EQ(text, "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.path + "/real"), {}), 1);
+    // A link that leads nowhere is not silently turned into a file of its own.
+    const std::string dangling = d.path + "/dangling.son";
+    std::filesystem::create_symlink(d.path + "/gone/x.son", dangling);
+    std::string err;
+    EXPECT_FALSE(WriteFileAtomic(dangling, "x", &err));
+    EXPECT_FALSE(err.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+}
+
 } // namespace
