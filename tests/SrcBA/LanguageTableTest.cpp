@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/LngCodec.h"
 #include "platform/base/Paths.h"
+#include "TestFolders.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
     void TearDown() override
     {
         LanguageIndex = 1;
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        RemoveTestFolder(dir_);
     }
     LngLoadStatus LoadFixture(const std::string &text, const std::string &name = "Language.lng")
     {

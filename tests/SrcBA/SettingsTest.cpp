@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "TestFolders.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -26,7 +27,7 @@ protected:
     {
         ::chmod(dir_.c_str(), 0755);
         ::chmod(file_.c_str(), 0644);
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        RemoveTestFolder(dir_);
     }
     std::string FileText()
     {

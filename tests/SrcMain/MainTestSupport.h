@@ -5,6 +5,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/Settings.h"
 #include "platform/TForm.h"
+#include "TestFolders.h"
 
 #include <cstdlib>
 #include <functional>
@@ -35,7 +36,7 @@ protected:
         TForm::ModalHook = nullptr;
         LanguageIndex = 1;
         CalcNorm = 1;
-        std::system(("chmod -R u+w '" + Dir + "' 2>/dev/null; rm -rf '" + Dir + "'").c_str());
+        RemoveTestFolder(Dir);
     }
     std::string Dir;
     std::vector<std::string> Modals;                                  // names of the modal forms shown

@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/LngCodec.h"
 #include "platform/base/Paths.h"
+#include "TestFolders.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
     {
         SetProgramFolder(saved_);
         LanguageIndex = 1;
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        RemoveTestFolder(dir_);
     }
     int Start()
     {

@@ -1,5 +1,6 @@
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "TestFolders.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -19,7 +20,7 @@ public:
         std::string t = ::testing::TempDir() + "sonitus-test-XXXXXX";
         path = ::mkdtemp(t.data()) ? t : "";
     }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+    ~TempDir() { RemoveTestFolder(path); }
     std::string path;
 };
 
