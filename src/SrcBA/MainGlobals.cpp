@@ -74,3 +74,5 @@ bool LiningCopyBufferFilled = false;
 bool LightweightCopyBufferFilled = false;
 std::string LightweightCopyMemo;
 std::string LightweightCopyImage;
+int NaviPageRS = 106;
+int EditorStartPage = 206;

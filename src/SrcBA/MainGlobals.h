@@ -85,3 +85,10 @@ inline bool &LightweightCopyAvailable = LightweightCopyBufferFilled;
 extern std::string LightweightCopyMemo;
 extern std::string LightweightCopyImage;
 inline std::string &LightweightCopyPicture = LightweightCopyImage;
+
+// The page code of the navigation node through which the next editor is
+// opened; the project tree window sets it, the editor's constructor reads it
+// and sets it back to its general page. Room situation 100..106 (106 general),
+// external wall 200..206 (206 general).
+extern int NaviPageRS;
+extern int EditorStartPage;
