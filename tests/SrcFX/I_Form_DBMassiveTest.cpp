@@ -95,7 +95,7 @@ TEST_F(DBMassiveDialog, PickFromTheMakersCatalogueAndAccept)
 
     dlg.cb_Category->ItemIndex = 2; // floors
     dlg.cb_Category->OnChange(dlg.cb_Category);
-    const auto &floor = p_DBMassiv->Categories[2][0];
+    const DB_MASSIVE_ELEMENT_T floor = p_DBMassiv->Categories[2][0];
     EXPECT_EQ(std::string(dlg.grid_Rw->Cells[0][1]), floor.Extra.Rw);
     dlg.grid_CCtr->Cells[0][1] = "-3.0";
     dlg.btn_Accept->Click();
