@@ -417,7 +417,7 @@ void TMainForm::AppShowHint(std::string &HintStr, bool &CanShow)
 void TMainForm::RunStartSteps()
 {
     if (FSplash) {
-        FSplash->Close();
+        FSplash->Release();
         FSplash = nullptr;
     }
     for (;;) {

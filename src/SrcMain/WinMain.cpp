@@ -26,7 +26,6 @@ int main(int argc, char **argv)
     SetDecimalPoint();
     LocateSettingsFile();
     auto *splash = new TSplashForm(nullptr, false);
-    splash->setAttribute(Qt::WA_DeleteOnClose);
     if (int code = CheckLanguageAtStart(ShowStartError)) {
         delete splash;
         return code;

@@ -8,6 +8,7 @@
 
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectIO.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Menus.h"
 #include "platform/MessageBox.h"
@@ -347,6 +348,9 @@ TEST_F(MainFormTest, HiddenControlsOthersReadByName)
     EXPECT_TRUE(form.img_Leer->Picture->Empty());
     EXPECT_FALSE(form.img_OK->Picture->Empty());
     EXPECT_EQ(HelpPages.count("I_FormDBm"), 1u);
+    // The hint rule is the application's.
+    EXPECT_EQ(Application->HintText("Menu_File"), "&Datei");
+    EXPECT_EQ(Application->HintText("@@@as it is"), "as it is");
 }
 
 } // namespace
