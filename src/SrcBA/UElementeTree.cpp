@@ -212,6 +212,10 @@ TFElementeTree::TFElementeTree(TComponent *AOwner) : TForm(AOwner)
     memo_Msg = Create<TRichEdit>("memo_Msg", this, 0, 0, Width, 100);
     memo_Msg->ReadOnly = true;
     OnResize = [this](TObject *) { Arrange(); };
+    OnClose = [](TObject *, TCloseAction &) {
+        if (TreeWindowHooks.HideResults)
+            TreeWindowHooks.HideResults();
+    };
     Arrange();
 
     ProjectEvents.AddInfoMessage = [](int kind, const std::string &text) { AddInfoMessage(kind, text); };

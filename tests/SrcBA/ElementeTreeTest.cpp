@@ -9,6 +9,7 @@
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/URemarkList.h"
+#include "TestFolders.h"
 #include "TreeTestKind.h"
 #include "platform/Menus.h"
 #include "platform/MessageBox.h"
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
         TForm::ModalHook = nullptr;
         UnregisterTreeTestKinds();
         SetSettingsFilePath(SavedSettings);
-        std::filesystem::remove_all(Dir);
+        RemoveTestFolder(Dir);
     }
 
     TProjectNode *Project() { return Window->ProjectNode(); }
@@ -389,6 +389,7 @@ TEST_F(ElementeTree, RemarkListColoursItsLinesByKind)
     ClearInfoMessages();
     AddInfoMessage(RK_PLAIN, "first\r\nsecond");
     EXPECT_EQ(Window->memo_Msg->Lines->Count, 1);
+    EXPECT_EQ(Window->memo_Msg->toPlainText().toStdString(), "first\nsecond");
     ClearInfoMessages();
     EXPECT_EQ(Window->memo_Msg->Lines->Count, 0);
 }
@@ -421,6 +422,10 @@ TEST_F(ElementeTree, ClosingTheWindowClosesTheEditorsBeforeTheElements)
     TreeWindowHooks.TreeWindowDestroyed = [&] { ++destroyed; };
     OpenEditorForNode(Window, Element(0));
     OpenEditorForNode(Window, Element(1));
+    int hidden = 0;
+    TreeWindowHooks.HideResults = [&] { ++hidden; };
+    Window->Close();
+    EXPECT_EQ(hidden, 1);
     delete Window;
     Window = nullptr;
     EXPECT_EQ(TTestEditor::OpenCount, 0);
