@@ -5,7 +5,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/PendingEdits.h"
 #include "SrcBA/Settings.h"
-#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UElementeTree.h"
 #include "SrcBA/UProjectFile.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/UTreeElement.h"
@@ -157,8 +157,8 @@ TMainForm::TMainForm(TComponent *Owner, std::string commandLineProject) : TForm(
 
 TMainForm::~TMainForm()
 {
-    ProjectEvents.MarkProjectModified = nullptr;
-    FProject.reset();
+    TreeWindowHooks = TTreeWindowHooks{};
+    delete FElementeTree;
     MassiveCopyBuffer = LiningCopyBuffer = LightweightCopyBuffer = nullptr;
     if (Application->MainForm == this)
         Application->MainForm = nullptr;
@@ -186,8 +186,7 @@ void TMainForm::FormCreate()
         ErrorBox(LngLoadErrorText(status, LanguageFilePath()));
     SetCaptions();
     Application->OnShowHint = &TMainForm::AppShowHint;
-    ProjectEvents.MarkProjectModified = [this](bool modified) {
-        FProjectModified = modified;
+    TreeWindowHooks.ProjectModifiedChanged = [this](bool) {
         UpdateSaveButton();
         UpdateCaption();
     };
@@ -363,9 +362,9 @@ void TMainForm::SetCaptions()
 void TMainForm::UpdateCaption()
 {
     std::string title = GetLngText("SONITUS");
-    if (FProject) {
+    if (ProjectNode()) {
         title += " - " + (FProjectFile.empty() ? GetLngText("Caption_NewProject") : FProjectFile);
-        if (FProjectModified)
+        if (ProjectModified())
             title += " *";
     }
     Caption = title;
@@ -373,10 +372,11 @@ void TMainForm::UpdateCaption()
 
 void TMainForm::UpdateSaveButton()
 {
-    sbtn_Save->Enabled = FProject && FProjectModified;
-    mnu_Save->Enabled = FProject != nullptr;
-    mnu_SaveAs->Enabled = FProject != nullptr;
-    mnu_Close->Enabled = FProject != nullptr;
+    const bool open = ProjectNode() != nullptr;
+    sbtn_Save->Enabled = open && ProjectModified();
+    mnu_Save->Enabled = open;
+    mnu_SaveAs->Enabled = open;
+    mnu_Close->Enabled = open;
 }
 
 void TMainForm::Layout()
@@ -461,7 +461,7 @@ bool TMainForm::ChooseLanguage()
     if (panel.ShowModal() != mrOk)
         return false;
     const int chosen = panel.Chosen();
-    if (chosen != LanguageIndex && FProject) {
+    if (chosen != LanguageIndex && ProjectNode()) {
         if (AppMessageBox(GetLngText("MSGBOX_ChangeLanguage"), "Sonitus", MB_YESNO | MB_ICONWARNING) != IDYES)
             return false;
         if (!CloseProject())
@@ -489,7 +489,7 @@ bool TMainForm::ChooseStandard()
 
 bool TMainForm::ApplyStandard(int calcNorm)
 {
-    if (calcNorm != CalcNorm && FProject) {
+    if (calcNorm != CalcNorm && ProjectNode()) {
         if (AppMessageBox(GetLngText("MSGBOX_ChangeStandard"), "Sonitus", MB_YESNO | MB_ICONWARNING) != IDYES)
             return false;
         // The normal close, with its save question: Cancel keeps the project and the standard.
@@ -504,36 +504,46 @@ bool TMainForm::ApplyStandard(int calcNorm)
 
 // ---- projects ----
 
-void TMainForm::ShowProjectTree()
+TProjectNode *TMainForm::ProjectNode() const { return FElementeTree ? FElementeTree->ProjectNode() : nullptr; }
+
+bool TMainForm::ProjectModified() const { return FElementeTree && FElementeTree->ProjectModified; }
+
+TFElementeTree *TMainForm::CreateTreeWindow()
 {
-    // The project tree window (TFElementeTree) shows FProject here once it exists.
+    // The reader marks the project modified, which needs the window: it comes first.
+    auto *tree = new TFElementeTree(this);
+    tree->ProjectModified = false;
+    return tree;
 }
 
-bool TMainForm::TakeProject(std::unique_ptr<TProjectNode> node, const std::string &path)
+void TMainForm::ShowProjectTree(const std::string &path)
 {
-    FProject = std::move(node);
     FProjectFile = path;
-    if (TTreeElement *root = FProject->Element())
-        RunGuarded([&] { root->Calculate(FProject.get()); });
-    ShowProjectTree();
+    const int height = MDIClient() ? MDIClient()->height() : ClientHeight;
+    FElementeTree->SetBounds(0, 0, FElementeTree->Width, std::max(200, height));
+    FElementeTree->Show();
     UpdateSaveButton();
     UpdateCaption();
-    return true;
 }
 
 bool TMainForm::NewProject()
 {
     if (!CommandsAllowed() || !CloseProject())
         return false;
-    FProjectModified = false;
     std::unique_ptr<TProjectNode> node;
+    TFElementeTree *tree = CreateTreeWindow();
     try {
         node = ReadProjectLines(NewProjectLines(), "");
     } catch (const EProjectRead &e) {
+        delete tree;
         ErrorBox(e.what());
         return false;
     }
-    return TakeProject(std::move(node), "");
+    tree->LoadProject(std::move(node));
+    tree->ProjectModified = false;
+    CalculateProject();
+    ShowProjectTree("");
+    return true;
 }
 
 bool TMainForm::OpenProject(const std::string &path)
@@ -551,20 +561,19 @@ bool TMainForm::OpenProject(const std::string &path)
     if (!CloseProject())
         return false;
     const std::string file = AbsolutePath(path);
-    FProjectModified = false;
-    std::unique_ptr<TProjectNode> node;
-    try {
-        node = ReadProjectFile(file);
-    } catch (const EProjectRead &e) {
-        FProjectModified = false;
-        ErrorBox(e.what());
+    TFElementeTree *tree = CreateTreeWindow();
+    if (!tree->OpenProjectFile(file)) {
+        delete tree; // nothing of a half-read project stays
+        UpdateSaveButton();
+        UpdateCaption();
         return false;
     }
     FRecent.Add(file);
     RebuildRecentMenu();
     InitialFolder = fs::path(file).parent_path().string();
     IniWriteString(IniSection::Program, IniKey::InitialDir, InitialFolder);
-    return TakeProject(std::move(node), file);
+    ShowProjectTree(file);
+    return true;
 }
 
 bool TMainForm::OpenProjectDialog()
@@ -600,7 +609,7 @@ bool TMainForm::AcceptPendingEdits() { return ::AcceptPendingEdits(MainChildForm
 
 bool TMainForm::SaveProject()
 {
-    if (!CommandsAllowed() || !FProject)
+    if (!CommandsAllowed() || !ProjectNode())
         return false;
     if (FProjectFile.empty())
         return SaveProjectAs();
@@ -609,7 +618,7 @@ bool TMainForm::SaveProject()
 
 bool TMainForm::SaveProjectAs()
 {
-    if (!CommandsAllowed() || !FProject || !AcceptPendingEdits())
+    if (!CommandsAllowed() || !ProjectNode() || !AcceptPendingEdits())
         return false;
     TSaveDialog dialog(this);
     dialog.Filter = GetLngText("Filter_Project") + " (*.son)|*.son";
@@ -626,7 +635,7 @@ bool TMainForm::SaveProjectAs()
 
 bool TMainForm::SaveProjectTo(const std::string &path)
 {
-    if (!FProject || !AcceptPendingEdits())
+    if (!ProjectNode() || !AcceptPendingEdits())
         return false;
     if (IsInExamplesFolder(path)) {
         AppMessageBox(GetLngText("MSGBOX_Demo_Folder_Forbidden"), "Sonitus", MB_OK | MB_ICONWARNING);
@@ -634,12 +643,12 @@ bool TMainForm::SaveProjectTo(const std::string &path)
     }
     const std::string file = AbsolutePath(path);
     std::string error;
-    if (!SaveProjectFile(FProject.get(), file, &error)) {
+    if (!SaveProjectFile(ProjectNode(), file, &error)) {
         ErrorBox(error);
         return false;
     }
     FProjectFile = file;
-    FProjectModified = false;
+    MarkProjectModified(false);
     FRecent.Add(file);
     RebuildRecentMenu();
     InitialFolder = fs::path(file).parent_path().string();
@@ -651,9 +660,11 @@ bool TMainForm::SaveProjectTo(const std::string &path)
 
 bool TMainForm::CloseProject()
 {
-    if (!FProject)
+    if (!ProjectNode()) {
+        delete FElementeTree;
         return true;
-    if (FProjectModified) {
+    }
+    if (ProjectModified()) {
         const int answer = AppMessageBox(GetLngText("MSGBOX_SaveChanges"), "Sonitus", MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL || (answer == IDYES && !SaveProject()))
             return false;
@@ -664,12 +675,9 @@ bool TMainForm::CloseProject()
 
 void TMainForm::DropProject()
 {
-    // Closing the project tree window closes the editors it owns; until then close them here.
-    for (TForm *child : MainChildForms())
-        delete child;
-    FProject.reset();
+    // The tree window closes the editors and windows it owns before the elements go.
+    delete FElementeTree;
     FProjectFile.clear();
-    FProjectModified = false;
     UpdateSaveButton();
     UpdateCaption();
 }

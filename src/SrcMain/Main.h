@@ -15,6 +15,7 @@ class TLabel;
 class TMainMenu;
 class TMenuItem;
 class TPanel;
+class TFElementeTree;
 class TProjectNode;
 class TSpeedButton;
 class TStaticText;
@@ -89,9 +90,10 @@ public:
     static void AppShowHint(std::string &HintStr, bool &CanShow);
     static void TranslateHint(std::string &HintStr, bool &CanShow) { AppShowHint(HintStr, CanShow); }
 
-    TProjectNode *ProjectNode() const { return FProject.get(); }
+    // The project of the project tree window, or none.
+    TProjectNode *ProjectNode() const;
     const std::string &ProjectFile() const { return FProjectFile; }
-    bool ProjectModified() const { return FProjectModified; }
+    bool ProjectModified() const;
     const TRecentFiles &RecentFiles() const { return FRecent; }
 
 private:
@@ -103,15 +105,13 @@ private:
     void Layout();
     void RebuildRecentMenu();
     void UpdateCaption();
-    void ShowProjectTree();
+    TFElementeTree *CreateTreeWindow();
+    void ShowProjectTree(const std::string &path);
     void DropProject();
-    bool TakeProject(std::unique_ptr<TProjectNode> node, const std::string &path);
     TNotifyEvent Command(std::function<void()> f);
 
     std::string FCommandLineProject;
-    std::unique_ptr<TProjectNode> FProject;
     std::string FProjectFile;
-    bool FProjectModified = false;
     TRecentFiles FRecent;
     TForm *FSplash = nullptr;
 

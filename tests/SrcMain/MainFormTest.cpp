@@ -6,6 +6,7 @@
 #include "SrcMain/UStartDialog.h"
 #include "MainTestSupport.h"
 
+#include "SrcBA/UElementeTree.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectIO.h"
 #include "platform/Application.h"
@@ -144,6 +145,35 @@ TEST_F(MainFormTest, ValidSettingsAndACommandLineProjectOpenWithoutAnyDialog)
     EXPECT_EQ(IniReadString("PROGRAM", "RECENT1", ""), project);
     EXPECT_EQ(IniReadString("PROGRAM", "IDIR", ""), Dir);
     EXPECT_NE(form.Caption.Get().find(project), std::string::npos);
+    // The project tree window shows it, inside the main window.
+    ASSERT_NE(FElementeTree, nullptr);
+    EXPECT_EQ(FElementeTree->ProjectNode(), form.ProjectNode());
+    EXPECT_TRUE(FElementeTree->Visible);
+    EXPECT_EQ(form.MDIChildCount(), 1);
+    // Closing the project closes the window.
+    EXPECT_TRUE(form.CloseProject());
+    EXPECT_EQ(FElementeTree, nullptr);
+    EXPECT_EQ(form.ProjectNode(), nullptr);
+}
+
+TEST_F(MainFormTest, NewProjectHasTheFourFoldersAndIsSavedUnderANewName)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    TMessageBoxScript boxes;
+    ASSERT_TRUE(form.NewProject());
+    ASSERT_NE(form.ProjectNode(), nullptr);
+    EXPECT_EQ(form.ProjectNode()->Count(), 4);
+    EXPECT_EQ(form.ProjectFile(), "");
+    EXPECT_FALSE(form.ProjectModified());
+    TDialogScript dialogs;
+    dialogs.ChooseFile(Dir + "/first");
+    EXPECT_TRUE(form.SaveProject());
+    EXPECT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(form.ProjectFile(), Dir + "/first.son");
+    EXPECT_TRUE(form.OpenProject(Dir + "/first.son"));
+    EXPECT_EQ(form.ProjectNode()->Count(), 4);
+    EXPECT_EQ(boxes.Count(), 0);
 }
 
 TEST_F(MainFormTest, StartDialogOpensTheChosenExample)
@@ -178,6 +208,7 @@ TEST_F(MainFormTest, OpenRefusesWhatIsNoReadableProjectAndLeavesNoHalfProject)
         TMessageBoxScript boxes;
         EXPECT_FALSE(form.OpenProject(c.path)) << c.path;
         EXPECT_EQ(form.ProjectNode(), nullptr) << c.path;
+        EXPECT_EQ(FElementeTree, nullptr) << c.path;
         ASSERT_EQ(boxes.Count(), 1) << c.path;
         EXPECT_NE(boxes.Last().Text.find(c.says), std::string::npos) << boxes.Last().Text;
         EXPECT_TRUE(form.RecentFiles().Items().empty());
