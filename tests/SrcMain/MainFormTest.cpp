@@ -2,10 +2,12 @@
 // settings file, command gating, the project commands and their refusals.
 #include "SrcMain/Main.h"
 #include "SrcMain/ULanguagePanel.h"
+#include "SrcMain/USplash.h"
 #include "SrcMain/UStandardPanel.h"
 #include "SrcMain/UStartDialog.h"
 #include "MainTestSupport.h"
 
+#include "SrcBA/FormUtils.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectIO.h"
@@ -334,6 +336,52 @@ TEST_F(MainFormTest, AStandardChangeWithAModifiedProjectAsksToSave)
         EXPECT_EQ(IniReadInt("PROGRAM", "CALCNORM", 0), 2);
         EXPECT_EQ(form.ProjectNode(), nullptr);
     }
+}
+
+TEST_F(MainFormTest, ALanguageChangeOrExitWithAModifiedProjectAsksFirst)
+{
+    ValidSettings(1, 1);
+    TMainForm &form = Make();
+    {
+        TMessageBoxScript boxes;
+        ASSERT_TRUE(form.OpenProject(CopyOfExample()));
+    }
+    NotifyProjectModified(true);
+    ChooseLanguage(2);
+    {
+        TMessageBoxScript boxes{IDYES, IDCANCEL};
+        EXPECT_FALSE(form.ChooseLanguage());
+        EXPECT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(LanguageIndex, 1);
+        EXPECT_NE(form.ProjectNode(), nullptr);
+    }
+    {
+        // Exit asks the save question too; Cancel keeps the window and the project.
+        TMessageBoxScript boxes{IDCANCEL};
+        EXPECT_FALSE(form.CloseQuery());
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_NE(form.ProjectNode(), nullptr);
+    }
+    {
+        TMessageBoxScript boxes{IDYES, IDNO};
+        EXPECT_TRUE(form.ChooseLanguage());
+        EXPECT_EQ(LanguageIndex, 2);
+        EXPECT_EQ(IniReadInt("PROGRAM", "LANGUAGE", 0), 2);
+        EXPECT_EQ(form.lb_Flag->Caption.Get(), "CH");
+        EXPECT_EQ(form.mnu_Close->Caption.Get(), "Projekt s&chliessen");
+        EXPECT_EQ(form.ProjectNode(), nullptr);
+    }
+}
+
+TEST_F(MainFormTest, AboutBoxShowsTheVersion)
+{
+    ValidSettings();
+    Make();
+    std::string version;
+    Answers["AboutBox"] = [&](TForm &f) { version = static_cast<TSplashForm &>(f).lb_Version->Caption.Get(); };
+    Form->mnu_About->Click();
+    EXPECT_EQ(Modals, std::vector<std::string>{"AboutBox"});
+    EXPECT_EQ(version, "V" + VersionToText(ProgramVersion));
 }
 
 TEST_F(MainFormTest, RecentMenuOpensAndDropsAMissingFile)
