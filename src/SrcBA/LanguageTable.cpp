@@ -6,6 +6,7 @@
 #include "platform/base/TextUtil.h"
 
 #include <algorithm>
+#include <cstring>
 
 int LanguageIndex = 1;
 
@@ -42,70 +43,87 @@ LngLoadStatus TLanguageTable::Parse(std::string_view fileText)
     }
     if (file.lines.empty())
         return LngLoadStatus::NoHeader;
-    // Keep the content lines as one text (converted when it is not UTF-8).
-    const char *base = file.lines.front().data();
-    const std::size_t end = static_cast<std::size_t>(file.lines.back().data() + file.lines.back().size() - base);
-    std::string_view content(base, end);
-    std::vector<std::size_t> starts, lengths;
-    if (IsValidUtf8(content)) {
-        text_ = content;
-        for (std::string_view l : file.lines) {
-            starts.push_back(static_cast<std::size_t>(l.data() - base));
-            lengths.push_back(l.size());
+    if (!IsValidUtf8(file.text)) {
+        // Edited with an 8-bit editor: the checksum was over these bytes; the texts become UTF-8.
+        std::string converted;
+        for (LngLines::Ref &ref : file.lines) {
+            std::string line = LegacyToUtf8(std::string_view(file.text).substr(ref.offset, ref.length));
+            ref = {static_cast<std::uint32_t>(converted.size()), static_cast<std::uint32_t>(line.size())};
+            converted += line;
         }
-    } else {
-        text_ = LegacyToUtf8(content);
-        for (std::string_view l : SplitLines(text_)) {
-            starts.push_back(static_cast<std::size_t>(l.data() - text_.data()));
-            lengths.push_back(l.size());
-        }
+        file.text = std::move(converted);
     }
-    header_ = SplitCsvLine(std::string_view(text_).substr(starts.front(), lengths.front()));
+    header_ = SplitCsvLine(file.Line(0));
     if (!IsHeader(header_))
         return LngLoadStatus::NoHeader;
-    unquoted_.clear();
-    fields_.clear();
+    text_ = std::move(file.text);
     rows_.clear();
-    fields_.reserve(starts.size() * header_.size());
-    rows_.reserve(starts.size());
-    for (std::size_t i = 1; i < starts.size(); ++i)
-        if (lengths[i] > 0)
-            AddRow(starts[i], lengths[i]);
+    quoted_.clear();
+    rows_.reserve(file.lines.size());
+    for (std::size_t i = 1; i < file.lines.size(); ++i) {
+        const LngLines::Ref &ref = file.lines[i];
+        if (ref.length == 0)
+            continue;
+        std::string_view line(text_.data() + ref.offset, ref.length);
+        std::int32_t quoted = -1;
+        if (line.find("\"\"") != std::string_view::npos) {  // doubled quotes: unquote once
+            quoted = static_cast<std::int32_t>(quoted_.size());
+            quoted_.push_back(SplitCsvLine(line));
+        }
+        rows_.push_back({ref.offset, ref.length, quoted, 0, 0});
+        if (quoted < 0) {
+            std::string_view key;
+            FieldOf(rows_.size() - 1, 0, key);
+            rows_.back().keyOffset = static_cast<std::uint32_t>(key.data() - text_.data());
+            rows_.back().keyLength = static_cast<std::uint32_t>(key.size());
+        }
+    }
     BuildIndex();
     return LngLoadStatus::Ok;
 }
 
-// Splits one line into fields without copying, except quoted fields with "".
-void TLanguageTable::AddRow(std::size_t offset, std::size_t length)
+std::string_view TLanguageTable::KeyOf(std::size_t row) const
 {
-    const std::string_view line(text_.data() + offset, length);
-    RowRef row{static_cast<std::uint32_t>(fields_.size()), 0};
-    std::size_t i = 0;
-    for (;;) {
-        std::size_t comma;
-        if (i < length && line[i] == '"') {
-            std::size_t close = line.find('"', i + 1);
-            while (close != std::string_view::npos && close + 1 < length && line[close + 1] == '"')
-                close = line.find('"', close + 2);
-            comma = std::min(line.find(',', close == std::string_view::npos ? length : close), length);
-            std::string_view inner = line.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
-            if (close != std::string_view::npos && close + 1 == comma && inner.find('"') == std::string_view::npos) {
-                fields_.push_back({static_cast<std::uint32_t>(offset + i + 1), static_cast<std::uint32_t>(inner.size()), false});
-            } else {
-                std::vector<std::string> one = SplitCsvLine(line.substr(i, comma - i));
-                fields_.push_back({static_cast<std::uint32_t>(unquoted_.size()), static_cast<std::uint32_t>(one[0].size()), true});
-                unquoted_ += one[0];
-            }
-        } else {
-            comma = std::min(line.find(',', i), length);
-            fields_.push_back({static_cast<std::uint32_t>(offset + i), static_cast<std::uint32_t>(comma - i), false});
-        }
-        ++row.fieldCount;
-        if (comma >= length)
-            break;
-        i = comma + 1;
+    const RowRef &r = rows_[row];
+    if (r.quoted >= 0)
+        return quoted_[static_cast<std::size_t>(r.quoted)][0];
+    return std::string_view(text_.data() + r.keyOffset, r.keyLength);
+}
+
+bool TLanguageTable::FieldOf(std::size_t row, std::size_t column, std::string_view &field) const
+{
+    const RowRef &r = rows_[row];
+    if (r.quoted >= 0) {
+        const std::vector<std::string> &f = quoted_[static_cast<std::size_t>(r.quoted)];
+        if (column >= f.size())
+            return false;
+        field = f[column];
+        return true;
     }
-    rows_.push_back(row);
+    const char *p = text_.data() + r.offset;
+    const char *end = p + r.length;
+    auto find = [&end](const char *from, char c) {
+        return static_cast<const char *>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+    };
+    for (std::size_t c = 0;; ++c) {
+        const char *start = p, *stop, *comma;
+        if (p < end && *p == '"') {
+            const char *close = find(p + 1, '"');
+            start = p + 1;
+            stop = close ? close : end;
+            comma = close ? find(close + 1, ',') : nullptr;
+        } else {
+            comma = find(p, ',');
+            stop = comma ? comma : end;
+        }
+        if (c == column) {
+            field = std::string_view(start, static_cast<std::size_t>(stop - start));
+            return true;
+        }
+        if (!comma)
+            return false;
+        p = comma + 1;
+    }
 }
 
 void TLanguageTable::BuildIndex()
@@ -115,28 +133,17 @@ void TLanguageTable::BuildIndex()
         capacity *= 2;
     slots_.assign(capacity, 0);
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        std::string_view key = FieldOf(r, 0);
+        std::string_view key = KeyOf(r);
         std::size_t slot = std::hash<std::string_view>{}(key) & (capacity - 1);
         for (;; slot = (slot + 1) & (capacity - 1)) {
             if (slots_[slot] == 0) {
                 slots_[slot] = static_cast<std::uint32_t>(r + 1);
                 break;
             }
-            if (FieldOf(slots_[slot] - 1, 0) == key)
+            if (KeyOf(slots_[slot] - 1) == key)
                 break;  // the first of two equal keys stays
         }
     }
-}
-
-std::string_view TLanguageTable::View(const FieldRef &f) const
-{
-    return std::string_view(f.unquoted ? unquoted_ : text_).substr(f.offset, f.length);
-}
-
-std::string_view TLanguageTable::FieldOf(std::size_t row, std::size_t column) const
-{
-    const RowRef &r = rows_[row];
-    return column < r.fieldCount ? View(fields_[r.firstField + column]) : std::string_view();
 }
 
 int TLanguageTable::RowOf(std::string_view key) const
@@ -148,7 +155,7 @@ int TLanguageTable::RowOf(std::string_view key) const
         std::uint32_t r = slots_[slot];
         if (r == 0)
             return -1;
-        if (FieldOf(r - 1, 0) == key)
+        if (KeyOf(r - 1) == key)
             return static_cast<int>(r - 1);
     }
 }
@@ -156,7 +163,10 @@ int TLanguageTable::RowOf(std::string_view key) const
 std::string_view TLanguageTable::Field(std::string_view key, std::size_t column) const
 {
     int row = RowOf(key);
-    return row < 0 ? std::string_view() : FieldOf(static_cast<std::size_t>(row), column);
+    std::string_view field;
+    if (row >= 0)
+        FieldOf(static_cast<std::size_t>(row), column, field);
+    return field;
 }
 
 std::string_view TLanguageTable::Find(std::string_view key, int languageIndex) const
@@ -165,20 +175,19 @@ std::string_view TLanguageTable::Find(std::string_view key, int languageIndex) c
     if (row < 0)
         return {};
     std::size_t column = languageIndex > 0 ? static_cast<std::size_t>(languageIndex) + kDefaultColumn : kDefaultColumn;
-    if (column >= rows_[static_cast<std::size_t>(row)].fieldCount)
-        column = kDefaultColumn;
-    return FieldOf(static_cast<std::size_t>(row), column);
+    std::string_view text;
+    if (!FieldOf(static_cast<std::size_t>(row), column, text))
+        FieldOf(static_cast<std::size_t>(row), kDefaultColumn, text);
+    return text;
 }
 
 std::vector<std::string> TLanguageTable::Keys() const
 {
     std::vector<std::string> keys;
     keys.reserve(rows_.size());
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        std::string_view key = FieldOf(r, 0);
-        if (RowOf(key) == static_cast<int>(r))
-            keys.emplace_back(key);
-    }
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        if (RowOf(KeyOf(r)) == static_cast<int>(r))
+            keys.emplace_back(KeyOf(r));
     return keys;
 }
 

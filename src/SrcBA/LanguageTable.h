@@ -33,28 +33,24 @@ public:
     const std::vector<std::string> &Header() const { return header_; }
 
 private:
-    // The file's text is kept whole; fields point into it, or into `unquoted_`
-    // for the few quoted fields with doubled quotes.
-    struct FieldRef {
+    // The file's lines are kept as one text; a row is split into fields when it
+    // is read. Rows with doubled quotes are unquoted once at loading.
+    struct RowRef {
         std::uint32_t offset;
         std::uint32_t length;
-        bool unquoted;
-    };
-    struct RowRef {
-        std::uint32_t firstField;
-        std::uint32_t fieldCount;
+        std::int32_t quoted;  // index into quoted_, -1 for a row read in place
+        std::uint32_t keyOffset;  // the key in text_, for rows read in place
+        std::uint32_t keyLength;
     };
     std::string text_;
-    std::string unquoted_;
     std::vector<std::string> header_;
-    std::vector<FieldRef> fields_;
     std::vector<RowRef> rows_;
+    std::vector<std::vector<std::string>> quoted_;
     std::vector<std::uint32_t> slots_;  // open addressing: row + 1, 0 = free
 
-    std::string_view View(const FieldRef &f) const;
-    std::string_view FieldOf(std::size_t row, std::size_t column) const;
+    bool FieldOf(std::size_t row, std::size_t column, std::string_view &field) const;
+    std::string_view KeyOf(std::size_t row) const;
     int RowOf(std::string_view key) const;
-    void AddRow(std::size_t offset, std::size_t length);
     void BuildIndex();
 };
 

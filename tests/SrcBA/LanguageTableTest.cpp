@@ -23,6 +23,8 @@ const std::vector<std::string> kRows = {
     "Massive Construction,,ohne Blank,ohne Blank,ohne Blank,sans blanc",
     "\"a,b\",,Komma,Komma,Komma,virgule",
     "Lines,,x,Zeile 1\\r\\nZeile 2,y,Ligne 1\\r\\nLigne 2\\r\\n",
+    "Quote,,\"a \"\"q\"\" b\",\"a \"\"q\"\" b\",x,y",
+    "Comma,,plain,\"eins, zwei\",\"un, deux\"",
     "OK,,zweites,zweites,zweites,second",
 };
 
@@ -60,6 +62,8 @@ TEST_F(LanguageTableTest, LookUpTable)
         {1, "Case", "Gross"},      {1, "case", "klein"},        {1, "CASE", "#CASE"},
         {1, "Massive Construction ", "mit Blank"}, {1, "Massive Construction", "ohne Blank"},
         {1, "a,b", "Komma"},
+        {1, "Quote", "a \"q\" b"},  {0, "Quote", "a \"q\" b"},  {2, "Quote", "x"},
+        {1, "Comma", "eins, zwei"}, {2, "Comma", "un, deux"},    {3, "Comma", "plain"},
     };
     for (const auto &c : cases) {
         LanguageIndex = c.index;

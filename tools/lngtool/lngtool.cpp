@@ -92,7 +92,9 @@ int Fix(const std::string &path)
     if (!ReadText(path, text))
         return Error("cannot read " + path);
     LngLines file = SplitLngFile(text);
-    std::vector<std::string> lines(file.lines.begin(), file.lines.end());
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < file.lines.size(); ++i)
+        lines.emplace_back(file.Line(i));
     std::string err;
     if (!WriteFileAtomic(path, BuildLngFile(lines), &err))
         return Error(err);

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -27,6 +32,64 @@ constexpr CrcTables MakeCrcTables()
 
 constexpr CrcTables kCrc = MakeCrcTables();
 
+#if defined(__x86_64__)
+// Folding with carry-less multiplication (the method of Gopal et al., "Fast CRC
+// Computation for Generic Polynomials Using PCLMULQDQ"), constants for the
+// reflected polynomial 0xEDB88320. `len` is at least 64 and a multiple of 16;
+// `reg` and the result are the register as the table code keeps it.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i fold(__m128i x, __m128i k, __m128i next)
+{
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)), next);
+}
+
+__attribute__((target("pclmul,sse4.1"))) std::uint32_t CrcFold(const unsigned char *buf, std::size_t len,
+                                                                std::uint32_t reg)
+{
+    alignas(16) static const std::uint64_t k1k2[] = {0x0154442bd4, 0x01c6e41596};
+    alignas(16) static const std::uint64_t k3k4[] = {0x01751997d0, 0x00ccaa009e};
+    alignas(16) static const std::uint64_t k5k0[] = {0x0163cd6124, 0x0000000000};
+    alignas(16) static const std::uint64_t poly[] = {0x01db710641, 0x01f7011641};
+    auto load = [](const unsigned char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
+
+    __m128i x1 = _mm_xor_si128(load(buf), _mm_cvtsi32_si128(static_cast<int>(reg)));
+    __m128i x2 = load(buf + 16), x3 = load(buf + 32), x4 = load(buf + 48);
+    __m128i k = _mm_load_si128(reinterpret_cast<const __m128i *>(k1k2));
+    buf += 64;
+    len -= 64;
+    for (; len >= 64; buf += 64, len -= 64) {
+        x1 = fold(x1, k, load(buf));
+        x2 = fold(x2, k, load(buf + 16));
+        x3 = fold(x3, k, load(buf + 32));
+        x4 = fold(x4, k, load(buf + 48));
+    }
+    k = _mm_load_si128(reinterpret_cast<const __m128i *>(k3k4));
+    x1 = fold(x1, k, x2);
+    x1 = fold(x1, k, x3);
+    x1 = fold(x1, k, x4);
+    for (; len >= 16; buf += 16, len -= 16)
+        x1 = fold(x1, k, load(buf));
+
+    // 128 -> 64 bits, then Barrett reduction to 32 bits.
+    const __m128i mask32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x2 = _mm_clmulepi64_si128(x1, k, 0x10);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
+    k = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(k5k0));
+    x2 = _mm_srli_si128(x1, 4);
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, mask32), k, 0x00), x2);
+    k = _mm_load_si128(reinterpret_cast<const __m128i *>(poly));
+    x2 = _mm_clmulepi64_si128(_mm_and_si128(x1, mask32), k, 0x10);
+    x2 = _mm_clmulepi64_si128(_mm_and_si128(x2, mask32), k, 0x00);
+    x1 = _mm_xor_si128(x1, x2);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(x1, 1));
+}
+
+bool HasCarrylessMultiply()
+{
+    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return has;
+}
+#endif
+
 bool NeedsQuotes(std::string_view f)
 {
     return f.find_first_of(",\"\r\n") != std::string_view::npos ||
@@ -46,6 +109,14 @@ std::uint32_t Crc32Update(std::uint32_t reg, std::string_view bytes)
     const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes.data());
     std::size_t n = bytes.size();
     auto byte = [&](int k) { return static_cast<std::uint32_t>(p[k]); };
+#if defined(__x86_64__)
+    if (n >= 64 && HasCarrylessMultiply()) {
+        const std::size_t chunk = n & ~std::size_t(15);
+        reg = CrcFold(p, chunk, reg);
+        p += chunk;
+        n -= chunk;
+    }
+#endif
     while (n >= 8) {
         std::uint32_t lo = reg ^ (byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
         reg = kCrc[7][lo & 0xFF] ^ kCrc[6][(lo >> 8) & 0xFF] ^ kCrc[5][(lo >> 16) & 0xFF] ^ kCrc[4][lo >> 24] ^
@@ -82,10 +153,8 @@ std::vector<std::string> SplitCsvLine(std::string_view line)
                 i = q + 1;
                 break;
             }
-            // Text between the closing quote and the comma is kept as it is.
-            size_t comma = std::min(line.find(',', i), n);
-            cur.append(line.substr(i, comma - i));
-            i = comma;
+            // Anything between the closing quote and the comma is not part of the field.
+            i = std::min(line.find(',', i), n);
             fields.push_back(std::move(cur));
         } else {
             size_t comma = std::min(line.find(',', i), n);
@@ -126,17 +195,31 @@ LngLines SplitLngFile(std::string_view text)
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     LngLines out;
-    std::vector<std::string_view> all = SplitLines(text);
-    size_t last = all.size();
-    while (last > 0 && Trim(all[last - 1]).empty())
-        --last;
-    if (last > 0 && IsChecksumRow(all[last - 1])) {
-        out.checksumLine = static_cast<int>(last - 1);
-        out.checksumText = SplitCsvLine(all[last - 1])[2];
-        out.lines.assign(all.begin(), all.begin() + static_cast<long>(last - 1));
-    } else {
-        out.lines.assign(all.begin(), all.begin() + static_cast<long>(last));
+    out.text.reserve(text.size());
+    const char *p = text.data();
+    const char *end = p + text.size();
+    const bool crOnly = std::memchr(p, '\n', text.size()) == nullptr;
+    const char sep = crOnly ? '\r' : '\n';
+    std::size_t lastNonEmpty = 0;  // count of lines up to the last non-empty one
+    while (p < end) {
+        const char *q = static_cast<const char *>(std::memchr(p, sep, static_cast<std::size_t>(end - p)));
+        std::size_t len = static_cast<std::size_t>((q ? q : end) - p);
+        if (!crOnly && len > 0 && p[len - 1] == '\r')
+            --len;
+        std::string_view line(p, len);
+        out.lines.push_back({static_cast<std::uint32_t>(out.text.size()), static_cast<std::uint32_t>(len)});
+        out.text.append(line);
+        if (!Trim(line).empty())
+            lastNonEmpty = out.lines.size();
+        p = q ? q + 1 : end;
     }
+    out.lines.resize(lastNonEmpty);
+    if (lastNonEmpty > 0 && IsChecksumRow(out.Line(lastNonEmpty - 1))) {
+        out.checksumLine = static_cast<int>(lastNonEmpty - 1);
+        out.checksumText = SplitCsvLine(out.Line(lastNonEmpty - 1))[2];
+        out.lines.pop_back();
+    }
+    out.text.resize(out.lines.empty() ? 0 : out.lines.back().offset + out.lines.back().length);
     return out;
 }
 
@@ -163,8 +246,8 @@ LngChecksum CheckLngChecksum(const LngLines &file)
         return LngChecksum::Missing;
     if (file.checksumText == kLngNoCheckMarker)
         return LngChecksum::Disabled;
-    return EqualsNoCase(file.checksumText, LngChecksumHex(LngChecksumOf(file.lines))) ? LngChecksum::Valid
-                                                                                       : LngChecksum::Wrong;
+    const std::uint32_t crc = Crc32Update(kLngCrcStart, file.text) ^ 0xFFFFFFFFu;
+    return EqualsNoCase(file.checksumText, LngChecksumHex(crc)) ? LngChecksum::Valid : LngChecksum::Wrong;
 }
 
 std::string BuildLngFile(const std::vector<std::string> &lines)

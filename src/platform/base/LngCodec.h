@@ -2,7 +2,8 @@
 // The language file format, shared by the program and the build tool.
 //
 // Comma-separated lines; a field with a comma, a double quote or a leading or
-// trailing blank is quoted, its quotes doubled; fields are never trimmed. Line 1
+// trailing blank is quoted, its quotes doubled; fields are never trimmed (text
+// between a closing quote and the next comma is dropped). Line 1
 // is the header ("Key,Comment,Default,<language names>"), then one row per key,
 // and the last non-empty line is the checksum row "---,FCS,<8 hex digits>".
 //
@@ -12,6 +13,7 @@
 // counted); the final register is XORed with 0xFFFFFFFF and written as eight
 // upper-case hex digits (compared case-insensitively). The text "NOCHECK" in
 // place of the digits switches the check off.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,12 +32,22 @@ std::string JoinCsvLine(const std::vector<std::string> &fields);
 enum class LngChecksum { Valid, Disabled, Missing, Wrong };
 
 struct LngLines {
-    std::vector<std::string_view> lines;  // every line before the checksum row
+    // Every line before the checksum row, concatenated without line ends: the
+    // bytes the checksum covers, in one piece.
+    std::string text;
+    struct Ref {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    std::vector<Ref> lines;
     int checksumLine = -1;                // index of the checksum row among all lines, -1 when absent
     std::string checksumText;             // the row's third field
+
+    std::string_view Line(std::size_t i) const { return std::string_view(text).substr(lines[i].offset, lines[i].length); }
 };
 
 // Splits a whole file (BOM removed) into its content lines and its checksum row.
+// Lines end with LF or CR LF; a file without any LF has CR line ends.
 LngLines SplitLngFile(std::string_view text);
 std::uint32_t LngChecksumOf(const std::vector<std::string_view> &lines);
 std::string LngChecksumHex(std::uint32_t crc);

@@ -1,5 +1,6 @@
 #include "platform/base/TextUtil.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -68,14 +69,25 @@ bool IsValidUtf8(std::string_view s)
 {
     size_t i = 0, n = s.size();
     while (i < n) {
-        // Plain ASCII eight bytes at a time.
+        // Plain ASCII 64 bytes at a time, then eight, up to the first byte that is not.
+        if (i + 64 <= n) {
+            std::uint64_t w[8];
+            std::memcpy(w, s.data() + i, 64);
+            if (((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) & 0x8080808080808080ull) == 0) {
+                i += 64;
+                continue;
+            }
+        }
         if (i + 8 <= n) {
             std::uint64_t w;
             std::memcpy(&w, s.data() + i, 8);
-            if ((w & 0x8080808080808080ull) == 0) {
+            const std::uint64_t high = w & 0x8080808080808080ull;
+            if (high == 0) {
                 i += 8;
                 continue;
             }
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<size_t>(std::countr_zero(high) / 8);
         }
         unsigned char c = static_cast<unsigned char>(s[i]);
         int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;

@@ -1,6 +1,7 @@
 #include "platform/base/LngCodec.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -12,6 +13,32 @@ TEST(LngCodec, CrcMatchesTheStandardCheckValue)
     EXPECT_EQ(LngChecksumHex(0xCBF43926u), "CBF43926");
 }
 
+// Bit by bit, as the polynomial defines it.
+std::uint32_t ReferenceCrc(std::uint32_t reg, std::string_view bytes)
+{
+    for (unsigned char c : bytes) {
+        reg ^= c;
+        for (int k = 0; k < 8; ++k)
+            reg = (reg & 1) ? 0xEDB88320u ^ (reg >> 1) : reg >> 1;
+    }
+    return reg;
+}
+
+TEST(LngCodec, FastCrcEqualsTheBitwiseOneForAnyLength)
+{
+    std::mt19937 rng(12345);
+    std::string data(5100, '\0');
+    for (char &c : data)
+        c = static_cast<char>(rng());
+    for (std::size_t len : {0, 1, 7, 8, 15, 16, 63, 64, 65, 79, 80, 127, 128, 129, 200, 1000, 4096, 4999}) {
+        for (std::size_t offset : {0, 1, 3}) {
+            std::uint32_t start = static_cast<std::uint32_t>(rng());
+            std::string_view piece(data.data() + offset, len);
+            EXPECT_EQ(Crc32Update(start, piece), ReferenceCrc(start, piece)) << len << " at " << offset;
+        }
+    }
+}
+
 TEST(LngCodec, CsvFieldsTable)
 {
     struct { const char *line; std::vector<std::string> fields; } cases[] = {
@@ -21,6 +48,7 @@ TEST(LngCodec, CsvFieldsTable)
         {"Massive Construction ,c", {"Massive Construction ", "c"}},
         {"", {""}},
         {"\"open", {"open"}},
+        {"\"a\"junk,b", {"a", "b"}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(SplitCsvLine(c.line), c.fields) << c.line;
@@ -54,6 +82,14 @@ TEST(LngCodec, ChecksumStatesTable)
     for (size_t p; (p = lf.find("\r\n")) != std::string::npos;)
         lf.erase(p, 1);
     EXPECT_EQ(CheckLngChecksum(SplitLngFile(lf)), LngChecksum::Valid);
+    std::string cr = lf;
+    for (char &c : cr)
+        if (c == '\n')
+            c = '\r';
+    EXPECT_EQ(CheckLngChecksum(SplitLngFile(cr)), LngChecksum::Valid) << "CR line ends";
+    LngLines lines = SplitLngFile(good);
+    ASSERT_EQ(lines.lines.size(), 2u);
+    EXPECT_EQ(lines.Line(1), "OK,,Gut,Gut");
 }
 
 } // namespace
