@@ -130,6 +130,14 @@ std::string TCatalogueDialogFrame::Filter() const
 
 int TCatalogueDialogFrame::Box(const std::string &text, unsigned flags) { return AppMessageBox(text, Label(), flags); }
 
+bool TCatalogueDialogFrame::ShowsWriteFailure(const catalogues::WriteResult &result)
+{
+    if (result.Status != catalogues::WriteStatus::WriteFailed)
+        return false;
+    Box(GetLngText("DB_not_written") + kTwoLf + CataloguePath());
+    return true;
+}
+
 void TCatalogueDialogFrame::ShowFilePath()
 {
     const std::string &path = CataloguePath();

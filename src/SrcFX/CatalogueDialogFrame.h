@@ -61,6 +61,9 @@ public:
 
     // A box with the catalogue's caption.
     int Box(const std::string &text, unsigned flags = MB_ICONERROR);
+    // After a save or delete on the user file: a failed write is shown with the file's
+    // path and gives true, so that the dialog stays open instead of passing for done.
+    bool ShowsWriteFailure(const catalogues::WriteResult &result);
 
 protected:
     // The catalogue object behind the global pointer of the kind.

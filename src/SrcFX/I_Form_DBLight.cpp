@@ -289,6 +289,8 @@ void Tform_DBLight::btn_UserDB_SaveClick(TObject *)
             Box(GetLngText("DB_data_not_accept") + "\r\n" + r.Reason);
             return;
         }
+        if (ShowsWriteFailure(r))
+            return;
         Closing = true;
         Close();
     }
@@ -302,7 +304,8 @@ void Tform_DBLight::btn_UserDB_DeleteClick(TObject *)
         return;
     }
     const DBL_CONSTRUCTION_T entry = *e;
-    p_DBLeicht->DeleteConstruction(entry);
+    if (ShowsWriteFailure(p_DBLeicht->DeleteConstruction(entry)))
+        return;
     Closing = true;
     Close();
 }

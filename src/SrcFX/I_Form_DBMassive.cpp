@@ -309,10 +309,8 @@ void Tform_DBMassive::btn_UserDB_SaveClick(TObject *)
             Box(GetLngText("DB_data_not_accept") + "\r\n" + r.Reason);
             return;
         }
-        if (r.Status == WriteStatus::WriteFailed) {
-            Box(GetLngText("Can not load") + "\r\n" + p_DBMassiv->Path);
+        if (ShowsWriteFailure(r))
             return;
-        }
         Closing = true;
         Close();
     }
@@ -325,7 +323,8 @@ void Tform_DBMassive::btn_UserDB_DeleteClick(TObject *)
         return;
     }
     const DB_MASSIVE_ELEMENT_T entry = p_DBMassiv->Categories[cb_Category->ItemIndex][cb_Construction->ItemIndex];
-    p_DBMassiv->DeleteElement(entry);
+    if (ShowsWriteFailure(p_DBMassiv->DeleteElement(entry)))
+        return;
     Closing = true;
     Close();
 }

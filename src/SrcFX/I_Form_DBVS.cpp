@@ -591,6 +591,8 @@ void Tform_DBVS::btn_UserDB_SaveClick(TObject *)
         Box(GetLngText("DB_data_not_accept") + "\r\n" + r.Reason);
         return;
     }
+    if (ShowsWriteFailure(r))
+        return;
     Closing = true;
     Close();
 }
@@ -602,7 +604,8 @@ void Tform_DBVS::btn_UserDB_DeleteClick(TObject *)
         return;
     }
     const DB_VS_ELEMENT_T entry = p_DBVS->Categories[cb_Category->ItemIndex][cb_Construction->ItemIndex];
-    p_DBVS->DeleteElement(entry);
+    if (ShowsWriteFailure(p_DBVS->DeleteElement(entry)))
+        return;
     btn_UserDB_Save->Visible = false;
     btn_UserDB_Delete->Visible = false;
     Closing = true;

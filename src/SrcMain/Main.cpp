@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
+#include "platform/TMemo.h"
 #include "platform/TPanel.h"
 #include "platform/TSpeedButton.h"
 #include "platform/TStringGrid.h"
@@ -329,6 +330,10 @@ void TMainForm::CreateHiddenControls()
     img_GraficOFF = Create<TSpeedButton>("img_GraficOFF", this, 0, 0, 22, 22);
     img_GraficOFF->SetGlyph(GraficGlyph(false));
     img_GraficON->Visible = img_GraficOFF->Visible = false;
+    for (const TJunctionPictureName &j : JunctionPictureNames())
+        HiddenImage(this, j.Name, JunctionPicture(j.Form, j.Vertical, j.Coupling, j.Mirrored));
+    memo_Test = Create<TMemo>("memo_Test", this, 0, 0, 200, 100);
+    memo_Test->Visible = false;
 }
 
 void TMainForm::ReadSettings()

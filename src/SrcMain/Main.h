@@ -13,6 +13,7 @@
 class TImage;
 class TLabel;
 class TMainMenu;
+class TMemo;
 class TMenuItem;
 class TPanel;
 class TFElementeTree;
@@ -58,6 +59,8 @@ public:
     TImage *img_Leer, *img_Empty, *img_OK, *img_noOK, *img_MakernoOK, *img_User_noOK;
     TImage *imgFlankON, *imgFlankOFF, *img_Maker_Logo_Bitmap;
     TSpeedButton *img_GraficON, *img_GraficOFF;
+    // The scratch memo of the memo-text limits.
+    TMemo *memo_Test;
 
     // Commands. Each does nothing while a language or a standard is still to be chosen.
     bool CommandsAllowed() const;

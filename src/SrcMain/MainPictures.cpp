@@ -81,3 +81,59 @@ QImage MakerLogoPicture()
     p.drawText(QRect(0, 0, 178, 37), Qt::AlignCenter, "Sonitus");
     return image;
 }
+
+namespace {
+
+const QColor kSeparating(40, 80, 200), kFlank(150, 150, 150), kLayer(220, 0, 0);
+
+// Drawn for rooms side by side: room 1 left, room 2 right, the separating element
+// a vertical band in the middle, the flank a horizontal band.
+void DrawJunction(QPainter &p, char form, char coupling)
+{
+    constexpr int sx = 12, sw = 4;  // separating element: columns 12..15
+    constexpr int fy = 12, fh = 4;  // flank: rows 12..15
+    const int leftY = form == 'q' ? fy - 5 : form == 'p' ? fy + 5 : fy;
+    const int rightY = form == 'q' ? fy + 5 : form == 'p' ? fy - 5 : fy;
+    p.fillRect(0, leftY, sx, fh, kFlank);
+    p.fillRect(sx + sw, rightY, 28 - sx - sw, fh, kFlank);
+    const int top = 0, bottom = form == 'X' || form == 'q' || form == 'p' ? 27 : fy;
+    p.fillRect(sx, top, sw, bottom - top, kSeparating);
+    if (form == 'T')
+        p.fillRect(sx, fy, sw, fh, kFlank); // the flank runs through under a T
+    if (coupling == 'B')
+        p.fillRect(sx, fy - 2, sw, 2, kLayer);
+    if (coupling == 'C' || coupling == 'E')
+        p.fillRect(sx - 2, leftY, 2, fh, kLayer);
+    if (coupling == 'D' || coupling == 'E')
+        p.fillRect(sx + sw, rightY, 2, fh, kLayer);
+}
+
+} // namespace
+
+QImage JunctionPicture(char form, bool vertical, char coupling, bool mirrored)
+{
+    QImage image(28, 27, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    if (vertical) {
+        // Rooms one above the other: the same section turned by a quarter.
+        p.translate(28, 0);
+        p.rotate(90);
+    }
+    DrawJunction(p, form, coupling);
+    p.end();
+    return mirrored ? image.mirrored(true, false) : image;
+}
+
+std::vector<TJunctionPictureName> JunctionPictureNames()
+{
+    std::vector<TJunctionPictureName> names;
+    for (bool mirrored : {false, true})
+        for (char form : {'T', 'X', 'q', 'p'})
+            for (bool vertical : {false, true})
+                for (char coupling : {'A', 'B', 'C', 'D', 'E'})
+                    names.push_back({std::string(1, form) + (mirrored ? "23" : "14") + (vertical ? "_vert_" : "_hor_") +
+                                         coupling,
+                                     form, vertical, coupling, mirrored});
+    return names;
+}

@@ -427,6 +427,19 @@ TEST_F(MainFormTest, HiddenControlsOthersReadByName)
     EXPECT_TRUE(form.img_Leer->Picture->Empty());
     EXPECT_FALSE(form.img_OK->Picture->Empty());
     EXPECT_EQ(HelpPages.count("I_FormDBm"), 1u);
+    // The 80 junction sections, each 28 x 27.
+    int junctions = 0;
+    for (const char *form : {"T", "X", "q", "p"})
+        for (const char *set : {"14", "23"})
+            for (const char *dir : {"_hor_", "_vert_"})
+                for (const char *coupling : {"A", "B", "C", "D", "E"}) {
+                    auto *img = dynamic_cast<TImage *>(MainForm->FindComponent(std::string(form) + set + dir + coupling));
+                    ASSERT_NE(img, nullptr) << form << set << dir << coupling;
+                    EXPECT_EQ(img->Picture->Width(), 28);
+                    EXPECT_EQ(img->Picture->Height(), 27);
+                    ++junctions;
+                }
+    EXPECT_EQ(junctions, 80);
     // The hint rule is the application's.
     EXPECT_EQ(Application->HintText("Menu_File"), "&Datei");
     EXPECT_EQ(Application->HintText("@@@as it is"), "as it is");
