@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 std::string_view Trim(std::string_view s)
 {
     auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -65,35 +69,50 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
+namespace {
+
+// Bit k set when byte k of the 64 at p is not ASCII.
+std::uint64_t NonAsciiMask64(const char *p)
+{
+#if defined(__SSE2__)
+    std::uint64_t m = 0;
+    for (int k = 0; k < 4; ++k) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+        m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(v))) << (16 * k);
+    }
+    return m;
+#else
+    std::uint64_t m = 0;
+    for (int k = 0; k < 64; ++k)
+        m |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[k]) >> 7) << k;
+    return m;
+#endif
+}
+
+} // namespace
+
 bool IsValidUtf8(std::string_view s)
 {
     size_t i = 0, n = s.size();
     while (i < n) {
-        // Plain ASCII 64 bytes at a time, then eight, up to the first byte that is not.
+        // Skip plain ASCII 64 bytes at a time, up to the first byte that is not.
         if (i + 64 <= n) {
-            std::uint64_t w[8];
-            std::memcpy(w, s.data() + i, 64);
-            if (((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) & 0x8080808080808080ull) == 0) {
+            const std::uint64_t m = NonAsciiMask64(s.data() + i);
+            if (m == 0) {
                 i += 64;
                 continue;
             }
-        }
-        if (i + 8 <= n) {
-            std::uint64_t w;
-            std::memcpy(&w, s.data() + i, 8);
-            const std::uint64_t high = w & 0x8080808080808080ull;
-            if (high == 0) {
-                i += 8;
-                continue;
-            }
-            if constexpr (std::endian::native == std::endian::little)
-                i += static_cast<size_t>(std::countr_zero(high) / 8);
+            i += static_cast<size_t>(std::countr_zero(m));
         }
         unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         if (len == 0 || i + len > n || (len == 2 && c < 0xC2))
             return false;
-        unsigned cp = len == 1 ? c : c & (0x7F >> len);
+        unsigned cp = c & (0x7F >> len);
         for (int k = 1; k < len; ++k) {
             unsigned char cc = static_cast<unsigned char>(s[i + k]);
             if ((cc & 0xC0) != 0x80)

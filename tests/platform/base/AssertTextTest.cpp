@@ -34,6 +34,14 @@ TEST(TextUtil, LegacyTextBecomesUtf8)
     EXPECT_EQ(LegacyToUtf8("Grüße"), "Grüße");  // valid UTF-8 stays
     EXPECT_FALSE(IsValidUtf8("\xC0\x80"));      // overlong
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // surrogate
+    // A bad or good sequence at every place of a long text (the 64-byte steps).
+    for (size_t at = 0; at < 140; ++at) {
+        std::string text(150, 'a');
+        EXPECT_TRUE(IsValidUtf8(text.substr(0, at) + "é" + text.substr(at))) << at;
+        EXPECT_FALSE(IsValidUtf8(text.substr(0, at) + "\xC3" + text.substr(at))) << at;
+        EXPECT_FALSE(IsValidUtf8(text.substr(0, at) + "\x80" + text.substr(at))) << at;
+        EXPECT_FALSE(IsValidUtf8(text.substr(0, at) + "\xE2\x82")) << "cut at the end " << at;
+    }
 }
 
 TEST(TextUtil, Utf8CodePointsOneToFourBytes)
