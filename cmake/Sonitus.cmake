@@ -11,6 +11,8 @@ function(sonitus_library name dir)
   list(FILTER srcs EXCLUDE REGEX "/WinMain\\.cpp$")
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
+    # A header added later must make moc run again (the moc step otherwise misses it).
+    set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${hdrs})
     set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)

@@ -19,6 +19,8 @@
 #include "SrcMain/UStandardPanel.h"
 #include "SrcMain/ULanguagePanel.h"
 #include "SrcMain/USplash.h"
+#include "SrcMain/UUpdate.h"
+#include "SrcMain/UdBCalc.h"
 #include "SrcMain/UStartDialog.h"
 #include "catalogues/CatalogueCommon.h"
 #include "platform/Application.h"
@@ -131,7 +133,9 @@ constexpr TCaptionRow kMenuCaptions[] = {
     {&TMainForm::mnu_SaveAs, "Menu_SaveAs"},     {&TMainForm::mnu_Close, "Menu_Close"},
     {&TMainForm::mnu_Recent, "Menu_Recent"},     {&TMainForm::mnu_Exit, "Menu_Exit"},
     {&TMainForm::mnu_Options, "Menu_Options"},   {&TMainForm::mnu_Language, "Menu_Language"},
-    {&TMainForm::mnu_Standard, "Menu_Standard"}, {&TMainForm::mnu_Help, "Menu_Help"},
+    {&TMainForm::mnu_Standard, "Menu_Standard"}, {&TMainForm::mnu_Tools, "Menu_Tools"},
+    {&TMainForm::mnu_dBCalc, "Menu_dBCalc"},     {&TMainForm::mnu_UpdateCheck, "Menu_UpdateCheck"},
+    {&TMainForm::mnu_Help, "Menu_Help"},
     {&TMainForm::mnu_Manual, "Menu_Manual"},     {&TMainForm::mnu_Intro, "Menu_Intro"},
     {&TMainForm::mnu_About, "Menu_About"},
 };
@@ -251,6 +255,11 @@ void TMainForm::CreateMenus()
     mnu_Language->OnClick = [this](TObject *) { ChooseLanguage(); };
     mnu_Standard = AddItem(this, mnu_Options, "mnu_Standard");
     mnu_Standard->OnClick = [this](TObject *) { ChooseStandard(); };
+    mnu_Tools = AddItem(this, root, "mnu_Tools");
+    mnu_dBCalc = AddItem(this, mnu_Tools, "mnu_dBCalc");
+    mnu_dBCalc->OnClick = Command([] { ShowDBCalculator(); });
+    mnu_UpdateCheck = AddItem(this, mnu_Tools, "mnu_UpdateCheck");
+    mnu_UpdateCheck->OnClick = Command([] { ShowUpdateCheck(); });
     mnu_Help = AddItem(this, root, "mnu_Help");
     mnu_Manual = AddItem(this, mnu_Help, "mnu_Manual");
     mnu_Manual->OnClick = Command([] { OpenManualAtPage("Main_Form"); });

@@ -9,6 +9,7 @@
 #include "SrcMain/Startup.h"
 #include "SrcMain/StartupSteps.h"
 #include "SrcMain/USplash.h"
+#include "SrcMain/UUpdate.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     app.processEvents();
     Application->Title = GetLngText("SONITUS");
     RegisterElementKinds();
+    MainFormHooks.AutomaticUpdateCheck = AutomaticUpdateCheck;
     TMainForm mainForm(nullptr, CommandLineProject(argc, argv));
     mainForm.SetSplash(splash);
     CreateReportForms();

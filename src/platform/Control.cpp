@@ -68,6 +68,12 @@ TControl::TControl(TComponent *AOwner, QWidget *self)
              }),
       TabOrder([this] { return 0; }, [](const int &) {}),
       PopupMenu([this] { return FPopupMenu; }, [this](TPopupMenu *const &m) { FPopupMenu = m; }),
+      Align([this] { return FAlign; },
+            [this](const TAlign &a) {
+                FAlign = a;
+                if (FParent)
+                    FParent->RealignControls();
+            }),
       Font(new TFont([this] { ApplyFont(); })),
       FWidget(self), FBridge(new TEventBridge(this)), FFont(Font)
 {
@@ -119,6 +125,42 @@ void TControl::SetParentControl(TControl *p)
     ApplyVisible();
 }
 
+void TControl::RealignControls()
+{
+    if (FAligning)
+        return;
+    FAligning = true;
+    const QWidget *client = ClientWidget();
+    TRect rest = Rect(0, 0, client->width(), client->height());
+    struct Kind { TAlign align; bool (*before)(const TControl *, const TControl *); };
+    static const Kind kKinds[] = {
+        {alTop, [](const TControl *a, const TControl *b) { return a->Top < b->Top; }},
+        {alBottom, [](const TControl *a, const TControl *b) { return a->Top > b->Top; }},
+        {alLeft, [](const TControl *a, const TControl *b) { return a->Left < b->Left; }},
+        {alRight, [](const TControl *a, const TControl *b) { return a->Left > b->Left; }},
+        {alClient, [](const TControl *, const TControl *) { return false; }},
+    };
+    for (const Kind &k : kKinds) {
+        std::vector<TControl *> aligned;
+        for (TControl *c : FControls)
+            if (c->FAlign == k.align && c->FVisible)
+                aligned.push_back(c);
+        std::stable_sort(aligned.begin(), aligned.end(), k.before);
+        for (TControl *c : aligned) {
+            const int w = c->Width, h = c->Height;
+            switch (k.align) {
+            case alTop: c->SetBounds(rest.Left, rest.Top, rest.Width(), h); rest.Top += h; break;
+            case alBottom: c->SetBounds(rest.Left, rest.Bottom - h, rest.Width(), h); rest.Bottom -= h; break;
+            case alLeft: c->SetBounds(rest.Left, rest.Top, w, rest.Height()); rest.Left += w; break;
+            case alRight: c->SetBounds(rest.Right - w, rest.Top, w, rest.Height()); rest.Right -= w; break;
+            default: c->SetBounds(rest.Left, rest.Top, rest.Width(), rest.Height()); break;
+            }
+        }
+    }
+    AlignedRest(rest);
+    FAligning = false;
+}
+
 void TControl::ApplyVisible()
 {
     // A control without a parent is not a window: it stays unshown until it gets one.
@@ -132,6 +174,8 @@ void TControl::SetVisibleFlag(bool v)
         return;
     FVisible = v;
     ApplyVisible();
+    if (FParent && FAlign != alNone)
+        FParent->RealignControls();
 }
 
 void TControl::SetEnabledFlag(bool v)
@@ -275,8 +319,12 @@ bool TControl::Dispatch(QObject *watched, QEvent *event)
         }
         return false;
     case QEvent::Resize:
-        if (watched == FWidget)
+        if (watched == FWidget) {
+            RealignControls();
+            if (FParent && FAlign != alNone)
+                FParent->RealignControls();
             Fire(OnResize);
+        }
         return false;
     case QEvent::ContextMenu:
         if (FPopupMenu) {

@@ -31,6 +31,10 @@ public:
     TProperty<TCursor> Cursor;
     TProperty<int> TabOrder;
     TProperty<TPopupMenu *> PopupMenu;
+    // alTop, alBottom, alLeft, alRight and alClient controls fill the parent's client area in
+    // that order (each kind sorted by position), again whenever the parent or one of them
+    // changes size; hidden controls take no space.
+    TProperty<TAlign> Align;
     TFont *const Font;
 
     TNotifyEvent OnClick, OnDblClick, OnEnter, OnExit, OnResize;
@@ -63,6 +67,7 @@ public:
     TPoint ScreenToClient(TPoint p) const;
     // What a user's click does: fires OnClick (buttons also end a modal form).
     virtual void Click();
+    void RealignControls();
 
 protected:
     virtual std::string GetText() const { return FText; }
@@ -97,6 +102,8 @@ protected:
     }
     static void RunGuardedCall(const std::function<void()> &f);
     void ApplyVisible();
+    // Called after aligning with the client area the aligned controls left free.
+    virtual void AlignedRest(const TRect &) {}
     bool FVisible = true;
     std::string FText;
 
@@ -119,6 +126,8 @@ private:
     TColor FColor = clNone;
     TCursor FCursor = crDefault;
     TPopupMenu *FPopupMenu = nullptr;
+    TAlign FAlign = alNone;
+    bool FAligning = false;
     std::unique_ptr<TFont> FFont;
 };
 

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <cstdio>
 
 std::function<void(TForm &)> TForm::ModalHook;
@@ -23,6 +24,7 @@ TForm::TForm(TComponent *AOwner)
                     [this](TControl *const &c) { if (c) c->SetFocus(); }),
       Menu([this] { return FMenu; }, [this](TMainMenu *const &m) { SetMenu(m); }),
       KeyPreview([this] { return FKeyPreview; }, [this](const bool &v) { FKeyPreview = v; }),
+      Position([this] { return FPosition; }, [this](const TPosition &p) { FPosition = p; }),
       CloseBox([this] { return FCloseBox; },
                [this](const bool &v) {
                    FCloseBox = v;
@@ -59,11 +61,46 @@ QWidget *TForm::FrameWidget() const
     return FSubWindow ? static_cast<QWidget *>(FSubWindow) : const_cast<TForm *>(this);
 }
 
+TCanvas *TForm::Canvas()
+{
+    if (!FCanvas)
+        FCanvas = std::make_unique<TCanvas>(nullptr, Font);
+    FCanvas->Font->Assign(*Font);
+    return FCanvas.get();
+}
+
+void TForm::AlignedRest(const TRect &rest)
+{
+    if (FMdiArea)
+        FMdiArea->setGeometry(rest.Left, rest.Top, rest.Width(), rest.Height());
+}
+
+void TForm::PlaceByPosition()
+{
+    const QWidget *frame = FrameWidget();
+    QRect within;
+    if (FPosition == poScreenCenter || FPosition == poDefault) {
+        if (const QScreen *s = frame->screen())
+            within = s->availableGeometry();
+    } else if (FPosition == poMainFormCenter && Application->MainForm && Application->MainForm != this) {
+        within = Application->MainForm->FrameWidget()->geometry();
+    } else if (FPosition == poOwnerFormCenter) {
+        if (auto *owner = dynamic_cast<TForm *>(Owner.Get()))
+            within = owner->FrameWidget()->geometry();
+    }
+    if (within.isEmpty() || FSubWindow)
+        return;
+    Left = within.left() + (within.width() - Width) / 2;
+    Top = within.top() + (within.height() - Height) / 2;
+}
+
 void TForm::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous() || Destroying())
         return;
+    if (!FVisible)
+        PlaceByPosition();
     FVisible = true;
     RunGuarded([this] { Fire(OnShow); });
 }
@@ -85,7 +122,8 @@ void TForm::changeEvent(QEvent *e)
     QDialog::changeEvent(e);
     if (Destroying())
         return;
-    if (e->type() == QEvent::ActivationChange)
+    // An MDI child is activated by its frame's client area instead.
+    if (e->type() == QEvent::ActivationChange && !FSubWindow)
         RunGuarded([this] { Fire(isActiveWindow() ? OnActivate : OnDeactivate); });
 }
 
@@ -228,6 +266,13 @@ void TForm::SetFormStyle(TFormStyle s)
             FSubWindow = frame->FMdiArea->addSubWindow(this);
             FSubWindow->setGeometry(g);
             FSubWindow->setVisible(FVisible);
+            Connect(frame->FMdiArea, &QMdiArea::subWindowActivated, [this](QMdiSubWindow *w) {
+                const bool active = w && w == FSubWindow;
+                if (active != FMdiActive) {
+                    FMdiActive = active;
+                    Fire(active ? OnActivate : OnDeactivate);
+                }
+            });
         }
     } else if (s == fsStayOnTop) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);

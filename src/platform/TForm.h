@@ -2,6 +2,7 @@
 // TForm on QDialog: modal runs with ModalResult, close queries, MDI frame and children,
 // forms kept hidden (reports, tests) whose controls still answer by their own flags.
 #include "platform/Control.h"
+#include "platform/TCanvas.h"
 
 #include <QDialog>
 #include <functional>
@@ -10,6 +11,8 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenuBar;
 class TMainMenu;
+
+enum TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
 
 class TForm : public QDialog, public TControl {
     Q_OBJECT
@@ -47,6 +50,9 @@ public:
     TForm *ActiveMDIChild() const;
 
     QWidget *FrameWidget() const override;
+    // Measures text in the form's font (no drawing outside paint events).
+    TCanvas *Canvas();
+    TProperty<TPosition> Position;
 
     // Test hook: called by ShowModal once the form is shown, in place of a user; it sets
     // controls and a ModalResult. On the offscreen platform a modal run never waits: without
@@ -69,6 +75,7 @@ protected:
     void changeEvent(QEvent *e) override;
     void reject() override;
     bool HandleEvent(QObject *watched, QEvent *event) override;
+    void AlignedRest(const TRect &rest) override;
 
 private:
     void SetModalResult(TModalResult r);
@@ -89,4 +96,8 @@ private:
     bool FKeyPreview = false;
     bool FCloseBox = true;
     bool FFreeOnClose = false;
+    bool FMdiActive = false;
+    TPosition FPosition = poDesigned;
+    std::unique_ptr<TCanvas> FCanvas;
+    void PlaceByPosition();
 };

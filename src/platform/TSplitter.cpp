@@ -4,11 +4,6 @@
 
 TSplitter::TSplitter(TComponent *AOwner)
     : QFrame(nullptr), TControl(AOwner, this),
-      Align([this] { return FAlign; },
-            [this](const TAlign &a) {
-                FAlign = a;
-                setCursor(a == alTop || a == alBottom ? Qt::SplitVCursor : Qt::SplitHCursor);
-            }),
       MinSize([this] { return FMinSize; }, [this](const int &v) { FMinSize = v; })
 {
     setCursor(Qt::SplitHCursor);
@@ -18,8 +13,8 @@ void TSplitter::DragBy(int delta)
 {
     if (!ResizeControl || delta == 0)
         return;
-    const bool vertical = FAlign == alTop || FAlign == alBottom;
-    const bool grows = FAlign == alTop || FAlign == alLeft;
+    const bool vertical = TAlign(Align) == alTop || TAlign(Align) == alBottom;
+    const bool grows = TAlign(Align) == alTop || TAlign(Align) == alLeft;
     const int old = vertical ? ResizeControl->Height : ResizeControl->Width;
     int size = std::max(FMinSize, old + (grows ? delta : -delta));
     bool accept = true;
@@ -27,28 +22,36 @@ void TSplitter::DragBy(int delta)
     if (!accept || size == old)
         return;
     const int moved = grows ? size - old : old - size;
+    const bool realigned = TAlign(ResizeControl->Align) != alNone;
     if (vertical) {
-        ResizeControl->Height = size;
-        if (FAlign == alBottom)
+        if (!realigned && TAlign(Align) == alBottom)
             ResizeControl->Top = ResizeControl->Top - (size - old);
-        Top = Top + moved;
+        ResizeControl->Height = size;
+        if (!realigned)
+            Top = Top + moved;
     } else {
-        ResizeControl->Width = size;
-        if (FAlign == alRight)
+        if (!realigned && TAlign(Align) == alRight)
             ResizeControl->Left = ResizeControl->Left - (size - old);
-        Left = Left + moved;
+        ResizeControl->Width = size;
+        if (!realigned)
+            Left = Left + moved;
     }
+    if (TControl *parent = Parent; realigned && parent)
+        parent->RealignControls();
     Fire(OnMoved);
 }
 
 bool TSplitter::HandleEvent(QObject *, QEvent *event)
 {
-    const bool vertical = FAlign == alTop || FAlign == alBottom;
+    const bool vertical = TAlign(Align) == alTop || TAlign(Align) == alBottom;
     auto coord = [&](QMouseEvent *m) {
         const QPoint g = m->globalPosition().toPoint();
         return vertical ? g.y() : g.x();
     };
     switch (event->type()) {
+    case QEvent::Enter:
+        setCursor(vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
+        return false;
     case QEvent::MouseButtonPress:
         FDragStart = coord(static_cast<QMouseEvent *>(event));
         return false;

@@ -1,7 +1,8 @@
 #pragma once
-// TSplitter: a bar that resizes the control beside it when dragged. Align says where the
-// control lies (alTop: above the bar, alLeft: left of it, ...). OnCanResize may change or
-// refuse the new size; OnMoved follows a resize.
+// TSplitter: a bar that resizes the control beside it when dragged. Its Align says where
+// that control lies (alTop: above the bar, alLeft: left of it, ...). OnCanResize may change
+// or refuse the new size; OnMoved follows a resize. Aligned controls are then re-aligned
+// by their parent; otherwise the bar moves by itself.
 #include "platform/Control.h"
 
 #include <QFrame>
@@ -12,7 +13,6 @@ class TSplitter : public QFrame, public TControl {
     Q_OBJECT
 public:
     explicit TSplitter(TComponent *AOwner);
-    TProperty<TAlign> Align;
     TProperty<int> MinSize;
     TControl *ResizeControl = nullptr;
     TCanResizeEvent OnCanResize;
@@ -24,7 +24,6 @@ protected:
     bool HandleEvent(QObject *watched, QEvent *event) override;
 
 private:
-    TAlign FAlign = alLeft;
     int FMinSize = 30;
     int FDragStart = -1;
 };

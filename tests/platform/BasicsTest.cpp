@@ -116,3 +116,64 @@ TEST(Cursor, HourGlassLastsForItsScope)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 } // namespace
+
+namespace {
+TEST(Align, AlignedControlsFillTheClientAreaInTheClassLibrarysOrder)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 300);
+    auto *client = form.Create<TEdit>("ed_Client", &form, 0, 0, 10, 10);
+    auto *top = form.Create<TEdit>("ed_Top", &form, 0, 0, 10, 40);
+    auto *bottom = form.Create<TEdit>("ed_Bottom", &form, 0, 0, 10, 30);
+    auto *left = form.Create<TEdit>("ed_Left", &form, 0, 0, 50, 10);
+    client->Align = alClient;
+    top->Align = alTop;
+    bottom->Align = alBottom;
+    left->Align = alLeft;
+    auto geometry = [](TControl *c) {
+        return std::vector<int>{c->Left, c->Top, c->Width, c->Height};
+    };
+    EXPECT_EQ(geometry(top), (std::vector<int>{0, 0, 400, 40}));
+    EXPECT_EQ(geometry(bottom), (std::vector<int>{0, 270, 400, 30}));
+    EXPECT_EQ(geometry(left), (std::vector<int>{0, 40, 50, 230}));
+    EXPECT_EQ(geometry(client), (std::vector<int>{50, 40, 350, 230}));
+    top->Visible = false; // a hidden control takes no space
+    EXPECT_EQ(geometry(client), (std::vector<int>{50, 0, 350, 270}));
+    form.Width = 500;
+    form.RealignControls(); // hidden forms get their resize events late
+    EXPECT_EQ(client->Width, 450);
+}
+
+TEST(Mdi, TheActiveChildGetsOnActivate)
+{
+    std::vector<std::string> log; // outlives the forms: closing one activates the other
+    TForm frame(nullptr);
+    frame.FormStyle = fsMDIForm;
+    frame.SetBounds(0, 0, 800, 600);
+    Application->MainForm = &frame;
+    frame.Visible = true;
+    TForm a(&frame), b(&frame);
+    a.FormStyle = fsMDIChild;
+    b.FormStyle = fsMDIChild;
+    a.OnActivate = [&](TObject *) { log.push_back("a+"); };
+    a.OnDeactivate = [&](TObject *) { log.push_back("a-"); };
+    b.OnActivate = [&](TObject *) { log.push_back("b+"); };
+    a.Visible = true;
+    b.Visible = true;
+    log.clear();
+    frame.MDIClient()->setActiveSubWindow(frame.MDIClient()->subWindowList().at(0));
+    frame.MDIClient()->setActiveSubWindow(frame.MDIClient()->subWindowList().at(1));
+    EXPECT_EQ(log, (std::vector<std::string>{"a+", "a-", "b+"}));
+    EXPECT_EQ(frame.ActiveMDIChild(), &b);
+    Application->MainForm = nullptr;
+}
+
+TEST(FormCanvas, MeasuresTextInTheFormsFont)
+{
+    TForm form(nullptr);
+    form.Font->Size = 8;
+    const int small = form.Canvas()->TextWidth("General  Flank 1");
+    form.Font->Size = 16;
+    EXPECT_GT(form.Canvas()->TextWidth("General  Flank 1"), small * 3 / 2);
+}
+} // namespace

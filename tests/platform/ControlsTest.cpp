@@ -120,8 +120,10 @@ TEST(TrackBarAndUpDown, PositionRules)
 TEST(Splitter, OnCanResizeClampsTheNewSize)
 {
     TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 300);
     auto *top = form.Create<TPanel>("panel_Plan", &form, 0, 0, 200, 100);
     auto *bar = form.Create<TSplitter>("spl_Plan", &form, 0, 100, 200, 4);
+    top->Align = alTop;
     bar->Align = alTop;
     bar->ResizeControl = top;
     int moved = 0;

@@ -1,0 +1,133 @@
+#include "SrcMain/UUpdate.h"
+
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/Settings.h"
+#include "platform/FormHelpers.h"
+#include "platform/Shell.h"
+#include "platform/TButton.h"
+#include "platform/TLabel.h"
+#include "platform/TTimer.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+// The status line of each outcome.
+const struct {
+    TUpdateStatus Status;
+    const char *Key;
+} kStatusKeys[] = {
+    {TUpdateStatus::Newer, "Update_Newer"},         {TUpdateStatus::Current, "Update_Current"},
+    {TUpdateStatus::Older, "Update_Current"},       {TUpdateStatus::NoVersion, "Update_NoVersion"},
+    {TUpdateStatus::Failed, "Update_Failed"},       {TUpdateStatus::Refused, "Update_Refused"},
+};
+
+std::string StatusText(const TUpdateResult &r)
+{
+    for (const auto &row : kStatusKeys)
+        if (row.Status == r.Status)
+            return GetLngText(row.Key) + (r.Error.empty() ? "" : " (" + r.Error + ")");
+    return "";
+}
+
+QPointer<TFormUpdate> &TheWindow()
+{
+    static QPointer<TFormUpdate> form;
+    return form;
+}
+
+TFormUpdate *Window()
+{
+    if (!TheWindow())
+        TheWindow() = new TFormUpdate(nullptr);
+    return TheWindow();
+}
+
+} // namespace
+
+TFormUpdate::TFormUpdate(TComponent *Owner) : TForm(Owner)
+{
+    Name = "FormUpdate";
+    Caption = GetLngText("Update_Caption");
+    ClientWidth = 420;
+    ClientHeight = 170;
+    lb_Installed = Create<TLabel>("lb_Installed", this, 12, 12, 396, 18);
+    lb_Installed->Caption = GetLngText("Update_Installed") + " " + VersionToText(ProgramVersion);
+    lb_Available = Create<TLabel>("lb_Available", this, 12, 36, 396, 18);
+    lb_Available->Caption = GetLngText("Update_Available") + " -";
+    lb_Status = Create<TLabel>("lb_Status", this, 12, 60, 396, 40);
+    lb_Status->WordWrap = true;
+    lb_Ticks = Create<TLabel>("lb_Ticks", this, 12, 104, 396, 18);
+    tmr_Tick = new TTimer(this);
+    tmr_Tick->Name = "tmr_Tick";
+    tmr_Tick->Enabled = false;
+    tmr_Tick->Interval = 1000;
+    tmr_Tick->OnTimer = [this](TObject *) { lb_Ticks->Caption = IntToText(++FTicks) + " s"; };
+    btn_Check = Create<TButton>("btn_Check", this, 12, 132, 120, 28);
+    btn_Check->Caption = GetLngText("Update_Check");
+    btn_Check->OnClick = [this](TObject *s) { btn_CheckClick(s); };
+    btn_Download = Create<TButton>("btn_Download", this, 140, 132, 160, 28);
+    btn_Download->Caption = GetLngText("Update_Download");
+    btn_Download->Visible = false;
+    btn_Download->OnClick = [this](TObject *s) { btn_DownloadClick(s); };
+    btn_Close = Create<TButton>("btn_Close", this, 324, 132, 84, 28);
+    btn_Close->Caption = GetLngText("BTN_Close");
+    btn_Close->Cancel = true;
+    btn_Close->OnClick = [this](TObject *) { Close(); };
+    // Lets the tick counter run while the page is fetched; clicks wait.
+    Options.OnWait = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    ApplyClassicFormStyle(this);
+}
+
+TUpdateResult TFormUpdate::RunCheck()
+{
+    FTicks = 0;
+    lb_Ticks->Caption = "0 s";
+    lb_Status->Caption = GetLngText("Update_Checking");
+    btn_Check->Enabled = false;
+    btn_Download->Visible = false;
+    tmr_Tick->Enabled = true;
+    const TUpdateResult r = CheckForUpdate(Options);
+    tmr_Tick->Enabled = false;
+    btn_Check->Enabled = true;
+    ShowResult(r);
+    return r;
+}
+
+void TFormUpdate::ShowResult(const TUpdateResult &r)
+{
+    lb_Available->Caption =
+        GetLngText("Update_Available") + " " + (r.AvailableVersion > 0 ? VersionToText(r.AvailableVersion) : "-");
+    lb_Status->Caption = StatusText(r);
+    btn_Download->Visible = r.Status == TUpdateStatus::Newer;
+}
+
+void TFormUpdate::btn_CheckClick(TObject *) { RunCheck(); }
+
+void TFormUpdate::btn_DownloadClick(TObject *)
+{
+    // The page is only opened in the browser; nothing is fetched or run here.
+    ShellOpenUrl(GetLngText("URL_Download"));
+}
+
+TFormUpdate *ShowUpdateCheck()
+{
+    TFormUpdate *form = Window();
+    form->Show();
+    form->BringToFront();
+    form->RunCheck();
+    return form;
+}
+
+void AutomaticUpdateCheck()
+{
+    if (!IniReadBool(IniSection::Program, IniKey::UpdateCheck, true))
+        return;
+    TFormUpdate *form = Window();
+    if (form->RunCheck().Status == TUpdateStatus::Newer) {
+        form->Show();
+        form->BringToFront();
+    }
+}

@@ -1,0 +1,137 @@
+#include "SrcMain/UdBCalc.h"
+
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcMain/dBCalcRules.h"
+#include "platform/FormHelpers.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TLabel.h"
+#include "platform/TStringGrid.h"
+
+#include <QPointer>
+
+namespace {
+
+void FilterExpressionKey(TKeyChar &key)
+{
+    if (key == 13)
+        return;
+    key = key < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(key), NumberKeyClass::Expression)) : 0;
+}
+
+TStringGrid *MakeInputGrid(TFormDBCalc *f, const std::string &name, int left, int top, int cols)
+{
+    auto *g = f->Create<TStringGrid>(name, f, left, top, 64 * cols + 40, 22 * (TFormDBCalc::kRows + 1) + 4);
+    g->ColCount = cols + 1;
+    g->RowCount = TFormDBCalc::kRows + 1;
+    g->FixedCols = 1;
+    g->FixedRows = 1;
+    g->DefaultRowHeight = 22;
+    g->ColWidths[0] = 36;
+    for (int c = 1; c <= cols; ++c)
+        g->ColWidths[c] = 64;
+    for (int r = 1; r <= TFormDBCalc::kRows; ++r)
+        g->Cells[0][r] = IntToText(r);
+    TGridOptions options = g->Options;
+    options << goEditing << goTabs;
+    g->Options = options;
+    g->OnKeyPress = [](TObject *, TKeyChar &k) { FilterExpressionKey(k); };
+    g->OnSetEditText = [f](TObject *, int, int, const std::string &) { f->Recalculate(); };
+    return g;
+}
+
+// The result line: the value with its unit, or the invalid note when a row is bad.
+std::string ResultCaption(const TDbResult &r)
+{
+    if (r.Valid)
+        return GetLngText("dBCalc_Result") + " " + DbResultText(r) + " dB";
+    return r.BadRows.empty() ? GetLngText("dBCalc_Result") + " -" : GetLngText("dBCalc_Invalid");
+}
+
+} // namespace
+
+TFormDBCalc::TFormDBCalc(TComponent *Owner) : TForm(Owner)
+{
+    Name = "FormDBCalc";
+    Caption = GetLngText("dBCalc_Caption");
+    ClientWidth = 520;
+    ClientHeight = 380;
+    lb_SumHead = Create<TLabel>("lb_SumHead", this, 12, 8, 200, 18);
+    lb_SumHead->Caption = GetLngText("dBCalc_LevelSum");
+    grid_Levels = MakeInputGrid(this, "grid_Levels", 12, 30, 1);
+    grid_Levels->Cells[1][0] = "L [dB]";
+    lb_SumResult = Create<TLabel>("lb_SumResult", this, 12, 282, 200, 18);
+
+    lb_CompHead = Create<TLabel>("lb_CompHead", this, 240, 8, 270, 18);
+    lb_CompHead->Caption = GetLngText("dBCalc_Composite");
+    grid_Areas = MakeInputGrid(this, "grid_Areas", 240, 30, 2);
+    grid_Areas->Cells[1][0] = GetLngText("dBCalc_Area");
+    grid_Areas->Cells[2][0] = "Rw [dB]";
+    lb_CompResult = Create<TLabel>("lb_CompResult", this, 240, 282, 270, 18);
+
+    lb_DiffHead = Create<TLabel>("lb_DiffHead", this, 12, 308, 200, 18);
+    lb_DiffHead->Caption = GetLngText("dBCalc_Difference");
+    lb_L1 = Create<TLabel>("lb_L1", this, 12, 332, 30, 18);
+    lb_L1->Caption = "L1";
+    edit_L1 = Create<TEdit>("edit_L1", this, 40, 330, 60, 22);
+    lb_L2 = Create<TLabel>("lb_L2", this, 110, 332, 30, 18);
+    lb_L2->Caption = "L2";
+    edit_L2 = Create<TEdit>("edit_L2", this, 138, 330, 60, 22);
+    for (TEdit *e : {edit_L1, edit_L2}) {
+        e->OnKeyPress = [](TObject *, TKeyChar &k) { FilterExpressionKey(k); };
+        e->OnChange = [this](TObject *) { Recalculate(); };
+    }
+    lb_DiffResult = Create<TLabel>("lb_DiffResult", this, 12, 358, 220, 18);
+
+    btn_Clear = Create<TButton>("btn_Clear", this, 330, 340, 84, 28);
+    btn_Clear->Caption = GetLngText("dBCalc_Clear");
+    btn_Clear->OnClick = [this](TObject *s) { btn_ClearClick(s); };
+    btn_Close = Create<TButton>("btn_Close", this, 424, 340, 84, 28);
+    btn_Close->Caption = GetLngText("BTN_Close");
+    btn_Close->Cancel = true;
+    btn_Close->OnClick = [this](TObject *) { Close(); };
+    Recalculate();
+    ApplyClassicFormStyle(this);
+}
+
+void TFormDBCalc::Recalculate()
+{
+    std::vector<std::string> levels;
+    std::vector<TDbAreaRow> areas;
+    for (int r = 1; r <= kRows; ++r) {
+        levels.push_back(grid_Levels->Cells[1][r]);
+        areas.push_back({grid_Areas->Cells[1][r], grid_Areas->Cells[2][r]});
+    }
+    lb_SumResult->Caption = ResultCaption(DbLevelSum(levels));
+    lb_CompResult->Caption = ResultCaption(DbCompositeReduction(areas));
+    const std::string l1 = edit_L1->Text, l2 = edit_L2->Text;
+    const TDbResult diff = DbLevelDifference(l1, l2);
+    const bool anyGiven = ReadDbInput(l1).Kind != TDbInputKind::Empty || ReadDbInput(l2).Kind != TDbInputKind::Empty;
+    if (!anyGiven)
+        lb_DiffResult->Caption = GetLngText("dBCalc_Result") + " -";
+    else
+        lb_DiffResult->Caption = diff.Valid ? ResultCaption(diff) : GetLngText("dBCalc_Invalid");
+}
+
+void TFormDBCalc::btn_ClearClick(TObject *)
+{
+    for (int r = 1; r <= kRows; ++r) {
+        grid_Levels->Cells[1][r] = "";
+        grid_Areas->Cells[1][r] = "";
+        grid_Areas->Cells[2][r] = "";
+    }
+    SetTextSilently(edit_L1, "");
+    SetTextSilently(edit_L2, "");
+    Recalculate();
+}
+
+TFormDBCalc *ShowDBCalculator()
+{
+    static QPointer<TFormDBCalc> form;
+    if (!form)
+        form = new TFormDBCalc(nullptr);
+    form->Show();
+    form->BringToFront();
+    return form;
+}

@@ -1,0 +1,204 @@
+#include "SrcMain/UpdateCheck.h"
+
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
+#include <algorithm>
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <memory>
+
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+            return false;
+    return true;
+}
+
+// The host of an http:// address ("" when it has none).
+std::string_view HttpHost(std::string_view url)
+{
+    std::string_view rest = url.substr(7);
+    const size_t end = rest.find_first_of("/?#");
+    std::string_view authority = rest.substr(0, end);
+    if (authority.find('@') != std::string_view::npos)
+        return {};
+    if (!authority.empty() && authority.front() == '[') {
+        const size_t close = authority.find(']');
+        return close == std::string_view::npos ? std::string_view{} : authority.substr(0, close + 1);
+    }
+    return authority.substr(0, authority.find(':'));
+}
+
+struct TTransfer {
+    std::string Body;
+    std::size_t Cap = 0;
+    bool TooLarge = false;
+    const std::function<void()> *OnWait = nullptr;
+};
+
+size_t WriteBody(char *data, size_t size, size_t count, void *user)
+{
+    auto *t = static_cast<TTransfer *>(user);
+    const size_t n = size * count;
+    if (t->Body.size() + n > t->Cap) {
+        t->TooLarge = true;
+        return 0; // ends the transfer
+    }
+    t->Body.append(data, n);
+    return n;
+}
+
+int Progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto *t = static_cast<TTransfer *>(user);
+    if (t->OnWait && *t->OnWait)
+        (*t->OnWait)();
+    return 0;
+}
+
+struct TCurlFree {
+    void operator()(CURL *c) const { curl_easy_cleanup(c); }
+};
+
+void InitCurlOnce()
+{
+    static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)done;
+}
+
+} // namespace
+
+bool IsAllowedUpdateUrl(std::string_view url)
+{
+    if (url.find_first_of(" \t\r\n") != std::string_view::npos)
+        return false;
+    if (StartsWithNoCase(url, "https://"))
+        return url.size() > 8;
+    if (!StartsWithNoCase(url, "http://"))
+        return false;
+    const std::string_view host = HttpHost(url);
+    return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
+}
+
+bool ParseVersionAfter(std::string_view page, std::string_view searchText, int &version)
+{
+    if (searchText.empty())
+        return false;
+    const size_t at = page.find(searchText);
+    if (at == std::string_view::npos)
+        return false;
+    size_t i = at + searchText.size();
+    while (i < page.size() && (page[i] == ' ' || page[i] == '\t'))
+        ++i;
+    auto digit = [&](size_t k) { return k < page.size() && std::isdigit(static_cast<unsigned char>(page[k])); };
+    long long whole = 0;
+    size_t digits = 0;
+    for (; digit(i) && digits < 6; ++i, ++digits)
+        whole = whole * 10 + (page[i] - '0');
+    if (digits == 0 || digit(i))
+        return false;
+    if (i < page.size() && page[i] == '.' && digit(i + 1)) {
+        int decimals = 0, fraction = 0;
+        for (++i; digit(i) && decimals < 2; ++i, ++decimals)
+            fraction = fraction * 10 + (page[i] - '0');
+        if (digit(i))
+            return false;
+        whole = whole * 100 + (decimals == 1 ? fraction * 10 : fraction);
+    }
+    if (whole <= 0 || whole > 999999)
+        return false;
+    version = static_cast<int>(whole);
+    return true;
+}
+
+TFetchResult FetchVersionPage(const std::string &url, const TUpdateFetchOptions &options)
+{
+    TFetchResult result;
+    if (!IsAllowedUpdateUrl(url)) {
+        result.Error = "address refused";
+        return result;
+    }
+    InitCurlOnce();
+    std::unique_ptr<CURL, TCurlFree> curl(curl_easy_init());
+    if (!curl) {
+        result.Error = "curl_easy_init failed";
+        return result;
+    }
+    TTransfer transfer;
+    transfer.Cap = options.MaxBodyBytes;
+    transfer.OnWait = &options.OnWait;
+    const bool https = StartsWithNoCase(url, "https://");
+    CURL *c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, https ? "https" : "http");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, https ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, options.MaxRedirects);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, options.ConnectTimeoutMs);
+    // No byte for the response time ends it; the whole transfer never takes
+    // longer than both timeouts together.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, (options.ResponseTimeoutMs + 999) / 1000));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, options.ConnectTimeoutMs + options.ResponseTimeoutMs);
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBodyBytes));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, ("Sonitus/" + VersionToText(ProgramVersion)).c_str());
+    const CURLcode code = curl_easy_perform(c);
+    if (transfer.TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.Error = "version page too large";
+        return result;
+    }
+    if (code != CURLE_OK) {
+        result.Error = curl_easy_strerror(code);
+        return result;
+    }
+    result.Ok = true;
+    result.Body = std::move(transfer.Body);
+    return result;
+}
+
+TUpdateResult CheckForUpdate(const std::string &url, std::string_view searchText, int programVersion,
+                             const TUpdateFetchOptions &options)
+{
+    TUpdateResult r;
+    if (!IsAllowedUpdateUrl(url)) {
+        r.Status = TUpdateStatus::Refused;
+        r.Error = "address refused";
+        return r;
+    }
+    const TFetchResult page = FetchVersionPage(url, options);
+    if (!page.Ok) {
+        r.Status = TUpdateStatus::Failed;
+        r.Error = page.Error;
+        return r;
+    }
+    if (!ParseVersionAfter(page.Body, searchText, r.AvailableVersion)) {
+        r.Status = TUpdateStatus::NoVersion;
+        r.AvailableVersion = 0;
+        return r;
+    }
+    r.Status = r.AvailableVersion > programVersion    ? TUpdateStatus::Newer
+               : r.AvailableVersion == programVersion ? TUpdateStatus::Current
+                                                      : TUpdateStatus::Older;
+    return r;
+}
+
+TUpdateResult CheckForUpdate(const TUpdateFetchOptions &options)
+{
+    return CheckForUpdate(GetLngText("URL_VersionsNo"), GetLngText("URL_Version_String"), ProgramVersion, options);
+}

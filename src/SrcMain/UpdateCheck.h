@@ -1,0 +1,52 @@
+#pragma once
+// The update check without widgets: one blocking GET of the version page, the
+// version number after the search text, and the comparison with the program's
+// version. Only https addresses are fetched (plain http only on a loopback
+// address), certificates are checked, redirects stay on https, the body is
+// capped, and nothing that is fetched is run or stored.
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct TUpdateFetchOptions {
+    long ConnectTimeoutMs = 5000;
+    long ResponseTimeoutMs = 5000;  // no byte for this long ends the transfer
+    std::size_t MaxBodyBytes = 64 * 1024;
+    long MaxRedirects = 3;
+    // Called now and then while waiting (the window lets its tick counter run).
+    std::function<void()> OnWait;
+};
+
+enum class TUpdateStatus {
+    Newer,     // the page names a newer version
+    Current,   // the same version
+    Older,     // the page names an older version
+    NoVersion, // the page has no search text or no version number after it
+    Failed,    // the page could not be fetched
+    Refused    // the address is not one we fetch
+};
+
+struct TUpdateResult {
+    TUpdateStatus Status = TUpdateStatus::Failed;
+    int AvailableVersion = 0; // in hundredths (702 is 7.02), 0 when unknown
+    std::string Error;        // why the fetch failed (curl's text)
+};
+
+// https:// anything, or http:// to 127.0.0.1, ::1 or localhost.
+bool IsAllowedUpdateUrl(std::string_view url);
+
+// The version after the first search text: blanks skipped, then digits with an
+// optional point and one or two decimals ("7.02" and "702" give 702, "7.1" 710).
+bool ParseVersionAfter(std::string_view page, std::string_view searchText, int &version);
+
+struct TFetchResult {
+    bool Ok = false;
+    std::string Body;
+    std::string Error;
+};
+TFetchResult FetchVersionPage(const std::string &url, const TUpdateFetchOptions &options);
+
+TUpdateResult CheckForUpdate(const std::string &url, std::string_view searchText, int programVersion,
+                             const TUpdateFetchOptions &options = {});
+// With the address and the search text of the language table and ProgramVersion.
+TUpdateResult CheckForUpdate(const TUpdateFetchOptions &options = {});
