@@ -8,6 +8,7 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UProjectFile.h"
 #include "SrcBA/UProjectIO.h"
+#include "SrcBA/ULanguageEditor.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/AW_Folder.h"
 #include "SrcFX/II_HTW_Folder.h"
@@ -134,7 +135,8 @@ constexpr TCaptionRow kMenuCaptions[] = {
     {&TMainForm::mnu_Recent, "Menu_Recent"},     {&TMainForm::mnu_Exit, "Menu_Exit"},
     {&TMainForm::mnu_Options, "Menu_Options"},   {&TMainForm::mnu_Language, "Menu_Language"},
     {&TMainForm::mnu_Standard, "Menu_Standard"}, {&TMainForm::mnu_Tools, "Menu_Tools"},
-    {&TMainForm::mnu_dBCalc, "Menu_dBCalc"},     {&TMainForm::mnu_UpdateCheck, "Menu_UpdateCheck"},
+    {&TMainForm::mnu_dBCalc, "Menu_dBCalc"},     {&TMainForm::mnu_LngEditor, "Menu_LngEditor"},
+    {&TMainForm::mnu_UpdateCheck, "Menu_UpdateCheck"},
     {&TMainForm::mnu_Help, "Menu_Help"},
     {&TMainForm::mnu_Manual, "Menu_Manual"},     {&TMainForm::mnu_Intro, "Menu_Intro"},
     {&TMainForm::mnu_About, "Menu_About"},
@@ -258,6 +260,8 @@ void TMainForm::CreateMenus()
     mnu_Tools = AddItem(this, root, "mnu_Tools");
     mnu_dBCalc = AddItem(this, mnu_Tools, "mnu_dBCalc");
     mnu_dBCalc->OnClick = Command([] { ShowDBCalculator(); });
+    mnu_LngEditor = AddItem(this, mnu_Tools, "mnu_LngEditor");
+    mnu_LngEditor->OnClick = Command([] { ShowLanguageEditor(); });
     mnu_UpdateCheck = AddItem(this, mnu_Tools, "mnu_UpdateCheck");
     mnu_UpdateCheck->OnClick = Command([] { ShowUpdateCheck(); });
     mnu_Help = AddItem(this, root, "mnu_Help");

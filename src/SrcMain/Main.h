@@ -48,7 +48,7 @@ public:
     TMainMenu *MainMenu1;
     TMenuItem *mnu_File, *mnu_NewProject, *mnu_Open, *mnu_Save, *mnu_SaveAs, *mnu_Close, *mnu_Recent, *mnu_Exit;
     TMenuItem *mnu_Options, *mnu_Language, *mnu_Standard;
-    TMenuItem *mnu_Tools, *mnu_dBCalc, *mnu_UpdateCheck;
+    TMenuItem *mnu_Tools, *mnu_dBCalc, *mnu_LngEditor, *mnu_UpdateCheck;
     TMenuItem *mnu_Help, *mnu_Manual, *mnu_Intro, *mnu_About;
     TPanel *ToolBar_Panel;
     TSpeedButton *sbtn_New, *sbtn_Open, *sbtn_Save, *sbtn_Help;

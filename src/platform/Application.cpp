@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Control.h"
+#include "platform/Font.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 
@@ -98,6 +99,9 @@ void TApplication::Initialize()
     done = true;
     for (const auto &f : kFontSubstitutes)
         QFont::insertSubstitution(f.family, f.substitute);
+    // Controls start with the class library's default font, Arial 8; a control whose Font is
+    // not changed takes its parent's, as with ParentFont.
+    QApplication::setFont(TFont().ToQFont());
     // A failed consistency check is shown in a box before the process ends.
     SetAssertionHandler([](const std::string &message) { AppMessageBox(message, Application->Title, MB_OK | MB_ICONERROR); });
     qApp->installEventFilter(new THintFilter(qApp));

@@ -23,7 +23,6 @@ TLabel::TLabel(TComponent *AOwner)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(QtAlignment(FAlignment));
-    setFont(Font->ToQFont());
 }
 
 void TLabel::SetText(const std::string &t)

@@ -33,6 +33,19 @@ TEST(Fonts, ArialIsAnArialCompatibleFontInPoints)
     EXPECT_EQ(edit.Font->Height, -9);
 }
 
+TEST(Fonts, ControlsStartWithArial8AndFollowTheirParentsFont)
+{
+    TForm form(nullptr);
+    auto *edit = form.Create<TEdit>("ed", &form, 0, 0, 50, 21);
+    EXPECT_EQ(QFontInfo(edit->font()).family(), "Liberation Sans");
+    EXPECT_EQ(edit->font().pointSize(), 8);
+    form.Font->Size = 7;
+    EXPECT_EQ(edit->font().pointSize(), 7);
+    edit->Font->Size = 10; // its own font from now on
+    form.Font->Size = 12;
+    EXPECT_EQ(edit->font().pointSize(), 10);
+}
+
 TEST(StringList, TextSplitsAtEveryLineEndAndObjectsFollowTheirLines)
 {
     TStringList l;

@@ -8,6 +8,7 @@
 #include "platform/TRadioGroup.h"
 #include "platform/TScrollBar.h"
 
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -116,6 +117,23 @@ TEST(EventRules, UserChoiceInComboFiresOnChange)
     QTest::keyClick(f.combo, Qt::Key_Down);
     EXPECT_EQ(f.combo->ItemIndex, 1);
     EXPECT_EQ(f.fired["cb.OnChange"], 1);
+}
+
+TEST(EventRules, UserChoicesInGroupsListsAndBarsFireOnce)
+{
+    Fixture f;
+    f.form->Visible = true;
+    QRadioButton *second = f.group->Buttons(1);
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(6, second->height() / 2));
+    EXPECT_EQ(f.group->ItemIndex, 1);
+    const QRect item = f.list->visualItemRect(f.list->item(2));
+    QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(f.list->ItemIndex, 2);
+    f.scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd); // a click on the arrow
+    EXPECT_EQ(f.scroll->Position, 1);
+    const std::map<std::string, int> expected = {{"rg.OnClick", 1}, {"lb.OnClick", 1}, {"sb.OnChange", 1}};
+    EXPECT_EQ(f.fired, expected);
 }
 
 TEST(EventRules, DetachedHandlerSetsSilently)
