@@ -1,6 +1,7 @@
 #include "SrcFX/I_Form_RwInput.h"
 
 #include "SrcBA/FormUtils.h"
+#include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/CatalogueHost.h"
 #include "SrcFX/RwInputCheck.h"
@@ -96,6 +97,7 @@ void Tform_RwInput::CreateControls()
     Bevel21 = Create<TBevel>("Bevel21", this, 4, 4, 488, 300);
 
     btn_Accept->OnClick = [this](TObject *s) { btn_AcceptClick(s); };
+    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
     edit_RwNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckPositivFloatChar(s, k); };
     edit_CNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckNegativFloatChar(s, k); };
     edit_CtrNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckNegativFloatChar(s, k); };
@@ -134,6 +136,8 @@ void Tform_RwInput::btn_AcceptClick(TObject *)
     Host->SetModified();
     ModalResult = mrOk;
 }
+
+void Tform_RwInput::btn_HelpClick(TObject *) { OpenManualAtPage("I_FormRwInput"); }
 
 void Tform_RwInput::CheckPositivFloatChar(TObject *, TKeyChar &Key) { FilterKey(Key, NumberKeyClass::UnsignedDecimal); }
 

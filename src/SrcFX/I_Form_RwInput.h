@@ -29,6 +29,8 @@ public:
     void SetCaptions();
     void HandBackValues();
     void btn_AcceptClick(TObject *Sender);
+    // Opens the manual; when it cannot be opened a message says so and the dialog stays open.
+    void btn_HelpClick(TObject *Sender);
     void CheckPositivFloatChar(TObject *Sender, TKeyChar &Key);
     void CheckNegativFloatChar(TObject *Sender, TKeyChar &Key);
 

@@ -68,6 +68,20 @@ TEST_F(RwInputFixture, RefusedValuesKeepTheDialogOpenWithTheEntries)
     EXPECT_EQ(host.Modified, 0);
 }
 
+TEST_F(RwInputFixture, HelpWithoutAManualSaysSoAndKeepsTheDialog)
+{
+    // The test program folder ships no manual.
+    TMessageBoxScript boxes;
+    Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 0);
+    dlg.edit_RwNew->Text = "45";
+    dlg.btn_Help->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text.rfind(GetLngText("MSGBOX_NoHelpFile"), 0), 0u);
+    EXPECT_EQ(dlg.ModalResult, mrNone);
+    EXPECT_EQ(std::string(dlg.edit_RwNew->Text), "45");
+    EXPECT_TRUE(host.Changes.empty());
+}
+
 TEST_F(RwInputFixture, KeyFiltersOfTheThreeEdits)
 {
     Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 0);
