@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kFacadeSituation = 1;
-constexpr long double kRequirementAbove50 = 888.8L;
-
 // -10 lg of an energy sum, rounded; an empty sum stays 0.
 long double LevelOrZero(long double energy)
 {
@@ -20,7 +17,7 @@ long double LevelOrZero(long double energy)
 
 bool IsFacadeFlank(const TNumericData_AW& d, int i)
 {
-    return !d.Flank[i].CHK && d.AW_Sit_F[i] == kFacadeSituation;
+    return !d.Flank[i].CHK && d.AW_Sit_F[i] == AW_FacadeSituation;
 }
 
 // Where an element sits and what that position adds.
@@ -138,7 +135,7 @@ void AssessedValues(TNumericData_AW& d, const CALC_AW_ENV_T& env, long double S)
 {
     if (!d.CHK_SWF) d.RESULT_SWF = S;
     if (!d.CHK_SG)
-        d.RESULT_SG = d.AW_Sit_F[3] == kFacadeSituation ? d.Flank[3].F.AREA : d.Flank[3].f.AREA;
+        d.RESULT_SG = d.AW_Sit_F[3] == AW_FacadeSituation ? d.Flank[3].F.AREA : d.Flank[3].f.AREA;
     d.KAL = 0;
     if (d.RESULT_SG > 0 && d.RESULT_SWF > 0)
         d.KAL = 10 * std::log10(d.RESULT_SWF / (0.8L * d.RESULT_SG));
@@ -209,7 +206,7 @@ long double AWRequiredRw(int roomType, long double outdoorLevel)
         if (row.roomType != roomType) continue;
         long double required = outdoorLevel - row.offset;
         if (required < row.lowerLimit) required = row.lowerLimit;
-        return required > 50 ? kRequirementAbove50 : required;
+        return required > 50 ? RequirementAbove50 : required;
     }
     return NotAvailable;
 }

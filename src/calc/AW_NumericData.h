@@ -15,6 +15,9 @@ enum AW_POSITION : int {
     AW_FLANK_3 = 3,
 };
 
+// Junction situation of a flank that lies in the facade itself (AW_Sit_F<i>).
+inline constexpr int AW_FacadeSituation = 1;
+
 // An empty C or Ctr of an area, line or point element.
 inline constexpr long double AW_EmptyTerm = -123456789.0L;
 

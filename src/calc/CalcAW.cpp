@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr long double kMinArea = 0.5L;
-constexpr int kFacadeSituation = 1;
-
 using Wall = AW_NUMDATA_TRENNBAUTEIL_T;
 using Flank = AW_NUMDATA_FLANKE_T;
 using Side = AW_FLANK_SIDE_T;
@@ -131,7 +128,7 @@ void MasonryChecks(TNumericData_AW& d, int languageIndex)
     }
     for (int i = 0; i < 4; ++i) {
         Side& f = d.Flank[i].f;
-        if (d.AW_Sit_F[i] != kFacadeSituation)
+        if (d.AW_Sit_F[i] != AW_FacadeSituation)
             f.MasonryOK = MasonryFlag(kRoomTags[i], f.TYPE, f.Layers, languageIndex);
     }
 }
@@ -139,9 +136,9 @@ void MasonryChecks(TNumericData_AW& d, int languageIndex)
 // Areas below 0.5 m² stop the calculation; switched-off flanks count as well.
 bool AreasValid(const TNumericData_AW& d)
 {
-    if (!(d.Wall.AW_AREA >= kMinArea)) return false;
+    if (!(d.Wall.AW_AREA >= MinComputableArea)) return false;
     for (const Flank& fl : d.Flank)
-        if (!(fl.F.AREA >= kMinArea)) return false;
+        if (!(fl.F.AREA >= MinComputableArea)) return false;
     return true;
 }
 
@@ -161,7 +158,7 @@ void OuterFlankConstruction(Flank& fl, int situation)
     if (F.TYPE != 0) {
         F.M = 0;
         F.RW = NotAvailable;
-        if (situation == kFacadeSituation) {
+        if (situation == AW_FacadeSituation) {
             F.RW = RoundTo1Decimal(fl.Rw);
             F.C = fl.C_LW;
             F.Ctr = fl.CTR;
@@ -184,7 +181,7 @@ void OuterFlankConstruction(Flank& fl, int situation)
 void RoomFlankConstruction(Flank& fl, int situation)
 {
     Side& f = fl.f;
-    if (f.TYPE != 0 || !(f.AREA > 0) || situation == kFacadeSituation) {
+    if (f.TYPE != 0 || !(f.AREA > 0) || situation == AW_FacadeSituation) {
         f.M = 0;
         f.RW = NotAvailable;
         return;
@@ -200,7 +197,7 @@ void FlankConstructions(TNumericData_AW& d)
         OuterFlankConstruction(fl, d.AW_Sit_F[i]);
         RoomFlankConstruction(fl, d.AW_Sit_F[i]);
         if ((i == 0 || i == 2) && !fl.CHK) {
-            const long double m = d.AW_Sit_F[i] == kFacadeSituation ? fl.F.M : fl.f.M;
+            const long double m = d.AW_Sit_F[i] == AW_FacadeSituation ? fl.F.M : fl.f.M;
             (i == 0 ? d.FacingMassFlank1 : d.FacingMassFlank3) = m;
         }
     }
@@ -300,7 +297,7 @@ void FlankLinings(TNumericData_AW& d, Flank& fl, int situation)
     }
     if (f.CHK_VS) {
         // In the facade the room-side lining sits on the outer construction.
-        const bool facade = situation == kFacadeSituation;
+        const bool facade = situation == AW_FacadeSituation;
         const long double m1 = facade ? F.M : f.M;
         const long double Rw = facade ? F.RW : f.RW;
         const VS_RESULT_T v =
@@ -398,7 +395,7 @@ void FacadeFlanks(TNumericData_AW& d)
     d.FacadeAreaS = d.Wall.AW_AREA;
     for (int i = 0; i < 4; ++i) {
         Flank& fl = d.Flank[i];
-        if (fl.CHK || d.AW_Sit_F[i] != kFacadeSituation) continue;
+        if (fl.CHK || d.AW_Sit_F[i] != AW_FacadeSituation) continue;
         const long double term = SpectrumTerm(d.RESULT_RwC, fl.F);
         fl.dRDd = CombineLiningImprovementsAW(fl.F.CHK_VS, fl.f.CHK_VS, fl.F.VS_dR, fl.f.VS_dR);
         if (!fl.CHK_RDd) fl.RDd = RoundTo1Decimal(fl.F.RW + term + fl.dRDd) + (d.RESULT_La - fl.La);

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr long double kMinArea = 0.5L;            // m², smaller areas cannot be computed
 constexpr long double kJunctionTolerance = 0.1L;  // m, offset that changes the junction kind
 constexpr long double kLabFlankLength = 4.5L;     // m, reference length of Dn,f,w
 constexpr long double kReferenceAbsorption = 10.0L; // m², A0
@@ -154,10 +153,10 @@ void CalcJunctionKinds(Num &d)
 
 bool AreasComputable(const Num &d)
 {
-    if (!(d.SE.AREA >= kMinArea))
+    if (!(d.SE.AREA >= MinComputableArea))
         return false;
     for (const FLANKE_T &f : d.Flank)
-        if (!f.CHK && !(f.F.AREA >= kMinArea && f.f.AREA >= kMinArea))
+        if (!f.CHK && !(f.F.AREA >= MinComputableArea && f.f.AREA >= MinComputableArea))
             return false;
     return true;
 }
