@@ -172,17 +172,18 @@ void ReadValue(TDataItem &row, std::string_view value)
     }
 }
 
-// "?" (or any text that is no number) leaves that side open.
-long double Bound(const std::string &text, long double open)
+// A bound converted by SetItemBounds; NaN leaves that side open.
+long double Bound(long double bound, long double open) { return std::isnan(bound) ? open : bound; }
+
+long double BoundValue(const std::string &text)
 {
     long double v = 0;
-    return TryTextToFloat(text, v) ? v : open;
+    return TryTextToFloat(text, v) ? v : std::numeric_limits<long double>::quiet_NaN();
 }
 
-int IntBound(const std::string &text, int open)
+int IntBound(long double v, int open)
 {
-    long double v = 0;
-    if (!TryTextToFloat(text, v) || !std::isfinite(v))
+    if (!std::isfinite(v))
         return open;
     v = std::trunc(v);
     if (v < INT_MIN)
@@ -195,14 +196,14 @@ int IntBound(const std::string &text, int open)
 void CheckInt(const TDataItem &row, const std::string &text, const std::string &label, bool &valid,
               std::vector<std::string> &messages)
 {
-    CheckIntInput(valid, text, IntBound(row.Min, INT_MIN), label, messages, IntBound(row.Max, INT_MAX));
+    CheckIntInput(valid, text, IntBound(row.MinValue, INT_MIN), label, messages, IntBound(row.MaxValue, INT_MAX));
 }
 
 void CheckDecimal(const TDataItem &row, const std::string &text, const std::string &label, bool &valid,
                   std::vector<std::string> &messages)
 {
     constexpr long double open = std::numeric_limits<long double>::infinity();
-    CheckFloatInput(valid, text, messages, label, Bound(row.Max, open), Bound(row.Min, -open));
+    CheckFloatInput(valid, text, messages, label, Bound(row.MaxValue, open), Bound(row.MinValue, -open));
 }
 
 void ConvertDecimal(const std::string &text, const std::string &name, long double &number)
@@ -236,10 +237,7 @@ void AddDataItem(TDataItems &items, const char *key, const char *descrKey, int t
     item.Type = type;
     item.Count = count;
     item.Default = defaultText;
-    if (min)
-        item.Min = min;
-    if (max)
-        item.Max = max;
+    SetItemBounds(item, min, max);
     item.Text = text;
     item.Number = number;
     item.ControlKind = controlKind;
@@ -248,6 +246,16 @@ void AddDataItem(TDataItems &items, const char *key, const char *descrKey, int t
     item.Vertical = vertical;
     item.Flags = flags;
     SizeArrayStorage(item);
+}
+
+void SetItemBounds(TDataItem &row, const char *min, const char *max)
+{
+    if (min)
+        row.Min = min;
+    if (max)
+        row.Max = max;
+    row.MinValue = BoundValue(row.Min);
+    row.MaxValue = BoundValue(row.Max);
 }
 
 void SizeArrayStorage(TDataItem &row)

@@ -27,6 +27,7 @@
 // again (InitDataItems) before it is used.
 
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <variant>
@@ -79,6 +80,10 @@ struct TDataItem {
     std::string Default;
     std::string Min = "?";
     std::string Max = "?";
+    // Min and Max as numbers, converted once by AddDataItem for the range check
+    // (NaN: that side is open). Change the bounds through SetItemBounds.
+    long double MinValue = std::numeric_limits<long double>::quiet_NaN();
+    long double MaxValue = std::numeric_limits<long double>::quiet_NaN();
     TItemText Text;
     TItemNumber Number;
     int ControlKind = CK_NONE;
@@ -131,6 +136,8 @@ template <class E, class N> struct TDataItemDef {
 void AddDataItem(TDataItems &items, const char *key, const char *descrKey, int type, int count,
                  const std::string &defaultText, const char *min, const char *max, TItemText text,
                  TItemNumber number, int controlKind, int col, int row, int vertical, int flags);
+// Sets the bound texts of a row ("?" or any text that is no number: open) and their numbers.
+void SetItemBounds(TDataItem &row, const char *min, const char *max);
 // Appends the end row.
 void CloseDataItems(TDataItems &items);
 std::string DefaultText(const TItemDefault &d);

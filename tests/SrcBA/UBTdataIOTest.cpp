@@ -364,6 +364,34 @@ TEST(DataItems, CheckRangeMessagesByType)
     EXPECT_EQ(m[0], "*  " + GetLngText("Test: Decimal") + sep + GetLngText("Unacceptable input"));
 }
 
+// The range check uses the bounds as numbers; changed bounds count at once.
+TEST(DataItems, ChangedBoundsAreChecked)
+{
+    TDataItems items;
+    std::string text = "15";
+    int number = 3;
+    AddDataItem(items, "A", "A", DIT_DECIMAL, 1, "0", "0", "2e1", &text, {}, CK_NONE, 0, 0, 0, 0);
+    AddDataItem(items, "B", "B", DIT_COMBO, 1, "0", "-1", "3.9", &number, {}, CK_NONE, 0, 0, 0, 0);
+    CloseDataItems(items);
+    bool valid = true;
+    std::vector<std::string> m;
+    TDataIO::CheckRanges(items, valid, m);
+    EXPECT_TRUE(valid);
+    EXPECT_TRUE(m.empty());
+
+    SetItemBounds(items[0], "16", nullptr);
+    SetItemBounds(items[1], nullptr, "2.5"); // an integer bound is cut to 2
+    TDataIO::CheckRanges(items, valid, m);
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(items[0].Min, "16");
+    EXPECT_EQ(items[0].Max, "2e1");
+    const std::vector<std::string> expected = {
+        "*  " + GetLngText("A") + "  :  " + GetLngText("Invalid input! (Minimum = ") + "16.0000)",
+        "*  " + GetLngText("B") + "  :  " + GetLngText("Invalid Input! (Maximum = ") + "2)",
+    };
+    EXPECT_EQ(m, expected);
+}
+
 TEST(DataItems, OpenBoundsAreNotTested)
 {
     TDataItems items;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -91,6 +92,63 @@ void RoundDigits(Decimal &d, int keep)
     }
 }
 
+// 10^0 .. 10^27: all exact in the 64-bit significand (5^27 < 2^64).
+constexpr long double kExactPowersOf10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                            1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                            1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kMaxExactPower = 27;
+constexpr int kMaxExactDigits = 19; // below 10^19 < 2^64
+
+enum class TScan { NoNumber, Exact, Other };
+
+// Checks the form as IsPlainDecimal does and, when the significant digits and the
+// power of ten are both exact in extended precision, gives the value: one
+// multiplication or division then rounds correctly, as the library conversion does,
+// without its locale set-up on every call. Other: the library path decides.
+TScan ScanExactDecimal(std::string_view s, long double &value)
+{
+    uint64_t mantissa = 0;
+    int digits = 0, mantissaDigits = 0, exp10 = 0;
+    size_t i = 0;
+    const size_t n = s.size();
+    auto addDigit = [&](char c) {
+        ++mantissaDigits;
+        if (mantissa == 0 && c == '0')
+            return;
+        if (++digits <= kMaxExactDigits)
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+    };
+    for (; i < n && IsDigit(s[i]); ++i)
+        addDigit(s[i]);
+    if (i < n && s[i] == '.')
+        for (++i; i < n && IsDigit(s[i]); ++i, --exp10)
+            addDigit(s[i]);
+    if (mantissaDigits == 0)
+        return TScan::NoNumber;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        const bool negative = i < n && s[i] == '-';
+        if (i < n && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        const size_t first = i;
+        int e = 0;
+        for (; i < n && IsDigit(s[i]) && i - first < 5; ++i)
+            e = e * 10 + (s[i] - '0');
+        if (i == first)
+            return TScan::NoNumber;
+        if (i < n && IsDigit(s[i]))
+            return TScan::Other; // a long exponent
+        exp10 += negative ? -e : e;
+    }
+    if (i != n)
+        return TScan::NoNumber;
+    if (digits > kMaxExactDigits || exp10 < -kMaxExactPower || exp10 > kMaxExactPower)
+        return TScan::Other;
+    const long double m = static_cast<long double>(mantissa);
+    value = exp10 >= 0 ? m * kExactPowersOf10[exp10] : m / kExactPowersOf10[-exp10];
+    return TScan::Exact;
+}
+
 bool AllZero(const std::string &s) { return s.find_first_not_of('0') == std::string::npos; }
 
 std::string NonFinite(long double v)
@@ -128,12 +186,17 @@ bool TryTextToFloat(std::string_view text, long double &value)
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    if (!IsPlainDecimal(s))
-        return false;
     long double v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
+    const TScan scan = ScanExactDecimal(s, v);
+    if (scan == TScan::NoNumber)
         return false;
+    if (scan == TScan::Other) {
+        if (!IsPlainDecimal(s))
+            return false;
+        auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+        if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
+            return false;
+    }
     value = negative ? -v : v;
     return true;
 }

@@ -1,11 +1,15 @@
 #include "platform/base/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,48 @@ TEST(Numbers, TextToFloatTable)
             EXPECT_EQ(v, c.value) << c.text;
         } else {
             EXPECT_EQ(v, -777) << "value changed on failure: " << c.text;
+        }
+    }
+}
+
+// The short path for plain decimals must give exactly what the library conversion
+// gives: texts as the files hold them, long mantissas, and powers of ten around the
+// limits of the exact range.
+TEST(Numbers, TextToFloatAgreesWithLibraryConversion)
+{
+    std::vector<std::string> texts = {"0.1", "0.2", "0.3", "9999.9", "-9999.9", "0.9999", "26.25", "1.6",
+                                      "-4.6", "4294967295", "0.000", "-0", "00012.5000", "1e27", "1e28",
+                                      "1e-27", "1e-28", "0e400", "1.5E+3", "9999999999999999999",
+                                      "18446744073709551615", "1234567890.123456789", "0.0000000000000000000000000001",
+                                      "3.14159265358979323846", "5e-324", "1.18973149535723176502e4932"};
+    uint64_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits = std::to_string(next()) + std::to_string(next());
+        digits.resize(1 + next() % 22);
+        const size_t point = next() % (digits.size() + 1);
+        std::string t = (next() % 4 == 0 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+        if (t.back() == '.' && point == 0)
+            t += '0';
+        if (next() % 3 == 0)
+            t += "e" + std::to_string(static_cast<int>(next() % 71) - 35);
+        texts.push_back(t);
+    }
+    for (const std::string &t : texts) {
+        std::string_view s = t;
+        const bool negative = s.front() == '-';
+        if (negative)
+            s.remove_prefix(1);
+        long double expected = 0;
+        auto res = std::from_chars(s.data(), s.data() + s.size(), expected);
+        const bool ok = res.ec == std::errc() && res.ptr == s.data() + s.size() && std::isfinite(expected);
+        if (negative)
+            expected = -expected;
+        long double v = 0;
+        ASSERT_EQ(TryTextToFloat(t, v), ok) << t;
+        if (ok) {
+            ASSERT_EQ(v, expected) << t;
+            ASSERT_EQ(std::signbit(v), std::signbit(expected)) << t;
         }
     }
 }
