@@ -3,6 +3,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "platform/base/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -142,8 +143,12 @@ private:
 std::string Quoted(std::string_view text)
 {
     constexpr std::size_t kShown = 40;
-    std::string shown(text.substr(0, kShown));
-    if (text.size() > kShown)
+    std::size_t cut = std::min(kShown, text.size());
+    // Never in the middle of a character: the message stays valid UTF-8.
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    std::string shown(text.substr(0, cut));
+    if (text.size() > cut)
         shown += "...";
     return "\"" + shown + "\"";
 }

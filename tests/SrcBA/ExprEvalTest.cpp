@@ -1,5 +1,6 @@
 #include "SrcBA/ExprEval.h"
 #include "SrcBA/FormUtils.h"
+#include "platform/base/TextUtil.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -83,6 +84,15 @@ TEST(ExprEval, MessageQuotesTheText)
         std::string what = e.what();
         EXPECT_NE(what.find("\"12abbb"), std::string::npos) << what;
         EXPECT_LT(what.size(), 120u) << "a huge input is not copied into the message";
+    }
+    // 39 letters and then umlauts: the cut after 40 bytes would split the first "ä".
+    try {
+        EvaluateExpression(std::string(39, 'x') + "ääää");
+        FAIL();
+    } catch (const ExprError &e) {
+        const std::string what = e.what();
+        EXPECT_TRUE(IsValidUtf8(what)) << what;
+        EXPECT_NE(what.find(std::string(39, 'x') + "...\""), std::string::npos) << what;
     }
 }
 
