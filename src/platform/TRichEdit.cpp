@@ -32,8 +32,32 @@ void TRichEdit::LinesChanged(TStringsChange c, int index)
     case TStringsChange::Cleared:
     case TStringsChange::Reset: FAttributes.assign(Lines->Count, FSel); break;
     }
-    Render();
+    // Remark lists grow by appending: drawing only the new line keeps that linear.
+    if (c == TStringsChange::Inserted && index == Lines->Count - 1)
+        AppendLine(index);
+    else
+        Render();
     Fire(OnChange);
+}
+
+namespace {
+QTextCharFormat LineFormat(const TTextAttributes &a)
+{
+    QTextCharFormat f;
+    f.setForeground(ColorToQColor(a.Color));
+    f.setFontWeight(a.Style.Contains(fsBold) ? QFont::Bold : QFont::Normal);
+    return f;
+}
+} // namespace
+
+void TRichEdit::AppendLine(int i)
+{
+    const QSignalBlocker block(this);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (i)
+        cursor.insertBlock();
+    cursor.insertText(QString::fromStdString(Lines->Get(i)), LineFormat(FAttributes[i]));
 }
 
 void TRichEdit::Render()
@@ -42,11 +66,8 @@ void TRichEdit::Render()
     clear();
     QTextCursor cursor(document());
     for (int i = 0; i < Lines->Count; ++i) {
-        QTextCharFormat f;
-        f.setForeground(ColorToQColor(FAttributes[i].Color));
-        f.setFontWeight(FAttributes[i].Style.Contains(fsBold) ? QFont::Bold : QFont::Normal);
         if (i)
             cursor.insertBlock();
-        cursor.insertText(QString::fromStdString(Lines->Get(i)), f);
+        cursor.insertText(QString::fromStdString(Lines->Get(i)), LineFormat(FAttributes[i]));
     }
 }

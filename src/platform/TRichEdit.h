@@ -34,6 +34,7 @@ protected:
 private:
     void LinesChanged(TStringsChange c, int index);
     void Render();
+    void AppendLine(int i);
     std::vector<TTextAttributes> FAttributes;
     TTextAttributes FSel;
 };
