@@ -1,5 +1,7 @@
 #include "platform/TMemo.h"
 
+#include "platform/TextWrap.h"
+
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -103,4 +105,14 @@ void TMemo::ApplyColor()
     QPalette pal = palette();
     pal.setColor(QPalette::Base, ColorToQColor(Color));
     setPalette(pal);
+}
+
+std::vector<std::string> TMemo::WrappedLines() const
+{
+    // The text area inside the frame and the document margin.
+    const int margin = int(document()->documentMargin());
+    const int width = contentsRect().width() - 2 * margin - (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? verticalScrollBar()->sizeHint().width() : 0);
+    if (lineWrapMode() == QPlainTextEdit::NoWrap)
+        return Lines->Lines();
+    return WrapTextToWidth(GetText(), *Font, width);
 }

@@ -20,6 +20,8 @@ public:
     TNotifyEvent OnChange;
     void Clear() { Lines->Clear(); }
     void SelectAll() { selectAll(); }
+    // The lines as the memo shows them at its width and font (word wrap on).
+    std::vector<std::string> WrappedLines() const;
 
 protected:
     std::string GetText() const override;

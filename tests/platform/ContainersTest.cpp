@@ -167,3 +167,35 @@ TEST(TreeView, NodesCarryDataAndSelectionFiresOnChange)
     EXPECT_EQ(deleted, (std::vector<std::string>{"RS 1", "Room situations"}));
 }
 } // namespace
+
+#include "platform/TextWrap.h"
+
+#include <QFontMetrics>
+
+namespace {
+TEST(TextWrap, WrapsAtWordsBreaksLongWordsAndKeepsEmptyParagraphs)
+{
+    TFont font;
+    font.Name = "Courier New";
+    font.Size = 10;
+    const int ten = QFontMetrics(font.ToQFont()).horizontalAdvance("0123456789");
+    const auto lines = WrapTextToWidth("aaa bbb ccc\r\n\r\nxxxxxxxxxxxxxxx", font, ten);
+    const std::vector<std::string> expected = {"aaa bbb", "ccc", "", "xxxxxxxxxx", "xxxxx"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(WrapTextToWidth("", font, ten).empty());
+}
+
+TEST(Memo, WrappedLinesFollowTheMemosWidth)
+{
+    TMemo memo(nullptr);
+    memo.Font->Name = "Courier New";
+    memo.Font->Size = 10;
+    memo.Lines->Add("one two three four five six seven eight nine ten");
+    memo.SetBounds(0, 0, 2000, 100);
+    EXPECT_EQ(memo.WrappedLines().size(), 1u);
+    memo.Width = 120;
+    EXPECT_GT(memo.WrappedLines().size(), 2u);
+    memo.WordWrap = false;
+    EXPECT_EQ(memo.WrappedLines().size(), 1u);
+}
+} // namespace
