@@ -11,8 +11,13 @@ function(sonitus_library name dir)
   list(FILTER srcs EXCLUDE REGEX "/WinMain\\.cpp$")
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
-    # A header added later must make moc run again (the moc step otherwise misses it).
-    set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${hdrs})
+    # moc does not notice a header added after its first run: a changed header list
+    # removes its stamp, so that it runs again.
+    string(SHA1 hdr_hash "${hdrs}")
+    if(NOT hdr_hash STREQUAL "${SONITUS_HEADERS_${name}}")
+      file(REMOVE ${CMAKE_BINARY_DIR}/${name}_autogen/timestamp)
+      set(SONITUS_HEADERS_${name} "${hdr_hash}" CACHE INTERNAL "")
+    endif()
     set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)
