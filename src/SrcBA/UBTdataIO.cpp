@@ -402,7 +402,7 @@ void TDataIO::TextToValue(TDataItem &row, int)
     case DIT_DECIMAL:
         if (long double *n = NumberField<long double>(row)) {
             const std::string &text = Stored<std::string>(row);
-            if (Trim(text).empty() && (row.Flags & DIF_EMPTY_ALLOWED))
+            if ((row.Flags & DIF_EMPTY_ALLOWED) && Trim(text).empty())
                 *n = EmptyDecimalValue;
             else
                 ConvertDecimal(text, row.Key, *n);
@@ -442,7 +442,7 @@ void TDataIO::CheckRange(const TDataItem &row, bool &valid, int, std::vector<std
         return;
     case DIT_DECIMAL: {
         const std::string &text = Stored<std::string>(row);
-        if (Trim(text).empty() && (row.Flags & DIF_EMPTY_ALLOWED))
+        if ((row.Flags & DIF_EMPTY_ALLOWED) && Trim(text).empty())
             return;
         CheckDecimal(row, text, row.Description, valid, messages);
         return;

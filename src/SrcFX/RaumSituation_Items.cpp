@@ -3,6 +3,9 @@
 #include "SrcBA/LanguageTable.h"
 
 #include <array>
+#include <cstddef>
+#include <type_traits>
+#include <variant>
 #include <span>
 
 namespace {
@@ -287,6 +290,16 @@ std::string Expand(const char *pattern, const std::string &prefix, char flankDig
     return s;
 }
 
+// The storage of a row of this type in its value.
+TItemText ValueStorage(int type, TRaumValue &v)
+{
+    if (type == DIT_CHECK)
+        return &v.Flag;
+    if (type == DIT_COMBO || type == DIT_RADIO || type == DIT_INT)
+        return &v.Int;
+    return &v.Text;
+}
+
 class Builder {
 public:
     Builder(TDataItems &items, std::vector<TRaumValue> &values) : Items(items), Values(values) {}
@@ -313,14 +326,7 @@ public:
 private:
     void Add(const std::string &key, const std::string &defaultText, const RowDef &r, TItemNumber number)
     {
-        TRaumValue &v = Values[Items.size()];
-        TItemText text;
-        if (r.Type == DIT_CHECK)
-            text = &v.Flag;
-        else if (r.Type == DIT_COMBO || r.Type == DIT_RADIO || r.Type == DIT_INT)
-            text = &v.Int;
-        else
-            text = &v.Text;
+        const TItemText text = ValueStorage(r.Type, Values[Items.size()]);
         AddDataItem(Items, key.c_str(), nullptr, r.Type, 1, defaultText, r.Min, r.Max, text, number, r.Control,
                     r.Col, r.Row, 0, r.Flags);
         Items.back().Description = FamilyText + ": " + key;
@@ -407,9 +413,40 @@ void ApplyFlankDefaults(TDataItems &items)
     items[static_cast<std::size_t>(RaumFlankRow(2, kFlankRowLiningTypF))].Default = "10";
 }
 
+// The same field of another twin: the twin is plain data, so a field keeps its offset.
+TItemNumber Rebase(const TItemNumber &number, const TNumericData_Raum &from, TNumericData_Raum &to)
+{
+    return std::visit(
+        [&](auto p) -> TItemNumber {
+            if constexpr (std::is_pointer_v<decltype(p)>) {
+                const std::ptrdiff_t offset = reinterpret_cast<const char *>(p) - reinterpret_cast<const char *>(&from);
+                return reinterpret_cast<decltype(p)>(reinterpret_cast<char *>(&to) + offset);
+            } else {
+                return p;
+            }
+        },
+        number);
+}
+
 } // namespace
 
 void BuildRaumDataItems(TDataItems &items, std::vector<TRaumValue> &values, TNumericData_Raum &n)
+{
+    // The rows are built once per language against one twin and copied for every
+    // element: a project holds hundreds of these 576-row tables.
+    static std::vector<TRaumValue> prototypeValues;
+    static TNumericData_Raum prototypeNumeric;
+    items = RowPrototype(&prototypeNumeric, [](TDataItems &rows) {
+        BuildRaumDataItemRows(rows, prototypeValues, prototypeNumeric);
+    });
+    values.resize(RaumItemCount);
+    for (std::size_t i = 0; i < RaumItemCount; ++i) {
+        items[i].Text = ValueStorage(items[i].Type, values[i]);
+        items[i].Number = Rebase(items[i].Number, prototypeNumeric, n);
+    }
+}
+
+void BuildRaumDataItemRows(TDataItems &items, std::vector<TRaumValue> &values, TNumericData_Raum &n)
 {
     items.clear();
     items.reserve(RaumItemCount + 1);

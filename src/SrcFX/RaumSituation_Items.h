@@ -39,8 +39,10 @@ struct TRaumValue {
 };
 
 // Builds the table anew (emptied first): 576 rows and the end row, bound to the values
-// (resized to 576) and to the numeric twin.
+// (resized to 576) and to the numeric twin. The rows come from a per-language prototype.
 void BuildRaumDataItems(TDataItems &items, std::vector<TRaumValue> &values, TNumericData_Raum &numeric);
+// The same table made row by row (what the prototype is made of).
+void BuildRaumDataItemRows(TDataItems &items, std::vector<TRaumValue> &values, TNumericData_Raum &numeric);
 
 // The row of flank n (1..4) at offset k of its block.
 inline int RaumFlankRow(int n, int k)

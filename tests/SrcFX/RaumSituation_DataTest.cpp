@@ -1,4 +1,5 @@
 #include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/RaumSituation_Items.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -152,6 +153,45 @@ TEST_F(RaumSituationData, EveryNumericRowHasItsOwnFieldInTheTwin)
             EXPECT_TRUE(fields.insert(p).second) << item.Key << " row " << i << " shares a field";
         }
     }
+}
+
+// Tables copied from the per-language prototype are the row-by-row build, bound to
+// the element's own values and twin, also after a copy and a change of language.
+TEST_F(RaumSituationData, PrototypeTableEqualsTheRowByRowBuild)
+{
+    auto expectSameTable = [](TData_Raum &e) {
+        TDataItems rows;
+        BuildRaumDataItemRows(rows, e.Values, e.NumData);
+        ASSERT_EQ(e.DataItems.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const TDataItem &a = e.DataItems[i], &b = rows[i];
+            SCOPED_TRACE(b.Key + " row " + std::to_string(i));
+            EXPECT_EQ(a.Index, b.Index);
+            EXPECT_EQ(a.Key, b.Key);
+            EXPECT_EQ(a.Description, b.Description);
+            EXPECT_EQ(a.Type, b.Type);
+            EXPECT_EQ(a.Count, b.Count);
+            EXPECT_EQ(a.Default, b.Default);
+            EXPECT_EQ(a.Min, b.Min);
+            EXPECT_EQ(a.Max, b.Max);
+            EXPECT_EQ(a.Text, b.Text);
+            EXPECT_EQ(a.Number, b.Number);
+            EXPECT_EQ(a.ControlKind, b.ControlKind);
+            EXPECT_EQ(a.Col, b.Col);
+            EXPECT_EQ(a.Row, b.Row);
+            EXPECT_EQ(a.Vertical, b.Vertical);
+            EXPECT_EQ(a.Flags, b.Flags);
+        }
+    };
+    TData_Raum first;
+    TData_Raum second(first);
+    expectSameTable(first);
+    expectSameTable(second);
+    LanguageIndex = 3;
+    TData_Raum french;
+    expectSameTable(french);
+    EXPECT_NE(french.DataItems[0].Description, first.DataItems[0].Description);
+    LanguageIndex = 1;
 }
 
 TEST_F(RaumSituationData, TextsConvertIntoTheirFieldsByPosition)

@@ -180,7 +180,10 @@ std::string ExponentForm(bool negative, const Decimal &d, int precision)
 
 bool TryTextToFloat(std::string_view text, long double &value)
 {
-    std::string_view s = TrimBlanks(text);
+    // Texts from files and tables rarely have blanks: look at both ends first.
+    std::string_view s = text;
+    if (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' || s.back() == '\t'))
+        s = TrimBlanks(s);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';
