@@ -138,6 +138,19 @@ bool TCatalogueDialogFrame::ShowsWriteFailure(const catalogues::WriteResult &res
     return true;
 }
 
+void TCatalogueDialogFrame::FinishUserSave(const catalogues::WriteResult &result)
+{
+    if (result.Status == catalogues::WriteStatus::Refused) {
+        // The file would no longer load with this entry: nothing was written.
+        Box(GetLngText("DB_data_not_accept") + "\r\n" + result.Reason);
+        return;
+    }
+    if (ShowsWriteFailure(result))
+        return;
+    Closing = true;
+    Close();
+}
+
 void TCatalogueDialogFrame::ShowFilePath()
 {
     const std::string &path = CataloguePath();

@@ -64,6 +64,9 @@ public:
     // After a save or delete on the user file: a failed write is shown with the file's
     // path and gives true, so that the dialog stays open instead of passing for done.
     bool ShowsWriteFailure(const catalogues::WriteResult &result);
+    // Ends a save to the user file: an entry the file would refuse and a failed write
+    // are shown and keep the dialog open; otherwise the dialog closes.
+    void FinishUserSave(const catalogues::WriteResult &result);
 
 protected:
     // The catalogue object behind the global pointer of the kind.

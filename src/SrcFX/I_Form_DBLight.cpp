@@ -284,15 +284,7 @@ void Tform_DBLight::btn_UserDB_SaveClick(TObject *)
         for (int i = 0; i < 3; ++i)
             c.Values[i] = grid_DBLeicht->Cells[i][1];
         c.Description = memo_DBLeicht->Lines->Lines();
-        const WriteResult r = p_DBLeicht->AddConstruction(c);
-        if (r.Status == WriteStatus::Refused) {
-            Box(GetLngText("DB_data_not_accept") + "\r\n" + r.Reason);
-            return;
-        }
-        if (ShowsWriteFailure(r))
-            return;
-        Closing = true;
-        Close();
+        FinishUserSave(p_DBLeicht->AddConstruction(c));
     }
 }
 

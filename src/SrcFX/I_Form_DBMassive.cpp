@@ -303,16 +303,7 @@ void Tform_DBMassive::btn_UserDB_SaveClick(TObject *)
         Box(GetLngText("Ctr_value_invalid"));
     else {
         const bool system = Host->HostKind() == CatalogueHostKind::AW && Position >= 10 && Position <= 14;
-        const WriteResult r = p_DBMassiv->AddElement(MassiveEntryFromGrids(category, construction, g, system));
-        if (r.Status == WriteStatus::Refused) {
-            // The file would no longer load with this entry: nothing was written.
-            Box(GetLngText("DB_data_not_accept") + "\r\n" + r.Reason);
-            return;
-        }
-        if (ShowsWriteFailure(r))
-            return;
-        Closing = true;
-        Close();
+        FinishUserSave(p_DBMassiv->AddElement(MassiveEntryFromGrids(category, construction, g, system)));
     }
 }
 

@@ -586,15 +586,7 @@ void Tform_DBVS::btn_UserDB_SaveClick(TObject *)
     }
     DBVS_NEW_ELEMENT e{category, name, lb_VSDB_s->Caption, lb_VSDB_m->Caption, lb_VSDB_Typ->Caption, LiningsOnly,
                        lb_VSDB_WDVS_F->Caption, lb_VSDB_WDVS_Bolt->Caption};
-    const WriteResult r = p_DBVS->AddElement(e);
-    if (r.Status == WriteStatus::Refused) {
-        Box(GetLngText("DB_data_not_accept") + "\r\n" + r.Reason);
-        return;
-    }
-    if (ShowsWriteFailure(r))
-        return;
-    Closing = true;
-    Close();
+    FinishUserSave(p_DBVS->AddElement(e));
 }
 
 void Tform_DBVS::btn_UserDB_DeleteClick(TObject *)

@@ -1,4 +1,4 @@
-// A user catalogue that cannot be written: saving or deleting in the dialog says so
+// Saving or deleting in a catalogue dialog that did not change the user file says so
 // and keeps the dialog open, instead of closing as if the entry were saved or gone.
 #include "SrcFX/I_Form_DBLight.h"
 
@@ -31,6 +31,11 @@ struct WallHost : TCatalogueHostForm {
         SetGridCell(t->Grid, 0, 1, "47.0");
     }
 };
+
+void SetGridCell(WallHost &host, const std::string &rw)
+{
+    host.SetGridCell(LightTarget(1)->Grid, 0, 1, rw);
+}
 
 std::string Bytes(const std::string &path)
 {
@@ -97,6 +102,31 @@ TEST_F(CatalogueDialogWriteFailure, SaveAndDeleteSayTheFileWasNotWrittenAndStayO
     EXPECT_EQ(p_DBLeicht->Categories.at(0).size(), 1u);
 
     EXPECT_EQ(Bytes(path), bytes);
+}
+
+// An entry the reader would not take back is refused with the reader's reason, and
+// the dialog stays open with nothing written.
+TEST_F(CatalogueDialogWriteFailure, SaveOfAnEntryTheFileWouldRefuseKeepsTheDialogOpen)
+{
+    const std::string writable = dir + "/user.DBL";
+    std::filesystem::copy_file(path, writable);
+    WallHost host;
+    SetGridCell(host, "1000.0");
+    Tform_DBLight dlg(&host, 1);
+    TMessageBoxScript boxes;
+    TDialogScript files;
+    files.ChooseFile(writable);
+    dlg.btn_UserDB_Edit->Click();
+    ASSERT_TRUE(dlg.InEditMode());
+    boxes.Clear();
+    dlg.ed_CategoryName->Text = "Walls";
+    dlg.ed_ConstructionName->Text = "Too good";
+    dlg.btn_UserDB_Save->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text.rfind(GetLngText("DB_data_not_accept") + "\r\n", 0), 0u) << boxes.Last().Text;
+    EXPECT_NE(boxes.Last().Text.find("Rw"), std::string::npos) << boxes.Last().Text;
+    ASSERT_NE(p_DBLeicht, nullptr) << "the dialog stays open";
+    EXPECT_EQ(Bytes(writable), bytes);
 }
 
 } // namespace
