@@ -1,6 +1,7 @@
 #include "SrcBA/UProjectData.h"
 
 #include "SrcBA/FormUtils.h"
+#include "SrcBA/UProject.h"
 #include "SrcBA/UProjectFile.h"
 #include "platform/base/Numbers.h"
 
@@ -45,6 +46,7 @@ TProjectData::TProjectData()
 
 TProjectData::~TProjectData()
 {
+    ReleaseProjectDialog(OpenForm);
     if (CurrentProjectData == this)
         CurrentProjectData = nullptr;
 }
@@ -66,6 +68,26 @@ void TProjectData::WriteToList(TProjectNode *node, std::vector<std::string> &lin
 }
 
 void TProjectData::WriteToList(std::vector<std::string> &lines, int level) { WriteToList(nullptr, lines, level); }
+
+TForm *TProjectData::MakeDialog(TForm *owner, TProjectNode *node) { return MakeProjectDialog(owner, node); }
+
+void TProjectData::PutData(TForm *form)
+{
+    if (auto *dialog = dynamic_cast<TFormProject *>(form))
+        dialog->LoadFrom(*this);
+}
+
+void TProjectData::GetData(TForm *form)
+{
+    if (auto *dialog = dynamic_cast<TFormProject *>(form))
+        dialog->StoreTo(*this);
+}
+
+void TProjectData::CloseForm()
+{
+    ReleaseProjectDialog(OpenForm);
+    OpenForm = nullptr;
+}
 
 void TProjectData::CheckData(bool &valid, std::vector<std::string> &messages)
 {

@@ -17,6 +17,11 @@ public:
     using TTreeElement::WriteToList;
 
     std::string GetName() override { return NAME; }
+    // The project dialog (UProject).
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
+    void PutData(TForm *form) override;
+    void GetData(TForm *form) override;
+    void CloseForm() override;
     // The project block with the folders inside (level 0 in a file).
     void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
     // The block of a new project: defaults and no folders.

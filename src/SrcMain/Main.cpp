@@ -8,6 +8,8 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UProjectFile.h"
 #include "SrcBA/UProjectIO.h"
+#include "SrcBA/UProjectData.h"
+#include "SrcBA/UProjectReport.h"
 #include "SrcBA/ULanguageEditor.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/AW_Folder.h"
@@ -552,6 +554,9 @@ bool TMainForm::NewProject()
     TFElementeTree *tree = CreateTreeWindow();
     try {
         node = ReadProjectLines(NewProjectLines(), "");
+        // The company data of the project dialog's template, when it is ticked.
+        if (CurrentProjectData && IniReadBool(IniSection::Program, IniKey::Template, false))
+            ApplyCompanyTemplate(*CurrentProjectData);
     } catch (const EProjectRead &e) {
         delete tree;
         ErrorBox(e.what());

@@ -10,6 +10,7 @@
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProjectData.h"
 #include "SrcBA/UProjectIO.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -446,3 +447,19 @@ TEST_F(MainFormTest, HiddenControlsOthersReadByName)
 }
 
 } // namespace
+
+TEST_F(MainFormTest, ANewProjectTakesTheCompanyTemplateOnlyWhenTicked)
+{
+    ValidSettings();
+    IniWriteString(IniSection::Project, "COMPANY", "Bauphysik AG");
+    IniWriteString(IniSection::Project, "LOGOPOS_L", "40");
+    TMainForm &form = Make();
+    ASSERT_TRUE(form.NewProject());
+    ASSERT_NE(CurrentProjectData, nullptr);
+    EXPECT_EQ(CurrentProjectData->COMPANY, "");
+    IniWriteBool(IniSection::Program, IniKey::Template, true);
+    ASSERT_TRUE(form.NewProject());
+    EXPECT_EQ(CurrentProjectData->COMPANY, "Bauphysik AG");
+    EXPECT_EQ(CurrentProjectData->LOGOPOS_L, "40");
+    EXPECT_EQ(CurrentProjectData->NAME, GetLngText("New project"));
+}

@@ -1,0 +1,10 @@
+#include "SrcBA/ReportGlobals.h"
+
+int ReportKind = 0;
+int FirstPageNumber = 0;
+std::vector<TTreeElement *> ReportElementList;
+TProjectNode *ReportFolderNodeRS = nullptr, *ReportFolderNodeHTW = nullptr, *ReportFolderNodeAW = nullptr,
+             *ReportFolderNodeLW = nullptr;
+std::uint8_t ResultErrorsRS = 0, ResultErrorsHTW = 0, ResultErrorsAW = 0, ResultErrorsLW = 0;
+bool RSVariantsCompared = false, HTWVariantsCompared = false, AWVariantsCompared = false, LWVariantsCompared = false;
+TReportEngineHooks ReportEngineHooks;

@@ -1,0 +1,32 @@
+#pragma once
+// What the project dialog's print manager hands to the report engine, and the
+// flags it reads before a whole-project report. They live below the report
+// engine so that the dialog can set them without depending on it.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TProjectNode;
+class TTreeElement;
+
+// The report being built: 8 is the whole project.
+inline constexpr int kReportKindProject = 8;
+extern int ReportKind;
+// The number of the first page of a whole-project report (0: the cover has none).
+extern int FirstPageNumber;
+// The elements chosen for the whole-project report, in report order.
+extern std::vector<TTreeElement *> ReportElementList;
+// The folder nodes of the four element kinds, recorded by each collection; null
+// when the project has no such folder and before the first collection.
+extern TProjectNode *ReportFolderNodeRS, *ReportFolderNodeHTW, *ReportFolderNodeAW, *ReportFolderNodeLW;
+
+// Set by the result operations when they wrote an error line.
+extern std::uint8_t ResultErrorsRS, ResultErrorsHTW, ResultErrorsAW, ResultErrorsLW;
+// Set by the comparison windows when a variant of their kind is compared.
+extern bool RSVariantsCompared, HTWVariantsCompared, AWVariantsCompared, LWVariantsCompared;
+
+// The report engine plugs its entry in here.
+struct TReportEngineHooks {
+    std::function<void()> CreatePDFReport;
+};
+extern TReportEngineHooks ReportEngineHooks;

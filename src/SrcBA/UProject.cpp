@@ -1,0 +1,415 @@
+#include "SrcBA/UProject.h"
+
+#include "SrcBA/FormControls.h"
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportGlobals.h"
+#include "SrcBA/Settings.h"
+#include "SrcBA/UBTdataIO.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UProjectData.h"
+#include "SrcBA/UProjectReport.h"
+#include "SrcBA/UTreeElement.h"
+#include "platform/Dialogs.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
+#include "platform/TButton.h"
+#include "platform/TCheckBox.h"
+#include "platform/TEdit.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TListBox.h"
+#include "platform/TMemo.h"
+#include "platform/base/TextUtil.h"
+
+#include <QImageReader>
+
+TFormProject *FormProject = nullptr;
+
+namespace {
+
+const char *const kCaption = "Sonitus";
+// Pictures beyond this many pixels are not loaded (memory).
+constexpr long long kMaxPicturePixels = 64LL * 1000 * 1000;
+
+// Where each text of the project block is edited: column 0 project, 1 company.
+const struct {
+    const char *Key;
+    int Column, Line;
+} kEditRows[] = {
+    {"NAME", 0, 0},     {"COMM1", 0, 1},     {"COMM2", 0, 2},     {"ORDER", 0, 3},      {"AUTHOR", 0, 4},
+    {"DATE", 0, 5},     {"COMPANY", 1, 0},   {"STREET", 1, 1},    {"ZIP", 1, 2},        {"LOCATION", 1, 3},
+    {"REMARK1", 1, 4},  {"REMARK2", 1, 5},   {"REMARK3", 1, 6},   {"REMARK4", 1, 7},    {"REM_HEADER", 1, 8},
+    {"IMAGE", 0, 7},    {"LOGO", 0, 9},      {"LOGOPOS_L", 0, 10}, {"LOGOPOS_T", 0, 11},
+};
+
+const struct {
+    TCheckBox *TFormProject::*Box;
+    const char *Name, *Key;
+} kPrintChecks[] = {
+    {&TFormProject::chk_PrintFrontPage, "chk_PrintFrontPage", "PrjForm_PrintFrontPage"},
+    {&TFormProject::chk_PrintContent, "chk_PrintContent", "PrjForm_PrintContent"},
+    {&TFormProject::chk_PrintPages, "chk_PrintPages", "PrjForm_PrintPages"},
+    {&TFormProject::chk_PrintVariants, "chk_PrintVariants", "PrjForm_PrintVariants"},
+};
+
+// The four report lists in report order (the order of ReportFolders).
+const struct {
+    TListBox *TFormProject::*List;
+    TLabel *TFormProject::*Label;
+    const char *Name, *Key;
+} kReportLists[] = {
+    {&TFormProject::lst_ReportRS, &TFormProject::lb_ReportRS, "lst_ReportRS", "PrjForm_ListRS"},
+    {&TFormProject::lst_ReportHTW, &TFormProject::lb_ReportHTW, "lst_ReportHTW", "PrjForm_ListHTW"},
+    {&TFormProject::lst_ReportAW, &TFormProject::lb_ReportAW, "lst_ReportAW", "PrjForm_ListAW"},
+    {&TFormProject::lst_ReportLW, &TFormProject::lb_ReportLW, "lst_ReportLW", "PrjForm_ListLW"},
+};
+
+constexpr int kLineHeight = 26;
+
+bool PictureTooLarge(const std::string &path)
+{
+    const QSize size = QImageReader(QString::fromStdString(path)).size();
+    return size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels;
+}
+
+} // namespace
+
+TFormProject::TFormProject(TComponent *Owner, TProjectNode *projectNode) : TForm(Owner), FNode(projectNode)
+{
+    Name = "FormProject";
+    Caption = GetLngText("PrjForm_Caption");
+    FormStyle = fsMDIChild;
+    ClientWidth = 900;
+    ClientHeight = 640;
+    CreateDataControls();
+    CreatePrintControls();
+    btn_OK = Create<TButton>("btn_OK", this, 708, 600, 84, 28);
+    btn_OK->Caption = GetLngText("BTN_OK");
+    btn_OK->OnClick = [this](TObject *s) { btn_OKClick(s); };
+    btn_Cancel = Create<TButton>("btn_Cancel", this, 804, 600, 84, 28);
+    btn_Cancel->Caption = GetLngText("BTN_Cancel");
+    btn_Cancel->OnClick = [this](TObject *) {
+        if (CurrentProjectData)
+            LoadFrom(*CurrentProjectData);
+        Close();
+    };
+    OnActivate = [this](TObject *s) { FormActivate(s); };
+    ApplyClassicFormStyle(this);
+}
+
+TFormProject::~TFormProject()
+{
+    if (FormProject == this)
+        FormProject = nullptr;
+    if (CurrentProjectData && CurrentProjectData->OpenForm == this)
+        CurrentProjectData->OpenForm = nullptr;
+}
+
+void TFormProject::CreateDataControls()
+{
+    const TProjectData rows;
+    for (const auto &r : kEditRows) {
+        const int left = 12 + r.Column * 440, top = 12 + r.Line * kLineHeight;
+        const TDataItem *item = FindDataItem(rows.Items, r.Key);
+        TLabel *label = Create<TLabel>(std::string("lb_") + r.Key, this, left, top + 3, 120, 18);
+        label->Caption = item ? item->Description : r.Key;
+        TEdit *edit = Create<TEdit>(std::string("edit_") + r.Key, this, left + 124, top, 300, 22);
+        edit->OnChange = [this](TObject *) { Changed(); };
+        Edits[r.Key] = edit;
+    }
+    for (const char *key : {"LOGOPOS_L", "LOGOPOS_T"}) {
+        Edit(key)->Width = 60;
+        Edit(key)->OnKeyPress = [](TObject *, TKeyChar &k) {
+            k = k < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(k), NumberKeyClass::Integer)) : 0;
+        };
+    }
+    // The picture paths are chosen with the buttons, not typed.
+    for (const char *key : {"IMAGE", "LOGO"}) {
+        Edit(key)->ReadOnly = true;
+        Edit(key)->Width = 200;
+    }
+    const int imageTop = 12 + 7 * kLineHeight, logoTop = 12 + 9 * kLineHeight;
+    btn_LoadImage = Create<TButton>("btn_LoadImage", this, 340, imageTop, 48, 22);
+    btn_ClearImage = Create<TButton>("btn_ClearImage", this, 392, imageTop, 48, 22);
+    btn_LoadLogo = Create<TButton>("btn_LoadLogo", this, 340, logoTop, 48, 22);
+    btn_ClearLogo = Create<TButton>("btn_ClearLogo", this, 392, logoTop, 48, 22);
+    for (TButton *b : {btn_LoadImage, btn_LoadLogo})
+        b->Caption = "...";
+    for (TButton *b : {btn_ClearImage, btn_ClearLogo})
+        b->Caption = GetLngText("PrjForm_ClearPicture");
+    btn_LoadImage->OnClick = [this](TObject *s) { btn_LoadImageClick(s); };
+    btn_LoadLogo->OnClick = [this](TObject *s) { btn_LoadLogoClick(s); };
+    btn_ClearImage->OnClick = [this](TObject *) { LoadProjectPicture(""); };
+    btn_ClearLogo->OnClick = [this](TObject *) { LoadLogoPicture(""); };
+    image_Project = Create<TImage>("image_Project", this, 12, 12 + 12 * kLineHeight, 160, 110);
+    image_Logo = Create<TImage>("image_Logo", this, 184, 12 + 12 * kLineHeight, 240, 50);
+    for (TImage *i : {image_Project, image_Logo}) {
+        i->Stretch = true;
+        i->Proportional = true;
+    }
+    chk_Template = Create<TCheckBox>("chk_Template", this, 452, 12 + 9 * kLineHeight, 420, 20);
+    chk_Template->Caption = GetLngText("PrjForm_Template");
+    chk_Template->Checked = IniReadBool(IniSection::Program, IniKey::Template, false);
+    TLabel *remarks = Create<TLabel>("lb_Anm", this, 452, 12 + 10 * kLineHeight, 200, 18);
+    remarks->Caption = GetLngText("Prj: Remarks");
+    memo_Anm = Create<TMemo>("memo_Anm", this, 452, 12 + 11 * kLineHeight, 436, 120);
+    memo_Anm->OnChange = [this](TObject *) { Changed(); };
+}
+
+void TFormProject::CreatePrintControls()
+{
+    const int top = 420;
+    for (size_t k = 0; k < std::size(kReportLists); ++k) {
+        const auto &r = kReportLists[k];
+        const int left = 12 + int(k) * 176;
+        TLabel *label = Create<TLabel>(std::string("lb_") + (r.Name + 4), this, left, top, 170, 18);
+        label->Caption = GetLngText(r.Key);
+        this->*r.Label = label;
+        TListBox *list = Create<TListBox>(r.Name, this, left, top + 20, 170, 110);
+        list->MultiSelect = true;
+        this->*r.List = list;
+    }
+    for (size_t k = 0; k < std::size(kPrintChecks); ++k) {
+        TCheckBox *box = Create<TCheckBox>(kPrintChecks[k].Name, this, 720, top + int(k) * 22, 170, 20);
+        box->Caption = GetLngText(kPrintChecks[k].Key);
+        this->*kPrintChecks[k].Box = box;
+    }
+    chk_PrintVariants->OnClick = [this](TObject *s) { chk_PrintVariantsClick(s); };
+    lb_PageNo = Create<TLabel>("lb_PageNo", this, 720, top + 92, 110, 18);
+    lb_PageNo->Caption = GetLngText("PrjForm_PageNo");
+    edit_PageNo = Create<TEdit>("edit_PageNo", this, 836, top + 90, 52, 22);
+    edit_PageNo->OnKeyPress = [](TObject *, TKeyChar &k) {
+        k = k < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(k), NumberKeyClass::Integer)) : 0;
+    };
+    lb_RemVariants = Create<TLabel>("lb_RemVariants", this, 12, top + 136, 690, 36);
+    lb_RemVariants->WordWrap = true;
+    lb_RemVariants->Caption = GetLngTextLines("PrjForm_RemVariants1");
+    lb_RemVariants->Visible = false;
+    btn_Print = Create<TButton>("btn_Print", this, 720, top + 120, 168, 28);
+    btn_Print->Caption = GetLngText("PrjForm_Print");
+    btn_Print->OnClick = [this](TObject *s) { btn_PrintClick(s); };
+}
+
+TEdit *TFormProject::Edit(const std::string &key) const
+{
+    auto it = Edits.find(key);
+    return it == Edits.end() ? nullptr : it->second;
+}
+
+void TFormProject::LoadFrom(const TProjectData &data)
+{
+    for (const auto &[key, edit] : Edits)
+        SetTextSilently(edit, data.GetText(key));
+    SetMemoText(data.ANM, memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
+    for (const auto &[image, key] : {std::pair{image_Project, "IMAGE"}, std::pair{image_Logo, "LOGO"}}) {
+        image->Picture->Clear();
+        const std::string path = data.GetText(key);
+        // A picture that is gone is only shown as missing; the path stays for the reports.
+        if (!path.empty() && !PictureTooLarge(path))
+            try {
+                image->Picture->LoadFromFile(path);
+            } catch (...) {
+            }
+    }
+    FChanged = false;
+    CollectReportElements();
+}
+
+void TFormProject::StoreTo(TProjectData &data) const
+{
+    for (const auto &[key, edit] : Edits) {
+        const TDataItem *row = FindDataItem(data.Items, key);
+        if (std::string *text = row ? ItemString(*row) : nullptr)
+            *text = edit->Text();
+    }
+    std::string anm;
+    for (int i = 0; i < memo_Anm->Lines->Count(); ++i)
+        anm += (i ? "\r\n" : "") + memo_Anm->Lines->Strings[i];
+    data.ANM = anm;
+}
+
+bool TFormProject::ApplyChanges()
+{
+    LimitMemoText(memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
+    TProjectData check;
+    StoreTo(check);
+    bool valid = true;
+    std::vector<std::string> messages;
+    check.CheckData(valid, messages);
+    if (!valid) {
+        ShowInputErrors(this, Caption, messages);
+        return false;
+    }
+    if (FElementeTree && FNode && FNode->Element())
+        FElementeTree->AcceptDialogData(FNode, this);
+    else if (CurrentProjectData)
+        StoreTo(*CurrentProjectData);
+    IniWriteBool(IniSection::Program, IniKey::Template, chk_Template->Checked);
+    if (chk_Template->Checked)
+        WriteCompanyTemplate(check);
+    FChanged = false;
+    return true;
+}
+
+void TFormProject::CollectReportElements()
+{
+    const std::vector<TReportFolder> folders = ReportFolders(FNode);
+    for (size_t k = 0; k < folders.size(); ++k) {
+        TListBox *list = this->*kReportLists[k].List;
+        list->Clear();
+        for (TProjectNode *n : folders[k].Elements)
+            list->Items->Add(n->Text);
+        for (size_t i = 0; i < folders[k].Elements.size(); ++i)
+            list->Selected[int(i)] = (folders[k].Elements[i]->Element()->GetFlags() & FLAG_REPORT) != 0;
+    }
+    ::CollectReportElements(FNode);
+}
+
+void TFormProject::TakeReportSelection()
+{
+    const std::vector<TReportFolder> folders = ReportFolders(FNode);
+    for (size_t k = 0; k < folders.size(); ++k) {
+        TListBox *list = this->*kReportLists[k].List;
+        for (size_t i = 0; i < folders[k].Elements.size() && int(i) < list->Items->Count(); ++i) {
+            TTreeElement *e = folders[k].Elements[i]->Element();
+            const uint32_t flags = e->GetFlags() & ~FLAG_REPORT;
+            e->SetFlags(list->Selected[int(i)] ? flags | FLAG_REPORT : flags);
+        }
+    }
+    ::CollectReportElements(FNode);
+}
+
+bool TFormProject::LoadPicture(TImage *image, const std::string &key, const std::string &path, const char *captionKey,
+                               const char *textKey)
+{
+    image->Picture->Clear();
+    if (!path.empty()) {
+        bool loaded = !PictureTooLarge(path);
+        if (loaded)
+            try {
+                image->Picture->LoadFromFile(path);
+            } catch (...) {
+                loaded = false;
+            }
+        if (!loaded || image->Picture->Empty()) {
+            image->Picture->Clear();
+            AppMessageBox(GetLngText(textKey) + " " + path, GetLngText(captionKey), MB_OK | MB_ICONERROR);
+            SetTextSilently(Edit(key), "");
+            Changed();
+            return false;
+        }
+    }
+    SetTextSilently(Edit(key), path);
+    Changed();
+    return true;
+}
+
+bool TFormProject::LoadProjectPicture(const std::string &path)
+{
+    return LoadPicture(image_Project, "IMAGE", path, "Load image", "Can_not_load_image");
+}
+
+bool TFormProject::LoadLogoPicture(const std::string &path)
+{
+    return LoadPicture(image_Logo, "LOGO", path, "Load Logo", "Can_not_load_logo");
+}
+
+namespace {
+
+bool ChoosePicture(TForm *owner, std::string &path)
+{
+    TOpenDialog dialog(owner);
+    dialog.Filter = GetLngText("PrjForm_PictureFilter") + " (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png";
+    dialog.InitialDir = InitialFolder;
+    dialog.Options = ofFileMustExist;
+    if (!dialog.Execute())
+        return false;
+    path = dialog.FileName;
+    return true;
+}
+
+} // namespace
+
+void TFormProject::btn_LoadImageClick(TObject *)
+{
+    if (std::string path; ChoosePicture(this, path))
+        LoadProjectPicture(path);
+}
+
+void TFormProject::btn_LoadLogoClick(TObject *)
+{
+    if (std::string path; ChoosePicture(this, path))
+        LoadLogoPicture(path);
+}
+
+void TFormProject::chk_PrintVariantsClick(TObject *)
+{
+    const bool anyCompared = RSVariantsCompared || HTWVariantsCompared || AWVariantsCompared || LWVariantsCompared;
+    lb_RemVariants->Visible = chk_PrintVariants->Checked && !anyCompared;
+}
+
+void TFormProject::btn_PrintClick(TObject *)
+{
+    TakeReportSelection();
+    if (ReportElementList.empty() && !chk_PrintVariants->Checked) {
+        AppMessageBox(GetLngText("MSGBOX_NoSituationSelected"), kCaption, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // The report reads the elements, not their editors: unapplied edits would be missing.
+    if (TTreeElement *pending = ElementWithPendingEdits(ReportElementList)) {
+        pending->OpenForm->Show();
+        pending->OpenForm->BringToFront();
+        AppMessageBox(GetLngTextLines("PrjForm_PendingEdits"), kCaption, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (AnyResultErrors() &&
+        AppMessageBox(GetLngTextLines("DataInputWarning"), kCaption, MB_YESNO | MB_ICONWARNING) != IDYES)
+        return;
+    if (Trim(edit_PageNo->Text()).empty())
+        edit_PageNo->Text = "0";
+    bool valid = true;
+    std::vector<std::string> messages;
+    CheckIntInput(valid, edit_PageNo->Text(), 0, GetLngText("PrjForm_PageNo"), messages, 9999);
+    if (!valid) {
+        ShowInputErrors(this, Caption, messages);
+        return;
+    }
+    FirstPageNumber = TextToIntDef(edit_PageNo->Text(), 0);
+    if (!ReportEngineHooks.CreatePDFReport) {
+        AppMessageBox(GetLngText("PrjForm_NoReportEngine"), kCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    TProjectReportRun run;
+    ReportEngineHooks.CreatePDFReport();
+}
+
+void TFormProject::btn_OKClick(TObject *)
+{
+    if (ApplyChanges())
+        Close();
+}
+
+void TFormProject::FormActivate(TObject *)
+{
+    if (TreeWindowHooks.ShowResults)
+        TreeWindowHooks.ShowResults(FNode);
+}
+
+void ReleaseProjectDialog(TForm *form)
+{
+    if (form && form == FormProject)
+        delete FormProject;
+}
+
+TForm *MakeProjectDialog(TForm *owner, TProjectNode *node)
+{
+    if (FormProject && FormProject->ProjectNode() != node) {
+        delete FormProject;
+        FormProject = nullptr;
+    }
+    if (!FormProject)
+        FormProject = new TFormProject(owner, node);
+    return FormProject;
+}

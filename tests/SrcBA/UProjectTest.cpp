@@ -1,0 +1,311 @@
+#include "SrcBA/UProject.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportGlobals.h"
+#include "SrcBA/Settings.h"
+#include "SrcBA/UProjectData.h"
+#include "SrcBA/UProjectIO.h"
+#include "SrcBA/UProjectReport.h"
+#include "SrcBA/UTreeElement.h"
+#include "platform/MessageBox.h"
+#include "platform/TCheckBox.h"
+#include "platform/TEdit.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TListBox.h"
+#include "platform/TMemo.h"
+#include "platform/base/Files.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+// An editor window that says whether it holds unapplied changes.
+class TPendingForm : public TForm, public TPendingChanges {
+public:
+    explicit TPendingForm(bool changes) : TForm(nullptr), FChanges(changes) {}
+    bool HasChanges() const override { return FChanges; }
+    bool ApplyChanges() override { return true; }
+    bool FChanges;
+};
+
+class ProjectDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string t = ::testing::TempDir() + "sonitus-prj-XXXXXX";
+        Dir = ::mkdtemp(t.data());
+        SavedSettings = SettingsFilePath();
+        SetSettingsFilePath(Dir + "/Sonitus.ini");
+        LanguageIndex = 1;
+        ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+        Project = ReadProjectLines(NewProjectLines(), "new.son");
+        ASSERT_TRUE(CurrentProjectData);
+    }
+    // Two kinds with elements: room situations (two) and external walls (one).
+    void AddReportFolders()
+    {
+        AddElements(NT_FOLDER_ROOMSIT, {"RS a", "RS b"});
+        AddElements(NT_FOLDER_AW, {"AW a"});
+    }
+    void TearDown() override
+    {
+        ReportEngineHooks = TReportEngineHooks{};
+        Project.reset();
+        MainForm = nullptr;
+        SetSettingsFilePath(SavedSettings);
+        std::system(("rm -rf '" + Dir + "'").c_str());
+    }
+    void AddElements(int folderType, std::initializer_list<const char *> names)
+    {
+        TProjectNode *folder = Project->AddChild("folder");
+        auto d = std::make_unique<TNodeDescr>();
+        d->NodeType = folderType;
+        folder->SetData(std::move(d));
+        for (const char *name : names) {
+            TProjectNode *n = folder->AddChild(name);
+            auto e = std::make_unique<TNodeDescr>();
+            e->IsElementNode = true;
+            e->Element = std::make_unique<TTreeElement>();
+            n->SetData(std::move(e));
+        }
+    }
+    TTreeElement *Element(int folder, int i) { return ReportFolders(Project.get())[size_t(folder)].Elements[size_t(i)]->Element(); }
+
+    std::string Dir, SavedSettings;
+    std::unique_ptr<TProjectNode> Project;
+};
+
+TEST_F(ProjectDialog, FieldsRoundTripThroughTheProjectFile)
+{
+    TFormProject form(nullptr, Project.get());
+    form.LoadFrom(*CurrentProjectData);
+    EXPECT_FALSE(form.HasChanges());
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"NAME", "Wohnhaus Lindenweg"}, {"COMM1", "Neubau, 3 Geschosse"}, {"COMM2", "Variante \"B\""},
+        {"ORDER", "2026-117"},          {"AUTHOR", "M. Keller"},          {"DATE", "26.12.2026"},
+        {"COMPANY", "Bauphysik AG"},    {"STREET", "Hauptstraße 5"},      {"ZIP", "8000"},
+        {"LOCATION", "Zürich"},         {"REMARK1", "Tel. 044 000 00 00"}, {"REMARK4", "= not a key"},
+        {"REM_HEADER", "Kopfzeile"},    {"LOGOPOS_L", "120"},             {"LOGOPOS_T", "8"},
+    };
+    for (const auto &[key, value] : values)
+        form.Edit(key)->Text = value;
+    form.memo_Anm->Lines->Add("Erste Bemerkung");
+    form.memo_Anm->Lines->Add("");
+    form.memo_Anm->Lines->Add("Dritte Zeile");
+    EXPECT_TRUE(form.HasChanges());
+    ASSERT_TRUE(form.ApplyChanges());
+    EXPECT_FALSE(form.HasChanges());
+
+    auto reread = ReadProjectLines(WriteProjectLines(Project.get()), "saved.son");
+    ASSERT_TRUE(CurrentProjectData);
+    for (const auto &[key, value] : values)
+        EXPECT_EQ(CurrentProjectData->GetText(key), value) << key;
+    EXPECT_EQ(CurrentProjectData->RemarkLines(), (std::vector<std::string>{"Erste Bemerkung", "", "Dritte Zeile"}));
+    TFormProject again(nullptr, reread.get());
+    again.LoadFrom(*CurrentProjectData);
+    for (const auto &[key, value] : values)
+        EXPECT_EQ(again.Edit(key)->Text(), value) << key;
+    EXPECT_EQ(again.memo_Anm->Lines->Count(), 3);
+    EXPECT_FALSE(again.HasChanges());
+}
+
+TEST_F(ProjectDialog, ALogoPositionOutOfRangeIsRefused)
+{
+    TFormProject form(nullptr, Project.get());
+    form.LoadFrom(*CurrentProjectData);
+    form.Edit("LOGOPOS_L")->Text = "900";
+    TMessageBoxScript boxes;
+    EXPECT_FALSE(form.ApplyChanges());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(CurrentProjectData->LOGOPOS_L, "0");
+    EXPECT_TRUE(form.HasChanges());
+}
+
+TEST_F(ProjectDialog, TheTemplateKeepsTheCompanyDataForNewProjects)
+{
+    TFormProject form(nullptr, Project.get());
+    form.LoadFrom(*CurrentProjectData);
+    form.Edit("COMPANY")->Text = "Akustik GmbH";
+    form.Edit("ZIP")->Text = "10115";
+    form.Edit("NAME")->Text = "not company data";
+    form.chk_Template->Checked = true;
+    ASSERT_TRUE(form.ApplyChanges());
+    EXPECT_TRUE(IniReadBool(IniSection::Program, IniKey::Template, false));
+    EXPECT_EQ(IniReadString(IniSection::Project, "COMPANY", ""), "Akustik GmbH");
+    EXPECT_EQ(IniReadString(IniSection::Project, "NAME", "none"), "none");
+
+    TProjectData fresh;
+    ApplyCompanyTemplate(fresh);
+    EXPECT_EQ(fresh.COMPANY, "Akustik GmbH");
+    EXPECT_EQ(fresh.ZIP, "10115");
+    EXPECT_EQ(fresh.NAME, GetLngText("New project"));
+}
+
+TEST_F(ProjectDialog, PictureAndLogoLoadOrSayWhyNot)
+{
+    TFormProject form(nullptr, Project.get());
+    form.LoadFrom(*CurrentProjectData);
+    const std::string good = Dir + "/plan.png", bad = Dir + "/broken.jpg";
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QString::fromStdString(good)));
+    ASSERT_TRUE(WriteFileAtomic(bad, "not a picture"));
+
+    TMessageBoxScript boxes;
+    EXPECT_TRUE(form.LoadProjectPicture(good));
+    EXPECT_EQ(form.Edit("IMAGE")->Text(), good);
+    EXPECT_EQ(form.image_Project->Picture->Width(), 40);
+    EXPECT_EQ(boxes.Count(), 0);
+
+    EXPECT_FALSE(form.LoadProjectPicture(bad));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Caption, GetLngText("Load image"));
+    EXPECT_EQ(boxes.Last().Text, GetLngText("Can_not_load_image") + " " + bad);
+    EXPECT_EQ(boxes.Last().Flags, MB_OK | MB_ICONERROR);
+    EXPECT_EQ(form.Edit("IMAGE")->Text(), "");
+    EXPECT_TRUE(form.image_Project->Picture->Empty());
+
+    EXPECT_FALSE(form.LoadLogoPicture(Dir + "/missing.png"));
+    EXPECT_EQ(boxes.Last().Caption, GetLngText("Load Logo"));
+    EXPECT_EQ(form.Edit("LOGO")->Text(), "");
+    EXPECT_TRUE(form.LoadLogoPicture(good));
+    EXPECT_TRUE(form.HasChanges());
+    ASSERT_TRUE(form.ApplyChanges());
+    EXPECT_EQ(CurrentProjectData->LOGO, good);
+}
+
+TEST_F(ProjectDialog, TheReportListsFollowTheReportFlag)
+{
+    AddReportFolders();
+    Element(0, 1)->SetFlags(FLAG_REPORT | FLAG_COMPARED);
+    TFormProject form(nullptr, Project.get());
+    form.LoadFrom(*CurrentProjectData);
+    ASSERT_EQ(form.lst_ReportRS->Items->Count(), 2);
+    EXPECT_EQ(form.lst_ReportRS->Items->Strings[1], "RS b");
+    EXPECT_FALSE(form.lst_ReportRS->Selected[0]);
+    EXPECT_TRUE(form.lst_ReportRS->Selected[1]);
+    EXPECT_EQ(form.lst_ReportHTW->Items->Count(), 0);
+    EXPECT_EQ(ReportElementList, (std::vector<TTreeElement *>{Element(0, 1)}));
+    EXPECT_EQ(ReportFolderNodeHTW, nullptr);
+    EXPECT_EQ(ReportFolderNodeAW, Project->Item(1));
+
+    form.lst_ReportAW->Selected[0] = true;
+    form.lst_ReportRS->Selected[1] = false;
+    form.TakeReportSelection();
+    EXPECT_EQ(Element(0, 1)->GetFlags(), FLAG_COMPARED);
+    EXPECT_EQ(Element(2, 0)->GetFlags(), FLAG_REPORT);
+    EXPECT_EQ(ReportElementList, (std::vector<TTreeElement *>{Element(2, 0)}));
+}
+
+TEST_F(ProjectDialog, PrintRunsTheReportWithTheFlagsSetAndPutsThemBack)
+{
+    AddReportFolders();
+    TForm mainWindow(nullptr);
+    MainForm = &mainWindow;
+    struct State { int kind, firstPage; bool limit, minimised, mainEnabled; size_t elements; };
+    std::vector<State> runs;
+    ReportEngineHooks.CreatePDFReport = [&] {
+        runs.push_back({ReportKind, FirstPageNumber, LimitOpenEditors, OpenEditorsMinimised, mainWindow.Enabled,
+                        ReportElementList.size()});
+    };
+    TFormProject form(nullptr, Project.get());
+    form.LoadFrom(*CurrentProjectData);
+    form.lst_ReportRS->Selected[0] = true;
+    form.lst_ReportAW->Selected[0] = true;
+    TMessageBoxScript boxes;
+    form.btn_PrintClick(nullptr);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].kind, kReportKindProject);
+    EXPECT_EQ(runs[0].firstPage, 0);
+    EXPECT_FALSE(runs[0].limit);
+    EXPECT_TRUE(runs[0].minimised);
+    EXPECT_FALSE(runs[0].mainEnabled);
+    EXPECT_EQ(runs[0].elements, 2u);
+    EXPECT_EQ(form.edit_PageNo->Text(), "0");
+    EXPECT_TRUE(LimitOpenEditors);
+    EXPECT_FALSE(OpenEditorsMinimised);
+    EXPECT_TRUE(mainWindow.Enabled);
+    EXPECT_EQ(boxes.Count(), 0);
+
+    form.edit_PageNo->Text = "3";
+    ReportEngineHooks.CreatePDFReport = [&] {
+        runs.push_back({ReportKind, FirstPageNumber, LimitOpenEditors, OpenEditorsMinimised, mainWindow.Enabled, 0});
+        throw std::runtime_error("engine failed");
+    };
+    EXPECT_THROW(form.btn_PrintClick(nullptr), std::runtime_error);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1].firstPage, 3);
+    EXPECT_TRUE(LimitOpenEditors);
+    EXPECT_FALSE(OpenEditorsMinimised);
+    EXPECT_TRUE(mainWindow.Enabled);
+}
+
+TEST_F(ProjectDialog, PrintIsRefusedWithoutElementsWithPendingEditsOrOnNo)
+{
+    AddReportFolders();
+    int runs = 0;
+    ReportEngineHooks.CreatePDFReport = [&] { ++runs; };
+    TFormProject form(nullptr, Project.get());
+    form.LoadFrom(*CurrentProjectData);
+    TMessageBoxScript boxes;
+    form.btn_PrintClick(nullptr);
+    EXPECT_EQ(runs, 0);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngText("MSGBOX_NoSituationSelected"));
+
+    // Only the variant comparisons: allowed without elements.
+    form.chk_PrintVariants->Checked = true;
+    form.btn_PrintClick(nullptr);
+    EXPECT_EQ(runs, 1);
+
+    form.lst_ReportRS->Selected[1] = true;
+    TPendingForm editor(true);
+    Element(0, 1)->OpenForm = &editor;
+    form.btn_PrintClick(nullptr);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("PrjForm_PendingEdits"));
+    editor.FChanges = false;
+
+    ResultErrorsAW = 1;
+    boxes.Answer(IDNO);
+    form.btn_PrintClick(nullptr);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("DataInputWarning"));
+    boxes.Answer(IDYES);
+    form.btn_PrintClick(nullptr);
+    EXPECT_EQ(runs, 2);
+    ResultErrorsAW = 0;
+    Element(0, 1)->OpenForm = nullptr;
+}
+
+TEST_F(ProjectDialog, TheVariantNoteShowsOnlyWhenNothingIsCompared)
+{
+    TFormProject form(nullptr, Project.get());
+    form.chk_PrintVariants->Checked = true;
+    EXPECT_TRUE(form.lb_RemVariants->Visible);
+    form.chk_PrintVariants->Checked = false;
+    EXPECT_FALSE(form.lb_RemVariants->Visible);
+    HTWVariantsCompared = true;
+    form.chk_PrintVariants->Checked = true;
+    EXPECT_FALSE(form.lb_RemVariants->Visible);
+    HTWVariantsCompared = false;
+}
+
+TEST_F(ProjectDialog, TheDialogGoesWithItsProject)
+{
+    TForm *dialog = CurrentProjectData->MakeDialog(nullptr, Project.get());
+    ASSERT_EQ(dialog, FormProject);
+    CurrentProjectData->OpenForm = dialog;
+    CurrentProjectData->PutData(dialog);
+    EXPECT_EQ(FormProject->Edit("NAME")->Text(), CurrentProjectData->NAME);
+    Project.reset();
+    EXPECT_EQ(FormProject, nullptr);
+}
+
+} // namespace
