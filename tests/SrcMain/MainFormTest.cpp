@@ -10,6 +10,7 @@
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProject.h"
 #include "SrcBA/UProjectData.h"
 #include "SrcBA/UProjectIO.h"
 #include "platform/Application.h"
@@ -17,6 +18,7 @@
 #include "platform/Menus.h"
 #include "platform/MessageBox.h"
 #include "platform/TButton.h"
+#include "platform/TEdit.h"
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
 #include "platform/TListBox.h"
@@ -462,4 +464,29 @@ TEST_F(MainFormTest, ANewProjectTakesTheCompanyTemplateOnlyWhenTicked)
     EXPECT_EQ(CurrentProjectData->COMPANY, "Bauphysik AG");
     EXPECT_EQ(CurrentProjectData->LOGOPOS_L, "40");
     EXPECT_EQ(CurrentProjectData->NAME, GetLngText("New project"));
+}
+
+TEST_F(MainFormTest, TheProjectNodeOpensTheProjectDialogWhichGoesWithTheProject)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    ASSERT_TRUE(form.NewProject());
+    ASSERT_NE(FElementeTree, nullptr);
+    FElementeTree->SelectNode(form.ProjectNode());
+    FElementeTree->TVDblClick(nullptr);
+    ASSERT_NE(FormProject, nullptr);
+    EXPECT_EQ(CurrentProjectData->OpenForm, FormProject);
+    EXPECT_EQ(FormProject->Edit("NAME")->Text(), CurrentProjectData->NAME);
+    FormProject->Edit("NAME")->Text = "Renamed";
+    // Saving applies the dialog's pending change first.
+    TMessageBoxScript boxes{IDYES};
+    TDialogScript dialogs;
+    dialogs.ChooseFile(Dir + "/renamed.son");
+    ASSERT_TRUE(form.SaveProjectAs());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_Accept_new_data"));
+    EXPECT_EQ(CurrentProjectData->NAME, "Renamed");
+    EXPECT_EQ(form.ProjectNode()->Text, "Renamed");
+    EXPECT_TRUE(form.CloseProject());
+    EXPECT_EQ(FormProject, nullptr);
 }
