@@ -387,7 +387,9 @@ void TFElementeTree::NodeNewClick(TObject *)
     DefaultDirection = -1;
     OpenEditorForNode(this, node);
     SelectNode(node);
-    TV->SetFocus();
+    // The new element's editor takes the keyboard.
+    if (TForm *editor = node->Element() ? node->Element()->OpenForm : nullptr)
+        editor->SetFocus();
 }
 
 void TFElementeTree::NodeCopyClick(TObject *)
