@@ -71,7 +71,10 @@ class TData_AW : public TTreeElement {
     void ChildrenChanged() override {}
     void Calculate(TProjectNode* node) override;
 
+    // The table, copied from a per-language prototype and bound to this element.
     void InitDataItems();
+    // The same table made row by row (what the prototype is made of).
+    void BuildDataItemRows(TDataItems& items);
     // Rebuilds the table and converts every text and element into the numeric twin.
     void UpdateNumData();
     void AddChildNodes(TProjectNode* node);
@@ -94,6 +97,8 @@ class TData_AW : public TTreeElement {
     std::string ObjectName;
 
   private:
+    // The storage of a row of this type.
+    TItemText ItemStorage(int row, int type);
     // Rows AW_AREAS, AW_LINES and AW_POINTS share one text.
     static int TextSlot(int row)
     {

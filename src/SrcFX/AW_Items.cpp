@@ -332,23 +332,19 @@ std::string ForFlank(const char* text, int flank)
 
 } // namespace
 
-void TData_AW::InitDataItems()
+namespace {
+
+// The table row by row: Number bound to `numeric`, Text to `textOf` (row index, type).
+template <class TextOf> void BuildAwRows(TDataItems& items, TNumericData_AW& numeric, TextOf textOf)
 {
-    DataItems.clear();
-    DataItems.reserve(AWRow::Count + 1);
-    auto add = [this](const std::string& key, const std::string& descr, int type,
-                      const std::string& def, const char* min, const char* max, int control,
-                      int col, int row, int flags, TItemNumber number) {
-        const int index = static_cast<int>(DataItems.size());
-        TItemText text;
-        if (type == DIT_CHECK)
-            text = &Switch(index);
-        else if (type >= DIT_COMBO && type <= DIT_INT)
-            text = &Int(index);
-        else
-            text = &Text(index);
-        AddDataItem(DataItems, key.c_str(), descr.c_str(), type, 1, def, min, max, text, number,
-                    control, col, row, 0, flags);
+    items.clear();
+    items.reserve(AWRow::Count + 1);
+    auto add = [&](const std::string& key, const std::string& descr, int type, const std::string& def,
+                   const char* min, const char* max, int control, int col, int row, int flags,
+                   TItemNumber number) {
+        const TItemText text = textOf(static_cast<int>(items.size()), type);
+        AddDataItem(items, key.c_str(), descr.c_str(), type, 1, def, min, max, text, number, control,
+                    col, row, 0, flags);
     };
     auto addRow = [&](const AwRow& r, int flank) {
         const bool inFlank = flank >= 0;
@@ -367,7 +363,7 @@ void TData_AW::InitDataItems()
                 }
         add(inFlank ? ForFlank(r.Key, f) : r.Key, inFlank ? ForFlank(r.DescrKey, f) : r.DescrKey,
             r.Type, def, r.Min, max, r.Control, r.Col, r.Row, r.Flags,
-            r.Number ? r.Number(NumData, f) : TItemNumber{});
+            r.Number ? r.Number(numeric, f) : TItemNumber{});
     };
     for (const AwRow& r : kGeneralRows)
         addRow(r, -1);
@@ -380,5 +376,34 @@ void TData_AW::InitDataItems()
         add(t.Key, t.DescrKey, DIT_TEXT, t.Default, "?", "?", CK_EDIT, 0, 0, 0, {});
     for (const TextureRow& t : kZooms)
         add(t.Key, t.DescrKey, DIT_TEXT, t.Default, "100", "5000", CK_EDIT, 0, 0, 0, {});
-    CloseDataItems(DataItems);
+    CloseDataItems(items);
+}
+
+} // namespace
+
+TItemText TData_AW::ItemStorage(int row, int type)
+{
+    if (type == DIT_CHECK) return &Switch(row);
+    if (type >= DIT_COMBO && type <= DIT_INT) return &Int(row);
+    return &Text(row);
+}
+
+void TData_AW::InitDataItems()
+{
+    // The rows are built once per language against one twin and copied for every
+    // element: a project holds hundreds of these 542-row tables.
+    static TNumericData_AW prototypeNumeric;
+    DataItems = RowPrototype(&prototypeNumeric, [](TDataItems& rows) {
+        BuildAwRows(rows, prototypeNumeric, [](int, int) { return TItemText{}; });
+    });
+    for (int i = 0; i < AWRow::Count; ++i) {
+        TDataItem& row = DataItems[static_cast<size_t>(i)];
+        row.Text = ItemStorage(i, row.Type);
+        row.Number = RebaseNumber(row.Number, prototypeNumeric, NumData);
+    }
+}
+
+void TData_AW::BuildDataItemRows(TDataItems& items)
+{
+    BuildAwRows(items, NumData, [this](int row, int type) { return ItemStorage(row, type); });
 }

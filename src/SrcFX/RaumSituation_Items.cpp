@@ -4,8 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <type_traits>
-#include <variant>
 #include <span>
 
 namespace {
@@ -413,21 +411,6 @@ void ApplyFlankDefaults(TDataItems &items)
     items[static_cast<std::size_t>(RaumFlankRow(2, kFlankRowLiningTypF))].Default = "10";
 }
 
-// The same field of another twin: the twin is plain data, so a field keeps its offset.
-TItemNumber Rebase(const TItemNumber &number, const TNumericData_Raum &from, TNumericData_Raum &to)
-{
-    return std::visit(
-        [&](auto p) -> TItemNumber {
-            if constexpr (std::is_pointer_v<decltype(p)>) {
-                const std::ptrdiff_t offset = reinterpret_cast<const char *>(p) - reinterpret_cast<const char *>(&from);
-                return reinterpret_cast<decltype(p)>(reinterpret_cast<char *>(&to) + offset);
-            } else {
-                return p;
-            }
-        },
-        number);
-}
-
 } // namespace
 
 void BuildRaumDataItems(TDataItems &items, std::vector<TRaumValue> &values, TNumericData_Raum &n)
@@ -442,7 +425,7 @@ void BuildRaumDataItems(TDataItems &items, std::vector<TRaumValue> &values, TNum
     values.resize(RaumItemCount);
     for (std::size_t i = 0; i < RaumItemCount; ++i) {
         items[i].Text = ValueStorage(items[i].Type, values[i]);
-        items[i].Number = Rebase(items[i].Number, prototypeNumeric, n);
+        items[i].Number = RebaseNumber(items[i].Number, prototypeNumeric, n);
     }
 }
 

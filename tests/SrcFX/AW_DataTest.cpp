@@ -7,6 +7,7 @@
 #include <random>
 
 #include "../SrcBA/ProjectEventLog.h"
+#include "SameDataItems.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UFolderKinds.h"
@@ -137,6 +138,29 @@ TEST(AW_Data, ConversionOfRowsAndSubElements)
     e.UpdateNumData();
     EXPECT_EQ(e.NumData.Wall.AreaElements[1].H, 0);
     EXPECT_EQ(e.NumData.Wall.PointElements.size(), 1u);
+}
+
+// Tables copied from the per-language prototype are the row-by-row build, bound to
+// the element's own texts and twin, also after a copy and a change of language.
+TEST(AW_Data, PrototypeTableEqualsTheRowByRowBuild)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int oldLanguage = LanguageIndex;
+    auto expectSameTable = [](TData_AW& e) {
+        TDataItems rows;
+        e.BuildDataItemRows(rows);
+        ExpectSameDataItems(e.DataItems, rows);
+    };
+    LanguageIndex = 1;
+    TData_AW first;
+    TData_AW second(first);
+    expectSameTable(first);
+    expectSameTable(second);
+    LanguageIndex = 3;
+    TData_AW french;
+    expectSameTable(french);
+    EXPECT_NE(french.DataItems[0].Default, first.DataItems[0].Default);
+    LanguageIndex = oldLanguage;
 }
 
 TEST(AW_Data, CopyPointsItsRowsAtItsOwnTexts)

@@ -1,5 +1,6 @@
 #include "SrcFX/RaumSituation_Data.h"
 #include "SrcFX/RaumSituation_Items.h"
+#include "SameDataItems.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -162,26 +163,7 @@ TEST_F(RaumSituationData, PrototypeTableEqualsTheRowByRowBuild)
     auto expectSameTable = [](TData_Raum &e) {
         TDataItems rows;
         BuildRaumDataItemRows(rows, e.Values, e.NumData);
-        ASSERT_EQ(e.DataItems.size(), rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const TDataItem &a = e.DataItems[i], &b = rows[i];
-            SCOPED_TRACE(b.Key + " row " + std::to_string(i));
-            EXPECT_EQ(a.Index, b.Index);
-            EXPECT_EQ(a.Key, b.Key);
-            EXPECT_EQ(a.Description, b.Description);
-            EXPECT_EQ(a.Type, b.Type);
-            EXPECT_EQ(a.Count, b.Count);
-            EXPECT_EQ(a.Default, b.Default);
-            EXPECT_EQ(a.Min, b.Min);
-            EXPECT_EQ(a.Max, b.Max);
-            EXPECT_EQ(a.Text, b.Text);
-            EXPECT_EQ(a.Number, b.Number);
-            EXPECT_EQ(a.ControlKind, b.ControlKind);
-            EXPECT_EQ(a.Col, b.Col);
-            EXPECT_EQ(a.Row, b.Row);
-            EXPECT_EQ(a.Vertical, b.Vertical);
-            EXPECT_EQ(a.Flags, b.Flags);
-        }
+        ExpectSameDataItems(e.DataItems, rows);
     };
     TData_Raum first;
     TData_Raum second(first);
