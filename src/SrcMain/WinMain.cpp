@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     mainForm.SetSplash(splash);
     CreateReportForms();
     mainForm.Show();
-    const int code = app.exec();
+    const int code = Application->Run();
     FreeReportForms();
     return code;
 }

@@ -91,6 +91,22 @@ void TApplication::ShowException(const std::string &Message)
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 
+int TApplication::Run()
+{
+    FRunning = true;
+    const int code = QCoreApplication::exec();
+    FRunning = false;
+    return code;
+}
+
+void TApplication::Terminate()
+{
+    // exit() rather than quit(): quit() asks every window to close, and forms decide
+    // closing themselves. Outside Run() exit() would make every later loop return at once.
+    if (FRunning)
+        QCoreApplication::exit(0);
+}
+
 void TApplication::Initialize()
 {
     static bool done = false;

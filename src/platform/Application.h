@@ -26,10 +26,17 @@ public:
     // error box captioned with the title.
     void ShowException(const std::string &Message);
     void ProcessMessages();
+    // The message loop; returns when the main form closes or Terminate is called.
+    int Run();
+    // Ends a running Run(); does nothing when no loop runs (tests drive forms without one).
+    void Terminate();
     // Installs the hint filter and the font substitutions; called by the first form.
     void Initialize();
     // The text a control's hint shows after the hint handler, or "" when it shows none.
     std::string HintText(const std::string &hint) const;
+
+private:
+    bool FRunning = false;
 };
 
 class TScreen {

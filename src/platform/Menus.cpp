@@ -36,7 +36,8 @@ void TMenuItem::Apply()
 {
     const bool blocked = blockSignals(true);
     setSeparator(IsLine());
-    setText(QString::fromStdString(FCaption));
+    // A line shows no text: some styles draw a separator's text as a heading.
+    setText(IsLine() ? QString() : QString::fromStdString(FCaption));
     setCheckable(FChecked || FRadio);
     setChecked(FChecked);
     QFont f = font();

@@ -144,6 +144,12 @@ void TForm::Close()
         return;
     TCloseAction action = FFormStyle == fsMDIChild ? caMinimize : caHide;
     FireEvent(OnClose, action);
+    if (action != caNone && Application->MainForm == this) {
+        // Closing the main form ends the program, whatever the action says.
+        Visible = false;
+        Application->Terminate();
+        return;
+    }
     switch (action) {
     case caNone: break;
     case caHide: Visible = false; break;

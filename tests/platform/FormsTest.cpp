@@ -1,4 +1,5 @@
 // Own-flag visibility on hidden forms, the name registry, modal runs, close rules.
+#include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
@@ -6,7 +7,10 @@
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -112,6 +116,34 @@ TEST(Forms, CloseQueryCanRefuseAndCloseActionDecides)
     action = caHide;
     form.Close();
     EXPECT_FALSE(form.Visible);
+}
+
+TEST(Forms, ClosingTheMainFormEndsTheMessageLoop)
+{
+    TForm form(nullptr);
+    Application->MainForm = &form;
+    form.Visible = true;
+    bool canClose = true;
+    int closes = 0;
+    form.OnCloseQuery = [&](TObject *, bool &c) { c = canClose; };
+    form.OnClose = [&](TObject *, TCloseAction &) { ++closes; };
+    form.Close(); // no loop runs: the form hides and nothing else happens
+    EXPECT_FALSE(form.Visible);
+    form.Visible = true;
+    canClose = false;
+    // Inside the loop: a refused close keeps it running, the next close ends it. The
+    // last timer only ends a loop the close failed to end.
+    QTimer::singleShot(0, [&] { form.Close(); });
+    QTimer::singleShot(20, [&] { canClose = true; form.close(); });
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(99); });
+    const int code = Application->Run();
+    Application->MainForm = nullptr;
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(form.Visible);
+    // A later loop runs as usual.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(5); });
+    EXPECT_EQ(QEventLoop().exec(), 5);
 }
 
 TEST(Forms, WindowCloseBoxGoesThroughTheCloseRules)

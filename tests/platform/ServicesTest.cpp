@@ -161,6 +161,9 @@ TEST(Menus, CheckedFromCodeFiresNothingAndAChoiceFiresOnClick)
     EXPECT_EQ(menu.LastPopupPoint.x, 100);
     EXPECT_EQ(menu.Items->Count(), 3);
     EXPECT_TRUE(menu.Items->Items(1)->IsLine());
+    EXPECT_TRUE(menu.Items->Items(1)->isSeparator());
+    EXPECT_TRUE(menu.Items->Items(1)->text().isEmpty()) << "a line showed its \"-\"";
+    EXPECT_EQ(menu.Items->Items(1)->Caption, "-");
     EXPECT_EQ(item->MenuIndex(), 2);
     delete title;
     EXPECT_EQ(menu.Items->Count(), 2);
