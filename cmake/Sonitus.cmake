@@ -31,7 +31,8 @@ function(sonitus_library name dir)
 endfunction()
 
 # The program folder's contents: data/ is copied beside the executable; the language
-# table is assembled from its fragments with the checksum row computed.
+# table is assembled from its fragments with the checksum row computed; the help
+# documents are written into Help/.
 function(sonitus_program_data)
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/data ${CMAKE_SOURCE_DIR}/data/*)
   list(FILTER data_files EXCLUDE REGEX "^lng/")
@@ -52,6 +53,18 @@ function(sonitus_program_data)
             $<TARGET_FILE:lngtool> assemble ${SONITUS_BIN_DIR}/Language.lng ${lng_fragments}
     DEPENDS lngtool ${lng_fragments} VERBATIM)
   list(APPEND outputs ${SONITUS_BIN_DIR}/Language.lng)
+  # The help documents (manual and introduction, German and French) from the texts in the tool.
+  add_executable(helpdocs ${CMAKE_SOURCE_DIR}/tools/helpdocs/helpdocs.cpp)
+  target_link_libraries(helpdocs PRIVATE sonitus_base ${HPDF_LIBRARY})
+  target_include_directories(helpdocs PRIVATE ${HPDF_INCLUDE_DIR})
+  set_target_properties(helpdocs PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  set(help_docs Sonitus_Manual.pdf Sonitus_Manual_fr.pdf Sonitus_Introduction.pdf Sonitus_Introduction_fr.pdf)
+  list(TRANSFORM help_docs PREPEND ${SONITUS_BIN_DIR}/Help/)
+  add_custom_command(OUTPUT ${help_docs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SONITUS_BIN_DIR}/Help
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:helpdocs> ${SONITUS_BIN_DIR}/Help
+    DEPENDS helpdocs ${CMAKE_SOURCE_DIR}/tools/helpdocs/HelpTexts.h VERBATIM)
+  list(APPEND outputs ${help_docs})
   add_custom_target(sonitus_data ALL DEPENDS ${outputs})
   add_dependencies(sonitus sonitus_data)
 endfunction()

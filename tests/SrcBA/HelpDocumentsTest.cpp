@@ -1,0 +1,76 @@
+// The help documents written by the build into the program folder, and their look-up.
+#include "SrcBA/HelpDocuments.h"
+#include "SrcBA/LanguageTable.h"
+#include "platform/base/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const std::string kHelpDir = std::string(SONITUS_BIN_DIR) + "/Help/";
+
+// The text pdftotext extracts from a PDF ("" when it cannot read it).
+std::string PdfText(const std::string &path)
+{
+    std::string text;
+    FILE *p = popen(("pdftotext -q -enc UTF-8 '" + path + "' -").c_str(), "r");
+    if (!p)
+        return text;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+        text.append(buf, n);
+    return pclose(p) == 0 ? text : std::string();
+}
+
+struct TDocCase {
+    const char *File;
+    const char *Heading; // a heading with umlauts or accents: checks the code page too
+};
+
+const TDocCase kDocs[] = {
+    {"Sonitus_Manual.pdf", "Bauteilkataloge"},
+    {"Sonitus_Manual.pdf", "Der Projektbaum"},
+    {"Sonitus_Introduction.pdf", "Die ersten Schritte"},
+    {"Sonitus_Manual_fr.pdf", "Catalogues de constructions"},
+    {"Sonitus_Manual_fr.pdf", "Démarrage du programme"},
+    {"Sonitus_Introduction_fr.pdf", "Premier démarrage"},
+};
+
+} // namespace
+
+TEST(HelpDocuments, BuildWritesReadableDocumentsWithTheirHeadings)
+{
+    for (const TDocCase &c : kDocs) {
+        const std::string path = kHelpDir + c.File;
+        ASSERT_TRUE(FileExists(path)) << path;
+        EXPECT_NE(PdfText(path).find(c.Heading), std::string::npos) << c.File << ": " << c.Heading;
+    }
+    EXPECT_NE(PdfText(kHelpDir + "Sonitus_Manual.pdf").find("Einführung"), std::string::npos);
+    // Each language's document holds its own texts only.
+    EXPECT_EQ(PdfText(kHelpDir + "Sonitus_Manual.pdf").find("Catalogues de constructions"), std::string::npos);
+}
+
+TEST(HelpDocuments, PathsResolveToTheLanguagesShippedFiles)
+{
+    const int saved = LanguageIndex;
+    const struct {
+        int Language;
+        const char *Manual, *Introduction;
+    } cases[] = {
+        {1, "Sonitus_Manual.pdf", "Sonitus_Introduction.pdf"},
+        {2, "Sonitus_Manual.pdf", "Sonitus_Introduction.pdf"},
+        {3, "Sonitus_Manual_fr.pdf", "Sonitus_Introduction_fr.pdf"},
+    };
+    for (const auto &c : cases) {
+        LanguageIndex = c.Language;
+        const std::string manual = ManualFilePath(), intro = IntroductionFilePath();
+        EXPECT_TRUE(FileExists(manual)) << manual;
+        EXPECT_TRUE(FileExists(intro)) << intro;
+        EXPECT_EQ(manual.substr(manual.rfind('/') + 1), c.Manual) << c.Language;
+        EXPECT_EQ(intro.substr(intro.rfind('/') + 1), c.Introduction) << c.Language;
+    }
+    LanguageIndex = saved;
+}
