@@ -2,8 +2,8 @@
 // same text line by line with std::getline and writing the same bytes.
 // Target: reading at most three times the getline pass, writing at most three
 // times the plain write.
+#include "ProjectBenchSupport.h"
 #include "SrcBA/UProjectIO.h"
-#include "SrcBA/UTreeElement.h"
 #include "TestElementKind.h"
 #include "platform/MessageBox.h"
 
@@ -19,12 +19,7 @@ const std::string &ProjectText()
         RegisterTestFolderKinds();
         TMessageBoxScript boxes;
         auto root = ReadProjectLines(NewProjectLines(), "bench.son");
-        TProjectNode *folder = root->Item(0);
-        TTreeElement *tmpl = folder->Data()->Template.get();
-        std::vector<std::string> block;
-        tmpl->WriteToList(block, 0);
-        for (int i = 0; i < 1000; ++i)
-            tmpl->InsertFromLines("", folder, block);
+        AddTemplateCopies(root->Item(0), 1000);
         return ProjectFileText(WriteProjectLines(root.get()));
     }();
     return text;
@@ -44,15 +39,7 @@ BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLinesWithGetline(benchmark::State &state)
 {
-    const std::string &text = ProjectText();
-    for (auto _ : state) {
-        std::istringstream in(text);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        benchmark::DoNotOptimize(lines.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    ReadLinesWithGetline(state, ProjectText());
 }
 BENCHMARK(BM_ReadLinesWithGetline)->Unit(benchmark::kMillisecond);
 

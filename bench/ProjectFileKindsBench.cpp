@@ -1,15 +1,13 @@
 // Reading a project of 500 room situations and 500 external walls, against
 // reading the same text line by line with std::getline (target: at most three
 // times the getline pass).
+#include "ProjectBenchSupport.h"
 #include "SrcBA/UProjectIO.h"
-#include "SrcBA/UTreeElement.h"
 #include "SrcFX/AW_Folder.h"
 #include "SrcFX/RaumSituation_Data.h"
 #include "platform/MessageBox.h"
 
 #include <benchmark/benchmark.h>
-
-#include <sstream>
 
 namespace {
 
@@ -20,14 +18,8 @@ const std::string &ProjectText()
         RegisterFolderKindAW();
         TMessageBoxScript boxes;
         auto root = ReadProjectLines(NewProjectLines(), "bench.son");
-        for (int f = 0; f < root->Count(); ++f) {
-            TProjectNode *folder = root->Item(f);
-            TTreeElement *tmpl = folder->Data()->Template.get();
-            std::vector<std::string> block;
-            tmpl->WriteToList(block, 0);
-            for (int i = 0; i < 500; ++i)
-                tmpl->InsertFromLines("", folder, block);
-        }
+        for (int f = 0; f < root->Count(); ++f)
+            AddTemplateCopies(root->Item(f), 500);
         return ProjectFileText(WriteProjectLines(root.get()));
     }();
     return text;
@@ -47,15 +39,7 @@ BENCHMARK(BM_ReadProjectRoomAndWallKinds)->Unit(benchmark::kMillisecond);
 
 void BM_ReadRoomAndWallLinesWithGetline(benchmark::State &state)
 {
-    const std::string &text = ProjectText();
-    for (auto _ : state) {
-        std::istringstream in(text);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        benchmark::DoNotOptimize(lines.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    ReadLinesWithGetline(state, ProjectText());
 }
 BENCHMARK(BM_ReadRoomAndWallLinesWithGetline)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,33 @@
+// Shared pieces of the project-file benchmarks.
+#pragma once
+
+#include "SrcBA/UTreeElement.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Adds `copies` elements built from the folder's template.
+inline void AddTemplateCopies(TProjectNode *folder, int copies)
+{
+    TTreeElement *tmpl = folder->Data()->Template.get();
+    std::vector<std::string> block;
+    tmpl->WriteToList(block, 0);
+    for (int i = 0; i < copies; ++i)
+        tmpl->InsertFromLines("", folder, block);
+}
+
+// The baseline of the reading benchmarks: the same text split with std::getline.
+inline void ReadLinesWithGetline(benchmark::State &state, const std::string &text)
+{
+    for (auto _ : state) {
+        std::istringstream in(text);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
