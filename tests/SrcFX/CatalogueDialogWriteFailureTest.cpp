@@ -2,6 +2,7 @@
 // and keeps the dialog open, instead of closing as if the entry were saved or gone.
 #include "SrcFX/I_Form_DBLight.h"
 
+#include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
@@ -43,18 +44,13 @@ std::string Bytes(const std::string &path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class CatalogueDialogWriteFailure : public ::testing::Test {
+class CatalogueDialogWriteFailure : public CatalogueDialogTest<DB_Leicht, p_DBLeicht> {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sonitus-dlgw-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        SetSettingsFilePath(dir + "/Sonitus.ini");
-        saved = ProgramFolder();
-        SetProgramFolder(SONITUS_BIN_DIR);
-        SetCatalogueFiles(1);
-        p_DBLeicht = new DB_Leicht;
+        CatalogueDialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The name leaves no room for the temporary file beside it: the file reads, but
         // every write fails, also for a user who may write anywhere.
         path = dir + "/" + std::string(250, 'u') + ".DBL";
@@ -63,14 +59,7 @@ protected:
                "   \"Walls\",  \"A\",  \"p.jpg\",  \"40\",  \"\",  \"\",  \"0\",  \"\",  \"\"\r\n \r\n";
         bytes = Bytes(path);
     }
-    void TearDown() override
-    {
-        delete p_DBLeicht;
-        p_DBLeicht = nullptr;
-        SetProgramFolder(saved);
-        std::filesystem::remove_all(dir);
-    }
-    std::string dir, saved, path, bytes;
+    std::string path, bytes;
 };
 
 TEST_F(CatalogueDialogWriteFailure, SaveAndDeleteSayTheFileWasNotWrittenAndStayOpen)

@@ -1,5 +1,6 @@
 #include "SrcFX/I_Form_DBLight.h"
 
+#include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
@@ -37,28 +38,7 @@ struct LightHost : TCatalogueHostForm {
     }
 };
 
-class DBLightDialog : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sonitus-dbl-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        SetSettingsFilePath(dir + "/Sonitus.ini");
-        saved = ProgramFolder();
-        SetProgramFolder(SONITUS_BIN_DIR);
-        SetCatalogueFiles(1);
-        p_DBLeicht = new DB_Leicht;
-    }
-    void TearDown() override
-    {
-        delete p_DBLeicht;
-        p_DBLeicht = nullptr;
-        SetProgramFolder(saved);
-        std::filesystem::remove_all(dir);
-    }
-    std::string dir, saved;
-};
+using DBLightDialog = CatalogueDialogTest<DB_Leicht, p_DBLeicht>;
 
 TEST_F(DBLightDialog, StartShowsTheEditorsConstruction)
 {

@@ -1,5 +1,6 @@
 #include "SrcFX/I_Form_DBMassive.h"
 
+#include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
@@ -42,28 +43,7 @@ struct RaumHost : TCatalogueHostForm {
     }
 };
 
-class DBMassiveDialog : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sonitus-dlg-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        SetSettingsFilePath(dir + "/Sonitus.ini");
-        savedFolder = ProgramFolder();
-        SetProgramFolder(SONITUS_BIN_DIR);
-        SetCatalogueFiles(1);
-        p_DBMassiv = new DB_Massiv;
-    }
-    void TearDown() override
-    {
-        delete p_DBMassiv;
-        p_DBMassiv = nullptr;
-        SetProgramFolder(savedFolder);
-        std::filesystem::remove_all(dir);
-    }
-    std::string dir, savedFolder;
-};
+using DBMassiveDialog = CatalogueDialogTest<DB_Massiv, p_DBMassiv>;
 
 TEST_F(DBMassiveDialog, StartsWithTheEditorsConstructionAndItsMassLawRw)
 {

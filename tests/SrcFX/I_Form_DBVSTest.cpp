@@ -1,5 +1,6 @@
 #include "SrcFX/I_Form_DBVS.h"
 
+#include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
@@ -36,28 +37,7 @@ struct LiningHost : TCatalogueHostForm {
     }
 };
 
-class DBVSDialog : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sonitus-vs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        SetSettingsFilePath(dir + "/Sonitus.ini");
-        saved = ProgramFolder();
-        SetProgramFolder(SONITUS_BIN_DIR);
-        SetCatalogueFiles(1);
-        p_DBVS = new DB_VS;
-    }
-    void TearDown() override
-    {
-        delete p_DBVS;
-        p_DBVS = nullptr;
-        SetProgramFolder(saved);
-        std::filesystem::remove_all(dir);
-    }
-    std::string dir, saved;
-};
+using DBVSDialog = CatalogueDialogTest<DB_VS, p_DBVS>;
 
 TEST_F(DBVSDialog, CalculatorOpensWithTheEditorsLiningAndMarksTheEditor)
 {
