@@ -3,6 +3,7 @@
 // small file helpers.
 #include "SrcBA/Settings.h"
 #include "catalogues/CatalogueCommon.h"
+#include "catalogues/DB_Leicht.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,24 @@ protected:
 private:
     std::string dir_;
     catalogues::CatalogueReporter saved_;
+};
+
+// The maker's lightweight file in the scratch folder and no user file; the test
+// creates p_DBLeicht, the fixture deletes it.
+class LightCatalogueTest : public CatalogueTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        catalogues::CatalogueFileDBL = File("maker.DBL");
+        IniWriteDB("DBL", catalogues::NoUserCatalogue);
+    }
+    void TearDown() override
+    {
+        delete catalogues::p_DBLeicht;
+        catalogues::p_DBLeicht = nullptr;
+        CatalogueTest::TearDown();
+    }
 };
 
 } // namespace cattest

@@ -15,21 +15,7 @@ std::string Row(const std::string &name)
     return "   \"Walls\",  \"" + name + "\",  \"p.jpg\",  \"40\",  \"\",  \"\",  \"0\",  \"\",  \"\"";
 }
 
-class CatalogueWriteFailure : public cattest::CatalogueTest {
-protected:
-    void SetUp() override
-    {
-        CatalogueTest::SetUp();
-        CatalogueFileDBL = File("maker.DBL");
-        IniWriteDB("DBL", NoUserCatalogue);
-    }
-    void TearDown() override
-    {
-        delete p_DBLeicht;
-        p_DBLeicht = nullptr;
-        CatalogueTest::TearDown();
-    }
-};
+using CatalogueWriteFailure = cattest::LightCatalogueTest;
 
 // A user file whose name leaves no room for the temporary file beside it: it reads,
 // but every write fails, also for a user who may write anywhere.

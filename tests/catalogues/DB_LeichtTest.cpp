@@ -18,20 +18,8 @@ std::string Row(const std::string &rw, const std::string &c, const std::string &
            "\",  \"" + dnfw + "\",  \"\",  \"\"";
 }
 
-class DBLeichtTest : public cattest::CatalogueTest {
+class DBLeichtTest : public cattest::LightCatalogueTest {
 protected:
-    void SetUp() override
-    {
-        CatalogueTest::SetUp();
-        CatalogueFileDBL = File("maker.DBL");
-        IniWriteDB("DBL", NoUserCatalogue);
-    }
-    void TearDown() override
-    {
-        delete p_DBLeicht;
-        p_DBLeicht = nullptr;
-        CatalogueTest::TearDown();
-    }
     DB_Leicht &Open(const std::string &path)
     {
         p_DBLeicht = new DB_Leicht;
