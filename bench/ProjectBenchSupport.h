@@ -1,7 +1,9 @@
 // Shared pieces of the project-file benchmarks.
 #pragma once
 
+#include "SrcBA/UProjectIO.h"
 #include "SrcBA/UTreeElement.h"
+#include "platform/MessageBox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +30,17 @@ inline void ReadLinesWithGetline(benchmark::State &state, const std::string &tex
         for (std::string line; std::getline(in, line);)
             lines.push_back(line);
         benchmark::DoNotOptimize(lines.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// Reads the project text into a tree, once per iteration.
+inline void ReadProjectText(benchmark::State &state, const std::string &text)
+{
+    TMessageBoxScript boxes;
+    for (auto _ : state) {
+        auto root = ReadProjectLines(FileTextLines(text), "bench.son");
+        benchmark::DoNotOptimize(root.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }

@@ -27,13 +27,7 @@ const std::string &ProjectText()
 
 void BM_ReadProject(benchmark::State &state)
 {
-    const std::string &text = ProjectText();
-    TMessageBoxScript boxes;
-    for (auto _ : state) {
-        auto root = ReadProjectLines(FileTextLines(text), "bench.son");
-        benchmark::DoNotOptimize(root.get());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    ReadProjectText(state, ProjectText());
 }
 BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
 
