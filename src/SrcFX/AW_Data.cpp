@@ -334,7 +334,13 @@ void TData_AW::ReadFromList(const std::string&)
 
 void TData_AW::UpdateNumData()
 {
-    InitDataItems();
+    // The rows always point into this element; a table built for the current language
+    // only loses its control binding, as a rebuilt one would.
+    if (ItemsLanguage == LanguageIndex && DataItems.size() == AWRow::Count + 1)
+        for (TDataItem& row : DataItems)
+            row.Control = nullptr;
+    else
+        InitDataItems();
     TDataIO::TextToValues(DataItems);
     // A text such as "1e4000" evaluates to infinity; the check refuses it, and the
     // twin keeps a finite number so that nothing downstream meets it.

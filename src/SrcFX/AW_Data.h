@@ -75,7 +75,8 @@ class TData_AW : public TTreeElement {
     void InitDataItems();
     // The same table made row by row (what the prototype is made of).
     void BuildDataItemRows(TDataItems& items);
-    // Rebuilds the table and converts every text and element into the numeric twin.
+    // Converts every text and element into the numeric twin; the table is rebuilt
+    // only when the language changed since it was built.
     void UpdateNumData();
     void AddChildNodes(TProjectNode* node);
     void CheckAreaElements(bool& valid, std::vector<std::string>& messages) const;
@@ -97,6 +98,7 @@ class TData_AW : public TTreeElement {
     std::string ObjectName;
 
   private:
+    int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
     // The storage of a row of this type.
     TItemText ItemStorage(int row, int type);
     // Rows AW_AREAS, AW_LINES and AW_POINTS share one text.

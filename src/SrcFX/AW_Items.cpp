@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SrcFX/AW_Data.h"
+#include "SrcBA/LanguageTable.h"
 
 namespace {
 
@@ -401,6 +402,7 @@ void TData_AW::InitDataItems()
         row.Text = ItemStorage(i, row.Type);
         row.Number = RebaseNumber(row.Number, prototypeNumeric, NumData);
     }
+    ItemsLanguage = LanguageIndex;
 }
 
 void TData_AW::BuildDataItemRows(TDataItems& items)
