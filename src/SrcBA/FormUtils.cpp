@@ -45,22 +45,25 @@ bool IsIntText(std::string_view text)
     return TryTextToInt(text, v);
 }
 
-void CheckFloatInput(bool &valid, std::string_view text, std::vector<std::string> &messages, std::string_view label,
-                     long double maximum, long double minimum)
+bool CheckFloatInput(bool &valid, std::string_view text, std::vector<std::string> &messages, std::string_view label,
+                     long double maximum, long double minimum, long double *value)
 {
     long double v = 0;
     try {
         v = StrToFloatExpr(text);
     } catch (const ExprError &) {
         AddMessage(valid, messages, label, GetLngText("Unacceptable input"));
-        return;
+        return false;
     }
+    if (value)
+        *value = v;
     if (v < minimum)
         AddMessage(valid, messages, label,
                    GetLngText("Invalid input! (Minimum = ") + FormatFixed(minimum, kBoundPrecision, kBoundDecimals) + ")");
     if (v > maximum)
         AddMessage(valid, messages, label,
                    GetLngText("Invalid input! (Maximum = ") + FormatFixed(maximum, kBoundPrecision, kBoundDecimals) + ")");
+    return true;
 }
 
 void CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_view label,

@@ -199,11 +199,56 @@ void CheckInt(const TDataItem &row, const std::string &text, const std::string &
     CheckIntInput(valid, text, IntBound(row.MinValue, INT_MIN), label, messages, IntBound(row.MaxValue, INT_MAX));
 }
 
-void CheckDecimal(const TDataItem &row, const std::string &text, const std::string &label, bool &valid,
-                  std::vector<std::string> &messages)
+bool CheckDecimal(const TDataItem &row, const std::string &text, const std::string &label, bool &valid,
+                  std::vector<std::string> &messages, long double *value = nullptr)
 {
     constexpr long double open = std::numeric_limits<long double>::infinity();
-    CheckFloatInput(valid, text, messages, label, Bound(row.MaxValue, open), Bound(row.MinValue, -open));
+    return CheckFloatInput(valid, text, messages, label, Bound(row.MaxValue, open), Bound(row.MinValue, -open), value);
+}
+
+// The decimal rows the last CheckRanges could read, in row order. TextToValues takes a
+// row's number from here while its text is unchanged instead of reading it again (the
+// number depends on the text alone), so a check followed by a conversion reads once.
+class TCheckedDecimals {
+  public:
+    void Clear() { Count = 0; }
+    void Remember(const TDataItem &row, const std::string &text, long double value)
+    {
+        if (Count == Rows.size())
+            Rows.emplace_back();
+        TRow &c = Rows[Count++];
+        c.Row = &row;
+        c.Text.assign(text); // reuses the buffer of an earlier check
+        c.Value = value;
+    }
+    // The number read from this row's text, if the text has not changed since.
+    const long double *Find(const TDataItem &row, const std::string &text, size_t &next) const
+    {
+        if (next >= Count || Rows[next].Row != &row || Rows[next].Text != text)
+            return nullptr;
+        return &Rows[next++].Value;
+    }
+
+  private:
+    struct TRow {
+        const TDataItem *Row = nullptr;
+        std::string Text;
+        long double Value = 0;
+    };
+    std::vector<TRow> Rows; // entries past Count are spare
+    size_t Count = 0;
+};
+thread_local TCheckedDecimals CheckedDecimals;
+
+void CheckDecimalRow(const TDataItem &row, bool &valid, std::vector<std::string> &messages,
+                     TCheckedDecimals *remember)
+{
+    const std::string &text = Stored<std::string>(row);
+    if ((row.Flags & DIF_EMPTY_ALLOWED) && Trim(text).empty())
+        return;
+    long double value = 0;
+    if (CheckDecimal(row, text, row.Description, valid, messages, &value) && remember)
+        remember->Remember(row, text, value);
 }
 
 void ConvertDecimal(const std::string &text, const std::string &name, long double &number)
@@ -440,13 +485,9 @@ void TDataIO::CheckRange(const TDataItem &row, bool &valid, int, std::vector<std
     case DIT_INTTEXT:
         CheckInt(row, Stored<std::string>(row), row.Description, valid, messages);
         return;
-    case DIT_DECIMAL: {
-        const std::string &text = Stored<std::string>(row);
-        if ((row.Flags & DIF_EMPTY_ALLOWED) && Trim(text).empty())
-            return;
-        CheckDecimal(row, text, row.Description, valid, messages);
+    case DIT_DECIMAL:
+        CheckDecimalRow(row, valid, messages, nullptr);
         return;
-    }
     case DIT_INTARRAY:
     case DIT_DECARRAY: {
         const auto &texts = StoredArray(row);
@@ -480,16 +521,32 @@ void TDataIO::SetDefaults(TDataItems &items, size_t first)
 
 void TDataIO::TextToValues(TDataItems &items, int index)
 {
-    for (TDataItem &row : items)
-        if (!row.IsEnd())
+    TCheckedDecimals &checked = CheckedDecimals;
+    size_t next = 0;
+    for (TDataItem &row : items) {
+        if (row.IsEnd())
+            continue;
+        long double *n = row.Type == DIT_DECIMAL ? NumberField<long double>(row) : nullptr;
+        if (const long double *value = n ? checked.Find(row, Stored<std::string>(row), next) : nullptr)
+            *n = *value;
+        else
             TextToValue(row, index);
+    }
+    checked.Clear();
 }
 
 void TDataIO::CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages, int index)
 {
-    for (const TDataItem &row : items)
-        if (!row.IsEnd())
+    TCheckedDecimals &checked = CheckedDecimals;
+    checked.Clear();
+    for (const TDataItem &row : items) {
+        if (row.IsEnd())
+            continue;
+        if (row.Type == DIT_DECIMAL)
+            CheckDecimalRow(row, valid, messages, &checked);
+        else
             CheckRange(row, valid, index, messages);
+    }
 }
 
 bool TDataIO::ReadItems(TDataItems &items, size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow)

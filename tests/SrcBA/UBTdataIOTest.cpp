@@ -322,6 +322,40 @@ TEST(DataItems, TextToValueByType)
     EXPECT_EQ(log.Boxes.Count(), 1);
 }
 
+// The conversion after a check reuses the numbers the check read, but only while the
+// texts are the ones checked: an edit in between, or another table, is read afresh.
+TEST(DataItems, TextToValuesAfterCheckRangesFollowsTheTexts)
+{
+    EventLog log;
+    TData_Test e;
+    TDataIO::SetDefaults(e.Items);
+    e.T_DEC = "12.75";
+    bool valid = true;
+    std::vector<std::string> m;
+    TDataIO::CheckRanges(e.Items, valid, m);
+    TDataIO::TextToValues(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+
+    TDataIO::CheckRanges(e.Items, valid, m);
+    e.T_DEC = "2*3";
+    TDataIO::TextToValues(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 6.0L);
+
+    TData_Test other;
+    TDataIO::SetDefaults(other.Items);
+    other.T_DEC = "7.5";
+    TDataIO::CheckRanges(e.Items, valid, m);
+    TDataIO::TextToValues(other.Items);
+    EXPECT_EQ(other.Numeric.T_DEC, 7.5L);
+
+    // A text the check could not read still shows its error when converted.
+    e.T_DEC = "1+";
+    TDataIO::CheckRanges(e.Items, valid, m);
+    TDataIO::TextToValues(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 6.0L);
+    EXPECT_EQ(log.Boxes.Count(), 1);
+}
+
 TEST(DataItems, CheckRangeMessagesByType)
 {
     TData_Test e;
