@@ -74,6 +74,12 @@ void CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_
         AddMessage(valid, messages, label, "Invalid input (Integer value expected)");
         return;
     }
+    CheckIntRange(valid, v, minimum, label, messages, maximum);
+}
+
+void CheckIntRange(bool &valid, int v, int minimum, std::string_view label, std::vector<std::string> &messages,
+                   int maximum)
+{
     if (v < minimum)
         AddMessage(valid, messages, label, GetLngText("Invalid Input! (Minimum = ") + IntToText(minimum) + ")");
     if (v > maximum)

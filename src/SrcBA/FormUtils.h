@@ -34,6 +34,9 @@ bool CheckFloatInput(bool &valid, std::string_view text, std::vector<std::string
                      long double maximum, long double minimum, long double *value = nullptr);
 void CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_view label,
                    std::vector<std::string> &messages, int maximum);
+// The bounds part of CheckIntInput, for a number that is already an integer.
+void CheckIntRange(bool &valid, int value, int minimum, std::string_view label, std::vector<std::string> &messages,
+                   int maximum);
 
 // Key filters of the numeric inputs.
 bool IsDigitChar(char c);              // 0-9

@@ -480,7 +480,8 @@ void TDataIO::CheckRange(const TDataItem &row, bool &valid, int, std::vector<std
     case DIT_COMBO:
     case DIT_RADIO:
     case DIT_INT:
-        CheckInt(row, IntToText(Stored<int>(row)), row.Description, valid, messages);
+        CheckIntRange(valid, Stored<int>(row), IntBound(row.MinValue, INT_MIN), row.Description, messages,
+                      IntBound(row.MaxValue, INT_MAX));
         return;
     case DIT_INTTEXT:
         CheckInt(row, Stored<std::string>(row), row.Description, valid, messages);
