@@ -26,6 +26,8 @@
 // The rows point into the element: a copied element must build its table
 // again (InitDataItems) before it is used.
 
+#include "platform/base/SharedText.h"
+
 #include <functional>
 #include <limits>
 #include <span>
@@ -72,15 +74,20 @@ using TItemText = std::variant<std::monostate, bool *, int *, std::string *, std
 using TItemNumber =
     std::variant<std::monostate, bool *, int *, long double *, std::vector<int> *, std::vector<long double> *>;
 
+// The texts of a row (key, description, default, bounds) are the same in every
+// element of a kind and are set only while the kind's prototype table is built
+// (RowPrototype): they are shared texts, so the per-element copy of a table is a
+// plain copy of the rows. A language change builds a new prototype with new
+// texts; tables built before keep theirs, which are never freed.
 struct TDataItem {
     int Index = 0;
-    std::string Key; // empty in the end row
-    std::string Description;
+    TSharedText Key; // empty in the end row
+    TSharedText Description;
     int Type = DIT_END;
     int Count = 0;
-    std::string Default;
-    std::string Min = "?";
-    std::string Max = "?";
+    TSharedText Default;
+    TSharedText Min = "?";
+    TSharedText Max = "?";
     // Min and Max as numbers, converted once by AddDataItem for the range check
     // (NaN: that side is open). Change the bounds through SetItemBounds.
     long double MinValue = std::numeric_limits<long double>::quiet_NaN();

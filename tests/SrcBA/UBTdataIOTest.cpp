@@ -66,6 +66,24 @@ TEST(DataItems, TablesFollowTheLanguage)
     LanguageIndex = saved;
 }
 
+TEST(DataItems, ATableBuiltBeforeALanguageChangeKeepsItsTexts)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int saved = LanguageIndex;
+    LanguageIndex = 1;
+    const TProjectData before;
+    const std::string &description = before.Items[0].Description;
+    const std::string german = GetLngText("Prj: Name");
+    LanguageIndex = 3;
+    const TProjectData after;
+    EXPECT_EQ(after.Items[0].Description, GetLngText("Prj: Name"));
+    EXPECT_NE(after.Items[0].Description, german);
+    // The old table and a reference into it still hold the text it was built with.
+    EXPECT_EQ(before.Items[0].Description, german);
+    EXPECT_EQ(description, german);
+    LanguageIndex = saved;
+}
+
 TEST(DataItems, DefaultsAndValueTextsByType)
 {
     TData_Test e;
