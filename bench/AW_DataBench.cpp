@@ -36,31 +36,96 @@ void GiveFiveElements(TData_AW &wall)
         wall.AreaElements.push_back(wall.AreaElements.front());
 }
 
-void BM_TData_AW_Calculate_500(benchmark::State &state)
+// 500 walls, each calculating; empty when the example is missing or a wall fails
+// its check (it would return before the calculation and time nothing).
+std::vector<std::unique_ptr<TData_AW>> Project500()
 {
-    auto examples = ExampleWalls();
-    if (examples.empty()) {
-        state.SkipWithError("example project not found");
-        return;
-    }
     std::vector<std::unique_ptr<TData_AW>> project;
-    for (int i = 0; i < 500; ++i) {
+    auto examples = ExampleWalls();
+    for (int i = 0; i < 500 && !examples.empty(); ++i) {
         project.push_back(std::make_unique<TData_AW>(*examples[static_cast<std::size_t>(i) % examples.size()]));
         GiveFiveElements(*project.back());
     }
-    // A wall that fails its check returns before the calculation and would time nothing.
     for (auto &e : project) {
         e->NumData.RwResultingAW = 0;
         e->Calculate(nullptr);
-        if (e->NumData.RwResultingAW <= 0) {
-            state.SkipWithError("an example wall does not calculate");
-            return;
-        }
+        if (e->NumData.RwResultingAW <= 0)
+            return {};
+    }
+    return project;
+}
+
+void BM_TData_AW_Calculate_500(benchmark::State &state)
+{
+    auto project = Project500();
+    if (project.empty()) {
+        state.SkipWithError("an example wall does not calculate");
+        return;
     }
     for (auto _ : state)
         for (auto &e : project)
             e->Calculate(nullptr);
 }
 BENCHMARK(BM_TData_AW_Calculate_500)->Unit(benchmark::kMillisecond);
+
+// "2.6" <-> "2.60": another text, the same number.
+void Edit(std::string &text)
+{
+    if (text.size() > 1 && text.back() == '0' && text.find('.') != std::string::npos)
+        text.pop_back();
+    else
+        text += text.find('.') == std::string::npos ? ".0" : "0";
+}
+
+// The first decimal row with a number: the text an edit of the wall changes.
+int EditedRow(const TData_AW &e)
+{
+    for (const TDataItem &row : e.DataItems)
+        if (row.Type == DIT_DECIMAL && std::holds_alternative<long double *>(row.Number) && !row.Flags)
+            return row.Index;
+    return -1;
+}
+
+// After an applied edit: one wall (another one each pass) has one row text and one
+// area-element text changed, so those are checked and read again.
+void BM_TData_AW_Calculate_500_OneEdited(benchmark::State &state)
+{
+    auto project = Project500();
+    const int row = project.empty() ? -1 : EditedRow(*project.front());
+    if (row < 0) {
+        state.SkipWithError("an example wall does not calculate");
+        return;
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        TData_AW &wall = *project[next++ % project.size()];
+        Edit(wall.Text(row));
+        if (!wall.AreaElements.empty())
+            Edit(wall.AreaElements.back().H);
+        for (auto &e : project)
+            e->Calculate(nullptr);
+    }
+}
+BENCHMARK(BM_TData_AW_Calculate_500_OneEdited)->Unit(benchmark::kMillisecond);
+
+// Every wall with a table built anew (as after a language change or copy): every row
+// and element is checked and read.
+void BM_TData_AW_Calculate_500_Cold(benchmark::State &state)
+{
+    auto project = Project500();
+    if (project.empty()) {
+        state.SkipWithError("an example wall does not calculate");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto &e : project)
+            e->InitDataItems();
+        state.ResumeTiming();
+        for (auto &e : project)
+            e->Calculate(nullptr);
+    }
+}
+BENCHMARK(BM_TData_AW_Calculate_500_Cold)->Unit(benchmark::kMillisecond);
 
 } // namespace

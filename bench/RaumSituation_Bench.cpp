@@ -121,20 +121,78 @@ void BM_TData_Raum_Calculate_Examples(benchmark::State &state)
 }
 BENCHMARK(BM_TData_Raum_Calculate_Examples)->Unit(benchmark::kMicrosecond);
 
+std::vector<std::unique_ptr<TData_Raum>> Project500()
+{
+    std::vector<std::unique_ptr<TData_Raum>> project;
+    auto examples = ExampleElements();
+    for (int i = 0; i < 500 && !examples.empty(); ++i)
+        project.push_back(std::make_unique<TData_Raum>(*examples[static_cast<std::size_t>(i) % examples.size()]));
+    return project;
+}
+
 void BM_TData_Raum_Calculate_500(benchmark::State &state)
 {
-    auto examples = ExampleElements();
-    if (examples.empty()) {
+    auto project = Project500();
+    if (project.empty()) {
         state.SkipWithError("example project not found");
         return;
     }
-    std::vector<std::unique_ptr<TData_Raum>> project;
-    for (int i = 0; i < 500; ++i)
-        project.push_back(std::make_unique<TData_Raum>(*examples[static_cast<std::size_t>(i) % examples.size()]));
     for (auto _ : state)
         for (auto &e : project)
             e->Calculate(nullptr);
 }
 BENCHMARK(BM_TData_Raum_Calculate_500)->Unit(benchmark::kMillisecond);
+
+// The first decimal row with a number: the text an edit changes.
+int EditedRow(const TData_Raum &e)
+{
+    for (const TDataItem &row : e.DataItems)
+        if (row.Type == DIT_DECIMAL && std::holds_alternative<long double *>(row.Number) && !row.Flags)
+            return row.Index;
+    return -1;
+}
+
+// After an applied edit: one element (another one each pass) has one text changed
+// ("2.6" <-> "2.60", the same number), so that element's row is checked and read again.
+void BM_TData_Raum_Calculate_500_OneEdited(benchmark::State &state)
+{
+    auto project = Project500();
+    const int row = project.empty() ? -1 : EditedRow(*project.front());
+    if (row < 0) {
+        state.SkipWithError("example project not found");
+        return;
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::string &text = project[next++ % project.size()]->Text(row);
+        if (text.size() > 1 && text.back() == '0' && text.find('.') != std::string::npos)
+            text.pop_back();
+        else
+            text += text.find('.') == std::string::npos ? ".0" : "0";
+        for (auto &e : project)
+            e->Calculate(nullptr);
+    }
+}
+BENCHMARK(BM_TData_Raum_Calculate_500_OneEdited)->Unit(benchmark::kMillisecond);
+
+// Every element with a table built anew (as after a language change or copy): every
+// row is checked and read.
+void BM_TData_Raum_Calculate_500_Cold(benchmark::State &state)
+{
+    auto project = Project500();
+    if (project.empty()) {
+        state.SkipWithError("example project not found");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto &e : project)
+            e->InitDataItems();
+        state.ResumeTiming();
+        for (auto &e : project)
+            e->Calculate(nullptr);
+    }
+}
+BENCHMARK(BM_TData_Raum_Calculate_500_Cold)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -66,15 +66,18 @@ bool CheckFloatInput(bool &valid, std::string_view text, std::vector<std::string
     return true;
 }
 
-void CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_view label,
-                   std::vector<std::string> &messages, int maximum)
+bool CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_view label,
+                   std::vector<std::string> &messages, int maximum, int *value)
 {
     int v = 0;
     if (!TryTextToInt(text, v)) {
         AddMessage(valid, messages, label, "Invalid input (Integer value expected)");
-        return;
+        return false;
     }
+    if (value)
+        *value = v;
     CheckIntRange(valid, v, minimum, label, messages, maximum);
+    return true;
 }
 
 void CheckIntRange(bool &valid, int v, int minimum, std::string_view label, std::vector<std::string> &messages,

@@ -29,11 +29,11 @@ bool IsIntText(std::string_view text);
 
 // Checks append "*  " + label + "  :  " + message to `messages` and clear `valid`.
 // Decimal bounds are printed fixed with four decimals, integer bounds whole.
-// CheckFloatInput returns whether the text could be read and, if so, puts the number into *value.
+// Both return whether the text could be read and, if so, put the number into *value.
 bool CheckFloatInput(bool &valid, std::string_view text, std::vector<std::string> &messages, std::string_view label,
                      long double maximum, long double minimum, long double *value = nullptr);
-void CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_view label,
-                   std::vector<std::string> &messages, int maximum);
+bool CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_view label,
+                   std::vector<std::string> &messages, int maximum, int *value = nullptr);
 // The bounds part of CheckIntInput, for a number that is already an integer.
 void CheckIntRange(bool &valid, int value, int minimum, std::string_view label, std::vector<std::string> &messages,
                    int maximum);

@@ -19,6 +19,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 #include <utility>
@@ -206,49 +207,34 @@ bool CheckDecimal(const TDataItem &row, const std::string &text, const std::stri
     return CheckFloatInput(valid, text, messages, label, Bound(row.MaxValue, open), Bound(row.MinValue, -open), value);
 }
 
-// The decimal rows the last CheckRanges could read, in row order. TextToValues takes a
-// row's number from here while its text is unchanged instead of reading it again (the
-// number depends on the text alone), so a check followed by a conversion reads once.
-class TCheckedDecimals {
-  public:
-    void Clear() { Count = 0; }
-    void Remember(const TDataItem &row, const std::string &text, long double value)
-    {
-        if (Count == Rows.size())
-            Rows.emplace_back();
-        TRow &c = Rows[Count++];
-        c.Row = &row;
-        c.Text.assign(text); // reuses the buffer of an earlier check
-        c.Value = value;
-    }
-    // The number read from this row's text, if the text has not changed since.
-    const long double *Find(const TDataItem &row, const std::string &text, size_t &next) const
-    {
-        if (next >= Count || Rows[next].Row != &row || Rows[next].Text != text)
-            return nullptr;
-        return &Rows[next++].Value;
-    }
-
-  private:
-    struct TRow {
-        const TDataItem *Row = nullptr;
-        std::string Text;
-        long double Value = 0;
-    };
-    std::vector<TRow> Rows; // entries past Count are spare
-    size_t Count = 0;
-};
-thread_local TCheckedDecimals CheckedDecimals;
-
-void CheckDecimalRow(const TDataItem &row, bool &valid, std::vector<std::string> &messages,
-                     TCheckedDecimals *remember)
+// The range check of a decimal row: true, with the number the conversion gives, when
+// the text passes.
+bool CheckDecimalRow(const TDataItem &row, const std::string &text, std::vector<std::string> &messages,
+                     long double &value)
 {
-    const std::string &text = Stored<std::string>(row);
-    if ((row.Flags & DIF_EMPTY_ALLOWED) && Trim(text).empty())
-        return;
-    long double value = 0;
-    if (CheckDecimal(row, text, row.Description, valid, messages, &value) && remember)
-        remember->Remember(row, text, value);
+    if ((row.Flags & DIF_EMPTY_ALLOWED) && Trim(text).empty()) {
+        value = EmptyDecimalValue;
+        return true;
+    }
+    bool valid = true;
+    CheckDecimal(row, text, row.Description, valid, messages, &value);
+    return valid;
+}
+
+bool CheckIntTextRow(const TDataItem &row, const std::string &text, std::vector<std::string> &messages, int &value)
+{
+    bool valid = true;
+    CheckIntInput(valid, text, IntBound(row.MinValue, INT_MIN), row.Description, messages,
+                  IntBound(row.MaxValue, INT_MAX), &value);
+    return valid;
+}
+
+bool CheckIntRow(const TDataItem &row, int value, std::vector<std::string> &messages)
+{
+    bool valid = true;
+    CheckIntRange(valid, value, IntBound(row.MinValue, INT_MIN), row.Description, messages,
+                  IntBound(row.MaxValue, INT_MAX));
+    return valid;
 }
 
 void ConvertDecimal(const std::string &text, const std::string &name, long double &number)
@@ -480,15 +466,21 @@ void TDataIO::CheckRange(const TDataItem &row, bool &valid, int, std::vector<std
     case DIT_COMBO:
     case DIT_RADIO:
     case DIT_INT:
-        CheckIntRange(valid, Stored<int>(row), IntBound(row.MinValue, INT_MIN), row.Description, messages,
-                      IntBound(row.MaxValue, INT_MAX));
+        if (!CheckIntRow(row, Stored<int>(row), messages))
+            valid = false;
         return;
-    case DIT_INTTEXT:
-        CheckInt(row, Stored<std::string>(row), row.Description, valid, messages);
+    case DIT_INTTEXT: {
+        int value = 0;
+        if (!CheckIntTextRow(row, Stored<std::string>(row), messages, value))
+            valid = false;
         return;
-    case DIT_DECIMAL:
-        CheckDecimalRow(row, valid, messages, nullptr);
+    }
+    case DIT_DECIMAL: {
+        long double value = 0;
+        if (!CheckDecimalRow(row, Stored<std::string>(row), messages, value))
+            valid = false;
         return;
+    }
     case DIT_INTARRAY:
     case DIT_DECARRAY: {
         const auto &texts = StoredArray(row);
@@ -522,31 +514,164 @@ void TDataIO::SetDefaults(TDataItems &items, size_t first)
 
 void TDataIO::TextToValues(TDataItems &items, int index)
 {
-    TCheckedDecimals &checked = CheckedDecimals;
-    size_t next = 0;
-    for (TDataItem &row : items) {
-        if (row.IsEnd())
-            continue;
-        long double *n = row.Type == DIT_DECIMAL ? NumberField<long double>(row) : nullptr;
-        if (const long double *value = n ? checked.Find(row, Stored<std::string>(row), next) : nullptr)
-            *n = *value;
-        else
+    for (TDataItem &row : items)
+        if (!row.IsEnd())
             TextToValue(row, index);
-    }
-    checked.Clear();
 }
 
 void TDataIO::CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages, int index)
 {
-    TCheckedDecimals &checked = CheckedDecimals;
-    checked.Clear();
-    for (const TDataItem &row : items) {
-        if (row.IsEnd())
-            continue;
-        if (row.Type == DIT_DECIMAL)
-            CheckDecimalRow(row, valid, messages, &checked);
-        else
+    for (const TDataItem &row : items)
+        if (!row.IsEnd())
             CheckRange(row, valid, index, messages);
+}
+
+// A longer text is not remembered: it is checked and converted every time.
+void TCheckedRows::TEntry::Remember(const std::string &text, long double value)
+{
+    if (text.size() > sizeof Text) {
+        Length = kNothing;
+        return;
+    }
+    std::memcpy(Text, text.data(), text.size());
+    Length = static_cast<uint8_t>(text.size());
+    Value = value;
+}
+
+void TCheckedRows::Clear()
+{
+    Entries.clear();
+    Table = nullptr;
+    TableSize = 0;
+}
+
+void TCheckedRows::Bind(const TDataItems &items)
+{
+    if (Table == items.data() && TableSize == items.size() && Table)
+        return;
+    Entries.clear();
+    Table = items.data();
+    TableSize = items.size();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TDataItem &row = items[i];
+        TEntry e;
+        e.Row = static_cast<uint16_t>(i);
+        auto bind = [&](TKind kind, auto storage, auto number) {
+            auto *const *s = std::get_if<decltype(storage)>(&row.Text);
+            if (!s || !*s)
+                return; // the full path reports the fault
+            e.Kind = kind;
+            e.Storage = *s;
+            auto *const *n = std::get_if<decltype(number)>(&row.Number);
+            e.Number = n ? *n : nullptr;
+        };
+        switch (row.IsEnd() ? DIT_END : row.Type) {
+        case DIT_END:
+        case DIT_TEXT:
+        case DIT_MEMO:
+        case DIT_TEXTARRAY:
+            continue; // neither checked nor converted
+        case DIT_CHECK: bind(Flag, static_cast<bool *>(nullptr), static_cast<bool *>(nullptr)); break;
+        case DIT_COMBO:
+        case DIT_RADIO:
+        case DIT_INT: bind(Int, static_cast<int *>(nullptr), static_cast<int *>(nullptr)); break;
+        case DIT_INTTEXT: bind(IntText, static_cast<std::string *>(nullptr), static_cast<int *>(nullptr)); break;
+        case DIT_DECIMAL:
+            bind(Decimal, static_cast<std::string *>(nullptr), static_cast<long double *>(nullptr));
+            break;
+        default: break;
+        }
+        if (e.Kind == Flag && !e.Number)
+            continue;
+        Entries.push_back(e);
+    }
+}
+
+void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages)
+{
+    if (items.size() > UINT16_MAX) {
+        TDataIO::CheckRanges(items, valid, messages);
+        return;
+    }
+    Bind(items);
+    for (TEntry &e : Entries) {
+        const TDataItem &row = items[e.Row];
+        bool rowValid = true;
+        switch (e.Kind) {
+        case Flag: break;
+        case Int: {
+            const int value = *static_cast<const int *>(e.Storage);
+            if (e.Length == 0 && e.Value == value)
+                break;
+            e.Length = kNothing;
+            rowValid = CheckIntRow(row, value, messages);
+            if (rowValid) {
+                e.Length = 0;
+                e.Value = value;
+            }
+            break;
+        }
+        case IntText: {
+            const std::string &text = *static_cast<const std::string *>(e.Storage);
+            if (e.Holds(text))
+                break;
+            e.Length = kNothing;
+            int value = 0;
+            rowValid = CheckIntTextRow(row, text, messages, value);
+            if (rowValid)
+                e.Remember(text, value);
+            break;
+        }
+        case Decimal: {
+            const std::string &text = *static_cast<const std::string *>(e.Storage);
+            if (e.Holds(text))
+                break;
+            e.Length = kNothing;
+            long double value = 0;
+            rowValid = CheckDecimalRow(row, text, messages, value);
+            if (rowValid)
+                e.Remember(text, value);
+            break;
+        }
+        case Other: TDataIO::CheckRange(row, rowValid, 0, messages); break;
+        }
+        if (!rowValid)
+            valid = false;
+    }
+}
+
+void TCheckedRows::TextToValues(TDataItems &items)
+{
+    if (items.size() > UINT16_MAX) {
+        TDataIO::TextToValues(items);
+        return;
+    }
+    Bind(items);
+    for (const TEntry &e : Entries) {
+        switch (e.Kind) {
+        case Flag: *static_cast<bool *>(e.Number) = *static_cast<const bool *>(e.Storage); break;
+        case Int:
+            if (e.Number)
+                *static_cast<int *>(e.Number) = *static_cast<const int *>(e.Storage);
+            break;
+        case IntText:
+            if (!e.Number)
+                break;
+            if (e.Holds(*static_cast<const std::string *>(e.Storage)))
+                *static_cast<int *>(e.Number) = static_cast<int>(e.Value);
+            else
+                TDataIO::TextToValue(items[e.Row]);
+            break;
+        case Decimal:
+            if (!e.Number)
+                break;
+            if (e.Holds(*static_cast<const std::string *>(e.Storage)))
+                *static_cast<long double *>(e.Number) = e.Value;
+            else
+                TDataIO::TextToValue(items[e.Row]);
+            break;
+        case Other: TDataIO::TextToValue(items[e.Row]); break;
+        }
     }
 }
 

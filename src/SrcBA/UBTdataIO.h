@@ -28,6 +28,7 @@
 
 #include "platform/base/SharedText.h"
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <span>
@@ -262,6 +263,58 @@ public:
     // value (type 8: the memo's lines joined by CR LF); nothing for a row
     // without control or of type 4.
     static void GetFromControl(TDataItem &row, int index = 0);
+};
+
+// What one element's table held when it was last checked valid: per row the text
+// (or integer) that passed the range check and its number. A later check takes a row
+// whose text is unchanged as valid again, and a conversion takes its number, without
+// reading the row: both depend on the text and the row's bounds only. The texts are
+// compared as they stand, whoever wrote them; a row that failed its check is never
+// remembered. The memo points into the element, as its rows do: the owner clears it
+// whenever it builds the table anew, and a copy starts empty.
+class TCheckedRows {
+  public:
+    TCheckedRows() = default;
+    TCheckedRows(const TCheckedRows &) {}
+    TCheckedRows &operator=(const TCheckedRows &)
+    {
+        Clear();
+        return *this;
+    }
+
+    void Clear();
+    // TDataIO::CheckRanges and TDataIO::TextToValues (index 0) of `items`, with the
+    // same verdict, messages, numbers and conversion errors.
+    void CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages);
+    void TextToValues(TDataItems &items);
+
+  private:
+    enum TKind : uint8_t { Flag, Int, IntText, Decimal, Other };
+    static constexpr uint8_t kNothing = 0xFF; // Length of an entry that remembers nothing
+    struct TEntry {
+        const void *Storage = nullptr; // the row's bool, int or text
+        void *Number = nullptr;        // its twin field, or null
+        long double Value = 0;         // the number of the remembered text (or integer)
+        uint16_t Row = 0;
+        TKind Kind = Other;
+        uint8_t Length = kNothing; // of Text; 0 for a remembered integer
+        char Text[12] = {};
+        bool Holds(const std::string &text) const
+        {
+            if (Length == kNothing || text.size() != Length)
+                return false;
+            for (uint8_t i = 0; i < Length; ++i)
+                if (text[i] != Text[i])
+                    return false;
+            return true;
+        }
+        void Remember(const std::string &text, long double value);
+    };
+    void Bind(const TDataItems &items);
+
+    std::vector<TEntry> Entries; // rows with a check or a conversion, in row order
+    const TDataItem *Table = nullptr;
+    size_t TableSize = 0;
 };
 
 // Writes the row's value into its bound control with the control's change or

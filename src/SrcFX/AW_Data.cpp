@@ -334,19 +334,17 @@ void TData_AW::ReadFromList(const std::string&)
 
 void TData_AW::UpdateNumData()
 {
-    // The rows always point into this element; a table built for the current language
-    // only loses its control binding, as a rebuilt one would.
-    if (ItemsLanguage == LanguageIndex && DataItems.size() == AWRow::Count + 1)
-        for (TDataItem& row : DataItems)
-            row.Control = nullptr;
-    else
-        InitDataItems();
-    TDataIO::TextToValues(DataItems);
-    // A text such as "1e4000" evaluates to infinity; the check refuses it, and the
-    // twin keeps a finite number so that nothing downstream meets it.
-    for (const TDataItem& row : DataItems)
+    if (ItemsLanguage != LanguageIndex || DataItems.size() != AWRow::Count + 1) InitDataItems();
+    CheckedRows.TextToValues(DataItems);
+    // The rows always point into this element; a table kept for the current language
+    // only loses its control binding, as a rebuilt one would. A text such as "1e4000"
+    // evaluates to infinity; the check refuses it, and the twin keeps a finite number
+    // so that nothing downstream meets it.
+    for (TDataItem& row : DataItems) {
+        row.Control = nullptr;
         if (long double* const* n = std::get_if<long double*>(&row.Number); n && *n)
             if (!std::isfinite(**n)) **n = 0;
+    }
     ConvertSubElements(*this, NumData.Wall);
 }
 
@@ -367,7 +365,7 @@ void TData_AW::CheckPointElements(bool& valid, std::vector<std::string>& message
 
 void TData_AW::CheckData(bool& valid, std::vector<std::string>& messages)
 {
-    TDataIO::CheckRanges(DataItems, valid, messages);
+    CheckedRows.CheckRanges(DataItems, valid, messages);
     CheckAreaElements(valid, messages);
     CheckLineElements(valid, messages);
     CheckPointElements(valid, messages);

@@ -403,6 +403,7 @@ void TData_AW::InitDataItems()
         row.Number = RebaseNumber(row.Number, prototypeNumeric, NumData);
     }
     ItemsLanguage = LanguageIndex;
+    CheckedRows.Clear();
 }
 
 void TData_AW::BuildDataItemRows(TDataItems& items)

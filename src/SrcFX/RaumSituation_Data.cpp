@@ -55,18 +55,19 @@ void TData_Raum::InitDataItems()
 {
     BuildRaumDataItems(DataItems, Values, NumData);
     ItemsLanguage = LanguageIndex;
+    CheckedRows.Clear();
 }
 
 void TData_Raum::UpdateNumData()
 {
-    // The rows always point into this element; a table built for the current language
-    // only loses its control binding, as a rebuilt one would.
-    if (ItemsLanguage == LanguageIndex && DataItems.size() == RaumItemCount + 1)
-        for (TDataItem &row : DataItems)
-            row.Control = nullptr;
-    else
+    if (ItemsLanguage != LanguageIndex || DataItems.size() != RaumItemCount + 1)
         InitDataItems();
-    TDataIO::TextToValues(DataItems);
+    CheckedRows.TextToValues(DataItems);
+    // The rows always point into this element; a table kept for the current language
+    // only loses its control binding, as a rebuilt one would.
+    for (TDataItem &row : DataItems)
+        if (row.Control)
+            row.Control = nullptr;
 }
 
 std::string TData_Raum::GetName()
@@ -86,7 +87,7 @@ void TData_Raum::WriteToList(std::vector<std::string> &lines, int level)
 
 void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)
 {
-    TDataIO::CheckRanges(DataItems, valid, messages);
+    CheckedRows.CheckRanges(DataItems, valid, messages);
 }
 
 void TData_Raum::ReadFromList(const std::string &name)

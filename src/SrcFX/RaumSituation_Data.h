@@ -57,6 +57,7 @@ public:
 
 private:
     int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
+    TCheckedRows CheckedRows; // of DataItems; cleared whenever the table is built
 };
 
 class TFolder_RaumSituation : public TTreeElement {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -372,6 +373,120 @@ TEST(DataItems, TextToValuesAfterCheckRangesFollowsTheTexts)
     TDataIO::TextToValues(e.Items);
     EXPECT_EQ(e.Numeric.T_DEC, 6.0L);
     EXPECT_EQ(log.Boxes.Count(), 1);
+}
+
+// The memo of the texts last checked valid gives the verdict, messages, numbers and
+// conversion errors of the full pass, whatever the texts go through: each step edits
+// some texts of one element and runs both ways on it and on a twin element.
+TEST(DataItems, CheckedRowsGiveWhatTheFullPassGives)
+{
+    EventLog log;
+    TData_Test memoized, full;
+    TDataIO::SetDefaults(memoized.Items);
+    TDataIO::SetDefaults(full.Items);
+    TCheckedRows checked;
+    const std::vector<std::string> decimals = {"2.6",  "2.60", "-1.6", "0.0", "1e3",     "2*3", " 7.5 ", "1+",
+                                               "abc",  "",     "  ",   "1e4000", "10000", "9999.9", "-0.1",
+                                               "123456789.125", "0.000000000001", "3,5"};
+    const std::vector<std::string> integers = {"6", "06", "-1", "-2", "51", "4.5", "q", "", "2147483648"};
+    std::mt19937 random(7);
+    auto pick = [&](const std::vector<std::string> &from) { return from[random() % from.size()]; };
+    for (int step = 0; step < 400; ++step) {
+        const std::string dec = pick(decimals), decEmpty = pick(decimals), intText = pick(integers);
+        const int select = static_cast<int>(random() % 15) - 1, combo = static_cast<int>(random() % 6) - 2;
+        const std::vector<std::string> decs = {pick(decimals), pick(decimals)};
+        for (TData_Test *e : {&memoized, &full}) {
+            if (step % 3 != 1)
+                e->T_DEC = dec;
+            if (step % 4 == 0)
+                e->T_DECEMPTY = decEmpty;
+            if (step % 5 == 2)
+                e->T_INTTEXT = intText;
+            if (step % 7 == 3)
+                e->SELECT = select;
+            if (step % 6 == 5)
+                e->T_COMBO = combo;
+            if (step % 9 == 4)
+                e->T_DECS = decs;
+            e->T_CHK = step % 2;
+        }
+        bool validMemo = true, validFull = true;
+        std::vector<std::string> messagesMemo, messagesFull;
+        checked.CheckRanges(memoized.Items, validMemo, messagesMemo);
+        TDataIO::CheckRanges(full.Items, validFull, messagesFull);
+        ASSERT_EQ(validMemo, validFull) << "step " << step << " T_DEC '" << memoized.T_DEC << "'";
+        ASSERT_EQ(messagesMemo, messagesFull) << "step " << step;
+        const int boxes = log.Boxes.Count();
+        if (step % 8 != 7)
+            checked.TextToValues(memoized.Items);
+        const int boxesMemo = log.Boxes.Count() - boxes;
+        if (step % 8 != 7)
+            TDataIO::TextToValues(full.Items);
+        ASSERT_EQ(boxesMemo, log.Boxes.Count() - boxes - boxesMemo) << "step " << step;
+        const TNumericData_Test &m = memoized.Numeric, &f = full.Numeric;
+        ASSERT_TRUE(m.T_DEC == f.T_DEC || (std::isnan(m.T_DEC) && std::isnan(f.T_DEC))) << "step " << step;
+        ASSERT_EQ(m.T_DECEMPTY, f.T_DECEMPTY) << "step " << step;
+        ASSERT_EQ(m.T_INTTEXT, f.T_INTTEXT) << "step " << step;
+        ASSERT_EQ(m.SELECT, f.SELECT) << "step " << step;
+        ASSERT_EQ(m.T_COMBO, f.T_COMBO) << "step " << step;
+        ASSERT_EQ(m.T_CHK, f.T_CHK) << "step " << step;
+        ASSERT_EQ(m.T_DECS, f.T_DECS) << "step " << step;
+    }
+}
+
+// An invalid text after a valid one gives its message and its own number, not the one
+// remembered; the memo used on another table reads that table's texts.
+TEST(DataItems, CheckedRowsForgetAnInvalidTextAndFollowTheTable)
+{
+    EventLog log;
+    TData_Test e;
+    TDataIO::SetDefaults(e.Items);
+    TCheckedRows checked;
+    bool valid = true;
+    std::vector<std::string> m;
+    e.T_DEC = "12.75";
+    checked.CheckRanges(e.Items, valid, m);
+    checked.TextToValues(e.Items);
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+
+    e.T_DEC = "10000";
+    for (int pass = 1; pass <= 2; ++pass) {
+        checked.CheckRanges(e.Items, valid, m);
+        EXPECT_FALSE(valid);
+        ASSERT_EQ(m.size(), static_cast<size_t>(pass));
+        EXPECT_EQ(m.back(), "*  " + GetLngText("Test: Decimal") + "  :  " +
+                                GetLngText("Invalid input! (Maximum = ") + "9999.9000)");
+    }
+    checked.TextToValues(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 10000.0L);
+
+    // Back to the valid text: checked again (the invalid one was not remembered).
+    e.T_DEC = "12.75";
+    valid = true;
+    m.clear();
+    checked.CheckRanges(e.Items, valid, m);
+    checked.TextToValues(e.Items);
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+
+    TData_Test other;
+    TDataIO::SetDefaults(other.Items);
+    other.T_DEC = "7.5";
+    other.SELECT = 13;
+    checked.CheckRanges(other.Items, valid, m);
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(m.size(), 1u);
+    checked.TextToValues(other.Items);
+    EXPECT_EQ(other.Numeric.T_DEC, 7.5L);
+    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+
+    // A copied memo starts empty: it never points into the element it was copied from.
+    TCheckedRows copy(checked);
+    e.T_DEC = "8.25";
+    copy.TextToValues(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 8.25L);
+    EXPECT_EQ(log.Boxes.Count(), 0);
 }
 
 TEST(DataItems, CheckRangeMessagesByType)

@@ -365,6 +365,80 @@ TEST_F(RaumSituationData, CopyHasItsOwnTable)
     EXPECT_EQ(assigned.GetName(), copy.GetName());
 }
 
+// The numbers of every row of the twin and the results.
+void ExpectSameNumbers(TData_Raum &a, TData_Raum &b, const std::string &what)
+{
+    for (std::size_t i = 0; i < RaumItemCount; ++i) {
+        const TItemNumber &na = a.DataItems[i].Number, &nb = b.DataItems[i].Number;
+        if (auto *p = std::get_if<long double *>(&na))
+            EXPECT_EQ(**p, *std::get<long double *>(nb)) << what << " row " << i;
+        else if (auto *q = std::get_if<int *>(&na))
+            EXPECT_EQ(**q, *std::get<int *>(nb)) << what << " row " << i;
+        else if (auto *r = std::get_if<bool *>(&na))
+            EXPECT_EQ(**r, *std::get<bool *>(nb)) << what << " row " << i;
+    }
+    EXPECT_EQ(a.NumData.RwPrime, b.NumData.RwPrime) << what;
+    EXPECT_EQ(a.NumData.LnwPrime, b.NumData.LnwPrime) << what;
+}
+
+// An element calculated again and again takes the numbers of its unchanged texts from
+// its memo; after every edit it gives what a fresh copy gives, which checks and reads
+// every row: the same remarks, numbers and results, also across a language change.
+TEST_F(RaumSituationData, EditedElementCalculatesAsAFreshCopy)
+{
+    TData_Raum d("wall");
+    MakeWallCaseB(d);
+    d.Calculate(nullptr);
+    struct Edit {
+        const char *Key, *Text;
+        int Language;
+    };
+    const Edit edits[] = {
+        {"SE_L1_D", "0.2", 1},     {"SE_AREA", "-3", 1},      {"SE_AREA", "-3", 1},    {"SE_AREA", "10.40", 1},
+        {"F2_D1", "abc", 1},       {"F2_D1", "0.0", 1},       {"SE_L1_R", "2*1000", 1}, {"SE_WALLTYP", "1", 1},
+        {"SE_WALLTYP", "99", 1},   {"SE_WALLTYP", "0", 1},    {"F1_L1_D", "0.12", 3},  {"SE_AREA", "0", 3},
+        {"SE_AREA", "12.5", 1},    {"F3_L1_R", "1e3", 1},
+    };
+    for (const Edit &e : edits) {
+        LanguageIndex = e.Language;
+        Set(d, e.Key, e.Text);
+        TData_Raum fresh(d);
+        Infos.clear();
+        d.Calculate(nullptr);
+        const std::vector<std::string> remarks = Infos;
+        Infos.clear();
+        fresh.Calculate(nullptr);
+        const std::string what = std::string(e.Key) + " = " + e.Text;
+        EXPECT_EQ(remarks, Infos) << what;
+        ExpectSameNumbers(d, fresh, what);
+    }
+    LanguageIndex = 1;
+}
+
+// A copy of a calculated element checks its own texts, not the original's.
+TEST_F(RaumSituationData, CopyOfACalculatedElementChecksItsOwnTexts)
+{
+    TData_Raum original("o");
+    MakeWallCaseB(original);
+    original.Calculate(nullptr);
+    TData_Raum copy(original), assigned;
+    assigned.Calculate(nullptr);
+    assigned = original;
+    for (TData_Raum *d : {&copy, &assigned}) {
+        Set(*d, "SE_L1_D", "abc");
+        bool valid = true;
+        std::vector<std::string> messages;
+        d->CheckData(valid, messages);
+        EXPECT_FALSE(valid);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("SE_L1_D"), std::string::npos);
+    }
+    bool valid = true;
+    std::vector<std::string> messages;
+    original.CheckData(valid, messages);
+    EXPECT_TRUE(valid);
+}
+
 // The program's standard decides the SIA 181 values; New's calculation type goes into RESULT_RwC.
 TEST_F(RaumSituationData, ProgramSettingsReachTheElement)
 {
