@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,6 +177,33 @@ TEST(RoundTo1Decimal, ExactAtAndAroundHalves)
 }
 
 } // namespace
+
+// Values below 2^59 take a shortcut: around its edge, for zeros of either sign and
+// over many magnitudes the result must be the definition's to the last bit.
+TEST(RoundTo1Decimal, ShortcutGivesTheDefinitionsBits)
+{
+    auto definition = [](long double x) {
+        const long double r = std::truncl((std::fabs(x) + 0.05) * 10) / 10;
+        return std::signbit(x) ? -r : r;
+    };
+    std::vector<long double> xs{0.0L, 0.04999999999999999L, 0.05L, 0.15L, 7.25L, 999.95L};
+    for (long double edge : {0x1p59L, 0x1p63L / 10})
+        for (long double x = edge, below = edge, i = 0; i < 3; ++i) {
+            xs.push_back(x);
+            xs.push_back(below);
+            x = std::nextafter(x, std::numeric_limits<long double>::infinity());
+            below = std::nextafter(below, 0.0L);
+        }
+    std::mt19937_64 random(59);
+    for (int i = 0; i < 20000; ++i)
+        xs.push_back(std::ldexp(static_cast<long double>(random() >> 11), static_cast<int>(random() % 120) - 100));
+    for (long double x : xs)
+        for (long double v : {x, -x}) {
+            const long double got = RoundTo1Decimal(v), want = definition(v);
+            ASSERT_EQ(got, want) << static_cast<double>(v);
+            ASSERT_EQ(std::signbit(got), std::signbit(want)) << static_cast<double>(v);
+        }
+}
 
 TEST(RoundTo1Decimal, HalfAwayFromZeroWithoutIntegerOverflow)
 {
