@@ -9,6 +9,7 @@
 #include "calc/Junctions.h"
 #include "calc/Linings.h"
 #include "calc/MassLaw.h"
+#include "calc/Prefetch.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -347,15 +348,15 @@ void FlankPathValues(const TNumericData_AW& d, Flank& fl, int situation)
         const long double Rf = f.RW + SpectrumTerm(RwC, f);
         const long double RD = w.AW_R + SpectrumTerm(RwC, w.AW_C, w.AW_Ctr);
         const bool FOk = F.TYPE == 0, fOk = f.TYPE == 0;
-        SetUnlessTyped(fl.RFf, allowed && FOk && fOk
-                                   ? FlankPathR(RF, Rf, fl.dRFf.Value, fl.KFf.Value, SD, l)
-                                   : NotAvailable);
-        SetUnlessTyped(fl.RFd, allowed && FOk && wallMassive
-                                   ? FlankPathR(RF, RD, fl.dRFd.Value, fl.KFd.Value, SD, l)
-                                   : NotAvailable);
-        SetUnlessTyped(fl.RDf, allowed && fOk && wallMassive
-                                   ? FlankPathR(Rf, RD, fl.dRDf.Value, fl.KDf.Value, SD, l)
-                                   : NotAvailable);
+        TFlankJunction junction(SD, l);
+        // A typed path keeps its value: its computed value is not formed.
+        auto path = [&](AW_CHECKED_T& v, bool computable, long double Ri, long double Rj,
+                        const AW_CHECKED_T& dR, const AW_CHECKED_T& K) {
+            if (!v.CHK) v.Value = computable ? junction.PathR(Ri, Rj, dR.Value, K.Value) : NotAvailable;
+        };
+        path(fl.RFf, allowed && FOk && fOk, RF, Rf, fl.dRFf, fl.KFf);
+        path(fl.RFd, allowed && FOk && wallMassive, RF, RD, fl.dRFd, fl.KFd);
+        path(fl.RDf, allowed && fOk && wallMassive, Rf, RD, fl.dRDf, fl.KDf);
         for (AW_CHECKED_T* v : {&fl.RFf, &fl.RDf, &fl.RFd})
             v->Value = RoundTo1Decimal(v->Value);
         SetUnlessTyped(fl.R_RES, FlankResultR(fl.RFf.Value, fl.RDf.Value));
@@ -408,6 +409,7 @@ void FacadeFlanks(TNumericData_AW& d)
 
 void CalcAW(TNumericData_AW& d, const CALC_AW_ENV_T& env)
 {
+    PrefetchForUpdate(d);
     ResetComputed(d);
     MasonryChecks(d, env.LanguageIndex);
     if (!AreasValid(d)) {

@@ -8,8 +8,7 @@
 long double FlankPathR(long double Ri, long double Rj, long double dRij, long double Kij,
                        long double S, long double l)
 {
-    if (!(S > 0 && l > 0)) return NotAvailable;
-    return (Ri + Rj) / 2 + dRij + Kij + 10 * std::log10(S / l);
+    return TFlankJunction(S, l).PathR(Ri, Rj, dRij, Kij);
 }
 
 long double FlankValueChecked(long double value, bool switchedOff)

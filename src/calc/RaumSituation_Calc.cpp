@@ -6,6 +6,7 @@
 #include "calc/KCorrection.h"
 #include "calc/Linings.h"
 #include "calc/MassLaw.h"
+#include "calc/Prefetch.h"
 #include "calc/RaumSituation_OpenPoints.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/base/Numbers.h"
@@ -344,11 +345,11 @@ void CalcFlankKij(const Num &d, FLANKE_T &f)
 }
 
 // R_ij of two massive elements; missing when either value is missing.
-long double MassivePath(long double ri, long double rj, long double dR, long double K, long double S, long double l)
+long double MassivePath(long double ri, long double rj, long double dR, long double K, TFlankJunction &junction)
 {
     if (!IsAvailableLevel(ri) || !IsAvailableLevel(rj))
         return NotAvailable;
-    return FlankPathR(ri, rj, dR, K, S, l);
+    return junction.PathR(ri, rj, dR, K);
 }
 
 // Ff over a lightweight side from its Dn,f,w, normalised to the junction length and Ss.
@@ -369,16 +370,17 @@ void CalcFlankPaths(const Num &d, FLANKE_T &f)
     const long double rf = (fM && IsAvailableLevel(f.f.RW)) ? f.f.RW + SideTerm(f.f, mode) : NotAvailable;
     const long double rSE = (seM && IsAvailableLevel(se.RwSE)) ? se.RwSE + SeparatingTerm(se, mode) : NotAvailable;
     const long double S = se.AREA, l = f.L;
+    TFlankJunction junction(S, l);
     if (!f.CHK_RFf) {
         if (FM && fM)
-            f.RFf = MassivePath(rF, rf, f.dRFf, f.KFf, S, l);
+            f.RFf = MassivePath(rF, rf, f.dRFf, f.KFf, junction);
         else
             f.RFf = LightweightFfPath(FM ? f.f : f.F, mode, S, l);
     }
     if (!f.CHK_RFd)
-        f.RFd = MassivePath(rF, rSE, f.dRFd, f.KFd, S, l);
+        f.RFd = MassivePath(rF, rSE, f.dRFd, f.KFd, junction);
     if (!f.CHK_RDf)
-        f.RDf = MassivePath(rSE, rf, f.dRDf, f.KDf, S, l);
+        f.RDf = MassivePath(rSE, rf, f.dRDf, f.KDf, junction);
     f.RFf = FlankValueChecked(Round(f.RFf), f.CHK != 0);
     f.RFd = FlankValueChecked(Round(f.RFd), f.CHK != 0);
     f.RDf = FlankValueChecked(Round(f.RDf), f.CHK != 0);
@@ -580,6 +582,7 @@ void CalcSia(Num &d, long double lnTwWithoutCI, long double ciTerm)
 
 void CalcRaumSituation(TNumericData_Raum &d, const RAUM_CALC_SETTINGS_T &settings)
 {
+    PrefetchForUpdate(d);
     ResetResults(d);
     CalcVolume(d.R1);
     CalcVolume(d.R2);
