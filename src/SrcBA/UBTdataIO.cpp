@@ -17,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -100,34 +101,41 @@ bool IsDecimal(std::string_view text)
     }
 }
 
-std::vector<std::string> SplitFields(std::string_view value)
+// The comma-separated fields of an array line, trimmed; false unless there are exactly `count`.
+bool SplitFields(std::string_view value, std::string_view *fields, size_t count)
 {
-    std::vector<std::string> fields;
-    size_t start = 0;
+    size_t n = 0, start = 0;
     for (;;) {
         const size_t comma = value.find(',', start);
-        fields.emplace_back(Trim(value.substr(start, comma - start)));
+        if (n == count)
+            return false;
+        fields[n++] = Trim(value.substr(start, comma - start));
         if (comma == std::string_view::npos)
-            return fields;
+            return n == count;
         start = comma + 1;
     }
 }
 
 void ReadArray(TDataItem &row, std::string_view value)
 {
-    std::vector<std::string> fields = SplitFields(value);
-    if (fields.size() != static_cast<size_t>(row.Count))
+    const size_t count = static_cast<size_t>(row.Count > 0 ? row.Count : 0);
+    std::array<std::string_view, 32> few;
+    std::vector<std::string_view> many(count > few.size() ? count : 0);
+    const std::span<std::string_view> fields(count > few.size() ? many.data() : few.data(), count);
+    if (!SplitFields(value, fields.data(), count))
         Fail(TReadErrorKind::Other,
              ": " + IntToText(row.Count) + " values expected for element " + row.Key + ".");
     int dummy = 0;
-    for (const std::string &f : fields) {
+    for (std::string_view f : fields) {
         if (row.Type == DIT_INTARRAY && !TryTextToInt(f, dummy))
             Fail(TReadErrorKind::Other, ": Integer value expected for element " + row.Key + ".");
         if (row.Type == DIT_DECARRAY && !IsDecimal(f))
             Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
                                                  ". Decimal value automatically replaced with default value.\r\n");
     }
-    StoredArray(row) = std::move(fields);
+    std::vector<std::string> &stored = StoredArray(row);
+    for (size_t i = 0; i < count; ++i)
+        stored[i].assign(fields[i]);
 }
 
 void ReadValue(TDataItem &row, std::string_view value)
@@ -152,20 +160,22 @@ void ReadValue(TDataItem &row, std::string_view value)
             Stored<int>(row) = number;
         return;
     case DIT_DECIMAL: {
-        std::string text(trimmed);
-        if (text.find(',') != std::string::npos)
-            text = ReplaceAll(text, ",", ".");
+        // A decimal comma is read as a point.
+        std::string withPoint;
+        std::string_view text = trimmed;
+        if (text.find(',') != std::string_view::npos)
+            text = withPoint = ReplaceAll(text, ",", ".");
         if (!(text.empty() && (row.Flags & DIF_EMPTY_ALLOWED)) && !IsDecimal(text))
             Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
                                                  ". Decimal value automatically replaced with default value.\r\n");
-        Stored<std::string>(row) = std::move(text);
+        Stored<std::string>(row).assign(text);
         return;
     }
     case DIT_TEXT:
         Stored<std::string>(row).assign(value);
         return;
     case DIT_MEMO:
-        Stored<std::string>(row) = UnescapeMemo(std::string(value));
+        Stored<std::string>(row) = UnescapeMemo(value);
         return;
     default:
         SONITUS_ASSERT(IsArray(row.Type));
@@ -760,7 +770,7 @@ std::string EscapeMemo(const std::string &text)
     return out;
 }
 
-std::string UnescapeMemo(const std::string &text)
+std::string UnescapeMemo(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());

@@ -33,6 +33,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -82,20 +83,20 @@ using TItemNumber =
 // texts; tables built before keep theirs, which are never freed.
 struct TDataItem {
     int Index = 0;
+    int Type = DIT_END;
     TSharedText Key; // empty in the end row
     TSharedText Description;
-    int Type = DIT_END;
-    int Count = 0;
     TSharedText Default;
     TSharedText Min = "?";
     TSharedText Max = "?";
+    int Count = 0;
+    int ControlKind = CK_NONE;
     // Min and Max as numbers, converted once by AddDataItem for the range check
     // (NaN: that side is open). Change the bounds through SetItemBounds.
     long double MinValue = std::numeric_limits<long double>::quiet_NaN();
     long double MaxValue = std::numeric_limits<long double>::quiet_NaN();
     TItemText Text;
     TItemNumber Number;
-    int ControlKind = CK_NONE;
     TControl *Control = nullptr; // not owned; set by an editor's binding
     int Col = 0;
     int Row = 0;
@@ -335,4 +336,4 @@ const TDataItem *FindDataItem(const TDataItems &items, const std::string &key);
 // Memo escaping of the file: CR and LF become the two characters "\r" and
 // "\n"; a backslash that would read as the start of such a pair is doubled.
 std::string EscapeMemo(const std::string &text);
-std::string UnescapeMemo(const std::string &text);
+std::string UnescapeMemo(std::string_view text);

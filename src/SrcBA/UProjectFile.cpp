@@ -54,22 +54,35 @@ std::string KeyFrame(const std::string &what)
 }
 
 // The line at the cursor split as a key line; false at the end or without "=".
-bool TakeKeyLine(const std::string &key, std::string &value)
+// The value points into the line.
+bool TakeKeyLine(std::string_view key, std::string_view &value)
 {
     if (AtEnd()) {
         ReaderMessageLine = ProjectFileLineCount();
         return false;
     }
-    std::string found;
-    return SplitKeyLine(TakeLine(), found, value) && found == key;
+    std::string_view found;
+    return SplitKeyView(TakeLine(), found, value) && found == key;
+}
+
+bool IsLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// "<word> <block>", trimmed, without building the text.
+bool IsBlockLine(std::string_view line, std::string_view word, std::string_view block)
+{
+    line = Trim(line);
+    return line.size() == word.size() + 1 + block.size() && line.starts_with(word) && line[word.size()] == ' ' &&
+           line.ends_with(block);
 }
 
 } // namespace
 
-bool IsCommentOrEmpty(const std::string &line)
+bool IsCommentOrEmpty(std::string_view line)
 {
-    const size_t first = line.find_first_not_of(" \t\r\n");
-    return first == std::string::npos || line.compare(first, 2, "//") == 0;
+    size_t first = 0;
+    while (first < line.size() && IsLineBlank(line[first]))
+        ++first;
+    return first == line.size() || line.substr(first, 2) == "//";
 }
 
 bool SplitKeyView(std::string_view line, std::string_view &key, std::string_view &value)
@@ -106,84 +119,89 @@ std::string Indent(int level) { return std::string(static_cast<size_t>(level > 0
 
 void SkipCommentLines()
 {
-    while (ProjectFileLineIndex < ProjectFileLineCount() - 1 && IsCommentOrEmpty(ProjectFileLines[ProjectFileLineIndex]))
+    const int count = ProjectFileLineCount();
+    while (ProjectFileLineIndex < count - 1 && IsCommentOrEmpty(ProjectFileLines[ProjectFileLineIndex]))
         ++ProjectFileLineIndex;
     // The last line is skipped too when it is empty, so that a read at the end
     // reports the end instead of an empty key.
-    if (ProjectFileLineIndex == ProjectFileLineCount() - 1 && IsCommentOrEmpty(ProjectFileLines[ProjectFileLineIndex]))
+    if (ProjectFileLineIndex == count - 1 && IsCommentOrEmpty(ProjectFileLines[ProjectFileLineIndex]))
         ++ProjectFileLineIndex;
 }
 
-bool PeekKey(const std::string &key)
+bool PeekKey(std::string_view key)
 {
     if (AtEnd())
         return false;
     SkipCommentLines();
     if (AtEnd())
         return false;
-    std::string found, value;
-    return SplitKeyLine(ProjectFileLines[ProjectFileLineIndex], found, value) && found == key;
+    std::string_view found, value;
+    return SplitKeyView(ProjectFileLines[ProjectFileLineIndex], found, value) && found == key;
 }
 
-bool PeekBegin(const std::string &block)
+bool PeekBegin(std::string_view block)
 {
     SkipCommentLines();
-    return !AtEnd() && Trim(ProjectFileLines[ProjectFileLineIndex]) == "BEGIN " + block;
+    return !AtEnd() && IsBlockLine(ProjectFileLines[ProjectFileLineIndex], "BEGIN", block);
 }
 
-void ReadKeyValue(const std::string &key, std::string &value)
+namespace {
+
+std::string_view ReadKeyView(std::string_view key)
 {
+    std::string_view value;
     if (!TakeKeyLine(key, value))
-        throw EProjectRead(TReadErrorKind::Other, KeyFrame("the definition of " + key));
+        throw EProjectRead(TReadErrorKind::Other, KeyFrame("the definition of " + std::string(key)));
+    return value;
 }
 
-int ReadKeyInt(const std::string &key)
+} // namespace
+
+void ReadKeyValue(std::string_view key, std::string &value) { value.assign(ReadKeyView(key)); }
+
+int ReadKeyInt(std::string_view key)
 {
     SkipCommentLines();
-    std::string value;
-    ReadKeyValue(key, value);
+    const std::string_view value = ReadKeyView(key);
     int result = 0;
     if (!TryTextToInt(Trim(value), result))
-        throw EProjectRead(TReadErrorKind::Other, KeyFrame("an integer value of " + key));
+        throw EProjectRead(TReadErrorKind::Other, KeyFrame("an integer value of " + std::string(key)));
     return result;
 }
 
-bool ReadKeyBool(const std::string &key)
+bool ReadKeyBool(std::string_view key)
 {
     SkipCommentLines();
-    std::string value;
-    ReadKeyValue(key, value);
-    const std::string_view v = Trim(value);
+    const std::string_view v = Trim(ReadKeyView(key));
     if (v != "0" && v != "1")
-        throw EProjectRead(TReadErrorKind::Other, KeyFrame(key + " '0' oder '1'"));
+        throw EProjectRead(TReadErrorKind::Other, KeyFrame(std::string(key) + " '0' oder '1'"));
     return v == "1";
 }
 
 std::string ReadNodeName()
 {
     SkipCommentLines();
-    std::string value;
+    std::string_view value;
     if (!TakeKeyLine("NAME", value))
         throw EProjectRead(TReadErrorKind::Other, ReaderPlace("Name of node ('NAME') in file  ") + "NAME will be expected !");
-    return value;
+    return std::string(value);
 }
 
 namespace {
 
-void ExpectLine(const std::string &word, const std::string &block)
+void ExpectLine(std::string_view word, std::string_view block)
 {
     SkipCommentLines();
-    const std::string expected = word + " " + block;
-    if (AtEnd()) {
+    const bool atEnd = AtEnd();
+    if (atEnd)
         ReaderMessageLine = ProjectFileLineCount();
-        throw EProjectRead(TReadErrorKind::Other, ReaderPlace("In file ") + expected + " expected !");
-    }
-    if (Trim(TakeLine()) != expected)
-        throw EProjectRead(TReadErrorKind::Other, ReaderPlace("In file ") + expected + " expected !");
+    if (atEnd || !IsBlockLine(TakeLine(), word, block))
+        throw EProjectRead(TReadErrorKind::Other,
+                           ReaderPlace("In file ") + std::string(word) + " " + std::string(block) + " expected !");
 }
 
 } // namespace
 
-void ExpectBegin(int /*nodeType*/, const std::string &block) { ExpectLine("BEGIN", block); }
+void ExpectBegin(int /*nodeType*/, std::string_view block) { ExpectLine("BEGIN", block); }
 
-void ExpectEnd(int /*nodeType*/, const std::string &block) { ExpectLine("END", block); }
+void ExpectEnd(int /*nodeType*/, std::string_view block) { ExpectLine("END", block); }

@@ -63,22 +63,22 @@ private:
 // Line shape helpers. A key line is "KEY = value": the key is the trimmed
 // text before the first "=", the value the text after it with the one blank
 // the writer puts there removed (further blanks belong to the value).
-bool IsCommentOrEmpty(const std::string &line);
+bool IsCommentOrEmpty(std::string_view line);
 bool SplitKeyLine(const std::string &line, std::string &key, std::string &value);
 // The same without copies; the views point into line.
 bool SplitKeyView(std::string_view line, std::string_view &key, std::string_view &value);
 
 void SkipCommentLines();
-bool PeekKey(const std::string &key);
+bool PeekKey(std::string_view key);
 // True when the next line that is neither empty nor a comment is exactly
 // "BEGIN " + block (trimmed); the cursor moves over skipped lines only.
-bool PeekBegin(const std::string &block);
-void ReadKeyValue(const std::string &key, std::string &value);
-int ReadKeyInt(const std::string &key);
-bool ReadKeyBool(const std::string &key);
+bool PeekBegin(std::string_view block);
+void ReadKeyValue(std::string_view key, std::string &value);
+int ReadKeyInt(std::string_view key);
+bool ReadKeyBool(std::string_view key);
 std::string ReadNodeName();
-void ExpectBegin(int nodeType, const std::string &block);
-void ExpectEnd(int nodeType, const std::string &block);
+void ExpectBegin(int nodeType, std::string_view block);
+void ExpectEnd(int nodeType, std::string_view block);
 
 // "In file \r\n\n<path>\r\n\nat line: <n>\r\n\n" : the frame of the messages.
 std::string ReaderPlace(const std::string &inFile);

@@ -13,6 +13,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
 
+#include <cstring>
+
 namespace {
 
 TProjectNode *StackTop() { return ReaderNodeStack.empty() ? nullptr : ReaderNodeStack.back(); }
@@ -148,6 +150,22 @@ std::unique_ptr<TProjectNode> ReadProjectLines(std::vector<std::string> lines, c
     }
 }
 
+namespace {
+
+// Every line but one ended by a lone CR ends in LF: room for the lines of the files we write.
+size_t LineFeedCount(std::string_view text)
+{
+    size_t count = 0;
+    if (text.empty())
+        return 0;
+    for (const char *p = text.data(), *end = p + text.size();
+         (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
+        ++count;
+    return count;
+}
+
+} // namespace
+
 std::vector<std::string> FileTextLines(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
@@ -157,8 +175,10 @@ std::vector<std::string> FileTextLines(std::string_view bytes)
         legacy = LegacyToUtf8(bytes);
         bytes = legacy;
     }
-    const std::vector<std::string_view> views = SplitLines(bytes);
-    return std::vector<std::string>(views.begin(), views.end());
+    std::vector<std::string> lines;
+    lines.reserve(LineFeedCount(bytes) + 1);
+    ForEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
 }
 
 std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path)

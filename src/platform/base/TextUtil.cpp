@@ -8,16 +8,6 @@
 #include <emmintrin.h>
 #endif
 
-std::string_view Trim(std::string_view s)
-{
-    auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && ws(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && ws(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -32,22 +22,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 std::vector<std::string_view> SplitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    const char *p = text.data();
-    const char *end = p + text.size();
-    while (p < end) {
-        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-        const char *stop = lf ? lf : end;
-        // A CR inside the piece ends a line of its own (old Mac files); one just
-        // before the LF belongs to a CR LF.
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
-        if (cr && cr + 1 < stop) {
-            lines.emplace_back(p, static_cast<size_t>(cr - p));
-            p = cr + 1;
-            continue;
-        }
-        lines.emplace_back(p, static_cast<size_t>((cr ? cr : stop) - p));
-        p = lf ? lf + 1 : (cr ? cr + 1 : end);
-    }
+    ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 

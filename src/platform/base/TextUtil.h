@@ -1,16 +1,46 @@
 #pragma once
 // Small text helpers shared by the codecs (UTF-8 std::string everywhere).
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trim(std::string_view s);          // blanks, tabs, CR and LF at both ends
+// Blanks, tabs, CR and LF at both ends (inline: the file reader trims every line).
+inline std::string_view Trim(std::string_view s)
+{
+    auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && ws(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && ws(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
 bool EqualsNoCase(std::string_view a, std::string_view b);  // ASCII letters only
 
 // Physical lines of a text: LF, CR LF and CR end a line; a final line end adds no line.
 std::vector<std::string_view> SplitLines(std::string_view text);
+// The same lines handed to `take` one by one, for callers that store them their own way.
+template <class F> void ForEachLine(std::string_view text, F &&take)
+{
+    const char *p = text.data();
+    const char *end = p + text.size();
+    while (p < end) {
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char *stop = lf ? lf : end;
+        // A CR inside the piece ends a line of its own (old Mac files); one just
+        // before the LF belongs to a CR LF.
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
+        if (cr && cr + 1 < stop) {
+            take(std::string_view(p, static_cast<size_t>(cr - p)));
+            p = cr + 1;
+            continue;
+        }
+        take(std::string_view(p, static_cast<size_t>((cr ? cr : stop) - p)));
+        p = lf ? lf + 1 : (cr ? cr + 1 : end);
+    }
+}
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
