@@ -685,6 +685,18 @@ void TCheckedRows::TextToValues(TDataItems &items)
     }
 }
 
+void DropControlBinding(TDataItems &items, uint64_t &unboundAt)
+{
+    // The count starts at 0 and only grows: after a binding it is never 0 again.
+    const uint64_t bindings = TRowControl::Bindings();
+    if (unboundAt == bindings + 1)
+        return;
+    for (TDataItem &row : items)
+        if (row.Control)
+            row.Control = nullptr;
+    unboundAt = bindings + 1;
+}
+
 bool TDataIO::ReadItems(TDataItems &items, size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow)
 {
     for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
@@ -790,7 +802,7 @@ std::string UnescapeMemo(std::string_view text)
 
 namespace {
 
-template <class C> C *ControlAs(const TDataItem &row) { return dynamic_cast<C *>(row.Control); }
+template <class C> C *ControlAs(const TDataItem &row) { return dynamic_cast<C *>(row.Control.get()); }
 
 void RequireSuitableControl(bool controlSuitsType) { SONITUS_ASSERT(controlSuitsType); }
 

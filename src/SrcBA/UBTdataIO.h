@@ -28,6 +28,7 @@
 
 #include "platform/base/SharedText.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -81,6 +82,42 @@ using TItemNumber =
 // (RowPrototype): they are shared texts, so the per-element copy of a table is a
 // plain copy of the rows. A language change builds a new prototype with new
 // texts; tables built before keep theirs, which are never freed.
+// The control a row is bound to (not owned), used as a TControl *. Every binding (a
+// control put into a row, by assignment or by copying a bound row) is counted, so that
+// a table seen unbound is known to stay unbound until the next binding anywhere.
+class TRowControl {
+  public:
+    TRowControl() = default;
+    TRowControl(TControl *control) : P(control) { Count(); }
+    TRowControl(const TRowControl &other) : P(other.P) { Count(); }
+    TRowControl &operator=(const TRowControl &other)
+    {
+        P = other.P;
+        Count();
+        return *this;
+    }
+    TRowControl &operator=(TControl *control)
+    {
+        P = control;
+        Count();
+        return *this;
+    }
+    operator TControl *() const { return P; }
+    TControl *operator->() const { return P; }
+    TControl *get() const { return P; }
+    // How many bindings the program has made so far.
+    static uint64_t Bindings() { return BindingCount.load(std::memory_order_relaxed); }
+
+  private:
+    void Count()
+    {
+        if (P)
+            BindingCount.fetch_add(1, std::memory_order_relaxed);
+    }
+    TControl *P = nullptr;
+    static inline std::atomic<uint64_t> BindingCount{0};
+};
+
 struct TDataItem {
     int Index = 0;
     int Type = DIT_END;
@@ -97,7 +134,7 @@ struct TDataItem {
     long double MaxValue = std::numeric_limits<long double>::quiet_NaN();
     TItemText Text;
     TItemNumber Number;
-    TControl *Control = nullptr; // not owned; set by an editor's binding
+    TRowControl Control; // not owned; set by an editor's binding
     int Col = 0;
     int Row = 0;
     int Vertical = 0;
@@ -317,6 +354,11 @@ class TCheckedRows {
     const TDataItem *Table = nullptr;
     size_t TableSize = 0;
 };
+
+// Drops the control binding of every row, as building the table anew would. The rows
+// are visited only when some row anywhere was bound since this table was last seen
+// unbound (`unboundAt` keeps that binding count; 0: never seen).
+void DropControlBinding(TDataItems &items, uint64_t &unboundAt);
 
 // Writes the row's value into its bound control with the control's change or
 // click handler detached; nothing for a row without control or of types 4 and

@@ -336,15 +336,13 @@ void TData_AW::UpdateNumData()
 {
     if (ItemsLanguage != LanguageIndex || DataItems.size() != AWRow::Count + 1) InitDataItems();
     CheckedRows.TextToValues(DataItems);
+    // A text such as "1e4000" evaluates to infinity; the check refuses it, and the
+    // twin keeps a finite number so that nothing downstream meets it.
+    for (long double* n : DecimalTwins)
+        if (!std::isfinite(*n)) *n = 0;
     // The rows always point into this element; a table kept for the current language
-    // only loses its control binding, as a rebuilt one would. A text such as "1e4000"
-    // evaluates to infinity; the check refuses it, and the twin keeps a finite number
-    // so that nothing downstream meets it.
-    for (TDataItem& row : DataItems) {
-        row.Control = nullptr;
-        if (long double* const* n = std::get_if<long double*>(&row.Number); n && *n)
-            if (!std::isfinite(**n)) **n = 0;
-    }
+    // only loses its control binding, as a rebuilt one would.
+    DropControlBinding(DataItems, UnboundAt);
     ConvertSubElements(*this, NumData.Wall);
 }
 

@@ -100,6 +100,8 @@ class TData_AW : public TTreeElement {
   private:
     int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
     TCheckedRows CheckedRows; // of DataItems; cleared whenever the table is built
+    std::vector<long double*> DecimalTwins; // the rows' decimal fields in NumData, by InitDataItems
+    uint64_t UnboundAt = 0;                 // for DropControlBinding
     // The storage of a row of this type.
     TItemText ItemStorage(int row, int type);
     // Rows AW_AREAS, AW_LINES and AW_POINTS share one text.

@@ -65,9 +65,7 @@ void TData_Raum::UpdateNumData()
     CheckedRows.TextToValues(DataItems);
     // The rows always point into this element; a table kept for the current language
     // only loses its control binding, as a rebuilt one would.
-    for (TDataItem &row : DataItems)
-        if (row.Control)
-            row.Control = nullptr;
+    DropControlBinding(DataItems, UnboundAt);
 }
 
 std::string TData_Raum::GetName()

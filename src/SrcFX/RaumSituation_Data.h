@@ -58,6 +58,7 @@ public:
 private:
     int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
     TCheckedRows CheckedRows; // of DataItems; cleared whenever the table is built
+    uint64_t UnboundAt = 0;   // for DropControlBinding
 };
 
 class TFolder_RaumSituation : public TTreeElement {

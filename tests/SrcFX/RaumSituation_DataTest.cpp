@@ -9,6 +9,8 @@
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/UProjectFile.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
 #include "platform/base/Files.h"
 
 #include <gtest/gtest.h>
@@ -437,6 +439,21 @@ TEST_F(RaumSituationData, CopyOfACalculatedElementChecksItsOwnTexts)
     std::vector<std::string> messages;
     original.CheckData(valid, messages);
     EXPECT_TRUE(valid);
+}
+
+// A converted table carries no control binding, however often it is converted.
+TEST_F(RaumSituationData, UpdateNumDataDropsTheBinding)
+{
+    TForm form(nullptr);
+    TEdit *edit = form.Create<TEdit>("ed", &form, 0, 0, 80, 20);
+    TData_Raum d;
+    for (int pass = 0; pass < 3; ++pass) {
+        d.DataItems[static_cast<std::size_t>(Row(d, "SE_AREA"))].Control = edit;
+        d.UpdateNumData();
+        for (const TDataItem &row : d.DataItems)
+            ASSERT_EQ(row.Control.get(), nullptr) << "pass " << pass << " row " << row.Index;
+        d.Calculate(nullptr);
+    }
 }
 
 // The program's standard decides the SIA 181 values; New's calculation type goes into RESULT_RwC.
