@@ -144,16 +144,16 @@ bool AreasValid(const TNumericData_AW& d)
 }
 
 // Mass-law Rw of a massive construction of area mass m; 999.9 without mass.
-long double MassLawOrMissing(int wallType, long double m, bool& outOfRange)
+long double MassLawOrMissing(TMassLawMemo& massLaw, int wallType, long double m, bool& outOfRange)
 {
     if (!(m > 0)) return NotAvailable;
-    const MASSLAW_RW_T r = MassLawRwAW(wallType, m);
+    const MASSLAW_RW_T r = massLaw(wallType, m);
     if (r.OutOfRange == 1) outOfRange = true;
     return r.Rw;
 }
 
 // Outer construction F<i>: mass law, heavy facing, or the catalogue values in the facade.
-void OuterFlankConstruction(Flank& fl, int situation)
+void OuterFlankConstruction(Flank& fl, int situation, TMassLawMemo& massLaw)
 {
     Side& F = fl.F;
     if (F.TYPE != 0) {
@@ -168,9 +168,9 @@ void OuterFlankConstruction(Flank& fl, int situation)
     }
     if (!F.CHK_M) F.M = AreaMass(F.Layers);
     if (F.CHK_RW) return;
-    F.RW = MassLawOrMissing(F.Layers.WALLTYP, F.M, F.OutOfMassRange);
+    F.RW = MassLawOrMissing(massLaw, F.Layers.WALLTYP, F.M, F.OutOfMassRange);
     if (F.M > 0 && F.CHK_VS && F.VS_Typ > 6) {
-        const long double faced = MassLawRwAW(F.Layers.WALLTYP, F.M + F.VS_M).Rw;
+        const long double faced = massLaw(F.Layers.WALLTYP, F.M + F.VS_M).Rw;
         if (F.VS_Typ == 7)
             F.VS_dR = faced - F.RW + 5;
         else if (F.VS_Typ == 8)
@@ -179,7 +179,7 @@ void OuterFlankConstruction(Flank& fl, int situation)
 }
 
 // Room-side construction f<i>; it carries no heavy facing.
-void RoomFlankConstruction(Flank& fl, int situation)
+void RoomFlankConstruction(Flank& fl, int situation, TMassLawMemo& massLaw)
 {
     Side& f = fl.f;
     if (f.TYPE != 0 || !(f.AREA > 0) || situation == AW_FacadeSituation) {
@@ -188,15 +188,15 @@ void RoomFlankConstruction(Flank& fl, int situation)
         return;
     }
     if (!f.CHK_M) f.M = AreaMass(f.Layers);
-    if (!f.CHK_RW) f.RW = MassLawOrMissing(f.Layers.WALLTYP, f.M, f.OutOfMassRange);
+    if (!f.CHK_RW) f.RW = MassLawOrMissing(massLaw, f.Layers.WALLTYP, f.M, f.OutOfMassRange);
 }
 
-void FlankConstructions(TNumericData_AW& d)
+void FlankConstructions(TNumericData_AW& d, TMassLawMemo& massLaw)
 {
     for (int i = 0; i < 4; ++i) {
         Flank& fl = d.Flank[i];
-        OuterFlankConstruction(fl, d.AW_Sit_F[i]);
-        RoomFlankConstruction(fl, d.AW_Sit_F[i]);
+        OuterFlankConstruction(fl, d.AW_Sit_F[i], massLaw);
+        RoomFlankConstruction(fl, d.AW_Sit_F[i], massLaw);
         if ((i == 0 || i == 2) && !fl.CHK) {
             const long double m = d.AW_Sit_F[i] == AW_FacadeSituation ? fl.F.M : fl.f.M;
             (i == 0 ? d.FacingMassFlank1 : d.FacingMassFlank3) = m;
@@ -205,7 +205,7 @@ void FlankConstructions(TNumericData_AW& d)
 }
 
 // The wall D; its type-7 facing takes its base from the facing masses of flanks 1 and 3.
-void WallConstruction(TNumericData_AW& d)
+void WallConstruction(TNumericData_AW& d, TMassLawMemo& massLaw)
 {
     Wall& w = d.Wall;
     if (w.AW_TYPE != 0) {
@@ -223,10 +223,10 @@ void WallConstruction(TNumericData_AW& d)
         w.AW_R = NotAvailable;
         return;
     }
-    MASSLAW_RW_T last = MassLawRwAW(w.Layers.WALLTYP, w.AW_M);
+    MASSLAW_RW_T last = massLaw(w.Layers.WALLTYP, w.AW_M);
     w.AW_R = last.Rw;
     if (w.AW_CHK_VS1 && w.AW_VS1_Typ > 6) {
-        last = MassLawRwAW(w.Layers.WALLTYP, w.AW_M + w.AW_VS1_M);
+        last = massLaw(w.Layers.WALLTYP, w.AW_M + w.AW_VS1_M);
         if (w.AW_VS1_Typ == 7) {
             const int n = d.FacingMassFlank1 > 0 && d.FacingMassFlank3 > 0 ? 2 : 1;
             const long double base =
@@ -416,8 +416,9 @@ void CalcAW(TNumericData_AW& d, const CALC_AW_ENV_T& env)
         d.Wall.AW_R = NotAvailable;
         return;
     }
-    FlankConstructions(d);
-    WallConstruction(d);
+    TMassLawMemo massLaw;
+    FlankConstructions(d, massLaw);
+    WallConstruction(d, massLaw);
     if (!WallAvailable(d.Wall)) d.Wall.AW_R = NotAvailable;
     WallDirect(d);
     AllFlankPaths(d);

@@ -22,6 +22,34 @@ struct MASSLAW_RW_T {
 // Wall types 7 and above have no equation: Rw 0, flag 0.
 MASSLAW_RW_T MassLawRwAW(int wallType, long double m);
 
+// The mass law for the constructions of one element: constructions alike (same wall
+// type and m') share one result instead of forming it again. Lives for one calculation.
+class TMassLawMemo {
+  public:
+    MASSLAW_RW_T operator()(int wallType, long double m)
+    {
+        for (int i = 0; i < count; ++i)
+            if (wallTypes[i] == wallType && masses[i] == m) return {rws[i], outOfRange[i]};
+        const MASSLAW_RW_T r = MassLawRwAW(wallType, m);
+        if (count < kCapacity) {
+            wallTypes[count] = wallType;
+            masses[count] = m;
+            rws[count] = r.Rw;
+            outOfRange[count] = r.OutOfRange;
+            ++count;
+        }
+        return r;
+    }
+
+  private:
+    static constexpr int kCapacity = 16;
+    int count = 0;
+    int wallTypes[kCapacity];
+    long double masses[kCapacity];
+    long double rws[kCapacity];
+    unsigned char outOfRange[kCapacity];
+};
+
 // The room situation and the catalogue dialogs use the same equations.
 inline MASSLAW_RW_T MassLawRwRaum(int wallType, long double m)
 {

@@ -164,7 +164,7 @@ bool AreasComputable(const Num &d)
 
 // ---- steps 6 to 8: constructions -------------------------------------------------------
 
-void CalcSeparatingElement(TRENNBAUTEIL_T &se)
+void CalcSeparatingElement(TRENNBAUTEIL_T &se, TMassLawMemo &massLaw)
 {
     long double rsw = NotAvailable;
     if (IsMassive(se.TYPE)) {
@@ -173,7 +173,7 @@ void CalcSeparatingElement(TRENNBAUTEIL_T &se)
         if (se.CHK_R) {
             rsw = se.R;
         } else if (se.M > 0.0L) {
-            const MASSLAW_RW_T ml = MassLawRwRaum(se.Layers.WALLTYP, se.M);
+            const MASSLAW_RW_T ml = massLaw(se.Layers.WALLTYP, se.M);
             rsw = ml.Rw;
             se.SeMassOutOfRange = ml.OutOfRange;
         }
@@ -192,7 +192,7 @@ void CalcSeparatingElement(TRENNBAUTEIL_T &se)
 }
 
 // Returns the mass-law out-of-range flag of the side.
-flag_t CalcFlankSide(FLANK_SIDE_T &s)
+flag_t CalcFlankSide(FLANK_SIDE_T &s, TMassLawMemo &massLaw)
 {
     flag_t outOfRange = 0;
     if (IsMassive(s.TYPE)) {
@@ -201,7 +201,7 @@ flag_t CalcFlankSide(FLANK_SIDE_T &s)
         if (!s.CHK_RW) {
             s.RW = NotAvailable;
             if (s.M > 0.0L) {
-                const MASSLAW_RW_T ml = MassLawRwRaum(s.Layers.WALLTYP, s.M);
+                const MASSLAW_RW_T ml = massLaw(s.Layers.WALLTYP, s.M);
                 s.RW = ml.Rw;
                 outOfRange = ml.OutOfRange;
             }
@@ -589,10 +589,11 @@ void CalcRaumSituation(TNumericData_Raum &d, const RAUM_CALC_SETTINGS_T &setting
     CalcProductFlags(d, settings.LanguageIndex);
     CalcJunctionKinds(d);
     if (AreasComputable(d)) {
-        CalcSeparatingElement(d.SE);
+        TMassLawMemo massLaw;
+        CalcSeparatingElement(d.SE, massLaw);
         for (FLANKE_T &f : d.Flank) {
-            f.MassOutOfRangeR1 = CalcFlankSide(f.F);
-            f.MassOutOfRangeR2 = CalcFlankSide(f.f);
+            f.MassOutOfRangeR1 = CalcFlankSide(f.F, massLaw);
+            f.MassOutOfRangeR2 = CalcFlankSide(f.f, massLaw);
         }
         CalcLinings(d);
         CalcDirectPath(d);
