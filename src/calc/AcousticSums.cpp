@@ -21,18 +21,6 @@ long double TransmittedEnergy(long double reduction)
     return Energy(-reduction);
 }
 
-bool IsAvailableLevel(long double r)
-{
-    return std::isfinite(r) && r > 0.0L && r < MissingFrom;
-}
-
-long double SafeLg10(long double x)
-{
-    if (!(x > 0.0L) || !std::isfinite(x))
-        return NotAvailable;
-    return std::log10(x);
-}
-
 long double EnergeticSum(std::span<const long double> reductions)
 {
     long double sum = 0.0L;
@@ -155,12 +143,6 @@ long double SiaCv(long double volume)
         if (volume < step.below)
             return step.cv;
     return kCvLargest;
-}
-
-long double Dot3(long double a, long double b, long double c,
-                 long double d, long double e, long double f)
-{
-    return a * d + b * e + c * f;
 }
 
 long double WallDensityFromRDK(int mortar, int rdkIndex)

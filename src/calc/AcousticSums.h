@@ -1,6 +1,7 @@
 #pragma once
 // Small acoustic helpers shared by every calculation: energetic sums of levels,
 // the room normalisations, the SIA 181 volume term and the masonry helpers.
+#include <cmath>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -15,7 +16,10 @@ inline constexpr long double MissingFrom = 999.0L;
 inline constexpr long double MinComputableArea = 0.5L;
 
 // True for a usable sound reduction value: above 0 and below the missing mark.
-bool IsAvailableLevel(long double r);
+inline bool IsAvailableLevel(long double r)
+{
+    return std::isfinite(r) && r > 0.0L && r < MissingFrom;
+}
 
 // 10^(-R/10): the energy a path of reduction index R lets through, the exponent
 // formed in double precision as in every sum below.
@@ -35,8 +39,13 @@ long double EnergeticSumOfAvailable(std::initializer_list<long double> reduction
 long double EnergeticLevelSum(std::span<const long double> levels);
 long double EnergeticLevelSum(std::initializer_list<long double> levels);
 
-// 10 lg x, NotAvailable for x <= 0 (never NaN or -inf).
-long double SafeLg10(long double x);
+// lg x, NotAvailable for x <= 0 (never NaN or -inf).
+inline long double SafeLg10(long double x)
+{
+    if (!(x > 0.0L) || !std::isfinite(x))
+        return NotAvailable;
+    return std::log10(x);
+}
 
 // DnT,w = R'w + 10 lg(0.32 V / S) (T0 = 0.5 s), unrounded; NotAvailable when
 // R'w is not available or V or S is not positive.
@@ -50,8 +59,11 @@ long double DnwFromRw(long double rw, long double area);
 long double SiaCv(long double volume);
 
 // a*d + b*e + c*f, unrounded (area mass of three layers from thicknesses and densities).
-long double Dot3(long double a, long double b, long double c,
-                 long double d, long double e, long double f);
+inline long double Dot3(long double a, long double b, long double c,
+                        long double d, long double e, long double f)
+{
+    return a * d + b * e + c * f;
+}
 
 // Masonry density in kg/m3 from the mortar index (0 normal, 1 thin-bed, 2 lightweight)
 // and the density-class index 0..18; other indices count as class 0, other mortars give 0.

@@ -11,12 +11,6 @@ long double FlankPathR(long double Ri, long double Rj, long double dRij, long do
     return TFlankJunction(S, l).PathR(Ri, Rj, dRij, Kij);
 }
 
-long double FlankValueChecked(long double value, bool switchedOff)
-{
-    if (switchedOff || value < 0 || value > MissingFrom) return NotAvailable;
-    return value;
-}
-
 long double FlankResultR(long double RFf, long double RDf)
 {
     return RoundTo1Decimal(EnergeticSum({RFf, RDf}));

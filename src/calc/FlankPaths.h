@@ -37,7 +37,11 @@ class TFlankJunction {
 
 // A path or flank value after its range check: NotAvailable when the flank is
 // switched off or the value lies below 0 or above 999.0.
-long double FlankValueChecked(long double value, bool switchedOff);
+inline long double FlankValueChecked(long double value, bool switchedOff)
+{
+    if (switchedOff || value < 0 || value > MissingFrom) return NotAvailable;
+    return value;
+}
 
 // The flank's value over its paths Ff and Df, rounded to 0.1. Two unavailable paths
 // give 996.9, which every reader treats as missing.

@@ -4,36 +4,6 @@
 
 #include "platform/base/Numbers.h"
 
-long double K13T(long double M)
-{
-    return M < 0.215L ? 5.7L + 14.1L * M + 5.7L * M * M : 8.0L + 6.8L * M;
-}
-
-long double K12T(long double M)
-{
-    return 4.7L + 5.7L * M * M;
-}
-
-long double K13X(long double M)
-{
-    return M < 0.182L ? 8.7L + 17.1L * M + 5.7L * M * M : 9.6L + 11.0L * M;
-}
-
-long double K12X(long double M)
-{
-    return 5.7L + 15.4L * M * M;
-}
-
-long double KL(long double M)
-{
-    return 2.7L + 2.7L * M * M;
-}
-
-long double KV(long double M)
-{
-    return 5 * M * M - 5;
-}
-
 long double KijWithLowerBound(long double K, long double l, long double Si, long double Sj)
 {
     if (!(l > 0 && Si > 0 && Sj > 0)) return K;

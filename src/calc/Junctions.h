@@ -4,14 +4,32 @@
 // junction table of the external wall.
 
 // Rigid T junction: K13 straight through, K12 around the corner.
-long double K13T(long double M);
-long double K12T(long double M);
+inline long double K13T(long double M)
+{
+    return M < 0.215L ? 5.7L + 14.1L * M + 5.7L * M * M : 8.0L + 6.8L * M;
+}
+inline long double K12T(long double M)
+{
+    return 4.7L + 5.7L * M * M;
+}
 // Rigid cross junction.
-long double K13X(long double M);
-long double K12X(long double M);
+inline long double K13X(long double M)
+{
+    return M < 0.182L ? 8.7L + 17.1L * M + 5.7L * M * M : 9.6L + 11.0L * M;
+}
+inline long double K12X(long double M)
+{
+    return 5.7L + 15.4L * M * M;
+}
 // Junctions with a lightweight element.
-long double KL(long double M);
-long double KV(long double M);
+inline long double KL(long double M)
+{
+    return 2.7L + 2.7L * M * M;
+}
+inline long double KV(long double M)
+{
+    return 5 * M * M - 5;
+}
 
 // An index raised to its minimum 10 lg(l (1/Si + 1/Sj)), rounded to 0.1; on a tie the
 // index itself. Without a positive length and areas there is no minimum: K as given.

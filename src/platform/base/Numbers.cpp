@@ -298,9 +298,6 @@ std::string FormatFixed(long double value, int precision, int digits)
 
 void SetCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
-namespace {
-
-// |x| from 2^59 on, NaN and infinities.
 long double RoundTo1DecimalLarge(long double x)
 {
     if (!std::isfinite(x))
@@ -316,24 +313,4 @@ long double RoundTo1DecimalLarge(long double x)
     }
     const long double rounded = whole / 10;
     return std::signbit(x) ? -rounded : rounded;
-}
-
-} // namespace
-
-long double RoundTo1Decimal(long double x)
-{
-    // Below 2^59 the scaled value stays below 2^63, where the 64-bit significand makes
-    // adding and removing 2^63 round to an integer without touching the FPU control word
-    // (truncl and integer casts do). The step back to the truncation is taken from a
-    // table: a branch on it is mispredicted about every second call.
-    static constexpr float kStepBack[2] = {0.0f, 1.0f};
-    const long double a = std::fabs(x);
-    if (!(a < 0x1p59L))
-        return RoundTo1DecimalLarge(x);
-    if (x == 0)
-        return x; // keeps the sign of a zero
-    const long double scaled = (a + 0.05) * 10;
-    const long double nearest = (scaled + 0x1p63L) - 0x1p63L;
-    const long double rounded = (nearest - kStepBack[nearest > scaled]) / 10;
-    return x < 0 ? -rounded : rounded;
 }

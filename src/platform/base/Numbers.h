@@ -2,6 +2,7 @@
 // Text <-> number conversions that ignore the process locale: the decimal
 // separator is always the point (the GUI library sets the locale from the
 // environment, so strtod/printf would use a comma on a German desktop).
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -34,4 +35,21 @@ void SetCNumericLocale();
 // and the sign is put back (2.25 -> 2.3, -2.25 -> -2.3). The truncation is done in
 // extended precision, so large values stay defined; NaN and infinities come back as
 // they are.
-long double RoundTo1Decimal(long double x);
+long double RoundTo1DecimalLarge(long double x); // |x| from 2^59 on, NaN, infinities
+inline long double RoundTo1Decimal(long double x)
+{
+    // Below 2^59 the scaled value stays below 2^63, where the 64-bit significand makes
+    // adding and removing 2^63 round to an integer without touching the FPU control word
+    // (truncl and integer casts do). The step back to the truncation is taken from a
+    // table: a branch on it is mispredicted about every second call.
+    static constexpr float kStepBack[2] = {0.0f, 1.0f};
+    const long double a = std::fabs(x);
+    if (!(a < 0x1p59L))
+        return RoundTo1DecimalLarge(x);
+    if (x == 0)
+        return x; // keeps the sign of a zero
+    const long double scaled = (a + 0.05) * 10;
+    const long double nearest = (scaled + 0x1p63L) - 0x1p63L;
+    const long double rounded = (nearest - kStepBack[nearest > scaled]) / 10;
+    return x < 0 ? -rounded : rounded;
+}
