@@ -34,12 +34,12 @@ inline void ReadLinesWithGetline(benchmark::State &state, const std::string &tex
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-// Reads the project text into a tree, once per iteration.
-inline void ReadProjectText(benchmark::State &state, const std::string &text)
+// Reads the project text into a tree as a file is read, once per iteration.
+inline void TimeProjectReads(benchmark::State &state, const std::string &text)
 {
     TMessageBoxScript boxes;
     for (auto _ : state) {
-        auto root = ReadProjectLines(FileTextLines(text), "bench.son");
+        auto root = ReadProjectText(text, "bench.son");
         benchmark::DoNotOptimize(root.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));

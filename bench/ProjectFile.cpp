@@ -27,7 +27,7 @@ const std::string &ProjectText()
 
 void BM_ReadProject(benchmark::State &state)
 {
-    ReadProjectText(state, ProjectText());
+    TimeProjectReads(state, ProjectText());
 }
 BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
 

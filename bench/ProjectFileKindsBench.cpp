@@ -27,7 +27,7 @@ const std::string &ProjectText()
 
 void BM_ReadProjectRoomAndWallKinds(benchmark::State &state)
 {
-    ReadProjectText(state, ProjectText());
+    TimeProjectReads(state, ProjectText());
 }
 BENCHMARK(BM_ReadProjectRoomAndWallKinds)->Unit(benchmark::kMillisecond);
 

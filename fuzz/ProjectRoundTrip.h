@@ -1,6 +1,6 @@
-// The body both project-file fuzz targets share: any bytes as a project file;
-// the reader either builds a project or throws its message, and what it builds
-// writes out and reads back as the same text.
+// The body both project-file fuzz targets share: any bytes as a project file
+// (read as files are); the reader either builds a project or throws its
+// message, and what it builds writes out and reads back, as lines, as the same text.
 #pragma once
 
 #include "SrcBA/UProjectFile.h"
@@ -16,7 +16,7 @@ inline void ProjectRoundTrip(const uint8_t *data, size_t size)
     TMessageBoxScript boxes; // records the boxes instead of showing them
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     try {
-        auto root = ReadProjectLines(FileTextLines(bytes), "fuzz.son");
+        auto root = ReadProjectText(bytes, "fuzz.son");
         const std::string written = ProjectFileText(WriteProjectLines(root.get()));
         auto again = ReadProjectLines(FileTextLines(written), "fuzz.son");
         if (ProjectFileText(WriteProjectLines(again.get())) != written)

@@ -413,7 +413,7 @@ void TDataIO::ReadItem(TDataItem &row, int)
     }
     const int offered = ProjectFileLineIndex;
     ReaderMessageLine = offered + 1;
-    const std::string &line = ProjectFileLines[ProjectFileLineIndex++];
+    const std::string_view line = ProjectFileLines[ProjectFileLineIndex++];
     std::string_view key, value;
     if (!SplitKeyView(line, key, value) || key != row.Key)
         Fail(TReadErrorKind::MissingEntry,

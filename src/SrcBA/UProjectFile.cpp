@@ -3,15 +3,37 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
-std::vector<std::string> ProjectFileLines;
+#include <cstring>
+
+std::vector<std::string_view> ProjectFileLines;
 int ProjectFileLineIndex = 0;
 std::string ProjectFileName;
 int ReaderMessageLine = 0;
 std::string ReaderNodeName;
 std::vector<TProjectNode *> ReaderNodeStack;
 
-void StartReading(std::vector<std::string> lines, const std::string &fileName)
+namespace {
+
+// The text ProjectFileLines point into. Held by pointer: a moved std::string
+// may move its characters (short strings live inside the object).
+std::unique_ptr<const std::string> ReaderText;
+
+// Every line but one ended by a lone CR ends in LF: room for the lines of the files we write.
+size_t LineFeedCount(std::string_view text)
 {
+    size_t count = 0;
+    if (text.empty())
+        return 0;
+    for (const char *p = text.data(), *end = p + text.size();
+         (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
+        ++count;
+    return count;
+}
+
+void StartReadingLines(std::unique_ptr<const std::string> text, std::vector<std::string_view> lines,
+                       const std::string &fileName)
+{
+    ReaderText = std::move(text);
     ProjectFileLines = std::move(lines);
     ProjectFileLineIndex = 0;
     ProjectFileName = fileName;
@@ -19,9 +41,40 @@ void StartReading(std::vector<std::string> lines, const std::string &fileName)
     ReaderNodeStack.clear();
 }
 
+} // namespace
+
+void StartReading(const std::vector<std::string> &lines, const std::string &fileName)
+{
+    auto text = std::make_unique<std::string>();
+    size_t size = 0;
+    for (const std::string &l : lines)
+        size += l.size();
+    text->reserve(size);
+    for (const std::string &l : lines)
+        *text += l;
+    std::vector<std::string_view> views;
+    views.reserve(lines.size());
+    size_t at = 0;
+    for (const std::string &l : lines) {
+        views.emplace_back(text->data() + at, l.size());
+        at += l.size();
+    }
+    StartReadingLines(std::move(text), std::move(views), fileName);
+}
+
+void StartReadingText(std::string text, const std::string &fileName)
+{
+    auto kept = std::make_unique<const std::string>(std::move(text));
+    std::vector<std::string_view> views;
+    views.reserve(LineFeedCount(*kept) + 1);
+    ForEachLine(*kept, [&](std::string_view line) { views.push_back(line); });
+    StartReadingLines(std::move(kept), std::move(views), fileName);
+}
+
 TReaderStateGuard::TReaderStateGuard()
-    : Lines(std::move(ProjectFileLines)), LineIndex(ProjectFileLineIndex), FileName(ProjectFileName),
-      MessageLine(ReaderMessageLine), NodeName(ReaderNodeName), NodeStack(std::move(ReaderNodeStack))
+    : Text(std::move(ReaderText)), Lines(std::move(ProjectFileLines)), LineIndex(ProjectFileLineIndex),
+      FileName(ProjectFileName), MessageLine(ReaderMessageLine), NodeName(ReaderNodeName),
+      NodeStack(std::move(ReaderNodeStack))
 {
     ProjectFileLines.clear();
     ReaderNodeStack.clear();
@@ -29,6 +82,7 @@ TReaderStateGuard::TReaderStateGuard()
 
 TReaderStateGuard::~TReaderStateGuard()
 {
+    ReaderText = std::move(Text);
     ProjectFileLines = std::move(Lines);
     ProjectFileLineIndex = LineIndex;
     ProjectFileName = std::move(FileName);
@@ -42,7 +96,7 @@ namespace {
 bool AtEnd() { return ProjectFileLineIndex >= ProjectFileLineCount(); }
 
 // Takes the line at the cursor and advances; the caller has checked AtEnd.
-const std::string &TakeLine()
+std::string_view TakeLine()
 {
     ReaderMessageLine = ProjectFileLineIndex + 1;
     return ProjectFileLines[ProjectFileLineIndex++];

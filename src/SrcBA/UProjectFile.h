@@ -5,6 +5,7 @@
 // Every failure is thrown as EProjectRead carrying the message text the
 // caller shows; its kind tells the element readers how to recover.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,8 +30,10 @@ public:
 };
 
 // Reader state. The cursor is the index of the next line; ReaderMessageLine
-// is the one-based number of the line read last.
-extern std::vector<std::string> ProjectFileLines;
+// is the one-based number of the line read last. The lines are views into one
+// text the reader keeps until the next StartReading (or the end of a
+// TReaderStateGuard's scope), so splitting a file allocates no line.
+extern std::vector<std::string_view> ProjectFileLines;
 extern int ProjectFileLineIndex;
 extern std::string ProjectFileName;
 extern int ReaderMessageLine;
@@ -40,7 +43,9 @@ extern std::vector<TProjectNode *> ReaderNodeStack;
 inline int ProjectFileLineCount() { return static_cast<int>(ProjectFileLines.size()); }
 
 // Puts lines under the cursor (index 0) and empties the node stack.
-void StartReading(std::vector<std::string> lines, const std::string &fileName);
+void StartReading(const std::vector<std::string> &lines, const std::string &fileName);
+// The same with the lines of a whole text (line ends as SplitLines has them).
+void StartReadingText(std::string text, const std::string &fileName);
 
 // Saves the whole reader state and puts it back when the scope ends, so a
 // nested read (an insertion, a generated block) leaves the outer one intact.
@@ -52,7 +57,8 @@ public:
     TReaderStateGuard &operator=(const TReaderStateGuard &) = delete;
 
 private:
-    std::vector<std::string> Lines;
+    std::unique_ptr<const std::string> Text;
+    std::vector<std::string_view> Lines;
     int LineIndex;
     std::string FileName;
     int MessageLine;

@@ -13,7 +13,6 @@
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
 
-#include <cstring>
 
 namespace {
 
@@ -137,9 +136,11 @@ std::unique_ptr<TProjectNode> ReadProject()
 
 } // namespace
 
-std::unique_ptr<TProjectNode> ReadProjectLines(std::vector<std::string> lines, const std::string &fileName)
+namespace {
+
+// Reads the project under the cursor; the reader's lines are let go either way.
+std::unique_ptr<TProjectNode> ReadStartedProject(const std::string &fileName)
 {
-    StartReading(std::move(lines), fileName);
     try {
         auto root = ReadProject();
         StartReading({}, fileName);
@@ -150,34 +151,45 @@ std::unique_ptr<TProjectNode> ReadProjectLines(std::vector<std::string> lines, c
     }
 }
 
+} // namespace
+
+std::unique_ptr<TProjectNode> ReadProjectLines(const std::vector<std::string> &lines, const std::string &fileName)
+{
+    StartReading(lines, fileName);
+    return ReadStartedProject(fileName);
+}
+
 namespace {
 
-// Every line but one ended by a lone CR ends in LF: room for the lines of the files we write.
-size_t LineFeedCount(std::string_view text)
+// The bytes of a file as UTF-8 text: a byte-order mark skipped, a file that is
+// not UTF-8 converted from Windows-1252 into `converted`.
+std::string_view DecodedText(std::string_view bytes, std::string &converted)
 {
-    size_t count = 0;
-    if (text.empty())
-        return 0;
-    for (const char *p = text.data(), *end = p + text.size();
-         (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
-        ++count;
-    return count;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    if (IsValidUtf8(bytes))
+        return bytes;
+    converted = LegacyToUtf8(bytes);
+    return converted;
 }
 
 } // namespace
 
+std::unique_ptr<TProjectNode> ReadProjectText(std::string_view bytes, const std::string &fileName)
+{
+    std::string converted;
+    const std::string_view text = DecodedText(bytes, converted);
+    if (text.data() != converted.data())
+        converted.assign(text);
+    StartReadingText(std::move(converted), fileName);
+    return ReadStartedProject(fileName);
+}
+
 std::vector<std::string> FileTextLines(std::string_view bytes)
 {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        bytes.remove_prefix(3);
-    std::string legacy;
-    if (!IsValidUtf8(bytes)) {
-        legacy = LegacyToUtf8(bytes);
-        bytes = legacy;
-    }
+    std::string converted;
     std::vector<std::string> lines;
-    lines.reserve(LineFeedCount(bytes) + 1);
-    ForEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
+    ForEachLine(DecodedText(bytes, converted), [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
@@ -186,7 +198,7 @@ std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path)
     std::string bytes;
     if (ReadWholeFile(path, bytes) != ReadResult::Ok)
         throw EProjectRead(TReadErrorKind::Other, GetLngText("MSGBOX_ProjectFileNotReadable") + "\r\n\n" + path);
-    return ReadProjectLines(FileTextLines(bytes), path);
+    return ReadProjectText(bytes, path);
 }
 
 std::vector<std::string> WriteProjectLines(TProjectNode *projectNode)

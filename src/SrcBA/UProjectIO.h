@@ -21,7 +21,9 @@
 // The project node (descriptor with the TProjectData) and its folders and
 // elements. Throws EProjectRead with the text to show; nothing is left
 // behind then. On success CurrentProjectData is the new root element.
-std::unique_ptr<TProjectNode> ReadProjectLines(std::vector<std::string> lines, const std::string &fileName);
+std::unique_ptr<TProjectNode> ReadProjectLines(const std::vector<std::string> &lines, const std::string &fileName);
+// The same from the bytes of a file (decoding as above): the way files are read.
+std::unique_ptr<TProjectNode> ReadProjectText(std::string_view bytes, const std::string &fileName);
 std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path);
 
 std::vector<std::string> WriteProjectLines(TProjectNode *projectNode);

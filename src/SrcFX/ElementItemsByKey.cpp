@@ -66,7 +66,7 @@ void ReadItemsByKey(TDataItems &items, std::size_t first)
         SkipCommentLines();
         if (ProjectFileLineIndex >= ProjectFileLineCount())
             break;
-        const std::string line = ProjectFileLines[ProjectFileLineIndex];
+        const std::string line(ProjectFileLines[ProjectFileLineIndex]);
         if (IsBlockFrame(line))
             break;
         std::string key, value;

@@ -367,6 +367,44 @@ TEST_F(ProjectFile, TruncatedAndGarbledInputNeverCrashes)
     }
 }
 
+TEST_F(ProjectFile, ReadingTheFileTextIsReadingItsLines)
+{
+    // The file path splits the text itself: the same tree, notes and errors as
+    // the lines, for every line end, a mark, Windows-1252 and every cut.
+    const std::string golden = Fixture("golden.son");
+    std::vector<std::string> texts = {golden, "\xEF\xBB\xBF" + golden, "", "\r\n", "BEGIN PROJECT"};
+    std::string cr, lf, legacy;
+    for (char c : golden) {
+        if (c != '\n')
+            cr += c;
+        if (c != '\r')
+            lf += c;
+    }
+    legacy = lf;
+    legacy.replace(legacy.find("\xC3\xBC"), 2, "\xFC");
+    texts.insert(texts.end(), {cr, lf, legacy});
+    for (size_t cut = golden.find('\n'); cut != std::string::npos; cut = golden.find('\n', cut + 40))
+        texts.push_back(golden.substr(0, cut));
+    auto outcome = [](auto read) {
+        EventLog log;
+        std::string out;
+        try {
+            auto root = read();
+            out = ProjectFileText(WriteProjectLines(root.get()));
+        } catch (const EProjectRead &e) {
+            out = std::string("error: ") + e.what();
+        }
+        for (const std::string &r : log.Remarks)
+            out += "\nnote: " + r;
+        return out + "\nmodified: " + std::to_string(log.Modified);
+    };
+    for (const std::string &text : texts) {
+        const std::string byLines = outcome([&] { return ReadProjectLines(FileTextLines(text), "p.son"); });
+        EXPECT_EQ(outcome([&] { return ReadProjectText(text, "p.son"); }), byLines) << text.size();
+    }
+    EXPECT_EQ(outcome([&] { return ReadProjectText(golden, "p.son"); }).rfind(golden, 0), 0u);
+}
+
 TEST_F(ProjectFile, OverlongLinesAreValuesLikeOthers)
 {
     std::vector<std::string> lines = GoldenLines();
