@@ -26,6 +26,8 @@ TData_Raum::TData_Raum(const std::string &objectName) : ObjectName(objectName)
     UpdateNumData();
 }
 
+TData_Raum::TData_Raum(const std::string &objectName, TForReading) : ObjectName(objectName) { InitDataItems(); }
+
 TData_Raum::TData_Raum(const TData_Raum &other)
     : TTreeElement(other), ObjectName(other.ObjectName), Values(other.Values), NumData(other.NumData),
       ElementNode(other.ElementNode)
@@ -131,7 +133,7 @@ void TFolder_RaumSituation::CloseForm()
 
 TElementPtr ReadElementRaum(TProjectNode *node)
 {
-    auto element = std::make_unique<TData_Raum>(ReaderNodeName);
+    auto element = std::make_unique<TData_Raum>(ReaderNodeName, TData_Raum::TForReading{});
     try {
         element->ReadFromList(ReaderNodeName);
     } catch (const EProjectRead &) {

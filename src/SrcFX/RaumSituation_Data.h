@@ -16,6 +16,10 @@ class TData_Raum : public TTreeElement {
 public:
     TData_Raum(); // the editor's working copy: object name "unknown"
     explicit TData_Raum(const std::string &objectName);
+    // An element for the project reader: the table is built but no default is set or
+    // converted, since the reader sets or defaults every row and converts them all.
+    struct TForReading {};
+    TData_Raum(const std::string &objectName, TForReading);
     TData_Raum(const TData_Raum &other);
     TData_Raum &operator=(const TData_Raum &other);
     ~TData_Raum() override = default;
