@@ -177,22 +177,55 @@ template <class T> void ReadSubElementLines(const SubKind<T>& kind, std::vector<
         list.push_back(ReadSubElementLine(kind));
 }
 
+// The bounds of a kind's checks as numbers, in check order (one kind per element type).
+struct FieldBounds {
+    int IntMin, IntMax;
+    long double Min, Max;
+};
+
+template <class T> const std::vector<FieldBounds>& BoundsOf(const SubKind<T>& kind)
+{
+    static const std::vector<FieldBounds> bounds = [&kind] {
+        std::vector<FieldBounds> b;
+        for (const FieldCheck<T>& c : kind.Checks)
+            b.push_back({TextToIntDef(c.Min, 0), TextToIntDef(c.Max, 0), TextToFloatDef(Trim(c.Min), 0),
+                         TextToFloatDef(Trim(c.Max), 0)});
+        return b;
+    }();
+    return bounds;
+}
+
+// Whether the field passes its check for sure, without a message: a plain number within
+// the bounds (what the full check reads first). Anything else goes the full way.
+bool FieldPasses(Check test, const std::string& text, const FieldBounds& b)
+{
+    if (test == Check::Int) {
+        int v = 0;
+        return TryTextToInt(text, v) && v >= b.IntMin && v <= b.IntMax;
+    }
+    long double v = 0;
+    return TryTextToFloat(text, v) && !(v < b.Min) && !(v > b.Max);
+}
+
 template <class T>
 void CheckSubElements(const SubKind<T>& kind, const std::vector<T>& list, bool& valid,
                       std::vector<std::string>& messages)
 {
-    const std::string label = GetLngText(kind.LabelKey);
+    const std::vector<FieldBounds>& bounds = BoundsOf(kind);
+    std::string label; // the language text, looked up for the first message
     for (size_t n = 0; n < list.size(); ++n)
-        for (const FieldCheck<T>& c : kind.Checks) {
+        for (size_t k = 0; k < kind.Checks.size(); ++k) {
+            const FieldCheck<T>& c = kind.Checks[k];
+            const FieldBounds& b = bounds[k];
             const std::string& text = list[n].*c.Member;
+            if (c.Test == Check::OptionalDecimal && Trim(text).empty()) continue;
+            if (FieldPasses(c.Test, text, b)) continue;
+            if (label.empty()) label = GetLngText(kind.LabelKey);
             const std::string name = label + std::to_string(n + 1) + c.Suffix;
-            if (c.Test == Check::Int) {
-                CheckIntInput(valid, text, TextToIntDef(c.Min, 0), name, messages,
-                              TextToIntDef(c.Max, 0));
-            } else if (c.Test == Check::Decimal || !Trim(text).empty()) {
-                CheckFloatInput(valid, text, messages, name, TextToFloatDef(Trim(c.Max), 0),
-                                TextToFloatDef(Trim(c.Min), 0));
-            }
+            if (c.Test == Check::Int)
+                CheckIntInput(valid, text, b.IntMin, name, messages, b.IntMax);
+            else
+                CheckFloatInput(valid, text, messages, name, b.Max, b.Min);
         }
 }
 
@@ -265,10 +298,11 @@ void CheckTermsOfMode(const SubKind<T>& kind, const std::vector<T>& list, int mo
                       std::vector<std::string>& messages)
 {
     if (mode != 1 && mode != 2) return;
-    const std::string label = GetLngText(kind.LabelKey);
+    std::string label; // looked up for the first message
     for (size_t n = 0; n < list.size(); ++n) {
         const std::string& term = mode == 1 ? list[n].C : list[n].Ctr;
         if (!Trim(term).empty()) continue;
+        if (label.empty()) label = GetLngText(kind.LabelKey);
         valid = false;
         messages.push_back("*  " + label + std::to_string(n + 1) + (mode == 1 ? " : C" : " : Ctr") +
                            "  :  " + GetLngText("AW_SubElement_TermMissing"));

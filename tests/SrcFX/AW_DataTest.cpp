@@ -367,6 +367,50 @@ TEST(AW_Data, CalculateChecksConvertsAndKeepsResultsOfInvalidData)
     EXPECT_NE(log.Remarks[0].find("Wall, north"), std::string::npos);
 }
 
+// A wall calculated again and again takes the numbers of its unchanged texts from its
+// memo; after every edit of a row or an element it gives what a fresh copy gives (which
+// checks and reads everything): the same remarks, numbers and results.
+TEST(AW_Data, EditedWallCalculatesAsAFreshCopy)
+{
+    EventLog log;
+    TData_AW e;
+    MasonryWall(e);
+    e.Calculate(nullptr);
+    const std::vector<std::string> texts = {"0.2", "0.20", "-1",  "abc", "",   " 3 ", "2*3",
+                                            "60",  "1e3",  "0",   "1",   "12.345678901234", "0.17500000000",
+                                            "0.3", "0.25", "0.35", "2.5", "0.175000000001"};
+    const int rows[] = {RowOf(e, "AW_L1_D"), RowOf(e, "AW_AREA"), RowOf(e, "RESULT_La"), RowOf(e, "AW_L1_R")};
+    std::mt19937 random(11);
+    for (int step = 0; step < 200; ++step) {
+        const std::string& t = texts[random() % texts.size()];
+        switch (step % 5) {
+        case 0: e.Text(rows[random() % std::size(rows)]) = t; break;
+        case 1: e.AreaElements[0].H = t; break;
+        case 2: e.LineElements[0].C = t; break;
+        case 3: e.PointElements[0].Count = t; break;
+        default: e.Int(AWRow::RESULT_RwC) = static_cast<int>(random() % 4); break;
+        }
+        TData_AW fresh(e);
+        log.Remarks.clear();
+        e.Calculate(nullptr);
+        const std::vector<std::string> remarks = log.Remarks;
+        log.Remarks.clear();
+        fresh.Calculate(nullptr);
+        ASSERT_EQ(remarks, log.Remarks) << "step " << step;
+        for (size_t i = 0; i < AWRow::Count; ++i) {
+            const TItemNumber &a = e.DataItems[i].Number, &b = fresh.DataItems[i].Number;
+            if (auto* p = std::get_if<long double*>(&a))
+                ASSERT_EQ(**p, *std::get<long double*>(b)) << "step " << step << " row " << i;
+            else if (auto* q = std::get_if<int*>(&a))
+                ASSERT_EQ(**q, *std::get<int*>(b)) << "step " << step << " row " << i;
+        }
+        ASSERT_EQ(e.NumData.Wall.AreaElements.size(), fresh.NumData.Wall.AreaElements.size());
+        for (size_t k = 0; k < e.NumData.Wall.AreaElements.size(); ++k)
+            ASSERT_EQ(e.NumData.Wall.AreaElements[k].H, fresh.NumData.Wall.AreaElements[k].H);
+        ASSERT_EQ(e.NumData.RwResultingAW, fresh.NumData.RwResultingAW) << "step " << step;
+    }
+}
+
 class AW_Project : public ::testing::Test {
   protected:
     void SetUp() override { RegisterFolderKindAW(); }

@@ -396,7 +396,7 @@ TEST_F(RaumSituationData, EditedElementCalculatesAsAFreshCopy)
         int Language;
     };
     const Edit edits[] = {
-        {"SE_L1_D", "0.2", 1},     {"SE_AREA", "-3", 1},      {"SE_AREA", "-3", 1},    {"SE_AREA", "10.40", 1},
+        {"SE_L1_D", "0.2", 1},     {"SE_L1_D", "0.3", 1},     {"SE_AREA", "-3", 1},      {"SE_AREA", "-3", 1},    {"SE_AREA", "10.40", 1},
         {"F2_D1", "abc", 1},       {"F2_D1", "0.0", 1},       {"SE_L1_R", "2*1000", 1}, {"SE_WALLTYP", "1", 1},
         {"SE_WALLTYP", "99", 1},   {"SE_WALLTYP", "0", 1},    {"F1_L1_D", "0.12", 3},  {"SE_AREA", "0", 3},
         {"SE_AREA", "12.5", 1},    {"F3_L1_R", "1e3", 1},
