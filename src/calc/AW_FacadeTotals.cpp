@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/AcousticSums.h"
+#include "calc/CalcMemo.h"
 #include "calc/CalcAW.h"
 #include "platform/base/Numbers.h"
 
@@ -12,7 +13,7 @@ namespace {
 long double LevelOrZero(long double energy)
 {
     if (!(energy > 0) || !std::isfinite(energy)) return 0;
-    return RoundTo1Decimal(-10 * std::log10(energy));
+    return RoundTo1Decimal(-10 * Lg10(energy));
 }
 
 bool IsFacadeFlank(const TNumericData_AW& d, int i)
@@ -64,7 +65,7 @@ void AreaElements(TNumericData_AW& d, long double S, ElementEnergies& e)
         if (!p.counts || !(a.Rw > 0) || !ElementTerm(d.RESULT_RwC, a.C, a.Ctr, t)) continue;
         a.Area = a.H * a.L;
         *p.elementArea += a.Area;
-        if (a.Area > 0) a.Rew = a.Rw + 10 * std::log10(S / a.Area) + t + p.levelCorrection;
+        if (a.Area > 0) a.Rew = a.Rw + 10 * Lg10(S / a.Area) + t + p.levelCorrection;
         e.area += TransmittedEnergy(a.Rew);
     }
 }
@@ -77,9 +78,9 @@ void LineElements(TNumericData_AW& d, long double S, ElementEnergies& e)
         const Placement p = PlacementOf(d, l.Pos);
         long double t = 0;
         if (!p.counts || !(l.Dnelabw > 0) || !ElementTerm(d.RESULT_RwC, l.C, l.Ctr, t)) continue;
-        if (l.L > 0 && l.Llab > 0) l.Dnew = l.Dnelabw - 10 * std::log10(l.L / l.Llab);
+        if (l.L > 0 && l.Llab > 0) l.Dnew = l.Dnelabw - 10 * Lg10(l.L / l.Llab);
         if (!(l.Dnew > 0)) continue;
-        l.Rew = l.Dnew + 10 * std::log10(S / 10) + t + p.levelCorrection;
+        l.Rew = l.Dnew + 10 * Lg10(S / 10) + t + p.levelCorrection;
         e.line += TransmittedEnergy(l.Rew);
     }
 }
@@ -93,7 +94,7 @@ void PointElements(TNumericData_AW& d, long double S, ElementEnergies& e)
         if (!p.counts || !(pt.Dnew > 0) || pt.Count < 1 ||
             !ElementTerm(d.RESULT_RwC, pt.C, pt.Ctr, t))
             continue;
-        pt.Rew = pt.Dnew + 10 * std::log10(S / (10.0L * pt.Count)) + t + p.levelCorrection;
+        pt.Rew = pt.Dnew + 10 * Lg10(S / (10.0L * pt.Count)) + t + p.levelCorrection;
         if (pt.Rew > 0) e.point += TransmittedEnergy(pt.Rew);
     }
 }
@@ -102,7 +103,7 @@ void PointElements(TNumericData_AW& d, long double S, ElementEnergies& e)
 void AddOpaque(long double& rewOpaque, long double remaining, long double S, long double& energy)
 {
     if (!(remaining > 0)) return;
-    rewOpaque += 10 * std::log10(S / remaining);
+    rewOpaque += 10 * Lg10(S / remaining);
     energy += TransmittedEnergy(rewOpaque);
 }
 
@@ -126,7 +127,7 @@ void ResultingValue(TNumericData_AW& d)
 {
     long double r = d.RwOpaqueParts;
     if (d.RewElements > 0)
-        r = -10 * std::log10(TransmittedEnergy(d.RwOpaqueParts) + TransmittedEnergy(d.RewElements));
+        r = -10 * Lg10(TransmittedEnergy(d.RwOpaqueParts) + TransmittedEnergy(d.RewElements));
     if (r < 0) r = NotAvailable;
     d.RwResultingAW = RoundTo1Decimal(r);
 }
@@ -138,7 +139,7 @@ void AssessedValues(TNumericData_AW& d, const CALC_AW_ENV_T& env, long double S)
         d.RESULT_SG = d.AW_Sit_F[3] == AW_FacadeSituation ? d.Flank[3].F.AREA : d.Flank[3].f.AREA;
     d.KAL = 0;
     if (d.RESULT_SG > 0 && d.RESULT_SWF > 0)
-        d.KAL = 10 * std::log10(d.RESULT_SWF / (0.8L * d.RESULT_SG));
+        d.KAL = 10 * Lg10(d.RESULT_SWF / (0.8L * d.RESULT_SG));
     d.Cv = 0;
     d.DeD = 0;
     d.DeTot = 0;
@@ -179,10 +180,10 @@ void DirectAndFlankParts(TNumericData_AW& d, long double S)
             if (IsFacadeFlank(d, i))
                 direct += part(d.Flank[i].RDd, d.Flank[i].F.AREA - d.Flank[i].ElementArea);
         if (IsFacadeFlank(d, 3)) direct += part(d.Flank[3].RDd, d.Flank[3].F.AREA);
-        if (direct > 0) d.RDdw = RoundTo1Decimal(-10 * std::log10(direct / S));
+        if (direct > 0) d.RDdw = RoundTo1Decimal(-10 * Lg10(direct / S));
     }
     const long double diff = TransmittedEnergy(d.RwOpaqueParts) - TransmittedEnergy(d.RDdw);
-    if (diff > 0 && d.RwOpaqueParts != d.RDdw) d.RFlank = -10 * std::log10(diff);
+    if (diff > 0 && d.RwOpaqueParts != d.RDdw) d.RFlank = -10 * Lg10(diff);
 }
 
 struct RequirementRow {

@@ -1,6 +1,7 @@
 #include "calc/AcousticSums.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "calc/CalcMemo.h"
 
 #include <array>
 #include <cmath>
@@ -28,7 +29,7 @@ long double EnergeticSum(std::span<const long double> reductions)
         sum += TransmittedEnergy(r);
     if (!(sum > 0.0L) || !std::isfinite(sum))
         return NotAvailable;
-    return -10.0L * std::log10(sum);
+    return -10.0L * Lg10(sum);
 }
 
 long double EnergeticSum(std::initializer_list<long double> reductions)
@@ -47,7 +48,7 @@ long double EnergeticSumOfAvailable(std::span<const long double> reductions)
         }
     if (!any || !(sum > 0.0L) || !std::isfinite(sum))
         return NotAvailable;
-    return -10.0L * std::log10(sum);
+    return -10.0L * Lg10(sum);
 }
 
 long double EnergeticSumOfAvailable(std::initializer_list<long double> reductions)
@@ -62,7 +63,7 @@ long double EnergeticLevelSum(std::span<const long double> levels)
         sum += Energy(l);
     if (!(sum > 0.0L) || !std::isfinite(sum))
         return NotAvailable;
-    return 10.0L * std::log10(sum);
+    return 10.0L * Lg10(sum);
 }
 
 long double EnergeticLevelSum(std::initializer_list<long double> levels)
@@ -74,14 +75,14 @@ long double DnTwFromRw(long double rw, long double volume, long double area)
 {
     if (!IsAvailableLevel(rw) || !(volume > 0.0L) || !(area > 0.0L))
         return NotAvailable;
-    return rw + 10.0L * std::log10(0.32L * volume / area);
+    return rw + 10.0L * Lg10(0.32L * volume / area);
 }
 
 long double DnwFromRw(long double rw, long double area)
 {
     if (!IsAvailableLevel(rw) || !(area > 0.0L))
         return NotAvailable;
-    return rw + 10.0L * std::log10(10.0L / area);
+    return rw + 10.0L * Lg10(10.0L / area);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // Small acoustic helpers shared by every calculation: energetic sums of levels,
 // the room normalisations, the SIA 181 volume term and the masonry helpers.
 #include <cmath>
+
+#include "calc/CalcMemo.h"
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -44,7 +46,7 @@ inline long double SafeLg10(long double x)
 {
     if (!(x > 0.0L) || !std::isfinite(x))
         return NotAvailable;
-    return std::log10(x);
+    return Lg10(x);
 }
 
 // DnT,w = R'w + 10 lg(0.32 V / S) (T0 = 0.5 s), unrounded; NotAvailable when

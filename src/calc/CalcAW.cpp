@@ -7,6 +7,7 @@
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"
 #include "calc/Junctions.h"
+#include "calc/CalcMemo.h"
 #include "calc/Linings.h"
 #include "calc/MassLaw.h"
 #include "calc/Prefetch.h"
@@ -410,6 +411,7 @@ void FacadeFlanks(TNumericData_AW& d)
 void CalcAW(TNumericData_AW& d, const CALC_AW_ENV_T& env)
 {
     PrefetchForUpdate(d);
+    TCalcMemo memo;
     ResetComputed(d);
     MasonryChecks(d, env.LanguageIndex);
     if (!AreasValid(d)) {

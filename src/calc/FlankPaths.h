@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "calc/CalcMemo.h"
+
 #include "calc/AcousticSums.h"
 
 // R_ij = (Ri + Rj) / 2 + ΔR_ij + K_ij + 10 lg(S / l), unrounded. Ri and Rj already
@@ -23,7 +25,7 @@ class TFlankJunction {
     {
         if (!(S > 0 && l > 0)) return NotAvailable;
         if (!formed) {
-            term = 10 * std::log10(S / l);
+            term = 10 * Lg10(S / l);
             formed = true;
         }
         return (Ri + Rj) / 2 + dRij + Kij + term;

@@ -1,5 +1,7 @@
 #include "calc/Junctions.h"
 
+#include "calc/CalcMemo.h"
+
 #include <cmath>
 
 #include "platform/base/Numbers.h"
@@ -7,7 +9,7 @@
 long double KijWithLowerBound(long double K, long double l, long double Si, long double Sj)
 {
     if (!(l > 0 && Si > 0 && Sj > 0)) return K;
-    const long double minimum = RoundTo1Decimal(10 * std::log10(l * (1 / Si + 1 / Sj)));
+    const long double minimum = RoundTo1Decimal(10 * Lg10(l * (1 / Si + 1 / Sj)));
     return minimum > K ? minimum : K;
 }
 
@@ -101,7 +103,7 @@ KIJ_AW_T AllMassive(const Intermediates& k, long double mW, long double mF, long
             return Rounded(K12T(M0), K13T(M0) + 3, K12T(M0) - 3);
         }
         if (!allPositive) return Rounded(k.K12, k.K12, k.K13);
-        const long double M3 = std::log10(mF / ((mW + mf) / 2));
+        const long double M3 = Lg10(mF / ((mW + mf) / 2));
         return Rounded(K12T(M3), K12T(M3), K13T(M3));
     }
     case 4:
@@ -123,14 +125,14 @@ KIJ_AW_T CalcKijAW(bool wallLightweight, long double mWall, bool outerFlankLight
     long double M = 0;
     long double M0 = 0;
     if (mF > 0 && mf > 0 && mW > 0) {
-        M0 = std::log10(mf / ((mW + mF) / 2));
+        M0 = Lg10(mf / ((mW + mF) / 2));
         M = M0;
         k.K12 = K12T(M0);
         k.K13 = K13T(M0);
     } else if (mF > 0 && mf == 0 && mW > 0) {
-        M = std::log10(mW / mF);
+        M = Lg10(mW / mF);
     } else if (mF == 0 && mf > 0 && mW > 0) {
-        M = std::log10(mW / mf);
+        M = Lg10(mW / mf);
     }
     k.KL = KL(M);
     k.KV = KV(M);

@@ -1,5 +1,7 @@
 #include "calc/KCorrection.h"
 
+#include "calc/CalcMemo.h"
+
 #include <cmath>
 
 long double FlankCorrectionK(long double massSeparating, long double massFlankMean)
@@ -8,7 +10,7 @@ long double FlankCorrectionK(long double massSeparating, long double massFlankMe
         return 0.0L;
     if (!(massFlankMean > 0.0L && massFlankMean <= massSeparating))
         return 0.0L;
-    return 5.5L * std::log10(massSeparating / massFlankMean) + 0.6L;
+    return 5.5L * Lg10(massSeparating / massFlankMean) + 0.6L;
 }
 
 long double MeanFlankMass(std::span<const long double> masses)

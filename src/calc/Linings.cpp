@@ -1,5 +1,7 @@
 #include "calc/Linings.h"
 
+#include "calc/CalcMemo.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,8 +22,8 @@ const LiningBand kBands[] = {
 long double LiningTableDR(long double Rw, long double f0)
 {
     if (f0 <= 10) return 0;
-    if (f0 < 30) return std::max(74.4L - 20 * std::log10(30.0L) - Rw / 2, 0.0L);
-    if (f0 <= 160) return std::max(74.4L - 20 * std::log10(f0) - Rw / 2, 0.0L);
+    if (f0 < 30) return std::max(74.4L - 20 * Lg10(30.0L) - Rw / 2, 0.0L);
+    if (f0 <= 160) return std::max(74.4L - 20 * Lg10(f0) - Rw / 2, 0.0L);
     for (const LiningBand& b : kBands)
         if (f0 <= b.upTo) return b.dR;
     return 0;
@@ -53,7 +55,7 @@ const EticsCoefficients kEticsOther = {
 long double EticsStandardDR(int type, long double f0, int RwC)
 {
     const EticsCoefficients& c = type == 6 ? kEticsOther : kEticsMineral;
-    const long double lg = std::log10(f0);
+    const long double lg = Lg10(f0);
     if (RwC == 0) {
         const int band = f0 < 125 ? 0 : (f0 < 250 ? 1 : 2);
         return c.mode0[band].a * lg + c.mode0[band].b;
@@ -66,7 +68,7 @@ long double EticsStandardDR(int type, long double f0, int RwC)
 void CalcEtics(VS_RESULT_T& v, int type, long double F, bool dowels, long double r, long double Rw,
                int RwC)
 {
-    const long double lg = std::log10(v.f0);
+    const long double lg = Lg10(v.f0);
     v.DRwStandard = EticsStandardDR(type, v.f0, RwC);
     if (dowels) {
         if (RwC == 0)
@@ -98,7 +100,7 @@ long double LiningImprovementDRw(long double Rw, long double f0, int mode)
 {
     long double dR = LiningTableDR(Rw, f0);
     if (mode > 0 && f0 > 0) {
-        const long double lg = std::log10(f0 / 250);
+        const long double lg = Lg10(f0 / 250);
         dR += std::min(10 * lg * lg - 3, 0.0L);
     }
     return dR;
@@ -151,9 +153,9 @@ LINING_RAUM_T CalcLiningImprovementRaum(int type, long double s, long double m1,
     LINING_RAUM_T v;
     v.f0 = LiningResonanceF0(type, s, m1, m);
     if (v.f0 > 0) {
-        const long double lgS = std::log10(s);
+        const long double lgS = Lg10(s);
         if (type == 2)
-            v.DLw = 13 * std::log10(m) - 14.2L * lgS + 20.8L;
+            v.DLw = 13 * Lg10(m) - 14.2L * lgS + 20.8L;
         else if (type == 3)
             v.DLw = (-0.21L * m - 5.45L) * lgS + 0.46L * m + 23.8L;
     }

@@ -1,5 +1,7 @@
 #include "calc/MassLaw.h"
 
+#include "calc/CalcMemo.h"
+
 #include <cmath>
 
 #include "platform/base/Numbers.h"
@@ -40,7 +42,7 @@ bool InRange(const MassLawRange& r, long double m)
 
 long double FallbackRw(long double m)
 {
-    return m >= 150 ? 37.5L * std::log10(m) - 42 : 17 * std::log10(m) + 3;
+    return m >= 150 ? 37.5L * Lg10(m) - 42 : 17 * Lg10(m) + 3;
 }
 
 } // namespace
@@ -59,7 +61,7 @@ MASSLAW_RW_T MassLawRwAW(int wallType, long double m)
         if (r.wallType != t) continue;
         ownEquation = true;
         if (InRange(r, m)) {
-            value = r.a * std::log10(m) + r.b;
+            value = r.a * Lg10(m) + r.b;
             found = true;
             break;
         }

@@ -1,5 +1,7 @@
 #include "calc/RaumSituation_Calc.h"
 
+#include "calc/CalcMemo.h"
+
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"
 #include "calc/Junctions.h"
@@ -357,8 +359,8 @@ long double LightweightFfPath(const FLANK_SIDE_T &light, int mode, long double S
 {
     if (!(light.DNFW > 0.0L) || !(l > 0.0L) || !(S > 0.0L))
         return NotAvailable;
-    return light.DNFW + SpectrumTerm(mode, light.CF, light.CTRF) + 10.0L * std::log10(kLabFlankLength / l) +
-           10.0L * std::log10(S / kReferenceAbsorption);
+    return light.DNFW + SpectrumTerm(mode, light.CF, light.CTRF) + 10.0L * Lg10(kLabFlankLength / l) +
+           10.0L * Lg10(S / kReferenceAbsorption);
 }
 
 void CalcFlankPaths(const Num &d, FLANKE_T &f)
@@ -468,7 +470,7 @@ long double ImpactFlankPath(long double lnBase, long double ri, long double rj, 
 {
     if (!IsAvailableLevel(ri) || !IsAvailableLevel(rj) || !(Si > 0.0L) || !(l > 0.0L))
         return NotAvailable;
-    return Round(lnBase + (ri - rj) / 2.0L - dRj - K - 10.0L * std::log10(Si / l));
+    return Round(lnBase + (ri - rj) / 2.0L - dRj - K - 10.0L * Lg10(Si / l));
 }
 
 // Detailed method: the sum of the direct path and the flanking paths; NotAvailable when none.
@@ -527,7 +529,7 @@ void CalcImpact(Num &d, long double &lnTwWithoutCI, long double &ciTerm)
     TRENNBAUTEIL_T &se = d.SE;
     const ImpactSource src = ImpactExcited(d, situation);
     if (!se.CHK_LN)
-        se.Lnweq = src.mass > 0.0L ? Round(164.0L - 35.0L * std::log10(src.mass)) : NotAvailable;
+        se.Lnweq = src.mass > 0.0L ? Round(164.0L - 35.0L * Lg10(src.mass)) : NotAvailable;
     if (!se.CHK_DLW) {
         se.DLW = 0;
         if (src.liningOn && (src.lining->Typ == 2 || src.lining->Typ == 3))
@@ -554,7 +556,7 @@ void CalcImpact(Num &d, long double &lnTwWithoutCI, long double &ciTerm)
     const long double volume = situation == Impact::Upward ? d.R1.VOLUME : d.R2.VOLUME;
     if (!(volume > 0.0L))
         return;
-    const long double toLnT = 10.0L * std::log10(0.032L * volume);
+    const long double toLnT = 10.0L * Lg10(0.032L * volume);
     lnTwWithoutCI = Round(lnw - toLnT);
     d.LnwPrime = withCI ? Round(lnw + ciTerm) : lnw;
     d.LnTwPrime = Round(d.LnwPrime - toLnT);
@@ -583,6 +585,7 @@ void CalcSia(Num &d, long double lnTwWithoutCI, long double ciTerm)
 void CalcRaumSituation(TNumericData_Raum &d, const RAUM_CALC_SETTINGS_T &settings)
 {
     PrefetchForUpdate(d);
+    TCalcMemo memo;
     ResetResults(d);
     CalcVolume(d.R1);
     CalcVolume(d.R2);
