@@ -14,8 +14,9 @@ std::vector<TProjectNode *> ReaderNodeStack;
 
 namespace {
 
-// The text ProjectFileLines point into. Held by pointer: a moved std::string
-// may move its characters (short strings live inside the object).
+// The text ProjectFileLines point into when the reader keeps it (StartReading).
+// Held by pointer: a moved std::string may move its characters (short strings
+// live inside the object).
 std::unique_ptr<const std::string> ReaderText;
 
 // Every line but one ended by a lone CR ends in LF: room for the lines of the files we write.
@@ -62,13 +63,12 @@ void StartReading(const std::vector<std::string> &lines, const std::string &file
     StartReadingLines(std::move(text), std::move(views), fileName);
 }
 
-void StartReadingText(std::string text, const std::string &fileName)
+void StartReadingText(std::string_view text, const std::string &fileName)
 {
-    auto kept = std::make_unique<const std::string>(std::move(text));
     std::vector<std::string_view> views;
-    views.reserve(LineFeedCount(*kept) + 1);
-    ForEachLine(*kept, [&](std::string_view line) { views.push_back(line); });
-    StartReadingLines(std::move(kept), std::move(views), fileName);
+    views.reserve(LineFeedCount(text) + 1);
+    ForEachLine(text, [&](std::string_view line) { views.push_back(line); });
+    StartReadingLines(nullptr, std::move(views), fileName);
 }
 
 TReaderStateGuard::TReaderStateGuard()

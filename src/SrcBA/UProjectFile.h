@@ -30,9 +30,8 @@ public:
 };
 
 // Reader state. The cursor is the index of the next line; ReaderMessageLine
-// is the one-based number of the line read last. The lines are views into one
-// text the reader keeps until the next StartReading (or the end of a
-// TReaderStateGuard's scope), so splitting a file allocates no line.
+// is the one-based number of the line read last. The lines are views into the
+// text being read (see StartReading), so splitting a file allocates no line.
 extern std::vector<std::string_view> ProjectFileLines;
 extern int ProjectFileLineIndex;
 extern std::string ProjectFileName;
@@ -44,8 +43,10 @@ inline int ProjectFileLineCount() { return static_cast<int>(ProjectFileLines.siz
 
 // Puts lines under the cursor (index 0) and empties the node stack.
 void StartReading(const std::vector<std::string> &lines, const std::string &fileName);
-// The same with the lines of a whole text (line ends as SplitLines has them).
-void StartReadingText(std::string text, const std::string &fileName);
+// The same with the lines of a whole text (line ends as SplitLines has them). The
+// lines point into `text`, which is not copied: it must stay unchanged until the
+// next StartReading, as it does within one ReadProjectText.
+void StartReadingText(std::string_view text, const std::string &fileName);
 
 // Saves the whole reader state and puts it back when the scope ends, so a
 // nested read (an insertion, a generated block) leaves the outer one intact.

@@ -178,10 +178,8 @@ std::string_view DecodedText(std::string_view bytes, std::string &converted)
 std::unique_ptr<TProjectNode> ReadProjectText(std::string_view bytes, const std::string &fileName)
 {
     std::string converted;
-    const std::string_view text = DecodedText(bytes, converted);
-    if (text.data() != converted.data())
-        converted.assign(text);
-    StartReadingText(std::move(converted), fileName);
+    // The reader's lines point into the text while this call lasts.
+    StartReadingText(DecodedText(bytes, converted), fileName);
     return ReadStartedProject(fileName);
 }
 
