@@ -10,7 +10,7 @@
 #include "calc/CalcMemo.h"
 #include "calc/Linings.h"
 #include "calc/MassLaw.h"
-#include "calc/Prefetch.h"
+#include "calc/TwinMemory.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -24,9 +24,17 @@ void SetUnlessTyped(AW_CHECKED_T& v, long double value)
     if (!v.CHK) v.Value = value;
 }
 
-void ResetUnless(bool check, long double& v, long double value = 0)
+// v = 0 unless typed.
+void ResetUnless(bool check, long double& v)
 {
-    if (!check) v = value;
+    if (!check) StoreZero(v);
+}
+
+template <std::size_t N>
+void StoreZeros(std::array<long double, N>& values)
+{
+    for (long double& v : values)
+        StoreZero(v);
 }
 
 long double SpectrumTerm(int RwC, long double C, long double Ctr)
@@ -51,21 +59,21 @@ long double AreaMass(const AW_LAYERS_T& l)
 void ResetElements(Wall& w)
 {
     for (AW_NUMDATA_AREA_T& a : w.AreaElements) {
-        a.Area = 0;
-        a.Rew = NotAvailable;
+        StoreZero(a.Area);
+        StoreConstant(a.Rew, NotAvailable);
     }
     for (AW_NUMDATA_LINE_T& l : w.LineElements) {
-        l.Dnew = 0;
-        l.Rew = NotAvailable;
+        StoreZero(l.Dnew);
+        StoreConstant(l.Rew, NotAvailable);
     }
     for (AW_NUMDATA_POINT_T& p : w.PointElements)
-        p.Rew = NotAvailable;
+        StoreConstant(p.Rew, NotAvailable);
 }
 
 void ResetSide(Side& s)
 {
-    s.VS_F0 = 0;
-    s.VS_dR = 0;
+    StoreZero(s.VS_F0);
+    StoreZero(s.VS_dR);
     s.OutOfMassRange = false;
     s.MasonryOK = true;
     ResetUnless(s.CHK_M, s.M);
@@ -76,27 +84,28 @@ void ResetFlank(Flank& fl)
 {
     ResetSide(fl.F);
     ResetSide(fl.f);
-    fl.VS_Values.fill(0);
+    StoreZeros(fl.VS_Values);
     fl.KijCase = 0;
-    fl.dRDd = 0;
-    fl.ElementArea = 0;
-    fl.RewOpaque = 0;
+    StoreZero(fl.dRDd);
+    StoreZero(fl.ElementArea);
+    StoreZero(fl.RewOpaque);
     ResetUnless(fl.CHK_RDd, fl.RDd);
     for (AW_CHECKED_T* v : {&fl.dRFf, &fl.dRFd, &fl.dRDf, &fl.KFf, &fl.RFf, &fl.KFd, &fl.RFd,
                             &fl.KDf, &fl.RDf, &fl.R_RES})
-        SetUnlessTyped(*v, 0);
+        ResetUnless(v->CHK, v->Value);
 }
 
 void ResetComputed(TNumericData_AW& d)
 {
     Wall& w = d.Wall;
-    w.AW_VS1_F0 = w.AW_VS2_F0 = w.AW_VS1_dR = w.AW_VS2_dR = 0;
-    w.AW_VS1_Values.fill(0);
+    for (long double* v : {&w.AW_VS1_F0, &w.AW_VS2_F0, &w.AW_VS1_dR, &w.AW_VS2_dR})
+        StoreZero(*v);
+    StoreZeros(w.AW_VS1_Values);
     w.AW_OutOfMassRange = false;
     w.AW_MasonryOK = true;
     ResetUnless(w.AW_CHK_dRDd, w.AW_dRDd);
-    w.RewOpaque = 0;
-    w.ElementArea = 0;
+    StoreZero(w.RewOpaque);
+    StoreZero(w.ElementArea);
     ResetUnless(w.AW_CHK_M, w.AW_M);
     ResetUnless(w.AW_CHK_R, w.AW_R);
     ResetUnless(w.AW_CHK_RDd, w.AW_RDd);
@@ -108,8 +117,8 @@ void ResetComputed(TNumericData_AW& d)
           &d.RewElements, &d.RwResultingAW, &d.RwResultNet, &d.KAL, &d.FacadeAreaS,
           &d.FacingMassFlank1, &d.FacingMassFlank3, &d.DnTw, &d.Cv, &d.DeD, &d.DeTot, &d.RFlank,
           &d.RDdw})
-        *r = 0;
-    d.RwRequired = NotAvailable;
+        StoreZero(*r);
+    StoreConstant(d.RwRequired, NotAvailable);
 }
 
 // Masonry flags; they change no value, the remark list reports them.

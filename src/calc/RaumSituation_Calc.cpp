@@ -8,12 +8,13 @@
 #include "calc/KCorrection.h"
 #include "calc/Linings.h"
 #include "calc/MassLaw.h"
-#include "calc/Prefetch.h"
+#include "calc/TwinMemory.h"
 #include "calc/RaumSituation_OpenPoints.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/base/Numbers.h"
 
 #include <array>
+#include <initializer_list>
 #include <cmath>
 
 namespace {
@@ -62,30 +63,35 @@ long double LayerMass(const LAYERS_T &l)
 
 // ---- steps 1 and 2: reset and volumes --------------------------------------------------
 
+void StoreZeros(std::initializer_list<long double *> values)
+{
+    for (long double *v : values)
+        StoreZero(*v);
+}
+
+void StoreNotAvailable(std::initializer_list<long double *> values)
+{
+    for (long double *v : values)
+        StoreConstant(*v, NotAvailable);
+}
+
 void ResetResults(Num &d)
 {
-    d.SE.RwSE = NotAvailable;
-    d.SE.RswUsed = NotAvailable;
+    StoreNotAvailable({&d.SE.RwSE, &d.SE.RswUsed});
     d.SE.SeMassOutOfRange = 0;
     d.SE.SE_ValidMasonry = 1;
-    d.SE.SeLiningDRw1 = d.SE.SeLiningDRw2 = 0;
-    d.SE.VS1.F0 = d.SE.VS2.F0 = 0;
+    StoreZeros({&d.SE.SeLiningDRw1, &d.SE.SeLiningDRw2, &d.SE.VS1.F0, &d.SE.VS2.F0});
     for (FLANKE_T &f : d.Flank) {
-        f.ShiftOffset = 0;
         f.MassOutOfRangeR1 = f.MassOutOfRangeR2 = 0;
         f.F_ValidMasonry = f.f_ValidMasonry = 1;
-        f.LiningDRwR1 = f.LiningDRwR2 = 0;
-        f.F.VS.F0 = f.f.VS.F0 = 0;
+        StoreZeros({&f.ShiftOffset, &f.LiningDRwR1, &f.LiningDRwR2, &f.F.VS.F0, &f.f.VS.F0, &f.DeltaKij});
         f.JunctionType = Junction_T;
-        f.DeltaKij = 0;
-        f.LnFlankw = NotAvailable;
+        StoreConstant(f.LnFlankw, NotAvailable);
     }
-    d.Rdw = d.RwPrime = d.Dnw = NotAvailable;
-    d.DnTw1to2 = d.DnTw2to1 = d.DnTwReported = NotAvailable;
-    d.SiaCv = d.SiaDiTot = d.SiaDid = d.SiaLTot = d.SiaLd = 0;
-    d.LnwPrime = d.LnTwPrime = 0;
-    d.LnDdw = d.LnDfwSide = d.LnFfwSide = NotAvailable;
-    d.RequiredRw = d.PermissibleLnw = d.RecommendedRw = d.RecommendedLnw = NotAvailable;
+    StoreNotAvailable({&d.Rdw, &d.RwPrime, &d.Dnw, &d.DnTw1to2, &d.DnTw2to1, &d.DnTwReported, &d.LnDdw,
+                       &d.LnDfwSide, &d.LnFfwSide, &d.RequiredRw, &d.PermissibleLnw, &d.RecommendedRw,
+                       &d.RecommendedLnw});
+    StoreZeros({&d.SiaCv, &d.SiaDiTot, &d.SiaDid, &d.SiaLTot, &d.SiaLd, &d.LnwPrime, &d.LnTwPrime});
 }
 
 void CalcVolume(ROOM_T &r)
