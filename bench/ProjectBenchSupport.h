@@ -15,8 +15,9 @@
 inline void AddTemplateCopies(TProjectNode *folder, int copies)
 {
     TTreeElement *tmpl = folder->Data()->Template.get();
-    std::vector<std::string> block;
-    tmpl->WriteToList(block, 0);
+    TLineList written;
+    tmpl->WriteToList(written, 0);
+    const std::vector<std::string> block = written.Strings();
     for (int i = 0; i < copies; ++i)
         tmpl->InsertFromLines("", folder, block);
 }

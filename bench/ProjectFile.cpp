@@ -20,7 +20,7 @@ const std::string &ProjectText()
         TMessageBoxScript boxes;
         auto root = ReadProjectLines(NewProjectLines(), "bench.son");
         AddTemplateCopies(root->Item(0), 1000);
-        return ProjectFileText(WriteProjectLines(root.get()));
+        return WriteProjectText(root.get());
     }();
     return text;
 }
@@ -43,8 +43,9 @@ void BM_WriteProject(benchmark::State &state)
     TMessageBoxScript boxes;
     auto root = ReadProjectLines(FileTextLines(text), "bench.son");
     for (auto _ : state) {
+        // The text as the save path produces it, written to the stream.
         std::ostringstream out;
-        out << ProjectFileText(WriteProjectLines(root.get()));
+        out << WriteProjectText(root.get());
         benchmark::DoNotOptimize(out.tellp());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));

@@ -57,17 +57,6 @@ std::string ItemPlace(int line) { return "File: " + ProjectFileName + "\r\n" + "
     throw EProjectRead(kind, ItemPlace(ReaderMessageLine) + what, lineIndex);
 }
 
-void AppendSingleLine(const std::string &text, std::string &out)
-{
-    const size_t from = out.size();
-    out += text;
-    if (text.find('\n') == std::string::npos && text.find('\r') == std::string::npos)
-        return;
-    for (size_t i = from; i < out.size(); ++i)
-        if (out[i] == '\r' || out[i] == '\n')
-            out[i] = ' ';
-}
-
 // Digits with at most one point and a sign: a finite number for sure. Files
 // hold almost only such texts, so the full conversion runs for the rest only.
 bool IsShortPlainDecimal(std::string_view text)
@@ -359,8 +348,47 @@ void TDataIO::SetDefault(TDataItem &row, int)
 
 namespace {
 
-// Appends the text of the row as the file holds it.
-void AppendValueText(const TDataItem &row, std::string &out)
+// The writer puts its text into a std::string or straight into the open line
+// of a TLineList: Out is either.
+
+// A line break would split the line and break the block: it becomes a blank.
+template <class Out> void AppendSingleLine(std::string_view text, Out &out)
+{
+    size_t plain = 0; // start of the characters not yet appended
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        out += text.substr(plain, i - plain);
+        out += ' ';
+        plain = i + 1;
+    }
+    out += text.substr(plain);
+}
+
+template <class Out> void AppendEscapedMemo(std::string_view text, Out &out)
+{
+    size_t plain = 0; // start of the characters not yet appended
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n' && c != '\\')
+            continue;
+        out += text.substr(plain, i - plain);
+        plain = i + 1;
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+            const bool pairs = next == 'r' || next == 'n' || next == '\\' || next == '\r' || next == '\n';
+            out += pairs ? "\\\\" : "\\";
+        }
+    }
+    out += text.substr(plain);
+}
+
+// The text of the row as the file holds it.
+template <class Out> void AppendRowText(const TDataItem &row, Out &out)
 {
     switch (row.Type) {
     case DIT_CHECK:
@@ -376,11 +404,10 @@ void AppendValueText(const TDataItem &row, std::string &out)
         out += Stored<std::string>(row);
         return;
     case DIT_TEXT:
-        // A line break would split the line and break the block.
         AppendSingleLine(Stored<std::string>(row), out);
         return;
     case DIT_MEMO:
-        out += EscapeMemo(Stored<std::string>(row));
+        AppendEscapedMemo(Stored<std::string>(row), out);
         return;
     default: {
         SONITUS_ASSERT(IsArray(row.Type));
@@ -396,10 +423,12 @@ void AppendValueText(const TDataItem &row, std::string &out)
 
 } // namespace
 
+void TDataIO::AppendValueText(const TDataItem &row, TLineList &line) { AppendRowText(row, line); }
+
 std::string TDataIO::ValueToText(const TDataItem &row, int)
 {
     std::string out;
-    AppendValueText(row, out);
+    AppendRowText(row, out);
     return out;
 }
 
@@ -718,32 +747,35 @@ bool TDataIO::ReadItems(TDataItems &items, size_t first, TReadRecovery recovery,
     return true;
 }
 
-void TDataIO::WriteItems(const TDataItems &items, std::vector<std::string> &lines, const std::string &indent,
-                         size_t first, const TAfterRowWrite &afterRow)
-{
-    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
-        std::string line;
-        line.reserve(indent.size() + items[i].Key.size() + 24);
-        line += indent;
-        line += items[i].Key;
-        line += " = ";
-        AppendValueText(items[i], line);
-        lines.push_back(std::move(line));
-        if (afterRow)
-            afterRow(items[i], lines);
-    }
-}
-
-void TDataIO::WriteDefaults(const TDataItems &items, std::vector<std::string> &lines, const std::string &indent,
-                            size_t first)
+void TDataIO::WriteItems(const TDataItems &items, TLineList &lines, std::string_view indent, size_t first,
+                         const TAfterRowWrite &afterRow)
 {
     for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
         const TDataItem &row = items[i];
-        std::string text = row.Default;
+        lines += indent;
+        lines += row.Key;
+        lines += " = ";
+        AppendRowText(row, lines);
+        lines.EndLine();
+        if (afterRow)
+            afterRow(row, lines);
+    }
+}
+
+void TDataIO::WriteDefaults(const TDataItems &items, TLineList &lines, std::string_view indent, size_t first)
+{
+    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
+        const TDataItem &row = items[i];
+        lines += indent;
+        lines += row.Key;
+        lines += " = ";
+        lines += row.Default;
         // An array row holds the default in every element, as its reader expects.
-        for (int k = 1; IsArray(row.Type) && k < row.Count; ++k)
-            text += ", " + row.Default;
-        lines.push_back(indent + row.Key + " = " + text);
+        for (int k = 1; IsArray(row.Type) && k < row.Count; ++k) {
+            lines += ", ";
+            lines += row.Default;
+        }
+        lines.EndLine();
     }
 }
 
@@ -765,20 +797,7 @@ std::string EscapeMemo(const std::string &text)
 {
     std::string out;
     out.reserve(text.size() + 8);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\\') {
-            const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-            const bool pairs = next == 'r' || next == 'n' || next == '\\' || next == '\r' || next == '\n';
-            out += pairs ? "\\\\" : "\\";
-        } else {
-            out += c;
-        }
-    }
+    AppendEscapedMemo(text, out);
     return out;
 }
 

@@ -26,6 +26,7 @@
 // The rows point into the element: a copied element must build its table
 // again (InitDataItems) before it is used.
 
+#include "platform/base/LineList.h"
 #include "platform/base/SharedText.h"
 
 #include <atomic>
@@ -260,7 +261,7 @@ void BuildDataItems(TDataItems &items, std::span<const TDataItemDef<E, N>> defs,
 // the extra lines that follow a row (sub-element lines).
 using TAfterRowRead = std::function<void(TDataItem &)>;
 // A row that has just been written; appends the lines that follow it.
-using TAfterRowWrite = std::function<void(const TDataItem &, std::vector<std::string> &)>;
+using TAfterRowWrite = std::function<void(const TDataItem &, TLineList &)>;
 
 // What an element reader does with a fault that is neither a missing line nor
 // a bad decimal (a switch that is not 0/1, an integer that does not convert):
@@ -273,6 +274,8 @@ public:
     // single-value types ignore it.
     static void SetDefault(TDataItem &row, int index = 0);
     static std::string ValueToText(const TDataItem &row, int index = 0);
+    // The same text put into the open line (the writer builds lines in place).
+    static void AppendValueText(const TDataItem &row, TLineList &line);
     // Reads the row's line at the reader's cursor; throws EProjectRead.
     static void ReadItem(TDataItem &row, int index = 0);
     static void TextToValue(TDataItem &row, int index = 0);
@@ -292,10 +295,9 @@ public:
     static bool ReadItems(TDataItems &items, size_t first = 1, TReadRecovery recovery = TReadRecovery::StopOnFault,
                           const TAfterRowRead &afterRow = {});
     // "<indent>KEY = <value>" per row; with defaults the default texts.
-    static void WriteItems(const TDataItems &items, std::vector<std::string> &lines, const std::string &indent,
-                           size_t first = 1, const TAfterRowWrite &afterRow = {});
-    static void WriteDefaults(const TDataItems &items, std::vector<std::string> &lines, const std::string &indent,
-                              size_t first = 1);
+    static void WriteItems(const TDataItems &items, TLineList &lines, std::string_view indent, size_t first = 1,
+                           const TAfterRowWrite &afterRow = {});
+    static void WriteDefaults(const TDataItems &items, TLineList &lines, std::string_view indent, size_t first = 1);
 
     // The reverse of InitDataTable: the bound control's state into the row's
     // value (type 8: the memo's lines joined by CR LF); nothing for a row

@@ -3,55 +3,73 @@
 #include "SrcBA/UProjectFile.h"
 #include "platform/base/Assert.h"
 
-void WriteElementBlock(TProjectNode *node, std::vector<std::string> &lines, int level, const std::string &block,
-                       const TDataItems &items, const TAfterRowWrite &afterRow)
+namespace {
+
+// The lines every block starts and ends with.
+void OpenBlock(TLineList &lines, const std::string &in, std::string_view block)
+{
+    lines.AddLine(in);
+    lines.AddLine(in, "BEGIN ", block);
+}
+
+void CloseBlock(TLineList &lines, const std::string &in, std::string_view block)
+{
+    lines.AddLine(in, "END ", block);
+    lines.AddLine(in);
+}
+
+char Flag(bool on) { return on ? '1' : '0'; }
+
+} // namespace
+
+void WriteElementBlock(TProjectNode *node, TLineList &lines, int level, std::string_view block, const TDataItems &items,
+                       const TAfterRowWrite &afterRow)
 {
     SONITUS_ASSERT(!items.empty() && !items[0].IsEnd());
     const std::string in = Indent(level);
-    lines.push_back(in);
-    lines.push_back(in + "BEGIN " + block);
-    lines.push_back(in + "  NAME = " + TDataIO::ValueToText(items[0]));
-    lines.push_back(in + "  EXPND = " + std::string(node && node->Expanded ? "1" : "0"));
-    lines.push_back(in + "  FLAGS = 0");
-    TDataIO::WriteItems(items, lines, in + "  ", 1, afterRow);
+    const std::string rows = in + "  ";
+    OpenBlock(lines, in, block);
+    lines += rows;
+    lines += "NAME = ";
+    TDataIO::AppendValueText(items[0], lines);
+    lines.EndLine();
+    lines.AddLine(rows, "EXPND = ", Flag(node && node->Expanded));
+    lines.AddLine(rows, "FLAGS = 0");
+    TDataIO::WriteItems(items, lines, rows, 1, afterRow);
     if (node)
         WriteChildrenToList(node->Element(), node, lines, level);
-    lines.push_back(in + "END " + block);
-    lines.push_back(in);
+    CloseBlock(lines, in, block);
 }
 
-void WriteTemplateBlock(std::vector<std::string> &lines, int level, const std::string &block, const TDataItems &items)
+void WriteTemplateBlock(TLineList &lines, int level, std::string_view block, const TDataItems &items)
 {
     SONITUS_ASSERT(!items.empty() && !items[0].IsEnd());
     const std::string in = Indent(level);
-    lines.push_back(in);
-    lines.push_back(in + "BEGIN " + block);
-    lines.push_back(in + "  NAME = " + items[0].Default);
-    lines.push_back(in + "  EXPND = 0");
-    lines.push_back(in + "  FLAGS = 0");
-    TDataIO::WriteDefaults(items, lines, in + "  ", 1);
-    lines.push_back(in + "END " + block);
-    lines.push_back(in);
+    const std::string rows = in + "  ";
+    OpenBlock(lines, in, block);
+    lines.AddLine(rows, "NAME = ", items[0].Default);
+    lines.AddLine(rows, "EXPND = 0");
+    lines.AddLine(rows, "FLAGS = 0");
+    TDataIO::WriteDefaults(items, lines, rows, 1);
+    CloseBlock(lines, in, block);
 }
 
-void WriteFolderBlock(TProjectNode *node, std::vector<std::string> &lines, int level, const std::string &block)
+void WriteFolderBlock(TProjectNode *node, TLineList &lines, int level, std::string_view block)
 {
     WriteFolderFrame(node->Text, node->Expanded, node, lines, level, block);
 }
 
-void WriteFolderFrame(const std::string &caption, bool expanded, TProjectNode *node, std::vector<std::string> &lines,
-                      int level, const std::string &block)
+void WriteFolderFrame(std::string_view caption, bool expanded, TProjectNode *node, TLineList &lines, int level,
+                      std::string_view block)
 {
     const std::string in = Indent(level);
-    lines.push_back(in);
-    lines.push_back(in + "BEGIN " + block);
-    lines.push_back(in + "  NAME    = " + caption);
-    lines.push_back(in + "  EXPND   = " + std::string(expanded ? "1" : "0"));
-    lines.push_back(in + "  FLAGS   = 0");
+    OpenBlock(lines, in, block);
+    lines.AddLine(in, "  NAME    = ", caption);
+    lines.AddLine(in, "  EXPND   = ", Flag(expanded));
+    lines.AddLine(in, "  FLAGS   = 0");
     if (node)
         WriteChildrenToList(node->Element(), node, lines, level);
-    lines.push_back(in + "END " + block);
-    lines.push_back(in);
+    CloseBlock(lines, in, block);
 }
 
 bool ReadElementItems(TTreeElement &element, TDataItems &items, TReadRecovery recovery, const TAfterRowRead &afterRow)

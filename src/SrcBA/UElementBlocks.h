@@ -20,16 +20,16 @@
 #include "SrcBA/UTreeElement.h"
 
 #include <string>
-#include <vector>
+#include <string_view>
 
-void WriteElementBlock(TProjectNode *node, std::vector<std::string> &lines, int level, const std::string &block,
-                       const TDataItems &items, const TAfterRowWrite &afterRow = {});
+void WriteElementBlock(TProjectNode *node, TLineList &lines, int level, std::string_view block, const TDataItems &items,
+                       const TAfterRowWrite &afterRow = {});
 // The template block: NAME and every row with its default, EXPND 0, no children.
-void WriteTemplateBlock(std::vector<std::string> &lines, int level, const std::string &block, const TDataItems &items);
-void WriteFolderBlock(TProjectNode *node, std::vector<std::string> &lines, int level, const std::string &block);
+void WriteTemplateBlock(TLineList &lines, int level, std::string_view block, const TDataItems &items);
+void WriteFolderBlock(TProjectNode *node, TLineList &lines, int level, std::string_view block);
 // The same frame for a folder given by caption; the children of node (if any).
-void WriteFolderFrame(const std::string &caption, bool expanded, TProjectNode *node, std::vector<std::string> &lines,
-                      int level, const std::string &block);
+void WriteFolderFrame(std::string_view caption, bool expanded, TProjectNode *node, TLineList &lines, int level,
+                      std::string_view block);
 
 // The element reader's frame: FLAGS (a fault here ends the project read),
 // row 0 := ReaderNodeName, then rows 1.. with the recovery of ReadItems.

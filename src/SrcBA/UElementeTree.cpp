@@ -377,9 +377,9 @@ void TFElementeTree::NodeNewClick(TObject *)
     TNewElementChoiceGuard resetChoices;
     if (!ChooseCalcType(folder->Data()->NodeType))
         return;
-    std::vector<std::string> lines;
+    TLineList lines;
     folderTemplate->WriteToList(lines, 0);
-    TProjectNode *node = folderTemplate->InsertFromLines("", folder, lines);
+    TProjectNode *node = folderTemplate->InsertFromLines("", folder, lines.Strings());
     if (!node)
         return;
     AfterInsertion(folder, node);
@@ -403,9 +403,9 @@ void TFElementeTree::NodeCopyClick(TObject *)
         AppMessageBox(GetLngText("NoCopy"), GetLngText("Remark"), MB_ICONWARNING | MB_OK);
         return;
     }
-    std::vector<std::string> lines;
+    TLineList lines;
     node->Element()->WriteToList(node, lines, 0);
-    TProjectNode *copy = folderTemplate->InsertFromLines("Copy of ", folder, lines);
+    TProjectNode *copy = folderTemplate->InsertFromLines("Copy of ", folder, lines.Strings());
     if (!copy)
         return;
     AfterInsertion(folder, copy);

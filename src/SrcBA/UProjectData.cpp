@@ -51,23 +51,27 @@ TProjectData::~TProjectData()
         CurrentProjectData = nullptr;
 }
 
-void TProjectData::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+void TProjectData::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
     const std::string in = Indent(level);
-    lines.push_back(in);
-    lines.push_back(in + "BEGIN PROJECT");
-    lines.push_back(in + "  NAME = " + TDataIO::ValueToText(Items[0]));
-    lines.push_back(in + "  EXPND = " + std::string(!node || node->Expanded ? "1" : "0"));
-    lines.push_back(in + "  FLAGS = 0");
-    lines.push_back(in + "  VERSION = " + IntToText(ProgramVersion));
-    TDataIO::WriteItems(Items, lines, in + "  ");
+    const std::string rows = in + "  ";
+    lines.AddLine(in);
+    lines.AddLine(in, "BEGIN PROJECT");
+    lines += rows;
+    lines += "NAME = ";
+    TDataIO::AppendValueText(Items[0], lines);
+    lines.EndLine();
+    lines.AddLine(rows, "EXPND = ", !node || node->Expanded ? '1' : '0');
+    lines.AddLine(rows, "FLAGS = 0");
+    lines.AddLine(rows, "VERSION = ", IntToText(ProgramVersion));
+    TDataIO::WriteItems(Items, lines, rows);
     if (node)
         WriteChildrenToList(this, node, lines, level);
-    lines.push_back(in + "END PROJECT");
-    lines.push_back(in);
+    lines.AddLine(in, "END PROJECT");
+    lines.AddLine(in);
 }
 
-void TProjectData::WriteToList(std::vector<std::string> &lines, int level) { WriteToList(nullptr, lines, level); }
+void TProjectData::WriteToList(TLineList &lines, int level) { WriteToList(nullptr, lines, level); }
 
 TForm *TProjectData::MakeDialog(TForm *owner, TProjectNode *node) { return MakeProjectDialog(owner, node); }
 

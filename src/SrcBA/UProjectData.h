@@ -23,9 +23,9 @@ public:
     void GetData(TForm *form) override;
     void CloseForm() override;
     // The project block with the folders inside (level 0 in a file).
-    void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
+    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
     // The block of a new project: defaults and no folders.
-    void WriteToList(std::vector<std::string> &lines, int level) override;
+    void WriteToList(TLineList &lines, int level) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void Calculate(TProjectNode *node) override { CalculateChildren(this, node); }
     void ChildrenChanged() override {}

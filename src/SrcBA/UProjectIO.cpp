@@ -74,10 +74,10 @@ void InsertMissingFolder(const TFolderKind &kind)
 {
     TProjectNode *project = StackTop();
     const std::string fileName = ProjectFileName;
-    std::vector<std::string> lines;
+    TLineList lines;
     WriteFolderFrame(GetLngText(kind.CaptionKey), false, nullptr, lines, 1, kind.NodeType.FolderBlock);
     TReaderStateGuard outer;
-    StartReading(std::move(lines), fileName);
+    StartReading(lines.Strings(), fileName);
     ReaderNodeStack.push_back(project);
     ReadFolder(kind);
     NotifyProjectModified(true);
@@ -199,32 +199,34 @@ std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path)
     return ReadProjectText(bytes, path);
 }
 
-std::vector<std::string> WriteProjectLines(TProjectNode *projectNode)
+namespace {
+
+TLineList ProjectLineList(TProjectNode *projectNode)
 {
-    std::vector<std::string> lines;
+    TLineList lines;
     if (TTreeElement *root = projectNode ? projectNode->Element() : nullptr)
         root->WriteToList(projectNode, lines, 0);
     return lines;
 }
 
+} // namespace
+
+std::string WriteProjectText(TProjectNode *projectNode) { return ProjectLineList(projectNode).TakeText(); }
+
+std::vector<std::string> WriteProjectLines(TProjectNode *projectNode) { return ProjectLineList(projectNode).Strings(); }
+
 std::string ProjectFileText(const std::vector<std::string> &lines)
 {
-    size_t size = 0;
+    TLineList list;
     for (const std::string &l : lines)
-        size += l.size() + 2;
-    std::string text;
-    text.reserve(size);
-    for (const std::string &l : lines) {
-        text += l;
-        text += "\r\n";
-    }
-    return text;
+        list.push_back(l);
+    return list.TakeText();
 }
 
 bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::string *error)
 {
     std::string why;
-    if (WriteFileAtomic(path, ProjectFileText(WriteProjectLines(projectNode)), &why))
+    if (WriteFileAtomic(path, WriteProjectText(projectNode), &why))
         return true;
     if (error)
         *error = GetLngText("MSGBOX_ProjectFileNotSaved") + "\r\n\n" + path + "\r\n\n" + why;
@@ -234,10 +236,11 @@ bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::st
 std::vector<std::string> NewProjectLines()
 {
     TProjectData project;
-    std::vector<std::string> lines;
-    project.WriteToList(nullptr, lines, 0);
+    TLineList block;
+    project.WriteToList(nullptr, block, 0);
+    std::vector<std::string> lines = block.Strings();
     // The folders go before "END PROJECT" and its closing line.
-    std::vector<std::string> folders;
+    TLineList folders;
     for (const TFolderKind *kind : FolderKindsInOrder())
         WriteFolderFrame(GetLngText(kind->CaptionKey), false, nullptr, folders, 1, kind->NodeType.FolderBlock);
     lines.insert(lines.end() - 2, folders.begin(), folders.end());

@@ -26,6 +26,9 @@ std::unique_ptr<TProjectNode> ReadProjectLines(const std::vector<std::string> &l
 std::unique_ptr<TProjectNode> ReadProjectText(std::string_view bytes, const std::string &fileName);
 std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path);
 
+// The file's text: what SaveProjectFile writes.
+std::string WriteProjectText(TProjectNode *projectNode);
+// The same split into lines, and lines joined into a file's text.
 std::vector<std::string> WriteProjectLines(TProjectNode *projectNode);
 std::string ProjectFileText(const std::vector<std::string> &lines);
 // Writes a temporary file beside the old one and renames it; the old file

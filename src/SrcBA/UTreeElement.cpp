@@ -138,8 +138,8 @@ std::string TTreeElement::GetName()
     return "";
 }
 
-void TTreeElement::WriteToList(TProjectNode *, std::vector<std::string> &, int) { NotImplemented("WriteToList"); }
-void TTreeElement::WriteToList(std::vector<std::string> &, int) { NotImplemented("WriteToList"); }
+void TTreeElement::WriteToList(TProjectNode *, TLineList &, int) { NotImplemented("WriteToList"); }
+void TTreeElement::WriteToList(TLineList &, int) { NotImplemented("WriteToList"); }
 
 bool TTreeElement::DialogValidData(std::vector<std::string> &, TForm *)
 {
@@ -193,7 +193,7 @@ void CalculateChildren(TTreeElement *, TProjectNode *node)
             child->Calculate(node->Item(i));
 }
 
-void WriteChildrenToList(TTreeElement *, TProjectNode *node, std::vector<std::string> &lines, int level)
+void WriteChildrenToList(TTreeElement *, TProjectNode *node, TLineList &lines, int level)
 {
     for (int i = 0; i < node->Count(); ++i) {
         if (TTreeElement *child = node->Item(i)->Element())

@@ -3,6 +3,8 @@
 // each node, the element base class, the folder-kind records and the
 // navigation element. The project tree window shows this model.
 
+#include "platform/base/LineList.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -122,9 +124,9 @@ public:
     virtual void PutData(TForm *form);
     virtual std::string GetName();
     // The element's block (children one level deeper).
-    virtual void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level);
+    virtual void WriteToList(TProjectNode *node, TLineList &lines, int level);
     // A template block with the defaults, from which New makes an element.
-    virtual void WriteToList(std::vector<std::string> &lines, int level);
+    virtual void WriteToList(TLineList &lines, int level);
     virtual bool DialogValidData(std::vector<std::string> &messages, TForm *form);
     virtual void CheckData(bool &valid, std::vector<std::string> &messages);
     virtual void ReadFromList(const std::string &name);
@@ -156,8 +158,8 @@ public:
     void GetData(TForm *) override {}
     void PutData(TForm *) override {}
     std::string GetName() override { return "NaviNode"; }
-    void WriteToList(TProjectNode *, std::vector<std::string> &, int) override {}
-    void WriteToList(std::vector<std::string> &, int) override {}
+    void WriteToList(TProjectNode *, TLineList &, int) override {}
+    void WriteToList(TLineList &, int) override {}
     bool DialogValidData(std::vector<std::string> &, TForm *) override { return true; }
     void CheckData(bool &, std::vector<std::string> &) override {}
     void ReadFromList(const std::string &) override {}
@@ -173,4 +175,4 @@ TProjectNode *AddNaviNode(TProjectNode *parent, const std::string &caption, int 
 void CalculateChildren(TTreeElement *element, TProjectNode *node);
 // The element blocks of every child one level deeper; a child without
 // element gives the message "Child has no Dataobject".
-void WriteChildrenToList(TTreeElement *element, TProjectNode *node, std::vector<std::string> &lines, int level);
+void WriteChildrenToList(TTreeElement *element, TProjectNode *node, TLineList &lines, int level);

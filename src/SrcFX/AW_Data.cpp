@@ -105,15 +105,22 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
 
 template <class T>
 void WriteSubElements(const SubKind<T>& kind, const std::vector<T>& list, const std::string& indent,
-                      std::vector<std::string>& lines)
+                      TLineList& lines)
 {
     for (const T& e : list) {
-        std::string line = indent + kind.Key + " = ";
+        lines += indent;
+        lines += kind.Key;
+        lines += " = ";
         for (size_t i = 0; i < kind.Fields.size(); ++i) {
             const std::string& text = e.*kind.Fields[i];
-            line += i == 0 ? ReplaceAll(text, ",", "@#") : ",   " + text;
+            if (i == 0) {
+                lines += ReplaceAll(text, ",", "@#");
+            } else {
+                lines += ",   ";
+                lines += text;
+            }
         }
-        lines.push_back(line);
+        lines.EndLine();
     }
 }
 
@@ -342,11 +349,11 @@ TData_AW& TData_AW::operator=(const TData_AW& other)
     return *this;
 }
 
-void TData_AW::WriteToList(TProjectNode* node, std::vector<std::string>& lines, int level)
+void TData_AW::WriteToList(TProjectNode* node, TLineList& lines, int level)
 {
     const std::string indent = Indent(level) + "  ";
     WriteElementBlock(node, lines, level, kBlock, DataItems,
-                      [&](const TDataItem& row, std::vector<std::string>& out) {
+                      [&](const TDataItem& row, TLineList& out) {
                           if (row.Index == AWRow::AW_AREAS)
                               WriteSubElements(kAreaKind, AreaElements, indent, out);
                           else if (row.Index == AWRow::AW_LINES)
@@ -356,7 +363,7 @@ void TData_AW::WriteToList(TProjectNode* node, std::vector<std::string>& lines, 
                       });
 }
 
-void TData_AW::WriteToList(std::vector<std::string>& lines, int level)
+void TData_AW::WriteToList(TLineList& lines, int level)
 {
     WriteTemplateBlock(lines, level, kBlock, DataItems);
 }

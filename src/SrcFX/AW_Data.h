@@ -61,8 +61,8 @@ class TData_AW : public TTreeElement {
     void GetData(TForm*) override {}
     void PutData(TForm*) override {}
     std::string GetName() override { return Text(AWRow::NAME); }
-    void WriteToList(TProjectNode* node, std::vector<std::string>& lines, int level) override;
-    void WriteToList(std::vector<std::string>& lines, int level) override;
+    void WriteToList(TProjectNode* node, TLineList& lines, int level) override;
+    void WriteToList(TLineList& lines, int level) override;
     // Reads the form into the element (errors while reading do not count), then checks.
     bool DialogValidData(std::vector<std::string>& messages, TForm* form) override;
     void CheckData(bool& valid, std::vector<std::string>& messages) override;

@@ -147,12 +147,12 @@ void TData_HTW::UpdateNumData()
     TDataIO::TextToValues(Items, SELECT);
 }
 
-void TData_HTW::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+void TData_HTW::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
     WriteElementBlock(node, lines, level, kBlock, Items);
 }
 
-void TData_HTW::WriteToList(std::vector<std::string> &lines, int level)
+void TData_HTW::WriteToList(TLineList &lines, int level)
 {
     WriteTemplateBlock(lines, level, kBlock, Items);
 }

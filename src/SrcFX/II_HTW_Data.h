@@ -24,8 +24,8 @@ public:
     void CloseForm() override {}
     void Service() override {}
     std::string GetName() override { return NAME; }
-    void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
-    void WriteToList(std::vector<std::string> &lines, int level) override;
+    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
+    void WriteToList(TLineList &lines, int level) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
     void ChildrenChanged() override {}

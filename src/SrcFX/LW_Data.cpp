@@ -88,12 +88,12 @@ void TData_LW::UpdateNumData()
     TDataIO::TextToValues(Items, SELECT);
 }
 
-void TData_LW::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+void TData_LW::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
     WriteElementBlock(node, lines, level, kBlock, Items);
 }
 
-void TData_LW::WriteToList(std::vector<std::string> &lines, int level)
+void TData_LW::WriteToList(TLineList &lines, int level)
 {
     WriteTemplateBlock(lines, level, kBlock, Items);
 }

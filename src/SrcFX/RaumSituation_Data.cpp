@@ -75,12 +75,12 @@ std::string TData_Raum::GetName()
     return Text(RaumRowName);
 }
 
-void TData_Raum::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+void TData_Raum::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
     WriteElementBlock(node, lines, level, RaumElementBlock, DataItems);
 }
 
-void TData_Raum::WriteToList(std::vector<std::string> &lines, int level)
+void TData_Raum::WriteToList(TLineList &lines, int level)
 {
     WriteTemplateBlock(lines, level, RaumElementBlock, DataItems);
 }
@@ -120,7 +120,7 @@ void TData_Raum::Calculate(TProjectNode *node)
         CalculateChildren(this, node);
 }
 
-void TFolder_RaumSituation::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+void TFolder_RaumSituation::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
     WriteFolderBlock(node, lines, level, RaumFolderBlock);
 }

@@ -28,8 +28,8 @@ public:
     void Reserved() override {}
     void Service() override {}
     std::string GetName() override;
-    void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
-    void WriteToList(std::vector<std::string> &lines, int level) override;
+    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
+    void WriteToList(TLineList &lines, int level) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     // Reads the rows of the element block at the reader's cursor (after its EXPND line);
     // the name becomes the element's name. Throws EProjectRead when the block cannot be read.
@@ -71,7 +71,7 @@ public:
     void Reserved() override {}
     void Service() override {}
     std::string GetName() override { return RaumFolderBlock; }
-    void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
+    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
     void CheckData(bool &, std::vector<std::string> &) override {}
     void CloseForm() override;
     void ChildrenChanged() override {}

@@ -3,7 +3,7 @@
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UProjectFile.h"
 
-void TWallFolder::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+void TWallFolder::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
     if (node)
         WriteFolderBlock(node, lines, level, Block);

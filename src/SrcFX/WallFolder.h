@@ -19,7 +19,7 @@ public:
     bool DialogGood(TForm *) override { return false; }
     TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
     std::string GetName() override { return Name; }
-    void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
+    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
     void CloseForm() override {}
     void ChildrenChanged() override {}
     void Calculate(TProjectNode *node) override;

@@ -227,8 +227,9 @@ TEST_F(ProjectFile, InsertFromLinesNumbersVariantsPerKind)
     auto root = Read(ProjectFileText(NewProjectLines()));
     TProjectNode *folder = root->Item(0);
     TTreeElement *tmpl = folder->Data()->Template.get();
-    std::vector<std::string> block;
-    tmpl->WriteToList(block, 0);
+    TLineList blockList;
+    tmpl->WriteToList(blockList, 0);
+    const std::vector<std::string> block = blockList.Strings();
 
     TProjectNode *a = tmpl->InsertFromLines("", folder, block);
     ASSERT_NE(a, nullptr) << (Log.Boxes.Count() ? Log.Boxes.Last().Text : "");
@@ -242,8 +243,9 @@ TEST_F(ProjectFile, InsertFromLinesNumbersVariantsPerKind)
 
     // Duplicate: the element's own block.
     TestElement(root.get(), 0, 0)->T_MEMO = "x\r\ny";
-    std::vector<std::string> own;
-    a->Element()->WriteToList(a, own, 0);
+    TLineList ownList;
+    a->Element()->WriteToList(a, ownList, 0);
+    const std::vector<std::string> own = ownList.Strings();
     TProjectNode *c = tmpl->InsertFromLines("Copy of ", folder, own);
     EXPECT_EQ(c->Text, "(V" + std::to_string(first + 2) + ") " + a->Text);
     EXPECT_EQ(TestElement(root.get(), 0, 2)->T_MEMO, "x\r\ny");
@@ -256,8 +258,9 @@ TEST_F(ProjectFile, InsertFromLinesNumbersVariantsPerKind)
 
     // The other kind counts on its own.
     TProjectNode *folder2 = root->Item(1);
-    std::vector<std::string> block2;
-    folder2->Data()->Template->WriteToList(block2, 0);
+    TLineList block2List;
+    folder2->Data()->Template->WriteToList(block2List, 0);
+    const std::vector<std::string> block2 = block2List.Strings();
     TProjectNode *e = folder2->Data()->Template->InsertFromLines("", folder2, block2);
     ASSERT_NE(e, nullptr);
     EXPECT_NE(e->Text.find(") " + name), std::string::npos);
@@ -270,8 +273,9 @@ TEST_F(ProjectFile, FailedInsertionLeavesNoNodeAndSaysWhy)
     auto root = Read(ProjectFileText(NewProjectLines()));
     TProjectNode *folder = root->Item(0);
     TTreeElement *tmpl = folder->Data()->Template.get();
-    std::vector<std::string> block;
-    tmpl->WriteToList(block, 0);
+    TLineList blockList;
+    tmpl->WriteToList(blockList, 0);
+    const std::vector<std::string> block = blockList.Strings();
     const std::vector<std::vector<std::string>> broken = {
         {block.begin(), block.end() - 2},                 // no END
         {block.begin() + 2, block.end()},                 // no BEGIN
@@ -451,7 +455,7 @@ TEST(TreeElement, BaseOperationsSayTheyAreNotImplemented)
     EXPECT_EQ(e.PageCode, 205);
 
     TData_NaviNode navi(101);
-    std::vector<std::string> lines;
+    TLineList lines;
     navi.WriteToList(nullptr, lines, 2);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(navi.GetName(), "NaviNode");

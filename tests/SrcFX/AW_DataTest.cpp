@@ -223,9 +223,9 @@ TEST(AW_Data, CheckOfAreaLineAndPointElements)
 
 std::vector<std::string> Block(TData_AW& e)
 {
-    std::vector<std::string> lines;
+    TLineList lines;
     e.WriteToList(nullptr, lines, 1);
-    return lines;
+    return lines.Strings();
 }
 
 // Reads an element block as the folder reader does: BEGIN, NAME and EXPND first.
@@ -337,8 +337,9 @@ TEST(AW_Data, ReaderRecoveryAndFormatErrors)
 TEST(AW_Data, DefaultCalcTypeOverridesTheModeOfANewElement)
 {
     TData_AW templ;
-    std::vector<std::string> lines;
-    templ.WriteToList(lines, 1);
+    TLineList written;
+    templ.WriteToList(written, 1);
+    const std::vector<std::string> lines = written.Strings();
     DefaultCalcType = 1;
     TElementPtr read = ReadBlock(lines, nullptr);
     DefaultCalcType = -1;
@@ -429,8 +430,9 @@ TEST_F(AW_Project, NewProjectGetsTheFolderAndItsElementsRoundTrip)
     ASSERT_NE(dynamic_cast<TData_AW*>(templ), nullptr);
 
     // New twice: (V1), (V2); the first gets the sub-elements of a masonry wall.
-    std::vector<std::string> block;
-    templ->WriteToList(block, 0);
+    TLineList blockList;
+    templ->WriteToList(blockList, 0);
+    const std::vector<std::string> block = blockList.Strings();
     TProjectNode* first = templ->InsertFromLines("", folder, block);
     TProjectNode* second = templ->InsertFromLines("", folder, block);
     ASSERT_TRUE(first && second);

@@ -29,9 +29,9 @@ std::unique_ptr<TData_HTW> DefaultElement()
 
 std::vector<std::string> Block(TData_HTW &e, TProjectNode *node = nullptr)
 {
-    std::vector<std::string> lines;
+    TLineList lines;
     e.WriteToList(node, lines, 2);
-    return lines;
+    return lines.Strings();
 }
 
 std::unique_ptr<TData_HTW> Read(const std::vector<std::string> &lines, TProjectNode &node)
@@ -62,8 +62,9 @@ TEST(TData_HTW, BlockListsTheKeysInTableOrderInsideItsFrame)
 TEST(TData_HTW, TemplateBlockCarriesTheDefaults)
 {
     TData_HTW templ("DataObj for Folder Node");
-    std::vector<std::string> lines;
-    templ.WriteToList(lines, 0);
+    TLineList written;
+    templ.WriteToList(written, 0);
+    const std::vector<std::string> lines = written.Strings();
     EXPECT_EQ(BlockKeys(lines), kKeys);
     EXPECT_EQ(lines[2], "  NAME = " + GetLngText("HTW"));
     EXPECT_EQ(lines[3], "  EXPND = 0");

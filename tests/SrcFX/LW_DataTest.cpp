@@ -27,9 +27,9 @@ std::unique_ptr<TData_LW> DefaultElement()
 
 std::vector<std::string> Block(TData_LW &e)
 {
-    std::vector<std::string> lines;
+    TLineList lines;
     e.WriteToList(nullptr, lines, 2);
-    return lines;
+    return lines.Strings();
 }
 
 std::unique_ptr<TData_LW> Read(const std::vector<std::string> &lines, TProjectNode &node)
@@ -46,8 +46,9 @@ TEST(TData_LW, BlockKeepsTheKeysAndTheirCase)
     EXPECT_EQ(lines[1], "    BEGIN ELEMENT_LW");
     EXPECT_EQ(lines[lines.size() - 2], "    END ELEMENT_LW");
 
-    std::vector<std::string> templ;
-    e->WriteToList(templ, 0);
+    TLineList written;
+    e->WriteToList(written, 0);
+    const std::vector<std::string> templ = written.Strings();
     EXPECT_EQ(templ[2], "  NAME = " + GetLngText("LW_ComponentName"));
     EXPECT_EQ(BlockKeys(templ), Keys());
 }

@@ -267,8 +267,9 @@ TEST_F(RaumSituationData, ElementBlockRoundTripsThroughAProject)
     Set(d, "RS_REM", "line 1\r\nline 2");
     Set(d, "SHIFT_Z", "-0.250");
     d.UpdateNumData();
-    std::vector<std::string> lines;
-    d.WriteToList(nullptr, lines, 2);
+    TLineList written;
+    d.WriteToList(nullptr, written, 2);
+    const std::vector<std::string> lines = written.Strings();
     ASSERT_EQ(lines.size(), 576u + 6u); // indent, BEGIN, NAME, EXPND, FLAGS, rows 1.., END, indent
     EXPECT_EQ(lines[1], "    BEGIN ELEMENT_ROOMSIT");
     EXPECT_EQ(lines[2], "      NAME = Wand, \"Typ\" A");
@@ -277,8 +278,9 @@ TEST_F(RaumSituationData, ElementBlockRoundTripsThroughAProject)
     ASSERT_NE(node, nullptr) << (Infos.empty() ? "" : Infos.front());
     auto *read = dynamic_cast<TData_Raum *>(node->Element());
     ASSERT_NE(read, nullptr);
-    std::vector<std::string> again;
-    read->WriteToList(nullptr, again, 2);
+    TLineList againList;
+    read->WriteToList(nullptr, againList, 2);
+    const std::vector<std::string> again = againList.Strings();
     EXPECT_EQ(again, lines);
     EXPECT_EQ(read->NumData.SHIFT_Z, -0.25L);
     EXPECT_EQ(read->Text(4), "line 1\r\nline 2");
@@ -303,8 +305,9 @@ TEST_F(RaumSituationData, TemplateBlockCarriesTheDefaults)
 {
     TData_Raum d("Insert");
     Set(d, "SE_AREA", "33.0");
-    std::vector<std::string> lines;
-    d.WriteToList(lines, 0);
+    TLineList written;
+    d.WriteToList(written, 0);
+    const std::vector<std::string> lines = written.Strings();
     ASSERT_EQ(lines.size(), 576u + 6u);
     EXPECT_EQ(lines[2], "  NAME = Raumsituation");
     const std::string areaLine = lines[static_cast<std::size_t>(4 + Row(d, "SE_AREA"))];
@@ -474,8 +477,9 @@ TEST_F(RaumSituationData, ProgramSettingsReachTheElement)
     descr->NodeType = NT_FOLDER_ROOMSIT;
     descr->NodeTypeInfo = RaumSituationNodeType();
     folder.SetData(std::move(descr));
-    std::vector<std::string> lines;
-    d.WriteToList(lines, 2);
+    TLineList written;
+    d.WriteToList(written, 2);
+    const std::vector<std::string> lines = written.Strings();
     DefaultCalcType = 1;
     TProjectNode *node = d.InsertFromLines("", &folder, lines);
     DefaultCalcType = -1;

@@ -60,11 +60,11 @@ TEST(WallFolders, EmptyFolderWritesItsFrameAndReadsBackEmpty)
     TProjectNode node("Doppelwände");
     node.Expanded = true;
     TFolder_HTW folder;
-    std::vector<std::string> lines;
+    TLineList lines;
     folder.WriteToList(&node, lines, 1);
     const std::vector<std::string> expected = {"  ", "  BEGIN FOLDER_HTW", "    NAME    = Doppelwände",
                                                "    EXPND   = 1", "    FLAGS   = 0", "  END FOLDER_HTW", "  "};
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines.Strings(), expected);
     EXPECT_EQ(folder.GetName(), "Folder HTW");
 
     TProjectNode lwNode("Aufzugswände");
@@ -105,10 +105,10 @@ TEST(WallFolders, ProjectRoundTripWithNewAndDuplicate)
     ASSERT_TRUE(htwFolder && lwFolder);
 
     auto newElement = [](TProjectNode *folder) {
-        std::vector<std::string> lines;
+        TLineList lines;
         TTreeElement *templ = folder->Data()->Template.get();
         templ->WriteToList(lines, 0);
-        return templ->InsertFromLines("", folder, lines);
+        return templ->InsertFromLines("", folder, lines.Strings());
     };
     TProjectNode *wall = newElement(htwFolder);
     TProjectNode *lift = newElement(lwFolder);
@@ -118,8 +118,9 @@ TEST(WallFolders, ProjectRoundTripWithNewAndDuplicate)
     EXPECT_EQ(lift->Text.rfind("(V", 0), 0u);
     EXPECT_NE(lift->Text.find(GetLngText("LW_ComponentName")), std::string::npos);
 
-    std::vector<std::string> block;
-    wall->Element()->WriteToList(wall, block, 0);
+    TLineList written;
+    wall->Element()->WriteToList(wall, written, 0);
+    const std::vector<std::string> block = written.Strings();
     TProjectNode *copy = htwFolder->Data()->Template->InsertFromLines("Copy of ", htwFolder, block);
     ASSERT_TRUE(copy);
     // The lift-shaft-wall insertion in between did not advance the double-wall count.

@@ -80,12 +80,12 @@ void TData_Test::InitDataItems() { BuildDataItems(Items, std::span<const Def>(kR
 
 std::string TData_Test::GetName() { return NAME; }
 
-void TData_Test::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+void TData_Test::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
     WriteElementBlock(node, lines, level, Block, Items);
 }
 
-void TData_Test::WriteToList(std::vector<std::string> &lines, int level)
+void TData_Test::WriteToList(TLineList &lines, int level)
 {
     WriteTemplateBlock(lines, level, Block, Items);
 }
@@ -107,7 +107,7 @@ void TData_Test::Calculate(TProjectNode *node)
     CalculateChildren(this, node);
 }
 
-void TFolder_Test::WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level)
+void TFolder_Test::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
     WriteFolderBlock(node, lines, level, Block);
 }

@@ -36,8 +36,8 @@ public:
     using TTreeElement::WriteToList;
 
     std::string GetName() override;
-    void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
-    void WriteToList(std::vector<std::string> &lines, int level) override;
+    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
+    void WriteToList(TLineList &lines, int level) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void Calculate(TProjectNode *node) override;
     void ChildrenChanged() override {}
@@ -71,7 +71,7 @@ public:
     explicit TFolder_Test(std::string block) : Block(std::move(block)) {}
     using TTreeElement::WriteToList;
     std::string GetName() override { return "Folder Test"; }
-    void WriteToList(TProjectNode *node, std::vector<std::string> &lines, int level) override;
+    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
     void Calculate(TProjectNode *node) override;
     void ChildrenChanged() override {}
     std::string Block;
