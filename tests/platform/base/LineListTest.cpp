@@ -1,0 +1,88 @@
+#include "platform/base/LineList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(LineList, LinesBuiltFromPiecesAreTheFileTextWithWindowsLineEnds)
+{
+    TLineList lines;
+    lines += "  ";
+    lines += std::string("KEY");
+    lines += " = ";
+    lines += '1';
+    lines.EndLine();
+    lines.AddLine("  ", "BEGIN ", std::string_view("BLOCK"));
+    lines.push_back("");
+    lines.EndLine(); // nothing added: an empty line
+
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "  KEY = 1");
+    EXPECT_EQ(lines[1], "  BEGIN BLOCK");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(lines.Text(), "  KEY = 1\r\n  BEGIN BLOCK\r\n\r\n\r\n");
+    EXPECT_EQ(lines.Strings(), (std::vector<std::string>{"  KEY = 1", "  BEGIN BLOCK", "", ""}));
+}
+
+TEST(LineList, TheOpenLineIsNotPartOfTheLinesOrTheText)
+{
+    TLineList lines;
+    lines.AddLine("first");
+    lines += "half";
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.Text(), "first\r\n");
+    lines += " done";
+    lines.EndLine();
+    EXPECT_EQ(lines.back(), "half done");
+}
+
+TEST(LineList, ALineKeepsTheLineBreaksItWasGiven)
+{
+    TLineList lines;
+    lines.AddLine("a\r\nb");
+    lines.AddLine("c");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "a\r\nb");
+    EXPECT_EQ(lines.Text(), "a\r\nb\r\nc\r\n");
+
+    // The same text split elsewhere is not the same list.
+    TLineList split;
+    split.AddLine("a");
+    split.AddLine("b");
+    split.AddLine("c");
+    EXPECT_EQ(split.Text(), lines.Text());
+    EXPECT_FALSE(split == lines);
+}
+
+TEST(LineList, ManyLinesSurviveTheBufferGrowingAndTheTextIsTakenWhole)
+{
+    TLineList lines;
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string line = std::string(static_cast<size_t>(i % 40), 'x') + std::to_string(i);
+        lines.push_back(line);
+        expected += line + "\r\n";
+    }
+    ASSERT_EQ(lines.size(), 5000u);
+    EXPECT_EQ(lines[0], "0");
+    EXPECT_EQ(lines[4999], std::string(39, 'x') + "4999");
+    size_t n = 0;
+    for (std::string_view line : lines)
+        n += line.size() + 2;
+    EXPECT_EQ(n, expected.size());
+
+    TLineList copy = lines;
+    EXPECT_TRUE(copy == lines);
+    EXPECT_EQ(lines.TakeText(), expected);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(lines.Text(), "");
+    lines.AddLine("again");
+    EXPECT_EQ(lines.Text(), "again\r\n");
+    EXPECT_EQ(copy.size(), 5000u);
+}
+
+} // namespace
