@@ -17,9 +17,9 @@ inline void ProjectRoundTrip(const uint8_t *data, size_t size)
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     try {
         auto root = ReadProjectText(bytes, "fuzz.son");
-        const std::string written = ProjectFileText(WriteProjectLines(root.get()));
+        const std::string written = WriteProjectText(root.get());
         auto again = ReadProjectLines(FileTextLines(written), "fuzz.son");
-        if (ProjectFileText(WriteProjectLines(again.get())) != written)
+        if (WriteProjectText(again.get()) != written)
             std::abort();
     } catch (const EProjectRead &) {
     }
