@@ -420,6 +420,9 @@ void FacadeFlanks(TNumericData_AW& d)
 void CalcAW(TNumericData_AW& d, const CALC_AW_ENV_T& env)
 {
     PrefetchForUpdate(d);
+    PrefetchForUpdate(d.Wall.AreaElements);
+    PrefetchForUpdate(d.Wall.LineElements);
+    PrefetchForUpdate(d.Wall.PointElements);
     TCalcMemo memo;
     ResetComputed(d);
     MasonryChecks(d, env.LanguageIndex);

@@ -6,14 +6,26 @@
 // padding bytes become zero).
 #include <cstddef>
 #include <cstring>
+#include <vector>
+
+inline void PrefetchForUpdate(const void* data, std::size_t size)
+{
+    constexpr std::size_t kLine = 64;
+    const char* p = static_cast<const char*>(data);
+    for (std::size_t offset = 0; offset < size; offset += kLine)
+        __builtin_prefetch(p + offset, 1);
+}
 
 template <class T>
 inline void PrefetchForUpdate(const T& object)
 {
-    constexpr std::size_t kLine = 64;
-    const char* p = reinterpret_cast<const char*>(&object);
-    for (std::size_t offset = 0; offset < sizeof(T); offset += kLine)
-        __builtin_prefetch(p + offset, 1);
+    PrefetchForUpdate(&object, sizeof(T));
+}
+
+template <class T>
+inline void PrefetchForUpdate(const std::vector<T>& items)
+{
+    PrefetchForUpdate(items.data(), items.size() * sizeof(T));
 }
 
 // v = value, where value is a constant (its padding is zero).
