@@ -80,6 +80,24 @@ bool CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_
     return true;
 }
 
+bool PlainNumberInRange(std::string_view text, long double minimum, long double maximum, long double &value)
+{
+    long double v = 0;
+    if (!TryTextToFloat(text, v) || v < minimum || v > maximum)
+        return false;
+    value = v;
+    return true;
+}
+
+bool PlainNumberInRange(std::string_view text, int minimum, int maximum, int &value)
+{
+    int v = 0;
+    if (!TryTextToInt(text, v) || v < minimum || v > maximum)
+        return false;
+    value = v;
+    return true;
+}
+
 void CheckIntRange(bool &valid, int v, int minimum, std::string_view label, std::vector<std::string> &messages,
                    int maximum)
 {

@@ -34,6 +34,11 @@ bool CheckFloatInput(bool &valid, std::string_view text, std::vector<std::string
                      long double maximum, long double minimum, long double *value = nullptr);
 bool CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_view label,
                    std::vector<std::string> &messages, int maximum, int *value = nullptr);
+// The quick verdict of those checks: true, with the number, when the text is a plain
+// number within the bounds, which they pass without a message and with that number;
+// false says nothing (ask them).
+bool PlainNumberInRange(std::string_view text, long double minimum, long double maximum, long double &value);
+bool PlainNumberInRange(std::string_view text, int minimum, int maximum, int &value);
 // The bounds part of CheckIntInput, for a number that is already an integer.
 void CheckIntRange(bool &valid, int value, int minimum, std::string_view label, std::vector<std::string> &messages,
                    int maximum);

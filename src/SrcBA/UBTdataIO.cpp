@@ -207,7 +207,7 @@ bool CheckDecimal(const TDataItem &row, const std::string &text, const std::stri
 }
 
 // The range check of a decimal row: true, with the number the conversion gives, when
-// the text passes.
+// the text passes. A plain number within the bounds needs no message label.
 bool CheckDecimalRow(const TDataItem &row, const std::string &text, std::vector<std::string> &messages,
                      long double &value)
 {
@@ -215,16 +215,22 @@ bool CheckDecimalRow(const TDataItem &row, const std::string &text, std::vector<
         value = EmptyDecimalValue;
         return true;
     }
+    constexpr long double open = std::numeric_limits<long double>::infinity();
+    const long double minimum = Bound(row.MinValue, -open), maximum = Bound(row.MaxValue, open);
+    if (PlainNumberInRange(text, minimum, maximum, value))
+        return true;
     bool valid = true;
-    CheckDecimal(row, text, row.Description, valid, messages, &value);
+    CheckFloatInput(valid, text, messages, row.Description, maximum, minimum, &value);
     return valid;
 }
 
 bool CheckIntTextRow(const TDataItem &row, const std::string &text, std::vector<std::string> &messages, int &value)
 {
+    const int minimum = IntBound(row.MinValue, INT_MIN), maximum = IntBound(row.MaxValue, INT_MAX);
+    if (PlainNumberInRange(text, minimum, maximum, value))
+        return true;
     bool valid = true;
-    CheckIntInput(valid, text, IntBound(row.MinValue, INT_MIN), row.Description, messages,
-                  IntBound(row.MaxValue, INT_MAX), &value);
+    CheckIntInput(valid, text, minimum, row.Description, messages, maximum, &value);
     return valid;
 }
 

@@ -202,16 +202,14 @@ template <class T> const std::vector<FieldBounds>& BoundsOf(const SubKind<T>& ki
     return bounds;
 }
 
-// Whether the field passes its check for sure, without a message: a plain number within
-// the bounds (what the full check reads first). Anything else goes the full way.
+// Whether the field passes its check for sure, without a message (a plain number within
+// the bounds). Anything else goes the full way.
 bool FieldPasses(Check test, const std::string& text, const FieldBounds& b)
 {
-    if (test == Check::Int) {
-        int v = 0;
-        return TryTextToInt(text, v) && v >= b.IntMin && v <= b.IntMax;
-    }
-    long double v = 0;
-    return TryTextToFloat(text, v) && !(v < b.Min) && !(v > b.Max);
+    int i = 0;
+    long double d = 0;
+    return test == Check::Int ? PlainNumberInRange(text, b.IntMin, b.IntMax, i)
+                              : PlainNumberInRange(text, b.Min, b.Max, d);
 }
 
 template <class T>

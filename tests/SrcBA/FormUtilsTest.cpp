@@ -1,9 +1,13 @@
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -135,3 +139,53 @@ TEST(FormUtils, LimitMemoLinesTable)
 }
 
 } // namespace
+
+// The quick verdict agrees with the full checks on every text: where it says "passes" the
+// checks pass without a message and read the same number, and every plain number they
+// pass it passes too.
+TEST_F(InputChecks, PlainNumberInRangeAgreesWithTheChecks)
+{
+    const char alphabet[] = "0123456789..--+eE ,x*";
+    std::vector<std::string> texts = {"2.6", "-1.6", "0.0", "0", "50.00", "50.000001", "-0", "1e1", " 7 ", "\t3",
+                                      "2*3", "", "1e4000", "0.1", "999.9", "-999.9", "00012", "2147483647",
+                                      "2147483648", "-2147483649", "5.", ".5", "1e-5000"};
+    std::mt19937 random(3);
+    for (int i = 0; i < 8000; ++i) {
+        std::string t;
+        for (int n = static_cast<int>(random() % 9); n > 0; --n)
+            t += alphabet[random() % (sizeof alphabet - 1)];
+        texts.push_back(t);
+    }
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    const std::pair<long double, long double> decimalBounds[] = {{0, 50}, {-999.9L, 999.9L}, {-inf, inf}, {0.1L, 0.1L}};
+    const std::pair<int, int> intBounds[] = {{0, 3}, {1, 100}, {-1, 50}, {INT_MIN, INT_MAX}};
+    for (const std::string &t : texts) {
+        long double plain = 0;
+        for (auto [lo, hi] : decimalBounds) {
+            bool valid = true;
+            std::vector<std::string> messages;
+            long double value = -12345;
+            CheckFloatInput(valid, t, messages, "L", hi, lo, &value);
+            long double quick = -6789;
+            const bool passes = PlainNumberInRange(t, lo, hi, quick);
+            if (passes) {
+                EXPECT_TRUE(valid && messages.empty()) << "'" << t << "'";
+                EXPECT_EQ(quick, value) << "'" << t << "'";
+            } else {
+                EXPECT_FALSE(valid && TryTextToFloat(t, plain)) << "'" << t << "'";
+            }
+        }
+        for (auto [lo, hi] : intBounds) {
+            bool valid = true;
+            std::vector<std::string> messages;
+            int value = -12345, quick = -6789;
+            CheckIntInput(valid, t, lo, "N", messages, hi, &value);
+            if (PlainNumberInRange(t, lo, hi, quick)) {
+                EXPECT_TRUE(valid && messages.empty()) << "'" << t << "'";
+                EXPECT_EQ(quick, value) << "'" << t << "'";
+            } else {
+                EXPECT_FALSE(valid) << "'" << t << "'";
+            }
+        }
+    }
+}
