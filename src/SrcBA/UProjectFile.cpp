@@ -119,8 +119,6 @@ bool TakeKeyLine(std::string_view key, std::string_view &value)
     return SplitKeyView(TakeLine(), found, value) && found == key;
 }
 
-bool IsLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // "<word> <block>", trimmed, without building the text.
 bool IsBlockLine(std::string_view line, std::string_view word, std::string_view block)
 {
@@ -130,14 +128,6 @@ bool IsBlockLine(std::string_view line, std::string_view word, std::string_view 
 }
 
 } // namespace
-
-bool IsCommentOrEmpty(std::string_view line)
-{
-    size_t first = 0;
-    while (first < line.size() && IsLineBlank(line[first]))
-        ++first;
-    return first == line.size() || line.substr(first, 2) == "//";
-}
 
 bool SplitKeyView(std::string_view line, std::string_view &key, std::string_view &value)
 {

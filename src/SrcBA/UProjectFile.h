@@ -5,6 +5,8 @@
 // Every failure is thrown as EProjectRead carrying the message text the
 // caller shows; its kind tells the element readers how to recover.
 
+#include "platform/base/TextUtil.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,7 +72,13 @@ private:
 // Line shape helpers. A key line is "KEY = value": the key is the trimmed
 // text before the first "=", the value the text after it with the one blank
 // the writer puts there removed (further blanks belong to the value).
-bool IsCommentOrEmpty(std::string_view line);
+inline bool IsCommentOrEmpty(std::string_view line)
+{
+    size_t first = 0;
+    while (first < line.size() && IsBlankOrLineEnd(line[first]))
+        ++first;
+    return first == line.size() || line.substr(first, 2) == "//";
+}
 bool SplitKeyLine(const std::string &line, std::string &key, std::string &value);
 // The same without copies; the views point into line.
 bool SplitKeyView(std::string_view line, std::string_view &key, std::string_view &value);

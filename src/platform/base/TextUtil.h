@@ -6,14 +6,14 @@
 #include <vector>
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Blanks, tabs, CR and LF at both ends (inline: the file reader trims every line).
 inline std::string_view Trim(std::string_view s)
 {
-    auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && ws(s.front()))
+    while (!s.empty() && IsBlankOrLineEnd(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && ws(s.back()))
+    while (!s.empty() && IsBlankOrLineEnd(s.back()))
         s.remove_suffix(1);
     return s;
 }
