@@ -67,4 +67,47 @@ void BM_CalcAW_Project500Walls(benchmark::State& state)
 }
 BENCHMARK(BM_CalcAW_Project500Walls)->Unit(benchmark::kMillisecond);
 
+// The calculation keeps its logarithms by argument; here no wall repeats another's
+// numbers and every pass gives every wall new areas, lengths and densities, so the kept
+// logarithms hardly ever serve.
+void ScaleGeometryAndMasses(TNumericData_AW& d, const TNumericData_AW& base, long double k)
+{
+    d.Wall.AW_AREA = base.Wall.AW_AREA * k;
+    d.Wall.Layers.L1_R = base.Wall.Layers.L1_R * k;
+    d.R_VOLUME = base.R_VOLUME * k;
+    for (std::size_t n = 0; n < d.Flank.size(); ++n) {
+        AW_NUMDATA_FLANKE_T& f = d.Flank[n];
+        const AW_NUMDATA_FLANKE_T& b = base.Flank[n];
+        f.L = b.L * k;
+        f.F.AREA = b.F.AREA * k;
+        f.f.AREA = b.f.AREA * k;
+        f.F.Layers.L1_R = b.F.Layers.L1_R * k;
+        f.f.Layers.L1_R = b.f.Layers.L1_R * k;
+    }
+    for (std::size_t n = 0; n < d.Wall.AreaElements.size(); ++n)
+        d.Wall.AreaElements[n].L = base.Wall.AreaElements[n].L * k;
+    for (std::size_t n = 0; n < d.Wall.LineElements.size(); ++n)
+        d.Wall.LineElements[n].L = base.Wall.LineElements[n].L * k;
+}
+
+void BM_CalcAW_Project500Walls_AllDistinct(benchmark::State& state)
+{
+    std::vector<TNumericData_AW> base, project;
+    for (int n = 0; n < 500; ++n)
+        base.push_back(ExampleWall(n));
+    project = base;
+    const CALC_AW_ENV_T env{1, 1};
+    long long pass = 0;
+    for (auto _ : state) {
+        ++pass;
+        for (std::size_t i = 0; i < project.size(); ++i)
+            ScaleGeometryAndMasses(project[i], base[i], 1 + 1e-7L * static_cast<long double>(pass * 500 + i));
+        for (TNumericData_AW& d : project)
+            CalcAW(d, env);
+        benchmark::DoNotOptimize(project.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CalcAW_Project500Walls_AllDistinct)->Unit(benchmark::kMillisecond);
+
 } // namespace

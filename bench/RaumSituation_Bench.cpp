@@ -85,6 +85,44 @@ void BM_CalcRaumSituation_500(benchmark::State &state)
 }
 BENCHMARK(BM_CalcRaumSituation_500)->Unit(benchmark::kMillisecond);
 
+// The calculation keeps its logarithms by argument; here no element repeats another's
+// numbers and every pass gives every element new areas, lengths and densities, so the
+// kept logarithms hardly ever serve.
+void ScaleGeometryAndMasses(TNumericData_Raum &d, const TNumericData_Raum &base, long double k)
+{
+    d.SE.AREA = base.SE.AREA * k;
+    d.SE.Layers.L1_R = base.SE.Layers.L1_R * k;
+    d.R1.L = base.R1.L * k;
+    d.R2.L = base.R2.L * k;
+    for (std::size_t n = 0; n < d.Flank.size(); ++n) {
+        FLANKE_T &f = d.Flank[n];
+        const FLANKE_T &b = base.Flank[n];
+        f.L = b.L * k;
+        f.F.AREA = b.F.AREA * k;
+        f.f.AREA = b.f.AREA * k;
+        f.F.Layers.L1_R = b.F.Layers.L1_R * k;
+        f.f.Layers.L1_R = b.f.Layers.L1_R * k;
+    }
+}
+
+void BM_CalcRaumSituation_500_AllDistinct(benchmark::State &state)
+{
+    std::vector<TNumericData_Raum> base, project;
+    for (int i = 0; i < 500; ++i)
+        base.push_back(i % 2 ? ShiftedFloor() : WallBetweenFlats());
+    project = base;
+    long long pass = 0;
+    for (auto _ : state) {
+        ++pass;
+        for (std::size_t i = 0; i < project.size(); ++i)
+            ScaleGeometryAndMasses(project[i], base[i], 1 + 1e-7L * static_cast<long double>(pass * 500 + i));
+        for (TNumericData_Raum &d : project)
+            CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{2, 1});
+        benchmark::DoNotOptimize(project.back().RwPrime);
+    }
+}
+BENCHMARK(BM_CalcRaumSituation_500_AllDistinct)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 // The element path a project recalculation takes: range check, text conversion, calculation.

@@ -423,7 +423,6 @@ void CalcAW(TNumericData_AW& d, const CALC_AW_ENV_T& env)
     PrefetchForUpdate(d.Wall.AreaElements);
     PrefetchForUpdate(d.Wall.LineElements);
     PrefetchForUpdate(d.Wall.PointElements);
-    TCalcMemo memo;
     ResetComputed(d);
     MasonryChecks(d, env.LanguageIndex);
     if (!AreasValid(d)) {

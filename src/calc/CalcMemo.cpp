@@ -1,13 +1,3 @@
 #include "calc/CalcMemo.h"
 
-constinit thread_local TCalcMemo* TCalcMemo::current = nullptr;
-
-TCalcMemo::TCalcMemo() : outer(current)
-{
-    current = this;
-}
-
-TCalcMemo::~TCalcMemo()
-{
-    current = outer;
-}
+constinit thread_local TLg10Memo TLg10Memo::memo{};

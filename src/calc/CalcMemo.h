@@ -1,60 +1,47 @@
 #pragma once
-// The logarithms of one element's calculation, kept while it runs: alike flanks, areas
-// and masses meet the same arguments again, and the logarithm is the costliest step of
-// a calculation. Results are std::log10's to the last bit (a result is taken again only
-// for an argument that compares equal).
+// The logarithms of the calculations, kept by their arguments: alike flanks, areas and
+// masses meet the same arguments again, within an element and across the elements of a
+// project, and a project is calculated anew after every applied edit. The logarithm is
+// the costliest step of a calculation. A kept result is std::log10's to the last bit and
+// is taken again only for an argument that compares equal, so it is never stale.
 #include <cmath>
 #include <cstring>
 
-// Keeps the results formed on this thread while it lives: one per calculation, on its
-// stack, so nothing outlives the element's data.
-class TCalcMemo {
+class TLg10Memo {
   public:
-    TCalcMemo();
-    ~TCalcMemo();
-    TCalcMemo(const TCalcMemo&) = delete;
-    TCalcMemo& operator=(const TCalcMemo&) = delete;
+    template <class F>
+    long double Get(long double x, F f)
+    {
+        const double approx = static_cast<double>(x);
+        unsigned long long bits;
+        std::memcpy(&bits, &approx, sizeof bits);
+        const unsigned i = static_cast<unsigned>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+        Slot& s = entries[i];
+        unsigned long long& word = filled[i / 64];
+        const unsigned long long bit = 1ull << (i % 64);
+        if ((word & bit) && s.x == x) return s.value;
+        s.x = x;
+        s.value = f(x);
+        word |= bit;
+        return s.value;
+    }
 
-    // Results of one function, direct-mapped by the argument's double value.
-    class TTable {
-      public:
-        template <class F>
-        long double Get(long double x, F f)
-        {
-            const double approx = static_cast<double>(x);
-            unsigned long long bits;
-            std::memcpy(&bits, &approx, sizeof bits);
-            const unsigned i = static_cast<unsigned>((bits * 0x9E3779B97F4A7C15ull) >> 59); // 0..31
-            Slot& s = entries[i];
-            if ((valid >> i & 1u) && s.x == x) return s.value;
-            s.x = x;
-            s.value = f(x);
-            valid |= 1u << i;
-            return s.value;
-        }
-
-      private:
-        struct Slot {
-            long double x;
-            long double value;
-        };
-        Slot entries[32];
-        unsigned valid = 0; // bit i: slot i holds a result
-    };
-    TTable Logarithms;
-
-    // The memo of the calculation running on this thread, if any.
-    static constinit thread_local TCalcMemo* current __attribute__((tls_model("initial-exec")));
+    // The memo of this thread: direct-mapped, 2^kBits results (32 KiB).
+    static constinit thread_local TLg10Memo memo __attribute__((tls_model("initial-exec")));
 
   private:
-    TCalcMemo* outer;
+    static constexpr int kBits = 10;
+    struct Slot {
+        long double x;
+        long double value;
+    };
+    Slot entries[1 << kBits];
+    unsigned long long filled[(1 << kBits) / 64];
 };
 
 // std::log10(x).
 inline long double Lg10(long double x)
 {
-    auto plain = [](long double v) { return std::log10(v); };
-    TCalcMemo* memo = TCalcMemo::current;
-    return memo ? memo->Logarithms.Get(x, plain) : plain(x);
+    return TLg10Memo::memo.Get(x, [](long double v) { return std::log10(v); });
 }
 long double Lg10(double x) = delete; // a double argument would change the result

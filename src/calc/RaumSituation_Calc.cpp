@@ -591,7 +591,6 @@ void CalcSia(Num &d, long double lnTwWithoutCI, long double ciTerm)
 void CalcRaumSituation(TNumericData_Raum &d, const RAUM_CALC_SETTINGS_T &settings)
 {
     PrefetchForUpdate(d);
-    TCalcMemo memo;
     ResetResults(d);
     CalcVolume(d.R1);
     CalcVolume(d.R2);
