@@ -1,7 +1,7 @@
 #include "calc/AcousticSums.h"
 
 #include "SrcBA/LanguageTable.h"
-#include "calc/CalcMemo.h"
+#include "calc/Lg10Memo.h"
 
 #include <array>
 #include <cmath>

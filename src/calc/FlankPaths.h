@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "calc/CalcMemo.h"
+#include "calc/Lg10Memo.h"
 
 #include "calc/AcousticSums.h"
 

@@ -1,4 +1,4 @@
-#include "calc/CalcMemo.h"
+#include "calc/Lg10Memo.h"
 
 #include <cmath>
 #include <cstring>
@@ -16,7 +16,7 @@ bool SameBits(long double a, long double b)
 
 // Arguments met again, arguments sharing a slot (more than the memo holds) and special
 // values all give std::log10's bits.
-TEST(CalcMemo, Lg10GivesTheBitsOfStdLog10)
+TEST(Lg10Memo, Lg10GivesTheBitsOfStdLog10)
 {
     std::mt19937_64 random(10);
     std::vector<long double> xs{1.0L, 0.95L, 10.4L, 7.8L, 0.0L, -0.0L, -1.0L, 1e-4940L,
