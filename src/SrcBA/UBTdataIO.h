@@ -311,7 +311,8 @@ public:
 // reading the row: both depend on the text and the row's bounds only. The texts are
 // compared as they stand, whoever wrote them; a row that failed its check is never
 // remembered. The memo points into the element, as its rows do: the owner clears it
-// whenever it builds the table anew, and a copy starts empty.
+// whenever it builds the table anew or changes a row's bounds or storage, and a copy
+// starts empty.
 class TCheckedRows {
   public:
     TCheckedRows() = default;
