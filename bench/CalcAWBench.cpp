@@ -70,24 +70,26 @@ BENCHMARK(BM_CalcAW_Project500Walls)->Unit(benchmark::kMillisecond);
 // The calculation keeps its logarithms by argument; here no wall repeats another's
 // numbers and every pass gives every wall new areas, lengths and densities, so the kept
 // logarithms hardly ever serve.
+// Areas, lengths and densities take different factors, so their ratios change as well.
 void ScaleGeometryAndMasses(TNumericData_AW& d, const TNumericData_AW& base, long double k)
 {
+    const long double kLength = k * k, kDensity = k * k * k;
     d.Wall.AW_AREA = base.Wall.AW_AREA * k;
-    d.Wall.Layers.L1_R = base.Wall.Layers.L1_R * k;
-    d.R_VOLUME = base.R_VOLUME * k;
+    d.Wall.Layers.L1_R = base.Wall.Layers.L1_R * kDensity;
+    d.R_VOLUME = base.R_VOLUME * kLength;
     for (std::size_t n = 0; n < d.Flank.size(); ++n) {
         AW_NUMDATA_FLANKE_T& f = d.Flank[n];
         const AW_NUMDATA_FLANKE_T& b = base.Flank[n];
-        f.L = b.L * k;
+        f.L = b.L * kLength;
         f.F.AREA = b.F.AREA * k;
-        f.f.AREA = b.f.AREA * k;
-        f.F.Layers.L1_R = b.F.Layers.L1_R * k;
+        f.f.AREA = b.f.AREA * kLength;
+        f.F.Layers.L1_R = b.F.Layers.L1_R * kDensity;
         f.f.Layers.L1_R = b.f.Layers.L1_R * k;
     }
     for (std::size_t n = 0; n < d.Wall.AreaElements.size(); ++n)
-        d.Wall.AreaElements[n].L = base.Wall.AreaElements[n].L * k;
+        d.Wall.AreaElements[n].L = base.Wall.AreaElements[n].L * kLength;
     for (std::size_t n = 0; n < d.Wall.LineElements.size(); ++n)
-        d.Wall.LineElements[n].L = base.Wall.LineElements[n].L * k;
+        d.Wall.LineElements[n].L = base.Wall.LineElements[n].L * kLength;
 }
 
 void BM_CalcAW_Project500Walls_AllDistinct(benchmark::State& state)
@@ -100,8 +102,10 @@ void BM_CalcAW_Project500Walls_AllDistinct(benchmark::State& state)
     long long pass = 0;
     for (auto _ : state) {
         ++pass;
+        state.PauseTiming();
         for (std::size_t i = 0; i < project.size(); ++i)
             ScaleGeometryAndMasses(project[i], base[i], 1 + 1e-7L * static_cast<long double>(pass * 500 + i));
+        state.ResumeTiming();
         for (TNumericData_AW& d : project)
             CalcAW(d, env);
         benchmark::DoNotOptimize(project.data());

@@ -88,19 +88,21 @@ BENCHMARK(BM_CalcRaumSituation_500)->Unit(benchmark::kMillisecond);
 // The calculation keeps its logarithms by argument; here no element repeats another's
 // numbers and every pass gives every element new areas, lengths and densities, so the
 // kept logarithms hardly ever serve.
+// Areas, lengths and densities take different factors, so their ratios change as well.
 void ScaleGeometryAndMasses(TNumericData_Raum &d, const TNumericData_Raum &base, long double k)
 {
+    const long double kLength = k * k, kDensity = k * k * k;
     d.SE.AREA = base.SE.AREA * k;
-    d.SE.Layers.L1_R = base.SE.Layers.L1_R * k;
-    d.R1.L = base.R1.L * k;
+    d.SE.Layers.L1_R = base.SE.Layers.L1_R * kDensity;
+    d.R1.L = base.R1.L * kLength;
     d.R2.L = base.R2.L * k;
     for (std::size_t n = 0; n < d.Flank.size(); ++n) {
         FLANKE_T &f = d.Flank[n];
         const FLANKE_T &b = base.Flank[n];
-        f.L = b.L * k;
+        f.L = b.L * kLength;
         f.F.AREA = b.F.AREA * k;
-        f.f.AREA = b.f.AREA * k;
-        f.F.Layers.L1_R = b.F.Layers.L1_R * k;
+        f.f.AREA = b.f.AREA * kLength;
+        f.F.Layers.L1_R = b.F.Layers.L1_R * kDensity;
         f.f.Layers.L1_R = b.f.Layers.L1_R * k;
     }
 }
@@ -114,8 +116,10 @@ void BM_CalcRaumSituation_500_AllDistinct(benchmark::State &state)
     long long pass = 0;
     for (auto _ : state) {
         ++pass;
+        state.PauseTiming();
         for (std::size_t i = 0; i < project.size(); ++i)
             ScaleGeometryAndMasses(project[i], base[i], 1 + 1e-7L * static_cast<long double>(pass * 500 + i));
+        state.ResumeTiming();
         for (TNumericData_Raum &d : project)
             CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{2, 1});
         benchmark::DoNotOptimize(project.back().RwPrime);
