@@ -1,6 +1,7 @@
 #include "calc/CalcAW.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -122,7 +123,7 @@ void ResetComputed(TNumericData_AW& d)
 }
 
 // Masonry flags; they change no value, the remark list reports them.
-bool MasonryFlag(const char* tag, int type, const AW_LAYERS_T& l, int languageIndex)
+bool MasonryFlag(std::string_view tag, int type, const AW_LAYERS_T& l, int languageIndex)
 {
     return IsValidMasonryCombination(tag, type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP,
                                      languageIndex) != 0;
@@ -130,8 +131,8 @@ bool MasonryFlag(const char* tag, int type, const AW_LAYERS_T& l, int languageIn
 
 void MasonryChecks(TNumericData_AW& d, int languageIndex)
 {
-    static const char* const kOuterTags[4] = {"F1R1", "F2R1", "F3R1", "F4R1"};
-    static const char* const kRoomTags[4] = {"F1R2", "F2R2", "F3R2", "F4R2"};
+    static constexpr std::string_view kOuterTags[4] = {"F1R1", "F2R1", "F3R1", "F4R1"};
+    static constexpr std::string_view kRoomTags[4] = {"F1R2", "F2R2", "F3R2", "F4R2"};
     d.Wall.AW_MasonryOK = MasonryFlag("AW", d.Wall.AW_TYPE, d.Wall.Layers, languageIndex);
     for (int i = 0; i < 4; ++i) {
         Side& F = d.Flank[i].F;

@@ -6,13 +6,6 @@
 
 #include "platform/base/Numbers.h"
 
-long double KijWithLowerBound(long double K, long double l, long double Si, long double Sj)
-{
-    if (!(l > 0 && Si > 0 && Sj > 0)) return K;
-    const long double minimum = RoundTo1Decimal(10 * Lg10(l * (1 / Si + 1 / Sj)));
-    return minimum > K ? minimum : K;
-}
-
 namespace {
 
 // Which row of the junction table the three construction kinds select.

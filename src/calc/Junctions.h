@@ -1,4 +1,6 @@
 #pragma once
+#include "calc/Lg10Memo.h"
+#include "platform/base/Numbers.h"
 // Vibration-reduction indices of rigid junctions from the mass ratio M, the relations
 // for junctions with lightweight elements, the lower bound of an index, and the
 // junction table of the external wall.
@@ -33,7 +35,12 @@ inline long double KV(long double M)
 
 // An index raised to its minimum 10 lg(l (1/Si + 1/Sj)), rounded to 0.1; on a tie the
 // index itself. Without a positive length and areas there is no minimum: K as given.
-long double KijWithLowerBound(long double K, long double l, long double Si, long double Sj);
+inline long double KijWithLowerBound(long double K, long double l, long double Si, long double Sj)
+{
+    if (!(l > 0 && Si > 0 && Sj > 0)) return K;
+    const long double minimum = RoundTo1Decimal(10 * Lg10(l * (1 / Si + 1 / Sj)));
+    return minimum > K ? minimum : K;
+}
 
 // K_Ff, K_Fd, K_Df of one flank junction of the external wall, rounded to 0.1.
 struct KIJ_AW_T {

@@ -16,6 +16,7 @@
 #include <array>
 #include <initializer_list>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -102,9 +103,9 @@ void CalcVolume(ROOM_T &r)
 
 // ---- steps 3 and 4: product flags, junction kinds, offsets ------------------------------
 
-constexpr const char *kSideTags[4][2] = {{"F1R1", "F1R2"}, {"F2R1", "F2R2"}, {"F3R1", "F3R2"}, {"F4R1", "F4R2"}};
+constexpr std::string_view kSideTags[4][2] = {{"F1R1", "F1R2"}, {"F2R1", "F2R2"}, {"F3R1", "F3R2"}, {"F4R1", "F4R2"}};
 
-flag_t ValidMasonry(const char *tag, int type, const LAYERS_T &l, int language)
+flag_t ValidMasonry(std::string_view tag, int type, const LAYERS_T &l, int language)
 {
     return IsValidMasonryCombination(tag, type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP, language) != 0.0L;
 }
