@@ -81,8 +81,28 @@ private:
     {
         if (Buffer.size() - Used < n)
             Grow(n);
-        std::memcpy(Buffer.data() + Used, s, n);
+        char *to = Buffer.data() + Used;
+        if (n <= 16)
+            PutShort(to, s, n);
+        else
+            std::memcpy(to, s, n);
         Used += n;
+    }
+    // Most pieces are a few characters: two overlapping fixed-size copies
+    // cost less than a call.
+    static void PutShort(char *to, const char *s, size_t n)
+    {
+        if (n >= 8) {
+            std::memcpy(to, s, 8);
+            std::memcpy(to + n - 8, s + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, s, 4);
+            std::memcpy(to + n - 4, s + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = s[0];
+            to[n / 2] = s[n / 2];
+            to[n - 1] = s[n - 1];
+        }
     }
     void Grow(size_t n);
 

@@ -28,6 +28,21 @@ TEST(LineList, LinesBuiltFromPiecesAreTheFileTextWithWindowsLineEnds)
     EXPECT_EQ(lines.Strings(), (std::vector<std::string>{"  KEY = 1", "  BEGIN BLOCK", "", ""}));
 }
 
+TEST(LineList, PiecesOfEveryLengthArriveWhole)
+{
+    const std::string text = "0123456789abcdefghijklmnopqrstuvwxyz";
+    TLineList lines;
+    std::string expected;
+    for (size_t n = 0; n <= text.size(); ++n) {
+        lines += text.substr(0, n);
+        lines += text.substr(text.size() - n);
+        lines.EndLine();
+        EXPECT_EQ(lines.back(), text.substr(0, n) + text.substr(text.size() - n)) << n;
+        expected += text.substr(0, n) + text.substr(text.size() - n) + "\r\n";
+    }
+    EXPECT_EQ(lines.Text(), expected);
+}
+
 TEST(LineList, TheOpenLineIsNotPartOfTheLinesOrTheText)
 {
     TLineList lines;
