@@ -3,7 +3,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
-#include <cstring>
 
 std::vector<std::string_view> ProjectFileLines;
 int ProjectFileLineIndex = 0;
@@ -18,18 +17,6 @@ namespace {
 // Held by pointer: a moved std::string may move its characters (short strings
 // live inside the object).
 std::unique_ptr<const std::string> ReaderText;
-
-// Every line but one ended by a lone CR ends in LF: room for the lines of the files we write.
-size_t LineFeedCount(std::string_view text)
-{
-    size_t count = 0;
-    if (text.empty())
-        return 0;
-    for (const char *p = text.data(), *end = p + text.size();
-         (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
-        ++count;
-    return count;
-}
 
 void StartReadingLines(std::unique_ptr<const std::string> text, std::vector<std::string_view> lines,
                        const std::string &fileName)
@@ -66,7 +53,8 @@ void StartReading(const std::vector<std::string> &lines, const std::string &file
 void StartReadingText(std::string_view text, const std::string &fileName)
 {
     std::vector<std::string_view> views;
-    views.reserve(LineFeedCount(text) + 1);
+    // Every line but one ended by a lone CR ends in LF: room for the lines of the files we write.
+    views.reserve(CountLineFeeds(text) + 1);
     ForEachLine(text, [&](std::string_view line) { views.push_back(line); });
     StartReadingLines(nullptr, std::move(views), fileName);
 }

@@ -1,6 +1,5 @@
 #pragma once
 // Small text helpers shared by the codecs (UTF-8 std::string everywhere).
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,26 +20,24 @@ bool EqualsNoCase(std::string_view a, std::string_view b);  // ASCII letters onl
 
 // Physical lines of a text: LF, CR LF and CR end a line; a final line end adds no line.
 std::vector<std::string_view> SplitLines(std::string_view text);
+// The first CR or LF from p on, or end.
+const char *FindLineEnd(const char *p, const char *end);
 // The same lines handed to `take` one by one, for callers that store them their own way.
 template <class F> void ForEachLine(std::string_view text, F &&take)
 {
     const char *p = text.data();
     const char *end = p + text.size();
     while (p < end) {
-        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-        const char *stop = lf ? lf : end;
-        // A CR inside the piece ends a line of its own (old Mac files); one just
-        // before the LF belongs to a CR LF.
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
-        if (cr && cr + 1 < stop) {
-            take(std::string_view(p, static_cast<size_t>(cr - p)));
-            p = cr + 1;
-            continue;
-        }
-        take(std::string_view(p, static_cast<size_t>((cr ? cr : stop) - p)));
-        p = lf ? lf + 1 : (cr ? cr + 1 : end);
+        const char *stop = FindLineEnd(p, end);
+        take(std::string_view(p, static_cast<size_t>(stop - p)));
+        if (stop == end)
+            return;
+        // CR LF ends one line; a CR of its own ends one too (old Mac files).
+        p = stop + (*stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
     }
 }
+// The number of LF in text.
+size_t CountLineFeeds(std::string_view text);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 TEST(Assert, MessageNamesExpressionSourceAndLine)
@@ -26,6 +28,26 @@ TEST(TextUtil, SplitLinesTable)
     };
     for (const auto &c : cases)
         EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
+TEST(TextUtil, LinesSplitAlikeWhereverTheirEndsFall)
+{
+    // Line ends at every place of the 16-byte blocks the search steps by, of
+    // every kind, and a count of the LF among them.
+    for (size_t length = 0; length < 40; ++length) {
+        for (const char *end : {"\n", "\r\n", "\r"}) {
+            const std::vector<std::string> lines = {std::string(length, 'a'), std::string(length % 7, 'b'), "c"};
+            std::string text;
+            for (const std::string &l : lines)
+                text += l + end;
+            const std::vector<std::string_view> split = SplitLines(text);
+            EXPECT_EQ(std::vector<std::string>(split.begin(), split.end()), lines) << length << " " << int(end[0]);
+            EXPECT_EQ(CountLineFeeds(text), end[0] == '\n' || end[1] == '\n' ? 3u : 0u);
+            std::vector<std::string> each;
+            ForEachLine(text.substr(0, text.size() - std::strlen(end)), [&](std::string_view l) { each.emplace_back(l); });
+            EXPECT_EQ(each, lines) << "without the last line end";
+        }
+    }
 }
 
 TEST(TextUtil, LegacyTextBecomesUtf8)
