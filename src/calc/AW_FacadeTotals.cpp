@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/AcousticSums.h"
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 #include "calc/CalcAW.h"
 #include "platform/base/Numbers.h"
 

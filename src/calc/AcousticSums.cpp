@@ -1,25 +1,15 @@
 #include "calc/AcousticSums.h"
 
 #include "SrcBA/LanguageTable.h"
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 
-namespace {
-
-// 10^(x/10), the exponent formed in double precision as the sums always did.
-long double Energy(long double x)
-{
-    return std::pow(10.0, static_cast<double>(x / 10.0L));
-}
-
-} // namespace
-
 long double TransmittedEnergy(long double reduction)
 {
-    return Energy(-reduction);
+    return Energy10(-reduction);
 }
 
 long double EnergeticSum(std::span<const long double> reductions)
@@ -60,7 +50,7 @@ long double EnergeticLevelSum(std::span<const long double> levels)
 {
     long double sum = 0.0L;
     for (long double l : levels)
-        sum += Energy(l);
+        sum += Energy10(l);
     if (!(sum > 0.0L) || !std::isfinite(sum))
         return NotAvailable;
     return 10.0L * Lg10(sum);

@@ -3,7 +3,7 @@
 // the room normalisations, the SIA 181 volume term and the masonry helpers.
 #include <cmath>
 
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 #include <initializer_list>
 #include <span>
 #include <string_view>

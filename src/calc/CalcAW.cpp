@@ -8,7 +8,7 @@
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"
 #include "calc/Junctions.h"
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 #include "calc/Linings.h"
 #include "calc/MassLaw.h"
 #include "calc/TwinMemory.h"

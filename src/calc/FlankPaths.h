@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 
 #include "calc/AcousticSums.h"
 

@@ -1,6 +1,6 @@
 #include "calc/Junctions.h"
 
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 
 #include <cmath>
 

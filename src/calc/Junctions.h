@@ -1,5 +1,5 @@
 #pragma once
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 #include "platform/base/Numbers.h"
 // Vibration-reduction indices of rigid junctions from the mass ratio M, the relations
 // for junctions with lightweight elements, the lower bound of an index, and the

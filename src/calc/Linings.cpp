@@ -1,6 +1,6 @@
 #include "calc/Linings.h"
 
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "calc/MassLaw.h"
 
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "calc/RaumSituation_Calc.h"
 
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"

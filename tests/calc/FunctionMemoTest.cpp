@@ -1,4 +1,4 @@
-#include "calc/Lg10Memo.h"
+#include "calc/FunctionMemo.h"
 
 #include <cmath>
 #include <cstring>
@@ -14,9 +14,9 @@ bool SameBits(long double a, long double b)
     return std::memcmp(&a, &b, 10) == 0; // the 80-bit value, not the padding
 }
 
-// Arguments met again, arguments sharing a slot (more than the memo holds) and special
-// values all give std::log10's bits.
-TEST(Lg10Memo, Lg10GivesTheBitsOfStdLog10)
+// Arguments met again, arguments sharing a slot (more than a memo holds) and special
+// values all give the plain functions' bits.
+TEST(FunctionMemo, KeptResultsAreThePlainFunctionsBits)
 {
     std::mt19937_64 random(10);
     std::vector<long double> xs{1.0L, 0.95L, 10.4L, 7.8L, 0.0L, -0.0L, -1.0L, 1e-4940L,
@@ -31,6 +31,8 @@ TEST(Lg10Memo, Lg10GivesTheBitsOfStdLog10)
         for (std::size_t i = 0; i < xs.size(); ++i) {
             const long double x = xs[(i * 7 + static_cast<std::size_t>(pass)) % xs.size()];
             ASSERT_TRUE(SameBits(Lg10(x), std::log10(x))) << static_cast<double>(x);
+            const long double energy = std::pow(10.0, static_cast<double>(x / 10.0L));
+            ASSERT_TRUE(SameBits(Energy10(x), energy)) << static_cast<double>(x);
         }
 }
 

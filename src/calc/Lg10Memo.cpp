@@ -1,3 +1,0 @@
-#include "calc/Lg10Memo.h"
-
-constinit thread_local TLg10Memo TLg10Memo::memo{};
