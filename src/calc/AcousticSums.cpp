@@ -7,10 +7,6 @@
 #include <cmath>
 #include <cstdint>
 
-long double TransmittedEnergy(long double reduction)
-{
-    return Energy10(-reduction);
-}
 
 long double EnergeticSum(std::span<const long double> reductions)
 {

@@ -25,7 +25,10 @@ inline bool IsAvailableLevel(long double r)
 
 // 10^(-R/10): the energy a path of reduction index R lets through, the exponent
 // formed in double precision as in every sum below.
-long double TransmittedEnergy(long double reduction);
+inline long double TransmittedEnergy(long double reduction)
+{
+    return Energy10(-reduction);
+}
 
 // -10 lg sum 10^(-R/10): the resulting reduction index of parallel paths.
 // No path, or a sum that underflows to 0, gives NotAvailable.
