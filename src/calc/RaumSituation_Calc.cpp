@@ -201,7 +201,7 @@ void CalcSeparatingElement(TRENNBAUTEIL_T &se, TMassLawMemo &massLaw)
 }
 
 // Returns the mass-law out-of-range flag of the side.
-flag_t CalcFlankSide(FLANK_SIDE_T &s, TMassLawMemo &massLaw)
+inline flag_t CalcFlankSide(FLANK_SIDE_T &s, TMassLawMemo &massLaw)
 {
     flag_t outOfRange = 0;
     if (IsMassive(s.TYPE)) {
@@ -354,7 +354,7 @@ void CalcFlankKij(const Num &d, FLANKE_T &f)
 }
 
 // R_ij of two massive elements; missing when either value is missing.
-long double MassivePath(long double ri, long double rj, long double dR, long double K, TFlankJunction &junction)
+inline long double MassivePath(long double ri, long double rj, long double dR, long double K, TFlankJunction &junction)
 {
     if (!IsAvailableLevel(ri) || !IsAvailableLevel(rj))
         return NotAvailable;
