@@ -9,6 +9,17 @@ void TLineList::clear()
     Ends.clear();
 }
 
+TLineList &TLineList::operator=(TLineList &&other) noexcept
+{
+    if (this != &other) {
+        Buffer = std::move(other.Buffer);
+        Used = other.Used;
+        Ends = std::move(other.Ends);
+        other.clear();
+    }
+    return *this;
+}
+
 void TLineList::Grow(size_t n)
 {
     // Doubling keeps the copies of a long text to about its own size.

@@ -18,11 +18,19 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TLineList {
 public:
     class const_iterator;
+
+    TLineList() = default;
+    TLineList(const TLineList &) = default;
+    TLineList &operator=(const TLineList &) = default;
+    // A list moved from is empty and can be used again.
+    TLineList(TLineList &&other) noexcept { *this = std::move(other); }
+    TLineList &operator=(TLineList &&other) noexcept;
 
     size_t size() const { return Ends.size(); }
     bool empty() const { return Ends.empty(); }

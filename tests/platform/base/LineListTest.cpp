@@ -92,6 +92,11 @@ TEST(LineList, ManyLinesSurviveTheBufferGrowingAndTheTextIsTakenWhole)
 
     TLineList copy = lines;
     EXPECT_TRUE(copy == lines);
+    TLineList moved = std::move(copy);
+    EXPECT_TRUE(moved == lines);
+    copy.AddLine("reused"); // a list moved from starts empty
+    EXPECT_EQ(copy.Text(), "reused\r\n");
+    copy = std::move(moved);
     EXPECT_EQ(lines.TakeText(), expected);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(lines.Text(), "");
