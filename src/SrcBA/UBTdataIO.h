@@ -129,6 +129,8 @@ struct TDataItem {
     TSharedText Max = "?";
     int Count = 0;
     int ControlKind = CK_NONE;
+    int Col = 0; // the four ints fill the room before the aligned long doubles
+    int Row = 0;
     // Min and Max as numbers, converted once by AddDataItem for the range check
     // (NaN: that side is open). Change the bounds through SetItemBounds.
     long double MinValue = std::numeric_limits<long double>::quiet_NaN();
@@ -136,8 +138,6 @@ struct TDataItem {
     TItemText Text;
     TItemNumber Number;
     TRowControl Control; // not owned; set by an editor's binding
-    int Col = 0;
-    int Row = 0;
     int Vertical = 0;
     int Flags = 0;
 
