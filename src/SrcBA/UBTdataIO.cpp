@@ -571,10 +571,11 @@ void TDataIO::CheckRanges(const TDataItems &items, bool &valid, std::vector<std:
             CheckRange(row, valid, index, messages);
 }
 
-// A longer text is not remembered: it is checked and converted every time.
+// A longer text, or one whose number is not finite, is not remembered: it is checked
+// and converted every time.
 void TCheckedRows::TEntry::Remember(const std::string &text, long double value)
 {
-    if (text.size() > sizeof Text) {
+    if (text.size() > sizeof Text || !std::isfinite(value)) {
         Length = kNothing;
         return;
     }
@@ -588,6 +589,7 @@ void TCheckedRows::Clear()
     Entries.clear();
     Table = nullptr;
     TableSize = 0;
+    JustChecked = false;
 }
 
 void TCheckedRows::Bind(const TDataItems &items)
@@ -595,6 +597,7 @@ void TCheckedRows::Bind(const TDataItems &items)
     if (Table == items.data() && TableSize == items.size() && Table)
         return;
     Entries.clear();
+    JustChecked = false;
     Table = items.data();
     TableSize = items.size();
     for (size_t i = 0; i < items.size(); ++i) {
@@ -639,6 +642,7 @@ void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector
         return;
     }
     Bind(items);
+    JustChecked = false;
     for (TEntry &e : Entries) {
         const TDataItem &row = items[e.Row];
         bool rowValid = true;
@@ -683,15 +687,37 @@ void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector
         if (!rowValid)
             valid = false;
     }
+    JustChecked = true;
 }
 
-void TCheckedRows::TextToValues(TDataItems &items)
+bool TCheckedRows::TextToValues(TDataItems &items)
 {
+    return Convert(items, true);
+}
+
+// After CheckRanges every remembered row holds the text it was checked with.
+bool TCheckedRows::TextToValuesAsChecked(TDataItems &items)
+{
+    const bool compare = !JustChecked || Table != items.data() || TableSize != items.size();
+    return Convert(items, compare);
+}
+
+bool TCheckedRows::Convert(TDataItems &items, bool compare)
+{
+    JustChecked = false;
     if (items.size() > UINT16_MAX) {
         TDataIO::TextToValues(items);
-        return;
+        return true;
     }
     Bind(items);
+    bool fullWay = false;
+    auto full = [&](const TEntry &e) {
+        TDataIO::TextToValue(items[e.Row]);
+        fullWay = true;
+    };
+    auto held = [compare](const TEntry &e) {
+        return e.Length != kNothing && (!compare || e.Holds(*static_cast<const std::string *>(e.Storage)));
+    };
     for (const TEntry &e : Entries) {
         switch (e.Kind) {
         case Flag: *static_cast<bool *>(e.Number) = *static_cast<const bool *>(e.Storage); break;
@@ -702,22 +728,23 @@ void TCheckedRows::TextToValues(TDataItems &items)
         case IntText:
             if (!e.Number)
                 break;
-            if (e.Holds(*static_cast<const std::string *>(e.Storage)))
+            if (held(e))
                 *static_cast<int *>(e.Number) = static_cast<int>(e.Value);
             else
-                TDataIO::TextToValue(items[e.Row]);
+                full(e);
             break;
         case Decimal:
             if (!e.Number)
                 break;
-            if (e.Holds(*static_cast<const std::string *>(e.Storage)))
+            if (held(e))
                 *static_cast<long double *>(e.Number) = e.Value;
             else
-                TDataIO::TextToValue(items[e.Row]);
+                full(e);
             break;
-        case Other: TDataIO::TextToValue(items[e.Row]); break;
+        case Other: full(e); break;
         }
     }
+    return fullWay;
 }
 
 void DropControlBinding(TDataItems &items, uint64_t &unboundAt)

@@ -327,7 +327,12 @@ class TCheckedRows {
     // TDataIO::CheckRanges and TDataIO::TextToValues (index 0) of `items`, with the
     // same verdict, messages, numbers and conversion errors.
     void CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages);
-    void TextToValues(TDataItems &items);
+    // True when a row went the full way, so that its twin may hold a number no check
+    // would pass (infinity); a remembered number is always finite.
+    bool TextToValues(TDataItems &items);
+    // The same, for texts that nobody wrote since this memo's CheckRanges of `items`:
+    // a remembered row is not compared again.
+    bool TextToValuesAsChecked(TDataItems &items);
 
   private:
     enum TKind : uint8_t { Flag, Int, IntText, Decimal, Other };
@@ -352,10 +357,12 @@ class TCheckedRows {
         void Remember(const std::string &text, long double value);
     };
     void Bind(const TDataItems &items);
+    bool Convert(TDataItems &items, bool compare);
 
     std::vector<TEntry> Entries; // rows with a check or a conversion, in row order
     const TDataItem *Table = nullptr;
     size_t TableSize = 0;
+    bool JustChecked = false; // the last call was CheckRanges of Table
 };
 
 // Drops the control binding of every row, as building the table anew would. The rows

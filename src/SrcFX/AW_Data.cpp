@@ -373,12 +373,20 @@ void TData_AW::ReadFromList(const std::string&)
 
 void TData_AW::UpdateNumData()
 {
+    ConvertRows(false);
+}
+
+void TData_AW::ConvertRows(bool justChecked)
+{
     if (ItemsLanguage != LanguageIndex || DataItems.size() != AWRow::Count + 1) InitDataItems();
-    CheckedRows.TextToValues(DataItems);
+    const bool fullWay = justChecked ? CheckedRows.TextToValuesAsChecked(DataItems)
+                                     : CheckedRows.TextToValues(DataItems);
     // A text such as "1e4000" evaluates to infinity; the check refuses it, and the
-    // twin keeps a finite number so that nothing downstream meets it.
-    for (long double* n : DecimalTwins)
-        if (!std::isfinite(*n)) *n = 0;
+    // twin keeps a finite number so that nothing downstream meets it. A remembered
+    // number is finite.
+    if (fullWay)
+        for (long double* n : DecimalTwins)
+            if (!std::isfinite(*n)) *n = 0;
     // The rows always point into this element; a table kept for the current language
     // only loses its control binding, as a rebuilt one would.
     DropControlBinding(DataItems, UnboundAt);
@@ -434,7 +442,7 @@ void TData_AW::Calculate(TProjectNode* node)
         AddInfoLinesAW("        ", CheckMessageList);
         return;
     }
-    UpdateNumData();
+    ConvertRows(true); // nothing wrote a text since CheckData
     CalcAW(nullptr, NumData);
     if (node) CalculateChildren(this, node);
 }

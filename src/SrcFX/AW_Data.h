@@ -104,6 +104,8 @@ class TData_AW : public TTreeElement {
     uint64_t UnboundAt = 0;                 // for DropControlBinding
     // The storage of a row of this type.
     TItemText ItemStorage(int row, int type);
+    // UpdateNumData; justChecked: no text was written since CheckData.
+    void ConvertRows(bool justChecked);
     // Rows AW_AREAS, AW_LINES and AW_POINTS share one text.
     static int TextSlot(int row)
     {

@@ -489,6 +489,51 @@ TEST(DataItems, CheckedRowsForgetAnInvalidTextAndFollowTheTable)
     EXPECT_EQ(log.Boxes.Count(), 0);
 }
 
+// Converting as checked takes the remembered numbers only right after a check of the
+// same table; otherwise it compares the texts. An invalid text is read every time.
+TEST(DataItems, CheckedRowsConvertAsCheckedOnlyRightAfterTheCheck)
+{
+    EventLog log;
+    TData_Test e;
+    TDataIO::SetDefaults(e.Items);
+    TCheckedRows checked;
+    bool valid = true;
+    std::vector<std::string> m;
+    e.T_DEC = "12.75";
+    checked.CheckRanges(e.Items, valid, m);
+    checked.TextToValuesAsChecked(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+
+    // Written after the conversion: the next one, with no check between, reads it.
+    e.T_DEC = "8.5";
+    checked.TextToValuesAsChecked(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 8.5L);
+
+    // Failed its check, so not remembered: read as it stands after every check.
+    for (const char *text : {"12345", "10000", "12345"}) {
+        e.T_DEC = text;
+        valid = true;
+        checked.CheckRanges(e.Items, valid, m);
+        EXPECT_FALSE(valid) << text;
+        checked.TextToValuesAsChecked(e.Items);
+        EXPECT_EQ(e.Numeric.T_DEC, std::string(text) == "10000" ? 10000.0L : 12345.0L) << text;
+    }
+    e.T_DEC = "12.75";
+    valid = true;
+    checked.CheckRanges(e.Items, valid, m);
+    EXPECT_TRUE(valid);
+    checked.TextToValuesAsChecked(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+
+    // Another table: its own texts, compared.
+    TData_Test other;
+    TDataIO::SetDefaults(other.Items);
+    other.T_DEC = "7.5";
+    checked.TextToValuesAsChecked(other.Items);
+    EXPECT_EQ(other.Numeric.T_DEC, 7.5L);
+    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+}
+
 TEST(DataItems, CheckRangeMessagesByType)
 {
     TData_Test e;
