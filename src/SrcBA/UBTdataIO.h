@@ -190,31 +190,21 @@ void SetItemBounds(TDataItem &row, const char *min, const char *max);
 void CloseDataItems(TDataItems &items);
 std::string DefaultText(const TItemDefault &d);
 
-template <class C, class M, class R> bool BindMember(const auto &member, C &object, R &result)
+// Points `storage` at the member of `object` that `member` names (none: unbound).
+// The row is written in place, one jump on the member's alternative: building the
+// variant aside and copying it in stalls the per-element table build.
+template <class V, class M, class O> void BindMember(V &storage, const M &member, O *object)
 {
-    if (const M *m = std::get_if<M>(&member)) {
-        result = &(object.**m);
-        return true;
-    }
-    return false;
-}
-
-template <class E> TItemText BindText(const TTextMember<E> &m, E &e)
-{
-    TItemText r;
-    BindMember<E, bool E::*>(m, e, r) || BindMember<E, int E::*>(m, e, r) ||
-        BindMember<E, std::string E::*>(m, e, r) || BindMember<E, std::vector<std::string> E::*>(m, e, r);
-    return r;
-}
-
-template <class N> TItemNumber BindNumber(const TNumberMember<N> &m, N *n)
-{
-    TItemNumber r;
-    if (n)
-        BindMember<N, bool N::*>(m, *n, r) || BindMember<N, int N::*>(m, *n, r) ||
-            BindMember<N, long double N::*>(m, *n, r) || BindMember<N, std::vector<int> N::*>(m, *n, r) ||
-            BindMember<N, std::vector<long double> N::*>(m, *n, r);
-    return r;
+    std::visit(
+        [&](auto m) {
+            if constexpr (std::is_member_object_pointer_v<decltype(m)>)
+                if (object) {
+                    storage = &(object->*m);
+                    return;
+                }
+            storage = std::monostate{};
+        },
+        member);
 }
 
 // The rows of a kind's table with their descriptions and defaults looked up
@@ -251,8 +241,8 @@ void BuildDataItems(TDataItems &items, std::span<const TDataItemDef<E, N>> defs,
         CloseDataItems(rows);
     });
     for (size_t i = 0; i < defs.size(); ++i) {
-        items[i].Text = BindText(defs[i].Text, element);
-        items[i].Number = BindNumber(defs[i].Number, numeric);
+        BindMember(items[i].Text, defs[i].Text, &element);
+        BindMember(items[i].Number, defs[i].Number, numeric);
         SizeArrayStorage(items[i]);
     }
 }
