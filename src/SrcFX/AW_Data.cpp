@@ -22,20 +22,36 @@ constexpr const char* kBlock = "ELEMENT_AW";
 enum class Parse { Text, Decimal, Int };
 enum class Check { Decimal, Int, OptionalDecimal };
 
-template <class T> struct FieldCheck {
+// The twin field of a text: a decimal or an integer.
+template <class N> struct TwinField {
+    long double N::*Decimal = nullptr;
+    int N::*Integer = nullptr;
+};
+
+template <class T, class N> struct FieldCheck {
     std::string T::*Member;
     Check Test;
     const char* Suffix;
     const char* Min;
     const char* Max;
+    TwinField<N> Twin;
 };
 
-template <class T> struct SubKind {
+// A text converted without a check.
+template <class T, class N> struct FieldNumber {
+    std::string T::*Member;
+    TwinField<N> Twin;
+};
+
+template <class T, class N> struct SubKind {
+    using Texts = T;
+    using Numbers = N;
     const char* Key;                         // of the file line
     const char* LabelKey;                    // language key of the check messages
     std::span<std::string T::*const> Fields; // file order
     std::span<const Parse> Parses;
-    std::span<const FieldCheck<T>> Checks; // check order
+    std::span<const FieldCheck<T, N>> Checks;      // check order
+    std::span<const FieldNumber<T, N>> Unchecked; // converted as well
 };
 
 std::string T_AW_Area::*const kAreaFields[] = {
@@ -45,15 +61,15 @@ std::string T_AW_Area::*const kAreaFields[] = {
 const Parse kAreaParses[] = {Parse::Text,    Parse::Decimal, Parse::Decimal, Parse::Decimal,
                              Parse::Decimal, Parse::Decimal, Parse::Text,    Parse::Text,
                              Parse::Int,     Parse::Decimal, Parse::Int};
-const FieldCheck<T_AW_Area> kAreaChecks[] = {
-    {&T_AW_Area::Pos, Check::Int, " : Pos", "0", "3"},
-    {&T_AW_Area::H, Check::Decimal, " : H", "0", "50.00"},
-    {&T_AW_Area::L, Check::Decimal, " : L", "0", "50.00"},
-    {&T_AW_Area::hy, Check::Decimal, " : hy", "0", "50.00"},
-    {&T_AW_Area::lz, Check::Decimal, " : lz", "0", "50.00"},
-    {&T_AW_Area::Rw, Check::Decimal, " : Rw", "0", "999.9"},
-    {&T_AW_Area::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9"},
-    {&T_AW_Area::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9"},
+const FieldCheck<T_AW_Area, AW_NUMDATA_AREA_T> kAreaChecks[] = {
+    {&T_AW_Area::Pos, Check::Int, " : Pos", "0", "3", {nullptr, &AW_NUMDATA_AREA_T::Pos}},
+    {&T_AW_Area::H, Check::Decimal, " : H", "0", "50.00", {&AW_NUMDATA_AREA_T::H}},
+    {&T_AW_Area::L, Check::Decimal, " : L", "0", "50.00", {&AW_NUMDATA_AREA_T::L}},
+    {&T_AW_Area::hy, Check::Decimal, " : hy", "0", "50.00", {&AW_NUMDATA_AREA_T::hy}},
+    {&T_AW_Area::lz, Check::Decimal, " : lz", "0", "50.00", {&AW_NUMDATA_AREA_T::lz}},
+    {&T_AW_Area::Rw, Check::Decimal, " : Rw", "0", "999.9", {&AW_NUMDATA_AREA_T::Rw}},
+    {&T_AW_Area::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9", {&AW_NUMDATA_AREA_T::C}},
+    {&T_AW_Area::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9", {&AW_NUMDATA_AREA_T::Ctr}},
 };
 
 std::string T_AW_Line::*const kLineFields[] = {
@@ -62,15 +78,15 @@ std::string T_AW_Line::*const kLineFields[] = {
 const Parse kLineParses[] = {Parse::Text,    Parse::Decimal, Parse::Decimal, Parse::Decimal,
                              Parse::Decimal, Parse::Decimal, Parse::Text,    Parse::Text,
                              Parse::Int,     Parse::Int};
-const FieldCheck<T_AW_Line> kLineChecks[] = {
-    {&T_AW_Line::Pos, Check::Int, " : Pos", "0", "3"},
-    {&T_AW_Line::L, Check::Decimal, " : L", "0", "50.00"},
-    {&T_AW_Line::hy, Check::Decimal, " : hy", "0", "50.00"},
-    {&T_AW_Line::lz, Check::Decimal, " : lz", "0", "50.00"},
-    {&T_AW_Line::Llab, Check::Decimal, " : Llab", "0", "999.9"},
-    {&T_AW_Line::Dnelabw, Check::Decimal, " : Dnelabw", "0", "999.9"},
-    {&T_AW_Line::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9"},
-    {&T_AW_Line::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9"},
+const FieldCheck<T_AW_Line, AW_NUMDATA_LINE_T> kLineChecks[] = {
+    {&T_AW_Line::Pos, Check::Int, " : Pos", "0", "3", {nullptr, &AW_NUMDATA_LINE_T::Pos}},
+    {&T_AW_Line::L, Check::Decimal, " : L", "0", "50.00", {&AW_NUMDATA_LINE_T::L}},
+    {&T_AW_Line::hy, Check::Decimal, " : hy", "0", "50.00", {&AW_NUMDATA_LINE_T::hy}},
+    {&T_AW_Line::lz, Check::Decimal, " : lz", "0", "50.00", {&AW_NUMDATA_LINE_T::lz}},
+    {&T_AW_Line::Llab, Check::Decimal, " : Llab", "0", "999.9", {&AW_NUMDATA_LINE_T::Llab}},
+    {&T_AW_Line::Dnelabw, Check::Decimal, " : Dnelabw", "0", "999.9", {&AW_NUMDATA_LINE_T::Dnelabw}},
+    {&T_AW_Line::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9", {&AW_NUMDATA_LINE_T::C}},
+    {&T_AW_Line::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9", {&AW_NUMDATA_LINE_T::Ctr}},
 };
 
 std::string T_AW_Point::*const kPointFields[] = {
@@ -79,22 +95,36 @@ std::string T_AW_Point::*const kPointFields[] = {
 const Parse kPointParses[] = {Parse::Text, Parse::Decimal, Parse::Decimal,
                               Parse::Int,  Parse::Decimal, Parse::Text,
                               Parse::Text, Parse::Int,     Parse::Int};
-const FieldCheck<T_AW_Point> kPointChecks[] = {
-    {&T_AW_Point::Pos, Check::Int, " : Pos", "0", "3"},
-    {&T_AW_Point::hy, Check::Decimal, " : hy", "0", "50.00"},
-    {&T_AW_Point::lz, Check::Decimal, " : lz", "0", "50.00"},
-    {&T_AW_Point::Count, Check::Int, " : Count", "1", "100"},
-    {&T_AW_Point::Dnew, Check::Decimal, " : Dnew", "0", "999.9"},
-    {&T_AW_Point::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9"},
-    {&T_AW_Point::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9"},
+const FieldCheck<T_AW_Point, AW_NUMDATA_POINT_T> kPointChecks[] = {
+    {&T_AW_Point::Pos, Check::Int, " : Pos", "0", "3", {nullptr, &AW_NUMDATA_POINT_T::Pos}},
+    {&T_AW_Point::hy, Check::Decimal, " : hy", "0", "50.00", {&AW_NUMDATA_POINT_T::hy}},
+    {&T_AW_Point::lz, Check::Decimal, " : lz", "0", "50.00", {&AW_NUMDATA_POINT_T::lz}},
+    {&T_AW_Point::Count, Check::Int, " : Count", "1", "100", {nullptr, &AW_NUMDATA_POINT_T::Count}},
+    {&T_AW_Point::Dnew, Check::Decimal, " : Dnew", "0", "999.9", {&AW_NUMDATA_POINT_T::Dnew}},
+    {&T_AW_Point::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9", {&AW_NUMDATA_POINT_T::C}},
+    {&T_AW_Point::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9", {&AW_NUMDATA_POINT_T::Ctr}},
 };
 
-const SubKind<T_AW_Area> kAreaKind{"AW_A", "AW_SubElement_Area", kAreaFields, kAreaParses,
-                                   kAreaChecks};
-const SubKind<T_AW_Line> kLineKind{"AW_L", "AW_SubElement_Line", kLineFields, kLineParses,
-                                   kLineChecks};
-const SubKind<T_AW_Point> kPointKind{"AW_P", "AW_SubElement_Point", kPointFields, kPointParses,
-                                     kPointChecks};
+const FieldNumber<T_AW_Area, AW_NUMDATA_AREA_T> kAreaUnchecked[] = {
+    {&T_AW_Area::Color, {nullptr, &AW_NUMDATA_AREA_T::Color}},
+    {&T_AW_Area::Alpha, {&AW_NUMDATA_AREA_T::Alpha}},
+};
+const FieldNumber<T_AW_Line, AW_NUMDATA_LINE_T> kLineUnchecked[] = {
+    {&T_AW_Line::Color, {nullptr, &AW_NUMDATA_LINE_T::Color}},
+};
+const FieldNumber<T_AW_Point, AW_NUMDATA_POINT_T> kPointUnchecked[] = {
+    {&T_AW_Point::Color, {nullptr, &AW_NUMDATA_POINT_T::Color}},
+};
+
+using AreaKind = SubKind<T_AW_Area, AW_NUMDATA_AREA_T>;
+using LineKind = SubKind<T_AW_Line, AW_NUMDATA_LINE_T>;
+using PointKind = SubKind<T_AW_Point, AW_NUMDATA_POINT_T>;
+const AreaKind kAreaKind{"AW_A",      "AW_SubElement_Area", kAreaFields,
+                         kAreaParses, kAreaChecks,          kAreaUnchecked};
+const LineKind kLineKind{"AW_L",      "AW_SubElement_Line", kLineFields,
+                         kLineParses, kLineChecks,          kLineUnchecked};
+const PointKind kPointKind{"AW_P",       "AW_SubElement_Point", kPointFields,
+                           kPointParses, kPointChecks,          kPointUnchecked};
 
 std::string ReplaceAll(std::string s, const std::string& from, const std::string& to)
 {
@@ -103,8 +133,8 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
-template <class T>
-void WriteSubElements(const SubKind<T>& kind, const std::vector<T>& list, const std::string& indent,
+template <class T, class N>
+void WriteSubElements(const SubKind<T, N>& kind, const std::vector<T>& list, const std::string& indent,
                       TLineList& lines)
 {
     for (const T& e : list) {
@@ -159,7 +189,7 @@ std::string FormatError(const char* what)
 }
 
 // One sub-element line at the cursor; throws the format errors of the block.
-template <class T> T ReadSubElementLine(const SubKind<T>& kind)
+template <class T, class N> T ReadSubElementLine(const SubKind<T, N>& kind)
 {
     SkipCommentLines();
     std::string value;
@@ -177,7 +207,7 @@ template <class T> T ReadSubElementLine(const SubKind<T>& kind)
     return e;
 }
 
-template <class T> void ReadSubElementLines(const SubKind<T>& kind, std::vector<T>& list)
+template <class T, class N> void ReadSubElementLines(const SubKind<T, N>& kind, std::vector<T>& list)
 {
     list.clear();
     while (PeekKey(kind.Key))
@@ -190,48 +220,16 @@ struct FieldBounds {
     long double Min, Max;
 };
 
-template <class T> const std::vector<FieldBounds>& BoundsOf(const SubKind<T>& kind)
+template <class T, class N> const std::vector<FieldBounds>& BoundsOf(const SubKind<T, N>& kind)
 {
     static const std::vector<FieldBounds> bounds = [&kind] {
         std::vector<FieldBounds> b;
-        for (const FieldCheck<T>& c : kind.Checks)
+        for (const FieldCheck<T, N>& c : kind.Checks)
             b.push_back({TextToIntDef(c.Min, 0), TextToIntDef(c.Max, 0), TextToFloatDef(Trim(c.Min), 0),
                          TextToFloatDef(Trim(c.Max), 0)});
         return b;
     }();
     return bounds;
-}
-
-// Whether the field passes its check for sure, without a message (a plain number within
-// the bounds). Anything else goes the full way.
-bool FieldPasses(Check test, const std::string& text, const FieldBounds& b)
-{
-    int i = 0;
-    long double d = 0;
-    return test == Check::Int ? PlainNumberInRange(text, b.IntMin, b.IntMax, i)
-                              : PlainNumberInRange(text, b.Min, b.Max, d);
-}
-
-template <class T>
-void CheckSubElements(const SubKind<T>& kind, const std::vector<T>& list, bool& valid,
-                      std::vector<std::string>& messages)
-{
-    const std::vector<FieldBounds>& bounds = BoundsOf(kind);
-    std::string label; // the language text, looked up for the first message
-    for (size_t n = 0; n < list.size(); ++n)
-        for (size_t k = 0; k < kind.Checks.size(); ++k) {
-            const FieldCheck<T>& c = kind.Checks[k];
-            const FieldBounds& b = bounds[k];
-            const std::string& text = list[n].*c.Member;
-            if (c.Test == Check::OptionalDecimal && Trim(text).empty()) continue;
-            if (FieldPasses(c.Test, text, b)) continue;
-            if (label.empty()) label = GetLngText(kind.LabelKey);
-            const std::string name = label + std::to_string(n + 1) + c.Suffix;
-            if (c.Test == Check::Int)
-                CheckIntInput(valid, text, b.IntMin, name, messages, b.IntMax);
-            else
-                CheckFloatInput(valid, text, messages, name, b.Max, b.Min);
-        }
 }
 
 // Plain conversions of the sub-element texts. A text that does not convert gives 0
@@ -251,55 +249,118 @@ long double Term(const std::string& text)
     return Trim(text).empty() ? AW_EmptyTerm : Decimal(text);
 }
 
-void ConvertSubElements(const TData_AW& e, AW_NUMDATA_TRENNBAUTEIL_T& w)
+// Whether the field passes its check for sure, without a message (a plain number within
+// the bounds), and its number, which is the one its conversion gives: the number reads
+// blanks aside, and a text that reads has nothing else at its ends. Anything else goes
+// the full way.
+template <class T, class N>
+bool FieldPasses(const FieldCheck<T, N>& c, const std::string& text, const FieldBounds& b, N& numbers)
 {
-    w.AreaElements.clear();
-    for (const T_AW_Area& a : e.AreaElements) {
-        AW_NUMDATA_AREA_T n;
-        n.H = Decimal(a.H);
-        n.L = Decimal(a.L);
-        n.hy = Decimal(a.hy);
-        n.lz = Decimal(a.lz);
-        n.Rw = Decimal(a.Rw);
-        n.C = Term(a.C);
-        n.Ctr = Term(a.Ctr);
-        n.Color = Integer(a.Color);
-        n.Alpha = Decimal(a.Alpha);
-        n.Pos = Integer(a.Pos);
-        w.AreaElements.push_back(n);
+    if (c.Test == Check::Int) return PlainNumberInRange(text, b.IntMin, b.IntMax, numbers.*c.Twin.Integer);
+    return PlainNumberInRange(text, b.Min, b.Max, numbers.*c.Twin.Decimal);
+}
+
+template <class N> void ConvertUnchecked(const TwinField<N>& twin, const std::string& text, N& numbers)
+{
+    if (twin.Integer)
+        numbers.*twin.Integer = Integer(text);
+    else
+        numbers.*twin.Decimal = Decimal(text);
+}
+
+template <class T, class N> N ConvertElement(const SubKind<T, N>& kind, const T& e)
+{
+    N numbers;
+    for (const FieldCheck<T, N>& c : kind.Checks) {
+        const std::string& text = e.*c.Member;
+        if (c.Test == Check::Int)
+            numbers.*c.Twin.Integer = Integer(text);
+        else
+            numbers.*c.Twin.Decimal = c.Test == Check::OptionalDecimal ? Term(text) : Decimal(text);
     }
-    w.LineElements.clear();
-    for (const T_AW_Line& l : e.LineElements) {
-        AW_NUMDATA_LINE_T n;
-        n.L = Decimal(l.L);
-        n.hy = Decimal(l.hy);
-        n.lz = Decimal(l.lz);
-        n.Llab = Decimal(l.Llab);
-        n.Dnelabw = Decimal(l.Dnelabw);
-        n.C = Term(l.C);
-        n.Ctr = Term(l.Ctr);
-        n.Color = Integer(l.Color);
-        n.Pos = Integer(l.Pos);
-        w.LineElements.push_back(n);
+    for (const FieldNumber<T, N>& u : kind.Unchecked) ConvertUnchecked(u.Twin, e.*u.Member, numbers);
+    return numbers;
+}
+
+// Whether the memo entry holds the element's texts, every one that is checked or converted.
+template <class T, class N>
+bool Holds(const SubKind<T, N>& kind, const TCheckedFacadeElement<T, N>& m, const T& e)
+{
+    if (!m.Held) return false;
+    for (const FieldCheck<T, N>& c : kind.Checks)
+        if (m.Texts.*c.Member != e.*c.Member) return false;
+    for (const FieldNumber<T, N>& u : kind.Unchecked)
+        if (m.Texts.*u.Member != e.*u.Member) return false;
+    return true;
+}
+
+// The checks of one element; true when every field passed for sure (numbers are then
+// its conversion).
+template <class T, class N>
+bool CheckElement(const SubKind<T, N>& kind, const T& e, size_t n, std::string& label, N& numbers,
+                  bool& valid, std::vector<std::string>& messages)
+{
+    const std::vector<FieldBounds>& bounds = BoundsOf(kind);
+    bool passed = true;
+    for (size_t k = 0; k < kind.Checks.size(); ++k) {
+        const FieldCheck<T, N>& c = kind.Checks[k];
+        const FieldBounds& b = bounds[k];
+        const std::string& text = e.*c.Member;
+        if (c.Test == Check::OptionalDecimal && Trim(text).empty()) {
+            numbers.*c.Twin.Decimal = AW_EmptyTerm;
+            continue;
+        }
+        if (FieldPasses(c, text, b, numbers)) continue;
+        passed = false;
+        if (label.empty()) label = GetLngText(kind.LabelKey);
+        const std::string name = label + std::to_string(n + 1) + c.Suffix;
+        if (c.Test == Check::Int)
+            CheckIntInput(valid, text, b.IntMin, name, messages, b.IntMax);
+        else
+            CheckFloatInput(valid, text, messages, name, b.Max, b.Min);
     }
-    w.PointElements.clear();
-    for (const T_AW_Point& p : e.PointElements) {
-        AW_NUMDATA_POINT_T n;
-        n.hy = Decimal(p.hy);
-        n.lz = Decimal(p.lz);
-        n.Count = Integer(p.Count);
-        n.Dnew = Decimal(p.Dnew);
-        n.C = Term(p.C);
-        n.Ctr = Term(p.Ctr);
-        n.Color = Integer(p.Color);
-        n.Pos = Integer(p.Pos);
-        w.PointElements.push_back(n);
+    return passed;
+}
+
+// An element whose texts the memo holds passed its checks with them; any other is
+// checked, and remembered with its numbers when every field passed for sure.
+template <class T, class N>
+void CheckSubElements(const SubKind<T, N>& kind, const std::vector<T>& list,
+                      std::vector<TCheckedFacadeElement<T, N>>& memo, bool& valid,
+                      std::vector<std::string>& messages)
+{
+    memo.resize(list.size());
+    std::string label; // the language text, looked up for the first message
+    for (size_t n = 0; n < list.size(); ++n) {
+        TCheckedFacadeElement<T, N>& m = memo[n];
+        if (Holds(kind, m, list[n])) continue;
+        m.Held = false;
+        N numbers;
+        if (!CheckElement(kind, list[n], n, label, numbers, valid, messages)) continue;
+        for (const FieldNumber<T, N>& u : kind.Unchecked)
+            ConvertUnchecked(u.Twin, list[n].*u.Member, numbers);
+        m.Texts = list[n];
+        m.Numbers = numbers;
+        m.Held = true;
+    }
+}
+
+// justChecked: no text was written since CheckSubElements, so a held entry is current.
+template <class T, class N>
+void ConvertSubElements(const SubKind<T, N>& kind, const std::vector<T>& list,
+                        const std::vector<TCheckedFacadeElement<T, N>>& memo, bool justChecked,
+                        std::vector<N>& out)
+{
+    out.clear();
+    for (size_t n = 0; n < list.size(); ++n) {
+        const bool held = n < memo.size() && (justChecked ? memo[n].Held : Holds(kind, memo[n], list[n]));
+        out.push_back(held ? memo[n].Numbers : ConvertElement(kind, list[n]));
     }
 }
 
 // Under R'w + C or R'w + Ctr every element needs the term the mode adds.
-template <class T>
-void CheckTermsOfMode(const SubKind<T>& kind, const std::vector<T>& list, int mode, bool& valid,
+template <class T, class N>
+void CheckTermsOfMode(const SubKind<T, N>& kind, const std::vector<T>& list, int mode, bool& valid,
                       std::vector<std::string>& messages)
 {
     if (mode != 1 && mode != 2) return;
@@ -390,22 +451,25 @@ void TData_AW::ConvertRows(bool justChecked)
     // The rows always point into this element; a table kept for the current language
     // only loses its control binding, as a rebuilt one would.
     DropControlBinding(DataItems, UnboundAt);
-    ConvertSubElements(*this, NumData.Wall);
+    AW_NUMDATA_TRENNBAUTEIL_T& w = NumData.Wall;
+    ConvertSubElements(kAreaKind, AreaElements, CheckedFacade.Areas, justChecked, w.AreaElements);
+    ConvertSubElements(kLineKind, LineElements, CheckedFacade.Lines, justChecked, w.LineElements);
+    ConvertSubElements(kPointKind, PointElements, CheckedFacade.Points, justChecked, w.PointElements);
 }
 
-void TData_AW::CheckAreaElements(bool& valid, std::vector<std::string>& messages) const
+void TData_AW::CheckAreaElements(bool& valid, std::vector<std::string>& messages)
 {
-    CheckSubElements(kAreaKind, AreaElements, valid, messages);
+    CheckSubElements(kAreaKind, AreaElements, CheckedFacade.Areas, valid, messages);
 }
 
-void TData_AW::CheckLineElements(bool& valid, std::vector<std::string>& messages) const
+void TData_AW::CheckLineElements(bool& valid, std::vector<std::string>& messages)
 {
-    CheckSubElements(kLineKind, LineElements, valid, messages);
+    CheckSubElements(kLineKind, LineElements, CheckedFacade.Lines, valid, messages);
 }
 
-void TData_AW::CheckPointElements(bool& valid, std::vector<std::string>& messages) const
+void TData_AW::CheckPointElements(bool& valid, std::vector<std::string>& messages)
 {
-    CheckSubElements(kPointKind, PointElements, valid, messages);
+    CheckSubElements(kPointKind, PointElements, CheckedFacade.Points, valid, messages);
 }
 
 void TData_AW::CheckData(bool& valid, std::vector<std::string>& messages)

@@ -26,6 +26,37 @@ struct T_AW_Point {
     std::string Name, hy, lz, Count, Dnew, C, Ctr, Color, Pos;
 };
 
+// A facade element's texts as they last passed their checks, and their numbers.
+template <class T, class N> struct TCheckedFacadeElement {
+    bool Held = false; // false: remembers nothing
+    T Texts;
+    N Numbers;
+};
+
+// What a wall's facade elements held when they were last checked valid, by position:
+// a check takes an element whose texts are unchanged as valid, and the conversion
+// takes its numbers, without reading it (both depend on its texts only). The texts are
+// compared as they stand; an element that failed its check is never remembered. A copy
+// starts empty.
+struct TCheckedFacade {
+    TCheckedFacade() = default;
+    TCheckedFacade(const TCheckedFacade&) {}
+    TCheckedFacade& operator=(const TCheckedFacade&)
+    {
+        Clear();
+        return *this;
+    }
+    void Clear()
+    {
+        Areas.clear();
+        Lines.clear();
+        Points.clear();
+    }
+    std::vector<TCheckedFacadeElement<T_AW_Area, AW_NUMDATA_AREA_T>> Areas;
+    std::vector<TCheckedFacadeElement<T_AW_Line, AW_NUMDATA_LINE_T>> Lines;
+    std::vector<TCheckedFacadeElement<T_AW_Point, AW_NUMDATA_POINT_T>> Points;
+};
+
 // Rows of the data-item table that code addresses by position.
 namespace AWRow {
 inline constexpr int NAME = 0;
@@ -79,9 +110,9 @@ class TData_AW : public TTreeElement {
     // only when the language changed since it was built.
     void UpdateNumData();
     void AddChildNodes(TProjectNode* node);
-    void CheckAreaElements(bool& valid, std::vector<std::string>& messages) const;
-    void CheckLineElements(bool& valid, std::vector<std::string>& messages) const;
-    void CheckPointElements(bool& valid, std::vector<std::string>& messages) const;
+    void CheckAreaElements(bool& valid, std::vector<std::string>& messages);
+    void CheckLineElements(bool& valid, std::vector<std::string>& messages);
+    void CheckPointElements(bool& valid, std::vector<std::string>& messages);
 
     // The stored value of a row by its type (1: Switch, 2..4: Int, 5..8: Text).
     std::string& Text(int row) { return Texts[TextSlot(row)]; }
@@ -100,6 +131,7 @@ class TData_AW : public TTreeElement {
   private:
     int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
     TCheckedRows CheckedRows; // of DataItems; cleared whenever the table is built
+    TCheckedFacade CheckedFacade; // of the facade elements; cleared with CheckedRows
     std::vector<long double*> DecimalTwins; // the rows' decimal fields in NumData, by InitDataItems
     uint64_t UnboundAt = 0;                 // for DropControlBinding
     // The storage of a row of this type.

@@ -407,6 +407,7 @@ void TData_AW::InitDataItems()
     }
     ItemsLanguage = LanguageIndex;
     CheckedRows.Clear();
+    CheckedFacade.Clear();
 }
 
 void TData_AW::BuildDataItemRows(TDataItems& items)

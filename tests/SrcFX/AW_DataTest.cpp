@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -410,6 +411,91 @@ TEST(AW_Data, EditedWallCalculatesAsAFreshCopy)
             ASSERT_EQ(e.NumData.Wall.AreaElements[k].H, fresh.NumData.Wall.AreaElements[k].H);
         ASSERT_EQ(e.NumData.RwResultingAW, fresh.NumData.RwResultingAW) << "step " << step;
     }
+}
+
+// The facade memo: an edited field, checked or not, is read again; an invalid one gives
+// its message on every pass; numbers follow the element's position; a copy reads its
+// own texts.
+TEST(AW_Data, EditedFacadeFieldsAreReadAgainAndAnInvalidOneReportsEveryPass)
+{
+    EventLog log;
+    TData_AW e;
+    MasonryWall(e);
+    e.Calculate(nullptr);
+    const AW_NUMDATA_TRENNBAUTEIL_T& w = e.NumData.Wall;
+    ASSERT_EQ(w.AreaElements.size(), 1u);
+    EXPECT_EQ(w.AreaElements[0].H, 1.2L);
+    const long double first = e.NumData.RwResultingAW;
+
+    struct Edit {
+        std::string* text;
+        const char* value;
+        std::function<long double()> number;
+        long double expected;
+    };
+    const Edit edits[] = {
+        {&e.AreaElements[0].H, "2.25", [&] { return w.AreaElements[0].H; }, 2.25L},
+        {&e.AreaElements[0].H, "2.250", [&] { return w.AreaElements[0].H; }, 2.25L},
+        {&e.AreaElements[0].Color, "7", [&] { return w.AreaElements[0].Color; }, 7},
+        {&e.AreaElements[0].Alpha, "0.25", [&] { return w.AreaElements[0].Alpha; }, 0.25L},
+        {&e.AreaElements[0].Ctr, "-4", [&] { return w.AreaElements[0].Ctr; }, -4},
+        {&e.AreaElements[0].Ctr, " ", [&] { return w.AreaElements[0].Ctr; }, AW_EmptyTerm},
+        {&e.LineElements[0].Llab, "0.5", [&] { return w.LineElements[0].Llab; }, 0.5L},
+        {&e.LineElements[0].Pos, "2", [&] { return w.LineElements[0].Pos; }, 2},
+        {&e.PointElements[0].Count, "3", [&] { return w.PointElements[0].Count; }, 3},
+        {&e.PointElements[0].Dnew, " 45", [&] { return w.PointElements[0].Dnew; }, 45},
+    };
+    for (const Edit& edit : edits) {
+        *edit.text = edit.value;
+        log.Remarks.clear();
+        e.Calculate(nullptr);
+        EXPECT_TRUE(log.Remarks.empty()) << edit.value;
+        EXPECT_EQ(edit.number(), edit.expected) << edit.value;
+    }
+    EXPECT_NE(e.NumData.RwResultingAW, first);
+
+    const long double before = e.NumData.RwResultingAW;
+    e.PointElements[0].Dnew = "1000";
+    const std::string message = "*  " + GetLngText("AW_SubElement_Point") + "1 : Dnew";
+    for (int pass = 0; pass < 3; ++pass) {
+        log.Remarks.clear();
+        e.Calculate(nullptr);
+        ASSERT_EQ(log.Remarks.size(), 2u) << pass;
+        EXPECT_NE(log.Remarks[1].find(message), std::string::npos) << log.Remarks[1];
+        EXPECT_EQ(e.NumData.RwResultingAW, before);
+    }
+    e.PointElements[0].Dnew = "45";
+    log.Remarks.clear();
+    e.Calculate(nullptr);
+    EXPECT_TRUE(log.Remarks.empty());
+    EXPECT_EQ(e.NumData.RwResultingAW, before);
+
+    // A second window, then the first one removed: the numbers are the new first one's.
+    e.AreaElements.push_back({"Window 2", "0.8", "1.0", "0.5", "0.9", "38", "-1", "", "0", "0.5", "0"});
+    e.Calculate(nullptr);
+    ASSERT_EQ(w.AreaElements.size(), 2u);
+    EXPECT_EQ(w.AreaElements[1].H, 0.8L);
+    e.AreaElements.erase(e.AreaElements.begin());
+    e.Calculate(nullptr);
+    ASSERT_EQ(w.AreaElements.size(), 1u);
+    EXPECT_EQ(w.AreaElements[0].H, 0.8L);
+    EXPECT_EQ(w.AreaElements[0].Rw, 38);
+
+    TData_AW copy(e);
+    copy.AreaElements[0].H = "1.5";
+    copy.Calculate(nullptr);
+    e.Calculate(nullptr);
+    EXPECT_EQ(copy.NumData.Wall.AreaElements[0].H, 1.5L);
+    EXPECT_EQ(w.AreaElements[0].H, 0.8L);
+
+    // Read after a calculation from memo, the conversion alone reads an edited row.
+    e.Calculate(nullptr);
+    e.Text(RowOf(e, "AW_L1_R")) = "1e4000";
+    e.UpdateNumData();
+    TData_AW fresh(e);
+    fresh.UpdateNumData();
+    EXPECT_EQ(e.NumData.Wall.Layers.L1_R, fresh.NumData.Wall.Layers.L1_R);
+    EXPECT_GT(e.NumData.Wall.Layers.L1_R, 1e300L);
 }
 
 class AW_Project : public ::testing::Test {
