@@ -1,6 +1,7 @@
 #include "platform/base/LineList.h"
 
 #include <algorithm>
+#include <functional>
 
 void TLineList::clear()
 {
@@ -20,11 +21,16 @@ TLineList &TLineList::operator=(TLineList &&other) noexcept
     return *this;
 }
 
-void TLineList::Grow(size_t n)
+const char *TLineList::Grow(const char *s, size_t n)
 {
+    const std::less<const char *> before;
+    const char *const begin = Buffer.data();
+    const bool inside = !before(s, begin) && before(s, begin + Buffer.size());
+    const size_t offset = inside ? static_cast<size_t>(s - begin) : 0;
     // Doubling keeps the copies of a long text to about its own size.
     Buffer.resize(std::max(Buffer.size() * 2, Used + n + 256));
     Buffer.resize(Buffer.capacity());
+    return inside ? Buffer.data() + offset : s;
 }
 
 std::string TLineList::TakeText()

@@ -88,7 +88,7 @@ private:
     void Put(const char *s, size_t n)
     {
         if (Buffer.size() - Used < n)
-            Grow(n);
+            s = Grow(s, n);
         char *to = Buffer.data() + Used;
         if (n <= 16)
             PutShort(to, s, n);
@@ -112,7 +112,9 @@ private:
             to[n - 1] = s[n - 1];
         }
     }
-    void Grow(size_t n);
+    // Makes room for n more characters; returns where the piece s now lies
+    // (a piece taken from the list itself moves with the buffer).
+    const char *Grow(const char *s, size_t n);
 
     // Buffer.size() is the room; the text is its first Used characters.
     std::string Buffer;

@@ -21,6 +21,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 
 const char *FindLineEnd(const char *p, const char *end)
 {
+#if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
     for (; end - p >= 16; p += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
@@ -28,6 +29,7 @@ const char *FindLineEnd(const char *p, const char *end)
         if (hits)
             return p + std::countr_zero(static_cast<unsigned>(hits));
     }
+#endif
     while (p < end && *p != '\n' && *p != '\r')
         ++p;
     return p;
@@ -37,6 +39,7 @@ size_t CountLineFeeds(std::string_view text)
 {
     const char *p = text.data(), *end = p + text.size();
     size_t count = 0;
+#if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
     // Byte counters of up to 255 blocks each (a match is -1), then summed.
     while (end - p >= 16) {
@@ -46,6 +49,7 @@ size_t CountLineFeeds(std::string_view text)
         const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
         count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
     }
+#endif
     for (; p < end; ++p)
         count += *p == '\n';
     return count;

@@ -106,3 +106,16 @@ TEST(LineList, ManyLinesSurviveTheBufferGrowingAndTheTextIsTakenWhole)
 }
 
 } // namespace
+
+TEST(LineList, ALineRepeatedFromTheListSurvivesTheBufferGrowing)
+{
+    TLineList lines;
+    lines.push_back("first line of the list");
+    std::string expected = "first line of the list\r\n";
+    for (int i = 0; i < 200; ++i) {
+        lines += lines[0];
+        lines.EndLine();
+        expected += "first line of the list\r\n";
+    }
+    EXPECT_EQ(lines.Text(), expected);
+}
