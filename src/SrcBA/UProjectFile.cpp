@@ -3,7 +3,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
-
 std::vector<std::string_view> ProjectFileLines;
 int ProjectFileLineIndex = 0;
 std::string ProjectFileName;

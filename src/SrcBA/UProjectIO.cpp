@@ -13,7 +13,6 @@
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
 
-
 namespace {
 
 TProjectNode *StackTop() { return ReaderNodeStack.empty() ? nullptr : ReaderNodeStack.back(); }

@@ -1,9 +1,9 @@
 #pragma once
 // Small acoustic helpers shared by every calculation: energetic sums of levels,
 // the room normalisations, the SIA 181 volume term and the masonry helpers.
-#include <cmath>
-
 #include "calc/FunctionMemo.h"
+
+#include <cmath>
 #include <initializer_list>
 #include <span>
 #include <string_view>

@@ -1,15 +1,14 @@
 #include "calc/RaumSituation_Calc.h"
 
-#include "calc/FunctionMemo.h"
-
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"
+#include "calc/FunctionMemo.h"
 #include "calc/Junctions.h"
 #include "calc/KCorrection.h"
 #include "calc/Linings.h"
 #include "calc/MassLaw.h"
-#include "calc/TwinMemory.h"
 #include "calc/RaumSituation_OpenPoints.h"
+#include "calc/TwinMemory.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/base/Numbers.h"
 

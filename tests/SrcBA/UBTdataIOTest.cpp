@@ -434,18 +434,26 @@ TEST(DataItems, CheckedRowsGiveWhatTheFullPassGives)
     }
 }
 
-// An invalid text after a valid one gives its message and its own number, not the one
-// remembered; the memo used on another table reads that table's texts.
-TEST(DataItems, CheckedRowsForgetAnInvalidTextAndFollowTheTable)
-{
+// A test element with its defaults whose memo has just checked T_DEC = "12.75".
+class CheckedRows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TDataIO::SetDefaults(e.Items);
+        e.T_DEC = "12.75";
+        checked.CheckRanges(e.Items, valid, m);
+    }
     EventLog log;
     TData_Test e;
-    TDataIO::SetDefaults(e.Items);
     TCheckedRows checked;
     bool valid = true;
     std::vector<std::string> m;
-    e.T_DEC = "12.75";
-    checked.CheckRanges(e.Items, valid, m);
+};
+
+// An invalid text after a valid one gives its message and its own number, not the one
+// remembered; the memo used on another table reads that table's texts.
+TEST_F(CheckedRows, ForgetAnInvalidTextAndFollowTheTable)
+{
     checked.TextToValues(e.Items);
     EXPECT_TRUE(valid);
     EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
@@ -491,16 +499,8 @@ TEST(DataItems, CheckedRowsForgetAnInvalidTextAndFollowTheTable)
 
 // Converting as checked takes the remembered numbers only right after a check of the
 // same table; otherwise it compares the texts. An invalid text is read every time.
-TEST(DataItems, CheckedRowsConvertAsCheckedOnlyRightAfterTheCheck)
+TEST_F(CheckedRows, ConvertAsCheckedOnlyRightAfterTheCheck)
 {
-    EventLog log;
-    TData_Test e;
-    TDataIO::SetDefaults(e.Items);
-    TCheckedRows checked;
-    bool valid = true;
-    std::vector<std::string> m;
-    e.T_DEC = "12.75";
-    checked.CheckRanges(e.Items, valid, m);
     checked.TextToValuesAsChecked(e.Items);
     EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
 
