@@ -594,7 +594,7 @@ void TCheckedRows::Clear()
 
 void TCheckedRows::Bind(const TDataItems &items)
 {
-    if (Table == items.data() && TableSize == items.size() && Table)
+    if (BoundTo(items))
         return;
     Entries.clear();
     JustChecked = false;
@@ -705,11 +705,13 @@ bool TCheckedRows::TextToValuesAsChecked(TDataItems &items)
 bool TCheckedRows::Convert(TDataItems &items, bool compare)
 {
     JustChecked = false;
-    if (items.size() > UINT16_MAX) {
+    // A memo bound to another table, or to none, remembers no row of this one: all
+    // would go the full way. Binding is left to the first check, so that a newly read
+    // element, converted once before anyone checks it, is not bound for nothing.
+    if (items.size() > UINT16_MAX || !BoundTo(items)) {
         TDataIO::TextToValues(items);
         return true;
     }
-    Bind(items);
     bool fullWay = false;
     auto full = [&](const TEntry &e) {
         TDataIO::TextToValue(items[e.Row]);

@@ -347,6 +347,10 @@ class TCheckedRows {
         void Remember(const std::string &text, long double value);
     };
     void Bind(const TDataItems &items);
+    bool BoundTo(const TDataItems &items) const
+    {
+        return Table && Table == items.data() && TableSize == items.size();
+    }
     bool Convert(TDataItems &items, bool compare);
 
     std::vector<TEntry> Entries; // rows with a check or a conversion, in row order

@@ -534,6 +534,32 @@ TEST_F(CheckedRows, ConvertAsCheckedOnlyRightAfterTheCheck)
     EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
 }
 
+// A memo converting a table it is not bound to (a newly read element, another table)
+// reads that table the full way and keeps what it remembers of its own, but no longer
+// takes it as just checked.
+TEST_F(CheckedRows, ConvertAnUnboundTableTheFullWay)
+{
+    TData_Test other;
+    TDataIO::SetDefaults(other.Items);
+    other.T_DEC = "2*3";
+    other.T_INTTEXT = "17";
+    TCheckedRows fresh;
+    fresh.TextToValues(other.Items);
+    EXPECT_EQ(other.Numeric.T_DEC, 6.0L);
+    EXPECT_EQ(other.Numeric.T_INTTEXT, 17);
+
+    other.T_DEC = "7.5";
+    checked.TextToValues(other.Items);
+    EXPECT_EQ(other.Numeric.T_DEC, 7.5L);
+    e.T_DEC = "8.5";
+    checked.TextToValuesAsChecked(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 8.5L);
+    e.T_DEC = "12.75";
+    checked.TextToValues(e.Items);
+    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+    EXPECT_EQ(log.Boxes.Count(), 0);
+}
+
 TEST(DataItems, CheckRangeMessagesByType)
 {
     TData_Test e;
