@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ElementBenchSupport.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcFX/AW_Data.h"
 #include "SrcFX/AW_Folder.h"
@@ -69,14 +70,6 @@ void BM_TData_AW_Calculate_500(benchmark::State &state)
 BENCHMARK(BM_TData_AW_Calculate_500)->Unit(benchmark::kMillisecond);
 
 // "2.6" <-> "2.60": another text, the same number.
-void Edit(std::string &text)
-{
-    if (text.size() > 1 && text.back() == '0' && text.find('.') != std::string::npos)
-        text.pop_back();
-    else
-        text += text.find('.') == std::string::npos ? ".0" : "0";
-}
-
 // The first decimal row with a number: the text an edit of the wall changes.
 int EditedRow(const TData_AW &e)
 {
@@ -99,9 +92,9 @@ void BM_TData_AW_Calculate_500_OneEdited(benchmark::State &state)
     std::size_t next = 0;
     for (auto _ : state) {
         TData_AW &wall = *project[next++ % project.size()];
-        Edit(wall.Text(row));
+        ToggleTrailingZero(wall.Text(row));
         if (!wall.AreaElements.empty())
-            Edit(wall.AreaElements.back().H);
+            ToggleTrailingZero(wall.AreaElements.back().H);
         for (auto &e : project)
             e->Calculate(nullptr);
     }
@@ -117,14 +110,7 @@ void BM_TData_AW_Calculate_500_Cold(benchmark::State &state)
         state.SkipWithError("an example wall does not calculate");
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (auto &e : project)
-            e->InitDataItems();
-        state.ResumeTiming();
-        for (auto &e : project)
-            e->Calculate(nullptr);
-    }
+    CalculateWithFreshTables(state, project);
 }
 BENCHMARK(BM_TData_AW_Calculate_500_Cold)->Unit(benchmark::kMillisecond);
 

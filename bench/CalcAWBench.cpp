@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "ElementBenchSupport.h"
 #include "calc/CalcAW.h"
 
 namespace {
@@ -73,19 +74,11 @@ BENCHMARK(BM_CalcAW_Project500Walls)->Unit(benchmark::kMillisecond);
 // Areas, lengths and densities take different factors, so their ratios change as well.
 void ScaleGeometryAndMasses(TNumericData_AW& d, const TNumericData_AW& base, long double k)
 {
-    const long double kLength = k * k, kDensity = k * k * k;
+    const long double kLength = k * k;
     d.Wall.AW_AREA = base.Wall.AW_AREA * k;
-    d.Wall.Layers.L1_R = base.Wall.Layers.L1_R * kDensity;
+    d.Wall.Layers.L1_R = base.Wall.Layers.L1_R * (k * k * k);
     d.R_VOLUME = base.R_VOLUME * kLength;
-    for (std::size_t n = 0; n < d.Flank.size(); ++n) {
-        AW_NUMDATA_FLANKE_T& f = d.Flank[n];
-        const AW_NUMDATA_FLANKE_T& b = base.Flank[n];
-        f.L = b.L * kLength;
-        f.F.AREA = b.F.AREA * k;
-        f.f.AREA = b.f.AREA * kLength;
-        f.F.Layers.L1_R = b.F.Layers.L1_R * kDensity;
-        f.f.Layers.L1_R = b.f.Layers.L1_R * k;
-    }
+    ScaleFlanks(d.Flank, base.Flank, k);
     for (std::size_t n = 0; n < d.Wall.AreaElements.size(); ++n)
         d.Wall.AreaElements[n].L = base.Wall.AreaElements[n].L * kLength;
     for (std::size_t n = 0; n < d.Wall.LineElements.size(); ++n)

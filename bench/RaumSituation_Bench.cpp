@@ -1,5 +1,6 @@
 // CalcRaumSituation on typical room situations, and a project of 500 of them
 // (the whole project is recalculated after every applied edit: target < 10 ms).
+#include "ElementBenchSupport.h"
 #include "calc/RaumSituation_Calc.h"
 
 #include <benchmark/benchmark.h>
@@ -91,20 +92,11 @@ BENCHMARK(BM_CalcRaumSituation_500)->Unit(benchmark::kMillisecond);
 // Areas, lengths and densities take different factors, so their ratios change as well.
 void ScaleGeometryAndMasses(TNumericData_Raum &d, const TNumericData_Raum &base, long double k)
 {
-    const long double kLength = k * k, kDensity = k * k * k;
     d.SE.AREA = base.SE.AREA * k;
-    d.SE.Layers.L1_R = base.SE.Layers.L1_R * kDensity;
-    d.R1.L = base.R1.L * kLength;
+    d.SE.Layers.L1_R = base.SE.Layers.L1_R * (k * k * k);
+    d.R1.L = base.R1.L * (k * k);
     d.R2.L = base.R2.L * k;
-    for (std::size_t n = 0; n < d.Flank.size(); ++n) {
-        FLANKE_T &f = d.Flank[n];
-        const FLANKE_T &b = base.Flank[n];
-        f.L = b.L * kLength;
-        f.F.AREA = b.F.AREA * k;
-        f.f.AREA = b.f.AREA * kLength;
-        f.F.Layers.L1_R = b.F.Layers.L1_R * kDensity;
-        f.f.Layers.L1_R = b.f.Layers.L1_R * k;
-    }
+    ScaleFlanks(d.Flank, base.Flank, k);
 }
 
 void BM_CalcRaumSituation_500_AllDistinct(benchmark::State &state)
@@ -206,11 +198,7 @@ void BM_TData_Raum_Calculate_500_OneEdited(benchmark::State &state)
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        std::string &text = project[next++ % project.size()]->Text(row);
-        if (text.size() > 1 && text.back() == '0' && text.find('.') != std::string::npos)
-            text.pop_back();
-        else
-            text += text.find('.') == std::string::npos ? ".0" : "0";
+        ToggleTrailingZero(project[next++ % project.size()]->Text(row));
         for (auto &e : project)
             e->Calculate(nullptr);
     }
@@ -226,14 +214,7 @@ void BM_TData_Raum_Calculate_500_Cold(benchmark::State &state)
         state.SkipWithError("example project not found");
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (auto &e : project)
-            e->InitDataItems();
-        state.ResumeTiming();
-        for (auto &e : project)
-            e->Calculate(nullptr);
-    }
+    CalculateWithFreshTables(state, project);
 }
 BENCHMARK(BM_TData_Raum_Calculate_500_Cold)->Unit(benchmark::kMillisecond);
 

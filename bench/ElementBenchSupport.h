@@ -1,0 +1,48 @@
+// Shared pieces of the benchmarks that recalculate whole projects of one element kind.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+// An edit that keeps the number: "2.6" <-> "2.60", so only the text comparison misses.
+inline void ToggleTrailingZero(std::string &text)
+{
+    if (text.size() > 1 && text.back() == '0' && text.find('.') != std::string::npos)
+        text.pop_back();
+    else
+        text += text.find('.') == std::string::npos ? ".0" : "0";
+}
+
+// Every element with its table built anew (as after a language change or copy), so
+// every row is checked and read.
+template <class E> void CalculateWithFreshTables(benchmark::State &state, std::vector<std::unique_ptr<E>> &project)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto &e : project)
+            e->InitDataItems();
+        state.ResumeTiming();
+        for (auto &e : project)
+            e->Calculate(nullptr);
+    }
+}
+
+// The flanks of a twin scaled from its base: lengths and areas by different factors,
+// the densities of the two sides apart, so that no ratio stays as it was.
+template <class Flanks> void ScaleFlanks(Flanks &flanks, const Flanks &base, long double k)
+{
+    const long double kLength = k * k, kDensity = k * k * k;
+    for (std::size_t n = 0; n < flanks.size(); ++n) {
+        auto &f = flanks[n];
+        const auto &b = base[n];
+        f.L = b.L * kLength;
+        f.F.AREA = b.F.AREA * k;
+        f.f.AREA = b.f.AREA * kLength;
+        f.F.Layers.L1_R = b.F.Layers.L1_R * kDensity;
+        f.f.Layers.L1_R = b.f.Layers.L1_R * k;
+    }
+}
