@@ -717,8 +717,14 @@ bool TCheckedRows::Convert(TDataItems &items, bool compare)
         TDataIO::TextToValue(items[e.Row]);
         fullWay = true;
     };
-    auto held = [compare](const TEntry &e) {
-        return e.Length != kNothing && (!compare || e.Holds(*static_cast<const std::string *>(e.Storage)));
+    // A text row takes its remembered number as the twin's type, or goes the full way.
+    auto text = [&]<class T>(const TEntry &e, T *) {
+        if (!e.Number)
+            return;
+        if (e.Length != kNothing && (!compare || e.Holds(*static_cast<const std::string *>(e.Storage))))
+            *static_cast<T *>(e.Number) = static_cast<T>(e.Value);
+        else
+            full(e);
     };
     for (const TEntry &e : Entries) {
         switch (e.Kind) {
@@ -727,22 +733,8 @@ bool TCheckedRows::Convert(TDataItems &items, bool compare)
             if (e.Number)
                 *static_cast<int *>(e.Number) = *static_cast<const int *>(e.Storage);
             break;
-        case IntText:
-            if (!e.Number)
-                break;
-            if (held(e))
-                *static_cast<int *>(e.Number) = static_cast<int>(e.Value);
-            else
-                full(e);
-            break;
-        case Decimal:
-            if (!e.Number)
-                break;
-            if (held(e))
-                *static_cast<long double *>(e.Number) = e.Value;
-            else
-                full(e);
-            break;
+        case IntText: text(e, static_cast<int *>(nullptr)); break;
+        case Decimal: text(e, static_cast<long double *>(nullptr)); break;
         case Other: full(e); break;
         }
     }
