@@ -87,23 +87,11 @@ void ScaleGeometryAndMasses(TNumericData_AW& d, const TNumericData_AW& base, lon
 
 void BM_CalcAW_Project500Walls_AllDistinct(benchmark::State& state)
 {
-    std::vector<TNumericData_AW> base, project;
+    std::vector<TNumericData_AW> base;
     for (int n = 0; n < 500; ++n)
         base.push_back(ExampleWall(n));
-    project = base;
     const CALC_AW_ENV_T env{1, 1};
-    long long pass = 0;
-    for (auto _ : state) {
-        ++pass;
-        state.PauseTiming();
-        for (std::size_t i = 0; i < project.size(); ++i)
-            ScaleGeometryAndMasses(project[i], base[i], 1 + 1e-7L * static_cast<long double>(pass * 500 + i));
-        state.ResumeTiming();
-        for (TNumericData_AW& d : project)
-            CalcAW(d, env);
-        benchmark::DoNotOptimize(project.data());
-        benchmark::ClobberMemory();
-    }
+    CalculateDistinctPasses(state, base, ScaleGeometryAndMasses, [&](TNumericData_AW& d) { CalcAW(d, env); });
 }
 BENCHMARK(BM_CalcAW_Project500Walls_AllDistinct)->Unit(benchmark::kMillisecond);
 

@@ -46,3 +46,23 @@ template <class Flanks> void ScaleFlanks(Flanks &flanks, const Flanks &base, lon
         f.f.Layers.L1_R = b.f.Layers.L1_R * k;
     }
 }
+
+// Every pass first gives every twin new numbers, scaled from its base by a factor no
+// other twin or pass uses (outside the timing), then calculates them all.
+template <class Twin, class Scale, class Calc>
+void CalculateDistinctPasses(benchmark::State &state, const std::vector<Twin> &base, Scale scale, Calc calc)
+{
+    std::vector<Twin> project = base;
+    long long pass = 0;
+    for (auto _ : state) {
+        ++pass;
+        state.PauseTiming();
+        for (std::size_t i = 0; i < project.size(); ++i)
+            scale(project[i], base[i], 1 + 1e-7L * static_cast<long double>(pass * 500 + static_cast<long long>(i)));
+        state.ResumeTiming();
+        for (Twin &d : project)
+            calc(d);
+        benchmark::DoNotOptimize(project.data());
+        benchmark::ClobberMemory();
+    }
+}

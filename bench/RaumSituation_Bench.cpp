@@ -101,21 +101,11 @@ void ScaleGeometryAndMasses(TNumericData_Raum &d, const TNumericData_Raum &base,
 
 void BM_CalcRaumSituation_500_AllDistinct(benchmark::State &state)
 {
-    std::vector<TNumericData_Raum> base, project;
+    std::vector<TNumericData_Raum> base;
     for (int i = 0; i < 500; ++i)
         base.push_back(i % 2 ? ShiftedFloor() : WallBetweenFlats());
-    project = base;
-    long long pass = 0;
-    for (auto _ : state) {
-        ++pass;
-        state.PauseTiming();
-        for (std::size_t i = 0; i < project.size(); ++i)
-            ScaleGeometryAndMasses(project[i], base[i], 1 + 1e-7L * static_cast<long double>(pass * 500 + i));
-        state.ResumeTiming();
-        for (TNumericData_Raum &d : project)
-            CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{2, 1});
-        benchmark::DoNotOptimize(project.back().RwPrime);
-    }
+    CalculateDistinctPasses(state, base, ScaleGeometryAndMasses,
+                            [](TNumericData_Raum &d) { CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{2, 1}); });
 }
 BENCHMARK(BM_CalcRaumSituation_500_AllDistinct)->Unit(benchmark::kMillisecond);
 
