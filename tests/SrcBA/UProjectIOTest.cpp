@@ -206,8 +206,9 @@ TEST_F(ProjectFile, RecoveryTable)
         TProjectData *before = CurrentProjectData;
         const std::string error = ReadError(lines);
         EXPECT_EQ(error.rfind(c.Error, 0), 0u) << c.Name << "\n" << error;
-        if (*c.Error)
+        if (*c.Error) {
             EXPECT_EQ(CurrentProjectData, before) << c.Name;
+        }
         EXPECT_EQ(log.Remarks.size(), static_cast<size_t>(2 * c.Notes)) << c.Name;
     }
 }
