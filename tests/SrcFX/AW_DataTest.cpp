@@ -401,10 +401,11 @@ TEST(AW_Data, EditedWallCalculatesAsAFreshCopy)
         ASSERT_EQ(remarks, log.Remarks) << "step " << step;
         for (size_t i = 0; i < AWRow::Count; ++i) {
             const TItemNumber &a = e.DataItems[i].Number, &b = fresh.DataItems[i].Number;
-            if (auto* p = std::get_if<long double*>(&a))
+            if (auto* p = std::get_if<long double*>(&a)) {
                 ASSERT_EQ(**p, *std::get<long double*>(b)) << "step " << step << " row " << i;
-            else if (auto* q = std::get_if<int*>(&a))
+            } else if (auto* q = std::get_if<int*>(&a)) {
                 ASSERT_EQ(**q, *std::get<int*>(b)) << "step " << step << " row " << i;
+            }
         }
         ASSERT_EQ(e.NumData.Wall.AreaElements.size(), fresh.NumData.Wall.AreaElements.size());
         for (size_t k = 0; k < e.NumData.Wall.AreaElements.size(); ++k)

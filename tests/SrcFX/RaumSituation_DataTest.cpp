@@ -375,12 +375,13 @@ void ExpectSameNumbers(TData_Raum &a, TData_Raum &b, const std::string &what)
 {
     for (std::size_t i = 0; i < RaumItemCount; ++i) {
         const TItemNumber &na = a.DataItems[i].Number, &nb = b.DataItems[i].Number;
-        if (auto *p = std::get_if<long double *>(&na))
+        if (auto *p = std::get_if<long double *>(&na)) {
             EXPECT_EQ(**p, *std::get<long double *>(nb)) << what << " row " << i;
-        else if (auto *q = std::get_if<int *>(&na))
+        } else if (auto *q = std::get_if<int *>(&na)) {
             EXPECT_EQ(**q, *std::get<int *>(nb)) << what << " row " << i;
-        else if (auto *r = std::get_if<bool *>(&na))
+        } else if (auto *r = std::get_if<bool *>(&na)) {
             EXPECT_EQ(**r, *std::get<bool *>(nb)) << what << " row " << i;
+        }
     }
     EXPECT_EQ(a.NumData.RwPrime, b.NumData.RwPrime) << what;
     EXPECT_EQ(a.NumData.LnwPrime, b.NumData.LnwPrime) << what;
