@@ -216,23 +216,30 @@ LiningCaller Tform_DBVS::Caller() const
     return Context.Position > 0 ? LiningCaller::AWOuter : LiningCaller::AWRoomSide;
 }
 
-void Tform_DBVS::InitForRaum()
+// The lining's texts and type from the calling element; a lining without a name takes
+// its type's.
+void Tform_DBVS::PutContext()
 {
-    FQuiet = true;
     panel_VSS_Caption->Caption = Context.Caption;
     edit_VS_Name->Text = Context.Name;
     lb_VS_Rw0->Caption = Context.Rw0;
     lb_VS_m1->Caption = Context.M1;
     edit_VS_s->Text = Context.S;
     edit_VS_m->Text = Context.M;
+    cb_VSS_Type->ItemIndex = Context.Type;
+    if (TextOf(edit_VS_Name).empty())
+        edit_VS_Name->Text = std::string(cb_VSS_Type->Text);
+}
+
+void Tform_DBVS::InitForRaum()
+{
+    FQuiet = true;
+    PutContext();
     const int mode = Host->RadioItemIndex("rg_calcRwCCtr");
     lb_KEa->Visible = lb_KEb->Visible = Host->SeparatingElementPageActive();
     panel_C_2->Visible = mode == 1;
     panel_Ctr_2->Visible = mode == 2;
     panel_C_3->Visible = panel_Ctr_3->Visible = false;
-    cb_VSS_Type->ItemIndex = Context.Type;
-    if (TextOf(edit_VS_Name).empty())
-        edit_VS_Name->Text = std::string(cb_VSS_Type->Text);
     FQuiet = false;
     edit_VS_NameChange(this);
     btnUebernehmen->Visible = false;
@@ -241,15 +248,7 @@ void Tform_DBVS::InitForRaum()
 void Tform_DBVS::InitForAW()
 {
     FQuiet = true;
-    panel_VSS_Caption->Caption = Context.Caption;
-    edit_VS_Name->Text = Context.Name;
-    lb_VS_Rw0->Caption = Context.Rw0;
-    lb_VS_m1->Caption = Context.M1;
-    edit_VS_s->Text = Context.S;
-    edit_VS_m->Text = Context.M;
-    cb_VSS_Type->ItemIndex = Context.Type;
-    if (TextOf(edit_VS_Name).empty())
-        edit_VS_Name->Text = std::string(cb_VSS_Type->Text);
+    PutContext();
     if (Context.Position > 0) {
         edit_VS_WDVS_F->Text = Context.F;
         edit_VS_WDVS_r->Text = Context.R;

@@ -31,6 +31,7 @@ public:
 
     bool LiningsOnly = true;
 
+    void PutContext();
     void InitForRaum();
     void InitForAW();
     void ApplyLanguage();
