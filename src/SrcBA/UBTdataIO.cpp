@@ -587,6 +587,7 @@ void TCheckedRows::TEntry::Remember(const std::string &text, long double value)
 void TCheckedRows::Clear()
 {
     Entries.clear();
+    Switches.clear();
     Table = nullptr;
     TableSize = 0;
     JustChecked = false;
@@ -597,6 +598,7 @@ void TCheckedRows::Bind(const TDataItems &items)
     if (BoundTo(items))
         return;
     Entries.clear();
+    Switches.clear();
     JustChecked = false;
     Table = items.data();
     TableSize = items.size();
@@ -619,7 +621,15 @@ void TCheckedRows::Bind(const TDataItems &items)
         case DIT_MEMO:
         case DIT_TEXTARRAY:
             continue; // neither checked nor converted
-        case DIT_CHECK: bind(Flag, static_cast<bool *>(nullptr), static_cast<bool *>(nullptr)); break;
+        case DIT_CHECK: {
+            auto *const *s = std::get_if<bool *>(&row.Text);
+            auto *const *n = std::get_if<bool *>(&row.Number);
+            if (s && *s && n && *n)
+                Switches.push_back({*s, *n});
+            else if (!s || !*s)
+                Entries.push_back(e); // the full path reports the fault
+            continue;
+        }
         case DIT_COMBO:
         case DIT_RADIO:
         case DIT_INT: bind(Int, static_cast<int *>(nullptr), static_cast<int *>(nullptr)); break;
@@ -629,8 +639,6 @@ void TCheckedRows::Bind(const TDataItems &items)
             break;
         default: break;
         }
-        if (e.Kind == Flag && !e.Number)
-            continue;
         Entries.push_back(e);
     }
 }
@@ -643,17 +651,21 @@ void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector
     }
     Bind(items);
     JustChecked = false;
-    for (TEntry &e : Entries) {
-        const TDataItem &row = items[e.Row];
+    // The texts lie apart from the entries: fetch a few rows ahead.
+    constexpr size_t kAhead = 8;
+    const size_t count = Entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(Entries[i + kAhead].Storage);
+        TEntry &e = Entries[i];
         bool rowValid = true;
         switch (e.Kind) {
-        case Flag: break;
         case Int: {
             const int value = *static_cast<const int *>(e.Storage);
             if (e.Length == 0 && e.Value == value)
                 break;
             e.Length = kNothing;
-            rowValid = CheckIntRow(row, value, messages);
+            rowValid = CheckIntRow(items[e.Row], value, messages);
             if (rowValid) {
                 e.Length = 0;
                 e.Value = value;
@@ -666,7 +678,7 @@ void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector
                 break;
             e.Length = kNothing;
             int value = 0;
-            rowValid = CheckIntTextRow(row, text, messages, value);
+            rowValid = CheckIntTextRow(items[e.Row], text, messages, value);
             if (rowValid)
                 e.Remember(text, value);
             break;
@@ -677,12 +689,12 @@ void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector
                 break;
             e.Length = kNothing;
             long double value = 0;
-            rowValid = CheckDecimalRow(row, text, messages, value);
+            rowValid = CheckDecimalRow(items[e.Row], text, messages, value);
             if (rowValid)
                 e.Remember(text, value);
             break;
         }
-        case Other: TDataIO::CheckRange(row, rowValid, 0, messages); break;
+        case Other: TDataIO::CheckRange(items[e.Row], rowValid, 0, messages); break;
         }
         if (!rowValid)
             valid = false;
@@ -690,33 +702,31 @@ void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector
     JustChecked = true;
 }
 
-bool TCheckedRows::TextToValues(TDataItems &items)
+void TCheckedRows::TextToValues(TDataItems &items)
 {
-    return Convert(items, true);
+    Convert(items, true);
 }
 
 // After CheckRanges every remembered row holds the text it was checked with.
-bool TCheckedRows::TextToValuesAsChecked(TDataItems &items)
+void TCheckedRows::TextToValuesAsChecked(TDataItems &items)
 {
     const bool compare = !JustChecked || Table != items.data() || TableSize != items.size();
-    return Convert(items, compare);
+    Convert(items, compare);
 }
 
-bool TCheckedRows::Convert(TDataItems &items, bool compare)
+void TCheckedRows::Convert(TDataItems &items, bool compare)
 {
     JustChecked = false;
     // A memo bound to another table, or to none, remembers no row of this one: all
-    // would go the full way. Binding is left to the first check, so that a newly read
+    // go the full way. Binding is left to the first check, so that a newly read
     // element, converted once before anyone checks it, is not bound for nothing.
     if (items.size() > UINT16_MAX || !BoundTo(items)) {
         TDataIO::TextToValues(items);
-        return true;
+        return;
     }
-    bool fullWay = false;
-    auto full = [&](const TEntry &e) {
-        TDataIO::TextToValue(items[e.Row]);
-        fullWay = true;
-    };
+    for (const TSwitch &s : Switches)
+        *s.Number = *s.Storage;
+    auto full = [&](const TEntry &e) { TDataIO::TextToValue(items[e.Row]); };
     // A text row takes its remembered number as the twin's type, or goes the full way.
     auto text = [&]<class T>(const TEntry &e, T *) {
         if (!e.Number)
@@ -728,7 +738,6 @@ bool TCheckedRows::Convert(TDataItems &items, bool compare)
     };
     for (const TEntry &e : Entries) {
         switch (e.Kind) {
-        case Flag: *static_cast<bool *>(e.Number) = *static_cast<const bool *>(e.Storage); break;
         case Int:
             if (e.Number)
                 *static_cast<int *>(e.Number) = *static_cast<const int *>(e.Storage);
@@ -738,7 +747,6 @@ bool TCheckedRows::Convert(TDataItems &items, bool compare)
         case Other: full(e); break;
         }
     }
-    return fullWay;
 }
 
 void DropControlBinding(TDataItems &items, uint64_t &unboundAt)

@@ -317,18 +317,17 @@ class TCheckedRows {
     // TDataIO::CheckRanges and TDataIO::TextToValues (index 0) of `items`, with the
     // same verdict, messages, numbers and conversion errors.
     void CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages);
-    // True when a row went the full way, so that its twin may hold a number no check
-    // would pass (infinity); a remembered number is always finite.
-    bool TextToValues(TDataItems &items);
+    void TextToValues(TDataItems &items);
     // The same, for texts that nobody wrote since this memo's CheckRanges of `items`:
     // a remembered row is not compared again.
-    bool TextToValuesAsChecked(TDataItems &items);
+    void TextToValuesAsChecked(TDataItems &items);
 
   private:
-    enum TKind : uint8_t { Flag, Int, IntText, Decimal, Other };
+    enum TKind : uint8_t { Int, IntText, Decimal, Other };
     static constexpr uint8_t kNothing = 0xFF; // Length of an entry that remembers nothing
+    // A row with a check or a conversion from text.
     struct TEntry {
-        const void *Storage = nullptr; // the row's bool, int or text
+        const void *Storage = nullptr; // the row's int or text
         void *Number = nullptr;        // its twin field, or null
         long double Value = 0;         // the number of the remembered text (or integer)
         uint16_t Row = 0;
@@ -346,22 +345,25 @@ class TCheckedRows {
         }
         void Remember(const std::string &text, long double value);
     };
+    // A switch row: no check, its flag is copied into the twin.
+    struct TSwitch {
+        const bool *Storage;
+        bool *Number;
+    };
     void Bind(const TDataItems &items);
     bool BoundTo(const TDataItems &items) const
     {
         return Table && Table == items.data() && TableSize == items.size();
     }
-    bool Convert(TDataItems &items, bool compare);
+    void Convert(TDataItems &items, bool compare);
 
-    std::vector<TEntry> Entries; // rows with a check or a conversion, in row order
+    std::vector<TEntry> Entries;   // in row order
+    std::vector<TSwitch> Switches; // in row order
     const TDataItem *Table = nullptr;
     size_t TableSize = 0;
     bool JustChecked = false; // the last call was CheckRanges of Table
 };
 
-// Drops the control binding of every row, as building the table anew would. The rows
-// are visited only when some row anywhere was bound since this table was last seen
-// unbound (`unboundAt` keeps that binding count; 0: never seen).
 void DropControlBinding(TDataItems &items, uint64_t &unboundAt);
 
 // Writes the row's value into its bound control with the control's change or

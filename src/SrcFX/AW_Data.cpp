@@ -440,14 +440,10 @@ void TData_AW::UpdateNumData()
 void TData_AW::ConvertRows(bool justChecked)
 {
     if (ItemsLanguage != LanguageIndex || DataItems.size() != AWRow::Count + 1) InitDataItems();
-    const bool fullWay = justChecked ? CheckedRows.TextToValuesAsChecked(DataItems)
-                                     : CheckedRows.TextToValues(DataItems);
-    // A text such as "1e4000" evaluates to infinity; the check refuses it, and the
-    // twin keeps a finite number so that nothing downstream meets it. A remembered
-    // number is finite.
-    if (fullWay)
-        for (long double* n : DecimalTwins)
-            if (!std::isfinite(*n)) *n = 0;
+    if (justChecked)
+        CheckedRows.TextToValuesAsChecked(DataItems);
+    else
+        CheckedRows.TextToValues(DataItems);
     // The rows always point into this element; a table kept for the current language
     // only loses its control binding, as a rebuilt one would.
     DropControlBinding(DataItems, UnboundAt);

@@ -132,7 +132,6 @@ class TData_AW : public TTreeElement {
     int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
     TCheckedRows CheckedRows; // of DataItems; cleared whenever the table is built
     TCheckedFacade CheckedFacade; // of the facade elements; cleared with CheckedRows
-    std::vector<long double*> DecimalTwins; // the rows' decimal fields in NumData, by InitDataItems
     uint64_t UnboundAt = 0;                 // for DropControlBinding
     // The storage of a row of this type.
     TItemText ItemStorage(int row, int type);

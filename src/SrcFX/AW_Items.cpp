@@ -397,13 +397,10 @@ void TData_AW::InitDataItems()
     DataItems = RowPrototype(&prototypeNumeric, [](TDataItems& rows) {
         BuildAwRows(rows, prototypeNumeric, [](int, int) { return TItemText{}; });
     });
-    DecimalTwins.clear();
     for (int i = 0; i < AWRow::Count; ++i) {
         TDataItem& row = DataItems[static_cast<size_t>(i)];
         row.Text = ItemStorage(i, row.Type);
         row.Number = RebaseNumber(row.Number, prototypeNumeric, NumData);
-        if (long double* const* n = std::get_if<long double*>(&row.Number); n && *n)
-            DecimalTwins.push_back(*n);
     }
     ItemsLanguage = LanguageIndex;
     CheckedRows.Clear();

@@ -62,9 +62,17 @@ void TData_Raum::InitDataItems()
 
 void TData_Raum::UpdateNumData()
 {
+    ConvertRows(false);
+}
+
+void TData_Raum::ConvertRows(bool justChecked)
+{
     if (ItemsLanguage != LanguageIndex || DataItems.size() != RaumItemCount + 1)
         InitDataItems();
-    CheckedRows.TextToValues(DataItems);
+    if (justChecked)
+        CheckedRows.TextToValuesAsChecked(DataItems);
+    else
+        CheckedRows.TextToValues(DataItems);
     // The rows always point into this element; a table kept for the current language
     // only loses its control binding, as a rebuilt one would.
     DropControlBinding(DataItems, UnboundAt);
@@ -114,7 +122,7 @@ void TData_Raum::Calculate(TProjectNode *node)
         AddInfoLines(kInfoIndent, CheckMessageList);
         return;
     }
-    UpdateNumData();
+    ConvertRows(true); // nothing wrote a text since CheckData
     CalcRaumSituation(NumData, CalcSettings());
     if (node)
         CalculateChildren(this, node);

@@ -60,6 +60,9 @@ public:
     static RAUM_CALC_SETTINGS_T CalcSettings();
 
 private:
+    // UpdateNumData; right after CheckData the rows it passed are not compared again.
+    void ConvertRows(bool justChecked);
+
     int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
     TCheckedRows CheckedRows; // of DataItems; cleared whenever the table is built
     uint64_t UnboundAt = 0;   // for DropControlBinding
