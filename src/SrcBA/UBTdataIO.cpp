@@ -579,41 +579,72 @@ void TCheckedRows::TEntry::Remember(const std::string &text, long double value)
         Length = kNothing;
         return;
     }
+    std::memset(Text, 0, sizeof Text);
     std::memcpy(Text, text.data(), text.size());
     Length = static_cast<uint8_t>(text.size());
-    Value = value;
+    Store(value);
 }
 
 void TCheckedRows::Clear()
 {
     Entries.clear();
     Switches.clear();
+    StorageBase = nullptr;
+    NumberBase = nullptr;
     Table = nullptr;
     TableSize = 0;
     JustChecked = false;
 }
 
-void TCheckedRows::Bind(const TDataItems &items)
+namespace {
+
+// A row's storage and twin field as addresses, before they become offsets.
+struct TRowAddresses {
+    const void *Storage = nullptr;
+    void *Number = nullptr;
+};
+
+// The lowest of the addresses, or null when they span more than an offset reaches.
+template <class P> P LowestWithin(const std::vector<P> &addresses, uint64_t reach)
+{
+    if (addresses.empty())
+        return nullptr;
+    const auto [low, high] = std::minmax_element(addresses.begin(), addresses.end(), [](P a, P b) {
+        return reinterpret_cast<uintptr_t>(a) < reinterpret_cast<uintptr_t>(b);
+    });
+    if (reinterpret_cast<uintptr_t>(*high) - reinterpret_cast<uintptr_t>(*low) >= reach)
+        return nullptr;
+    return *low;
+}
+
+} // namespace
+
+bool TCheckedRows::Bind(const TDataItems &items)
 {
     if (BoundTo(items))
-        return;
-    Entries.clear();
-    Switches.clear();
-    JustChecked = false;
-    Table = items.data();
-    TableSize = items.size();
+        return true;
+    Clear();
+    if (items.size() > UINT16_MAX)
+        return false;
+    struct TPending {
+        TEntry Entry;
+        TRowAddresses At;
+        bool Switch = false;
+    };
+    std::vector<TPending> pending;
     for (size_t i = 0; i < items.size(); ++i) {
         const TDataItem &row = items[i];
-        TEntry e;
-        e.Row = static_cast<uint16_t>(i);
+        TPending p;
+        p.Entry.Row = static_cast<uint16_t>(i);
         auto bind = [&](TKind kind, auto storage, auto number) {
             auto *const *s = std::get_if<decltype(storage)>(&row.Text);
             if (!s || !*s)
-                return; // the full path reports the fault
-            e.Kind = kind;
-            e.Storage = *s;
+                return false; // the full path reports the fault
+            p.Entry.Kind = kind;
+            p.At.Storage = *s;
             auto *const *n = std::get_if<decltype(number)>(&row.Number);
-            e.Number = n ? *n : nullptr;
+            p.At.Number = n ? *n : nullptr;
+            return true;
         };
         switch (row.IsEnd() ? DIT_END : row.Type) {
         case DIT_END:
@@ -621,15 +652,11 @@ void TCheckedRows::Bind(const TDataItems &items)
         case DIT_MEMO:
         case DIT_TEXTARRAY:
             continue; // neither checked nor converted
-        case DIT_CHECK: {
-            auto *const *s = std::get_if<bool *>(&row.Text);
-            auto *const *n = std::get_if<bool *>(&row.Number);
-            if (s && *s && n && *n)
-                Switches.push_back({*s, *n});
-            else if (!s || !*s)
-                Entries.push_back(e); // the full path reports the fault
-            continue;
-        }
+        case DIT_CHECK:
+            p.Switch = bind(Other, static_cast<bool *>(nullptr), static_cast<bool *>(nullptr));
+            if (p.Switch && !p.At.Number)
+                continue;
+            break;
         case DIT_COMBO:
         case DIT_RADIO:
         case DIT_INT: bind(Int, static_cast<int *>(nullptr), static_cast<int *>(nullptr)); break;
@@ -639,41 +666,68 @@ void TCheckedRows::Bind(const TDataItems &items)
             break;
         default: break;
         }
-        Entries.push_back(e);
+        pending.push_back(p);
     }
+    std::vector<const char *> storages;
+    std::vector<char *> numbers;
+    for (const TPending &p : pending) {
+        if (p.At.Storage)
+            storages.push_back(static_cast<const char *>(p.At.Storage));
+        if (p.At.Number)
+            numbers.push_back(static_cast<char *>(p.At.Number));
+    }
+    const char *storageBase = LowestWithin(storages, kNoNumber);
+    char *numberBase = LowestWithin(numbers, kNoNumber);
+    if ((!storages.empty() && !storageBase) || (!numbers.empty() && !numberBase))
+        return false; // the element's storage lies too far apart: every row goes the full way
+    auto offset = [](const void *p, const char *base) { return static_cast<TOffset>(static_cast<const char *>(p) - base); };
+    for (TPending &p : pending) {
+        if (p.At.Storage)
+            p.Entry.Storage = offset(p.At.Storage, storageBase);
+        if (p.At.Number)
+            p.Entry.Number = offset(p.At.Number, numberBase);
+        if (p.Switch)
+            Switches.push_back({p.Entry.Storage, p.Entry.Number});
+        else
+            Entries.push_back(p.Entry);
+    }
+    StorageBase = storageBase;
+    NumberBase = numberBase;
+    Table = items.data();
+    TableSize = items.size();
+    return true;
 }
 
 void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages)
 {
-    if (items.size() > UINT16_MAX) {
+    if (!Bind(items)) {
         TDataIO::CheckRanges(items, valid, messages);
         return;
     }
-    Bind(items);
     JustChecked = false;
     // The texts lie apart from the entries: fetch a few rows ahead.
     constexpr size_t kAhead = 8;
     const size_t count = Entries.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + kAhead < count)
-            __builtin_prefetch(Entries[i + kAhead].Storage);
+            __builtin_prefetch(StorageOf(Entries[i + kAhead].Storage));
         TEntry &e = Entries[i];
         bool rowValid = true;
         switch (e.Kind) {
         case Int: {
-            const int value = *static_cast<const int *>(e.Storage);
-            if (e.Length == 0 && e.Value == value)
+            const int value = *static_cast<const int *>(StorageOf(e.Storage));
+            if (e.Length == 0 && e.Load<int>() == value)
                 break;
             e.Length = kNothing;
             rowValid = CheckIntRow(items[e.Row], value, messages);
             if (rowValid) {
                 e.Length = 0;
-                e.Value = value;
+                e.Store(value);
             }
             break;
         }
         case IntText: {
-            const std::string &text = *static_cast<const std::string *>(e.Storage);
+            const std::string &text = *static_cast<const std::string *>(StorageOf(e.Storage));
             if (e.Holds(text))
                 break;
             e.Length = kNothing;
@@ -684,7 +738,7 @@ void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector
             break;
         }
         case Decimal: {
-            const std::string &text = *static_cast<const std::string *>(e.Storage);
+            const std::string &text = *static_cast<const std::string *>(StorageOf(e.Storage));
             if (e.Holds(text))
                 break;
             e.Length = kNothing;
@@ -720,27 +774,32 @@ void TCheckedRows::Convert(TDataItems &items, bool compare)
     // A memo bound to another table, or to none, remembers no row of this one: all
     // go the full way. Binding is left to the first check, so that a newly read
     // element, converted once before anyone checks it, is not bound for nothing.
-    if (items.size() > UINT16_MAX || !BoundTo(items)) {
+    if (!BoundTo(items)) {
         TDataIO::TextToValues(items);
         return;
     }
     for (const TSwitch &s : Switches)
-        *s.Number = *s.Storage;
+        *static_cast<bool *>(NumberOf(s.Number)) = *static_cast<const bool *>(StorageOf(s.Storage));
     auto full = [&](const TEntry &e) { TDataIO::TextToValue(items[e.Row]); };
     // A text row takes its remembered number as the twin's type, or goes the full way.
     auto text = [&]<class T>(const TEntry &e, T *) {
-        if (!e.Number)
+        void *number = NumberOf(e.Number);
+        if (!number)
             return;
-        if (e.Length != kNothing && (!compare || e.Holds(*static_cast<const std::string *>(e.Storage))))
-            *static_cast<T *>(e.Number) = static_cast<T>(e.Value);
-        else
+        if (e.Length != kNothing &&
+            (!compare || e.Holds(*static_cast<const std::string *>(StorageOf(e.Storage))))) {
+            if constexpr (std::is_same_v<T, long double>)
+                std::memcpy(number, e.Value, sizeof e.Value); // the bytes an assignment writes
+            else
+                *static_cast<T *>(number) = static_cast<T>(e.Load<long double>());
+        } else
             full(e);
     };
     for (const TEntry &e : Entries) {
         switch (e.Kind) {
         case Int:
-            if (e.Number)
-                *static_cast<int *>(e.Number) = *static_cast<const int *>(e.Storage);
+            if (void *number = NumberOf(e.Number))
+                *static_cast<int *>(number) = *static_cast<const int *>(StorageOf(e.Storage));
             break;
         case IntText: text(e, static_cast<int *>(nullptr)); break;
         case Decimal: text(e, static_cast<long double *>(nullptr)); break;

@@ -29,8 +29,11 @@
 #include "platform/base/LineList.h"
 #include "platform/base/SharedText.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <span>
@@ -325,40 +328,84 @@ class TCheckedRows {
   private:
     enum TKind : uint8_t { Int, IntText, Decimal, Other };
     static constexpr uint8_t kNothing = 0xFF; // Length of an entry that remembers nothing
+    // A recalculation streams through every entry of every element, so an entry is
+    // small: addresses are offsets from the table's lowest storage and twin addresses,
+    // and a number keeps only the bytes that carry it (10 of an x87 extended's 16).
+    using TOffset = uint32_t;
+    static constexpr TOffset kNoNumber = UINT32_MAX;
+    static constexpr size_t kValueBytes =
+        std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+    // Per text length, the bytes of the first 8 and the next 2 characters that belong to it.
+    struct TTextMask {
+        uint64_t Low;
+        uint16_t High;
+    };
+    static constexpr auto kTextMasks = [] {
+        std::array<TTextMask, 11> masks{};
+        for (size_t n = 0; n < masks.size(); ++n) {
+            masks[n].Low = n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
+            masks[n].High = static_cast<uint16_t>(n <= 8 ? 0 : (1u << (8 * (n - 8))) - 1);
+        }
+        return masks;
+    }();
     // A row with a check or a conversion from text.
     struct TEntry {
-        const void *Storage = nullptr; // the row's int or text
-        void *Number = nullptr;        // its twin field, or null
-        long double Value = 0;         // the number of the remembered text (or integer)
+        TOffset Storage = 0;       // the row's int or text
+        TOffset Number = kNoNumber; // its twin field
         uint16_t Row = 0;
         TKind Kind = Other;
         uint8_t Length = kNothing; // of Text; 0 for a remembered integer
-        char Text[12] = {};
+        char Text[10] = {}; // zero past Length
+        unsigned char Value[kValueBytes] = {}; // the number of the remembered text (or integer)
+        template <class T> T Load() const
+        {
+            T v{};
+            std::memcpy(&v, Value, std::min(sizeof(T), sizeof Value));
+            return v;
+        }
+        template <class T> void Store(T v) { std::memcpy(Value, &v, std::min(sizeof(T), sizeof Value)); }
+        // libstdc++ keeps at least 15 characters' room in every string, so the first
+        // 10 bytes can be read at once and the ones past the text masked off.
         bool Holds(const std::string &text) const
         {
-            if (Length == kNothing || text.size() != Length)
+            if (Length > sizeof Text || text.size() != Length)
                 return false;
-            for (uint8_t i = 0; i < Length; ++i)
-                if (text[i] != Text[i])
-                    return false;
-            return true;
+            if (text.capacity() < sizeof Text) {
+                for (uint8_t i = 0; i < Length; ++i)
+                    if (text[i] != Text[i])
+                        return false;
+                return true;
+            }
+            uint64_t have0, want0;
+            uint16_t have1, want1;
+            std::memcpy(&have0, text.data(), 8);
+            std::memcpy(&have1, text.data() + 8, 2);
+            std::memcpy(&want0, Text, 8);
+            std::memcpy(&want1, Text + 8, 2);
+            const auto &mask = kTextMasks[Length];
+            return ((have0 & mask.Low) ^ want0) == 0 && ((have1 & mask.High) ^ want1) == 0;
         }
         void Remember(const std::string &text, long double value);
     };
     // A switch row: no check, its flag is copied into the twin.
     struct TSwitch {
-        const bool *Storage;
-        bool *Number;
+        TOffset Storage;
+        TOffset Number;
     };
-    void Bind(const TDataItems &items);
+    // Binds the memo to `items`; false (and nothing bound) when it cannot serve them.
+    bool Bind(const TDataItems &items);
     bool BoundTo(const TDataItems &items) const
     {
         return Table && Table == items.data() && TableSize == items.size();
     }
+    const void *StorageOf(TOffset offset) const { return StorageBase + offset; }
+    void *NumberOf(TOffset offset) const { return offset == kNoNumber ? nullptr : NumberBase + offset; }
     void Convert(TDataItems &items, bool compare);
 
     std::vector<TEntry> Entries;   // in row order
     std::vector<TSwitch> Switches; // in row order
+    const char *StorageBase = nullptr;
+    char *NumberBase = nullptr;
     const TDataItem *Table = nullptr;
     size_t TableSize = 0;
     bool JustChecked = false; // the last call was CheckRanges of Table
