@@ -46,12 +46,12 @@ public:
     void UpdateNumData();
 
     // The stored value of a row by position.
-    std::string &Text(int row) { return Values[static_cast<std::size_t>(row)].Text; }
-    int &Int(int row) { return Values[static_cast<std::size_t>(row)].Int; }
-    bool &Flag(int row) { return Values[static_cast<std::size_t>(row)].Flag; }
+    std::string &Text(int row) { return Values.Text(row); }
+    int &Int(int row) { return Values.Int(row); }
+    bool &Flag(int row) { return Values.Flag(row); }
 
     std::string ObjectName;
-    std::vector<TRaumValue> Values;
+    TRaumValues Values;
     TNumericData_Raum NumData;
     TDataItems DataItems;
     TProjectNode *ElementNode = nullptr;

@@ -1,6 +1,7 @@
 #include "SrcFX/RaumSituation_Items.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "platform/base/Assert.h"
 
 #include <array>
 #include <cstddef>
@@ -288,19 +289,20 @@ std::string Expand(const char *pattern, const std::string &prefix, char flankDig
     return s;
 }
 
-// The storage of a row of this type in its value.
-TItemText ValueStorage(int type, TRaumValue &v)
+bool IsTextStorage(int type)
 {
-    if (type == DIT_CHECK)
-        return &v.Flag;
-    if (type == DIT_COMBO || type == DIT_RADIO || type == DIT_INT)
-        return &v.Int;
-    return &v.Text;
+    return type != DIT_CHECK && type != DIT_COMBO && type != DIT_RADIO && type != DIT_INT;
+}
+
+bool IsComparedText(int type)
+{
+    return type == DIT_DECIMAL || type == DIT_INTTEXT;
 }
 
 class Builder {
 public:
-    Builder(TDataItems &items, std::vector<TRaumValue> &values) : Items(items), Values(values) {}
+    // Without values the rows are left unbound.
+    Builder(TDataItems &items, TRaumValues *values) : Items(items), Values(values) {}
 
     void Family(const char *languageKey) { FamilyText = GetLngText(languageKey); }
 
@@ -324,14 +326,15 @@ public:
 private:
     void Add(const std::string &key, const std::string &defaultText, const RowDef &r, TItemNumber number)
     {
-        const TItemText text = ValueStorage(r.Type, Values[Items.size()]);
+        const int row = static_cast<int>(Items.size());
+        const TItemText text = Values ? Values->Storage(row, r.Type) : TItemText{};
         AddDataItem(Items, key.c_str(), nullptr, r.Type, 1, defaultText, r.Min, r.Max, text, number, r.Control,
                     r.Col, r.Row, 0, r.Flags);
         Items.back().Description = FamilyText + ": " + key;
     }
 
     TDataItems &Items;
-    std::vector<TRaumValue> &Values;
+    TRaumValues *Values;
     std::string FamilyText;
 };
 
@@ -411,29 +414,10 @@ void ApplyFlankDefaults(TDataItems &items)
     items[static_cast<std::size_t>(RaumFlankRow(2, kFlankRowLiningTypF))].Default = "10";
 }
 
-} // namespace
-
-void BuildRaumDataItems(TDataItems &items, std::vector<TRaumValue> &values, TNumericData_Raum &n)
-{
-    // The rows are built once per language against one twin and copied for every
-    // element: a project holds hundreds of these 576-row tables.
-    static std::vector<TRaumValue> prototypeValues;
-    static TNumericData_Raum prototypeNumeric;
-    items = RowPrototype(&prototypeNumeric, [](TDataItems &rows) {
-        BuildRaumDataItemRows(rows, prototypeValues, prototypeNumeric);
-    });
-    values.resize(RaumItemCount);
-    for (std::size_t i = 0; i < RaumItemCount; ++i) {
-        items[i].Text = ValueStorage(items[i].Type, values[i]);
-        items[i].Number = RebaseNumber(items[i].Number, prototypeNumeric, n);
-    }
-}
-
-void BuildRaumDataItemRows(TDataItems &items, std::vector<TRaumValue> &values, TNumericData_Raum &n)
+void BuildRows(TDataItems &items, TRaumValues *values, TNumericData_Raum &n)
 {
     items.clear();
     items.reserve(RaumItemCount + 1);
-    values.resize(RaumItemCount);
     Builder b(items, values);
     b.Family(kFamilyGeneral);
     b.Rows(kGeneral, Ctx{.n = &n});
@@ -450,4 +434,65 @@ void BuildRaumDataItemRows(TDataItems &items, std::vector<TRaumValue> &values, T
     AddPictures(b);
     ApplyFlankDefaults(items);
     CloseDataItems(items);
+}
+
+// Per row its place among the texts (compared ones first), or -1 for a row without text.
+struct TTextSlots {
+    std::array<int16_t, RaumItemCount> Slot{};
+    std::size_t Count = 0;
+};
+
+const TTextSlots &TextSlots()
+{
+    static const TTextSlots slots = [] {
+        TTextSlots s;
+        TDataItems rows;
+        TNumericData_Raum numeric;
+        BuildRows(rows, nullptr, numeric);
+        s.Slot.fill(-1);
+        for (bool compared : {true, false})
+            for (std::size_t i = 0; i < RaumItemCount; ++i)
+                if (IsTextStorage(rows[i].Type) && IsComparedText(rows[i].Type) == compared)
+                    s.Slot[i] = static_cast<int16_t>(s.Count++);
+        return s;
+    }();
+    return slots;
+}
+
+} // namespace
+
+TRaumValues::TRaumValues() : Texts(TextSlots().Count) {}
+
+std::size_t TRaumValues::TextSlot(int row)
+{
+    const int16_t slot = TextSlots().Slot[static_cast<std::size_t>(row)];
+    SONITUS_ASSERT(slot >= 0);
+    return static_cast<std::size_t>(slot);
+}
+
+TItemText TRaumValues::Storage(int row, int type)
+{
+    if (type == DIT_CHECK)
+        return &Flag(row);
+    if (!IsTextStorage(type))
+        return &Int(row);
+    return &Text(row);
+}
+
+void BuildRaumDataItems(TDataItems &items, TRaumValues &values, TNumericData_Raum &n)
+{
+    // The rows are built once per language against one twin and copied for every
+    // element: a project holds hundreds of these 576-row tables.
+    static TNumericData_Raum prototypeNumeric;
+    items = RowPrototype(&prototypeNumeric, [](TDataItems &rows) { BuildRows(rows, nullptr, prototypeNumeric); });
+    for (std::size_t i = 0; i < RaumItemCount; ++i) {
+        const int row = static_cast<int>(i);
+        items[i].Text = values.Storage(row, items[i].Type);
+        items[i].Number = RebaseNumber(items[i].Number, prototypeNumeric, n);
+    }
+}
+
+void BuildRaumDataItemRows(TDataItems &items, TRaumValues &values, TNumericData_Raum &n)
+{
+    BuildRows(items, &values, n);
 }

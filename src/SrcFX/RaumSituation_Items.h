@@ -5,6 +5,8 @@
 #include "SrcBA/UBTdataIO.h"
 #include "calc/NumericData_Raum.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,19 +32,32 @@ inline constexpr int RaumRowSE_CHK_K_Impact = 497;
 inline constexpr int RaumRowResultRwC = 503;
 inline constexpr int RaumFlankRowCPL = 2; // offset in a flank's rows
 
-// Where a row keeps its value: a switch in Flag, list/radio/program integers in Int,
-// every typed value in Text.
-struct TRaumValue {
-    std::string Text;
-    int Int = 0;
-    bool Flag = false;
+// Where the rows keep their values: a switch in Flag, list/radio/program integers in
+// Int, every typed value in Text. A recalculation compares the texts of the decimal
+// and integer rows, so these lie together, apart from the plain texts, switches and
+// integers.
+class TRaumValues {
+public:
+    TRaumValues();
+    std::string &Text(int row) { return Texts[TextSlot(row)]; }
+    const std::string &Text(int row) const { return Texts[TextSlot(row)]; }
+    int &Int(int row) { return Ints[static_cast<std::size_t>(row)]; }
+    bool &Flag(int row) { return Flags[static_cast<std::size_t>(row)]; }
+    // The storage row `row` of this type binds to.
+    TItemText Storage(int row, int type);
+
+private:
+    static std::size_t TextSlot(int row);
+    std::vector<std::string> Texts; // by TextSlot
+    std::array<int, RaumItemCount> Ints{};
+    std::array<bool, RaumItemCount> Flags{};
 };
 
 // Builds the table anew (emptied first): 576 rows and the end row, bound to the values
-// (resized to 576) and to the numeric twin. The rows come from a per-language prototype.
-void BuildRaumDataItems(TDataItems &items, std::vector<TRaumValue> &values, TNumericData_Raum &numeric);
+// and to the numeric twin. The rows come from a per-language prototype.
+void BuildRaumDataItems(TDataItems &items, TRaumValues &values, TNumericData_Raum &numeric);
 // The same table made row by row (what the prototype is made of).
-void BuildRaumDataItemRows(TDataItems &items, std::vector<TRaumValue> &values, TNumericData_Raum &numeric);
+void BuildRaumDataItemRows(TDataItems &items, TRaumValues &values, TNumericData_Raum &numeric);
 
 // The row of flank n (1..4) at offset k of its block.
 inline int RaumFlankRow(int n, int k)
