@@ -698,6 +698,20 @@ bool TCheckedRows::Bind(const TDataItems &items)
     return true;
 }
 
+bool TCheckedRows::AllHeld() const
+{
+    for (const TEntry &e : Entries) {
+        const void *storage = StorageOf(e.Storage);
+        if (e.Kind == Int) {
+            if (e.Length != 0 || e.Load<int>() != *static_cast<const int *>(storage))
+                return false;
+        } else if (e.Kind == Other || !e.Holds(*static_cast<const std::string *>(storage))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages)
 {
     if (!Bind(items)) {
@@ -705,6 +719,10 @@ void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector
         return;
     }
     JustChecked = false;
+    if (AllHeld()) { // nothing to check, remember or report
+        JustChecked = true;
+        return;
+    }
     // The texts lie apart from the entries: fetch a few rows ahead.
     constexpr size_t kAhead = 8;
     const size_t count = Entries.size();

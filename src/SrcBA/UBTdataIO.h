@@ -398,6 +398,9 @@ class TCheckedRows {
     {
         return Table && Table == items.data() && TableSize == items.size();
     }
+    // True when every row holds what it last passed its check with: what a
+    // recalculation meets in all but the edited element.
+    bool AllHeld() const;
     const void *StorageOf(TOffset offset) const { return StorageBase + offset; }
     void *NumberOf(TOffset offset) const { return offset == kNoNumber ? nullptr : NumberBase + offset; }
     void Convert(TDataItems &items, bool compare);

@@ -115,10 +115,11 @@ void TData_Raum::CloseForm()
 void TData_Raum::Calculate(TProjectNode *node)
 {
     CheckMessageList.clear();
-    CheckMessageList.push_back(GetLngText(kCaptionKey) + ": " + GetName());
     bool valid = true;
     CheckData(valid, CheckMessageList);
     if (!valid) {
+        // The caption heads the messages; it is made only when there are any.
+        CheckMessageList.insert(CheckMessageList.begin(), GetLngText(kCaptionKey) + ": " + GetName());
         AddInfoLines(kInfoIndent, CheckMessageList);
         return;
     }
