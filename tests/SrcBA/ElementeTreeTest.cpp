@@ -21,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 std::string FixturePath(const std::string &name) { return std::string(SONITUS_FIXTURES_DIR) + "/project/" + name; }
@@ -31,11 +29,8 @@ class ElementeTree : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/sonitus-tree-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Dir = pattern;
         SavedSettings = SettingsFilePath();
-        SetSettingsFilePath(Dir + "/Sonitus.ini");
+        Dir = MakeTestSettingsFolder("tree");
         RegisterTreeTestKinds();
         TTestEditor::ClosedNames.clear();
         TTestEditor::OnDestroyed = nullptr;

@@ -6,10 +6,9 @@
 #include "platform/TStringGrid.h"
 #include "platform/TTimer.h"
 #include "platform/base/Files.h"
+#include "TestFolders.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -123,8 +122,7 @@ class LanguageEditorForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string t = ::testing::TempDir() + "sonitus-lng-XXXXXX";
-        Dir = ::mkdtemp(t.data());
+        Dir = MakeTestFolder("lng");
         Path = Dir + "/Language.lng";
         ASSERT_TRUE(WriteFileAtomic(Path, BuildLngFile(kLines)));
         LanguageIndex = 1;
@@ -133,7 +131,7 @@ protected:
     void TearDown() override
     {
         LoadLanguageFile(LanguageFilePath());
-        std::system(("rm -rf '" + Dir + "'").c_str());
+        RemoveTestFolder(Dir);
     }
     std::string Dir, Path;
 };

@@ -5,7 +5,6 @@
 #include "platform/base/Paths.h"
 #include "TestFolders.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,8 +31,7 @@ class LanguageTableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string t = ::testing::TempDir() + "sonitus-lng-XXXXXX";
-        dir_ = ::mkdtemp(t.data());
+        dir_ = MakeTestFolder("lng");
         ASSERT_EQ(LoadFixture(BuildLngFile(kRows)), LngLoadStatus::Ok);
     }
     void TearDown() override

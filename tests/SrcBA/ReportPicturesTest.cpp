@@ -10,17 +10,13 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 class ReportLogo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/sonitus-logo-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Dir = pattern;
+        Dir = MakeTestFolder("logo");
         Logo = Dir + "/logo.png";
         QImage picture(120, 30, QImage::Format_RGB888);
         picture.fill(Qt::blue);

@@ -18,10 +18,8 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string t = ::testing::TempDir() + "sonitus-ini-XXXXXX";
-        dir_ = ::mkdtemp(t.data());
-        file_ = dir_ + "/Sonitus.ini";
-        SetSettingsFilePath(file_);
+        dir_ = MakeTestSettingsFolder("ini");
+        file_ = SettingsFilePath();
     }
     void TearDown() override
     {

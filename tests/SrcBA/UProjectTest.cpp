@@ -16,11 +16,11 @@
 #include "platform/TListBox.h"
 #include "platform/TMemo.h"
 #include "platform/base/Files.h"
+#include "TestFolders.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -38,10 +38,8 @@ class ProjectDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string t = ::testing::TempDir() + "sonitus-prj-XXXXXX";
-        Dir = ::mkdtemp(t.data());
         SavedSettings = SettingsFilePath();
-        SetSettingsFilePath(Dir + "/Sonitus.ini");
+        Dir = MakeTestSettingsFolder("prj");
         LanguageIndex = 1;
         ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
         Project = ReadProjectLines(NewProjectLines(), "new.son");
@@ -59,7 +57,7 @@ protected:
         Project.reset();
         MainForm = nullptr;
         SetSettingsFilePath(SavedSettings);
-        std::system(("rm -rf '" + Dir + "'").c_str());
+        RemoveTestFolder(Dir);
     }
     void AddElements(int folderType, std::initializer_list<const char *> names)
     {

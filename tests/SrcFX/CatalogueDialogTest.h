@@ -5,11 +5,10 @@
 #include "SrcBA/Settings.h"
 #include "catalogues/CatalogueCommon.h"
 #include "platform/base/Paths.h"
+#include "TestFolders.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 template <class Catalogue, Catalogue *&Global>
@@ -17,10 +16,7 @@ class CatalogueDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sonitus-dlg-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        SetSettingsFilePath(dir + "/Sonitus.ini");
+        dir = MakeTestSettingsFolder("dlg");
         saved = ProgramFolder();
         SetProgramFolder(SONITUS_BIN_DIR);
         catalogues::SetCatalogueFiles(1);
@@ -31,7 +27,7 @@ protected:
         delete Global;
         Global = nullptr;
         SetProgramFolder(saved);
-        std::filesystem::remove_all(dir);
+        RemoveTestFolder(dir);
     }
     std::string dir, saved;
 };

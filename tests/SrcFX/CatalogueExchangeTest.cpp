@@ -5,6 +5,7 @@
 
 #include "FakeCatalogueHost.h"
 #include "SrcBA/LanguageTable.h"
+#include "TestFolders.h"
 #include "platform/MessageBox.h"
 
 #include <filesystem>
@@ -78,7 +79,7 @@ TEST(LightHandBack, NoDescriptionGivesEmptyMemoAndEdit)
 
 TEST(LightPictures, OnlyJpgFilesInAnyCase)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("sonitus-pics-" + std::to_string(::getpid()));
+    const std::filesystem::path dir = MakeTestFolder("pics");
     std::filesystem::create_directories(dir / "folder.JPG");
     for (const char *f : {"a.JPG", "b.jpg", "c.Jpg", "Data.DBL", "d.jpeg", "e.JPG.txt"})
         std::ofstream(dir / f) << "x";
@@ -86,7 +87,7 @@ TEST(LightPictures, OnlyJpgFilesInAnyCase)
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"a.JPG", "b.jpg", "c.Jpg"}));
     EXPECT_TRUE(ScanPictureFolder((dir / "missing").string()).empty());
-    std::filesystem::remove_all(dir);
+    RemoveTestFolder(dir);
 }
 
 struct WriteBackCase {

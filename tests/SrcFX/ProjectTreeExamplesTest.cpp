@@ -17,19 +17,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 class ProjectTreeExamples : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/sonitus-examples-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Dir = pattern;
         SavedSettings = SettingsFilePath();
-        SetSettingsFilePath(Dir + "/Sonitus.ini");
+        Dir = MakeTestSettingsFolder("examples");
         Own(NT_FOLDER_ROOMSIT, [] { RegisterFolderKindRaumSituation(); });
         Own(NT_FOLDER_HTW, [] { RegisterFolderKindHTW(); });
         Own(NT_FOLDER_AW, [] { RegisterFolderKindAW(); });

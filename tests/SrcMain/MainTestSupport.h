@@ -7,7 +7,6 @@
 #include "platform/TForm.h"
 #include "TestFolders.h"
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <gtest/gtest.h>
@@ -18,9 +17,7 @@ class MainTestBase : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string t = ::testing::TempDir() + "sonitus-main-XXXXXX";
-        Dir = ::mkdtemp(t.data());
-        SetSettingsFilePath(Dir + "/Sonitus.ini");
+        Dir = MakeTestSettingsFolder("main");
         LanguageIndex = 1;
         ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
         TForm::ModalHook = [this](TForm &f) {

@@ -7,7 +7,6 @@
 #include "platform/base/Paths.h"
 #include "TestFolders.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,11 +15,9 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string t = ::testing::TempDir() + "sonitus-start-XXXXXX";
-        dir_ = ::mkdtemp(t.data());
+        dir_ = MakeTestSettingsFolder("start");
         saved_ = ProgramFolder();
         SetProgramFolder(dir_);
-        SetSettingsFilePath(dir_ + "/Sonitus.ini");
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 // platform (nobody could answer it), which also shows that it was raised.
 #include "platform/base/Files.h"
 #include "platform/base/LngCodec.h"
+#include "TestFolders.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -40,8 +41,7 @@ TRun RunProgram(const std::string &folder)
 
 TEST(WinMainProcess, AMissingOrInvalidLanguageFileEndsWithExitCode1AndNoWindow)
 {
-    std::string t = ::testing::TempDir() + "sonitus-proc-XXXXXX";
-    const std::string dir = ::mkdtemp(t.data());
+    const std::string dir = MakeTestFolder("proc");
     fs::copy_file(SONITUS_BIN_DIR "/sonitus", dir + "/sonitus");
     std::string good = BuildLngFile({"Key,Comment,Default,DE,CH,FR", "SONITUS,,Sonitus,Sonitus,Sonitus,Sonitus"});
     std::string bad = good;
@@ -61,7 +61,7 @@ TEST(WinMainProcess, AMissingOrInvalidLanguageFileEndsWithExitCode1AndNoWindow)
         EXPECT_NE(run.Stderr.find("message box"), std::string::npos) << run.Stderr;
         EXPECT_NE(run.Stderr.find(c.says), std::string::npos) << run.Stderr;
     }
-    fs::remove_all(dir);
+    RemoveTestFolder(dir);
 }
 
 } // namespace

@@ -4,11 +4,10 @@
 #include "SrcBA/Settings.h"
 #include "catalogues/CatalogueCommon.h"
 #include "catalogues/DB_Leicht.h"
+#include "TestFolders.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -40,10 +39,7 @@ class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sonitus-cat-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        SetSettingsFilePath(dir_ + "/Sonitus.ini");
+        dir_ = MakeTestSettingsFolder("cat");
         auto &rep = catalogues::CatalogueReporting();
         saved_ = rep;
         rep.FailureBox = [this](const std::string &text, const std::string &caption) {
@@ -56,8 +52,7 @@ protected:
     void TearDown() override
     {
         catalogues::CatalogueReporting() = saved_;
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        RemoveTestFolder(dir_);
     }
     std::string File(const std::string &name) const { return dir_ + "/" + name; }
     std::string Put(const std::string &name, const std::string &bytes) const

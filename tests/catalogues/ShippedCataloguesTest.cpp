@@ -77,22 +77,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShippedCatalogues, ::testing::Values(1, 2, 3
 
 TEST(CatalogueFiles, FrenchFallsBackToGermanPerCatalogue)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sonitus-prog-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string folder = MakeTestFolder("prog");
     const std::string saved = ProgramFolder();
-    SetProgramFolder(pattern);
+    SetProgramFolder(folder);
     for (const char *f : {"DB/DB_L", "DB/DB_M", "DB/DB_P"})
-        std::filesystem::create_directories(pattern + "/" + f);
+        std::filesystem::create_directories(folder + "/" + f);
     for (const char *f : {"DB/DB_L/Data.DBL", "DB/DB_L/Data_fr.DBL", "DB/DB_M/Data.DBS", "DB/DB_P/Data.DBP"})
-        cattest::WriteBytes(pattern + "/" + f, "");
+        cattest::WriteBytes(folder + "/" + f, "");
     SetCatalogueFiles(3);
-    EXPECT_EQ(CatalogueFileDBL, pattern + "/DB/DB_L/Data_fr.DBL");
-    EXPECT_EQ(CatalogueFileDBS, pattern + "/DB/DB_M/Data.DBS");
-    EXPECT_EQ(CatalogueFileDBP, pattern + "/DB/DB_P/Data.DBP");
+    EXPECT_EQ(CatalogueFileDBL, folder + "/DB/DB_L/Data_fr.DBL");
+    EXPECT_EQ(CatalogueFileDBS, folder + "/DB/DB_M/Data.DBS");
+    EXPECT_EQ(CatalogueFileDBP, folder + "/DB/DB_P/Data.DBP");
     SetCatalogueFiles(1);
-    EXPECT_EQ(CatalogueFileDBL, pattern + "/DB/DB_L/Data.DBL");
+    EXPECT_EQ(CatalogueFileDBL, folder + "/DB/DB_L/Data.DBL");
     SetProgramFolder(saved);
-    std::filesystem::remove_all(pattern);
+    RemoveTestFolder(folder);
 }
 
 } // namespace

@@ -1,8 +1,34 @@
 #pragma once
-// Removing the scratch folders of the tests without a shell.
+// The tests' private scratch folders: made with mkdtemp (mode 0700, a fresh name
+// per test), removed without a shell.
+#include "SrcBA/Settings.h"  // declarations only; MakeTestSettingsFolder needs sonitus_core
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <system_error>
+
+// Makes "sonitus-<name>-XXXXXX" in the tests' temporary folder and returns its path.
+// Throws when it cannot, so that the test fails before it touches anything.
+inline std::string MakeTestFolder(const std::string &name)
+{
+    std::string path = ::testing::TempDir() + "sonitus-" + name + "-XXXXXX";
+    if (!::mkdtemp(path.data()))
+        throw std::runtime_error("no scratch folder " + path + ": " + std::strerror(errno));
+    return path;
+}
+
+// The same, with the settings file pointed at "Sonitus.ini" inside it.
+inline std::string MakeTestSettingsFolder(const std::string &name)
+{
+    std::string path = MakeTestFolder(name);
+    SetSettingsFilePath(path + "/" + std::string(kSettingsFileName));
+    return path;
+}
 
 // Removes the folder with everything below it. Folders a test made read-only get
 // their owner's rights back first; links are removed, never followed.

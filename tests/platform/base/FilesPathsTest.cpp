@@ -15,11 +15,7 @@ namespace {
 
 class TempDir {
 public:
-    TempDir()
-    {
-        std::string t = ::testing::TempDir() + "sonitus-test-XXXXXX";
-        path = ::mkdtemp(t.data()) ? t : "";
-    }
+    TempDir() : path(MakeTestFolder("test")) {}
     ~TempDir() { RemoveTestFolder(path); }
     std::string path;
 };
