@@ -66,7 +66,7 @@ TControl::TControl(TComponent *AOwner, QWidget *self)
                  else
                      FWidget->setCursor(v == crHourGlass ? Qt::WaitCursor : v == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
              }),
-      TabOrder([this] { return 0; }, [](const int &) {}),
+      TabOrder([] { return 0; }, [](const int &) {}),
       PopupMenu([this] { return FPopupMenu; }, [this](TPopupMenu *const &m) { FPopupMenu = m; }),
       Align([this] { return FAlign; },
             [this](const TAlign &a) {

@@ -21,15 +21,15 @@ TForm::TForm(TComponent *AOwner)
       FormStyle([this] { return FFormStyle; }, [this](const TFormStyle &s) { SetFormStyle(s); }),
       WindowState([this] { return FWindowState; }, [this](const TWindowState &s) { SetWindowState(s); }),
       ActiveControl([this] { return dynamic_cast<TControl *>(focusWidget()); },
-                    [this](TControl *const &c) { if (c) c->SetFocus(); }),
+                    [](TControl *const &c) { if (c) c->SetFocus(); }),
       Menu([this] { return FMenu; }, [this](TMainMenu *const &m) { SetMenu(m); }),
       KeyPreview([this] { return FKeyPreview; }, [this](const bool &v) { FKeyPreview = v; }),
-      Position([this] { return FPosition; }, [this](const TPosition &p) { FPosition = p; }),
       CloseBox([this] { return FCloseBox; },
                [this](const bool &v) {
                    FCloseBox = v;
                    setWindowFlag(Qt::WindowCloseButtonHint, v);
-               })
+               }),
+      Position([this] { return FPosition; }, [this](const TPosition &p) { FPosition = p; })
 {
     FVisible = false;
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

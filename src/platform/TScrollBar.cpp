@@ -10,7 +10,7 @@ TScrollBar::TScrollBar(TComponent *AOwner)
       Max([this] { return maximum(); }, [this](const int &v) { SetParams(FPosition, minimum(), v); }),
       SmallChange([this] { return singleStep(); }, [this](const int &v) { setSingleStep(v); }),
       LargeChange([this] { return pageStep(); }, [this](const int &v) { setPageStep(v); }),
-      PageSize([this] { return 0; }, [](const int &) {}),
+      PageSize([] { return 0; }, [](const int &) {}),
       Kind([this] { return orientation() == Qt::Horizontal ? sbHorizontal : sbVertical; },
            [this](const TScrollBarKind &k) { setOrientation(k == sbHorizontal ? Qt::Horizontal : Qt::Vertical); })
 {

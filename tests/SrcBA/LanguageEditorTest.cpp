@@ -61,9 +61,11 @@ TEST(LanguageDocument, AnEditKeepsEveryOtherLineByteForByteAndWritesAValidChecks
     const std::string text = doc.FileText();
     const std::vector<std::string> lines = FileLines(text);
     ASSERT_EQ(lines.size(), kLines.size() + 1);
-    for (size_t i = 0; i < kLines.size(); ++i)
-        if (i != 1 && i != 6)
+    for (size_t i = 0; i < kLines.size(); ++i) {
+        if (i != 1 && i != 6) {
             EXPECT_EQ(lines[i], kLines[i]) << "line " << i;
+        }
+    }
     EXPECT_EQ(CheckLngChecksum(SplitLngFile(text)), LngChecksum::Valid);
 
     TLanguageTable table;

@@ -70,8 +70,9 @@ TEST(MassiveHandBack, LiningsByCallerCodeAndKind)
             EXPECT_EQ(host.GridCell(t->Lining1Grid, 0, 1), e.VS1.Name);
             EXPECT_EQ(host.GridCell(t->Lining1Grid, 1, 1), "0.0");
         }
-        if (t->Lining2Box)
+        if (t->Lining2Box) {
             EXPECT_EQ(host.ControlChecked(t->Lining2Box), c.lining2Checked) << c.code;
+        }
         EXPECT_EQ(host.GridCell(t->Layers, 1, 2), "0.175") << c.code;
         EXPECT_EQ(host.GridCell(t->Layers, 7, 2), "14") << c.code;
         EXPECT_EQ(host.GridCell(t->Layers, 3, 1), "") << "column 3 of the outer rows is not written";

@@ -80,8 +80,9 @@ TEST_F(DBVSTest, ChecksRunInTheirOrder)
         ASSERT_GE(msgs.size(), 7u) << c.row;
         EXPECT_EQ(msgs[3], "      " + GetLngText("Line") + " = 2") << c.row;
         EXPECT_EQ(msgs.size(), c.hasReason ? 8u : 7u) << c.row;
-        if (c.hasReason)
+        if (c.hasReason) {
             EXPECT_EQ(msgs[5], "      " + std::string(c.reason)) << c.row;
+        }
     }
 }
 
