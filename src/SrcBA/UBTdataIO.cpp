@@ -723,13 +723,7 @@ void TCheckedRows::CheckRanges(const TDataItems &items, bool &valid, std::vector
         JustChecked = true;
         return;
     }
-    // The texts lie apart from the entries: fetch a few rows ahead.
-    constexpr size_t kAhead = 8;
-    const size_t count = Entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count)
-            __builtin_prefetch(StorageOf(Entries[i + kAhead].Storage));
-        TEntry &e = Entries[i];
+    for (TEntry &e : Entries) {
         bool rowValid = true;
         switch (e.Kind) {
         case Int: {
