@@ -74,8 +74,8 @@ BENCHMARK(BM_TData_AW_Calculate_500)->Unit(benchmark::kMillisecond);
 int EditedRow(const TData_AW &e)
 {
     for (const TDataItem &row : e.DataItems)
-        if (row.Type == DIT_DECIMAL && std::holds_alternative<long double *>(row.Number) && !row.Flags)
-            return row.Index;
+        if (row.Type == DIT_DECIMAL && std::holds_alternative<long double *>(row.Number) && !row.Flags())
+            return row.Index();
     return -1;
 }
 

@@ -171,8 +171,8 @@ BENCHMARK(BM_TData_Raum_Calculate_500)->Unit(benchmark::kMillisecond);
 int EditedRow(const TData_Raum &e)
 {
     for (const TDataItem &row : e.DataItems)
-        if (row.Type == DIT_DECIMAL && std::holds_alternative<long double *>(row.Number) && !row.Flags)
-            return row.Index;
+        if (row.Type == DIT_DECIMAL && std::holds_alternative<long double *>(row.Number) && !row.Flags())
+            return row.Index();
     return -1;
 }
 

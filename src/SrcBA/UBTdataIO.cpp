@@ -22,7 +22,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -154,7 +156,7 @@ void ReadValue(TDataItem &row, std::string_view value)
         std::string_view text = trimmed;
         if (text.find(',') != std::string_view::npos)
             text = withPoint = ReplaceAll(text, ",", ".");
-        if (!(text.empty() && (row.Flags & DIF_EMPTY_ALLOWED)) && !IsDecimal(text))
+        if (!(text.empty() && (row.Flags() & DIF_EMPTY_ALLOWED)) && !IsDecimal(text))
             Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
                                                  ". Decimal value automatically replaced with default value.\r\n");
         Stored<std::string>(row).assign(text);
@@ -196,14 +198,14 @@ int IntBound(long double v, int open)
 void CheckInt(const TDataItem &row, const std::string &text, const std::string &label, bool &valid,
               std::vector<std::string> &messages)
 {
-    CheckIntInput(valid, text, IntBound(row.MinValue, INT_MIN), label, messages, IntBound(row.MaxValue, INT_MAX));
+    CheckIntInput(valid, text, IntBound(row.MinValue(), INT_MIN), label, messages, IntBound(row.MaxValue(), INT_MAX));
 }
 
 bool CheckDecimal(const TDataItem &row, const std::string &text, const std::string &label, bool &valid,
                   std::vector<std::string> &messages, long double *value = nullptr)
 {
     constexpr long double open = std::numeric_limits<long double>::infinity();
-    return CheckFloatInput(valid, text, messages, label, Bound(row.MaxValue, open), Bound(row.MinValue, -open), value);
+    return CheckFloatInput(valid, text, messages, label, Bound(row.MaxValue(), open), Bound(row.MinValue(), -open), value);
 }
 
 // The range check of a decimal row: true, with the number the conversion gives, when
@@ -211,34 +213,34 @@ bool CheckDecimal(const TDataItem &row, const std::string &text, const std::stri
 bool CheckDecimalRow(const TDataItem &row, const std::string &text, std::vector<std::string> &messages,
                      long double &value)
 {
-    if ((row.Flags & DIF_EMPTY_ALLOWED) && Trim(text).empty()) {
+    if ((row.Flags() & DIF_EMPTY_ALLOWED) && Trim(text).empty()) {
         value = EmptyDecimalValue;
         return true;
     }
     constexpr long double open = std::numeric_limits<long double>::infinity();
-    const long double minimum = Bound(row.MinValue, -open), maximum = Bound(row.MaxValue, open);
+    const long double minimum = Bound(row.MinValue(), -open), maximum = Bound(row.MaxValue(), open);
     if (PlainNumberInRange(text, minimum, maximum, value))
         return true;
     bool valid = true;
-    CheckFloatInput(valid, text, messages, row.Description, maximum, minimum, &value);
+    CheckFloatInput(valid, text, messages, row.Description(), maximum, minimum, &value);
     return valid;
 }
 
 bool CheckIntTextRow(const TDataItem &row, const std::string &text, std::vector<std::string> &messages, int &value)
 {
-    const int minimum = IntBound(row.MinValue, INT_MIN), maximum = IntBound(row.MaxValue, INT_MAX);
+    const int minimum = IntBound(row.MinValue(), INT_MIN), maximum = IntBound(row.MaxValue(), INT_MAX);
     if (PlainNumberInRange(text, minimum, maximum, value))
         return true;
     bool valid = true;
-    CheckIntInput(valid, text, minimum, row.Description, messages, maximum, &value);
+    CheckIntInput(valid, text, minimum, row.Description(), messages, maximum, &value);
     return valid;
 }
 
 bool CheckIntRow(const TDataItem &row, int value, std::vector<std::string> &messages)
 {
     bool valid = true;
-    CheckIntRange(valid, value, IntBound(row.MinValue, INT_MIN), row.Description, messages,
-                  IntBound(row.MaxValue, INT_MAX));
+    CheckIntRange(valid, value, IntBound(row.MinValue(), INT_MIN), row.Description(), messages,
+                  IntBound(row.MaxValue(), INT_MAX));
     return valid;
 }
 
@@ -260,38 +262,112 @@ std::string DefaultText(const TItemDefault &d)
     return d.FromLanguage ? GetLngText(d.Text) : std::string(d.Text);
 }
 
+namespace {
+
+struct TDescrHash {
+    size_t operator()(const TDataItemDescr &d) const noexcept
+    {
+        // Equal texts are one copy: their addresses stand for them.
+        size_t h = std::hash<int>{}(d.Index);
+        for (const TSharedText *t : {&d.Description, &d.Default, &d.Min, &d.Max})
+            h = h * 31 + std::hash<const void *>{}(&t->str());
+        return h * 31 + static_cast<size_t>(d.ControlKind * 7 + d.Vertical * 3 + d.Flags);
+    }
+};
+
+// The numbers follow from the bound texts.
+struct TDescrEqual {
+    bool operator()(const TDataItemDescr &a, const TDataItemDescr &b) const noexcept
+    {
+        return a.Index == b.Index && a.Description == b.Description && a.Default == b.Default && a.Min == b.Min &&
+               a.Max == b.Max && a.ControlKind == b.ControlKind && a.Vertical == b.Vertical && a.Flags == b.Flags;
+    }
+};
+
+// The one copy of a description. Node-based, so a kept one never moves; never
+// destroyed, so a table that outlives the kind's prototype keeps its rows'.
+const TDataItemDescr *SharedDescr(const TDataItemDescr &d)
+{
+    struct TDescrs {
+        std::mutex Lock;
+        std::unordered_set<TDataItemDescr, TDescrHash, TDescrEqual> Set;
+    };
+    static TDescrs *descrs = new TDescrs;
+    std::lock_guard<std::mutex> guard(descrs->Lock);
+    return &*descrs->Set.insert(d).first;
+}
+
+} // namespace
+
+const TDataItemDescr *TDataItem::EmptyDescr()
+{
+    static const TDataItemDescr *empty = SharedDescr({});
+    return empty;
+}
+
+void ChangeItemDescr(TDataItem &row, const std::function<void(TDataItemDescr &)> &change)
+{
+    TDataItemDescr d = *row.Descr;
+    change(d);
+    row.Descr = SharedDescr(d);
+}
+
+void SetItemDefault(TDataItem &row, std::string_view text)
+{
+    ChangeItemDescr(row, [&](TDataItemDescr &d) { d.Default = text; });
+}
+
+void SetItemDescription(TDataItem &row, std::string_view text)
+{
+    ChangeItemDescr(row, [&](TDataItemDescr &d) { d.Description = text; });
+}
+
+namespace {
+
+void SetBounds(TDataItemDescr &d, const char *min, const char *max)
+{
+    if (min)
+        d.Min = min;
+    if (max)
+        d.Max = max;
+    d.MinValue = BoundValue(d.Min);
+    d.MaxValue = BoundValue(d.Max);
+}
+
+} // namespace
+
 void AddDataItem(TDataItems &items, const char *key, const char *descrKey, int type, int count,
                  const std::string &defaultText, const char *min, const char *max, TItemText text,
                  TItemNumber number, int controlKind, int col, int row, int vertical, int flags)
 {
     SONITUS_ASSERT(key && *key);
-    TDataItem &item = items.emplace_back();
-    item.Index = static_cast<int>(items.size()) - 1;
-    item.Key = key;
+    const bool fitsTheRow = type >= 0 && type <= UINT8_MAX && count >= INT16_MIN && count <= INT16_MAX &&
+                            col >= INT16_MIN && col <= INT16_MAX && row >= INT16_MIN && row <= INT16_MAX;
+    SONITUS_ASSERT(fitsTheRow);
+    TDataItemDescr d;
+    d.Index = static_cast<int>(items.size());
     if (descrKey)
-        item.Description = GetLngText(descrKey);
-    item.Type = type;
-    item.Count = count;
-    item.Default = defaultText;
-    SetItemBounds(item, min, max);
+        d.Description = GetLngText(descrKey);
+    d.Default = defaultText;
+    SetBounds(d, min, max);
+    d.ControlKind = controlKind;
+    d.Vertical = vertical;
+    d.Flags = flags;
+    TDataItem &item = items.emplace_back();
+    item.Key = key;
+    item.Descr = SharedDescr(d);
+    item.Type = static_cast<DataItemType>(type);
+    item.Count = static_cast<int16_t>(count);
     item.Text = text;
     item.Number = number;
-    item.ControlKind = controlKind;
-    item.Col = col;
-    item.Row = row;
-    item.Vertical = vertical;
-    item.Flags = flags;
+    item.Col = static_cast<int16_t>(col);
+    item.Row = static_cast<int16_t>(row);
     SizeArrayStorage(item);
 }
 
 void SetItemBounds(TDataItem &row, const char *min, const char *max)
 {
-    if (min)
-        row.Min = min;
-    if (max)
-        row.Max = max;
-    row.MinValue = BoundValue(row.Min);
-    row.MaxValue = BoundValue(row.Max);
+    ChangeItemDescr(row, [&](TDataItemDescr &d) { SetBounds(d, min, max); });
 }
 
 void SizeArrayStorage(TDataItem &row)
@@ -323,32 +399,32 @@ const TDataItems &RowPrototype(const void *key, const std::function<void(TDataIt
 
 void CloseDataItems(TDataItems &items)
 {
-    TDataItem end;
-    end.Index = static_cast<int>(items.size());
-    items.push_back(end);
+    TDataItemDescr d;
+    d.Index = static_cast<int>(items.size());
+    items.emplace_back().Descr = SharedDescr(d);
 }
 
 void TDataIO::SetDefault(TDataItem &row, int)
 {
     switch (row.Type) {
     case DIT_CHECK:
-        Stored<bool>(row) = TextToIntDef(row.Default, 0) != 0;
+        Stored<bool>(row) = TextToIntDef(row.Default(), 0) != 0;
         return;
     case DIT_COMBO:
     case DIT_RADIO:
     case DIT_INT:
-        Stored<int>(row) = TextToIntDef(row.Default, 0);
+        Stored<int>(row) = TextToIntDef(row.Default(), 0);
         return;
     case DIT_INTTEXT:
     case DIT_DECIMAL:
     case DIT_TEXT:
     case DIT_MEMO:
-        Stored<std::string>(row) = row.Default;
+        Stored<std::string>(row) = row.Default();
         return;
     default:
         SONITUS_ASSERT(IsArray(row.Type));
         for (std::string &s : StoredArray(row))
-            s = row.Default;
+            s = row.Default();
     }
 }
 
@@ -478,7 +554,7 @@ void TDataIO::TextToValue(TDataItem &row, int)
     case DIT_DECIMAL:
         if (long double *n = NumberField<long double>(row)) {
             const std::string &text = Stored<std::string>(row);
-            if ((row.Flags & DIF_EMPTY_ALLOWED) && Trim(text).empty())
+            if ((row.Flags() & DIF_EMPTY_ALLOWED) && Trim(text).empty())
                 *n = EmptyDecimalValue;
             else
                 ConvertDecimal(text, row.Key, *n);
@@ -530,7 +606,7 @@ void TDataIO::CheckRange(const TDataItem &row, bool &valid, int, std::vector<std
     case DIT_DECARRAY: {
         const auto &texts = StoredArray(row);
         for (size_t i = 0; i < texts.size(); ++i) {
-            const std::string label = row.Description + " (Par-Nr. " + IntToText(static_cast<long long>(i) + 1) + ")";
+            const std::string label = row.Description() + " (Par-Nr. " + IntToText(static_cast<long long>(i) + 1) + ")";
             if (row.Type == DIT_INTARRAY)
                 CheckInt(row, texts[i], label, valid, messages);
             else
@@ -875,11 +951,11 @@ void TDataIO::WriteDefaults(const TDataItems &items, TLineList &lines, std::stri
         lines += indent;
         lines += row.Key;
         lines += " = ";
-        lines += row.Default;
+        lines += row.Default();
         // An array row holds the default in every element, as its reader expects.
         for (int k = 1; IsArray(row.Type) && k < row.Count; ++k) {
             lines += ", ";
-            lines += row.Default;
+            lines += row.Default();
         }
         lines.EndLine();
     }
@@ -942,7 +1018,8 @@ std::string &ArrayElement(const TDataItem &row, int index)
 // Array element i sits along the grid row, or down the column when vertical.
 std::pair<int, int> ArrayCell(const TDataItem &row, int i)
 {
-    return row.Vertical ? std::pair{row.Col, row.Row + i} : std::pair{row.Col + i, row.Row};
+    const int col = row.Col, r = row.Row;
+    return row.Vertical() ? std::pair{col, r + i} : std::pair{col + i, r};
 }
 
 // Types 5 to 7: a grid cell at the row's column and row, or an edit's text.

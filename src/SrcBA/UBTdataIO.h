@@ -45,7 +45,7 @@
 
 class TControl;
 
-enum DataItemType : int {
+enum DataItemType : uint8_t {
     DIT_END = 0,
     DIT_CHECK = 1,     // switch: bool
     DIT_COMBO = 2,     // combo-box index: int
@@ -81,11 +81,6 @@ using TItemText = std::variant<std::monostate, bool *, int *, std::string *, std
 using TItemNumber =
     std::variant<std::monostate, bool *, int *, long double *, std::vector<int> *, std::vector<long double> *>;
 
-// The texts of a row (key, description, default, bounds) are the same in every
-// element of a kind and are set only while the kind's prototype table is built
-// (RowPrototype): they are shared texts, so the per-element copy of a table is a
-// plain copy of the rows. A language change builds a new prototype with new
-// texts; tables built before keep theirs, which are never freed.
 // The control a row is bound to (not owned), used as a TControl *. Every binding (a
 // control put into a row, by assignment or by copying a bound row) is counted, so that
 // a table seen unbound is known to stay unbound until the next binding anywhere.
@@ -122,30 +117,59 @@ class TRowControl {
     static inline std::atomic<uint64_t> BindingCount{0};
 };
 
-struct TDataItem {
+// What a row has in common with the same row in every element of its kind, set
+// while the kind's prototype table is built (RowPrototype): kept once (equal ones
+// are one copy, never freed), so the per-element copy of a table copies a pointer
+// per row and no text. A language change builds a new prototype with new texts;
+// tables built before keep theirs. Change it through the Set... functions below,
+// which point the row at a description with the change.
+struct TDataItemDescr {
     int Index = 0;
-    int Type = DIT_END;
-    TSharedText Key; // empty in the end row
     TSharedText Description;
     TSharedText Default;
     TSharedText Min = "?";
     TSharedText Max = "?";
-    int Count = 0;
-    int ControlKind = CK_NONE;
-    int Col = 0; // the four ints fill the room before the aligned long doubles
-    int Row = 0;
-    // Min and Max as numbers, converted once by AddDataItem for the range check
-    // (NaN: that side is open). Change the bounds through SetItemBounds.
+    // Min and Max as numbers, converted once for the range check (NaN: that side is open).
     long double MinValue = std::numeric_limits<long double>::quiet_NaN();
     long double MaxValue = std::numeric_limits<long double>::quiet_NaN();
+    int ControlKind = CK_NONE;
+    int Vertical = 0;
+    int Flags = 0;
+};
+
+// One row of an element's table: 64 bytes, so that a small kind's table is a
+// small allocation and a large one touches little memory when it is copied.
+struct TDataItem {
+    TSharedText Key; // empty in the end row
+    const TDataItemDescr *Descr = EmptyDescr();
     TItemText Text;
     TItemNumber Number;
     TRowControl Control; // not owned; set by an editor's binding
-    int Vertical = 0;
-    int Flags = 0;
+    int16_t Count = 0;
+    int16_t Col = 0;
+    int16_t Row = 0;
+    DataItemType Type = DIT_END;
 
+    int Index() const { return Descr->Index; }
+    const TSharedText &Description() const { return Descr->Description; }
+    const TSharedText &Default() const { return Descr->Default; }
+    const TSharedText &Min() const { return Descr->Min; }
+    const TSharedText &Max() const { return Descr->Max; }
+    long double MinValue() const { return Descr->MinValue; }
+    long double MaxValue() const { return Descr->MaxValue; }
+    int ControlKind() const { return Descr->ControlKind; }
+    int Vertical() const { return Descr->Vertical; }
+    int Flags() const { return Descr->Flags; }
     bool IsEnd() const { return Key.empty(); }
+
+    static const TDataItemDescr *EmptyDescr();
 };
+static_assert(sizeof(TDataItem) <= 64);
+
+// The row's description changed by `change`, as one shared copy.
+void ChangeItemDescr(TDataItem &row, const std::function<void(TDataItemDescr &)> &change);
+void SetItemDefault(TDataItem &row, std::string_view text);
+void SetItemDescription(TDataItem &row, std::string_view text);
 
 using TDataItems = std::vector<TDataItem>;
 
@@ -187,7 +211,8 @@ template <class E, class N> struct TDataItemDef {
 void AddDataItem(TDataItems &items, const char *key, const char *descrKey, int type, int count,
                  const std::string &defaultText, const char *min, const char *max, TItemText text,
                  TItemNumber number, int controlKind, int col, int row, int vertical, int flags);
-// Sets the bound texts of a row ("?" or any text that is no number: open) and their numbers.
+// Sets the bound texts of a row ("?" or any text that is no number: open) and their numbers;
+// a null bound keeps the row's.
 void SetItemBounds(TDataItem &row, const char *min, const char *max);
 // Appends the end row.
 void CloseDataItems(TDataItems &items);

@@ -47,7 +47,7 @@ void WriteTemplateBlock(TLineList &lines, int level, std::string_view block, con
     const std::string in = Indent(level);
     const std::string rows = in + "  ";
     OpenBlock(lines, in, block);
-    lines.AddLine(rows, "NAME = ", items[0].Default);
+    lines.AddLine(rows, "NAME = ", items[0].Default());
     lines.AddLine(rows, "EXPND = 0");
     lines.AddLine(rows, "FLAGS = 0");
     TDataIO::WriteDefaults(items, lines, rows, 1);

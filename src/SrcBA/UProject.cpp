@@ -114,7 +114,7 @@ void TFormProject::CreateDataControls()
         const int left = 12 + r.Column * 440, top = 12 + r.Line * kLineHeight;
         const TDataItem *item = FindDataItem(rows.Items, r.Key);
         TLabel *label = Create<TLabel>(std::string("lb_") + r.Key, this, left, top + 3, 120, 18);
-        label->Caption = item ? item->Description : r.Key;
+        label->Caption = item ? item->Description().str() : r.Key;
         TEdit *edit = Create<TEdit>(std::string("edit_") + r.Key, this, left + 124, top, 300, 22);
         edit->OnChange = [this](TObject *) { Changed(); };
         Edits[r.Key] = edit;

@@ -413,11 +413,11 @@ void TData_AW::WriteToList(TProjectNode* node, TLineList& lines, int level)
     const std::string indent = Indent(level) + "  ";
     WriteElementBlock(node, lines, level, kBlock, DataItems,
                       [&](const TDataItem& row, TLineList& out) {
-                          if (row.Index == AWRow::AW_AREAS)
+                          if (row.Index() == AWRow::AW_AREAS)
                               WriteSubElements(kAreaKind, AreaElements, indent, out);
-                          else if (row.Index == AWRow::AW_LINES)
+                          else if (row.Index() == AWRow::AW_LINES)
                               WriteSubElements(kLineKind, LineElements, indent, out);
-                          else if (row.Index == AWRow::AW_POINTS)
+                          else if (row.Index() == AWRow::AW_POINTS)
                               WriteSubElements(kPointKind, PointElements, indent, out);
                       });
 }
@@ -521,11 +521,11 @@ TElementPtr ReadElementAW(TProjectNode* node)
     TData_AW& e = *element;
     const bool read =
         ReadElementItems(e, e.DataItems, TReadRecovery::StopOnFault, [&e](TDataItem& row) {
-            if (row.Index == AWRow::AW_AREAS)
+            if (row.Index() == AWRow::AW_AREAS)
                 ReadSubElementLines(kAreaKind, e.AreaElements);
-            else if (row.Index == AWRow::AW_LINES)
+            else if (row.Index() == AWRow::AW_LINES)
                 ReadSubElementLines(kLineKind, e.LineElements);
-            else if (row.Index == AWRow::AW_POINTS)
+            else if (row.Index() == AWRow::AW_POINTS)
                 ReadSubElementLines(kPointKind, e.PointElements);
         });
     if (!read) return nullptr;

@@ -115,7 +115,7 @@ void CheckSpectrumTerm(const TData_HTW &e, std::vector<std::string> &messages, b
     SONITUS_ASSERT(row);
     if (!IsEmptyText(*ItemString(*row)))
         return;
-    messages.push_back(row->Description + ": " + GetLngText("HTW_EmptySpectrumTerm"));
+    messages.push_back(row->Description() + ": " + GetLngText("HTW_EmptySpectrumTerm"));
     valid = false;
 }
 
@@ -127,7 +127,7 @@ void CheckSituation(const TData_HTW &e, std::vector<std::string> &messages, bool
         return;
     const TDataItem *row = FindDataItem(e.Items, "TYP_INSTAL");
     SONITUS_ASSERT(row);
-    messages.push_back(row->Description + ": " + GetLngText("HTW_SituationNotAvailable"));
+    messages.push_back(row->Description() + ": " + GetLngText("HTW_SituationNotAvailable"));
     valid = false;
 }
 

@@ -330,7 +330,7 @@ private:
         const TItemText text = Values ? Values->Storage(row, r.Type) : TItemText{};
         AddDataItem(Items, key.c_str(), nullptr, r.Type, 1, defaultText, r.Min, r.Max, text, number, r.Control,
                     r.Col, r.Row, 0, r.Flags);
-        Items.back().Description = FamilyText + ": " + key;
+        SetItemDescription(Items.back(), FamilyText + ": " + key);
     }
 
     TDataItems &Items;
@@ -407,11 +407,11 @@ void ApplyFlankDefaults(TDataItems &items)
 {
     for (int n = 1; n <= 4; ++n) {
         const FlankDefaults &d = kFlankDefaults[static_cast<std::size_t>(n - 1)];
-        items[static_cast<std::size_t>(RaumFlankRow(n, kFlankRowAreaF))].Default = d.Area;
-        items[static_cast<std::size_t>(RaumFlankRow(n, kFlankRowAreaf))].Default = d.Area;
-        items[static_cast<std::size_t>(RaumFlankRow(n, kFlankRowL))].Default = d.Length;
+        SetItemDefault(items[static_cast<std::size_t>(RaumFlankRow(n, kFlankRowAreaF))], d.Area);
+        SetItemDefault(items[static_cast<std::size_t>(RaumFlankRow(n, kFlankRowAreaf))], d.Area);
+        SetItemDefault(items[static_cast<std::size_t>(RaumFlankRow(n, kFlankRowL))], d.Length);
     }
-    items[static_cast<std::size_t>(RaumFlankRow(2, kFlankRowLiningTypF))].Default = "10";
+    SetItemDefault(items[static_cast<std::size_t>(RaumFlankRow(2, kFlankRowLiningTypF))], "10");
 }
 
 void BuildRows(TDataItems &items, TRaumValues *values, TNumericData_Raum &n)

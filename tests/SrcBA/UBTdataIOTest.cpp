@@ -38,9 +38,9 @@ TEST(DataItems, TableIsBuiltFromTheRowsWithEndRowAndOwnStorage)
     TData_Test e;
     ASSERT_EQ(e.Items.size(), 15u);
     EXPECT_TRUE(e.Items.back().IsEnd());
-    EXPECT_EQ(e.Items[5].Index, 5);
-    EXPECT_EQ(e.Items[0].Default, GetLngText("Test element"));
-    EXPECT_EQ(e.Items[2].Description, GetLngText("Test: Check"));
+    EXPECT_EQ(e.Items[5].Index(), 5);
+    EXPECT_EQ(e.Items[0].Default(), GetLngText("Test element"));
+    EXPECT_EQ(e.Items[2].Description(), GetLngText("Test: Check"));
     EXPECT_EQ(e.T_INTS.size(), 3u);
     // A copy points its rows at its own members.
     TDataIO::SetDefaults(e.Items);
@@ -57,13 +57,13 @@ TEST(DataItems, TablesFollowTheLanguage)
     for (int language : {1, 3, 1}) {
         LanguageIndex = language;
         TProjectData project;
-        EXPECT_EQ(project.Items[0].Description, GetLngText("Prj: Name"));
-        EXPECT_EQ(project.Items[0].Default, GetLngText("New project"));
+        EXPECT_EQ(project.Items[0].Description(), GetLngText("Prj: Name"));
+        EXPECT_EQ(project.Items[0].Default(), GetLngText("New project"));
     }
     LanguageIndex = 3;
-    const std::string french = TProjectData().Items[0].Description;
+    const std::string french = TProjectData().Items[0].Description();
     LanguageIndex = 1;
-    EXPECT_NE(TProjectData().Items[0].Description, french);
+    EXPECT_NE(TProjectData().Items[0].Description(), french);
     LanguageIndex = saved;
 }
 
@@ -73,14 +73,14 @@ TEST(DataItems, ATableBuiltBeforeALanguageChangeKeepsItsTexts)
     const int saved = LanguageIndex;
     LanguageIndex = 1;
     const TProjectData before;
-    const std::string &description = before.Items[0].Description;
+    const std::string &description = before.Items[0].Description();
     const std::string german = GetLngText("Prj: Name");
     LanguageIndex = 3;
     const TProjectData after;
-    EXPECT_EQ(after.Items[0].Description, GetLngText("Prj: Name"));
-    EXPECT_NE(after.Items[0].Description, german);
+    EXPECT_EQ(after.Items[0].Description(), GetLngText("Prj: Name"));
+    EXPECT_NE(after.Items[0].Description(), german);
     // The old table and a reference into it still hold the text it was built with.
-    EXPECT_EQ(before.Items[0].Description, german);
+    EXPECT_EQ(before.Items[0].Description(), german);
     EXPECT_EQ(description, german);
     LanguageIndex = saved;
 }
@@ -621,8 +621,8 @@ TEST(DataItems, ChangedBoundsAreChecked)
     SetItemBounds(items[1], nullptr, "2.5"); // an integer bound is cut to 2
     TDataIO::CheckRanges(items, valid, m);
     EXPECT_FALSE(valid);
-    EXPECT_EQ(items[0].Min, "16");
-    EXPECT_EQ(items[0].Max, "2e1");
+    EXPECT_EQ(items[0].Min(), "16");
+    EXPECT_EQ(items[0].Max(), "2e1");
     const std::vector<std::string> expected = {
         "*  " + GetLngText("A") + "  :  " + GetLngText("Invalid input! (Minimum = ") + "16.0000)",
         "*  " + GetLngText("B") + "  :  " + GetLngText("Invalid Input! (Maximum = ") + "2)",

@@ -28,7 +28,7 @@ const TDataItem& Row(const TData_AW& e, int index)
 int RowOf(const TData_AW& e, const std::string& key, int nth = 0)
 {
     for (const TDataItem& r : e.DataItems)
-        if (r.Key == key && nth-- == 0) return r.Index;
+        if (r.Key == key && nth-- == 0) return r.Index();
     return -1;
 }
 
@@ -74,15 +74,15 @@ TEST(AW_Data, TableShapeAndTheRowsThatShareAKey)
     EXPECT_EQ(Row(e, 541).Key, "VSf4_TEX_ZOOM");
     EXPECT_EQ(Row(e, 484).Key, "CHK_VHM");
     // The cells in which flanks 2 and 4 differ from flank 1.
-    EXPECT_EQ(Row(e, 220).Default, "10");
-    EXPECT_EQ(Row(e, 121).Default, "0");
-    EXPECT_EQ(Row(e, 249).Default, "9.0");
-    EXPECT_EQ(Row(e, 348).Default, "7.5");
-    EXPECT_EQ(Row(e, 451).Default, "3.0");
-    EXPECT_EQ(Row(e, 279).Max, "999.9");
-    EXPECT_EQ(Row(e, 378).Max, "9999.9");
-    EXPECT_EQ(Row(e, 42).Flags & DIF_EMPTY_ALLOWED, DIF_EMPTY_ALLOWED);
-    EXPECT_EQ(Row(e, 41).Flags & DIF_EMPTY_ALLOWED, 0);
+    EXPECT_EQ(Row(e, 220).Default(), "10");
+    EXPECT_EQ(Row(e, 121).Default(), "0");
+    EXPECT_EQ(Row(e, 249).Default(), "9.0");
+    EXPECT_EQ(Row(e, 348).Default(), "7.5");
+    EXPECT_EQ(Row(e, 451).Default(), "3.0");
+    EXPECT_EQ(Row(e, 279).Max(), "999.9");
+    EXPECT_EQ(Row(e, 378).Max(), "9999.9");
+    EXPECT_EQ(Row(e, 42).Flags() & DIF_EMPTY_ALLOWED, DIF_EMPTY_ALLOWED);
+    EXPECT_EQ(Row(e, 41).Flags() & DIF_EMPTY_ALLOWED, 0);
 }
 
 TEST(AW_Data, EveryDescriptionAndTextDefaultHasItsTextsInEachLanguage)
@@ -94,8 +94,8 @@ TEST(AW_Data, EveryDescriptionAndTextDefaultHasItsTextsInEachLanguage)
         TData_AW e;
         for (const TDataItem& r : e.DataItems) {
             if (r.IsEnd()) continue;
-            EXPECT_NE(r.Description.rfind('#', 0), 0u) << r.Key << " in language " << language;
-            EXPECT_NE(r.Default.rfind('#', 0), 0u) << r.Key << " in language " << language;
+            EXPECT_NE(r.Description().rfind('#', 0), 0u) << r.Key << " in language " << language;
+            EXPECT_NE(r.Default().rfind('#', 0), 0u) << r.Key << " in language " << language;
         }
     }
     LanguageIndex = oldLanguage;
@@ -160,7 +160,7 @@ TEST(AW_Data, PrototypeTableEqualsTheRowByRowBuild)
     LanguageIndex = 3;
     TData_AW french;
     expectSameTable(french);
-    EXPECT_NE(french.DataItems[0].Default, first.DataItems[0].Default);
+    EXPECT_NE(french.DataItems[0].Default(), first.DataItems[0].Default());
     LanguageIndex = oldLanguage;
 }
 

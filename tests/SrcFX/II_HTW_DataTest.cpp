@@ -194,7 +194,7 @@ TEST(TData_HTW, UnlistedSituationAndEmptyTermAreNamedInTheCheck)
     e->CheckData(valid, messages);
     EXPECT_FALSE(valid);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind(e->Items[4].Description, 0), 0u);
+    EXPECT_EQ(messages[0].rfind(e->Items[4].Description(), 0), 0u);
 
     for (int rating : {1, 2}) {
         auto f = DefaultElement();

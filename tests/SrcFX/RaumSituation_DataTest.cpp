@@ -116,7 +116,7 @@ TEST_F(RaumSituationData, TableHasTheRowsInTheirFixedOrder)
     // boxes, 5 radio groups, 11 combo boxes, 209 grid cells, 1 memo.
     std::map<int, int> controls, types;
     for (int i = 0; i < RaumItemCount; ++i) {
-        ++controls[d.DataItems[static_cast<std::size_t>(i)].ControlKind];
+        ++controls[d.DataItems[static_cast<std::size_t>(i)].ControlKind()];
         ++types[d.DataItems[static_cast<std::size_t>(i)].Type];
     }
     EXPECT_EQ(controls, (std::map<int, int>{{CK_NONE, 6}, {CK_EDIT, 207}, {CK_CHECKBOX, 137}, {CK_RADIOGROUP, 5},
@@ -125,10 +125,10 @@ TEST_F(RaumSituationData, TableHasTheRowsInTheirFixedOrder)
                                          {DIT_INTTEXT, 46}, {DIT_DECIMAL, 243}, {DIT_TEXT, 127}, {DIT_MEMO, 1}}));
 
     // The two rows of one key are two items: grid cell and edit, check of KRw and of K.
-    EXPECT_EQ(d.DataItems[49].ControlKind, CK_GRIDCELL);
+    EXPECT_EQ(d.DataItems[49].ControlKind(), CK_GRIDCELL);
     EXPECT_EQ(d.DataItems[49].Col, 1);
-    EXPECT_EQ(d.DataItems[90].ControlKind, CK_EDIT);
-    EXPECT_EQ(d.DataItems[90].Default, "-1.6");
+    EXPECT_EQ(d.DataItems[90].ControlKind(), CK_EDIT);
+    EXPECT_EQ(d.DataItems[90].Default(), "-1.6");
     // Flank 3's room-2 lining grid: cells (0,1) .. (4,1).
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(d.DataItems[static_cast<std::size_t>(352 + k)].Col, k);
@@ -174,7 +174,7 @@ TEST_F(RaumSituationData, PrototypeTableEqualsTheRowByRowBuild)
     LanguageIndex = 3;
     TData_Raum french;
     expectSameTable(french);
-    EXPECT_NE(french.DataItems[0].Description, first.DataItems[0].Description);
+    EXPECT_NE(french.DataItems[0].Description(), first.DataItems[0].Description());
     LanguageIndex = 1;
 }
 
@@ -455,7 +455,7 @@ TEST_F(RaumSituationData, UpdateNumDataDropsTheBinding)
         d.DataItems[static_cast<std::size_t>(Row(d, "SE_AREA"))].Control = edit;
         d.UpdateNumData();
         for (const TDataItem &row : d.DataItems)
-            ASSERT_EQ(row.Control.get(), nullptr) << "pass " << pass << " row " << row.Index;
+            ASSERT_EQ(row.Control.get(), nullptr) << "pass " << pass << " row " << row.Index();
         d.Calculate(nullptr);
     }
 }
