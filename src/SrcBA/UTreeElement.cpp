@@ -49,7 +49,8 @@ void TProjectNode::DeleteChild(TProjectNode *child)
 
 void GetDefaultNodeType(int nodeType, NODE_TYPE_T &record)
 {
-    record = NODE_TYPE_T{};
+    static const NODE_TYPE_T defaults;
+    record = defaults;
     record.FolderType = nodeType;
     record.ElementType = nodeType;
 }

@@ -4,6 +4,7 @@
 // navigation element. The project tree window shows this model.
 
 #include "platform/base/LineList.h"
+#include "platform/base/SharedText.h"
 
 #include <cstdint>
 #include <memory>
@@ -66,17 +67,18 @@ using TElementPtr = std::unique_ptr<TTreeElement>;
 using TNodeReader = TElementPtr (*)(TProjectNode *node);
 
 // One record per folder kind: how the reader recognises and builds the
-// folder and its elements.
+// folder and its elements. Every node's descriptor holds one: the block names
+// are shared texts, so that copying a record copies no string.
 struct NODE_TYPE_T {
     int FolderType = 0;
-    std::string FolderBlock = "???";
+    TSharedText FolderBlock = "???";
     TNodeReader FolderReader = nullptr;
     uint8_t HasChildren = 0;
     uint8_t FindChildrenByBegin = 0; // elements are read while the next BEGIN names them
     int FolderImage = 0;
     int FolderSelectedImage = 0;
     int ElementType = 0;
-    std::string ElementBlock = "???";
+    TSharedText ElementBlock = "???";
     TNodeReader ElementReader = nullptr;
     int ElementImage = 0;
     int ElementSelectedImage = 0;
