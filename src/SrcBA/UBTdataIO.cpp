@@ -516,6 +516,11 @@ std::string TDataIO::ValueToText(const TDataItem &row, int)
 
 void TDataIO::ReadItem(TDataItem &row, int)
 {
+    std::string_view plain;
+    if (TakePlainKeyLine(row.Key, plain)) {
+        ReadValue(row, plain);
+        return;
+    }
     SkipCommentLines();
     if (ProjectFileLineIndex >= ProjectFileLineCount()) {
         ReaderMessageLine = ProjectFileLineCount();

@@ -116,18 +116,51 @@ bool IsBlockLine(std::string_view line, std::string_view word, std::string_view 
 
 } // namespace
 
+namespace {
+
+// The value of a key line whose first "=" is at eq.
+std::string_view ValueAfter(std::string_view line, size_t eq)
+{
+    std::string_view value = line.substr(eq + 1);
+    if (!value.empty() && value[0] == ' ')
+        value.remove_prefix(1);
+    // Line ends of any kind are the file's, never the value's.
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
+        value.remove_suffix(1);
+    return value;
+}
+
+} // namespace
+
 bool SplitKeyView(std::string_view line, std::string_view &key, std::string_view &value)
 {
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos)
         return false;
     key = Trim(line.substr(0, eq));
-    value = line.substr(eq + 1);
-    if (!value.empty() && value[0] == ' ')
-        value.remove_prefix(1);
-    // Line ends of any kind are the file's, never the value's.
-    while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
-        value.remove_suffix(1);
+    value = ValueAfter(line, eq);
+    return true;
+}
+
+bool TakePlainKeyLine(std::string_view key, std::string_view &value)
+{
+    if (AtEnd() || key.empty() || IsBlankOrLineEnd(key.front()) || IsBlankOrLineEnd(key.back()))
+        return false;
+    const std::string_view line = ProjectFileLines[ProjectFileLineIndex];
+    size_t at = 0;
+    while (at < line.size() && IsBlankOrLineEnd(line[at]))
+        ++at;
+    // Not empty and not a comment, so the cursor stays on it; the key is its first text.
+    if (line.substr(at, 2) == "//" || line.substr(at, key.size()) != key)
+        return false;
+    at += key.size();
+    while (at < line.size() && IsBlankOrLineEnd(line[at]))
+        ++at;
+    // The "=" after the key is the line's first when the key holds none.
+    if (at == line.size() || line[at] != '=' || key.find('=') != std::string_view::npos)
+        return false;
+    value = ValueAfter(line, at);
+    TakeLine();
     return true;
 }
 
@@ -192,8 +225,11 @@ void ReadKeyValue(std::string_view key, std::string &value) { value.assign(ReadK
 
 int ReadKeyInt(std::string_view key)
 {
-    SkipCommentLines();
-    const std::string_view value = ReadKeyView(key);
+    std::string_view value;
+    if (!TakePlainKeyLine(key, value)) {
+        SkipCommentLines();
+        value = ReadKeyView(key);
+    }
     int result = 0;
     if (!TryTextToInt(Trim(value), result))
         throw EProjectRead(TReadErrorKind::Other, KeyFrame("an integer value of " + std::string(key)));
@@ -202,8 +238,12 @@ int ReadKeyInt(std::string_view key)
 
 bool ReadKeyBool(std::string_view key)
 {
-    SkipCommentLines();
-    const std::string_view v = Trim(ReadKeyView(key));
+    std::string_view v;
+    if (!TakePlainKeyLine(key, v)) {
+        SkipCommentLines();
+        v = ReadKeyView(key);
+    }
+    v = Trim(v);
     if (v != "0" && v != "1")
         throw EProjectRead(TReadErrorKind::Other, KeyFrame(std::string(key) + " '0' oder '1'"));
     return v == "1";
@@ -211,8 +251,10 @@ bool ReadKeyBool(std::string_view key)
 
 std::string ReadNodeName()
 {
-    SkipCommentLines();
     std::string_view value;
+    if (TakePlainKeyLine("NAME", value))
+        return std::string(value);
+    SkipCommentLines();
     if (!TakeKeyLine("NAME", value))
         throw EProjectRead(TReadErrorKind::Other, ReaderPlace("Name of node ('NAME') in file  ") + "NAME will be expected !");
     return std::string(value);

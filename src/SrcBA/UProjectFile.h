@@ -84,6 +84,11 @@ bool SplitKeyLine(const std::string &line, std::string &key, std::string &value)
 bool SplitKeyView(std::string_view line, std::string_view &key, std::string_view &value);
 
 void SkipCommentLines();
+// The key line at the cursor when it is the plain "<blanks>KEY<blanks>=..." that the
+// writer makes: taken (cursor and ReaderMessageLine as SkipCommentLines followed by
+// taking the line set them), with the value as SplitKeyView gives it. False, and
+// nothing moved, for any other line: the caller then goes the general way.
+bool TakePlainKeyLine(std::string_view key, std::string_view &value);
 bool PeekKey(std::string_view key);
 // True when the next line that is neither empty nor a comment is exactly
 // "BEGIN " + block (trimmed); the cursor moves over skipped lines only.
