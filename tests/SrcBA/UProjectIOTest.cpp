@@ -462,3 +462,45 @@ TEST(TreeElement, BaseOperationsSayTheyAreNotImplemented)
     EXPECT_EQ(navi.GetName(), "NaviNode");
     EXPECT_EQ(boxes.Count(), 3);
 }
+
+// The one-pass take of a plain key line agrees with skipping comments and splitting the
+// line, or leaves the line to that general way.
+TEST(ReaderLines, APlainKeyLineIsTakenAsTheGeneralWayTakesIt)
+{
+    struct TCase {
+        const char *Key, *Line;
+        bool Plain;
+    };
+    const TCase cases[] = {
+        {"KEY", "  KEY = v", true},          {"KEY", "KEY=v", true},
+        {"KEY", "\tKEY\t=  v w\r\n", true},   {"KEY", "  KEY = a = b", true},
+        {"KEY", " KEY  =", true},            {"KEY", "KEY = v\r", true},
+        {"KEY", "KEYX = v", false},          {"KEY", "KE = v", false},
+        {"KEY", "  // KEY = v", false},      {"KEY", "", false},
+        {"KEY", "KEY", false},               {"K=EY", "K=EY = v", false},
+        {"KEY", "  KEY x = v", false},       {"//", "// = v", false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Line);
+        StartReading({"first", c.Line, "next = 1"}, "p.son");
+        ProjectFileLineIndex = 1;
+        std::string_view plain;
+        const bool taken = TakePlainKeyLine(c.Key, plain);
+        EXPECT_EQ(taken, c.Plain);
+        if (!taken) {
+            EXPECT_EQ(ProjectFileLineIndex, 1);
+            EXPECT_EQ(ReaderMessageLine, 0);
+            continue;
+        }
+        const int cursor = ProjectFileLineIndex, messageLine = ReaderMessageLine;
+        ProjectFileLineIndex = 1;
+        SkipCommentLines();
+        std::string_view key, value;
+        ASSERT_TRUE(SplitKeyView(ProjectFileLines[ProjectFileLineIndex], key, value));
+        EXPECT_EQ(key, c.Key);
+        EXPECT_EQ(plain, value);
+        EXPECT_EQ(cursor, ProjectFileLineIndex + 1);
+        EXPECT_EQ(messageLine, ProjectFileLineIndex + 1);
+    }
+    StartReading({}, "");
+}
