@@ -677,28 +677,49 @@ void TCheckedRows::Clear()
     JustChecked = false;
 }
 
-namespace {
-
-// A row's storage and twin field as addresses, before they become offsets.
-struct TRowAddresses {
+// How the memo keeps a row: its kind (Other: the full path), its storage and twin
+// field; nothing for a row that is neither checked nor converted.
+struct TCheckedRows::TRowPlan {
+    enum { Skip, Checked, Switch } Use = Skip;
+    TKind Kind = Other;
     const void *Storage = nullptr;
     void *Number = nullptr;
 };
 
-// The lowest of the addresses, or null when they span more than an offset reaches.
-template <class P> P LowestWithin(const std::vector<P> &addresses, uint64_t reach)
+TCheckedRows::TRowPlan TCheckedRows::PlanRow(const TDataItem &row)
 {
-    if (addresses.empty())
-        return nullptr;
-    const auto [low, high] = std::minmax_element(addresses.begin(), addresses.end(), [](P a, P b) {
-        return reinterpret_cast<uintptr_t>(a) < reinterpret_cast<uintptr_t>(b);
-    });
-    if (reinterpret_cast<uintptr_t>(*high) - reinterpret_cast<uintptr_t>(*low) >= reach)
-        return nullptr;
-    return *low;
+    TRowPlan plan;
+    auto bind = [&](TKind kind, auto storage, auto number) {
+        auto *const *s = std::get_if<decltype(storage)>(&row.Text);
+        if (!s || !*s)
+            return false; // the full path reports the fault
+        plan.Kind = kind;
+        plan.Storage = *s;
+        auto *const *n = std::get_if<decltype(number)>(&row.Number);
+        plan.Number = n ? *n : nullptr;
+        return true;
+    };
+    switch (row.IsEnd() ? DIT_END : row.Type) {
+    case DIT_END:
+    case DIT_TEXT:
+    case DIT_MEMO:
+    case DIT_TEXTARRAY: return plan; // neither checked nor converted
+    case DIT_CHECK:
+        if (!bind(Other, static_cast<bool *>(nullptr), static_cast<bool *>(nullptr)))
+            plan.Use = TRowPlan::Checked;
+        else if (plan.Number)
+            plan.Use = TRowPlan::Switch;
+        return plan;
+    case DIT_COMBO:
+    case DIT_RADIO:
+    case DIT_INT: bind(Int, static_cast<int *>(nullptr), static_cast<int *>(nullptr)); break;
+    case DIT_INTTEXT: bind(IntText, static_cast<std::string *>(nullptr), static_cast<int *>(nullptr)); break;
+    case DIT_DECIMAL: bind(Decimal, static_cast<std::string *>(nullptr), static_cast<long double *>(nullptr)); break;
+    default: break;
+    }
+    plan.Use = TRowPlan::Checked;
+    return plan;
 }
-
-} // namespace
 
 bool TCheckedRows::Bind(const TDataItems &items)
 {
@@ -707,73 +728,41 @@ bool TCheckedRows::Bind(const TDataItems &items)
     Clear();
     if (items.size() > UINT16_MAX)
         return false;
-    struct TPending {
-        TEntry Entry;
-        TRowAddresses At;
-        bool Switch = false;
+    // The lowest and highest addresses first, then the entries as offsets from the lowest.
+    uintptr_t storageLow = UINTPTR_MAX, storageHigh = 0, numberLow = UINTPTR_MAX, numberHigh = 0;
+    auto extend = [](const void *p, uintptr_t &low, uintptr_t &high) {
+        if (!p)
+            return;
+        low = std::min(low, reinterpret_cast<uintptr_t>(p));
+        high = std::max(high, reinterpret_cast<uintptr_t>(p));
     };
-    std::vector<TPending> pending;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const TDataItem &row = items[i];
-        TPending p;
-        p.Entry.Row = static_cast<uint16_t>(i);
-        auto bind = [&](TKind kind, auto storage, auto number) {
-            auto *const *s = std::get_if<decltype(storage)>(&row.Text);
-            if (!s || !*s)
-                return false; // the full path reports the fault
-            p.Entry.Kind = kind;
-            p.At.Storage = *s;
-            auto *const *n = std::get_if<decltype(number)>(&row.Number);
-            p.At.Number = n ? *n : nullptr;
-            return true;
-        };
-        switch (row.IsEnd() ? DIT_END : row.Type) {
-        case DIT_END:
-        case DIT_TEXT:
-        case DIT_MEMO:
-        case DIT_TEXTARRAY:
-            continue; // neither checked nor converted
-        case DIT_CHECK:
-            p.Switch = bind(Other, static_cast<bool *>(nullptr), static_cast<bool *>(nullptr));
-            if (p.Switch && !p.At.Number)
-                continue;
-            break;
-        case DIT_COMBO:
-        case DIT_RADIO:
-        case DIT_INT: bind(Int, static_cast<int *>(nullptr), static_cast<int *>(nullptr)); break;
-        case DIT_INTTEXT: bind(IntText, static_cast<std::string *>(nullptr), static_cast<int *>(nullptr)); break;
-        case DIT_DECIMAL:
-            bind(Decimal, static_cast<std::string *>(nullptr), static_cast<long double *>(nullptr));
-            break;
-        default: break;
-        }
-        pending.push_back(p);
+    for (const TDataItem &row : items) {
+        const TRowPlan plan = PlanRow(row);
+        if (plan.Use == TRowPlan::Skip)
+            continue;
+        extend(plan.Storage, storageLow, storageHigh);
+        extend(plan.Number, numberLow, numberHigh);
     }
-    std::vector<const char *> storages;
-    std::vector<char *> numbers;
-    for (const TPending &p : pending) {
-        if (p.At.Storage)
-            storages.push_back(static_cast<const char *>(p.At.Storage));
-        if (p.At.Number)
-            numbers.push_back(static_cast<char *>(p.At.Number));
-    }
-    const char *storageBase = LowestWithin(storages, kNoNumber);
-    char *numberBase = LowestWithin(numbers, kNoNumber);
-    if ((!storages.empty() && !storageBase) || (!numbers.empty() && !numberBase))
+    if ((storageHigh && storageHigh - storageLow >= kNoNumber) || (numberHigh && numberHigh - numberLow >= kNoNumber))
         return false; // the element's storage lies too far apart: every row goes the full way
-    auto offset = [](const void *p, const char *base) { return static_cast<TOffset>(static_cast<const char *>(p) - base); };
-    for (TPending &p : pending) {
-        if (p.At.Storage)
-            p.Entry.Storage = offset(p.At.Storage, storageBase);
-        if (p.At.Number)
-            p.Entry.Number = offset(p.At.Number, numberBase);
-        if (p.Switch)
-            Switches.push_back({p.Entry.Storage, p.Entry.Number});
-        else
-            Entries.push_back(p.Entry);
+    auto offset = [](const void *p, uintptr_t low) {
+        return p ? static_cast<TOffset>(reinterpret_cast<uintptr_t>(p) - low) : kNoNumber;
+    };
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TRowPlan plan = PlanRow(items[i]);
+        if (plan.Use == TRowPlan::Switch) {
+            Switches.push_back({offset(plan.Storage, storageLow), offset(plan.Number, numberLow)});
+        } else if (plan.Use == TRowPlan::Checked) {
+            TEntry e;
+            e.Row = static_cast<uint16_t>(i);
+            e.Kind = plan.Kind;
+            e.Storage = plan.Storage ? offset(plan.Storage, storageLow) : 0;
+            e.Number = offset(plan.Number, numberLow);
+            Entries.push_back(e);
+        }
     }
-    StorageBase = storageBase;
-    NumberBase = numberBase;
+    StorageBase = storageHigh ? reinterpret_cast<const char *>(storageLow) : nullptr;
+    NumberBase = numberHigh ? reinterpret_cast<char *>(numberLow) : nullptr;
     Table = items.data();
     TableSize = items.size();
     return true;

@@ -417,6 +417,8 @@ class TCheckedRows {
         TOffset Storage;
         TOffset Number;
     };
+    struct TRowPlan;
+    static TRowPlan PlanRow(const TDataItem &row);
     // Binds the memo to `items`; false (and nothing bound) when it cannot serve them.
     bool Bind(const TDataItems &items);
     bool BoundTo(const TDataItems &items) const
