@@ -150,14 +150,18 @@ bool TakePlainKeyLine(std::string_view key, std::string_view &value)
     size_t at = 0;
     while (at < line.size() && IsBlankOrLineEnd(line[at]))
         ++at;
-    // Not empty and not a comment, so the cursor stays on it; the key is its first text.
-    if (line.substr(at, 2) == "//" || line.substr(at, key.size()) != key)
+    // Not empty and not a comment, so the cursor stays on it; the key is its first text
+    // and holds no "=", so the "=" after it is the line's first. The keys are short: a
+    // plain loop is quicker than the library's calls.
+    if (line.size() - at < key.size() || line.substr(at, 2) == "//")
         return false;
+    for (size_t i = 0; i < key.size(); ++i)
+        if (line[at + i] != key[i] || key[i] == '=')
+            return false;
     at += key.size();
     while (at < line.size() && IsBlankOrLineEnd(line[at]))
         ++at;
-    // The "=" after the key is the line's first when the key holds none.
-    if (at == line.size() || line[at] != '=' || key.find('=') != std::string_view::npos)
+    if (at == line.size() || line[at] != '=')
         return false;
     value = ValueAfter(line, at);
     TakeLine();
@@ -249,16 +253,18 @@ bool ReadKeyBool(std::string_view key)
     return v == "1";
 }
 
-std::string ReadNodeName()
+std::string_view ReadNodeNameView()
 {
     std::string_view value;
     if (TakePlainKeyLine("NAME", value))
-        return std::string(value);
+        return value;
     SkipCommentLines();
     if (!TakeKeyLine("NAME", value))
         throw EProjectRead(TReadErrorKind::Other, ReaderPlace("Name of node ('NAME') in file  ") + "NAME will be expected !");
-    return std::string(value);
+    return value;
 }
+
+std::string ReadNodeName() { return std::string(ReadNodeNameView()); }
 
 namespace {
 

@@ -97,6 +97,8 @@ void ReadKeyValue(std::string_view key, std::string &value);
 int ReadKeyInt(std::string_view key);
 bool ReadKeyBool(std::string_view key);
 std::string ReadNodeName();
+// The same as a view into the line, valid while the reader's lines are.
+std::string_view ReadNodeNameView();
 void ExpectBegin(int nodeType, std::string_view block);
 void ExpectEnd(int nodeType, std::string_view block);
 

@@ -30,11 +30,11 @@ void ReadElement(const TFolderKind &kind, TProjectNode *folderNode)
 {
     const NODE_TYPE_T &t = kind.NodeType;
     ExpectBegin(t.ElementType, t.ElementBlock);
-    const std::string name = ReadNodeName();
+    const std::string_view name = ReadNodeNameView();
     const bool expanded = ReadKeyBool("EXPND");
     TProjectNode *node = folderNode->AddChild(name);
     ReaderNodeStack.push_back(node);
-    ReaderNodeName = name;
+    ReaderNodeName.assign(name);
     TElementPtr element = t.ElementReader ? t.ElementReader(node) : nullptr;
     ReaderNodeStack.pop_back();
     if (!element)

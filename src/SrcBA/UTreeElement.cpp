@@ -32,9 +32,9 @@ void TProjectNode::SetData(std::unique_ptr<TNodeDescr> descr) { Descr = std::mov
 
 TTreeElement *TProjectNode::Element() const { return Descr ? Descr->Element.get() : nullptr; }
 
-TProjectNode *TProjectNode::AddChild(const std::string &text)
+TProjectNode *TProjectNode::AddChild(std::string_view text)
 {
-    Children.push_back(std::make_unique<TProjectNode>(text, this));
+    Children.push_back(std::make_unique<TProjectNode>(std::string(text), this));
     return Children.back().get();
 }
 
@@ -45,6 +45,12 @@ void TProjectNode::DeleteChild(TProjectNode *child)
         return;
     std::unique_ptr<TProjectNode> gone = std::move(*it);
     Children.erase(it);
+}
+
+const TSharedText &UnknownBlockName()
+{
+    static const TSharedText name = "???";
+    return name;
 }
 
 void GetDefaultNodeType(int nodeType, NODE_TYPE_T &record)

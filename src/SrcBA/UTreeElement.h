@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TForm;
@@ -53,7 +54,7 @@ public:
     void SetData(std::unique_ptr<TNodeDescr> descr);
     TTreeElement *Element() const; // the descriptor's element, or none
 
-    TProjectNode *AddChild(const std::string &text); // appended as the last child
+    TProjectNode *AddChild(std::string_view text); // appended as the last child
     void DeleteChild(TProjectNode *child);          // removes and frees it
 
 private:
@@ -66,19 +67,22 @@ using TElementPtr = std::unique_ptr<TTreeElement>;
 // Readers get the new node; the reader cursor stands on the block's FLAGS line.
 using TNodeReader = TElementPtr (*)(TProjectNode *node);
 
+// "???", the block name of a record that no kind filled in.
+const TSharedText &UnknownBlockName();
+
 // One record per folder kind: how the reader recognises and builds the
 // folder and its elements. Every node's descriptor holds one: the block names
-// are shared texts, so that copying a record copies no string.
+// are shared texts, so that making or copying a record copies no string.
 struct NODE_TYPE_T {
     int FolderType = 0;
-    TSharedText FolderBlock = "???";
+    TSharedText FolderBlock = UnknownBlockName();
     TNodeReader FolderReader = nullptr;
     uint8_t HasChildren = 0;
     uint8_t FindChildrenByBegin = 0; // elements are read while the next BEGIN names them
     int FolderImage = 0;
     int FolderSelectedImage = 0;
     int ElementType = 0;
-    TSharedText ElementBlock = "???";
+    TSharedText ElementBlock = UnknownBlockName();
     TNodeReader ElementReader = nullptr;
     int ElementImage = 0;
     int ElementSelectedImage = 0;
