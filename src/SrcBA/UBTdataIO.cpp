@@ -860,32 +860,36 @@ void TCheckedRows::Convert(TDataItems &items, bool compare)
         TDataIO::TextToValues(items);
         return;
     }
+    // The writes below may alias anything, so the bases are kept apart from the memo.
+    const char *const storageBase = StorageBase;
+    char *const numberBase = NumberBase;
     for (const TSwitch &s : Switches)
-        *static_cast<bool *>(NumberOf(s.Number)) = *static_cast<const bool *>(StorageOf(s.Storage));
+        *reinterpret_cast<bool *>(numberBase + s.Number) = *reinterpret_cast<const bool *>(storageBase + s.Storage);
     auto full = [&](const TEntry &e) { TDataIO::TextToValue(items[e.Row]); };
     // A text row takes its remembered number as the twin's type, or goes the full way.
     auto text = [&]<class T>(const TEntry &e, T *) {
-        void *number = NumberOf(e.Number);
-        if (!number)
+        if (e.Number == kNoNumber)
             return;
+        char *const number = numberBase + e.Number;
         if (e.Length != kNothing &&
-            (!compare || e.Holds(*static_cast<const std::string *>(StorageOf(e.Storage))))) {
+            (!compare || e.Holds(*reinterpret_cast<const std::string *>(storageBase + e.Storage)))) {
             if constexpr (std::is_same_v<T, long double>)
                 std::memcpy(number, e.Value, sizeof e.Value); // the bytes an assignment writes
             else
-                *static_cast<T *>(number) = static_cast<T>(e.Load<long double>());
+                *reinterpret_cast<T *>(number) = static_cast<T>(e.Load<long double>());
         } else
             full(e);
     };
-    for (const TEntry &e : Entries) {
-        switch (e.Kind) {
+    const TEntry *const end = Entries.data() + Entries.size();
+    for (const TEntry *e = Entries.data(); e != end; ++e) {
+        switch (e->Kind) {
         case Int:
-            if (void *number = NumberOf(e.Number))
-                *static_cast<int *>(number) = *static_cast<const int *>(StorageOf(e.Storage));
+            if (e->Number != kNoNumber)
+                *reinterpret_cast<int *>(numberBase + e->Number) = *reinterpret_cast<const int *>(storageBase + e->Storage);
             break;
-        case IntText: text(e, static_cast<int *>(nullptr)); break;
-        case Decimal: text(e, static_cast<long double *>(nullptr)); break;
-        case Other: full(e); break;
+        case IntText: text(*e, static_cast<int *>(nullptr)); break;
+        case Decimal: text(*e, static_cast<long double *>(nullptr)); break;
+        case Other: full(*e); break;
         }
     }
 }
