@@ -148,6 +148,8 @@ bool TakePlainKeyLine(std::string_view key, std::string_view &value)
         return false;
     const std::string_view line = ProjectFileLines[ProjectFileLineIndex];
     size_t at = 0;
+    while (at < line.size() && line[at] == ' ') // the writer's indent
+        ++at;
     while (at < line.size() && IsBlankOrLineEnd(line[at]))
         ++at;
     // Not empty and not a comment, so the cursor stays on it; the key is its first text
