@@ -630,6 +630,40 @@ TEST(DataItems, ChangedBoundsAreChecked)
     EXPECT_EQ(m, expected);
 }
 
+// The rows of all elements of a kind share their descriptions: a change to one row's
+// default, description or bounds is that row's alone.
+TEST(DataItems, AChangedRowDescriptionIsThatRowsAlone)
+{
+    TData_Test a, b;
+    const std::string decimalDefault = a.Items[6].Default();
+    SetItemDefault(a.Items[6], "7.5");
+    SetItemDescription(a.Items[6], "changed");
+    SetItemBounds(a.Items[6], "5", nullptr);
+    EXPECT_EQ(a.Items[6].Default(), "7.5");
+    EXPECT_EQ(a.Items[6].Description(), "changed");
+    EXPECT_EQ(a.Items[6].Min(), "5");
+    EXPECT_EQ(a.Items[6].Max(), "9999.9");
+    EXPECT_EQ(a.Items[6].Index(), 6);
+    TData_Test later;
+    for (const TData_Test *other : {&b, &later}) {
+        EXPECT_EQ(other->Items[6].Default(), decimalDefault);
+        EXPECT_EQ(other->Items[6].Description(), GetLngText("Test: Decimal"));
+        EXPECT_EQ(other->Items[6].Min(), "0.0");
+    }
+    EXPECT_EQ(a.Items[7].Default(), "-2.0");
+    // The changed row checks and resets with its own bounds and default.
+    *ItemString(a.Items[6]) = "4";
+    *ItemString(b.Items[6]) = "4";
+    bool validA = true, validB = true;
+    std::vector<std::string> m;
+    TDataIO::CheckRange(a.Items[6], validA, 0, m);
+    TDataIO::CheckRange(b.Items[6], validB, 0, m);
+    EXPECT_FALSE(validA);
+    EXPECT_TRUE(validB);
+    TDataIO::SetDefault(a.Items[6]);
+    EXPECT_EQ(a.T_DEC, "7.5");
+}
+
 TEST(DataItems, OpenBoundsAreNotTested)
 {
     TDataItems items;
