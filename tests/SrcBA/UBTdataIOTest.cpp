@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 namespace {
@@ -557,6 +558,81 @@ TEST_F(CheckedRows, ConvertAnUnboundTableTheFullWay)
     e.T_DEC = "12.75";
     checked.TextToValues(e.Items);
     EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
+    EXPECT_EQ(log.Boxes.Count(), 0);
+}
+
+// The memo against the full pass on rows it packs tightly: texts of 8 to 11 characters
+// that differ only in their last one, in strings whose buffers still hold longer
+// texts; two rows on one twin field each (the later row's number stays); and the
+// same with one text on the heap, too far from the others for the memo's offsets.
+TEST(DataItems, CheckedRowsOnLongTextsSharedTwinsAndFarStorage)
+{
+    struct TStorage {
+        std::string A, B, C;
+        bool OnA = false, OnB = false;
+    };
+    struct TTwin {
+        long double A = 0, BC = 0;
+        bool On = false;
+    };
+    struct TElement {
+        TStorage Storage; // on the stack
+        std::unique_ptr<std::string> FarA = std::make_unique<std::string>();
+        TTwin Twin;
+        TDataItems Rows;
+        std::string &A(bool far) { return far ? *FarA : Storage.A; }
+        void Build(bool far)
+        {
+            auto add = [&](const char *key, int type, TItemText text, TItemNumber number) {
+                AddDataItem(Rows, key, nullptr, type, 1, "1", "-999", "999", text, number, CK_NONE, 0, 0, 0, 0);
+            };
+            add("A", DIT_DECIMAL, &A(far), &Twin.A);
+            add("B", DIT_DECIMAL, &Storage.B, &Twin.BC);
+            add("C", DIT_DECIMAL, &Storage.C, &Twin.BC);
+            add("ON_A", DIT_CHECK, &Storage.OnA, &Twin.On);
+            add("ON_B", DIT_CHECK, &Storage.OnB, &Twin.On);
+            CloseDataItems(Rows);
+        }
+    };
+    const char *texts[] = {"1.234567",   "1.234568",    "1.2345678",   "1.2345679",  "12.3456789", "12.3456788",
+                           "1.23456789", "1.234567891", "1.234567892", "1234.56789", "1234.56788", "12345.678"};
+    EventLog log;
+    for (bool far : {false, true}) {
+        TElement memo, full;
+        memo.Build(far);
+        full.Build(far);
+        TCheckedRows checked;
+        for (int step = 0; step < 3 * static_cast<int>(std::size(texts)); ++step) {
+            const std::string a = texts[step % std::size(texts)], b = texts[(step * 5 + 1) % std::size(texts)];
+            for (TElement *e : {&memo, &full}) {
+                std::string &textA = e->A(far);
+                textA = a;
+                if (step % 2) { // the buffer keeps the characters of a longer text past the end
+                    textA += "123456789";
+                    textA.resize(a.size());
+                }
+                e->Storage.B = b;
+                e->Storage.C = step % 3 ? b : a;
+                e->Storage.OnA = step % 2;
+                e->Storage.OnB = step % 3 == 0;
+            }
+            bool validMemo = true, validFull = true;
+            std::vector<std::string> messagesMemo, messagesFull;
+            checked.CheckRanges(memo.Rows, validMemo, messagesMemo);
+            TDataIO::CheckRanges(full.Rows, validFull, messagesFull);
+            if (step % 4 == 1)
+                checked.TextToValues(memo.Rows);
+            else
+                checked.TextToValuesAsChecked(memo.Rows);
+            TDataIO::TextToValues(full.Rows);
+            const std::string what = "step " + std::to_string(step) + (far ? " far" : "") + ": " + a + ", " + b;
+            ASSERT_EQ(validMemo, validFull) << what;
+            ASSERT_EQ(messagesMemo, messagesFull) << what;
+            ASSERT_EQ(memo.Twin.A, full.Twin.A) << what;
+            ASSERT_EQ(memo.Twin.BC, full.Twin.BC) << what;
+            ASSERT_EQ(memo.Twin.On, full.Twin.On) << what;
+        }
+    }
     EXPECT_EQ(log.Boxes.Count(), 0);
 }
 

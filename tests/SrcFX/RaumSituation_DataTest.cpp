@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -392,7 +393,10 @@ void ExpectSameNumbers(TData_Raum &a, TData_Raum &b, const std::string &what)
 // every row: the same remarks, numbers and results, also across a language change.
 TEST_F(RaumSituationData, EditedElementCalculatesAsAFreshCopy)
 {
-    TData_Raum d("wall");
+    // On the heap, as a project's elements are: an element on the stack lies too far
+    // from its texts for the memo, which then reads every row the full way.
+    const auto element = std::make_unique<TData_Raum>("wall");
+    TData_Raum &d = *element;
     MakeWallCaseB(d);
     d.Calculate(nullptr);
     struct Edit {
@@ -424,13 +428,16 @@ TEST_F(RaumSituationData, EditedElementCalculatesAsAFreshCopy)
 // A copy of a calculated element checks its own texts, not the original's.
 TEST_F(RaumSituationData, CopyOfACalculatedElementChecksItsOwnTexts)
 {
-    TData_Raum original("o");
+    // On the heap, so that the memos serve the elements (see above).
+    const auto originalElement = std::make_unique<TData_Raum>("o");
+    TData_Raum &original = *originalElement;
     MakeWallCaseB(original);
     original.Calculate(nullptr);
-    TData_Raum copy(original), assigned;
-    assigned.Calculate(nullptr);
-    assigned = original;
-    for (TData_Raum *d : {&copy, &assigned}) {
+    const auto copy = std::make_unique<TData_Raum>(original);
+    const auto assigned = std::make_unique<TData_Raum>();
+    assigned->Calculate(nullptr);
+    *assigned = original;
+    for (TData_Raum *d : {copy.get(), assigned.get()}) {
         Set(*d, "SE_L1_D", "abc");
         bool valid = true;
         std::vector<std::string> messages;
