@@ -461,7 +461,7 @@ const TTextSlots &TextSlots()
 
 } // namespace
 
-TRaumValues::TRaumValues() : Texts(TextSlots().Count) {}
+TRaumValues::TRaumValues() : Texts(TextSlots().Count), Ints(RaumItemCount), Flags(RaumItemCount) {}
 
 std::size_t TRaumValues::TextSlot(int row)
 {

@@ -5,7 +5,6 @@
 #include "SrcBA/UBTdataIO.h"
 #include "calc/NumericData_Raum.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -42,15 +41,20 @@ public:
     std::string &Text(int row) { return Texts[TextSlot(row)]; }
     const std::string &Text(int row) const { return Texts[TextSlot(row)]; }
     int &Int(int row) { return Ints[static_cast<std::size_t>(row)]; }
-    bool &Flag(int row) { return Flags[static_cast<std::size_t>(row)]; }
+    bool &Flag(int row) { return Flags[static_cast<std::size_t>(row)].Value; }
     // The storage row `row` of this type binds to.
     TItemText Storage(int row, int type);
 
 private:
     static std::size_t TextSlot(int row);
+    // All on the heap, near one another wherever the element lies: the memo of the
+    // checked rows addresses them as offsets from the lowest.
+    struct TFlag {
+        bool Value = false;
+    };
     std::vector<std::string> Texts; // by TextSlot
-    std::array<int, RaumItemCount> Ints{};
-    std::array<bool, RaumItemCount> Flags{};
+    std::vector<int> Ints;          // by row
+    std::vector<TFlag> Flags;       // by row
 };
 
 // Builds the table anew (emptied first): 576 rows and the end row, bound to the values
