@@ -1,7 +1,8 @@
 // Reading and writing a project of 1,000 test elements, against reading the
 // same text line by line with std::getline and writing the same bytes.
 // Target: reading at most three times the getline pass, writing at most three
-// times the plain write.
+// times the plain write. BM_ReadProjectAgainstGetline times both passes in turns
+// within one run and reports their ratio.
 #include "ProjectBenchSupport.h"
 #include "SrcBA/UProjectIO.h"
 #include "TestElementKind.h"
@@ -36,6 +37,12 @@ void BM_ReadLinesWithGetline(benchmark::State &state)
     ReadLinesWithGetline(state, ProjectText());
 }
 BENCHMARK(BM_ReadLinesWithGetline)->Unit(benchmark::kMillisecond);
+
+void BM_ReadProjectAgainstGetline(benchmark::State &state)
+{
+    TimeReadsAgainstGetline(state, ProjectText());
+}
+BENCHMARK(BM_ReadProjectAgainstGetline)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_WriteProject(benchmark::State &state)
 {

@@ -37,4 +37,10 @@ void BM_ReadRoomAndWallLinesWithGetline(benchmark::State &state)
 }
 BENCHMARK(BM_ReadRoomAndWallLinesWithGetline)->Unit(benchmark::kMillisecond);
 
+void BM_ReadRoomAndWallKindsAgainstGetline(benchmark::State &state)
+{
+    TimeReadsAgainstGetline(state, ProjectText());
+}
+BENCHMARK(BM_ReadRoomAndWallKindsAgainstGetline)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
