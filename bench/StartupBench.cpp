@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -30,7 +32,11 @@ void BM_StartToMainWindowWithExample(benchmark::State &state)
 {
     QApplication &app = App();
     char dir[] = "/tmp/sonitus-bench-XXXXXX";
-    SetSettingsFilePath(std::string(::mkdtemp(dir)) + "/Sonitus.ini");
+    if (!::mkdtemp(dir)) {
+        state.SkipWithError("no scratch folder for the settings");
+        return;
+    }
+    SetSettingsFilePath(std::string(dir) + "/" + std::string(kSettingsFileName));
     IniWriteInt("PROGRAM", "LANGUAGE", 1);
     IniWriteInt("PROGRAM", "CALCNORM", 1);
     const std::string example = ExamplesFolder() + "Beispielprojekt.son";
@@ -47,6 +53,8 @@ void BM_StartToMainWindowWithExample(benchmark::State &state)
         if (!form.ProjectNode())
             state.SkipWithError("the example project did not open");
     }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_StartToMainWindowWithExample)->Unit(benchmark::kMillisecond);
 
