@@ -25,6 +25,11 @@ enum : int {
     NT_ELEMENT_HTW = 8,
     NT_FOLDER_ROOMSIT = 9,
     NT_ELEMENT_ROOMSIT = 10,
+    // The room situation's navigation nodes take the free codes between its element
+    // and the wall folder, as the wall's follow its element.
+    NT_NAVI_RS_SEPARATING = 11,
+    NT_NAVI_RS_FLANK = 12,
+    NT_NAVI_RS_RESULTS = 13,
     NT_FOLDER_AW = 14,
     NT_ELEMENT_AW = 15,
     NT_NAVI_AW_WALL = 16,

@@ -106,6 +106,26 @@ void TData_Raum::ReadFromList(const std::string &name)
     UpdateNumData();
 }
 
+std::string TData_Raum::NaviCaption(int page)
+{
+    if (page == NaviSeparating)
+        return Text(RaumRowSE_NAME);
+    const int flank = page - NaviFlank1 + 1;
+    if (flank < 1 || flank > 4)
+        return "";
+    const std::string key = "F" + std::to_string(flank);
+    const bool off = Flag(RaumFlankRow(flank, RaumFlankRowCHK));
+    return GetLngText(key) + ": " + (off ? GetLngText("Nonactive flank") : Text(RaumFlankRow(flank, RaumFlankRowName)));
+}
+
+void TData_Raum::AddChildNodes(TProjectNode *node)
+{
+    AddNaviNode(node, NaviCaption(NaviSeparating), NT_NAVI_RS_SEPARATING, NaviSeparating);
+    for (int page = NaviFlank1; page < NaviFlank1 + 4; ++page)
+        AddNaviNode(node, NaviCaption(page), NT_NAVI_RS_FLANK, page);
+    AddNaviNode(node, GetLngText("Results"), NT_NAVI_RS_RESULTS, NaviResults);
+}
+
 void TData_Raum::CloseForm()
 {
     if (OpenForm)
@@ -154,6 +174,8 @@ TElementPtr ReadElementRaum(TProjectNode *node)
         element->UpdateNumData();
     }
     element->ElementNode = node;
+    if (node)
+        element->AddChildNodes(node);
     return element;
 }
 

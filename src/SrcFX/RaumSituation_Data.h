@@ -42,6 +42,15 @@ public:
 
     // Builds the data-item table anew (no control bound).
     void InitDataItems();
+    // Navigation pages of the editor and the element's child nodes that open them.
+    enum : int { NaviSeparating = 100, NaviFlank1 = 101, NaviResults = 105 };
+    // The navigation child nodes below the element's node: separating element,
+    // flanks F1 to F4, results.
+    void AddChildNodes(TProjectNode *node);
+    // The caption of the navigation node of this page: the separating element's name,
+    // "F<n>: " and the flank's name (or "Nonactive flank" when it is switched off);
+    // empty for any other page.
+    std::string NaviCaption(int page);
     // Rebuilds the table and converts every row's text into the numeric twin.
     void UpdateNumData();
 

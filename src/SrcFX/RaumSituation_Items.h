@@ -29,7 +29,10 @@ inline constexpr int RaumRowSE_CHK_KRw = 84;
 inline constexpr int RaumRowSE_C = 90;
 inline constexpr int RaumRowSE_CHK_K_Impact = 497;
 inline constexpr int RaumRowResultRwC = 503;
-inline constexpr int RaumFlankRowCPL = 2; // offset in a flank's rows
+inline constexpr int RaumRowSE_NAME = RaumRowSeparating;
+inline constexpr int RaumFlankRowCHK = 0; // offsets in a flank's rows
+inline constexpr int RaumFlankRowCPL = 2;
+inline constexpr int RaumFlankRowName = 5; // F<n>_NAME
 
 // Where the rows keep their values: a switch in Flag, list/radio/program integers in
 // Int, every typed value in Text. A recalculation compares the texts of the decimal

@@ -350,6 +350,48 @@ TEST_F(RaumSituationData, ExampleProjectRoundTrips)
     EXPECT_FALSE(Modified);
 }
 
+// Below each element of a read project: the separating element, the four flanks and the
+// results, each opening its editor page; a switched-off flank says so.
+TEST_F(RaumSituationData, ElementNodesCarryTheirNavigationNodes)
+{
+    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
+    std::unique_ptr<TProjectNode> project = ReadProjectFile(path);
+    ASSERT_NE(project, nullptr);
+    TProjectNode *node = project->Item(0)->Item(0);
+    auto *e = dynamic_cast<TData_Raum *>(node->Element());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(std::string(e->DataItems[RaumRowSE_NAME].Key), "SE_NAME");
+    struct Expected {
+        int type, page;
+        std::string caption;
+    };
+    std::vector<Expected> expected{{NT_NAVI_RS_SEPARATING, 100, e->Text(RaumRowSE_NAME)}};
+    for (int n = 1; n <= 4; ++n) {
+        const std::string flank = "F" + std::to_string(n);
+        EXPECT_EQ(std::string(e->DataItems[static_cast<std::size_t>(RaumFlankRow(n, RaumFlankRowName))].Key),
+                  flank + "_NAME");
+        EXPECT_EQ(std::string(e->DataItems[static_cast<std::size_t>(RaumFlankRow(n, RaumFlankRowCHK))].Key),
+                  flank + "_CHK");
+        expected.push_back({NT_NAVI_RS_FLANK, 100 + n,
+                            GetLngText(flank) + ": " + e->Text(RaumFlankRow(n, RaumFlankRowName))});
+    }
+    expected.push_back({NT_NAVI_RS_RESULTS, 105, GetLngText("Results")});
+    ASSERT_EQ(node->Count(), 6);
+    for (int i = 0; i < node->Count(); ++i) {
+        TProjectNode *child = node->Item(i);
+        SCOPED_TRACE(child->Text);
+        auto *navi = dynamic_cast<TData_NaviNode *>(child->Element());
+        ASSERT_NE(navi, nullptr);
+        EXPECT_EQ(child->Data()->NodeType, expected[static_cast<std::size_t>(i)].type);
+        EXPECT_EQ(navi->PageCode, expected[static_cast<std::size_t>(i)].page);
+        EXPECT_EQ(child->Text, expected[static_cast<std::size_t>(i)].caption);
+    }
+    EXPECT_NE(expected[1].caption, GetLngText("F1") + ": "); // the example names its flanks
+    e->Flag(RaumFlankRow(2, RaumFlankRowCHK)) = true;
+    EXPECT_EQ(e->NaviCaption(102), GetLngText("F2") + ": " + GetLngText("Nonactive flank"));
+    EXPECT_EQ(e->NaviCaption(105), "");
+}
+
 // The editor's working copy: its rows point into the copy, never into the original.
 TEST_F(RaumSituationData, CopyHasItsOwnTable)
 {
