@@ -10,6 +10,7 @@ int DefaultCalcType = -1;
 int DefaultDirection = -1;
 std::vector<std::string> CheckMessageList;
 bool LimitOpenEditors = true;
+int OpenEditorCountRS = 0;
 bool OpenEditorsMinimised = false;
 std::string InitialFolder;
 std::map<std::string, std::string, std::less<>> HelpPages;

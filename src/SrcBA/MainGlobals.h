@@ -35,6 +35,8 @@ extern std::vector<std::string> CheckMessageList;
 // At most four editors of one kind while set (true at start); the project
 // report clears it while it opens the editors of its elements.
 extern bool LimitOpenEditors;
+// Open room-situation editors (their constructors count up, the destructor down).
+extern int OpenEditorCountRS;
 // Editors and comparison windows created while set open minimised and unshown
 // (false at start; set by the project report). Three names, one flag.
 extern bool OpenEditorsMinimised;

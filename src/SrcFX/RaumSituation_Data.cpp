@@ -7,6 +7,7 @@
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
 #include "SrcFX/InfoLines.h"
+#include "platform/MessageBox.h"
 #include "platform/TForm.h"
 
 namespace {
@@ -76,6 +77,17 @@ void TData_Raum::ConvertRows(bool justChecked)
     // The rows always point into this element; a table kept for the current language
     // only loses its control binding, as a rebuilt one would.
     DropControlBinding(DataItems, UnboundAt);
+}
+
+TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
+{
+    constexpr int kMaxOpenEditors = 4;
+    if (LimitOpenEditors && OpenEditorCountRS >= kMaxOpenEditors) {
+        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
+                      GetLngText("Remark"), MB_ICONWARNING);
+        return nullptr;
+    }
+    return TTreeElement::MakeDialog(owner, node); // the editor itself is not built yet
 }
 
 std::string TData_Raum::GetName()

@@ -27,6 +27,9 @@ public:
 
     void Reserved() override {}
     void Service() override {}
+    // At most four editors are open at a time while LimitOpenEditors holds: beyond that
+    // a box says so and none is made.
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
     std::string GetName() override;
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
     void WriteToList(TLineList &lines, int level) override;

@@ -9,6 +9,7 @@
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/UProjectFile.h"
+#include "platform/MessageBox.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/base/Files.h"
@@ -390,6 +391,34 @@ TEST_F(RaumSituationData, ElementNodesCarryTheirNavigationNodes)
     e->Flag(RaumFlankRow(2, RaumFlankRowCHK)) = true;
     EXPECT_EQ(e->NaviCaption(102), GetLngText("F2") + ": " + GetLngText("Nonactive flank"));
     EXPECT_EQ(e->NaviCaption(105), "");
+}
+
+// A fifth editor is refused with a box while the limit holds.
+TEST_F(RaumSituationData, MakeDialogRefusesAFifthEditorWhileTheLimitHolds)
+{
+    const bool limit = LimitOpenEditors;
+    const int open = OpenEditorCountRS;
+    auto d = std::make_unique<TData_Raum>("x");
+    TMessageBoxScript boxes;
+    LimitOpenEditors = true;
+    OpenEditorCountRS = 4;
+    EXPECT_EQ(d->MakeDialog(nullptr, nullptr), nullptr);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, "Max. 4 " + GetLngTextLines("MSGBOX_NoOpenForms"));
+    EXPECT_EQ(boxes.Last().Caption, GetLngText("Remark"));
+    EXPECT_EQ(boxes.Last().Flags, MB_ICONWARNING);
+    EXPECT_NE(boxes.Last().Text.find("\r\n"), std::string::npos); // the text's lines are lines
+    const std::string refusal = boxes.Last().Text;
+    for (auto [limited, count] : {std::pair{true, 3}, std::pair{false, 9}}) {
+        LimitOpenEditors = limited;
+        OpenEditorCountRS = count;
+        boxes.Clear();
+        d->MakeDialog(nullptr, nullptr);
+        for (const TMessageBoxRecord &box : boxes.Shown())
+            EXPECT_NE(box.Text, refusal) << limited << " " << count;
+    }
+    LimitOpenEditors = limit;
+    OpenEditorCountRS = open;
 }
 
 // The editor's working copy: its rows point into the copy, never into the original.
