@@ -389,8 +389,8 @@ class TCheckedRows {
             return v;
         }
         template <class T> void Store(T v) { std::memcpy(Value, &v, std::min(sizeof(T), sizeof Value)); }
-        // libstdc++ keeps at least 15 characters' room in every string, so the first
-        // 10 bytes can be read at once and the ones past the text masked off.
+        // A string with room for 10 characters has them readable (libstdc++ never keeps
+        // less than 15): they are read at once and the ones past the text masked off.
         bool Holds(const std::string &text) const
         {
             if (Length > sizeof Text || text.size() != Length)
@@ -429,7 +429,6 @@ class TCheckedRows {
     // recalculation meets in all but the edited element.
     bool AllHeld() const;
     const void *StorageOf(TOffset offset) const { return StorageBase + offset; }
-    void *NumberOf(TOffset offset) const { return offset == kNoNumber ? nullptr : NumberBase + offset; }
     void Convert(TDataItems &items, bool compare);
 
     std::vector<TEntry> Entries;   // in row order
