@@ -450,6 +450,18 @@ void DropControlBinding(TDataItems &items, uint64_t &unboundAt);
 // an internal error that ends the program.
 void InitDataTable(const TDataItem &row, int index = 0);
 
+// What a row of this type keeps its value in: a switch a flag, a list, radio or
+// program index an integer, everything else text.
+enum class TValueStorage { Flag, Int, Text };
+constexpr TValueStorage ValueStorageOf(int type)
+{
+    if (type == DIT_CHECK)
+        return TValueStorage::Flag;
+    if (type == DIT_COMBO || type == DIT_RADIO || type == DIT_INT)
+        return TValueStorage::Int;
+    return TValueStorage::Text;
+}
+
 // The text storage of a row of types 5 to 8, or nullptr.
 std::string *ItemString(const TDataItem &row);
 

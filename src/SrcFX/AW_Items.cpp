@@ -384,8 +384,11 @@ template <class TextOf> void BuildAwRows(TDataItems& items, TNumericData_AW& num
 
 TItemText TData_AW::ItemStorage(int row, int type)
 {
-    if (type == DIT_CHECK) return &Switch(row);
-    if (type >= DIT_COMBO && type <= DIT_INT) return &Int(row);
+    switch (ValueStorageOf(type)) {
+    case TValueStorage::Flag: return &Switch(row);
+    case TValueStorage::Int: return &Int(row);
+    case TValueStorage::Text: break;
+    }
     return &Text(row);
 }
 

@@ -289,11 +289,6 @@ std::string Expand(const char *pattern, const std::string &prefix, char flankDig
     return s;
 }
 
-bool IsTextStorage(int type)
-{
-    return type != DIT_CHECK && type != DIT_COMBO && type != DIT_RADIO && type != DIT_INT;
-}
-
 bool IsComparedText(int type)
 {
     return type == DIT_DECIMAL || type == DIT_INTTEXT;
@@ -452,7 +447,7 @@ const TTextSlots &TextSlots()
         s.Slot.fill(-1);
         for (bool compared : {true, false})
             for (std::size_t i = 0; i < RaumItemCount; ++i)
-                if (IsTextStorage(rows[i].Type) && IsComparedText(rows[i].Type) == compared)
+                if (ValueStorageOf(rows[i].Type) == TValueStorage::Text && IsComparedText(rows[i].Type) == compared)
                     s.Slot[i] = static_cast<int16_t>(s.Count++);
         return s;
     }();
@@ -472,10 +467,11 @@ std::size_t TRaumValues::TextSlot(int row)
 
 TItemText TRaumValues::Storage(int row, int type)
 {
-    if (type == DIT_CHECK)
-        return &Flag(row);
-    if (!IsTextStorage(type))
-        return &Int(row);
+    switch (ValueStorageOf(type)) {
+    case TValueStorage::Flag: return &Flag(row);
+    case TValueStorage::Int: return &Int(row);
+    case TValueStorage::Text: break;
+    }
     return &Text(row);
 }
 
