@@ -58,10 +58,10 @@ void BM_CalcAW_Project500Walls(benchmark::State& state)
     std::vector<TNumericData_AW> project;
     for (int n = 0; n < 500; ++n)
         project.push_back(ExampleWall(n));
-    const CALC_AW_ENV_T env{1, 1};
+    const TCalcSettings settings{1, 1};
     for (auto _ : state) {
         for (TNumericData_AW& d : project)
-            CalcAW(d, env);
+            CalcAW(d, settings);
         benchmark::DoNotOptimize(project.data());
         benchmark::ClobberMemory();
     }
@@ -90,8 +90,8 @@ void BM_CalcAW_Project500Walls_AllDistinct(benchmark::State& state)
     std::vector<TNumericData_AW> base;
     for (int n = 0; n < 500; ++n)
         base.push_back(ExampleWall(n));
-    const CALC_AW_ENV_T env{1, 1};
-    CalculateDistinctPasses(state, base, ScaleGeometryAndMasses, [&](TNumericData_AW& d) { CalcAW(d, env); });
+    const TCalcSettings settings{1, 1};
+    CalculateDistinctPasses(state, base, ScaleGeometryAndMasses, [&](TNumericData_AW& d) { CalcAW(d, settings); });
 }
 BENCHMARK(BM_CalcAW_Project500Walls_AllDistinct)->Unit(benchmark::kMillisecond);
 

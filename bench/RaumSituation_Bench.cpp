@@ -57,7 +57,7 @@ void BM_CalcRaumSituation_Wall(benchmark::State &state)
     const TNumericData_Raum in = WallBetweenFlats();
     TNumericData_Raum d = in;
     for (auto _ : state) {
-        CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{1, 1});
+        CalcRaumSituation(d, TCalcSettings{1, 1});
         benchmark::DoNotOptimize(d.RwPrime);
     }
 }
@@ -67,7 +67,7 @@ void BM_CalcRaumSituation_ShiftedFloorSia(benchmark::State &state)
 {
     TNumericData_Raum d = ShiftedFloor();
     for (auto _ : state) {
-        CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{2, 1});
+        CalcRaumSituation(d, TCalcSettings{2, 1});
         benchmark::DoNotOptimize(d.LnwPrime);
     }
 }
@@ -80,7 +80,7 @@ void BM_CalcRaumSituation_500(benchmark::State &state)
         project.push_back(i % 2 ? ShiftedFloor() : WallBetweenFlats());
     for (auto _ : state) {
         for (TNumericData_Raum &d : project)
-            CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{2, 1});
+            CalcRaumSituation(d, TCalcSettings{2, 1});
         benchmark::DoNotOptimize(project.back().RwPrime);
     }
 }
@@ -105,7 +105,7 @@ void BM_CalcRaumSituation_500_AllDistinct(benchmark::State &state)
     for (int i = 0; i < 500; ++i)
         base.push_back(i % 2 ? ShiftedFloor() : WallBetweenFlats());
     CalculateDistinctPasses(state, base, ScaleGeometryAndMasses,
-                            [](TNumericData_Raum &d) { CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{2, 1}); });
+                            [](TNumericData_Raum &d) { CalcRaumSituation(d, TCalcSettings{2, 1}); });
 }
 BENCHMARK(BM_CalcRaumSituation_500_AllDistinct)->Unit(benchmark::kMillisecond);
 

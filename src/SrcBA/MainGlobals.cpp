@@ -15,6 +15,8 @@ bool OpenEditorsMinimised = false;
 std::string InitialFolder;
 std::map<std::string, std::string, std::less<>> HelpPages;
 
+TCalcSettings CurrentCalcSettings() { return TCalcSettings{CalcNorm, LanguageIndex}; }
+
 std::string ExamplesFolder() { return ProgramFile("Examples") + "/"; }
 
 namespace {

@@ -3,6 +3,8 @@
 // live below the main window so that element kinds and calculations can read
 // them without depending on it.
 
+#include "calc/CalcSettings.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,6 +12,9 @@
 
 // Calculation standard in force: 1 DIN EN 12354 / DIN 4109-2, 2 SIA 181.
 extern int CalcNorm;
+
+// The settings every calculation takes: CalcNorm and LanguageIndex as they are now.
+TCalcSettings CurrentCalcSettings();
 
 // Calculation type chosen for the next new element: -1 unset, 0 R'w, 1 R'w + C,
 // 2 R'w + Ctr. The element readers copy 0..2 into RESULT_RwC; New resets it to -1.

@@ -503,7 +503,7 @@ void TData_AW::Calculate(TProjectNode* node)
         return;
     }
     ConvertRows(true); // nothing wrote a text since CheckData
-    CalcAW(nullptr, NumData);
+    CalcAW(NumData, CurrentCalcSettings());
     if (node) CalculateChildren(this, node);
 }
 

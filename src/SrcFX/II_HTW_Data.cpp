@@ -180,7 +180,7 @@ void TData_HTW::Calculate(TProjectNode *node)
         return;
     }
     UpdateNumData();
-    CalcHTW(Numeric, CalcNorm, LanguageIndex);
+    CalcHTW(Numeric, CurrentCalcSettings());
     if (node)
         CalculateChildren(this, node);
 }

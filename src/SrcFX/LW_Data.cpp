@@ -119,7 +119,7 @@ void TData_LW::Calculate(TProjectNode *node)
         return;
     }
     UpdateNumData();
-    CalcLW(Numeric, LanguageIndex);
+    CalcLW(Numeric, CurrentCalcSettings());
     if (node)
         CalculateChildren(this, node);
 }

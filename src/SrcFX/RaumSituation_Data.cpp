@@ -49,9 +49,9 @@ TData_Raum &TData_Raum::operator=(const TData_Raum &other)
     return *this;
 }
 
-RAUM_CALC_SETTINGS_T TData_Raum::CalcSettings()
+TCalcSettings TData_Raum::CalcSettings()
 {
-    return RAUM_CALC_SETTINGS_T{::CalcNorm, LanguageIndex};
+    return CurrentCalcSettings();
 }
 
 void TData_Raum::InitDataItems()

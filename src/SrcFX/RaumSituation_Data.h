@@ -69,7 +69,7 @@ public:
     TProjectNode *ElementNode = nullptr;
 
     // The program's calculation standard (CalcNorm) and language.
-    static RAUM_CALC_SETTINGS_T CalcSettings();
+    static TCalcSettings CalcSettings();
 
 private:
     // UpdateNumData; right after CheckData the rows it passed are not compared again.

@@ -132,7 +132,7 @@ void ResultingValue(TNumericData_AW& d)
     d.RwResultingAW = RoundTo1Decimal(r);
 }
 
-void AssessedValues(TNumericData_AW& d, const CALC_AW_ENV_T& env, long double S)
+void AssessedValues(TNumericData_AW& d, const TCalcSettings& settings, long double S)
 {
     if (!d.CHK_SWF) d.RESULT_SWF = S;
     if (!d.CHK_SG)
@@ -143,7 +143,7 @@ void AssessedValues(TNumericData_AW& d, const CALC_AW_ENV_T& env, long double S)
     d.Cv = 0;
     d.DeD = 0;
     d.DeTot = 0;
-    if (env.CalcNorm == 2) d.Cv = SiaCv(d.R_VOLUME);
+    if (settings.CalcNorm == 2) d.Cv = SiaCv(d.R_VOLUME);
     // A facade without any opaque part, or without a result, is not judged: nothing
     // derived from it may pass for a value.
     if (!IsAvailableLevel(d.RwResultingAW)) {
@@ -155,7 +155,7 @@ void AssessedValues(TNumericData_AW& d, const CALC_AW_ENV_T& env, long double S)
     d.DnTw = 0;
     if (d.R_VOLUME > 0 && S > 0)
         d.DnTw = RoundTo1Decimal(DnTwFromRw(d.RwResultingAW, d.R_VOLUME, S));
-    if (env.CalcNorm == 2) {
+    if (settings.CalcNorm == 2) {
         d.DeTot = RoundTo1Decimal(d.DnTw - d.Cv);
         d.DeD = RoundTo1Decimal(d.DnTw - d.Cv - d.RESULT_VHM);
     }
@@ -212,7 +212,7 @@ long double AWRequiredRw(int roomType, long double outdoorLevel)
     return NotAvailable;
 }
 
-void CalcAWFacadeTotals(TNumericData_AW& d, const CALC_AW_ENV_T& env)
+void CalcAWFacadeTotals(TNumericData_AW& d, const TCalcSettings& settings)
 {
     const long double S = d.FacadeAreaS;
     d.Wall.ElementArea = 0;
@@ -232,7 +232,7 @@ void CalcAWFacadeTotals(TNumericData_AW& d, const CALC_AW_ENV_T& env)
         d.RwResultingAW = NotAvailable;
     else
         ResultingValue(d);
-    AssessedValues(d, env, S);
+    AssessedValues(d, settings, S);
     DirectAndFlankParts(d, S);
     d.RwRequired = d.RESULT_TROOM > 0 ? AWRequiredRw(d.RESULT_TROOM, d.RESULT_La) : NotAvailable;
 }

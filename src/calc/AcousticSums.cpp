@@ -1,6 +1,5 @@
 #include "calc/AcousticSums.h"
 
-#include "SrcBA/LanguageTable.h"
 #include "calc/FunctionMemo.h"
 
 #include <array>
@@ -167,10 +166,4 @@ long double IsValidMasonryCombination(std::string_view /*tag*/, int elementType,
         if (RowAllows(row, mortar, rdkIndex, thicknessIndex))
             return 1.0L;
     return 0.0L;
-}
-
-long double IsValidMasonryCombination(std::string_view tag, int elementType, int wallType,
-                                      int mortar, int rdkIndex, int thicknessIndex)
-{
-    return IsValidMasonryCombination(tag, elementType, wallType, mortar, rdkIndex, thicknessIndex, LanguageIndex);
 }

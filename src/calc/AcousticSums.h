@@ -80,6 +80,3 @@ long double WallDensityFromRDK(int mortar, int rdkIndex);
 long double IsValidMasonryCombination(std::string_view tag, int elementType, int wallType,
                                       int mortar, int rdkIndex, int thicknessIndex,
                                       int languageIndex);
-// The same for the current language (LanguageIndex).
-long double IsValidMasonryCombination(std::string_view tag, int elementType, int wallType,
-                                      int mortar, int rdkIndex, int thicknessIndex);

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "SrcBA/LanguageTable.h"
-#include "SrcBA/MainGlobals.h"
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"
 #include "calc/FunctionMemo.h"
@@ -418,14 +416,14 @@ void FacadeFlanks(TNumericData_AW& d)
 
 } // namespace
 
-void CalcAW(TNumericData_AW& d, const CALC_AW_ENV_T& env)
+void CalcAW(TNumericData_AW& d, const TCalcSettings& settings)
 {
     PrefetchForUpdate(d);
     PrefetchForUpdate(d.Wall.AreaElements);
     PrefetchForUpdate(d.Wall.LineElements);
     PrefetchForUpdate(d.Wall.PointElements);
     ResetComputed(d);
-    MasonryChecks(d, env.LanguageIndex);
+    MasonryChecks(d, settings.LanguageIndex);
     if (!AreasValid(d)) {
         d.Wall.AW_R = NotAvailable;
         return;
@@ -439,15 +437,5 @@ void CalcAW(TNumericData_AW& d, const CALC_AW_ENV_T& env)
     if (!WallAvailable(d.Wall)) return;
     WallAllPaths(d);
     FacadeFlanks(d);
-    CalcAWFacadeTotals(d, env);
-}
-
-CALC_AW_ENV_T CurrentCalcAWEnv()
-{
-    return CALC_AW_ENV_T{CalcNorm, LanguageIndex};
-}
-
-void CalcAW(TForm*, TNumericData_AW& d)
-{
-    CalcAW(d, CurrentCalcAWEnv());
+    CalcAWFacadeTotals(d, settings);
 }

@@ -2,26 +2,16 @@
 // Calculation of one external wall: constructions, linings, junctions, flank paths,
 // facade elements, totals and the requirement, written back into the numeric twin.
 #include "calc/AW_NumericData.h"
-
-// The program-wide settings the calculation depends on.
-struct CALC_AW_ENV_T {
-    int CalcNorm = 1;      // 1 DIN EN 12354, 2 SIA 181
-    int LanguageIndex = 0; // the masonry check refuses some thicknesses below 2
-};
-
-class TForm;
+#include "calc/CalcSettings.h"
 
 // Computes every derived value of `data` in place; never fails. Values that cannot
 // be formed are 999.9 (not available).
-void CalcAW(TNumericData_AW& data, const CALC_AW_ENV_T& env);
-// The same with the program's settings (CalcNorm, LanguageIndex); the form is not used.
-void CalcAW(TForm* form, TNumericData_AW& data);
-CALC_AW_ENV_T CurrentCalcAWEnv();
+void CalcAW(TNumericData_AW& data, const TCalcSettings& settings);
 
 // Closing step: area, line and point elements, opaque remainders, totals, SIA 181
 // values and the required value. Needs RwWallAllPaths, FacadeAreaS and the facade
 // flanks' RDd.
-void CalcAWFacadeTotals(TNumericData_AW& data, const CALC_AW_ENV_T& env);
+void CalcAWFacadeTotals(TNumericData_AW& data, const TCalcSettings& settings);
 
 // Required R'w,ges from the room type (0 none, 1..3) and the outdoor level:
 // 999.9 without a requirement, 888.8 above 50 dB.

@@ -176,13 +176,13 @@ bool HTWSurcharges(int ground, int situation, long double &upper, long double &l
     return false;
 }
 
-void CalcHTW(TNumericData_HTW &d, int calcNorm, int languageIndex)
+void CalcHTW(TNumericData_HTW &d, const TCalcSettings &settings)
 {
     d.mTrGes = 0.0L;
     d.Rw_EG = d.Rw_OG = NotAvailable;
     d.ValidMasonryH1 = d.ValidMasonryH2 = true;
     LeafMasses(d);
-    CheckMasonry(d, languageIndex);
+    CheckMasonry(d, settings.LanguageIndex);
     d.mTrGes = d.MTR1 + d.MTR2;
     RatingRw1(d);
     FlankCorrection(d);
@@ -190,6 +190,6 @@ void CalcHTW(TNumericData_HTW &d, int calcNorm, int languageIndex)
     StoreyRatings(d);
     d.DnTw_EG = StoreyDnTw(d.Rw_EG, d.V1, d.S1);
     d.DnTw_OG = StoreyDnTw(d.Rw_OG, d.V2, d.S2);
-    SiaValues(d, calcNorm);
+    SiaValues(d, settings.CalcNorm);
     Evaluation(d);
 }

@@ -62,7 +62,7 @@ void SetRequirement(N &d, const Requirement &r)
 
 } // namespace
 
-void CalcLW(TNumericData_LW &d, int languageIndex)
+void CalcLW(TNumericData_LW &d, const TCalcSettings &settings)
 {
     if (d.COMP_TYPE < 0)
         return;
@@ -70,6 +70,7 @@ void CalcLW(TNumericData_LW &d, int languageIndex)
     for (const WallFields *w : {&kSW1, &kTRW, &kSW2})
         Mass(d, *w);
 
+    const int languageIndex = settings.LanguageIndex;
     CheckMasonry(d, kSW1, languageIndex);
     if (!d.CHK_noProtection) {
         CheckMasonry(d, kTRW, languageIndex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/CalcSettings.h"
 #include "calc/NumericDataLW.h"
 
 // Walls at a lift shaft without machine room after VDI 2566-2: the area mass of the
@@ -7,6 +8,6 @@
 // SW2, whether each masonry layer is an allowed combination, and the area mass each
 // wall needs in the chosen situation. Compares nothing: a wall meets its requirement
 // when its mass is at least the required one. A record with COMP_TYPE < 0 (never
-// converted) is left unchanged. languageIndex is the language column, which the
-// masonry check reads.
-void CalcLW(TNumericData_LW &data, int languageIndex);
+// converted) is left unchanged. Of the settings only the language counts (the
+// masonry check reads it).
+void CalcLW(TNumericData_LW &data, const TCalcSettings &settings);

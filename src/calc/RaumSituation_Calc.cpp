@@ -588,7 +588,7 @@ void CalcSia(Num &d, long double lnTwWithoutCI, long double ciTerm)
 
 } // namespace
 
-void CalcRaumSituation(TNumericData_Raum &d, const RAUM_CALC_SETTINGS_T &settings)
+void CalcRaumSituation(TNumericData_Raum &d, const TCalcSettings &settings)
 {
     PrefetchForUpdate(d);
     ResetResults(d);

@@ -72,7 +72,7 @@ AW_NUMDATA_AREA_T Window(long double h, long double l, long double rw, int pos =
 
 void Calc(TNumericData_AW& d, int calcNorm)
 {
-    CalcAW(d, CALC_AW_ENV_T{calcNorm, 0});
+    CalcAW(d, TCalcSettings{calcNorm, 0});
 }
 
 void Calc(TNumericData_AW& d)
@@ -678,7 +678,7 @@ TEST(CalcAWFacadeTotals, ElementsTotalsAndSiaValues)
     for (const FacadeCase& c : cases) {
         TNumericData_AW d = Facade();
         c.setup(d);
-        CalcAWFacadeTotals(d, CALC_AW_ENV_T{1, 0});
+        CalcAWFacadeTotals(d, TCalcSettings{1, 0});
         EXPECT_NEAR(D(c.value(d)), D(c.expected), 0.0005) << c.what;
     }
 }
@@ -691,7 +691,7 @@ TEST(CalcAWFacadeTotals, SiaVolumeCorrectionBounds)
     for (const auto& c : cases) {
         TNumericData_AW d = Facade();
         d.R_VOLUME = c.volume;
-        CalcAWFacadeTotals(d, CALC_AW_ENV_T{2, 0});
+        CalcAWFacadeTotals(d, TCalcSettings{2, 0});
         EXPECT_EQ(d.Cv, c.cv) << D(c.volume);
         EXPECT_NEAR(D(d.DeD), D(d.DnTw - c.cv - 2), 1e-9);
         EXPECT_NEAR(D(d.DeTot), D(d.DnTw - c.cv), 1e-9);

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kDIN = 1;
-constexpr int kSIA = 2;
 constexpr int kGerman = 1;
+constexpr TCalcSettings kDIN{1, kGerman};
+constexpr TCalcSettings kSIA{2, kGerman};
 
 double D(long double v) { return static_cast<double>(v); }
 
@@ -38,7 +38,7 @@ TNumericData_HTW WorkedExample()
 TEST(CalcHTW, WorkedExampleUnderSia)
 {
     TNumericData_HTW d = WorkedExample();
-    CalcHTW(d, kSIA, kGerman);
+    CalcHTW(d, kSIA);
     EXPECT_NEAR(D(d.MTR1), 336.0, 1e-9);
     EXPECT_NEAR(D(d.MTR2), 336.0, 1e-9);
     EXPECT_NEAR(D(d.mTrGes), 672.0, 1e-9);
@@ -64,7 +64,7 @@ TEST(CalcHTW, WorkedExampleUnderSia)
 TEST(CalcHTW, WorkedExampleUnderDinHasNoSiaValues)
 {
     TNumericData_HTW d = WorkedExample();
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_NEAR(D(d.Rw_OG), 69.9, 1e-9);
     EXPECT_EQ(d.Cv_OG, 0.0L);
     EXPECT_EQ(d.Did_EG, 0.0L);
@@ -80,7 +80,7 @@ TEST(CalcHTW, NoBasementJointInSituationTwoWithEqualK)
     d.TYP_GROUND = 1; d.TYP_INSTAL = 2; d.CHK_FUGUE = 1;
     d.V1 = d.V2 = 60.0L; d.S1 = d.S2 = 12.0L;
     d.CHK_DIN = 1;
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_NEAR(D(d.mTrGes), 845.6, 1e-9);
     EXPECT_NEAR(D(d.RW1), 64.0, 1e-9);
     EXPECT_EQ(d.K_H1, d.K_H2);
@@ -106,12 +106,12 @@ TEST(CalcHTW, EqualKTakesTheMeanOfHouseTwo)
     d.MTR1 = 400.0L; d.MTR2 = 800.0L;
     d.F1H1_M = 200.0L;
     d.F1H2_M = 400.0L;
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_EQ(d.K_H1, d.K_H2);
     EXPECT_EQ(d.MFM, 400.0L);
 
     d.F1H2_M = 500.0L;  // house 1 now has the larger K
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_GT(d.K_H1, d.K_H2);
     EXPECT_EQ(d.MFM, 200.0L);
 }
@@ -121,7 +121,7 @@ TEST(CalcHTW, NewElementGivesMarkersAndNoDnTw)
     TNumericData_HTW d;
     d.L2_WALLTYP = d.L3_WALLTYP = 6;
     d.C = -2.0L; d.Ctr = -8.0L; d.VHM = 2.0L;
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_EQ(d.MTR1, 0.0L);
     EXPECT_EQ(d.mTrGes, 0.0L);
     EXPECT_NEAR(D(d.RW1), 999.9, 1e-9);
@@ -153,7 +153,7 @@ TEST(CalcHTW, SurchargesByGroundSituationAndJoint)
     for (const SurchargeCase &c : cases) {
         TNumericData_HTW d = WorkedExample();
         d.TYP_GROUND = c.ground; d.TYP_INSTAL = c.situation; d.CHK_FUGUE = c.joint;
-        CalcHTW(d, kDIN, kGerman);
+        CalcHTW(d, kDIN);
         EXPECT_EQ(d.DRWTROG, c.upper) << c.ground << "/" << c.situation << "/" << c.joint;
         EXPECT_EQ(d.DRWTREG, c.lower) << c.ground << "/" << c.situation << "/" << c.joint;
         // Only a building with basement in situation 1 drops the flank correction.
@@ -169,8 +169,8 @@ TEST(CalcHTW, UnlistedCombinationSetsNoSurchargeAndAddsNoBonus)
         TNumericData_HTW d = WorkedExample();
         d.TYP_GROUND = ground; d.TYP_INSTAL = situation; d.CHK_FUGUE = 1;
         d.DRWTROG = 7.0L; d.DRWTREG = 4.0L;
-        CalcHTW(d, kDIN, kGerman);
-        CalcHTW(d, kDIN, kGerman);  // printing runs the calculation twice on one record
+        CalcHTW(d, kDIN);
+        CalcHTW(d, kDIN);  // printing runs the calculation twice on one record
         EXPECT_EQ(d.DRWTROG, 7.0L);
         EXPECT_EQ(d.DRWTREG, 4.0L);
         long double upper = 0, lower = 0;
@@ -186,7 +186,7 @@ TEST(CalcHTW, UserValuesAreKept)
     d.CHK_DRWTROG = 1; d.DRWTROG = 10.0L;  // the joint bonus leaves it alone
     d.CHK_FUGUE = 1;
     d.CHK_MTR1 = 1; d.MTR1 = 500.0L;
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_NEAR(D(d.RW1), 61.3, 1e-9);
     EXPECT_EQ(d.K, 1.27L);
     EXPECT_EQ(d.MFM, 0.0L);  // K typed and the mean not: no mean is computed
@@ -201,7 +201,7 @@ TEST(CalcHTW, TypedMeanFlankMassServesBothHouses)
 {
     TNumericData_HTW d = WorkedExample();
     d.CHK_MFM = 1; d.MFM = 336.0L;
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_NEAR(D(d.K_H1), 0.6, 1e-9);
     EXPECT_NEAR(D(d.K_H2), 0.6, 1e-9);
     EXPECT_EQ(d.MFM, 336.0L);
@@ -212,13 +212,13 @@ TEST(CalcHTW, OwnRecommendationAndEvaluationSwitches)
     TNumericData_HTW d = WorkedExample();
     d.CHK_DIN = 1; d.CHK_RW_USER = 1;
     d.RW_USER_EG = 666.0L; d.RW_USER_OG = 666.1L;
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_EQ(d.RecUser_EG, 666.0L);
     EXPECT_NEAR(D(d.RecUser_OG), 999.9, 1e-9);
     EXPECT_NEAR(D(d.RW_USER_OG), 999.9, 1e-9);
 
     d.CHK_DIN = 0;  // no evaluation at all, whatever CHK_RW_USER says
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_NEAR(D(d.ReqDIN_EG), 999.9, 1e-9);
     EXPECT_NEAR(D(d.RecUser_EG), 999.9, 1e-9);
 }
@@ -229,7 +229,7 @@ TEST(CalcHTW, MasonryFlagsOnlyForLeavesWithMass)
     d.L2_WALLTYP = 0; d.L2_MORTARTYP = 2;  // maker's masonry with lightweight mortar: not allowed
     d.L3_WALLTYP = 0; d.L3_MORTARTYP = 2;
     d.L3_D = d.L4_D = 0.0L;                // house 2 has no leaf
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_EQ(d.ValidMasonryH1, 0);
     EXPECT_EQ(d.ValidMasonryH2, 1);
 }
@@ -239,7 +239,7 @@ TEST(CalcHTW, UpperStoreyWithoutLeafMassHasNoDnTw)
 {
     TNumericData_HTW d;
     d.V1 = 50.0L; d.S1 = 10.0L; d.V2 = 250.0L; d.S2 = 20.0L;
-    CalcHTW(d, kSIA, kGerman);
+    CalcHTW(d, kSIA);
     EXPECT_GE(d.Rw_OG, 999.9L);
     EXPECT_EQ(d.DnTw_OG, 0.0L);
     EXPECT_EQ(d.DnTw_EG, 0.0L);
@@ -250,7 +250,7 @@ TEST(CalcHTW, MissingDnTwGivesNoNegativeDid)
     TNumericData_HTW d = WorkedExample();
     d.V1 = 0.0L;  // lower storey without volume
     d.S2 = 0.0L;  // upper storey without area
-    CalcHTW(d, kSIA, kGerman);
+    CalcHTW(d, kSIA);
     EXPECT_EQ(d.DnTw_EG, 0.0L);
     EXPECT_EQ(d.DnTw_OG, 0.0L);
     EXPECT_EQ(d.Did_EG, 0.0L);
@@ -264,7 +264,7 @@ TEST(CalcHTW, EmptySpectrumTermMakesTheRatingUnavailable)
         TNumericData_HTW d = WorkedExample();
         d.RESULT_RwC = rating;
         (rating == 1 ? d.C : d.Ctr) = EmptyDecimalValue;  // the number of an empty text
-        CalcHTW(d, kSIA, kGerman);
+        CalcHTW(d, kSIA);
         EXPECT_NEAR(D(d.Rw_EG), 999.9, 1e-9) << rating;
         EXPECT_NEAR(D(d.Rw_OG), 999.9, 1e-9) << rating;
         EXPECT_EQ(d.DnTw_EG, 0.0L);
@@ -273,7 +273,7 @@ TEST(CalcHTW, EmptySpectrumTermMakesTheRatingUnavailable)
     TNumericData_HTW d = WorkedExample();
     d.RESULT_RwC = 0;
     d.C = EmptyDecimalValue;  // not asked for: no effect
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_NEAR(D(d.Rw_EG), 67.2, 1e-9);
 }
 
@@ -282,7 +282,7 @@ TEST(CalcHTW, NegativeTermNeverTurnsAMissingRatingIntoAValue)
     TNumericData_HTW d;  // no leaf mass
     d.RESULT_RwC = 2; d.Ctr = -8.0L;
     d.V1 = 10.0L; d.S1 = 40.0L; d.V2 = 10.0L; d.S2 = 40.0L;
-    CalcHTW(d, kDIN, kGerman);
+    CalcHTW(d, kDIN);
     EXPECT_GE(d.Rw_EG, 999.9L);
     EXPECT_GE(d.Rw_OG, 999.9L);
     EXPECT_EQ(d.DnTw_EG, 0.0L);
@@ -295,7 +295,7 @@ TEST(CalcHTW, ResultsStayFinite)
     d.L2_D = d.L3_D = 0.0L; d.L1_D = d.L4_D = 0.0L;
     d.F1H1_M = 0.0L; d.F2H1_M = 0.0L;
     d.V1 = d.S1 = d.V2 = d.S2 = 0.0L;
-    CalcHTW(d, kSIA, kGerman);
+    CalcHTW(d, kSIA);
     for (long double v : {d.RW1, d.K, d.K_H1, d.Rw_EG, d.Rw_OG, d.DnTw_EG, d.DnTw_OG, d.Did_EG,
                           d.Did_OG, d.MFM})
         EXPECT_TRUE(std::isfinite(v));

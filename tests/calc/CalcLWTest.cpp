@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kGerman = 1;
+constexpr TCalcSettings kGerman{1, 1};
 
 double D(long double v) { return static_cast<double>(v); }
 

@@ -81,7 +81,7 @@ TNumericData_Raum ImpactFloor()
 
 TNumericData_Raum Calculated(TNumericData_Raum d, int calcNorm = 1)
 {
-    CalcRaumSituation(d, RAUM_CALC_SETTINGS_T{calcNorm, 1});
+    CalcRaumSituation(d, TCalcSettings{calcNorm, 1});
     return d;
 }
 
