@@ -1,5 +1,6 @@
 #include "SrcBA/UProjectData.h"
 
+#include "SrcBA/DataItemRows.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/UProject.h"
 #include "SrcBA/UProjectFile.h"

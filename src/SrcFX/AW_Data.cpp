@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "SrcBA/ExprEval.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -239,6 +240,16 @@ long double Decimal(const std::string& text)
     return TextToFloatDef(Trim(text), 0);
 }
 
+// A checked decimal as its check read it: a plain number or an expression.
+long double CheckedDecimal(const std::string& text)
+{
+    try {
+        return StrToFloatExpr(text);
+    } catch (const ExprError&) {
+        return 0;
+    }
+}
+
 int Integer(const std::string& text)
 {
     return TextToIntDef(Trim(text), 0);
@@ -246,7 +257,7 @@ int Integer(const std::string& text)
 
 long double Term(const std::string& text)
 {
-    return Trim(text).empty() ? AW_EmptyTerm : Decimal(text);
+    return Trim(text).empty() ? AW_EmptyTerm : CheckedDecimal(text);
 }
 
 // Whether the field passes its check for sure, without a message (a plain number within
@@ -276,42 +287,25 @@ template <class T, class N> N ConvertElement(const SubKind<T, N>& kind, const T&
         if (c.Test == Check::Int)
             numbers.*c.Twin.Integer = Integer(text);
         else
-            numbers.*c.Twin.Decimal = c.Test == Check::OptionalDecimal ? Term(text) : Decimal(text);
+            numbers.*c.Twin.Decimal = c.Test == Check::OptionalDecimal ? Term(text) : CheckedDecimal(text);
     }
     for (const FieldNumber<T, N>& u : kind.Unchecked) ConvertUnchecked(u.Twin, e.*u.Member, numbers);
     return numbers;
 }
 
-// Whether the memo entry holds the element's texts, every one that is checked or converted.
+// The checks of one element.
 template <class T, class N>
-bool Holds(const SubKind<T, N>& kind, const TCheckedFacadeElement<T, N>& m, const T& e)
-{
-    if (!m.Held) return false;
-    for (const FieldCheck<T, N>& c : kind.Checks)
-        if (m.Texts.*c.Member != e.*c.Member) return false;
-    for (const FieldNumber<T, N>& u : kind.Unchecked)
-        if (m.Texts.*u.Member != e.*u.Member) return false;
-    return true;
-}
-
-// The checks of one element; true when every field passed for sure (numbers are then
-// its conversion).
-template <class T, class N>
-bool CheckElement(const SubKind<T, N>& kind, const T& e, size_t n, std::string& label, N& numbers,
-                  bool& valid, std::vector<std::string>& messages)
+void CheckElement(const SubKind<T, N>& kind, const T& e, size_t n, std::string& label, bool& valid,
+                  std::vector<std::string>& messages)
 {
     const std::vector<FieldBounds>& bounds = BoundsOf(kind);
-    bool passed = true;
+    N numbers;
     for (size_t k = 0; k < kind.Checks.size(); ++k) {
         const FieldCheck<T, N>& c = kind.Checks[k];
         const FieldBounds& b = bounds[k];
         const std::string& text = e.*c.Member;
-        if (c.Test == Check::OptionalDecimal && Trim(text).empty()) {
-            numbers.*c.Twin.Decimal = AW_EmptyTerm;
-            continue;
-        }
+        if (c.Test == Check::OptionalDecimal && Trim(text).empty()) continue;
         if (FieldPasses(c, text, b, numbers)) continue;
-        passed = false;
         if (label.empty()) label = GetLngText(kind.LabelKey);
         const std::string name = label + std::to_string(n + 1) + c.Suffix;
         if (c.Test == Check::Int)
@@ -319,43 +313,21 @@ bool CheckElement(const SubKind<T, N>& kind, const T& e, size_t n, std::string& 
         else
             CheckFloatInput(valid, text, messages, name, b.Max, b.Min);
     }
-    return passed;
 }
 
-// An element whose texts the memo holds passed its checks with them; any other is
-// checked, and remembered with its numbers when every field passed for sure.
 template <class T, class N>
-void CheckSubElements(const SubKind<T, N>& kind, const std::vector<T>& list,
-                      std::vector<TCheckedFacadeElement<T, N>>& memo, bool& valid,
+void CheckSubElements(const SubKind<T, N>& kind, const std::vector<T>& list, bool& valid,
                       std::vector<std::string>& messages)
 {
-    memo.resize(list.size());
     std::string label; // the language text, looked up for the first message
-    for (size_t n = 0; n < list.size(); ++n) {
-        TCheckedFacadeElement<T, N>& m = memo[n];
-        if (Holds(kind, m, list[n])) continue;
-        m.Held = false;
-        N numbers;
-        if (!CheckElement(kind, list[n], n, label, numbers, valid, messages)) continue;
-        for (const FieldNumber<T, N>& u : kind.Unchecked)
-            ConvertUnchecked(u.Twin, list[n].*u.Member, numbers);
-        m.Texts = list[n];
-        m.Numbers = numbers;
-        m.Held = true;
-    }
+    for (size_t n = 0; n < list.size(); ++n) CheckElement(kind, list[n], n, label, valid, messages);
 }
 
-// justChecked: no text was written since CheckSubElements, so a held entry is current.
 template <class T, class N>
-void ConvertSubElements(const SubKind<T, N>& kind, const std::vector<T>& list,
-                        const std::vector<TCheckedFacadeElement<T, N>>& memo, bool justChecked,
-                        std::vector<N>& out)
+void ConvertSubElements(const SubKind<T, N>& kind, const std::vector<T>& list, std::vector<N>& out)
 {
     out.clear();
-    for (size_t n = 0; n < list.size(); ++n) {
-        const bool held = n < memo.size() && (justChecked ? memo[n].Held : Holds(kind, memo[n], list[n]));
-        out.push_back(held ? memo[n].Numbers : ConvertElement(kind, list[n]));
-    }
+    for (const T& e : list) out.push_back(ConvertElement(kind, e));
 }
 
 // Under R'w + C or R'w + Ctr every element needs the term the mode adds.
@@ -377,7 +349,7 @@ void CheckTermsOfMode(const SubKind<T, N>& kind, const std::vector<T>& list, int
 
 } // namespace
 
-TData_AW::TData_AW(std::string objectName) : ObjectName(std::move(objectName))
+TData_AW::TData_AW(std::string objectName) : Values(AwRows().Layout()), ObjectName(std::move(objectName))
 {
     HasDialog = 1;
     InitDataItems();
@@ -385,8 +357,8 @@ TData_AW::TData_AW(std::string objectName) : ObjectName(std::move(objectName))
 
 TData_AW::TData_AW(const TData_AW& other)
     : TTreeElement(other), AreaElements(other.AreaElements), LineElements(other.LineElements),
-      PointElements(other.PointElements), NumData(other.NumData), ElementNode(other.ElementNode),
-      ObjectName(other.ObjectName), Switches(other.Switches), Ints(other.Ints), Texts(other.Texts)
+      PointElements(other.PointElements), Values(other.Values), NumData(other.NumData),
+      ElementNode(other.ElementNode), ObjectName(other.ObjectName)
 {
     InitDataItems();
 }
@@ -398,12 +370,11 @@ TData_AW& TData_AW::operator=(const TData_AW& other)
     AreaElements = other.AreaElements;
     LineElements = other.LineElements;
     PointElements = other.PointElements;
+    Values = other.Values;
     NumData = other.NumData;
     ElementNode = other.ElementNode;
     ObjectName = other.ObjectName;
-    Switches = other.Switches;
-    Ints = other.Ints;
-    Texts = other.Texts;
+    LastCalculation.Forget();
     InitDataItems();
     return *this;
 }
@@ -434,43 +405,36 @@ void TData_AW::ReadFromList(const std::string&)
 
 void TData_AW::UpdateNumData()
 {
-    ConvertRows(false);
-}
-
-void TData_AW::ConvertRows(bool justChecked)
-{
-    if (ItemsLanguage != LanguageIndex || DataItems.size() != AWRow::Count + 1) InitDataItems();
-    if (justChecked)
-        CheckedRows.TextToValuesAsChecked(DataItems);
+    if (ItemsLanguage != LanguageIndex || DataItems.size() != AWRow::Count + 1)
+        InitDataItems();
     else
-        CheckedRows.TextToValues(DataItems);
-    // The rows always point into this element; a table kept for the current language
-    // only loses its control binding, as a rebuilt one would.
-    DropControlBinding(DataItems, UnboundAt);
+        UnbindControls(DataItems);
+    TDataIO::TextToValues(DataItems);
     AW_NUMDATA_TRENNBAUTEIL_T& w = NumData.Wall;
-    ConvertSubElements(kAreaKind, AreaElements, CheckedFacade.Areas, justChecked, w.AreaElements);
-    ConvertSubElements(kLineKind, LineElements, CheckedFacade.Lines, justChecked, w.LineElements);
-    ConvertSubElements(kPointKind, PointElements, CheckedFacade.Points, justChecked, w.PointElements);
+    ConvertSubElements(kAreaKind, AreaElements, w.AreaElements);
+    ConvertSubElements(kLineKind, LineElements, w.LineElements);
+    ConvertSubElements(kPointKind, PointElements, w.PointElements);
+    LastCalculation.Forget(); // the twin holds the texts' numbers, not the results
 }
 
 void TData_AW::CheckAreaElements(bool& valid, std::vector<std::string>& messages)
 {
-    CheckSubElements(kAreaKind, AreaElements, CheckedFacade.Areas, valid, messages);
+    CheckSubElements(kAreaKind, AreaElements, valid, messages);
 }
 
 void TData_AW::CheckLineElements(bool& valid, std::vector<std::string>& messages)
 {
-    CheckSubElements(kLineKind, LineElements, CheckedFacade.Lines, valid, messages);
+    CheckSubElements(kLineKind, LineElements, valid, messages);
 }
 
 void TData_AW::CheckPointElements(bool& valid, std::vector<std::string>& messages)
 {
-    CheckSubElements(kPointKind, PointElements, CheckedFacade.Points, valid, messages);
+    CheckSubElements(kPointKind, PointElements, valid, messages);
 }
 
 void TData_AW::CheckData(bool& valid, std::vector<std::string>& messages)
 {
-    CheckedRows.CheckRanges(DataItems, valid, messages);
+    TDataIO::CheckRanges(DataItems, valid, messages);
     CheckAreaElements(valid, messages);
     CheckLineElements(valid, messages);
     CheckPointElements(valid, messages);
@@ -494,16 +458,30 @@ bool TData_AW::DialogValidData(std::vector<std::string>& messages, TForm* form)
 
 void TData_AW::Calculate(TProjectNode* node)
 {
-    CheckMessageList.clear();
-    CheckMessageList.push_back(GetLngText("External wall") + ": " + GetName());
-    bool valid = true;
-    CheckData(valid, CheckMessageList);
-    if (!valid) {
-        AddInfoLinesAW("        ", CheckMessageList);
-        return;
+    const TCalcSettings settings = CurrentCalcSettings();
+    if (LastCalculation.Holds(settings, DataItems, Values, AreaElements, LineElements, PointElements)) {
+        CheckMessageList = LastCalculation.CheckMessages();
+        if (!LastCalculation.Valid()) {
+            AddInfoLinesAW("        ", CheckMessageList);
+            return;
+        }
+    } else {
+        CheckMessageList.clear();
+        CheckMessageList.push_back(GetLngText("External wall") + ": " + GetName());
+        bool valid = true;
+        CheckData(valid, CheckMessageList);
+        if (!valid) {
+            LastCalculation.Remember(settings, DataItems, false, CheckMessageList, Values, AreaElements, LineElements,
+                                     PointElements);
+            AddInfoLinesAW("        ", CheckMessageList);
+            return;
+        }
+        UpdateNumData();
+        CalcAW(NumData, settings);
+        ++Runs;
+        LastCalculation.Remember(settings, DataItems, true, CheckMessageList, Values, AreaElements, LineElements,
+                                 PointElements);
     }
-    ConvertRows(true); // nothing wrote a text since CheckData
-    CalcAW(NumData, CurrentCalcSettings());
     if (node) CalculateChildren(this, node);
 }
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "SrcBA/DataItemRows.h"
+#include "SrcBA/ElementValues.h"
+#include "SrcBA/LastCalculation.h"
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "calc/AW_NumericData.h"
@@ -14,47 +17,19 @@
 // One area element (window, door): texts as typed, C and Ctr may be empty.
 struct T_AW_Area {
     std::string Name, H, L, hy, lz, Rw, C, Ctr, Color, Alpha, Pos;
+    bool operator==(const T_AW_Area &) const = default;
 };
 
 // One line element (roller-shutter box, joint).
 struct T_AW_Line {
     std::string Name, L, hy, lz, Llab, Dnelabw, C, Ctr, Color, Pos;
+    bool operator==(const T_AW_Line &) const = default;
 };
 
 // One point element (ventilator).
 struct T_AW_Point {
     std::string Name, hy, lz, Count, Dnew, C, Ctr, Color, Pos;
-};
-
-// A facade element's texts as they last passed their checks, and their numbers.
-template <class T, class N> struct TCheckedFacadeElement {
-    bool Held = false; // false: remembers nothing
-    T Texts;
-    N Numbers;
-};
-
-// What a wall's facade elements held when they were last checked valid, by position:
-// a check takes an element whose texts are unchanged as valid, and the conversion
-// takes its numbers, without reading it (both depend on its texts only). The texts are
-// compared as they stand; an element that failed its check is never remembered. A copy
-// starts empty.
-struct TCheckedFacade {
-    TCheckedFacade() = default;
-    TCheckedFacade(const TCheckedFacade&) {}
-    TCheckedFacade& operator=(const TCheckedFacade&)
-    {
-        Clear();
-        return *this;
-    }
-    void Clear()
-    {
-        Areas.clear();
-        Lines.clear();
-        Points.clear();
-    }
-    std::vector<TCheckedFacadeElement<T_AW_Area, AW_NUMDATA_AREA_T>> Areas;
-    std::vector<TCheckedFacadeElement<T_AW_Line, AW_NUMDATA_LINE_T>> Lines;
-    std::vector<TCheckedFacadeElement<T_AW_Point, AW_NUMDATA_POINT_T>> Points;
+    bool operator==(const T_AW_Point &) const = default;
 };
 
 // Rows of the data-item table that code addresses by position.
@@ -76,10 +51,13 @@ constexpr int OfFlank(int flank1Row, int flank)
 }
 } // namespace AWRow
 
+// The external wall's rows, built once per language, and its value layout.
+TKindRows<TNumericData_AW>& AwRows();
+
 class TData_AW : public TTreeElement {
   public:
     explicit TData_AW(std::string objectName = "");
-    // A copy gets its own table, bound to its own texts.
+    // A copy gets its own table, bound to its own values.
     TData_AW(const TData_AW& other);
     TData_AW& operator=(const TData_AW& other);
 
@@ -100,13 +78,17 @@ class TData_AW : public TTreeElement {
     void ReadFromList(const std::string& name) override;
     void CloseForm() override {}
     void ChildrenChanged() override {}
+    // Check, convert, calculate; inputs unchanged since the last calculation replay
+    // its verdict and messages.
     void Calculate(TProjectNode* node) override;
+    // How often the element went the whole way (check, conversion, calculation).
+    int CalculationRuns() const { return Runs; }
 
     // The table, copied from a per-language prototype and bound to this element.
     void InitDataItems();
     // The same table made row by row (what the prototype is made of).
     void BuildDataItemRows(TDataItems& items);
-    // Converts every text and element into the numeric twin; the table is rebuilt
+    // Converts every text and element into the numeric twin; the table is built anew
     // only when the language changed since it was built.
     void UpdateNumData();
     void AddChildNodes(TProjectNode* node);
@@ -114,15 +96,16 @@ class TData_AW : public TTreeElement {
     void CheckLineElements(bool& valid, std::vector<std::string>& messages);
     void CheckPointElements(bool& valid, std::vector<std::string>& messages);
 
-    // The stored value of a row by its type (1: Switch, 2..4: Int, 5..8: Text).
-    std::string& Text(int row) { return Texts[TextSlot(row)]; }
-    const std::string& Text(int row) const { return Texts[TextSlot(row)]; }
-    int& Int(int row) { return Ints[row]; }
-    bool& Switch(int row) { return Switches[row]; }
+    // The stored value of a row by position.
+    std::string& Text(int row) { return Values.Text(row); }
+    const std::string& Text(int row) const { return Values.Text(row); }
+    int& Int(int row) { return Values.Int(row); }
+    bool& Flag(int row) { return Values.Flag(row); }
 
     std::vector<T_AW_Area> AreaElements;
     std::vector<T_AW_Line> LineElements;
     std::vector<T_AW_Point> PointElements;
+    TElementValues Values;
     TDataItems DataItems;
     TNumericData_AW NumData;
     TProjectNode* ElementNode = nullptr;
@@ -130,21 +113,9 @@ class TData_AW : public TTreeElement {
 
   private:
     int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
-    TCheckedRows CheckedRows; // of DataItems; cleared whenever the table is built
-    TCheckedFacade CheckedFacade; // of the facade elements; cleared with CheckedRows
-    uint64_t UnboundAt = 0;                 // for DropControlBinding
-    // The storage of a row of this type.
-    TItemText ItemStorage(int row, int type);
-    // UpdateNumData; justChecked: no text was written since CheckData.
-    void ConvertRows(bool justChecked);
-    // Rows AW_AREAS, AW_LINES and AW_POINTS share one text.
-    static int TextSlot(int row)
-    {
-        return row == AWRow::AW_LINES || row == AWRow::AW_POINTS ? AWRow::AW_AREAS : row;
-    }
-    std::array<bool, AWRow::Count> Switches{};
-    std::array<int, AWRow::Count> Ints{};
-    std::array<std::string, AWRow::Count> Texts;
+    TLastCalculation<TElementValues, std::vector<T_AW_Area>, std::vector<T_AW_Line>, std::vector<T_AW_Point>>
+        LastCalculation;
+    int Runs = 0;
 };
 
 // Element reader of the external-wall folder kind; the cursor stands on FLAGS.

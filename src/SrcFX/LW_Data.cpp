@@ -15,92 +15,132 @@ namespace {
 
 constexpr const char *kBlock = "ELEMENT_LW";
 
-using Row = TDataItemDef<TData_LW, TNumericData_LW>;
 
 // The rows in file order; layer 2 of each wall is the masonry layer with its codes.
-const Row kRows[] = {
-    {"NAME", "LW: Name", DIT_TEXT, LngDefault("LW_ComponentName"), "?", "?", &TData_LW::NAME, {}, CK_EDIT},
-    {"SELECT", "LW: Sel.", DIT_INT, "0", "0", "12", &TData_LW::SELECT, &TNumericData_LW::SELECT, CK_NONE},
-    {"COMP_TYPE", "Component-Type", DIT_RADIO, "0", "0", "5", &TData_LW::COMP_TYPE, &TNumericData_LW::COMP_TYPE, CK_RADIOGROUP},
-    {"REM", "LW: Remarks", DIT_MEMO, "", "?", "?", &TData_LW::REM, {}, CK_MEMO},
-    {"IMG_PATH", "LW: Image name/path", DIT_TEXT, "", "?", "?", &TData_LW::IMG_PATH, {}, CK_EDIT},
-    {"Lift_Situation", "Lift-Situation", DIT_RADIO, "0", "0", "2", &TData_LW::Lift_Situation, &TNumericData_LW::Lift_Situation, CK_RADIOGROUP},
-    {"CHK_noProtection", "Chk noProtection", DIT_CHECK, "0", "0", "1", &TData_LW::CHK_noProtection, &TNumericData_LW::CHK_noProtection, CK_CHECKBOX},
-    {"chk_GraficON", "Grafic: ON/OFF", DIT_CHECK, "1", "0", "1", &TData_LW::chk_GraficON, &TNumericData_LW::chk_GraficON, CK_CHECKBOX},
-    {"SW1_L1_NAME", "SW1: Layer 1, Name", DIT_TEXT, LngDefault("Layer 1"), "?", "?", &TData_LW::SW1_L1_NAME, {}, CK_GRIDCELL, 0, 1, 0},
-    {"SW1_L1_D", "SW1: Layer 1, d", DIT_DECIMAL, "0.0", "0.0", "1.0", &TData_LW::SW1_L1_D, &TNumericData_LW::SW1_L1_D, CK_GRIDCELL, 1, 1, 0},
-    {"SW1_L1_R", "SLW1: Layer 1, r", DIT_DECIMAL, "0.0", "0.0", "9999.9", &TData_LW::SW1_L1_R, &TNumericData_LW::SW1_L1_R, CK_GRIDCELL, 2, 1, 0},
-    {"SW1_L2_NAME", "SW1: Layer 2, Name", DIT_TEXT, LngDefault("Wall_Maker"), "?", "?", &TData_LW::SW1_L2_NAME, {}, CK_GRIDCELL, 0, 2, 0},
-    {"SW1_L2_D", "SLW1: Layer 2, d", DIT_DECIMAL, "0.3", "0.0", "1.0", &TData_LW::SW1_L2_D, &TNumericData_LW::SW1_L2_D, CK_GRIDCELL, 1, 2, 0},
-    {"SW1_L2_R", "SLW1: Layer 2, r", DIT_DECIMAL, "1720", "0.0", "9999.9", &TData_LW::SW1_L2_R, &TNumericData_LW::SW1_L2_R, CK_GRIDCELL, 2, 2, 0},
-    {"SW1_L2_RDK", "SLW1: Layer 2, RDK", DIT_DECIMAL, "1.8", "0.0", "10.0", &TData_LW::SW1_L2_RDK, &TNumericData_LW::SW1_L2_RDK, CK_GRIDCELL, 3, 2, 0},
-    {"SW1_L2_WALLTYP", "SW1: L2 Wall-Index", DIT_INTTEXT, "0", "-1", "50", &TData_LW::SW1_L2_WALLTYP, &TNumericData_LW::SW1_L2_WALLTYP, CK_GRIDCELL, 4, 2, 0},
-    {"SW1_L2_MORTARTYP", "SW1: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", &TData_LW::SW1_L2_MORTARTYP, &TNumericData_LW::SW1_L2_MORTARTYP, CK_GRIDCELL, 5, 2, 0},
-    {"SW1_L2_DTYP", "SW1: L2 Thicknes-Index", DIT_INTTEXT, "11", "-1", "50", &TData_LW::SW1_L2_DTYP, &TNumericData_LW::SW1_L2_DTYP, CK_GRIDCELL, 6, 2, 0},
-    {"SW1_L2_RDKTYP", "SW1: L2 RDK-Typ", DIT_INTTEXT, "14", "-1", "50", &TData_LW::SW1_L2_RDKTYP, &TNumericData_LW::SW1_L2_RDKTYP, CK_GRIDCELL, 7, 2, 0},
-    {"SW1_L3_NAME", "SW1: Layer 3, Name", DIT_TEXT, LngDefault("Layer 3"), "?", "?", &TData_LW::SW1_L3_NAME, {}, CK_GRIDCELL, 0, 3, 0},
-    {"SW1_L3_D", "SW1: Layer 3, d", DIT_DECIMAL, "0.0", "0.0", "1.0", &TData_LW::SW1_L3_D, &TNumericData_LW::SW1_L3_D, CK_GRIDCELL, 1, 3, 0},
-    {"SW1_L3_R", "SW1: Layer 3, rho", DIT_DECIMAL, "0.0", "0.0", "9999.9", &TData_LW::SW1_L3_R, &TNumericData_LW::SW1_L3_R, CK_GRIDCELL, 2, 3, 0},
-    {"TRW_L1_NAME", "TRW: Layer 1, Name", DIT_TEXT, LngDefault("Layer 1"), "?", "?", &TData_LW::TRW_L1_NAME, {}, CK_GRIDCELL, 0, 1, 0},
-    {"TRW_L1_D", "TRW: Layer 1, d", DIT_DECIMAL, "0.0", "0.0", "1.0", &TData_LW::TRW_L1_D, &TNumericData_LW::TRW_L1_D, CK_GRIDCELL, 1, 1, 0},
-    {"TRW_L1_R", "TRW: Layer 1, r", DIT_DECIMAL, "0.0", "0.0", "9999.9", &TData_LW::TRW_L1_R, &TNumericData_LW::TRW_L1_R, CK_GRIDCELL, 2, 1, 0},
-    {"TRW_L2_NAME", "TRW: Layer 2, Name", DIT_TEXT, LngDefault("Wall_Maker"), "?", "?", &TData_LW::TRW_L2_NAME, {}, CK_GRIDCELL, 0, 2, 0},
-    {"TRW_L2_D", "TRW: Layer 2, d", DIT_DECIMAL, "0.24", "0.0", "1.0", &TData_LW::TRW_L2_D, &TNumericData_LW::TRW_L2_D, CK_GRIDCELL, 1, 2, 0},
-    {"TRW_L2_R", "TRW: Layer 2, r", DIT_DECIMAL, "1720", "0.0", "9999.9", &TData_LW::TRW_L2_R, &TNumericData_LW::TRW_L2_R, CK_GRIDCELL, 2, 2, 0},
-    {"TRW_L2_RDK", "TRW: Layer 2, RDK", DIT_DECIMAL, "1.8", "0.0", "10.0", &TData_LW::TRW_L2_RDK, &TNumericData_LW::TRW_L2_RDK, CK_GRIDCELL, 3, 2, 0},
-    {"TRW_L2_WALLTYP", "TRW: L2 Wall-Index", DIT_INTTEXT, "0", "-1", "50", &TData_LW::TRW_L2_WALLTYP, &TNumericData_LW::TRW_L2_WALLTYP, CK_GRIDCELL, 4, 2, 0},
-    {"TRW_L2_MORTARTYP", "TRW: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", &TData_LW::TRW_L2_MORTARTYP, &TNumericData_LW::TRW_L2_MORTARTYP, CK_GRIDCELL, 5, 2, 0},
-    {"TRW_L2_DTYP", "TRW: L2 Thicknes-Index", DIT_INTTEXT, "9", "-1", "50", &TData_LW::TRW_L2_DTYP, &TNumericData_LW::TRW_L2_DTYP, CK_GRIDCELL, 6, 2, 0},
-    {"TRW_L2_RDKTYP", "TRW: L2 RDK-Typ", DIT_INTTEXT, "14", "-1", "50", &TData_LW::TRW_L2_RDKTYP, &TNumericData_LW::TRW_L2_RDKTYP, CK_GRIDCELL, 7, 2, 0},
-    {"TRW_L3_NAME", "TRW: Layer 3, Name", DIT_TEXT, LngDefault("Layer 3"), "?", "?", &TData_LW::TRW_L3_NAME, {}, CK_GRIDCELL, 0, 3, 0},
-    {"TRW_L3_D", "TRW: Layer 3, d", DIT_DECIMAL, "0.0", "0.0", "1.0", &TData_LW::TRW_L3_D, &TNumericData_LW::TRW_L3_D, CK_GRIDCELL, 1, 3, 0},
-    {"TRW_L3_R", "TRW: Layer 3, rho", DIT_DECIMAL, "0.0", "0.0", "9999.9", &TData_LW::TRW_L3_R, &TNumericData_LW::TRW_L3_R, CK_GRIDCELL, 2, 3, 0},
-    {"SW2_L1_NAME", "SW2: Layer 1, Name", DIT_TEXT, LngDefault("Layer 1"), "?", "?", &TData_LW::SW2_L1_NAME, {}, CK_GRIDCELL, 0, 1, 0},
-    {"SW2_L1_D", "SW2: Layer 1, d", DIT_DECIMAL, "0.0", "0.0", "1.0", &TData_LW::SW2_L1_D, &TNumericData_LW::SW2_L1_D, CK_GRIDCELL, 1, 1, 0},
-    {"SW2_L1_R", "SW2: Layer 1, r", DIT_DECIMAL, "0.0", "0.0", "9999.9", &TData_LW::SW2_L1_R, &TNumericData_LW::SW2_L1_R, CK_GRIDCELL, 2, 1, 0},
-    {"SW2_L2_NAME", "SW2: Layer 2, Name", DIT_TEXT, LngDefault("Wall_Maker"), "?", "?", &TData_LW::SW2_L2_NAME, {}, CK_GRIDCELL, 0, 2, 0},
-    {"SW2_L2_D", "SW2: Layer 2, d", DIT_DECIMAL, "0.20", "0.0", "1.0", &TData_LW::SW2_L2_D, &TNumericData_LW::SW2_L2_D, CK_GRIDCELL, 1, 2, 0},
-    {"SW2_L2_R", "SW2: Layer 2, r", DIT_DECIMAL, "1900", "0.0", "9999.9", &TData_LW::SW2_L2_R, &TNumericData_LW::SW2_L2_R, CK_GRIDCELL, 2, 2, 0},
-    {"SW2_L2_RDK", "SW2: Layer 2, RDK", DIT_DECIMAL, "2.0", "0.0", "10.0", &TData_LW::SW2_L2_RDK, &TNumericData_LW::SW2_L2_RDK, CK_GRIDCELL, 3, 2, 0},
-    {"SW2_L2_WALLTYP", "SW2: L2 Wall-Index", DIT_INTTEXT, "0", "-1", "50", &TData_LW::SW2_L2_WALLTYP, &TNumericData_LW::SW2_L2_WALLTYP, CK_GRIDCELL, 4, 2, 0},
-    {"SW2_L2_MORTARTYP", "SW2: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", &TData_LW::SW2_L2_MORTARTYP, &TNumericData_LW::SW2_L2_MORTARTYP, CK_GRIDCELL, 5, 2, 0},
-    {"SW2_L2_DTYP", "SW2: L2 Thicknes-Index", DIT_INTTEXT, "7", "-1", "50", &TData_LW::SW2_L2_DTYP, &TNumericData_LW::SW2_L2_DTYP, CK_GRIDCELL, 6, 2, 0},
-    {"SW2_L2_RDKTYP", "SW2: L2 RDK-Typ", DIT_INTTEXT, "15", "-1", "50", &TData_LW::SW2_L2_RDKTYP, &TNumericData_LW::SW2_L2_RDKTYP, CK_GRIDCELL, 7, 2, 0},
-    {"SW2_L3_NAME", "SW2: Layer 3, Name", DIT_TEXT, LngDefault("Layer 3"), "?", "?", &TData_LW::SW2_L3_NAME, {}, CK_GRIDCELL, 0, 3, 0},
-    {"SW2_L3_D", "SW2: Layer 3, d", DIT_DECIMAL, "0.0", "0.0", "1.0", &TData_LW::SW2_L3_D, &TNumericData_LW::SW2_L3_D, CK_GRIDCELL, 1, 3, 0},
-    {"SW2_L3_R", "SW2: Layer 3, rho", DIT_DECIMAL, "0.0", "0.0", "9999.9", &TData_LW::SW2_L3_R, &TNumericData_LW::SW2_L3_R, CK_GRIDCELL, 2, 3, 0},
+const TRowDef<TNumericData_LW> kRows[] = {
+    {"NAME", "LW: Name", DIT_TEXT, LngDefault("LW_ComponentName"), "?", "?", CK_EDIT},
+    {"SELECT", "LW: Sel.", DIT_INT, "0", "0", "12", CK_NONE, 0, 0, 0, TWIN(SELECT)},
+    {"COMP_TYPE", "Component-Type", DIT_RADIO, "0", "0", "5", CK_RADIOGROUP, 0, 0, 0, TWIN(COMP_TYPE)},
+    {"REM", "LW: Remarks", DIT_MEMO, "", "?", "?", CK_MEMO},
+    {"IMG_PATH", "LW: Image name/path", DIT_TEXT, "", "?", "?", CK_EDIT},
+    {"Lift_Situation", "Lift-Situation", DIT_RADIO, "0", "0", "2", CK_RADIOGROUP, 0, 0, 0, TWIN(Lift_Situation)},
+    {"CHK_noProtection", "Chk noProtection", DIT_CHECK, "0", "0", "1", CK_CHECKBOX, 0, 0, 0, TWIN(CHK_noProtection)},
+    {"chk_GraficON", "Grafic: ON/OFF", DIT_CHECK, "1", "0", "1", CK_CHECKBOX, 0, 0, 0, TWIN(chk_GraficON)},
+    {"SW1_L1_NAME", "SW1: Layer 1, Name", DIT_TEXT, LngDefault("Layer 1"), "?", "?", CK_GRIDCELL, 0, 1, 0},
+    {"SW1_L1_D", "SW1: Layer 1, d", DIT_DECIMAL, "0.0", "0.0", "1.0", CK_GRIDCELL, 1, 1, 0, TWIN(SW1_L1_D)},
+    {"SW1_L1_R", "SLW1: Layer 1, r", DIT_DECIMAL, "0.0", "0.0", "9999.9", CK_GRIDCELL, 2, 1, 0, TWIN(SW1_L1_R)},
+    {"SW1_L2_NAME", "SW1: Layer 2, Name", DIT_TEXT, LngDefault("Wall_Maker"), "?", "?", CK_GRIDCELL, 0, 2, 0},
+    {"SW1_L2_D", "SLW1: Layer 2, d", DIT_DECIMAL, "0.3", "0.0", "1.0", CK_GRIDCELL, 1, 2, 0, TWIN(SW1_L2_D)},
+    {"SW1_L2_R", "SLW1: Layer 2, r", DIT_DECIMAL, "1720", "0.0", "9999.9", CK_GRIDCELL, 2, 2, 0, TWIN(SW1_L2_R)},
+    {"SW1_L2_RDK", "SLW1: Layer 2, RDK", DIT_DECIMAL, "1.8", "0.0", "10.0", CK_GRIDCELL, 3, 2, 0, TWIN(SW1_L2_RDK)},
+    {"SW1_L2_WALLTYP", "SW1: L2 Wall-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 4, 2, 0, TWIN(SW1_L2_WALLTYP)},
+    {"SW1_L2_MORTARTYP", "SW1: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 5, 2, 0, TWIN(SW1_L2_MORTARTYP)},
+    {"SW1_L2_DTYP", "SW1: L2 Thicknes-Index", DIT_INTTEXT, "11", "-1", "50", CK_GRIDCELL, 6, 2, 0, TWIN(SW1_L2_DTYP)},
+    {"SW1_L2_RDKTYP", "SW1: L2 RDK-Typ", DIT_INTTEXT, "14", "-1", "50", CK_GRIDCELL, 7, 2, 0, TWIN(SW1_L2_RDKTYP)},
+    {"SW1_L3_NAME", "SW1: Layer 3, Name", DIT_TEXT, LngDefault("Layer 3"), "?", "?", CK_GRIDCELL, 0, 3, 0},
+    {"SW1_L3_D", "SW1: Layer 3, d", DIT_DECIMAL, "0.0", "0.0", "1.0", CK_GRIDCELL, 1, 3, 0, TWIN(SW1_L3_D)},
+    {"SW1_L3_R", "SW1: Layer 3, rho", DIT_DECIMAL, "0.0", "0.0", "9999.9", CK_GRIDCELL, 2, 3, 0, TWIN(SW1_L3_R)},
+    {"TRW_L1_NAME", "TRW: Layer 1, Name", DIT_TEXT, LngDefault("Layer 1"), "?", "?", CK_GRIDCELL, 0, 1, 0},
+    {"TRW_L1_D", "TRW: Layer 1, d", DIT_DECIMAL, "0.0", "0.0", "1.0", CK_GRIDCELL, 1, 1, 0, TWIN(TRW_L1_D)},
+    {"TRW_L1_R", "TRW: Layer 1, r", DIT_DECIMAL, "0.0", "0.0", "9999.9", CK_GRIDCELL, 2, 1, 0, TWIN(TRW_L1_R)},
+    {"TRW_L2_NAME", "TRW: Layer 2, Name", DIT_TEXT, LngDefault("Wall_Maker"), "?", "?", CK_GRIDCELL, 0, 2, 0},
+    {"TRW_L2_D", "TRW: Layer 2, d", DIT_DECIMAL, "0.24", "0.0", "1.0", CK_GRIDCELL, 1, 2, 0, TWIN(TRW_L2_D)},
+    {"TRW_L2_R", "TRW: Layer 2, r", DIT_DECIMAL, "1720", "0.0", "9999.9", CK_GRIDCELL, 2, 2, 0, TWIN(TRW_L2_R)},
+    {"TRW_L2_RDK", "TRW: Layer 2, RDK", DIT_DECIMAL, "1.8", "0.0", "10.0", CK_GRIDCELL, 3, 2, 0, TWIN(TRW_L2_RDK)},
+    {"TRW_L2_WALLTYP", "TRW: L2 Wall-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 4, 2, 0, TWIN(TRW_L2_WALLTYP)},
+    {"TRW_L2_MORTARTYP", "TRW: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 5, 2, 0, TWIN(TRW_L2_MORTARTYP)},
+    {"TRW_L2_DTYP", "TRW: L2 Thicknes-Index", DIT_INTTEXT, "9", "-1", "50", CK_GRIDCELL, 6, 2, 0, TWIN(TRW_L2_DTYP)},
+    {"TRW_L2_RDKTYP", "TRW: L2 RDK-Typ", DIT_INTTEXT, "14", "-1", "50", CK_GRIDCELL, 7, 2, 0, TWIN(TRW_L2_RDKTYP)},
+    {"TRW_L3_NAME", "TRW: Layer 3, Name", DIT_TEXT, LngDefault("Layer 3"), "?", "?", CK_GRIDCELL, 0, 3, 0},
+    {"TRW_L3_D", "TRW: Layer 3, d", DIT_DECIMAL, "0.0", "0.0", "1.0", CK_GRIDCELL, 1, 3, 0, TWIN(TRW_L3_D)},
+    {"TRW_L3_R", "TRW: Layer 3, rho", DIT_DECIMAL, "0.0", "0.0", "9999.9", CK_GRIDCELL, 2, 3, 0, TWIN(TRW_L3_R)},
+    {"SW2_L1_NAME", "SW2: Layer 1, Name", DIT_TEXT, LngDefault("Layer 1"), "?", "?", CK_GRIDCELL, 0, 1, 0},
+    {"SW2_L1_D", "SW2: Layer 1, d", DIT_DECIMAL, "0.0", "0.0", "1.0", CK_GRIDCELL, 1, 1, 0, TWIN(SW2_L1_D)},
+    {"SW2_L1_R", "SW2: Layer 1, r", DIT_DECIMAL, "0.0", "0.0", "9999.9", CK_GRIDCELL, 2, 1, 0, TWIN(SW2_L1_R)},
+    {"SW2_L2_NAME", "SW2: Layer 2, Name", DIT_TEXT, LngDefault("Wall_Maker"), "?", "?", CK_GRIDCELL, 0, 2, 0},
+    {"SW2_L2_D", "SW2: Layer 2, d", DIT_DECIMAL, "0.20", "0.0", "1.0", CK_GRIDCELL, 1, 2, 0, TWIN(SW2_L2_D)},
+    {"SW2_L2_R", "SW2: Layer 2, r", DIT_DECIMAL, "1900", "0.0", "9999.9", CK_GRIDCELL, 2, 2, 0, TWIN(SW2_L2_R)},
+    {"SW2_L2_RDK", "SW2: Layer 2, RDK", DIT_DECIMAL, "2.0", "0.0", "10.0", CK_GRIDCELL, 3, 2, 0, TWIN(SW2_L2_RDK)},
+    {"SW2_L2_WALLTYP", "SW2: L2 Wall-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 4, 2, 0, TWIN(SW2_L2_WALLTYP)},
+    {"SW2_L2_MORTARTYP", "SW2: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 5, 2, 0, TWIN(SW2_L2_MORTARTYP)},
+    {"SW2_L2_DTYP", "SW2: L2 Thicknes-Index", DIT_INTTEXT, "7", "-1", "50", CK_GRIDCELL, 6, 2, 0, TWIN(SW2_L2_DTYP)},
+    {"SW2_L2_RDKTYP", "SW2: L2 RDK-Typ", DIT_INTTEXT, "15", "-1", "50", CK_GRIDCELL, 7, 2, 0, TWIN(SW2_L2_RDKTYP)},
+    {"SW2_L3_NAME", "SW2: Layer 3, Name", DIT_TEXT, LngDefault("Layer 3"), "?", "?", CK_GRIDCELL, 0, 3, 0},
+    {"SW2_L3_D", "SW2: Layer 3, d", DIT_DECIMAL, "0.0", "0.0", "1.0", CK_GRIDCELL, 1, 3, 0, TWIN(SW2_L3_D)},
+    {"SW2_L3_R", "SW2: Layer 3, rho", DIT_DECIMAL, "0.0", "0.0", "9999.9", CK_GRIDCELL, 2, 3, 0, TWIN(SW2_L3_R)},
 };
+
+void BuildLWRows(TRowTableBuilder &b, TNumericData_LW &n)
+{
+    b.Rows(kRows, &n);
+    b.Close();
+}
 
 } // namespace
 
-TData_LW::TData_LW(std::string objectName) : ObjectName(std::move(objectName))
+TKindRows<TNumericData_LW> &LWRows()
+{
+    static TKindRows<TNumericData_LW> rows(BuildLWRows);
+    return rows;
+}
+
+TData_LW::TData_LW(std::string objectName) : Values(LWRows().Layout()), ObjectName(std::move(objectName))
 {
     HasDialog = 1;
     InitDataItems();
-    chk_GraficON = true;
+    Flag(LWRow::chk_GraficON) = true;
 }
 
-void TData_LW::InitDataItems() { BuildDataItems(Items, std::span<const Row>(kRows), *this, &Numeric); }
+TData_LW::TData_LW(const TData_LW &other)
+    : TTreeElement(other), Values(other.Values), NumData(other.NumData), ElementNode(other.ElementNode),
+      ObjectName(other.ObjectName)
+{
+    InitDataItems();
+}
+
+TData_LW &TData_LW::operator=(const TData_LW &other)
+{
+    if (this == &other)
+        return *this;
+    TTreeElement::operator=(other);
+    Values = other.Values;
+    NumData = other.NumData;
+    ElementNode = other.ElementNode;
+    ObjectName = other.ObjectName;
+    LastCalculation.Forget();
+    InitDataItems();
+    return *this;
+}
+
+void TData_LW::InitDataItems()
+{
+    LWRows().Bind(DataItems, Values, NumData);
+    ItemsLanguage = LanguageIndex;
+}
 
 void TData_LW::UpdateNumData()
 {
-    InitDataItems();
-    TDataIO::TextToValues(Items, SELECT);
+    if (ItemsLanguage != LanguageIndex || DataItems.size() != LWRow::Count + 1)
+        InitDataItems();
+    else
+        UnbindControls(DataItems);
+    TDataIO::TextToValues(DataItems);
+    LastCalculation.Forget(); // the twin holds the texts' numbers, not the results
 }
 
 void TData_LW::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
-    WriteElementBlock(node, lines, level, kBlock, Items);
+    WriteElementBlock(node, lines, level, kBlock, DataItems);
 }
 
 void TData_LW::WriteToList(TLineList &lines, int level)
 {
-    WriteTemplateBlock(lines, level, kBlock, Items);
+    WriteTemplateBlock(lines, level, kBlock, DataItems);
 }
 
 void TData_LW::CheckData(bool &valid, std::vector<std::string> &messages)
 {
-    TDataIO::CheckRanges(Items, valid, messages, SELECT);
+    TDataIO::CheckRanges(DataItems, valid, messages);
 }
 
 void TData_LW::ReadFromList(const std::string &)
@@ -110,16 +150,28 @@ void TData_LW::ReadFromList(const std::string &)
 
 void TData_LW::Calculate(TProjectNode *node)
 {
-    CheckMessageList.clear();
-    CheckMessageList.push_back(GetLngText("LW_ComponentName") + ": " + NAME);
-    bool valid = true;
-    CheckData(valid, CheckMessageList);
-    if (!valid) {
-        AddInfoLinesLW("        ", CheckMessageList);
-        return;
+    const TCalcSettings settings = CurrentCalcSettings();
+    if (LastCalculation.Holds(settings, DataItems, Values)) {
+        CheckMessageList = LastCalculation.CheckMessages();
+        if (!LastCalculation.Valid()) {
+            AddInfoLinesLW("        ", CheckMessageList);
+            return;
+        }
+    } else {
+        CheckMessageList.clear();
+        CheckMessageList.push_back(GetLngText("LW_ComponentName") + ": " + GetName());
+        bool valid = true;
+        CheckData(valid, CheckMessageList);
+        if (!valid) {
+            LastCalculation.Remember(settings, DataItems, false, CheckMessageList, Values);
+            AddInfoLinesLW("        ", CheckMessageList);
+            return;
+        }
+        UpdateNumData();
+        CalcLW(NumData, settings);
+        ++Runs;
+        LastCalculation.Remember(settings, DataItems, true, CheckMessageList, Values);
     }
-    UpdateNumData();
-    CalcLW(Numeric, CurrentCalcSettings());
     if (node)
         CalculateChildren(this, node);
 }
@@ -129,8 +181,8 @@ TElementPtr ReadElementLW(TProjectNode *node)
     const int flags = ReadKeyInt("FLAGS");
     auto element = std::make_unique<TData_LW>("DataObj for LW Node");
     element->SetFlags(static_cast<uint32_t>(flags));
-    element->NAME = ReaderNodeName;
-    ReadItemsByKey(element->Items);
-    element->Node = node;
+    element->Text(LWRow::NAME) = ReaderNodeName;
+    ReadItemsByKey(element->DataItems);
+    element->ElementNode = node;
     return element;
 }

@@ -3,6 +3,9 @@
 // staircase wall TRW, double-leaf shaft wall SW2, three layers each), the lift
 // situation and the protection option, with their data-item table and numeric twin.
 
+#include "SrcBA/DataItemRows.h"
+#include "SrcBA/ElementValues.h"
+#include "SrcBA/LastCalculation.h"
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "calc/NumericDataLW.h"
@@ -10,12 +13,23 @@
 #include <string>
 #include <vector>
 
+// Rows of the data-item table that code addresses by position.
+namespace LWRow {
+inline constexpr int NAME = 0;
+inline constexpr int SELECT = 1;
+inline constexpr int chk_GraficON = 7;
+inline constexpr int Count = 49; // rows before the end row
+} // namespace LWRow
+
+// The lift-shaft wall's rows, built once per language, and its value layout.
+TKindRows<TNumericData_LW> &LWRows();
+
 class TData_LW : public TTreeElement {
 public:
     explicit TData_LW(std::string objectName = "unknown");
-    // The rows point into the element: a plain copy would share them.
-    TData_LW(const TData_LW &) = delete;
-    TData_LW &operator=(const TData_LW &) = delete;
+    // A copy gets its own table, bound to its own values.
+    TData_LW(const TData_LW &other);
+    TData_LW &operator=(const TData_LW &other);
 
     using TTreeElement::WriteToList;
     void Reserved() override {}
@@ -24,36 +38,39 @@ public:
     bool DialogGood(TForm *) override { return false; }
     TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
     void CloseForm() override {}
-    std::string GetName() override { return NAME; }
+    std::string GetName() override { return Text(LWRow::NAME); }
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
     void WriteToList(TLineList &lines, int level) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
     void ChildrenChanged() override {}
+    // Check, convert, calculate; inputs unchanged since the last calculation replay
+    // its verdict and messages.
     void Calculate(TProjectNode *node) override;
+    // How often the element went the whole way (check, conversion, calculation).
+    int CalculationRuns() const { return Runs; }
 
     void InitDataItems();
-    // Rebuilds the table and converts every row into the numeric twin.
+    // Converts every row into the numeric twin; the table is built anew when the
+    // language changed, else it only loses its control binding.
     void UpdateNumData();
 
-    int SELECT = 0;
-    std::string NAME;
-    int COMP_TYPE = 0;
-    std::string REM, IMG_PATH;
-    int Lift_Situation = 0;
-    bool CHK_noProtection = false;
-    bool chk_GraficON = true;
-    std::string SW1_L1_NAME, SW1_L1_D, SW1_L1_R, SW1_L2_NAME, SW1_L2_D, SW1_L2_R, SW1_L2_RDK;
-    std::string SW1_L2_WALLTYP, SW1_L2_MORTARTYP, SW1_L2_DTYP, SW1_L2_RDKTYP, SW1_L3_NAME, SW1_L3_D, SW1_L3_R;
-    std::string TRW_L1_NAME, TRW_L1_D, TRW_L1_R, TRW_L2_NAME, TRW_L2_D, TRW_L2_R, TRW_L2_RDK;
-    std::string TRW_L2_WALLTYP, TRW_L2_MORTARTYP, TRW_L2_DTYP, TRW_L2_RDKTYP, TRW_L3_NAME, TRW_L3_D, TRW_L3_R;
-    std::string SW2_L1_NAME, SW2_L1_D, SW2_L1_R, SW2_L2_NAME, SW2_L2_D, SW2_L2_R, SW2_L2_RDK;
-    std::string SW2_L2_WALLTYP, SW2_L2_MORTARTYP, SW2_L2_DTYP, SW2_L2_RDKTYP, SW2_L3_NAME, SW2_L3_D, SW2_L3_R;
+    // The stored value of a row by position.
+    std::string &Text(int row) { return Values.Text(row); }
+    const std::string &Text(int row) const { return Values.Text(row); }
+    int &Int(int row) { return Values.Int(row); }
+    bool &Flag(int row) { return Values.Flag(row); }
 
-    TDataItems Items;
-    TNumericData_LW Numeric;
-    TProjectNode *Node = nullptr;
+    TElementValues Values;
+    TDataItems DataItems;
+    TNumericData_LW NumData;
+    TProjectNode *ElementNode = nullptr;
     std::string ObjectName;
+
+private:
+    int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
+    TLastCalculation<TElementValues> LastCalculation;
+    int Runs = 0;
 };
 
 // The element reader of the lift-shaft-wall node type: the cursor stands on FLAGS.

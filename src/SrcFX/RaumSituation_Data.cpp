@@ -20,14 +20,18 @@ constexpr const char *kInfoIndent = "        ";
 
 TData_Raum::TData_Raum() : TData_Raum(kUnknownObject) {}
 
-TData_Raum::TData_Raum(const std::string &objectName) : ObjectName(objectName)
+TData_Raum::TData_Raum(const std::string &objectName) : ObjectName(objectName), Values(RaumRows().Layout())
 {
     InitDataItems();
     TDataIO::SetDefaults(DataItems);
     UpdateNumData();
 }
 
-TData_Raum::TData_Raum(const std::string &objectName, TForReading) : ObjectName(objectName) { InitDataItems(); }
+TData_Raum::TData_Raum(const std::string &objectName, TForReading)
+    : ObjectName(objectName), Values(RaumRows().Layout())
+{
+    InitDataItems();
+}
 
 TData_Raum::TData_Raum(const TData_Raum &other)
     : TTreeElement(other), ObjectName(other.ObjectName), Values(other.Values), NumData(other.NumData),
@@ -44,6 +48,7 @@ TData_Raum &TData_Raum::operator=(const TData_Raum &other)
         Values = other.Values;
         NumData = other.NumData;
         ElementNode = other.ElementNode;
+        LastCalculation.Forget();
         InitDataItems();
     }
     return *this;
@@ -56,27 +61,18 @@ TCalcSettings TData_Raum::CalcSettings()
 
 void TData_Raum::InitDataItems()
 {
-    BuildRaumDataItems(DataItems, Values, NumData);
+    RaumRows().Bind(DataItems, Values, NumData);
     ItemsLanguage = LanguageIndex;
-    CheckedRows.Clear();
 }
 
 void TData_Raum::UpdateNumData()
 {
-    ConvertRows(false);
-}
-
-void TData_Raum::ConvertRows(bool justChecked)
-{
     if (ItemsLanguage != LanguageIndex || DataItems.size() != RaumItemCount + 1)
         InitDataItems();
-    if (justChecked)
-        CheckedRows.TextToValuesAsChecked(DataItems);
     else
-        CheckedRows.TextToValues(DataItems);
-    // The rows always point into this element; a table kept for the current language
-    // only loses its control binding, as a rebuilt one would.
-    DropControlBinding(DataItems, UnboundAt);
+        UnbindControls(DataItems);
+    TDataIO::TextToValues(DataItems);
+    LastCalculation.Forget(); // the twin holds the texts' numbers, not the results
 }
 
 TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
@@ -107,7 +103,7 @@ void TData_Raum::WriteToList(TLineList &lines, int level)
 
 void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)
 {
-    CheckedRows.CheckRanges(DataItems, valid, messages);
+    TDataIO::CheckRanges(DataItems, valid, messages);
 }
 
 void TData_Raum::ReadFromList(const std::string &name)
@@ -146,17 +142,29 @@ void TData_Raum::CloseForm()
 
 void TData_Raum::Calculate(TProjectNode *node)
 {
-    CheckMessageList.clear();
-    bool valid = true;
-    CheckData(valid, CheckMessageList);
-    if (!valid) {
-        // The caption heads the messages; it is made only when there are any.
-        CheckMessageList.insert(CheckMessageList.begin(), GetLngText(kCaptionKey) + ": " + GetName());
-        AddInfoLines(kInfoIndent, CheckMessageList);
-        return;
+    const TCalcSettings settings = CalcSettings();
+    if (LastCalculation.Holds(settings, DataItems, Values)) {
+        CheckMessageList = LastCalculation.CheckMessages();
+        if (!LastCalculation.Valid()) {
+            AddInfoLines(kInfoIndent, CheckMessageList);
+            return;
+        }
+    } else {
+        CheckMessageList.clear();
+        bool valid = true;
+        CheckData(valid, CheckMessageList);
+        if (!valid) {
+            // The caption heads the messages; it is made only when there are any.
+            CheckMessageList.insert(CheckMessageList.begin(), GetLngText(kCaptionKey) + ": " + GetName());
+            LastCalculation.Remember(settings, DataItems, false, CheckMessageList, Values);
+            AddInfoLines(kInfoIndent, CheckMessageList);
+            return;
+        }
+        UpdateNumData();
+        CalcRaumSituation(NumData, settings);
+        ++Runs;
+        LastCalculation.Remember(settings, DataItems, true, CheckMessageList, Values);
     }
-    ConvertRows(true); // nothing wrote a text since CheckData
-    CalcRaumSituation(NumData, CalcSettings());
     if (node)
         CalculateChildren(this, node);
 }

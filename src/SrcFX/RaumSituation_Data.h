@@ -1,5 +1,7 @@
 #pragma once
 // The room-situation element, its folder and their blocks of the project file.
+#include "SrcBA/ElementValues.h"
+#include "SrcBA/LastCalculation.h"
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/RaumSituation_Items.h"
@@ -40,8 +42,11 @@ public:
     void CloseForm() override;
     void ChildrenChanged() override {}
     // Check, convert, calculate; invalid data keep the previous results and their
-    // messages go to the remark list.
+    // messages go to the remark list. Inputs unchanged since the last calculation
+    // replay its verdict and messages.
     void Calculate(TProjectNode *node) override;
+    // How often the element went the whole way (check, conversion, calculation).
+    int CalculationRuns() const { return Runs; }
 
     // Builds the data-item table anew (no control bound).
     void InitDataItems();
@@ -54,7 +59,8 @@ public:
     // "F<n>: " and the flank's name (or "Nonactive flank" when it is switched off);
     // empty for any other page.
     std::string NaviCaption(int page);
-    // Rebuilds the table and converts every row's text into the numeric twin.
+    // Converts every row's text into the numeric twin; the table is built anew when
+    // the language changed, else it only loses its control binding.
     void UpdateNumData();
 
     // The stored value of a row by position.
@@ -63,7 +69,7 @@ public:
     bool &Flag(int row) { return Values.Flag(row); }
 
     std::string ObjectName;
-    TRaumValues Values;
+    TElementValues Values;
     TNumericData_Raum NumData;
     TDataItems DataItems;
     TProjectNode *ElementNode = nullptr;
@@ -72,12 +78,9 @@ public:
     static TCalcSettings CalcSettings();
 
 private:
-    // UpdateNumData; right after CheckData the rows it passed are not compared again.
-    void ConvertRows(bool justChecked);
-
     int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
-    TCheckedRows CheckedRows; // of DataItems; cleared whenever the table is built
-    uint64_t UnboundAt = 0;   // for DropControlBinding
+    TLastCalculation<TElementValues> LastCalculation;
+    int Runs = 0;
 };
 
 class TFolder_RaumSituation : public TTreeElement {

@@ -249,38 +249,17 @@ TEST(ControlBindingDeathTest, WrongControlClassEndsTheProgram)
     }
 }
 
-// Dropping the binding visits the rows only after some binding: a table seen unbound
-// stays unbound until a control is put into a row, by assignment or by a copied row.
-TEST(ControlBinding, DroppedBindingIsDroppedAfterEveryWayOfBinding)
+// Dropping a table's binding leaves its values, the controls and other tables' bindings.
+TEST(ControlBinding, UnbindControlsDropsOnlyThatTablesBinding)
 {
     BindingForm f;
     TData_Test e, other;
-    uint64_t unboundAt = 0;
-    auto bound = [&] {
-        for (const TDataItem &row : e.Items)
-            if (row.Control)
-                return true;
-        return false;
-    };
     f.Bind(e);
-    DropControlBinding(e.Items, unboundAt);
-    EXPECT_FALSE(bound());
-    DropControlBinding(e.Items, unboundAt);
-    EXPECT_FALSE(bound());
-
-    e.Items[6].Control = f.edDec;
-    DropControlBinding(e.Items, unboundAt);
-    EXPECT_FALSE(bound());
-
-    // A bound row copied in, and a binding of another table, count as bindings too.
     other.Items[3].Control = f.combo;
-    e.Items[3] = other.Items[3];
-    DropControlBinding(e.Items, unboundAt);
-    EXPECT_FALSE(bound());
-    const TDataItem copied(other.Items[3]);
-    e.Items[3] = copied;
-    EXPECT_TRUE(bound());
-    DropControlBinding(e.Items, unboundAt);
-    EXPECT_FALSE(bound());
+    e.T_DEC = "4.5";
+    UnbindControls(e.Items);
+    for (const TDataItem &row : e.Items)
+        EXPECT_EQ(row.Control, nullptr) << row.Key;
+    EXPECT_EQ(e.T_DEC, "4.5");
     EXPECT_EQ(other.Items[3].Control, f.combo);
 }

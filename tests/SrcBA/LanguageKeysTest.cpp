@@ -35,18 +35,38 @@ std::string WithoutCommentLines(const std::string &text)
 
 // Keys passed to GetLngText/GetLngTextLines, and the keys that data-item
 // tables and folder kinds look up when they are built: the description key
-// of a row ({"KEY", "Description key", DIT_...), a LngDefault("key") and a
-// CaptionKey = "key".
+// of a row ({"KEY", "Description key", DIT_...), a LngDefault("key"), a row
+// family's Family("key") and a CaptionKey = "key".
 std::vector<std::string> KeysIn(const std::string &source)
 {
     static const std::regex call(
-        R"re(GetLngText(?:Lines)?\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|\{\s*"(?:[^"\\]|\\.)*"\s*,\s*"((?:[^"\\]|\\.)*)"\s*,\s*DIT_|LngDefault\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|CaptionKey\s*=\s*"((?:[^"\\]|\\.)+)")re");
+        R"re(GetLngText(?:Lines)?\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|\{\s*"(?:[^"\\]|\\.)*"\s*,\s*"((?:[^"\\]|\\.)*)"\s*,\s*DIT_|LngDefault\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|CaptionKey\s*=\s*"((?:[^"\\]|\\.)+)"|Family\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
     const std::string text = WithoutCommentLines(source);
     std::vector<std::string> keys;
     for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
-        for (size_t group = 1; group <= 4; ++group)
+        for (size_t group = 1; group <= 5; ++group)
             if ((*m)[group].matched)
                 keys.push_back(Unescape((*m)[group]));
+    return keys;
+}
+
+// A row key of a repeated block stands for its flanks: "#" is the digit 1 to 4. One
+// with the block's prefix "$" is not known here; the golden row tables show every
+// description and default the built tables hold.
+std::vector<std::string> Expanded(const std::string &key)
+{
+    if (key.find('$') != std::string::npos)
+        return {};
+    if (key.find('#') == std::string::npos)
+        return {key};
+    std::vector<std::string> keys;
+    for (char digit = '1'; digit <= '4'; ++digit) {
+        std::string k = key;
+        for (char &c : k)
+            if (c == '#')
+                c = digit;
+        keys.push_back(k);
+    }
     return keys;
 }
 
@@ -60,7 +80,8 @@ std::map<std::string, std::string> KeysUsedInSources()
         if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h") || ReadWholeFile(e.path(), text) != ReadResult::Ok)
             continue;
         for (const std::string &key : KeysIn(text))
-            keys.emplace(key, e.path().string());
+            for (const std::string &k : Expanded(key))
+                keys.emplace(k, e.path().string());
     }
     return keys;
 }

@@ -15,6 +15,22 @@
 
 namespace {
 
+// A row of a hand-made table bound to `storage`; its description is the key's language text.
+template <class T>
+void AddRow(TDataItems &items, const char *key, int type, const char *def, const char *min, const char *max, T *storage)
+{
+    TRowSpec spec;
+    spec.Key = key;
+    spec.Description = GetLngText(key);
+    spec.Type = type;
+    spec.Default = def;
+    spec.Min = min;
+    spec.Max = max;
+    AddDataItem(items, spec);
+    items.back().Text = storage;
+}
+
+
 TDataItem &Row(TData_Test &e, const std::string &key)
 {
     for (TDataItem &r : e.Items)
@@ -376,266 +392,6 @@ TEST(DataItems, TextToValuesAfterCheckRangesFollowsTheTexts)
     EXPECT_EQ(log.Boxes.Count(), 1);
 }
 
-// The memo of the texts last checked valid gives the verdict, messages, numbers and
-// conversion errors of the full pass, whatever the texts go through: each step edits
-// some texts of one element and runs both ways on it and on a twin element.
-TEST(DataItems, CheckedRowsGiveWhatTheFullPassGives)
-{
-    EventLog log;
-    TData_Test memoized, full;
-    TDataIO::SetDefaults(memoized.Items);
-    TDataIO::SetDefaults(full.Items);
-    TCheckedRows checked;
-    const std::vector<std::string> decimals = {"2.6",  "2.60", "-1.6", "0.0", "1e3",     "2*3", " 7.5 ", "1+",
-                                               "abc",  "",     "  ",   "1e4000", "10000", "9999.9", "-0.1",
-                                               "123456789.125", "0.000000000001", "3,5"};
-    const std::vector<std::string> integers = {"6", "06", "-1", "-2", "51", "4.5", "q", "", "2147483648"};
-    std::mt19937 random(7);
-    auto pick = [&](const std::vector<std::string> &from) { return from[random() % from.size()]; };
-    for (int step = 0; step < 400; ++step) {
-        const std::string dec = pick(decimals), decEmpty = pick(decimals), intText = pick(integers);
-        const int select = static_cast<int>(random() % 15) - 1, combo = static_cast<int>(random() % 6) - 2;
-        const std::vector<std::string> decs = {pick(decimals), pick(decimals)};
-        for (TData_Test *e : {&memoized, &full}) {
-            if (step % 3 != 1)
-                e->T_DEC = dec;
-            if (step % 4 == 0)
-                e->T_DECEMPTY = decEmpty;
-            if (step % 5 == 2)
-                e->T_INTTEXT = intText;
-            if (step % 7 == 3)
-                e->SELECT = select;
-            if (step % 6 == 5)
-                e->T_COMBO = combo;
-            if (step % 9 == 4)
-                e->T_DECS = decs;
-            e->T_CHK = step % 2;
-        }
-        bool validMemo = true, validFull = true;
-        std::vector<std::string> messagesMemo, messagesFull;
-        checked.CheckRanges(memoized.Items, validMemo, messagesMemo);
-        TDataIO::CheckRanges(full.Items, validFull, messagesFull);
-        ASSERT_EQ(validMemo, validFull) << "step " << step << " T_DEC '" << memoized.T_DEC << "'";
-        ASSERT_EQ(messagesMemo, messagesFull) << "step " << step;
-        const int boxes = log.Boxes.Count();
-        if (step % 8 != 7)
-            checked.TextToValues(memoized.Items);
-        const int boxesMemo = log.Boxes.Count() - boxes;
-        if (step % 8 != 7)
-            TDataIO::TextToValues(full.Items);
-        ASSERT_EQ(boxesMemo, log.Boxes.Count() - boxes - boxesMemo) << "step " << step;
-        const TNumericData_Test &m = memoized.Numeric, &f = full.Numeric;
-        ASSERT_TRUE(m.T_DEC == f.T_DEC || (std::isnan(m.T_DEC) && std::isnan(f.T_DEC))) << "step " << step;
-        ASSERT_EQ(m.T_DECEMPTY, f.T_DECEMPTY) << "step " << step;
-        ASSERT_EQ(m.T_INTTEXT, f.T_INTTEXT) << "step " << step;
-        ASSERT_EQ(m.SELECT, f.SELECT) << "step " << step;
-        ASSERT_EQ(m.T_COMBO, f.T_COMBO) << "step " << step;
-        ASSERT_EQ(m.T_CHK, f.T_CHK) << "step " << step;
-        ASSERT_EQ(m.T_DECS, f.T_DECS) << "step " << step;
-    }
-}
-
-// A test element with its defaults whose memo has just checked T_DEC = "12.75".
-class CheckedRows : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        TDataIO::SetDefaults(e.Items);
-        e.T_DEC = "12.75";
-        checked.CheckRanges(e.Items, valid, m);
-    }
-    EventLog log;
-    TData_Test e;
-    TCheckedRows checked;
-    bool valid = true;
-    std::vector<std::string> m;
-};
-
-// An invalid text after a valid one gives its message and its own number, not the one
-// remembered; the memo used on another table reads that table's texts.
-TEST_F(CheckedRows, ForgetAnInvalidTextAndFollowTheTable)
-{
-    checked.TextToValues(e.Items);
-    EXPECT_TRUE(valid);
-    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
-
-    e.T_DEC = "10000";
-    for (int pass = 1; pass <= 2; ++pass) {
-        checked.CheckRanges(e.Items, valid, m);
-        EXPECT_FALSE(valid);
-        ASSERT_EQ(m.size(), static_cast<size_t>(pass));
-        EXPECT_EQ(m.back(), "*  " + GetLngText("Test: Decimal") + "  :  " +
-                                GetLngText("Invalid input! (Maximum = ") + "9999.9000)");
-    }
-    checked.TextToValues(e.Items);
-    EXPECT_EQ(e.Numeric.T_DEC, 10000.0L);
-
-    // Back to the valid text: checked again (the invalid one was not remembered).
-    e.T_DEC = "12.75";
-    valid = true;
-    m.clear();
-    checked.CheckRanges(e.Items, valid, m);
-    checked.TextToValues(e.Items);
-    EXPECT_TRUE(valid);
-    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
-
-    TData_Test other;
-    TDataIO::SetDefaults(other.Items);
-    other.T_DEC = "7.5";
-    other.SELECT = 13;
-    checked.CheckRanges(other.Items, valid, m);
-    EXPECT_FALSE(valid);
-    EXPECT_EQ(m.size(), 1u);
-    checked.TextToValues(other.Items);
-    EXPECT_EQ(other.Numeric.T_DEC, 7.5L);
-    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
-
-    // A copied memo starts empty: it never points into the element it was copied from.
-    TCheckedRows copy(checked);
-    e.T_DEC = "8.25";
-    copy.TextToValues(e.Items);
-    EXPECT_EQ(e.Numeric.T_DEC, 8.25L);
-    EXPECT_EQ(log.Boxes.Count(), 0);
-}
-
-// Converting as checked takes the remembered numbers only right after a check of the
-// same table; otherwise it compares the texts. An invalid text is read every time.
-TEST_F(CheckedRows, ConvertAsCheckedOnlyRightAfterTheCheck)
-{
-    checked.TextToValuesAsChecked(e.Items);
-    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
-
-    // Written after the conversion: the next one, with no check between, reads it.
-    e.T_DEC = "8.5";
-    checked.TextToValuesAsChecked(e.Items);
-    EXPECT_EQ(e.Numeric.T_DEC, 8.5L);
-
-    // Failed its check, so not remembered: read as it stands after every check.
-    for (const char *text : {"12345", "10000", "12345"}) {
-        e.T_DEC = text;
-        valid = true;
-        checked.CheckRanges(e.Items, valid, m);
-        EXPECT_FALSE(valid) << text;
-        checked.TextToValuesAsChecked(e.Items);
-        EXPECT_EQ(e.Numeric.T_DEC, std::string(text) == "10000" ? 10000.0L : 12345.0L) << text;
-    }
-    e.T_DEC = "12.75";
-    valid = true;
-    checked.CheckRanges(e.Items, valid, m);
-    EXPECT_TRUE(valid);
-    checked.TextToValuesAsChecked(e.Items);
-    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
-
-    // Another table: its own texts, compared.
-    TData_Test other;
-    TDataIO::SetDefaults(other.Items);
-    other.T_DEC = "7.5";
-    checked.TextToValuesAsChecked(other.Items);
-    EXPECT_EQ(other.Numeric.T_DEC, 7.5L);
-    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
-}
-
-// A memo converting a table it is not bound to (a newly read element, another table)
-// reads that table the full way and keeps what it remembers of its own, but no longer
-// takes it as just checked.
-TEST_F(CheckedRows, ConvertAnUnboundTableTheFullWay)
-{
-    TData_Test other;
-    TDataIO::SetDefaults(other.Items);
-    other.T_DEC = "2*3";
-    other.T_INTTEXT = "17";
-    TCheckedRows fresh;
-    fresh.TextToValues(other.Items);
-    EXPECT_EQ(other.Numeric.T_DEC, 6.0L);
-    EXPECT_EQ(other.Numeric.T_INTTEXT, 17);
-
-    other.T_DEC = "7.5";
-    checked.TextToValues(other.Items);
-    EXPECT_EQ(other.Numeric.T_DEC, 7.5L);
-    e.T_DEC = "8.5";
-    checked.TextToValuesAsChecked(e.Items);
-    EXPECT_EQ(e.Numeric.T_DEC, 8.5L);
-    e.T_DEC = "12.75";
-    checked.TextToValues(e.Items);
-    EXPECT_EQ(e.Numeric.T_DEC, 12.75L);
-    EXPECT_EQ(log.Boxes.Count(), 0);
-}
-
-// The memo against the full pass on rows it packs tightly: texts of 8 to 11 characters
-// that differ only in their last one, in strings whose buffers still hold longer
-// texts; two rows on one twin field each (the later row's number stays); and the
-// same with one text on the heap, too far from the others for the memo's offsets.
-TEST(DataItems, CheckedRowsOnLongTextsSharedTwinsAndFarStorage)
-{
-    struct TStorage {
-        std::string A, B, C;
-        bool OnA = false, OnB = false;
-    };
-    struct TTwin {
-        long double A = 0, BC = 0;
-        bool On = false;
-    };
-    struct TElement {
-        TStorage Storage; // on the stack
-        std::unique_ptr<std::string> FarA = std::make_unique<std::string>();
-        TTwin Twin;
-        TDataItems Rows;
-        std::string &A(bool far) { return far ? *FarA : Storage.A; }
-        void Build(bool far)
-        {
-            auto add = [&](const char *key, int type, TItemText text, TItemNumber number) {
-                AddDataItem(Rows, key, nullptr, type, 1, "1", "-999", "999", text, number, CK_NONE, 0, 0, 0, 0);
-            };
-            add("A", DIT_DECIMAL, &A(far), &Twin.A);
-            add("B", DIT_DECIMAL, &Storage.B, &Twin.BC);
-            add("C", DIT_DECIMAL, &Storage.C, &Twin.BC);
-            add("ON_A", DIT_CHECK, &Storage.OnA, &Twin.On);
-            add("ON_B", DIT_CHECK, &Storage.OnB, &Twin.On);
-            CloseDataItems(Rows);
-        }
-    };
-    const char *texts[] = {"1.234567",   "1.234568",    "1.2345678",   "1.2345679",  "12.3456789", "12.3456788",
-                           "1.23456789", "1.234567891", "1.234567892", "1234.56789", "1234.56788", "12345.678"};
-    EventLog log;
-    for (bool far : {false, true}) {
-        TElement memo, full;
-        memo.Build(far);
-        full.Build(far);
-        TCheckedRows checked;
-        for (int step = 0; step < 3 * static_cast<int>(std::size(texts)); ++step) {
-            const std::string a = texts[step % std::size(texts)], b = texts[(step * 5 + 1) % std::size(texts)];
-            for (TElement *e : {&memo, &full}) {
-                std::string &textA = e->A(far);
-                textA = a;
-                if (step % 2) { // the buffer keeps the characters of a longer text past the end
-                    textA += "123456789";
-                    textA.resize(a.size());
-                }
-                e->Storage.B = b;
-                e->Storage.C = step % 3 ? b : a;
-                e->Storage.OnA = step % 2;
-                e->Storage.OnB = step % 3 == 0;
-            }
-            bool validMemo = true, validFull = true;
-            std::vector<std::string> messagesMemo, messagesFull;
-            checked.CheckRanges(memo.Rows, validMemo, messagesMemo);
-            TDataIO::CheckRanges(full.Rows, validFull, messagesFull);
-            if (step % 4 == 1)
-                checked.TextToValues(memo.Rows);
-            else
-                checked.TextToValuesAsChecked(memo.Rows);
-            TDataIO::TextToValues(full.Rows);
-            const std::string what = "step " + std::to_string(step) + (far ? " far" : "") + ": " + a + ", " + b;
-            ASSERT_EQ(validMemo, validFull) << what;
-            ASSERT_EQ(messagesMemo, messagesFull) << what;
-            ASSERT_EQ(memo.Twin.A, full.Twin.A) << what;
-            ASSERT_EQ(memo.Twin.BC, full.Twin.BC) << what;
-            ASSERT_EQ(memo.Twin.On, full.Twin.On) << what;
-        }
-    }
-    EXPECT_EQ(log.Boxes.Count(), 0);
-}
-
 TEST(DataItems, CheckRangeMessagesByType)
 {
     TData_Test e;
@@ -684,8 +440,8 @@ TEST(DataItems, ChangedBoundsAreChecked)
     TDataItems items;
     std::string text = "15";
     int number = 3;
-    AddDataItem(items, "A", "A", DIT_DECIMAL, 1, "0", "0", "2e1", &text, {}, CK_NONE, 0, 0, 0, 0);
-    AddDataItem(items, "B", "B", DIT_COMBO, 1, "0", "-1", "3.9", &number, {}, CK_NONE, 0, 0, 0, 0);
+    AddRow(items, "A", DIT_DECIMAL, "0", "0", "2e1", &text);
+    AddRow(items, "B", DIT_COMBO, "0", "-1", "3.9", &number);
     CloseDataItems(items);
     bool valid = true;
     std::vector<std::string> m;
@@ -745,8 +501,8 @@ TEST(DataItems, OpenBoundsAreNotTested)
     TDataItems items;
     std::string text = "-1e30";
     int number = -5;
-    AddDataItem(items, "A", "A", DIT_DECIMAL, 1, "0", "?", "?", &text, {}, CK_NONE, 0, 0, 0, 0);
-    AddDataItem(items, "B", "B", DIT_COMBO, 1, "0", "0", "?", &number, {}, CK_NONE, 0, 0, 0, 0);
+    AddRow(items, "A", DIT_DECIMAL, "0", "?", "?", &text);
+    AddRow(items, "B", DIT_COMBO, "0", "0", "?", &number);
     CloseDataItems(items);
     bool valid = true;
     std::vector<std::string> m;

@@ -40,12 +40,12 @@ TEST(ReadItemsByKey, GarbledBlocksCostOnlyTheirOwnLines)
         StartReading(lines, "garbled.son");
         ++ProjectFileLineIndex;  // FLAGS is the frame's
         TData_LW e("DataObj for LW Node");
-        TDataIO::SetDefaults(e.Items);
-        e.REM = "old";
-        e.Lift_Situation = 2;  // rows without a line take their default 0
-        EXPECT_NO_THROW(ReadItemsByKey(e.Items)) << g.what;
-        EXPECT_EQ(e.REM, g.expectedRem) << g.what;
-        EXPECT_EQ(e.Lift_Situation, g.expectedSituation) << g.what;
+        TDataIO::SetDefaults(e.DataItems);
+        TextOf(e, "REM") = "old";
+        IntOf(e, "Lift_Situation") = 2;  // rows without a line take their default 0
+        EXPECT_NO_THROW(ReadItemsByKey(e.DataItems)) << g.what;
+        EXPECT_EQ(TextOf(e, "REM"), g.expectedRem) << g.what;
+        EXPECT_EQ(IntOf(e, "Lift_Situation"), g.expectedSituation) << g.what;
         EXPECT_EQ(log.Notes().size(), g.notes) << g.what;
         if (g.endFollows) {
             EXPECT_EQ(ProjectFileLines[ProjectFileLineIndex], "    END ELEMENT_LW") << g.what;

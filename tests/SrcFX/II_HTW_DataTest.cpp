@@ -23,7 +23,7 @@ const std::vector<std::string> kKeys = {
 std::unique_ptr<TData_HTW> DefaultElement()
 {
     auto e = std::make_unique<TData_HTW>("DataObj for Folder Node");
-    TDataIO::SetDefaults(e->Items);
+    TDataIO::SetDefaults(e->DataItems);
     return e;
 }
 
@@ -43,7 +43,7 @@ std::unique_ptr<TData_HTW> Read(const std::vector<std::string> &lines, TProjectN
 TEST(TData_HTW, BlockListsTheKeysInTableOrderInsideItsFrame)
 {
     auto e = DefaultElement();
-    e->NAME = "Haus A";
+    TextOf(*e, "NAME") = "Haus A";
     e->SetFlags(FLAG_REPORT | FLAG_COMPARED);
     TProjectNode node("Haus A");
     node.Expanded = true;
@@ -82,20 +82,20 @@ TEST(TData_HTW, ReadsBackWhatItWrote)
 {
     WallEventLog log;
     auto e = DefaultElement();
-    e->NAME = "Haus A";
-    e->HTW_REM = "Zeile 1\r\nZeile 2";
-    e->TYP_INSTAL = 2;
-    e->CHK_FUGUE = true;
-    e->V1 = "2*25";
-    e->C = "";
-    e->RESULT_RwC = 2;
-    e->L2_RDKTYP = "14";
+    TextOf(*e, "NAME") = "Haus A";
+    TextOf(*e, "HTW_REM") = "Zeile 1\r\nZeile 2";
+    IntOf(*e, "TYP_INSTAL") = 2;
+    FlagOf(*e, "CHK_FUGUE") = true;
+    TextOf(*e, "V1") = "2*25";
+    TextOf(*e, "C") = "";
+    IntOf(*e, "RESULT_RwC") = 2;
+    TextOf(*e, "L2_RDKTYP") = "14";
     const std::vector<std::string> lines = Block(*e);
     TProjectNode node("Haus A");
     auto back = Read(lines, node);
     EXPECT_EQ(Block(*back), lines);
-    EXPECT_EQ(back->HTW_REM, "Zeile 1\r\nZeile 2");
-    EXPECT_EQ(back->Node, &node);
+    EXPECT_EQ(TextOf(*back, "HTW_REM"), "Zeile 1\r\nZeile 2");
+    EXPECT_EQ(back->ElementNode, &node);
     EXPECT_TRUE(log.Notes().empty());
     EXPECT_EQ(log.Modified, 0);
 }
@@ -104,12 +104,12 @@ TEST(TData_HTW, MissingLineCostsOnlyItsRow)
 {
     WallEventLog log;
     auto e = DefaultElement();
-    e->V1 = "40.0";
-    e->S1 = "12.5";
+    TextOf(*e, "V1") = "40.0";
+    TextOf(*e, "S1") = "12.5";
     TProjectNode node("x");
     auto back = Read(WithLine(Block(*e), "V1", ""), node);
-    EXPECT_EQ(back->V1, "0.0");
-    EXPECT_EQ(back->S1, "12.5");
+    EXPECT_EQ(TextOf(*back, "V1"), "0.0");
+    EXPECT_EQ(TextOf(*back, "S1"), "12.5");
     ASSERT_EQ(log.Notes().size(), 1u);
     EXPECT_NE(log.Notes()[0].find("Entry for element V1 expected"), std::string::npos);
     EXPECT_GT(log.Modified, 0);
@@ -119,14 +119,14 @@ TEST(TData_HTW, UnknownLineIsSkippedAndTheProjectStillReads)
 {
     WallEventLog log;
     auto e = DefaultElement();
-    e->V1 = "40.0";
-    e->MEMO_RESULT = "Ergebnis";
+    TextOf(*e, "V1") = "40.0";
+    TextOf(*e, "MEMO_RESULT") = "Ergebnis";
     std::vector<std::string> lines = Block(*e);
     lines.insert(lines.begin() + 10, "      FUTURE_KEY = 5");
     TProjectNode node("x");
     auto back = Read(lines, node);  // the END line follows: no exception
-    EXPECT_EQ(back->V1, "40.0");
-    EXPECT_EQ(back->MEMO_RESULT, "Ergebnis");
+    EXPECT_EQ(TextOf(*back, "V1"), "40.0");
+    EXPECT_EQ(TextOf(*back, "MEMO_RESULT"), "Ergebnis");
     ASSERT_EQ(log.Notes().size(), 1u);
     EXPECT_NE(log.Notes()[0].find("FUTURE_KEY"), std::string::npos);
 }
@@ -135,27 +135,27 @@ TEST(TData_HTW, BadValueKeepsTheDefaultAndReadingGoesOn)
 {
     WallEventLog log;
     auto e = DefaultElement();
-    e->K = "3.0";
+    TextOf(*e, "K") = "3.0";
     std::vector<std::string> lines = WithLine(Block(*e), "CHK_FUGUE", "      CHK_FUGUE = 2");
     lines = WithLine(lines, "V2", "      V2 = abc");
     TProjectNode node("x");
     auto back = Read(lines, node);
-    EXPECT_FALSE(back->CHK_FUGUE);
-    EXPECT_EQ(back->V2, "0.0");
-    EXPECT_EQ(back->K, "3.0");
+    EXPECT_FALSE(FlagOf(*back, "CHK_FUGUE"));
+    EXPECT_EQ(TextOf(*back, "V2"), "0.0");
+    EXPECT_EQ(TextOf(*back, "K"), "3.0");
     EXPECT_EQ(log.Notes().size(), 2u);
 }
 
 TEST(TData_HTW, ChosenCalculationTypeOverridesTheFile)
 {
     auto e = DefaultElement();
-    e->RESULT_RwC = 1;
+    IntOf(*e, "RESULT_RwC") = 1;
     const std::vector<std::string> lines = Block(*e);
     TProjectNode node("x");
     DefaultCalcType = 2;
-    EXPECT_EQ(Read(lines, node)->RESULT_RwC, 2);
+    EXPECT_EQ(IntOf(*Read(lines, node), "RESULT_RwC"), 2);
     DefaultCalcType = -1;
-    EXPECT_EQ(Read(lines, node)->RESULT_RwC, 1);
+    EXPECT_EQ(IntOf(*Read(lines, node), "RESULT_RwC"), 1);
 }
 
 struct CheckCase {
@@ -175,7 +175,7 @@ TEST(TData_HTW, CheckDataTestsRangesAndWhatCanBeCalculated)
     };
     for (const CheckCase &c : cases) {
         auto e = DefaultElement();
-        SetValue(e->Items, c.key, c.text);
+        SetValue(e->DataItems, c.key, c.text);
         bool valid = true;
         std::vector<std::string> messages;
         e->CheckData(valid, messages);
@@ -187,19 +187,19 @@ TEST(TData_HTW, CheckDataTestsRangesAndWhatCanBeCalculated)
 TEST(TData_HTW, UnlistedSituationAndEmptyTermAreNamedInTheCheck)
 {
     auto e = DefaultElement();
-    e->TYP_GROUND = 1;
-    e->TYP_INSTAL = 1;  // building without basement, situation 1: no surcharge exists
+    IntOf(*e, "TYP_GROUND") = 1;
+    IntOf(*e, "TYP_INSTAL") = 1;  // building without basement, situation 1: no surcharge exists
     bool valid = true;
     std::vector<std::string> messages;
     e->CheckData(valid, messages);
     EXPECT_FALSE(valid);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind(e->Items[4].Description(), 0), 0u);
+    EXPECT_EQ(messages[0].rfind(e->DataItems[4].Description(), 0), 0u);
 
     for (int rating : {1, 2}) {
         auto f = DefaultElement();
-        f->RESULT_RwC = rating;
-        (rating == 1 ? f->C : f->Ctr) = "";
+        IntOf(*f, "RESULT_RwC") = rating;
+        (rating == 1 ? TextOf(*f, "C") : TextOf(*f, "Ctr")) = "";
         valid = true;
         messages.clear();
         f->CheckData(valid, messages);
@@ -211,11 +211,11 @@ TEST(TData_HTW, UnlistedSituationAndEmptyTermAreNamedInTheCheck)
 TEST(TData_HTW, EmptyTermConvertsToTheMarker)
 {
     auto e = DefaultElement();
-    e->C = "";
-    e->RW_USER_OG = " ";
+    TextOf(*e, "C") = "";
+    TextOf(*e, "RW_USER_OG") = " ";
     e->UpdateNumData();
-    EXPECT_EQ(e->Numeric.C, EmptyDecimalValue);
-    EXPECT_EQ(e->Numeric.RW_USER_OG, EmptyDecimalValue);
+    EXPECT_EQ(e->NumData.C, EmptyDecimalValue);
+    EXPECT_EQ(e->NumData.RW_USER_OG, EmptyDecimalValue);
 }
 
 // The worked example typed as texts: the element converts and calculates it.
@@ -229,13 +229,13 @@ TEST(TData_HTW, CalculateConvertsAndRunsTheCalculation)
              {"L1_D", "0.015"}, {"L1_R", "1400"}, {"L2_D", "0.175"}, {"L2_R", "1800"}, {"L3_D", "0.175"},
              {"L3_R", "1800"}, {"L4_D", "0.015"}, {"L4_R", "1400"}, {"F1H1_M", "300"}, {"F2H1_M", "200"},
              {"V1", "50"}, {"S1", "10"}, {"V2", "250"}, {"S2", "20"}, {"RESULT_RwC", "1"}})
-        SetValue(e->Items, key, text);
+        SetValue(e->DataItems, key, text);
     TProjectNode node("x");
     e->Calculate(&node);
     CalcNorm = oldNorm;
-    EXPECT_NEAR(static_cast<double>(e->Numeric.Rw_OG), 69.9, 1e-9);
-    EXPECT_NEAR(static_cast<double>(e->Numeric.DnTw_EG), 67.2, 1e-9);
-    EXPECT_NEAR(static_cast<double>(e->Numeric.Did_OG), 71.9, 1e-9);
+    EXPECT_NEAR(static_cast<double>(e->NumData.Rw_OG), 69.9, 1e-9);
+    EXPECT_NEAR(static_cast<double>(e->NumData.DnTw_EG), 67.2, 1e-9);
+    EXPECT_NEAR(static_cast<double>(e->NumData.Did_OG), 71.9, 1e-9);
     EXPECT_TRUE(log.Notes().empty());
 }
 
@@ -243,13 +243,13 @@ TEST(TData_HTW, InvalidDataKeepTheResultsAndListTheMessages)
 {
     WallEventLog log;
     auto e = DefaultElement();
-    e->NAME = "Haus B";
-    e->Numeric.Rw_EG = 55.5L;
-    e->V1 = "1+";
-    e->TYP_INSTAL = 4;
+    TextOf(*e, "NAME") = "Haus B";
+    e->NumData.Rw_EG = 55.5L;
+    TextOf(*e, "V1") = "1+";
+    IntOf(*e, "TYP_INSTAL") = 4;
     TProjectNode node("x");
     e->Calculate(&node);
-    EXPECT_EQ(e->Numeric.Rw_EG, 55.5L);
+    EXPECT_EQ(e->NumData.Rw_EG, 55.5L);
     const std::vector<std::string> notes = log.Notes();
     ASSERT_EQ(notes.size(), 4u);  // heading, V1, range of TYP_INSTAL, its situation
     EXPECT_EQ(notes[0], "        " + GetLngText("Separation_Wall") + ": Haus B");

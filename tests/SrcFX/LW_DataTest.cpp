@@ -21,7 +21,7 @@ std::vector<std::string> Keys()
 std::unique_ptr<TData_LW> DefaultElement()
 {
     auto e = std::make_unique<TData_LW>("DataObj for Folder Node");
-    TDataIO::SetDefaults(e->Items);
+    TDataIO::SetDefaults(e->DataItems);
     return e;
 }
 
@@ -57,12 +57,12 @@ TEST(TData_LW, ReadsBackWhatItWrote)
 {
     WallEventLog log;
     auto e = DefaultElement();
-    e->NAME = "Aufzug 1";
-    e->Lift_Situation = 2;
-    e->CHK_noProtection = true;
-    e->chk_GraficON = false;
-    e->REM = "a\nb";
-    e->TRW_L1_D = "0.01";
+    TextOf(*e, "NAME") = "Aufzug 1";
+    IntOf(*e, "Lift_Situation") = 2;
+    FlagOf(*e, "CHK_noProtection") = true;
+    FlagOf(*e, "chk_GraficON") = false;
+    TextOf(*e, "REM") = "a\nb";
+    TextOf(*e, "TRW_L1_D") = "0.01";
     const std::vector<std::string> lines = Block(*e);
     TProjectNode node("Aufzug 1");
     auto back = Read(lines, node);
@@ -74,10 +74,10 @@ TEST(TData_LW, BlockWithoutTheGraphicSwitchShowsTheGraphic)
 {
     WallEventLog log;
     auto e = DefaultElement();
-    e->chk_GraficON = false;
+    FlagOf(*e, "chk_GraficON") = false;
     TProjectNode node("x");
     auto back = Read(WithLine(Block(*e), "chk_GraficON", ""), node);
-    EXPECT_TRUE(back->chk_GraficON);
+    EXPECT_TRUE(FlagOf(*back, "chk_GraficON"));
     EXPECT_EQ(log.Notes().size(), 1u);
 }
 
@@ -85,38 +85,38 @@ TEST(TData_LW, ForeignKeyInPlaceOfTheComponentType)
 {
     WallEventLog log;
     auto e = DefaultElement();
-    e->REM = "Bemerkung";
+    TextOf(*e, "REM") = "Bemerkung";
     TProjectNode node("x");
     auto back = Read(WithLine(Block(*e), "COMP_TYPE", "      TYP_INSTAL = 2"), node);
-    EXPECT_EQ(back->COMP_TYPE, 0);
-    EXPECT_EQ(back->REM, "Bemerkung");
+    EXPECT_EQ(IntOf(*back, "COMP_TYPE"), 0);
+    EXPECT_EQ(TextOf(*back, "REM"), "Bemerkung");
     EXPECT_EQ(log.Notes().size(), 2u);  // the skipped line and the missing row
 }
 
 TEST(TData_LW, NewElementCalculatesTheDefaultConstructions)
 {
     auto e = DefaultElement();
-    EXPECT_EQ(e->Numeric.COMP_TYPE, -1);  // not converted yet
-    EXPECT_TRUE(e->Numeric.chk_GraficON);
+    EXPECT_EQ(e->NumData.COMP_TYPE, -1);  // not converted yet
+    EXPECT_TRUE(e->NumData.chk_GraficON);
     TProjectNode node("x");
     e->Calculate(&node);
-    EXPECT_NEAR(static_cast<double>(e->Numeric.mSW1), 516.0, 1e-9);
-    EXPECT_NEAR(static_cast<double>(e->Numeric.mTRW), 412.8, 1e-9);
-    EXPECT_NEAR(static_cast<double>(e->Numeric.mSW2), 380.0, 1e-9);
-    EXPECT_EQ(e->Numeric.ReqSW1, 490.0L);
-    EXPECT_TRUE(e->Numeric.ValidSW1);
-    EXPECT_TRUE(e->Numeric.ValidTRW);
+    EXPECT_NEAR(static_cast<double>(e->NumData.mSW1), 516.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(e->NumData.mTRW), 412.8, 1e-9);
+    EXPECT_NEAR(static_cast<double>(e->NumData.mSW2), 380.0, 1e-9);
+    EXPECT_EQ(e->NumData.ReqSW1, 490.0L);
+    EXPECT_TRUE(e->NumData.ValidSW1);
+    EXPECT_TRUE(e->NumData.ValidTRW);
 }
 
 TEST(TData_LW, ComponentTypeOutOfRangeIsNotCalculated)
 {
     WallEventLog log;
     auto e = DefaultElement();
-    e->COMP_TYPE = 6;
-    e->NAME = "Aufzug 2";
+    IntOf(*e, "COMP_TYPE") = 6;
+    TextOf(*e, "NAME") = "Aufzug 2";
     TProjectNode node("x");
     e->Calculate(&node);
-    EXPECT_EQ(e->Numeric.mSW1, 0.0L);
+    EXPECT_EQ(e->NumData.mSW1, 0.0L);
     ASSERT_EQ(log.Notes().size(), 2u);
     EXPECT_EQ(log.Notes()[0], "        " + GetLngText("LW_ComponentName") + ": Aufzug 2");
 }
@@ -125,12 +125,12 @@ TEST(TData_LW, ZeroLayersGiveNoMassAndNoFault)
 {
     auto e = DefaultElement();
     for (const char *key : {"SW1_L2_D", "TRW_L2_R", "SW2_L2_D"})
-        SetValue(e->Items, key, "0");
+        SetValue(e->DataItems, key, "0");
     TProjectNode node("x");
     e->Calculate(&node);
-    EXPECT_EQ(e->Numeric.mSW1, 0.0L);
-    EXPECT_EQ(e->Numeric.mTRW, 0.0L);
-    EXPECT_TRUE(e->Numeric.ValidSW1);
+    EXPECT_EQ(e->NumData.mSW1, 0.0L);
+    EXPECT_EQ(e->NumData.mTRW, 0.0L);
+    EXPECT_TRUE(e->NumData.ValidSW1);
 }
 
 } // namespace

@@ -166,7 +166,7 @@ TEST_F(RaumSituationData, PrototypeTableEqualsTheRowByRowBuild)
 {
     auto expectSameTable = [](TData_Raum &e) {
         TDataItems rows;
-        BuildRaumDataItemRows(rows, e.Values, e.NumData);
+        RaumRows().BuildBound(rows, e.Values, e.NumData);
         ExpectSameDataItems(e.DataItems, rows);
     };
     TData_Raum first;
@@ -533,7 +533,7 @@ TEST_F(RaumSituationData, UpdateNumDataDropsTheBinding)
         d.DataItems[static_cast<std::size_t>(Row(d, "SE_AREA"))].Control = edit;
         d.UpdateNumData();
         for (const TDataItem &row : d.DataItems)
-            ASSERT_EQ(row.Control.get(), nullptr) << "pass " << pass << " row " << row.Index();
+            ASSERT_EQ(row.Control, nullptr) << "pass " << pass << " row " << row.Index();
         d.Calculate(nullptr);
     }
 }

@@ -110,8 +110,8 @@ std::string TablesOfAllKinds()
         text += "# project" + head + Dump(project.Items);
         text += "# room situation" + head + Dump(raum.DataItems);
         text += "# external wall" + head + Dump(aw.DataItems);
-        text += "# double wall" + head + Dump(htw.Items);
-        text += "# lift-shaft wall" + head + Dump(lw.Items);
+        text += "# double wall" + head + Dump(htw.DataItems);
+        text += "# lift-shaft wall" + head + Dump(lw.DataItems);
     }
     return text;
 }

@@ -128,7 +128,7 @@ TEST(WallFolders, ProjectRoundTripWithNewAndDuplicate)
 
     project->Element()->Calculate(project.get());
     auto *lw = static_cast<TData_LW *>(lift->Element());
-    EXPECT_NEAR(static_cast<double>(lw->Numeric.mTRW), 412.8, 1e-9);
+    EXPECT_NEAR(static_cast<double>(lw->NumData.mTRW), 412.8, 1e-9);
 
     const std::vector<std::string> saved = WriteProjectLines(project.get());
     std::unique_ptr<TProjectNode> again = ReadProjectLines(saved, "saved.son");
@@ -163,14 +163,14 @@ TEST(WallFolders, ExampleProjectOpensCalculatesAndSavesBackUnchanged)
     ASSERT_TRUE(walls && lifts);
     ASSERT_EQ(walls->Count(), 2);
     ASSERT_EQ(lifts->Count(), 2);
-    const auto &a = static_cast<TData_HTW *>(walls->Item(0)->Element())->Numeric;
+    const auto &a = static_cast<TData_HTW *>(walls->Item(0)->Element())->NumData;
     EXPECT_NEAR(static_cast<double>(a.Rw_OG), 69.9, 1e-9);
     EXPECT_NEAR(static_cast<double>(a.Rw_EG), 65.2, 1e-9);
-    const auto &b = static_cast<TData_HTW *>(walls->Item(1)->Element())->Numeric;
+    const auto &b = static_cast<TData_HTW *>(walls->Item(1)->Element())->NumData;
     EXPECT_NEAR(static_cast<double>(b.Rw_OG), 76.9, 1e-9);
     EXPECT_NEAR(static_cast<double>(b.DnTw_EG), 77.0, 1e-9);
     EXPECT_EQ(b.RecUser_OG, 68.0L);
-    const auto &l = static_cast<TData_LW *>(lifts->Item(1)->Element())->Numeric;
+    const auto &l = static_cast<TData_LW *>(lifts->Item(1)->Element())->NumData;
     EXPECT_NEAR(static_cast<double>(l.mSW1), 586.0, 1e-9);
     EXPECT_EQ(l.ReqSW1, 580.0L);
 }
@@ -191,8 +191,8 @@ TEST(WallFolders, UnknownKeyInAnElementDoesNotEndTheProject)
     ASSERT_TRUE(project);
     EXPECT_EQ(log.Notes().size(), 1u);
     auto *wall = static_cast<TData_HTW *>(Folder(*project, NT_FOLDER_HTW)->Item(0)->Element());
-    EXPECT_EQ(wall->V1, "50");
-    EXPECT_EQ(wall->K, "1.3");
+    EXPECT_EQ(TextOf(*wall, "V1"), "50");
+    EXPECT_EQ(TextOf(*wall, "K"), "1.3");
     EXPECT_EQ(Folder(*project, NT_FOLDER_LW)->Count(), 2);
 }
 

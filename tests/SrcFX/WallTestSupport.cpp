@@ -54,3 +54,8 @@ void SetValue(TDataItems &items, const std::string &key, const std::string &text
         **i = TextToIntDef(text, 0);
     }
 }
+
+int RowOf(const TDataItems &items, const std::string &key)
+{
+    return Find(const_cast<TDataItems &>(items), key).Index();
+}

@@ -57,3 +57,10 @@ std::vector<std::string> WithLine(std::vector<std::string> lines, const std::str
 // The value of the item with the key, as the file would show it.
 std::string ValueOf(const TDataItems &items, const std::string &key);
 void SetValue(TDataItems &items, const std::string &key, const std::string &text);
+
+// A row's stored value by its key (the first row with it), for kinds whose values
+// are addressed by position.
+int RowOf(const TDataItems &items, const std::string &key);
+template <class E> std::string &TextOf(E &e, const std::string &key) { return e.Text(RowOf(e.DataItems, key)); }
+template <class E> int &IntOf(E &e, const std::string &key) { return e.Int(RowOf(e.DataItems, key)); }
+template <class E> bool &FlagOf(E &e, const std::string &key) { return e.Flag(RowOf(e.DataItems, key)); }

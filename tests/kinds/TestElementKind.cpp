@@ -1,5 +1,6 @@
 #include "TestElementKind.h"
 
+#include "SrcBA/DataItemRows.h"
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectFile.h"

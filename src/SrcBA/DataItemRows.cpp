@@ -1,0 +1,65 @@
+#include "SrcBA/DataItemRows.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "platform/base/Assert.h"
+
+std::string DefaultText(const TItemDefault &d)
+{
+    if (!d.Text)
+        return "";
+    return d.FromLanguage ? GetLngText(d.Text) : std::string(d.Text);
+}
+
+std::string ExpandRowText(std::string_view pattern, std::string_view prefix, char digit)
+{
+    std::string s;
+    s.reserve(pattern.size() + prefix.size());
+    for (char c : pattern) {
+        if (c == '$')
+            s += prefix;
+        else if (c == '#' && digit)
+            s += digit;
+        else
+            s += c;
+    }
+    return s;
+}
+
+TRowTableBuilder::TRowTableBuilder(TDataItems &rows) : Rows_(rows) { Rows_.clear(); }
+
+void TRowTableBuilder::Family(const char *languageKey) { FamilyText = GetLngText(languageKey); }
+
+TRowSpec TRowTableBuilder::Spec(const char *key, const char *descrKey, int type, const TItemDefault &def,
+                                const char *min, const char *max, std::string_view prefix, char digit) const
+{
+    TRowSpec spec;
+    spec.Key = ExpandRowText(key, prefix, digit);
+    spec.Description =
+        descrKey ? GetLngText(ExpandRowText(descrKey, prefix, digit)) : FamilyText + ": " + spec.Key;
+    const std::string defaultText = def.Text ? ExpandRowText(def.Text, prefix, digit) : std::string();
+    spec.Default = def.FromLanguage ? GetLngText(defaultText) : defaultText;
+    spec.Type = type;
+    spec.Min = min;
+    spec.Max = max;
+    return spec;
+}
+
+void TRowTableBuilder::Add(const TRowSpec &spec) { AddDataItem(Rows_, spec); }
+
+void TRowTableBuilder::Close(std::span<const TRowException> exceptions)
+{
+    for (const TRowException &e : exceptions) {
+        TDataItem *row = nullptr;
+        for (TDataItem &r : Rows_)
+            if (r.Key == e.Key) {
+                SONITUS_ASSERT(!row); // an exception names a unique key
+                row = &r;
+            }
+        SONITUS_ASSERT(row);
+        if (e.What == TRowException::Default)
+            SetItemDefault(*row, e.Value);
+        else
+            SetItemBounds(*row, nullptr, e.Value);
+    }
+    CloseDataItems(Rows_);
+}

@@ -1,0 +1,220 @@
+#pragma once
+// How an element kind declares its data-item table: rows as data, in blocks.
+// A block is a span of TRowDef<B> added with the part B of the numeric twin its
+// rows are bound to, a key prefix and a digit: in keys, description keys and
+// defaults "$" stands for the prefix ("R1", "SE_VS1_", "F2") and "#" for the
+// digit (a flank's number), so one block serves every flank. Per-row exceptions
+// to a repeated block (another default or maximum for one flank) are one table
+// applied after the blocks.
+//
+//   const TRowDef<ROOM_T> kRoom[] = {
+//       {"$_NAME", nullptr, DIT_TEXT, LngDefault("RS_Name_$"), "?", "?", CK_EDIT},
+//       {"$_L", nullptr, DIT_DECIMAL, "4.0", "0.9999", "20.0", CK_GRIDCELL, 0, 1, 0, TWIN(L)},
+//   };
+//   builder.Rows(kRoom, &twin.R1, "R1");
+//
+// The kind's table is made once per language against a twin of its own
+// (TKindRows) and copied for every element, bound to the element's values and twin.
+#include "SrcBA/ElementValues.h"
+#include "SrcBA/UBTdataIO.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// A default given as a language key is looked up when the table is built.
+struct TItemDefault {
+    constexpr TItemDefault(const char *text) : Text(text), FromLanguage(false) {}
+    constexpr TItemDefault(const char *text, bool fromLanguage) : Text(text), FromLanguage(fromLanguage) {}
+    const char *Text;
+    bool FromLanguage;
+};
+constexpr TItemDefault LngDefault(const char *key) { return TItemDefault(key, true); }
+std::string DefaultText(const TItemDefault &d);
+
+// One row as a kind declares it. Without a description key the description is the
+// block family's text and the key ("Trennbauteil: SE_Rw").
+template <class B> struct TRowDef {
+    const char *Key;
+    const char *DescrKey; // language key of the description, or nullptr
+    int Type;
+    TItemDefault Default;
+    const char *Min;
+    const char *Max;
+    int ControlKind = CK_NONE;
+    int Col = 0;
+    int Row = 0;
+    int Flags = 0;
+    TItemNumber (*Number)(B &) = nullptr; // the twin field, TWIN(field)
+    int Count = 1;
+    int Vertical = 0;
+};
+// The twin field of a row, as a pointer into the block's part of the twin.
+#define TWIN(field) [](auto &twin) -> TItemNumber { return &twin.field; }
+
+// Another default or maximum for the row with this (expanded, unique) key.
+struct TRowException {
+    enum TWhat { Default, Max };
+    const char *Key;
+    TWhat What;
+    const char *Value;
+};
+
+// "$" -> prefix, "#" -> digit (kept when the digit is 0).
+std::string ExpandRowText(std::string_view pattern, std::string_view prefix, char digit);
+
+class TRowTableBuilder {
+public:
+    // Empties `rows`.
+    explicit TRowTableBuilder(TDataItems &rows);
+
+    // The language text that heads the descriptions of the following rows without key.
+    void Family(const char *languageKey);
+    template <class B, std::size_t K>
+    void Rows(const TRowDef<B> (&defs)[K], B *twin, std::string_view prefix = {}, char digit = 0)
+    {
+        for (const TRowDef<B> &d : defs) {
+            TRowSpec spec = Spec(d.Key, d.DescrKey, d.Type, d.Default, d.Min, d.Max, prefix, digit);
+            if (d.Number && twin)
+                spec.Number = d.Number(*twin);
+            spec.ControlKind = d.ControlKind;
+            spec.Col = d.Col;
+            spec.Row = d.Row;
+            spec.Flags = d.Flags;
+            spec.Count = d.Count;
+            spec.Vertical = d.Vertical;
+            Add(spec);
+        }
+    }
+    void Add(const TRowSpec &spec);
+    // Applies the exceptions and appends the end row.
+    void Close(std::span<const TRowException> exceptions = {});
+
+    // The description, key and default of a declared row with its block's prefix and digit.
+    TRowSpec Spec(const char *key, const char *descrKey, int type, const TItemDefault &def, const char *min,
+                  const char *max, std::string_view prefix, char digit) const;
+
+private:
+    TDataItems &Rows_;
+    std::string FamilyText;
+};
+
+// The rows of a kind's table with their descriptions and defaults looked up and
+// no storage bound, made by `build` against a twin of the kind's own, once per
+// language, and the kind's value layout. Texts changed in the language file
+// while the program runs show in new tables after the next start.
+template <class N> class TKindRows {
+public:
+    using TBuild = void (*)(TRowTableBuilder &, N &twin);
+    explicit TKindRows(TBuild build, std::vector<std::pair<int, int>> sharedTexts = {})
+        : Build(build), SharedTexts(std::move(sharedTexts))
+    {
+    }
+
+    const TDataItems &Prototype()
+    {
+        return RowPrototype(this, [this](TDataItems &rows) {
+            TRowTableBuilder builder(rows);
+            Build(builder, PrototypeTwin);
+        });
+    }
+    const TValueLayout &Layout()
+    {
+        if (!ValueLayout)
+            ValueLayout = std::make_unique<TValueLayout>(Prototype(), SharedTexts);
+        return *ValueLayout;
+    }
+    // `items` anew: the kind's rows bound to `values` and `twin`, no control bound.
+    void Bind(TDataItems &items, TElementValues &values, N &twin)
+    {
+        items = Prototype();
+        for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+            items[i].Text = values.Storage(static_cast<int>(i));
+            items[i].Number = RebaseNumber(items[i].Number, PrototypeTwin, twin);
+        }
+    }
+    // The same table made row by row against `twin` itself (what the prototype is made of).
+    void BuildBound(TDataItems &items, TElementValues &values, N &twin)
+    {
+        TRowTableBuilder builder(items);
+        Build(builder, twin);
+        for (std::size_t i = 0; i + 1 < items.size(); ++i)
+            items[i].Text = values.Storage(static_cast<int>(i));
+    }
+
+private:
+    TBuild Build;
+    std::vector<std::pair<int, int>> SharedTexts;
+    N PrototypeTwin;
+    std::unique_ptr<TValueLayout> ValueLayout;
+};
+
+// The front end of a table whose values are named members of the element E
+// (the project's own data, test kinds): each row also names its member.
+template <class E>
+using TTextMember = std::variant<std::monostate, bool E::*, int E::*, std::string E::*, std::vector<std::string> E::*>;
+template <class N>
+using TNumberMember =
+    std::variant<std::monostate, bool N::*, int N::*, long double N::*, std::vector<int> N::*, std::vector<long double> N::*>;
+
+template <class E, class N> struct TDataItemDef {
+    const char *Key;
+    const char *DescrKey;
+    int Type;
+    TItemDefault Default;
+    const char *Min;
+    const char *Max;
+    TTextMember<E> Text;
+    TNumberMember<N> Number = {};
+    int ControlKind = CK_NONE;
+    int Col = 0;
+    int Row = 0;
+    int Flags = 0;
+    int Count = 1;
+    int Vertical = 0;
+};
+
+// Points `storage` at the member of `object` that `member` names (none: unbound).
+template <class V, class M, class O> void BindMember(V &storage, const M &member, O *object)
+{
+    std::visit(
+        [&](auto m) {
+            if constexpr (std::is_member_object_pointer_v<decltype(m)>)
+                if (object) {
+                    storage = &(object->*m);
+                    return;
+                }
+            storage = std::monostate{};
+        },
+        member);
+}
+
+template <class E, class N>
+void BuildDataItems(TDataItems &items, std::span<const TDataItemDef<E, N>> defs, E &element, N *numeric)
+{
+    items = RowPrototype(defs.data(), [&](TDataItems &rows) {
+        TRowTableBuilder builder(rows);
+        for (const auto &d : defs) {
+            TRowSpec spec = builder.Spec(d.Key, d.DescrKey, d.Type, d.Default, d.Min, d.Max, {}, 0);
+            spec.ControlKind = d.ControlKind;
+            spec.Col = d.Col;
+            spec.Row = d.Row;
+            spec.Flags = d.Flags;
+            spec.Count = d.Count;
+            spec.Vertical = d.Vertical;
+            builder.Add(spec);
+        }
+        builder.Close();
+    });
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        BindMember(items[i].Text, defs[i].Text, &element);
+        BindMember(items[i].Number, defs[i].Number, numeric);
+        SizeArrayStorage(items[i]);
+    }
+}

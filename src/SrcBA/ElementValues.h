@@ -1,0 +1,74 @@
+#pragma once
+// The values of an element: per row of its kind's table a flag, an integer, a
+// text or (for an array row) its texts, as the row's type keeps it. Where each
+// row's value lies is the kind's layout, made once from the kind's rows and
+// shared by all its elements. Two elements' values compare equal when every
+// row holds the same.
+#include "SrcBA/UBTdataIO.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TValueLayout {
+public:
+    TValueLayout() = default;
+    // A slot per row of `rows` (the end row excluded) of the storage its type keeps;
+    // each pair (row, first) makes `row` keep its text in the text of row `first`.
+    explicit TValueLayout(const TDataItems &rows, std::span<const std::pair<int, int>> sharedTexts = {});
+
+    struct TSlot {
+        TValueStorage Storage;
+        int32_t Index; // into the values of that storage
+    };
+    int RowCount() const { return static_cast<int>(Slots.size()); }
+    const TSlot &Slot(int row) const;
+    std::size_t Count(TValueStorage storage) const { return Counts[static_cast<std::size_t>(storage)]; }
+    // The array length of an array row, 0 for any other.
+    int ArrayLength(int row) const;
+
+private:
+    std::vector<TSlot> Slots;
+    std::vector<int> ArrayLengths; // by Texts slot
+    std::size_t Counts[4] = {};
+};
+
+class TElementValues {
+public:
+    TElementValues() = default;
+    // Every value empty, 0 or off (not the defaults: TDataIO::SetDefaults sets those).
+    explicit TElementValues(const TValueLayout &layout);
+
+    std::string &Text(int row) { return TextValues[Index(row, TValueStorage::Text)]; }
+    const std::string &Text(int row) const { return TextValues[Index(row, TValueStorage::Text)]; }
+    int &Int(int row) { return IntValues[Index(row, TValueStorage::Int)]; }
+    int Int(int row) const { return IntValues[Index(row, TValueStorage::Int)]; }
+    bool &Flag(int row) { return FlagValues[Index(row, TValueStorage::Flag)].Value; }
+    bool Flag(int row) const { return FlagValues[Index(row, TValueStorage::Flag)].Value; }
+    std::vector<std::string> &Texts(int row) { return ArrayValues[Index(row, TValueStorage::Texts)]; }
+
+    // The storage a table row binds to.
+    TItemText Storage(int row);
+
+    bool operator==(const TElementValues &other) const
+    {
+        return FlagValues == other.FlagValues && IntValues == other.IntValues && TextValues == other.TextValues &&
+               ArrayValues == other.ArrayValues;
+    }
+
+private:
+    std::size_t Index(int row, TValueStorage storage) const;
+
+    // A bool that the table can point to (a vector of bool has no addressable elements).
+    struct TFlag {
+        bool Value = false;
+        bool operator==(const TFlag &) const = default;
+    };
+    const TValueLayout *Layout = nullptr;
+    std::vector<TFlag> FlagValues;
+    std::vector<int> IntValues;
+    std::vector<std::string> TextValues;
+    std::vector<std::vector<std::string>> ArrayValues;
+};

@@ -1,0 +1,342 @@
+#include "SrcBA/UBTdataIO.h"
+
+#include "SrcBA/ExprEval.h"
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/UBTdataIOStorage.h"
+#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProjectFile.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+
+#include <array>
+#include <span>
+
+using namespace DataItemStorage;
+
+namespace {
+
+std::string ItemPlace(int line) { return "File: " + ProjectFileName + "\r\n" + "Line " + IntToText(line); }
+
+[[noreturn]] void Fail(TReadErrorKind kind, const std::string &what, int lineIndex = -1)
+{
+    throw EProjectRead(kind, ItemPlace(ReaderMessageLine) + what, lineIndex);
+}
+
+// Digits with at most one point and a sign: a finite number for sure. Files
+// hold almost only such texts, so the full conversion runs for the rest only.
+bool IsShortPlainDecimal(std::string_view text)
+{
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 30)
+        return false;
+    int points = 0, digits = 0;
+    for (char c : text) {
+        if (c == '.')
+            ++points;
+        else if (c >= '0' && c <= '9')
+            ++digits;
+        else
+            return false;
+    }
+    return points <= 1 && digits > 0;
+}
+
+bool IsDecimal(std::string_view text)
+{
+    long double value = 0;
+    if (IsShortPlainDecimal(text) || TryTextToFloat(text, value))
+        return true;
+    try {
+        StrToFloatExpr(text, "<default_param>");
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// The comma-separated fields of an array line, trimmed; false unless there are exactly `count`.
+bool SplitFields(std::string_view value, std::string_view *fields, size_t count)
+{
+    size_t n = 0, start = 0;
+    for (;;) {
+        const size_t comma = value.find(',', start);
+        if (n == count)
+            return false;
+        fields[n++] = Trim(value.substr(start, comma - start));
+        if (comma == std::string_view::npos)
+            return n == count;
+        start = comma + 1;
+    }
+}
+
+void ReadArray(TDataItem &row, std::string_view value)
+{
+    const size_t count = static_cast<size_t>(row.Count > 0 ? row.Count : 0);
+    std::array<std::string_view, 32> few;
+    std::vector<std::string_view> many(count > few.size() ? count : 0);
+    const std::span<std::string_view> fields(count > few.size() ? many.data() : few.data(), count);
+    if (!SplitFields(value, fields.data(), count))
+        Fail(TReadErrorKind::Other,
+             ": " + IntToText(row.Count) + " values expected for element " + row.Key + ".");
+    int dummy = 0;
+    for (std::string_view f : fields) {
+        if (row.Type == DIT_INTARRAY && !TryTextToInt(f, dummy))
+            Fail(TReadErrorKind::Other, ": Integer value expected for element " + row.Key + ".");
+        if (row.Type == DIT_DECARRAY && !IsDecimal(f))
+            Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
+                                                 ". Decimal value automatically replaced with default value.\r\n");
+    }
+    std::vector<std::string> &stored = StoredArray(row);
+    for (size_t i = 0; i < count; ++i)
+        stored[i].assign(fields[i]);
+}
+
+void ReadValue(TDataItem &row, std::string_view value)
+{
+    const std::string_view trimmed = Trim(value);
+    int number = 0;
+    switch (row.Type) {
+    case DIT_CHECK:
+        if (trimmed != "0" && trimmed != "1")
+            Fail(TReadErrorKind::Other, ": Value '0' or '1' expected for element " + row.Key + ".");
+        Stored<bool>(row) = trimmed == "1";
+        return;
+    case DIT_COMBO:
+    case DIT_RADIO:
+    case DIT_INT:
+    case DIT_INTTEXT:
+        if (!TryTextToInt(trimmed, number))
+            Fail(TReadErrorKind::Other, ": Integer value expected for element " + row.Key + ".");
+        if (row.Type == DIT_INTTEXT)
+            Stored<std::string>(row).assign(trimmed);
+        else
+            Stored<int>(row) = number;
+        return;
+    case DIT_DECIMAL: {
+        // A decimal comma is read as a point.
+        std::string withPoint;
+        std::string_view text = trimmed;
+        if (text.find(',') != std::string_view::npos)
+            text = withPoint = ReplaceAll(text, ",", ".");
+        if (!(text.empty() && (row.Flags() & DIF_EMPTY_ALLOWED)) && !IsDecimal(text))
+            Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
+                                                 ". Decimal value automatically replaced with default value.\r\n");
+        Stored<std::string>(row).assign(text);
+        return;
+    }
+    case DIT_TEXT:
+        Stored<std::string>(row).assign(value);
+        return;
+    case DIT_MEMO:
+        Stored<std::string>(row) = UnescapeMemo(value);
+        return;
+    default:
+        SONITUS_ASSERT(IsArray(row.Type));
+        ReadArray(row, value);
+    }
+}
+
+// A bound converted by SetItemBounds; NaN leaves that side open.
+
+} // namespace
+
+namespace {
+
+// The writer puts its text into a std::string or straight into the open line
+// of a TLineList: Out is either.
+
+// A line break would split the line and break the block: it becomes a blank.
+template <class Out> void AppendSingleLine(std::string_view text, Out &out)
+{
+    size_t plain = 0; // start of the characters not yet appended
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        out += text.substr(plain, i - plain);
+        out += ' ';
+        plain = i + 1;
+    }
+    out += text.substr(plain);
+}
+
+template <class Out> void AppendEscapedMemo(std::string_view text, Out &out)
+{
+    size_t plain = 0; // start of the characters not yet appended
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n' && c != '\\')
+            continue;
+        out += text.substr(plain, i - plain);
+        plain = i + 1;
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+            const bool pairs = next == 'r' || next == 'n' || next == '\\' || next == '\r' || next == '\n';
+            out += pairs ? "\\\\" : "\\";
+        }
+    }
+    out += text.substr(plain);
+}
+
+// The text of the row as the file holds it.
+template <class Out> void AppendRowText(const TDataItem &row, Out &out)
+{
+    switch (row.Type) {
+    case DIT_CHECK:
+        out += Stored<bool>(row) ? '1' : '0';
+        return;
+    case DIT_COMBO:
+    case DIT_RADIO:
+    case DIT_INT:
+        out += IntToText(Stored<int>(row));
+        return;
+    case DIT_INTTEXT:
+    case DIT_DECIMAL:
+        out += Stored<std::string>(row);
+        return;
+    case DIT_TEXT:
+        AppendSingleLine(Stored<std::string>(row), out);
+        return;
+    case DIT_MEMO:
+        AppendEscapedMemo(Stored<std::string>(row), out);
+        return;
+    default: {
+        SONITUS_ASSERT(IsArray(row.Type));
+        const auto &texts = StoredArray(row);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (i)
+                out += ", ";
+            AppendSingleLine(texts[i], out);
+        }
+    }
+    }
+}
+
+} // namespace
+
+void TDataIO::AppendValueText(const TDataItem &row, TLineList &line) { AppendRowText(row, line); }
+
+std::string TDataIO::ValueToText(const TDataItem &row, int)
+{
+    std::string out;
+    AppendRowText(row, out);
+    return out;
+}
+
+void TDataIO::ReadItem(TDataItem &row, int)
+{
+    std::string_view plain;
+    if (TakePlainKeyLine(row.Key, plain)) {
+        ReadValue(row, plain);
+        return;
+    }
+    SkipCommentLines();
+    if (ProjectFileLineIndex >= ProjectFileLineCount()) {
+        ReaderMessageLine = ProjectFileLineCount();
+        Fail(TReadErrorKind::MissingEntry, ":  Entry for element " + row.Key + " expected. " +
+                                               "Element created automatically with default value.");
+    }
+    const int offered = ProjectFileLineIndex;
+    ReaderMessageLine = offered + 1;
+    const std::string_view line = ProjectFileLines[ProjectFileLineIndex++];
+    std::string_view key, value;
+    if (!SplitKeyView(line, key, value) || key != row.Key)
+        Fail(TReadErrorKind::MissingEntry,
+             ":  Entry for element " + row.Key + " expected. " + "Element created automatically with default value.",
+             offered);
+    ReadValue(row, value);
+}
+
+
+void TDataIO::ShowReadMessage(const std::string &text)
+{
+    DebugText(text);
+    NotifyInfoMessage(0, text);
+    NotifyInfoMessage(0, "");
+    NotifyProjectModified(true);
+}
+
+
+bool TDataIO::ReadItems(TDataItems &items, size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow)
+{
+    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
+        TDataItem &row = items[i];
+        try {
+            ReadItem(row);
+            if (afterRow)
+                afterRow(row);
+        } catch (const EProjectRead &e) {
+            ShowReadMessage(e.what());
+            if (e.Kind == TReadErrorKind::Other && recovery == TReadRecovery::StopOnFault)
+                return false;
+            if (e.Kind == TReadErrorKind::MissingEntry && e.LineIndex >= 0)
+                ProjectFileLineIndex = e.LineIndex;
+            SetDefault(row);
+            NotifyProjectModified(true);
+        }
+    }
+    return true;
+}
+
+void TDataIO::WriteItems(const TDataItems &items, TLineList &lines, std::string_view indent, size_t first,
+                         const TAfterRowWrite &afterRow)
+{
+    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
+        const TDataItem &row = items[i];
+        lines += indent;
+        lines += row.Key;
+        lines += " = ";
+        AppendRowText(row, lines);
+        lines.EndLine();
+        if (afterRow)
+            afterRow(row, lines);
+    }
+}
+
+void TDataIO::WriteDefaults(const TDataItems &items, TLineList &lines, std::string_view indent, size_t first)
+{
+    for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
+        const TDataItem &row = items[i];
+        lines += indent;
+        lines += row.Key;
+        lines += " = ";
+        lines += row.Default();
+        // An array row holds the default in every element, as its reader expects.
+        for (int k = 1; IsArray(row.Type) && k < row.Count; ++k) {
+            lines += ", ";
+            lines += row.Default();
+        }
+        lines.EndLine();
+    }
+}
+
+
+std::string EscapeMemo(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size() + 8);
+    AppendEscapedMemo(text, out);
+    return out;
+}
+
+std::string UnescapeMemo(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\\' && (next == 'r' || next == 'n' || next == '\\')) {
+            out += next == 'r' ? '\r' : next == 'n' ? '\n' : '\\';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
