@@ -27,12 +27,6 @@ TValueLayout::TValueLayout(const TDataItems &rows, std::span<const std::pair<int
     }
 }
 
-const TValueLayout::TSlot &TValueLayout::Slot(int row) const
-{
-    SONITUS_ASSERT(row >= 0 && row < RowCount());
-    return Slots[static_cast<std::size_t>(row)];
-}
-
 int TValueLayout::ArrayLength(int row) const
 {
     const TSlot &slot = Slot(row);
@@ -43,27 +37,23 @@ TElementValues::TElementValues(const TValueLayout &layout)
     : Layout(&layout), FlagValues(layout.Count(TValueStorage::Flag)), IntValues(layout.Count(TValueStorage::Int)),
       TextValues(layout.Count(TValueStorage::Text)), ArrayValues(layout.Count(TValueStorage::Texts))
 {
+    if (ArrayValues.empty())
+        return;
     for (int row = 0; row < layout.RowCount(); ++row)
         if (layout.Slot(row).Storage == TValueStorage::Texts)
             Texts(row).resize(static_cast<std::size_t>(layout.ArrayLength(row)));
 }
 
-std::size_t TElementValues::Index(int row, TValueStorage storage) const
-{
-    SONITUS_ASSERT(Layout);
-    const TValueLayout::TSlot &slot = Layout->Slot(row);
-    SONITUS_ASSERT(slot.Storage == storage);
-    return static_cast<std::size_t>(slot.Index);
-}
-
 TItemText TElementValues::Storage(int row)
 {
     SONITUS_ASSERT(Layout);
-    switch (Layout->Slot(row).Storage) {
-    case TValueStorage::Flag: return &Flag(row);
-    case TValueStorage::Int: return &Int(row);
-    case TValueStorage::Text: return &Text(row);
-    case TValueStorage::Texts: return &Texts(row);
+    const TValueLayout::TSlot &slot = Layout->Slot(row);
+    const auto i = static_cast<std::size_t>(slot.Index);
+    switch (slot.Storage) {
+    case TValueStorage::Flag: return &FlagValues[i].Value;
+    case TValueStorage::Int: return &IntValues[i];
+    case TValueStorage::Text: return &TextValues[i];
+    case TValueStorage::Texts: return &ArrayValues[i];
     }
     return {};
 }

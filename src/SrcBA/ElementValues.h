@@ -5,6 +5,7 @@
 // shared by all its elements. Two elements' values compare equal when every
 // row holds the same.
 #include "SrcBA/UBTdataIO.h"
+#include "platform/base/Assert.h"
 
 #include <cstdint>
 #include <span>
@@ -24,7 +25,11 @@ public:
         int32_t Index; // into the values of that storage
     };
     int RowCount() const { return static_cast<int>(Slots.size()); }
-    const TSlot &Slot(int row) const;
+    const TSlot &Slot(int row) const
+    {
+        SONITUS_ASSERT(row >= 0 && row < RowCount());
+        return Slots[static_cast<std::size_t>(row)];
+    }
     std::size_t Count(TValueStorage storage) const { return Counts[static_cast<std::size_t>(storage)]; }
     // The array length of an array row, 0 for any other.
     int ArrayLength(int row) const;
@@ -59,7 +64,13 @@ public:
     }
 
 private:
-    std::size_t Index(int row, TValueStorage storage) const;
+    std::size_t Index(int row, TValueStorage storage) const
+    {
+        SONITUS_ASSERT(Layout);
+        const TValueLayout::TSlot &slot = Layout->Slot(row);
+        SONITUS_ASSERT(slot.Storage == storage);
+        return static_cast<std::size_t>(slot.Index);
+    }
 
     // A bool that the table can point to (a vector of bool has no addressable elements).
     struct TFlag {
