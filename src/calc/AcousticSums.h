@@ -6,7 +6,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <span>
-#include <string_view>
 
 // Marker of a value that is not available (shown empty, printed "---").
 inline constexpr long double NotAvailable = 999.9L;
@@ -75,8 +74,7 @@ inline long double Dot3(long double a, long double b, long double c,
 long double WallDensityFromRDK(int mortar, int rdkIndex);
 
 // 1 when a masonry layer combination is allowed, else 0. Only a massive element
-// (type 0) of wall type 0 is restricted. The tag names the construction and does not
-// change the result. Below language index 2 the thickness indices 17..19 are refused.
-long double IsValidMasonryCombination(std::string_view tag, int elementType, int wallType,
-                                      int mortar, int rdkIndex, int thicknessIndex,
-                                      int languageIndex);
+// (type 0) of wall type 0 is restricted. Below language index 2 the thickness
+// indices 17..19 are refused.
+long double IsValidMasonryCombination(int elementType, int wallType, int mortar, int rdkIndex,
+                                      int thicknessIndex, int languageIndex);

@@ -1,7 +1,6 @@
 #include "calc/CalcAW.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"
@@ -121,25 +120,23 @@ void ResetComputed(TNumericData_AW& d)
 }
 
 // Masonry flags; they change no value, the remark list reports them.
-bool MasonryFlag(std::string_view tag, int type, const AW_LAYERS_T& l, int languageIndex)
+bool MasonryFlag(int type, const AW_LAYERS_T& l, int languageIndex)
 {
-    return IsValidMasonryCombination(tag, type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP,
+    return IsValidMasonryCombination(type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP,
                                      languageIndex) != 0;
 }
 
 void MasonryChecks(TNumericData_AW& d, int languageIndex)
 {
-    static constexpr std::string_view kOuterTags[4] = {"F1R1", "F2R1", "F3R1", "F4R1"};
-    static constexpr std::string_view kRoomTags[4] = {"F1R2", "F2R2", "F3R2", "F4R2"};
-    d.Wall.AW_MasonryOK = MasonryFlag("AW", d.Wall.AW_TYPE, d.Wall.Layers, languageIndex);
+    d.Wall.AW_MasonryOK = MasonryFlag(d.Wall.AW_TYPE, d.Wall.Layers, languageIndex);
     for (int i = 0; i < 4; ++i) {
         Side& F = d.Flank[i].F;
-        F.MasonryOK = MasonryFlag(kOuterTags[i], F.TYPE, F.Layers, languageIndex);
+        F.MasonryOK = MasonryFlag(F.TYPE, F.Layers, languageIndex);
     }
     for (int i = 0; i < 4; ++i) {
         Side& f = d.Flank[i].f;
         if (d.AW_Sit_F[i] != AW_FacadeSituation)
-            f.MasonryOK = MasonryFlag(kRoomTags[i], f.TYPE, f.Layers, languageIndex);
+            f.MasonryOK = MasonryFlag(f.TYPE, f.Layers, languageIndex);
     }
 }
 

@@ -40,7 +40,7 @@ void LeafMasses(TNumericData_HTW &d)
 bool MasonryFlag(int wallType, int mortar, int densityIndex, int thicknessIndex,
                          int languageIndex)
 {
-    return IsValidMasonryCombination("", 0, wallType, mortar, densityIndex, thicknessIndex,
+    return IsValidMasonryCombination(0, wallType, mortar, densityIndex, thicknessIndex,
                                      languageIndex) != 0.0L;
 }
 

@@ -15,7 +15,6 @@
 #include <array>
 #include <initializer_list>
 #include <cmath>
-#include <string_view>
 
 namespace {
 
@@ -102,20 +101,17 @@ void CalcVolume(ROOM_T &r)
 
 // ---- steps 3 and 4: product flags, junction kinds, offsets ------------------------------
 
-constexpr std::string_view kSideTags[4][2] = {{"F1R1", "F1R2"}, {"F2R1", "F2R2"}, {"F3R1", "F3R2"}, {"F4R1", "F4R2"}};
-
-flag_t ValidMasonry(std::string_view tag, int type, const LAYERS_T &l, int language)
+flag_t ValidMasonry(int type, const LAYERS_T &l, int language)
 {
-    return IsValidMasonryCombination(tag, type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP, language) != 0.0L;
+    return IsValidMasonryCombination(type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP, language) != 0.0L;
 }
 
 void CalcProductFlags(Num &d, int language)
 {
-    d.SE.SE_ValidMasonry = ValidMasonry("SE", d.SE.TYPE, d.SE.Layers, language);
-    for (int n = 0; n < 4; ++n) {
-        FLANKE_T &f = d.Flank[n];
-        f.F_ValidMasonry = ValidMasonry(kSideTags[n][0], f.F.TYPE, f.F.Layers, language);
-        f.f_ValidMasonry = ValidMasonry(kSideTags[n][1], f.f.TYPE, f.f.Layers, language);
+    d.SE.SE_ValidMasonry = ValidMasonry(d.SE.TYPE, d.SE.Layers, language);
+    for (FLANKE_T &f : d.Flank) {
+        f.F_ValidMasonry = ValidMasonry(f.F.TYPE, f.F.Layers, language);
+        f.f_ValidMasonry = ValidMasonry(f.f.TYPE, f.f.Layers, language);
     }
 }
 
