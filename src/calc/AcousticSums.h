@@ -3,16 +3,12 @@
 // the room normalisations, the SIA 181 volume term and the masonry helpers.
 #include "calc/FunctionMemo.h"
 
+#include "calc/CalcConstants.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <span>
 
-// Marker of a value that is not available (shown empty, printed "---").
-inline constexpr long double NotAvailable = 999.9L;
-// Marker of a required value above 50 dB (external wall); readers test >= 888.
-inline constexpr long double RequirementAbove50 = 888.8L;
-// Values at or above this count as missing in every reader.
-inline constexpr long double MissingFrom = 999.0L;
 // m²: a separating element, wall or flank smaller than this cannot be computed.
 inline constexpr long double MinComputableArea = 0.5L;
 

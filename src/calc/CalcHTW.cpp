@@ -1,6 +1,5 @@
 #include "calc/CalcHTW.h"
 
-#include "SrcBA/UBTdataIO.h"
 #include "calc/AcousticSums.h"
 #include "calc/KCorrection.h"
 #include "platform/base/Numbers.h"

@@ -1,6 +1,6 @@
 #include "calc/CalcHTW.h"
 
-#include "SrcBA/UBTdataIO.h"
+#include "calc/CalcConstants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
