@@ -1,6 +1,5 @@
 #include "calc/AcousticSums.h"
 
-#include "calc/FunctionMemo.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,6 @@
 #pragma once
 // Small acoustic helpers shared by every calculation: energetic sums of levels,
 // the room normalisations, the SIA 181 volume term and the masonry helpers.
-#include "calc/FunctionMemo.h"
-
 #include "calc/CalcConstants.h"
 
 #include <cmath>
@@ -12,14 +10,27 @@
 // m²: a separating element, wall or flank smaller than this cannot be computed.
 inline constexpr long double MinComputableArea = 0.5L;
 
+// lg x.
+inline long double Lg10(long double x)
+{
+    return std::log10(x);
+}
+long double Lg10(double x) = delete; // a double argument would change the result
+
+// 10^(x/10), the exponent formed in double precision as in every energetic sum.
+inline long double Energy10(long double x)
+{
+    return std::pow(10.0, static_cast<double>(x / 10.0L));
+}
+long double Energy10(double x) = delete;
+
 // True for a usable sound reduction value: above 0 and below the missing mark.
 inline bool IsAvailableLevel(long double r)
 {
     return std::isfinite(r) && r > 0.0L && r < MissingFrom;
 }
 
-// 10^(-R/10): the energy a path of reduction index R lets through, the exponent
-// formed in double precision as in every sum below.
+// 10^(-R/10): the energy a path of reduction index R lets through.
 inline long double TransmittedEnergy(long double reduction)
 {
     return Energy10(-reduction);
