@@ -68,10 +68,8 @@ void BM_CalcAW_Project500Walls(benchmark::State& state)
 }
 BENCHMARK(BM_CalcAW_Project500Walls)->Unit(benchmark::kMillisecond);
 
-// The calculation keeps its logarithms by argument; here no wall repeats another's
-// numbers and every pass gives every wall new areas, lengths and densities, so the kept
-// logarithms hardly ever serve.
-// Areas, lengths and densities take different factors, so their ratios change as well.
+// Every pass gives every wall new areas, lengths and densities that no other wall
+// shares. They take different factors, so their ratios change as well.
 void ScaleGeometryAndMasses(TNumericData_AW& d, const TNumericData_AW& base, long double k)
 {
     const long double kLength = k * k;

@@ -86,10 +86,8 @@ void BM_CalcRaumSituation_500(benchmark::State &state)
 }
 BENCHMARK(BM_CalcRaumSituation_500)->Unit(benchmark::kMillisecond);
 
-// The calculation keeps its logarithms by argument; here no element repeats another's
-// numbers and every pass gives every element new areas, lengths and densities, so the
-// kept logarithms hardly ever serve.
-// Areas, lengths and densities take different factors, so their ratios change as well.
+// Every pass gives every element new areas, lengths and densities that no other element
+// shares. They take different factors, so their ratios change as well.
 void ScaleGeometryAndMasses(TNumericData_Raum &d, const TNumericData_Raum &base, long double k)
 {
     d.SE.AREA = base.SE.AREA * k;

@@ -1,7 +1,7 @@
 #pragma once
 // Program-wide values that the main window sets and the element kinds read. They
-// live below the main window so that element kinds and calculations can read
-// them without depending on it.
+// live below the main window so that element kinds can read them without
+// depending on it; the calculations get theirs passed in (CurrentCalcSettings).
 
 #include "calc/CalcSettings.h"
 

@@ -14,6 +14,7 @@
 // binding to an editor's controls (UBTdataIOControls.cpp, the only one that needs
 // the platform layer).
 
+#include "calc/CalcConstants.h"
 #include "platform/base/LineList.h"
 #include "platform/base/SharedText.h"
 
@@ -58,9 +59,8 @@ enum ControlKind : int {
 };
 
 // Flag bit 0: an empty decimal text is allowed, is not range-tested and
-// converts to EmptyDecimalValue.
+// converts to EmptyDecimalValue (calc/CalcConstants.h).
 constexpr int DIF_EMPTY_ALLOWED = 1;
-constexpr long double EmptyDecimalValue = 7777.0L;
 
 // Where a row keeps its value (by type: bool for 1, int for 2-4, string for
 // 5-8, Count strings for 12-14) and where its number goes.

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calc/AcousticSums.h"
-#include "calc/FunctionMemo.h"
 #include "calc/CalcAW.h"
 #include "platform/base/Numbers.h"
 

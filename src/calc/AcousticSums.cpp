@@ -1,6 +1,5 @@
 #include "calc/AcousticSums.h"
 
-#include "calc/FunctionMemo.h"
 
 #include <array>
 #include <cmath>
@@ -152,9 +151,8 @@ long double WallDensityFromRDK(int mortar, int rdkIndex)
     }
 }
 
-long double IsValidMasonryCombination(std::string_view /*tag*/, int elementType, int wallType,
-                                      int mortar, int rdkIndex, int thicknessIndex,
-                                      int languageIndex)
+long double IsValidMasonryCombination(int elementType, int wallType, int mortar, int rdkIndex,
+                                      int thicknessIndex, int languageIndex)
 {
     if (elementType != 0 || wallType != 0)
         return 1.0L;

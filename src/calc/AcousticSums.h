@@ -1,21 +1,28 @@
 #pragma once
 // Small acoustic helpers shared by every calculation: energetic sums of levels,
 // the room normalisations, the SIA 181 volume term and the masonry helpers.
-#include "calc/FunctionMemo.h"
+#include "calc/CalcConstants.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <span>
-#include <string_view>
 
-// Marker of a value that is not available (shown empty, printed "---").
-inline constexpr long double NotAvailable = 999.9L;
-// Marker of a required value above 50 dB (external wall); readers test >= 888.
-inline constexpr long double RequirementAbove50 = 888.8L;
-// Values at or above this count as missing in every reader.
-inline constexpr long double MissingFrom = 999.0L;
 // m²: a separating element, wall or flank smaller than this cannot be computed.
 inline constexpr long double MinComputableArea = 0.5L;
+
+// lg x.
+inline long double Lg10(long double x)
+{
+    return std::log10(x);
+}
+long double Lg10(double x) = delete; // a double argument would change the result
+
+// 10^(x/10), the exponent formed in double precision as in every energetic sum.
+inline long double Energy10(long double x)
+{
+    return std::pow(10.0, static_cast<double>(x / 10.0L));
+}
+long double Energy10(double x) = delete;
 
 // True for a usable sound reduction value: above 0 and below the missing mark.
 inline bool IsAvailableLevel(long double r)
@@ -23,8 +30,7 @@ inline bool IsAvailableLevel(long double r)
     return std::isfinite(r) && r > 0.0L && r < MissingFrom;
 }
 
-// 10^(-R/10): the energy a path of reduction index R lets through, the exponent
-// formed in double precision as in every sum below.
+// 10^(-R/10): the energy a path of reduction index R lets through.
 inline long double TransmittedEnergy(long double reduction)
 {
     return Energy10(-reduction);
@@ -75,8 +81,7 @@ inline long double Dot3(long double a, long double b, long double c,
 long double WallDensityFromRDK(int mortar, int rdkIndex);
 
 // 1 when a masonry layer combination is allowed, else 0. Only a massive element
-// (type 0) of wall type 0 is restricted. The tag names the construction and does not
-// change the result. Below language index 2 the thickness indices 17..19 are refused.
-long double IsValidMasonryCombination(std::string_view tag, int elementType, int wallType,
-                                      int mortar, int rdkIndex, int thicknessIndex,
-                                      int languageIndex);
+// (type 0) of wall type 0 is restricted. Below language index 2 the thickness
+// indices 17..19 are refused.
+long double IsValidMasonryCombination(int elementType, int wallType, int mortar, int rdkIndex,
+                                      int thicknessIndex, int languageIndex);

@@ -1,15 +1,12 @@
 #include "calc/CalcAW.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"
-#include "calc/FunctionMemo.h"
 #include "calc/Junctions.h"
 #include "calc/Linings.h"
 #include "calc/MassLaw.h"
-#include "calc/TwinMemory.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -26,14 +23,7 @@ void SetUnlessTyped(AW_CHECKED_T& v, long double value)
 // v = 0 unless typed.
 void ResetUnless(bool check, long double& v)
 {
-    if (!check) StoreZero(v);
-}
-
-template <std::size_t N>
-void StoreZeros(std::array<long double, N>& values)
-{
-    for (long double& v : values)
-        StoreZero(v);
+    if (!check) v = 0;
 }
 
 long double SpectrumTerm(int RwC, long double C, long double Ctr)
@@ -58,21 +48,21 @@ long double AreaMass(const AW_LAYERS_T& l)
 void ResetElements(Wall& w)
 {
     for (AW_NUMDATA_AREA_T& a : w.AreaElements) {
-        StoreZero(a.Area);
-        StoreConstant(a.Rew, NotAvailable);
+        a.Area = 0;
+        a.Rew = NotAvailable;
     }
     for (AW_NUMDATA_LINE_T& l : w.LineElements) {
-        StoreZero(l.Dnew);
-        StoreConstant(l.Rew, NotAvailable);
+        l.Dnew = 0;
+        l.Rew = NotAvailable;
     }
     for (AW_NUMDATA_POINT_T& p : w.PointElements)
-        StoreConstant(p.Rew, NotAvailable);
+        p.Rew = NotAvailable;
 }
 
 void ResetSide(Side& s)
 {
-    StoreZero(s.VS_F0);
-    StoreZero(s.VS_dR);
+    s.VS_F0 = 0;
+    s.VS_dR = 0;
     s.OutOfMassRange = false;
     s.MasonryOK = true;
     ResetUnless(s.CHK_M, s.M);
@@ -83,11 +73,11 @@ void ResetFlank(Flank& fl)
 {
     ResetSide(fl.F);
     ResetSide(fl.f);
-    StoreZeros(fl.VS_Values);
+    fl.VS_Values.fill(0);
     fl.KijCase = 0;
-    StoreZero(fl.dRDd);
-    StoreZero(fl.ElementArea);
-    StoreZero(fl.RewOpaque);
+    fl.dRDd = 0;
+    fl.ElementArea = 0;
+    fl.RewOpaque = 0;
     ResetUnless(fl.CHK_RDd, fl.RDd);
     for (AW_CHECKED_T* v : {&fl.dRFf, &fl.dRFd, &fl.dRDf, &fl.KFf, &fl.RFf, &fl.KFd, &fl.RFd,
                             &fl.KDf, &fl.RDf, &fl.R_RES})
@@ -98,13 +88,13 @@ void ResetComputed(TNumericData_AW& d)
 {
     Wall& w = d.Wall;
     for (long double* v : {&w.AW_VS1_F0, &w.AW_VS2_F0, &w.AW_VS1_dR, &w.AW_VS2_dR})
-        StoreZero(*v);
-    StoreZeros(w.AW_VS1_Values);
+        *v = 0;
+    w.AW_VS1_Values.fill(0);
     w.AW_OutOfMassRange = false;
     w.AW_MasonryOK = true;
     ResetUnless(w.AW_CHK_dRDd, w.AW_dRDd);
-    StoreZero(w.RewOpaque);
-    StoreZero(w.ElementArea);
+    w.RewOpaque = 0;
+    w.ElementArea = 0;
     ResetUnless(w.AW_CHK_M, w.AW_M);
     ResetUnless(w.AW_CHK_R, w.AW_R);
     ResetUnless(w.AW_CHK_RDd, w.AW_RDd);
@@ -116,30 +106,28 @@ void ResetComputed(TNumericData_AW& d)
           &d.RewElements, &d.RwResultingAW, &d.RwResultNet, &d.KAL, &d.FacadeAreaS,
           &d.FacingMassFlank1, &d.FacingMassFlank3, &d.DnTw, &d.Cv, &d.DeD, &d.DeTot, &d.RFlank,
           &d.RDdw})
-        StoreZero(*r);
-    StoreConstant(d.RwRequired, NotAvailable);
+        *r = 0;
+    d.RwRequired = NotAvailable;
 }
 
 // Masonry flags; they change no value, the remark list reports them.
-bool MasonryFlag(std::string_view tag, int type, const AW_LAYERS_T& l, int languageIndex)
+bool MasonryFlag(int type, const AW_LAYERS_T& l, int languageIndex)
 {
-    return IsValidMasonryCombination(tag, type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP,
+    return IsValidMasonryCombination(type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP,
                                      languageIndex) != 0;
 }
 
 void MasonryChecks(TNumericData_AW& d, int languageIndex)
 {
-    static constexpr std::string_view kOuterTags[4] = {"F1R1", "F2R1", "F3R1", "F4R1"};
-    static constexpr std::string_view kRoomTags[4] = {"F1R2", "F2R2", "F3R2", "F4R2"};
-    d.Wall.AW_MasonryOK = MasonryFlag("AW", d.Wall.AW_TYPE, d.Wall.Layers, languageIndex);
+    d.Wall.AW_MasonryOK = MasonryFlag(d.Wall.AW_TYPE, d.Wall.Layers, languageIndex);
     for (int i = 0; i < 4; ++i) {
         Side& F = d.Flank[i].F;
-        F.MasonryOK = MasonryFlag(kOuterTags[i], F.TYPE, F.Layers, languageIndex);
+        F.MasonryOK = MasonryFlag(F.TYPE, F.Layers, languageIndex);
     }
     for (int i = 0; i < 4; ++i) {
         Side& f = d.Flank[i].f;
         if (d.AW_Sit_F[i] != AW_FacadeSituation)
-            f.MasonryOK = MasonryFlag(kRoomTags[i], f.TYPE, f.Layers, languageIndex);
+            f.MasonryOK = MasonryFlag(f.TYPE, f.Layers, languageIndex);
     }
 }
 
@@ -418,10 +406,6 @@ void FacadeFlanks(TNumericData_AW& d)
 
 void CalcAW(TNumericData_AW& d, const TCalcSettings& settings)
 {
-    PrefetchForUpdate(d);
-    PrefetchForUpdate(d.Wall.AreaElements);
-    PrefetchForUpdate(d.Wall.LineElements);
-    PrefetchForUpdate(d.Wall.PointElements);
     ResetComputed(d);
     MasonryChecks(d, settings.LanguageIndex);
     if (!AreasValid(d)) {

@@ -1,6 +1,5 @@
 #include "calc/CalcHTW.h"
 
-#include "SrcBA/UBTdataIO.h"
 #include "calc/AcousticSums.h"
 #include "calc/KCorrection.h"
 #include "platform/base/Numbers.h"
@@ -40,7 +39,7 @@ void LeafMasses(TNumericData_HTW &d)
 bool MasonryFlag(int wallType, int mortar, int densityIndex, int thicknessIndex,
                          int languageIndex)
 {
-    return IsValidMasonryCombination("", 0, wallType, mortar, densityIndex, thicknessIndex,
+    return IsValidMasonryCombination(0, wallType, mortar, densityIndex, thicknessIndex,
                                      languageIndex) != 0.0L;
 }
 
@@ -85,13 +84,13 @@ void FlankCorrection(TNumericData_HTW &d)
     d.K = RoundTo1Decimal(d.K);
 }
 
-void Surcharges(TNumericData_HTW &d)
+// False for a combination the table does not list. It sets nothing, and so adds no
+// joint bonus to a value an earlier run (or the user) left there.
+bool Surcharges(TNumericData_HTW &d)
 {
     long double upper = 0.0L, lower = 0.0L;
-    // An unlisted combination sets nothing, and so adds no joint bonus to a value
-    // an earlier run (or the user) left there.
     if (!HTWSurcharges(d.TYP_GROUND, d.TYP_INSTAL, upper, lower))
-        return;
+        return false;
     if (d.CHK_FUGUE) {
         upper += kJointBonus;
         if (d.TYP_INSTAL == 2)
@@ -101,6 +100,7 @@ void Surcharges(TNumericData_HTW &d)
         d.DRWTROG = upper;
     if (!d.CHK_DRWTREG)
         d.DRWTREG = lower;
+    return true;
 }
 
 void StoreyRatings(TNumericData_HTW &d)
@@ -186,8 +186,10 @@ void CalcHTW(TNumericData_HTW &d, const TCalcSettings &settings)
     d.mTrGes = d.MTR1 + d.MTR2;
     RatingRw1(d);
     FlankCorrection(d);
-    Surcharges(d);
-    StoreyRatings(d);
+    // An unlisted combination is no situation the method knows (the element refuses
+    // it): its storeys keep the missing rating, whatever surcharges the record holds.
+    if (Surcharges(d))
+        StoreyRatings(d);
     d.DnTw_EG = StoreyDnTw(d.Rw_EG, d.V1, d.S1);
     d.DnTw_OG = StoreyDnTw(d.Rw_OG, d.V2, d.S2);
     SiaValues(d, settings.CalcNorm);

@@ -49,7 +49,7 @@ void Mass(N &d, const WallFields &w)
 void CheckMasonry(N &d, const WallFields &w, int languageIndex)
 {
     if (d.*w.mass > 0.0L)
-        d.*w.valid = IsValidMasonryCombination("", 0, d.*w.wallType, d.*w.mortar, d.*w.density,
+        d.*w.valid = IsValidMasonryCombination(0, d.*w.wallType, d.*w.mortar, d.*w.density,
                                                d.*w.thickness, languageIndex) != 0.0L;
 }
 

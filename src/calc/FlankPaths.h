@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include "calc/FunctionMemo.h"
-
 #include "calc/AcousticSums.h"
 
 // R_ij = (Ri + Rj) / 2 + ΔR_ij + K_ij + 10 lg(S / l), unrounded. Ri and Rj already

@@ -1,6 +1,5 @@
 #include "calc/Junctions.h"
 
-#include "calc/FunctionMemo.h"
 
 #include <cmath>
 

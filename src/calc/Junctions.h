@@ -2,7 +2,7 @@
 // Vibration-reduction indices of rigid junctions from the mass ratio M, the relations
 // for junctions with lightweight elements, the lower bound of an index, and the
 // junction table of the external wall.
-#include "calc/FunctionMemo.h"
+#include "calc/AcousticSums.h"
 #include "platform/base/Numbers.h"
 
 // Rigid T junction: K13 straight through, K12 around the corner.

@@ -1,6 +1,6 @@
 #include "calc/Linings.h"
 
-#include "calc/FunctionMemo.h"
+#include "calc/AcousticSums.h"
 
 #include <algorithm>
 #include <cmath>

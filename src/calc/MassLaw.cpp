@@ -1,6 +1,6 @@
 #include "calc/MassLaw.h"
 
-#include "calc/FunctionMemo.h"
+#include "calc/AcousticSums.h"
 
 #include <cmath>
 

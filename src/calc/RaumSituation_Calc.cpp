@@ -2,20 +2,17 @@
 
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"
-#include "calc/FunctionMemo.h"
 #include "calc/Junctions.h"
 #include "calc/KCorrection.h"
 #include "calc/Linings.h"
 #include "calc/MassLaw.h"
 #include "calc/RaumSituation_OpenPoints.h"
-#include "calc/TwinMemory.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/base/Numbers.h"
 
 #include <array>
 #include <initializer_list>
 #include <cmath>
-#include <string_view>
 
 namespace {
 
@@ -63,35 +60,29 @@ long double LayerMass(const LAYERS_T &l)
 
 // ---- steps 1 and 2: reset and volumes --------------------------------------------------
 
-void StoreZeros(std::initializer_list<long double *> values)
+void SetAll(std::initializer_list<long double *> values, long double value)
 {
     for (long double *v : values)
-        StoreZero(*v);
-}
-
-void StoreNotAvailable(std::initializer_list<long double *> values)
-{
-    for (long double *v : values)
-        StoreConstant(*v, NotAvailable);
+        *v = value;
 }
 
 void ResetResults(Num &d)
 {
-    StoreNotAvailable({&d.SE.RwSE, &d.SE.RswUsed});
+    SetAll({&d.SE.RwSE, &d.SE.RswUsed}, NotAvailable);
     d.SE.SeMassOutOfRange = 0;
     d.SE.SE_ValidMasonry = 1;
-    StoreZeros({&d.SE.SeLiningDRw1, &d.SE.SeLiningDRw2, &d.SE.VS1.F0, &d.SE.VS2.F0});
+    SetAll({&d.SE.SeLiningDRw1, &d.SE.SeLiningDRw2, &d.SE.VS1.F0, &d.SE.VS2.F0}, 0);
     for (FLANKE_T &f : d.Flank) {
         f.MassOutOfRangeR1 = f.MassOutOfRangeR2 = 0;
         f.F_ValidMasonry = f.f_ValidMasonry = 1;
-        StoreZeros({&f.ShiftOffset, &f.LiningDRwR1, &f.LiningDRwR2, &f.F.VS.F0, &f.f.VS.F0, &f.DeltaKij});
+        SetAll({&f.ShiftOffset, &f.LiningDRwR1, &f.LiningDRwR2, &f.F.VS.F0, &f.f.VS.F0, &f.DeltaKij}, 0);
         f.JunctionType = Junction_T;
-        StoreConstant(f.LnFlankw, NotAvailable);
+        f.LnFlankw = NotAvailable;
     }
-    StoreNotAvailable({&d.Rdw, &d.RwPrime, &d.Dnw, &d.DnTw1to2, &d.DnTw2to1, &d.DnTwReported, &d.LnDdw,
-                       &d.LnDfwSide, &d.LnFfwSide, &d.RequiredRw, &d.PermissibleLnw, &d.RecommendedRw,
-                       &d.RecommendedLnw});
-    StoreZeros({&d.SiaCv, &d.SiaDiTot, &d.SiaDid, &d.SiaLTot, &d.SiaLd, &d.LnwPrime, &d.LnTwPrime});
+    SetAll({&d.Rdw, &d.RwPrime, &d.Dnw, &d.DnTw1to2, &d.DnTw2to1, &d.DnTwReported, &d.LnDdw, &d.LnDfwSide,
+            &d.LnFfwSide, &d.RequiredRw, &d.PermissibleLnw, &d.RecommendedRw, &d.RecommendedLnw},
+           NotAvailable);
+    SetAll({&d.SiaCv, &d.SiaDiTot, &d.SiaDid, &d.SiaLTot, &d.SiaLd, &d.LnwPrime, &d.LnTwPrime}, 0);
 }
 
 void CalcVolume(ROOM_T &r)
@@ -102,20 +93,17 @@ void CalcVolume(ROOM_T &r)
 
 // ---- steps 3 and 4: product flags, junction kinds, offsets ------------------------------
 
-constexpr std::string_view kSideTags[4][2] = {{"F1R1", "F1R2"}, {"F2R1", "F2R2"}, {"F3R1", "F3R2"}, {"F4R1", "F4R2"}};
-
-flag_t ValidMasonry(std::string_view tag, int type, const LAYERS_T &l, int language)
+flag_t ValidMasonry(int type, const LAYERS_T &l, int language)
 {
-    return IsValidMasonryCombination(tag, type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP, language) != 0.0L;
+    return IsValidMasonryCombination(type, l.WALLTYP, l.MORTARTYP, l.RDKTYP, l.DTYP, language) != 0.0L;
 }
 
 void CalcProductFlags(Num &d, int language)
 {
-    d.SE.SE_ValidMasonry = ValidMasonry("SE", d.SE.TYPE, d.SE.Layers, language);
-    for (int n = 0; n < 4; ++n) {
-        FLANKE_T &f = d.Flank[n];
-        f.F_ValidMasonry = ValidMasonry(kSideTags[n][0], f.F.TYPE, f.F.Layers, language);
-        f.f_ValidMasonry = ValidMasonry(kSideTags[n][1], f.f.TYPE, f.f.Layers, language);
+    d.SE.SE_ValidMasonry = ValidMasonry(d.SE.TYPE, d.SE.Layers, language);
+    for (FLANKE_T &f : d.Flank) {
+        f.F_ValidMasonry = ValidMasonry(f.F.TYPE, f.F.Layers, language);
+        f.f_ValidMasonry = ValidMasonry(f.f.TYPE, f.f.Layers, language);
     }
 }
 
@@ -590,7 +578,6 @@ void CalcSia(Num &d, long double lnTwWithoutCI, long double ciTerm)
 
 void CalcRaumSituation(TNumericData_Raum &d, const TCalcSettings &settings)
 {
-    PrefetchForUpdate(d);
     ResetResults(d);
     CalcVolume(d.R1);
     CalcVolume(d.R2);

@@ -104,7 +104,6 @@ TEST(AcousticSums, MasonryCombinationOnlyRestrictsWallType0)
         {1, 0, 9, 9, 9, 1, 1}, {0, 1, 9, 9, 9, 1, 1}, {0, 6, 0, 10, 3, 0, 1}, // unrestricted
     };
     for (const Case &c : cases)
-        EXPECT_EQ(IsValidMasonryCombination("SE", c.type, c.wall, c.mortar, c.rdk, c.d, c.language), c.valid)
+        EXPECT_EQ(IsValidMasonryCombination(c.type, c.wall, c.mortar, c.rdk, c.d, c.language), c.valid)
             << c.type << " " << c.wall << " " << c.mortar << " " << c.rdk << " " << c.d << " " << c.language;
-    EXPECT_EQ(IsValidMasonryCombination("F3R2", 0, 0, 0, 10, 3, 1), 0.0L); // tag does not matter
 }

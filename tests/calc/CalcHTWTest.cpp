@@ -1,6 +1,6 @@
 #include "calc/CalcHTW.h"
 
-#include "SrcBA/UBTdataIO.h"
+#include "calc/CalcConstants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -175,6 +175,37 @@ TEST(CalcHTW, UnlistedCombinationSetsNoSurchargeAndAddsNoBonus)
         EXPECT_EQ(d.DRWTREG, 4.0L);
         long double upper = 0, lower = 0;
         EXPECT_FALSE(HTWSurcharges(ground, situation, upper, lower));
+    }
+}
+
+TEST(CalcHTW, UnlistedCombinationHasNoStoreyRatings)
+{
+    struct Case {
+        int ground, situation;
+        bool typedSurcharges;
+    };
+    const Case cases[] = {{1, 1, false}, {1, 1, true}, {0, 4, false}, {-1, 0, false}, {2, 2, true}};
+    for (const Case &c : cases) {
+        auto unlisted = [&c](TNumericData_HTW &d) {
+            d.TYP_GROUND = c.ground; d.TYP_INSTAL = c.situation; d.CHK_FUGUE = 1;
+            d.CHK_DRWTROG = d.CHK_DRWTREG = c.typedSurcharges;
+        };
+        TNumericData_HTW reused = WorkedExample();
+        CalcHTW(reused, kSIA);
+        ASSERT_NEAR(D(reused.Rw_EG), 65.2, 1e-9);  // the listed run leaves values behind
+        ASSERT_GT(reused.Did_OG, 0.0L);
+        unlisted(reused);
+        CalcHTW(reused, kSIA);
+        TNumericData_HTW fresh = WorkedExample();
+        unlisted(fresh);
+        CalcHTW(fresh, kSIA);
+        for (const TNumericData_HTW *d : {&reused, &fresh}) {
+            const char *which = d == &reused ? " reused" : " fresh";
+            EXPECT_EQ(d->Rw_EG, NotAvailable) << c.ground << "/" << c.situation << which;
+            EXPECT_EQ(d->Rw_OG, NotAvailable) << c.ground << "/" << c.situation << which;
+            for (long double v : {d->DnTw_EG, d->DnTw_OG, d->Did_EG, d->Did_OG})
+                EXPECT_EQ(v, 0.0L) << c.ground << "/" << c.situation << which;
+        }
     }
 }
 
