@@ -69,7 +69,6 @@ void BM_TData_AW_Calculate_500(benchmark::State &state)
 }
 BENCHMARK(BM_TData_AW_Calculate_500)->Unit(benchmark::kMillisecond);
 
-// "2.6" <-> "2.60": another text, the same number.
 // The first decimal row with a number: the text an edit of the wall changes.
 int EditedRow(const TData_AW &e)
 {
@@ -80,7 +79,7 @@ int EditedRow(const TData_AW &e)
 }
 
 // After an applied edit: one wall (another one each pass) has one row text and one
-// area-element text changed, so those are checked and read again.
+// area-element text changed: that wall goes the whole way, the others replay.
 void BM_TData_AW_Calculate_500_OneEdited(benchmark::State &state)
 {
     auto project = Project500();
@@ -101,8 +100,7 @@ void BM_TData_AW_Calculate_500_OneEdited(benchmark::State &state)
 }
 BENCHMARK(BM_TData_AW_Calculate_500_OneEdited)->Unit(benchmark::kMillisecond);
 
-// Every wall with a table built anew (as after a language change or copy): every row
-// and element is checked and read.
+// Every wall converted anew (as after reading the project): each goes the whole way.
 void BM_TData_AW_Calculate_500_Cold(benchmark::State &state)
 {
     auto project = Project500();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// An edit that keeps the number: "2.6" <-> "2.60", so only the text comparison misses.
+// An edit that keeps the number: "2.6" <-> "2.60"; the element goes the whole way.
 inline void ToggleTrailingZero(std::string &text)
 {
     if (text.size() > 1 && text.back() == '0' && text.find('.') != std::string::npos)
@@ -17,14 +17,14 @@ inline void ToggleTrailingZero(std::string &text)
         text += text.find('.') == std::string::npos ? ".0" : "0";
 }
 
-// Every element with its table built anew (as after a language change or copy), so
-// every row is checked and read.
+// Every element converted anew since its last calculation (as after reading the
+// project), so every element goes the whole way: every row checked, read and calculated.
 template <class E> void CalculateWithFreshTables(benchmark::State &state, std::vector<std::unique_ptr<E>> &project)
 {
     for (auto _ : state) {
         state.PauseTiming();
         for (auto &e : project)
-            e->InitDataItems();
+            e->UpdateNumData();
         state.ResumeTiming();
         for (auto &e : project)
             e->Calculate(nullptr);

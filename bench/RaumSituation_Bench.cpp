@@ -175,7 +175,7 @@ int EditedRow(const TData_Raum &e)
 }
 
 // After an applied edit: one element (another one each pass) has one text changed
-// ("2.6" <-> "2.60", the same number), so that element's row is checked and read again.
+// ("2.6" <-> "2.60", the same number): that element goes the whole way, the others replay.
 void BM_TData_Raum_Calculate_500_OneEdited(benchmark::State &state)
 {
     auto project = Project500();
@@ -193,8 +193,7 @@ void BM_TData_Raum_Calculate_500_OneEdited(benchmark::State &state)
 }
 BENCHMARK(BM_TData_Raum_Calculate_500_OneEdited)->Unit(benchmark::kMillisecond);
 
-// Every element with a table built anew (as after a language change or copy): every
-// row is checked and read.
+// Every element converted anew (as after reading the project): each goes the whole way.
 void BM_TData_Raum_Calculate_500_Cold(benchmark::State &state)
 {
     auto project = Project500();
