@@ -23,7 +23,7 @@ public:
         return *this;
     }
 
-    bool Holds(const TCalcSettings &settings, const TDataItems &rows, const Inputs &...inputs) const
+    bool Holds(const TCalcSettings &settings, const TDataItems &rows, const std::tuple<const Inputs &...> &inputs) const
     {
         if (!Known || settings.CalcNorm != Settings.CalcNorm || settings.LanguageIndex != Settings.LanguageIndex ||
             rows.size() != Rows.size())
@@ -31,12 +31,12 @@ public:
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].Descr != Rows[i]) // one shared copy per description: same pointer, same bounds
                 return false;
-        return std::tie(inputs...) == From;
+        return inputs == From;
     }
     void Remember(const TCalcSettings &settings, const TDataItems &rows, bool valid,
-                  const std::vector<std::string> &messages, const Inputs &...inputs)
+                  const std::vector<std::string> &messages, const std::tuple<const Inputs &...> &inputs)
     {
-        From = std::tie(inputs...);
+        From = inputs;
         Settings = settings;
         Rows.resize(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)

@@ -349,35 +349,7 @@ void CheckTermsOfMode(const SubKind<T, N>& kind, const std::vector<T>& list, int
 
 } // namespace
 
-TData_AW::TData_AW(std::string objectName) : Values(AwRows().Layout()), ObjectName(std::move(objectName))
-{
-    HasDialog = 1;
-    InitDataItems();
-}
-
-TData_AW::TData_AW(const TData_AW& other)
-    : TTreeElement(other), AreaElements(other.AreaElements), LineElements(other.LineElements),
-      PointElements(other.PointElements), Values(other.Values), NumData(other.NumData),
-      ElementNode(other.ElementNode), ObjectName(other.ObjectName)
-{
-    InitDataItems();
-}
-
-TData_AW& TData_AW::operator=(const TData_AW& other)
-{
-    if (this == &other) return *this;
-    TTreeElement::operator=(other);
-    AreaElements = other.AreaElements;
-    LineElements = other.LineElements;
-    PointElements = other.PointElements;
-    Values = other.Values;
-    NumData = other.NumData;
-    ElementNode = other.ElementNode;
-    ObjectName = other.ObjectName;
-    LastCalculation.Forget();
-    InitDataItems();
-    return *this;
-}
+TData_AW::TData_AW(std::string objectName) : TRowElement(AwRows(), std::move(objectName)) { HasDialog = 1; }
 
 void TData_AW::WriteToList(TProjectNode* node, TLineList& lines, int level)
 {
@@ -403,18 +375,12 @@ void TData_AW::ReadFromList(const std::string&)
     SONITUS_ASSERT(0);
 }
 
-void TData_AW::UpdateNumData()
+void TData_AW::ConvertMore()
 {
-    if (ItemsLanguage != LanguageIndex || DataItems.size() != AWRow::Count + 1)
-        InitDataItems();
-    else
-        UnbindControls(DataItems);
-    TDataIO::TextToValues(DataItems);
     AW_NUMDATA_TRENNBAUTEIL_T& w = NumData.Wall;
     ConvertSubElements(kAreaKind, AreaElements, w.AreaElements);
     ConvertSubElements(kLineKind, LineElements, w.LineElements);
     ConvertSubElements(kPointKind, PointElements, w.PointElements);
-    LastCalculation.Forget(); // the twin holds the texts' numbers, not the results
 }
 
 void TData_AW::CheckAreaElements(bool& valid, std::vector<std::string>& messages)
@@ -456,33 +422,14 @@ bool TData_AW::DialogValidData(std::vector<std::string>& messages, TForm* form)
     return valid;
 }
 
-void TData_AW::Calculate(TProjectNode* node)
+std::string TData_AW::CheckCaption()
 {
-    const TCalcSettings settings = CurrentCalcSettings();
-    if (LastCalculation.Holds(settings, DataItems, Values, AreaElements, LineElements, PointElements)) {
-        CheckMessageList = LastCalculation.CheckMessages();
-        if (!LastCalculation.Valid()) {
-            AddInfoLinesAW("        ", CheckMessageList);
-            return;
-        }
-    } else {
-        CheckMessageList.clear();
-        CheckMessageList.push_back(GetLngText("External wall") + ": " + GetName());
-        bool valid = true;
-        CheckData(valid, CheckMessageList);
-        if (!valid) {
-            LastCalculation.Remember(settings, DataItems, false, CheckMessageList, Values, AreaElements, LineElements,
-                                     PointElements);
-            AddInfoLinesAW("        ", CheckMessageList);
-            return;
-        }
-        UpdateNumData();
-        CalcAW(NumData, settings);
-        ++Runs;
-        LastCalculation.Remember(settings, DataItems, true, CheckMessageList, Values, AreaElements, LineElements,
-                                 PointElements);
-    }
-    if (node) CalculateChildren(this, node);
+    return GetLngText("External wall") + ": " + GetName();
+}
+
+void TData_AW::RunCalculation(const TCalcSettings& settings)
+{
+    CalcAW(NumData, settings);
 }
 
 void TData_AW::AddChildNodes(TProjectNode* node)

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "SrcBA/DataItemRows.h"
-#include "SrcBA/ElementValues.h"
-#include "SrcBA/LastCalculation.h"
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
+#include "SrcFX/RowElement.h"
 #include "calc/AW_NumericData.h"
 #include "calc/CalcAW.h"
 
@@ -54,12 +53,10 @@ constexpr int OfFlank(int flank1Row, int flank)
 // The external wall's rows, built once per language, and its value layout.
 TKindRows<TNumericData_AW>& AwRows();
 
-class TData_AW : public TTreeElement {
+class TData_AW : public TRowElement<TNumericData_AW, std::vector<T_AW_Area>, std::vector<T_AW_Line>,
+                                     std::vector<T_AW_Point>> {
   public:
     explicit TData_AW(std::string objectName = "");
-    // A copy gets its own table, bound to its own values.
-    TData_AW(const TData_AW& other);
-    TData_AW& operator=(const TData_AW& other);
 
     using TTreeElement::WriteToList;
     void Reserved() override {}
@@ -78,44 +75,27 @@ class TData_AW : public TTreeElement {
     void ReadFromList(const std::string& name) override;
     void CloseForm() override {}
     void ChildrenChanged() override {}
-    // Check, convert, calculate; inputs unchanged since the last calculation replay
-    // its verdict and messages.
-    void Calculate(TProjectNode* node) override;
-    // How often the element went the whole way (check, conversion, calculation).
-    int CalculationRuns() const { return Runs; }
 
-    // The table, copied from a per-language prototype and bound to this element.
-    void InitDataItems();
-    // The same table made row by row (what the prototype is made of).
+    // The same table as InitDataItems builds, made row by row (what the prototype is made of).
     void BuildDataItemRows(TDataItems& items);
-    // Converts every text and element into the numeric twin; the table is built anew
-    // only when the language changed since it was built.
-    void UpdateNumData();
     void AddChildNodes(TProjectNode* node);
     void CheckAreaElements(bool& valid, std::vector<std::string>& messages);
     void CheckLineElements(bool& valid, std::vector<std::string>& messages);
     void CheckPointElements(bool& valid, std::vector<std::string>& messages);
 
-    // The stored value of a row by position.
-    std::string& Text(int row) { return Values.Text(row); }
-    const std::string& Text(int row) const { return Values.Text(row); }
-    int& Int(int row) { return Values.Int(row); }
-    bool& Flag(int row) { return Values.Flag(row); }
-
     std::vector<T_AW_Area> AreaElements;
     std::vector<T_AW_Line> LineElements;
     std::vector<T_AW_Point> PointElements;
-    TElementValues Values;
-    TDataItems DataItems;
-    TNumericData_AW NumData;
-    TProjectNode* ElementNode = nullptr;
-    std::string ObjectName;
 
-  private:
-    int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
-    TLastCalculation<TElementValues, std::vector<T_AW_Area>, std::vector<T_AW_Line>, std::vector<T_AW_Point>>
-        LastCalculation;
-    int Runs = 0;
+  protected:
+    std::string CheckCaption() override;
+    void RunCalculation(const TCalcSettings& settings) override;
+    void ConvertMore() override;
+    std::tuple<const std::vector<T_AW_Area>&, const std::vector<T_AW_Line>&, const std::vector<T_AW_Point>&>
+    MoreInputs() const override
+    {
+        return std::tie(AreaElements, LineElements, PointElements);
+    }
 };
 
 // Element reader of the external-wall folder kind; the cursor stands on FLAGS.

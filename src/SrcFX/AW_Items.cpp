@@ -307,12 +307,6 @@ TKindRows<TNumericData_AW>& AwRows()
     return rows;
 }
 
-void TData_AW::InitDataItems()
-{
-    AwRows().Bind(DataItems, Values, NumData);
-    ItemsLanguage = LanguageIndex;
-}
-
 void TData_AW::BuildDataItemRows(TDataItems& items)
 {
     AwRows().BuildBound(items, Values, NumData);

@@ -140,47 +140,9 @@ TKindRows<TNumericData_HTW> &HTWRows()
     return rows;
 }
 
-TData_HTW::TData_HTW(std::string objectName) : Values(HTWRows().Layout()), ObjectName(std::move(objectName))
+TData_HTW::TData_HTW(std::string objectName) : TRowElement(HTWRows(), std::move(objectName))
 {
     HasDialog = 1;
-    InitDataItems();
-}
-
-TData_HTW::TData_HTW(const TData_HTW &other)
-    : TTreeElement(other), Values(other.Values), NumData(other.NumData), ElementNode(other.ElementNode),
-      ObjectName(other.ObjectName)
-{
-    InitDataItems();
-}
-
-TData_HTW &TData_HTW::operator=(const TData_HTW &other)
-{
-    if (this == &other)
-        return *this;
-    TTreeElement::operator=(other);
-    Values = other.Values;
-    NumData = other.NumData;
-    ElementNode = other.ElementNode;
-    ObjectName = other.ObjectName;
-    LastCalculation.Forget();
-    InitDataItems();
-    return *this;
-}
-
-void TData_HTW::InitDataItems()
-{
-    HTWRows().Bind(DataItems, Values, NumData);
-    ItemsLanguage = LanguageIndex;
-}
-
-void TData_HTW::UpdateNumData()
-{
-    if (ItemsLanguage != LanguageIndex || DataItems.size() != HTWRow::Count + 1)
-        InitDataItems();
-    else
-        UnbindControls(DataItems);
-    TDataIO::TextToValues(DataItems);
-    LastCalculation.Forget(); // the twin holds the texts' numbers, not the results
 }
 
 void TData_HTW::WriteToList(TProjectNode *node, TLineList &lines, int level)
@@ -205,32 +167,14 @@ void TData_HTW::ReadFromList(const std::string &)
     SONITUS_ASSERT(!"TData_HTW::ReadFromList");
 }
 
-void TData_HTW::Calculate(TProjectNode *node)
+std::string TData_HTW::CheckCaption()
 {
-    const TCalcSettings settings = CurrentCalcSettings();
-    if (LastCalculation.Holds(settings, DataItems, Values)) {
-        CheckMessageList = LastCalculation.CheckMessages();
-        if (!LastCalculation.Valid()) {
-            AddInfoLinesHTW("        ", CheckMessageList);
-            return;
-        }
-    } else {
-        CheckMessageList.clear();
-        CheckMessageList.push_back(GetLngText("Separation_Wall") + ": " + GetName());
-        bool valid = true;
-        CheckData(valid, CheckMessageList);
-        if (!valid) {
-            LastCalculation.Remember(settings, DataItems, false, CheckMessageList, Values);
-            AddInfoLinesHTW("        ", CheckMessageList);
-            return;
-        }
-        UpdateNumData();
-        CalcHTW(NumData, settings);
-        ++Runs;
-        LastCalculation.Remember(settings, DataItems, true, CheckMessageList, Values);
-    }
-    if (node)
-        CalculateChildren(this, node);
+    return GetLngText("Separation_Wall") + ": " + GetName();
+}
+
+void TData_HTW::RunCalculation(const TCalcSettings &settings)
+{
+    CalcHTW(NumData, settings);
 }
 
 TElementPtr ReadElementHTW(TProjectNode *node)

@@ -84,48 +84,10 @@ TKindRows<TNumericData_LW> &LWRows()
     return rows;
 }
 
-TData_LW::TData_LW(std::string objectName) : Values(LWRows().Layout()), ObjectName(std::move(objectName))
+TData_LW::TData_LW(std::string objectName) : TRowElement(LWRows(), std::move(objectName))
 {
     HasDialog = 1;
-    InitDataItems();
     Flag(LWRow::chk_GraficON) = true;
-}
-
-TData_LW::TData_LW(const TData_LW &other)
-    : TTreeElement(other), Values(other.Values), NumData(other.NumData), ElementNode(other.ElementNode),
-      ObjectName(other.ObjectName)
-{
-    InitDataItems();
-}
-
-TData_LW &TData_LW::operator=(const TData_LW &other)
-{
-    if (this == &other)
-        return *this;
-    TTreeElement::operator=(other);
-    Values = other.Values;
-    NumData = other.NumData;
-    ElementNode = other.ElementNode;
-    ObjectName = other.ObjectName;
-    LastCalculation.Forget();
-    InitDataItems();
-    return *this;
-}
-
-void TData_LW::InitDataItems()
-{
-    LWRows().Bind(DataItems, Values, NumData);
-    ItemsLanguage = LanguageIndex;
-}
-
-void TData_LW::UpdateNumData()
-{
-    if (ItemsLanguage != LanguageIndex || DataItems.size() != LWRow::Count + 1)
-        InitDataItems();
-    else
-        UnbindControls(DataItems);
-    TDataIO::TextToValues(DataItems);
-    LastCalculation.Forget(); // the twin holds the texts' numbers, not the results
 }
 
 void TData_LW::WriteToList(TProjectNode *node, TLineList &lines, int level)
@@ -148,32 +110,14 @@ void TData_LW::ReadFromList(const std::string &)
     SONITUS_ASSERT(!"TData_LW::ReadFromList");
 }
 
-void TData_LW::Calculate(TProjectNode *node)
+std::string TData_LW::CheckCaption()
 {
-    const TCalcSettings settings = CurrentCalcSettings();
-    if (LastCalculation.Holds(settings, DataItems, Values)) {
-        CheckMessageList = LastCalculation.CheckMessages();
-        if (!LastCalculation.Valid()) {
-            AddInfoLinesLW("        ", CheckMessageList);
-            return;
-        }
-    } else {
-        CheckMessageList.clear();
-        CheckMessageList.push_back(GetLngText("LW_ComponentName") + ": " + GetName());
-        bool valid = true;
-        CheckData(valid, CheckMessageList);
-        if (!valid) {
-            LastCalculation.Remember(settings, DataItems, false, CheckMessageList, Values);
-            AddInfoLinesLW("        ", CheckMessageList);
-            return;
-        }
-        UpdateNumData();
-        CalcLW(NumData, settings);
-        ++Runs;
-        LastCalculation.Remember(settings, DataItems, true, CheckMessageList, Values);
-    }
-    if (node)
-        CalculateChildren(this, node);
+    return GetLngText("LW_ComponentName") + ": " + GetName();
+}
+
+void TData_LW::RunCalculation(const TCalcSettings &settings)
+{
+    CalcLW(NumData, settings);
 }
 
 TElementPtr ReadElementLW(TProjectNode *node)

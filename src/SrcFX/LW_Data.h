@@ -4,10 +4,9 @@
 // situation and the protection option, with their data-item table and numeric twin.
 
 #include "SrcBA/DataItemRows.h"
-#include "SrcBA/ElementValues.h"
-#include "SrcBA/LastCalculation.h"
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
+#include "SrcFX/RowElement.h"
 #include "calc/NumericDataLW.h"
 
 #include <string>
@@ -24,12 +23,9 @@ inline constexpr int Count = 49; // rows before the end row
 // The lift-shaft wall's rows, built once per language, and its value layout.
 TKindRows<TNumericData_LW> &LWRows();
 
-class TData_LW : public TTreeElement {
+class TData_LW : public TRowElement<TNumericData_LW> {
 public:
     explicit TData_LW(std::string objectName = "unknown");
-    // A copy gets its own table, bound to its own values.
-    TData_LW(const TData_LW &other);
-    TData_LW &operator=(const TData_LW &other);
 
     using TTreeElement::WriteToList;
     void Reserved() override {}
@@ -44,33 +40,10 @@ public:
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
     void ChildrenChanged() override {}
-    // Check, convert, calculate; inputs unchanged since the last calculation replay
-    // its verdict and messages.
-    void Calculate(TProjectNode *node) override;
-    // How often the element went the whole way (check, conversion, calculation).
-    int CalculationRuns() const { return Runs; }
 
-    void InitDataItems();
-    // Converts every row into the numeric twin; the table is built anew when the
-    // language changed, else it only loses its control binding.
-    void UpdateNumData();
-
-    // The stored value of a row by position.
-    std::string &Text(int row) { return Values.Text(row); }
-    const std::string &Text(int row) const { return Values.Text(row); }
-    int &Int(int row) { return Values.Int(row); }
-    bool &Flag(int row) { return Values.Flag(row); }
-
-    TElementValues Values;
-    TDataItems DataItems;
-    TNumericData_LW NumData;
-    TProjectNode *ElementNode = nullptr;
-    std::string ObjectName;
-
-private:
-    int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
-    TLastCalculation<TElementValues> LastCalculation;
-    int Runs = 0;
+protected:
+    std::string CheckCaption() override;
+    void RunCalculation(const TCalcSettings &settings) override;
 };
 
 // The element reader of the lift-shaft-wall node type: the cursor stands on FLAGS.

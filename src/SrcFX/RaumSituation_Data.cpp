@@ -14,65 +14,22 @@ namespace {
 
 constexpr const char *kUnknownObject = "unknown";
 constexpr const char *kCaptionKey = "Room_Situation";
-constexpr const char *kInfoIndent = "        ";
 
 } // namespace
 
 TData_Raum::TData_Raum() : TData_Raum(kUnknownObject) {}
 
-TData_Raum::TData_Raum(const std::string &objectName) : ObjectName(objectName), Values(RaumRows().Layout())
+TData_Raum::TData_Raum(const std::string &objectName) : TRowElement(RaumRows(), objectName)
 {
-    InitDataItems();
     TDataIO::SetDefaults(DataItems);
     UpdateNumData();
 }
 
-TData_Raum::TData_Raum(const std::string &objectName, TForReading)
-    : ObjectName(objectName), Values(RaumRows().Layout())
-{
-    InitDataItems();
-}
-
-TData_Raum::TData_Raum(const TData_Raum &other)
-    : TTreeElement(other), ObjectName(other.ObjectName), Values(other.Values), NumData(other.NumData),
-      ElementNode(other.ElementNode)
-{
-    InitDataItems();
-}
-
-TData_Raum &TData_Raum::operator=(const TData_Raum &other)
-{
-    if (this != &other) {
-        CopyBaseFields(this, &other);
-        ObjectName = other.ObjectName;
-        Values = other.Values;
-        NumData = other.NumData;
-        ElementNode = other.ElementNode;
-        LastCalculation.Forget();
-        InitDataItems();
-    }
-    return *this;
-}
+TData_Raum::TData_Raum(const std::string &objectName, TForReading) : TRowElement(RaumRows(), objectName) {}
 
 TCalcSettings TData_Raum::CalcSettings()
 {
     return CurrentCalcSettings();
-}
-
-void TData_Raum::InitDataItems()
-{
-    RaumRows().Bind(DataItems, Values, NumData);
-    ItemsLanguage = LanguageIndex;
-}
-
-void TData_Raum::UpdateNumData()
-{
-    if (ItemsLanguage != LanguageIndex || DataItems.size() != RaumItemCount + 1)
-        InitDataItems();
-    else
-        UnbindControls(DataItems);
-    TDataIO::TextToValues(DataItems);
-    LastCalculation.Forget(); // the twin holds the texts' numbers, not the results
 }
 
 TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
@@ -140,33 +97,16 @@ void TData_Raum::CloseForm()
         OpenForm->Close();
 }
 
-void TData_Raum::Calculate(TProjectNode *node)
+void TData_Raum::CheckForCalculation(bool &valid, std::vector<std::string> &messages)
 {
-    const TCalcSettings settings = CalcSettings();
-    if (LastCalculation.Holds(settings, DataItems, Values)) {
-        CheckMessageList = LastCalculation.CheckMessages();
-        if (!LastCalculation.Valid()) {
-            AddInfoLines(kInfoIndent, CheckMessageList);
-            return;
-        }
-    } else {
-        CheckMessageList.clear();
-        bool valid = true;
-        CheckData(valid, CheckMessageList);
-        if (!valid) {
-            // The caption heads the messages; it is made only when there are any.
-            CheckMessageList.insert(CheckMessageList.begin(), GetLngText(kCaptionKey) + ": " + GetName());
-            LastCalculation.Remember(settings, DataItems, false, CheckMessageList, Values);
-            AddInfoLines(kInfoIndent, CheckMessageList);
-            return;
-        }
-        UpdateNumData();
-        CalcRaumSituation(NumData, settings);
-        ++Runs;
-        LastCalculation.Remember(settings, DataItems, true, CheckMessageList, Values);
-    }
-    if (node)
-        CalculateChildren(this, node);
+    CheckData(valid, messages);
+    if (!valid)
+        messages.insert(messages.begin(), GetLngText(kCaptionKey) + ": " + GetName());
+}
+
+void TData_Raum::RunCalculation(const TCalcSettings &settings)
+{
+    CalcRaumSituation(NumData, settings);
 }
 
 void TFolder_RaumSituation::WriteToList(TProjectNode *node, TLineList &lines, int level)

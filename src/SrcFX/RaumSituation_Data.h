@@ -1,10 +1,9 @@
 #pragma once
 // The room-situation element, its folder and their blocks of the project file.
-#include "SrcBA/ElementValues.h"
-#include "SrcBA/LastCalculation.h"
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/RaumSituation_Items.h"
+#include "SrcFX/RowElement.h"
 #include "calc/NumericData_Raum.h"
 #include "calc/RaumSituation_Calc.h"
 
@@ -14,7 +13,7 @@
 inline constexpr const char *RaumElementBlock = "ELEMENT_ROOMSIT";
 inline constexpr const char *RaumFolderBlock = "FOLDER_ROOMSIT";
 
-class TData_Raum : public TTreeElement {
+class TData_Raum : public TRowElement<TNumericData_Raum> {
 public:
     TData_Raum(); // the editor's working copy: object name "unknown"
     explicit TData_Raum(const std::string &objectName);
@@ -22,8 +21,8 @@ public:
     // converted, since the reader sets or defaults every row and converts them all.
     struct TForReading {};
     TData_Raum(const std::string &objectName, TForReading);
-    TData_Raum(const TData_Raum &other);
-    TData_Raum &operator=(const TData_Raum &other);
+    TData_Raum(const TData_Raum &other) = default;
+    TData_Raum &operator=(const TData_Raum &other) = default;
     ~TData_Raum() override = default;
     using TTreeElement::WriteToList;
 
@@ -41,15 +40,6 @@ public:
     void ReadFromList(const std::string &name) override;
     void CloseForm() override;
     void ChildrenChanged() override {}
-    // Check, convert, calculate; invalid data keep the previous results and their
-    // messages go to the remark list. Inputs unchanged since the last calculation
-    // replay its verdict and messages.
-    void Calculate(TProjectNode *node) override;
-    // How often the element went the whole way (check, conversion, calculation).
-    int CalculationRuns() const { return Runs; }
-
-    // Builds the data-item table anew (no control bound).
-    void InitDataItems();
     // Navigation pages of the editor and the element's child nodes that open them.
     enum : int { NaviSeparating = 100, NaviFlank1 = 101, NaviResults = 105 };
     // The navigation child nodes below the element's node: separating element,
@@ -59,28 +49,14 @@ public:
     // "F<n>: " and the flank's name (or "Nonactive flank" when it is switched off);
     // empty for any other page.
     std::string NaviCaption(int page);
-    // Converts every row's text into the numeric twin; the table is built anew when
-    // the language changed, else it only loses its control binding.
-    void UpdateNumData();
-
-    // The stored value of a row by position.
-    std::string &Text(int row) { return Values.Text(row); }
-    int &Int(int row) { return Values.Int(row); }
-    bool &Flag(int row) { return Values.Flag(row); }
-
-    std::string ObjectName;
-    TElementValues Values;
-    TNumericData_Raum NumData;
-    TDataItems DataItems;
-    TProjectNode *ElementNode = nullptr;
 
     // The program's calculation standard (CalcNorm) and language.
     static TCalcSettings CalcSettings();
 
-private:
-    int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
-    TLastCalculation<TElementValues> LastCalculation;
-    int Runs = 0;
+protected:
+    // The check's caption heads the messages only when there are any.
+    void CheckForCalculation(bool &valid, std::vector<std::string> &messages) override;
+    void RunCalculation(const TCalcSettings &settings) override;
 };
 
 class TFolder_RaumSituation : public TTreeElement {
