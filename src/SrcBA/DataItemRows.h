@@ -80,15 +80,9 @@ public:
     void Rows(const TRowDef<B> (&defs)[K], B *twin, std::string_view prefix = {}, char digit = 0)
     {
         for (const TRowDef<B> &d : defs) {
-            TRowSpec spec = Spec(d.Key, d.DescrKey, d.Type, d.Default, d.Min, d.Max, prefix, digit);
+            TRowSpec spec = Spec(d, prefix, digit);
             if (d.Number && twin)
                 spec.Number = d.Number(*twin);
-            spec.ControlKind = d.ControlKind;
-            spec.Col = d.Col;
-            spec.Row = d.Row;
-            spec.Flags = d.Flags;
-            spec.Count = d.Count;
-            spec.Vertical = d.Vertical;
             Add(spec);
         }
     }
@@ -96,6 +90,18 @@ public:
     // Applies the exceptions and appends the end row.
     void Close(std::span<const TRowException> exceptions = {});
 
+    // A declared row (TRowDef or TDataItemDef) with its block's prefix and digit, without its number.
+    template <class D> TRowSpec Spec(const D &d, std::string_view prefix, char digit) const
+    {
+        TRowSpec spec = Spec(d.Key, d.DescrKey, d.Type, d.Default, d.Min, d.Max, prefix, digit);
+        spec.ControlKind = d.ControlKind;
+        spec.Col = d.Col;
+        spec.Row = d.Row;
+        spec.Flags = d.Flags;
+        spec.Count = d.Count;
+        spec.Vertical = d.Vertical;
+        return spec;
+    }
     // The description, key and default of a declared row with its block's prefix and digit.
     TRowSpec Spec(const char *key, const char *descrKey, int type, const TItemDefault &def, const char *min,
                   const char *max, std::string_view prefix, char digit) const;
@@ -201,14 +207,7 @@ void BuildDataItems(TDataItems &items, std::span<const TDataItemDef<E, N>> defs,
     items = RowPrototype(defs.data(), [&](TDataItems &rows) {
         TRowTableBuilder builder(rows);
         for (const auto &d : defs) {
-            TRowSpec spec = builder.Spec(d.Key, d.DescrKey, d.Type, d.Default, d.Min, d.Max, {}, 0);
-            spec.ControlKind = d.ControlKind;
-            spec.Col = d.Col;
-            spec.Row = d.Row;
-            spec.Flags = d.Flags;
-            spec.Count = d.Count;
-            spec.Vertical = d.Vertical;
-            builder.Add(spec);
+            builder.Add(builder.Spec(d, {}, 0));
         }
         builder.Close();
     });
