@@ -977,3 +977,102 @@ TEST(AW_Data, AWallWithoutTheTermOfItsModeIsRefusedInsteadOfCalculated)
 }
 
 } // namespace
+
+namespace {
+
+// A checked decimal of an area, line or point element may be an expression: the check
+// evaluates it, and the element then counts with its value as with the plain number.
+TEST(AW_Data, AnExpressionInACheckedElementFieldCountsAsItsValue)
+{
+    const struct {
+        const char* what;
+        std::function<std::string&(TData_AW&)> field;
+        const char* expression;
+        const char* plain;
+        long double value;
+        std::function<long double(const TNumericData_AW&)> twin;
+        std::function<long double(const TNumericData_AW&)> rew;
+    } cases[] = {
+        {"area H", [](TData_AW& e) -> std::string& { return e.AreaElements[0].H; }, "2*0.6", "1.2", 1.2L,
+         [](const TNumericData_AW& n) { return n.Wall.AreaElements[0].H; },
+         [](const TNumericData_AW& n) { return n.Wall.AreaElements[0].Rew; }},
+        {"line L", [](TData_AW& e) -> std::string& { return e.LineElements[0].L; }, "(1+2)*0.5", "1.5", 1.5L,
+         [](const TNumericData_AW& n) { return n.Wall.LineElements[0].L; },
+         [](const TNumericData_AW& n) { return n.Wall.LineElements[0].Rew; }},
+        {"point Dnew", [](TData_AW& e) -> std::string& { return e.PointElements[0].Dnew; }, "50+5", "55", 55,
+         [](const TNumericData_AW& n) { return n.Wall.PointElements[0].Dnew; },
+         [](const TNumericData_AW& n) { return n.Wall.PointElements[0].Rew; }},
+    };
+    for (const auto& c : cases) {
+        EventLog log;
+        TData_AW plain;
+        MasonryWall(plain);
+        c.field(plain) = c.plain;
+        TData_AW typed(plain);
+        c.field(typed) = c.expression;
+        bool valid = true;
+        std::vector<std::string> messages;
+        typed.CheckData(valid, messages);
+        EXPECT_TRUE(valid) << c.what;
+        EXPECT_TRUE(messages.empty()) << c.what << ": " << (messages.empty() ? "" : messages.front());
+        plain.Calculate(nullptr);
+        typed.Calculate(nullptr);
+        EXPECT_TRUE(log.Remarks.empty()) << c.what;
+        EXPECT_NEAR(static_cast<double>(c.twin(typed.NumData)), static_cast<double>(c.value), 1e-12) << c.what;
+        EXPECT_EQ(c.twin(typed.NumData), c.twin(plain.NumData)) << c.what;
+        EXPECT_LT(c.rew(typed.NumData), NotAvailable) << c.what; // the element counts
+        EXPECT_EQ(c.rew(typed.NumData), c.rew(plain.NumData)) << c.what;
+        EXPECT_EQ(typed.NumData.RewElements, plain.NumData.RewElements) << c.what;
+        EXPECT_EQ(typed.NumData.RwResultingAW, plain.NumData.RwResultingAW) << c.what;
+    }
+}
+
+// The integer fields of the elements take plain integers only, blanks aside: the check
+// refuses an expression there, and what it accepts converts to the number it read.
+TEST(AW_Data, IntegerElementFieldsTakeNoExpressionAndConvertAsChecked)
+{
+    const struct {
+        const char* what;
+        std::function<std::string&(TData_AW&)> field;
+        const char* text;
+        const char* labelKey; // nullptr when accepted
+        const char* suffix;
+        std::function<int(const TNumericData_AW&)> twin;
+        int number;
+    } cases[] = {
+        {"area Pos", [](TData_AW& e) -> std::string& { return e.AreaElements[0].Pos; }, "1-1",
+         "AW_SubElement_Area", "1 : Pos", nullptr, 0},
+        {"line Pos", [](TData_AW& e) -> std::string& { return e.LineElements[0].Pos; }, "0*1",
+         "AW_SubElement_Line", "1 : Pos", nullptr, 0},
+        {"point Count", [](TData_AW& e) -> std::string& { return e.PointElements[0].Count; }, "1+1",
+         "AW_SubElement_Point", "1 : Count", nullptr, 0},
+        {"point Pos", [](TData_AW& e) -> std::string& { return e.PointElements[0].Pos; }, "2/2",
+         "AW_SubElement_Point", "1 : Pos", nullptr, 0},
+        {"padded Count", [](TData_AW& e) -> std::string& { return e.PointElements[0].Count; }, " 3 ", nullptr, "",
+         [](const TNumericData_AW& n) { return n.Wall.PointElements[0].Count; }, 3},
+        {"padded Pos", [](TData_AW& e) -> std::string& { return e.AreaElements[0].Pos; }, " 0", nullptr, "",
+         [](const TNumericData_AW& n) { return n.Wall.AreaElements[0].Pos; }, 0},
+    };
+    for (const auto& c : cases) {
+        EventLog log;
+        TData_AW e;
+        MasonryWall(e);
+        c.field(e) = c.text;
+        bool valid = true;
+        std::vector<std::string> messages;
+        e.CheckData(valid, messages);
+        const bool accepted = c.labelKey == nullptr;
+        EXPECT_EQ(valid, accepted) << c.what;
+        if (!accepted) {
+            ASSERT_EQ(messages.size(), 1u) << c.what;
+            const std::string name = GetLngText(c.labelKey) + c.suffix;
+            EXPECT_NE(messages[0].find(name), std::string::npos) << messages[0];
+            continue;
+        }
+        e.Calculate(nullptr);
+        EXPECT_TRUE(log.Remarks.empty()) << c.what;
+        EXPECT_EQ(c.twin(e.NumData), c.number) << c.what;
+    }
+}
+
+} // namespace
