@@ -347,6 +347,132 @@ void CheckTermsOfMode(const SubKind<T, N>& kind, const std::vector<T>& list, int
     }
 }
 
+// Spectrum terms of the rows. An empty C or Ctr passes the range check and converts to
+// the empty marker; under R'w + C or R'w + Ctr the calculation adds the mode's term of a
+// construction wherever it forms one of the values the facade sums read, and there an
+// empty term is refused. Elsewhere (a new wall's empty catalogue terms) it may stay.
+
+// The external wall D, and of flank i its outer construction F<i> and room side f<i>.
+enum class Part { Wall, Outer, Room };
+
+bool Massive(const TData_AW& e, Part part, int flank)
+{
+    const int typeRow = part == Part::Wall    ? AWRow::AW_TYPE
+                        : part == Part::Outer ? AWRow::OfFlank(AWRow::F1_TYPE, flank)
+                                              : AWRow::OfFlank(AWRow::f1_TYPE, flank);
+    return e.Int(typeRow) == 0;
+}
+
+int Situation(const TData_AW& e, int flank)
+{
+    return e.Int(AWRow::AW_Sit_F1 + flank);
+}
+
+// The paths of a flank: the two massive constructions they join, and the typed values
+// that stand in for them (RFf and RDf enter the sums only through the flank's RF).
+struct FlankPath {
+    Part From, To;
+    int TypedRows[2]; // flank-1 rows; -1: none
+};
+const FlankPath kFlankPaths[] = {
+    {Part::Outer, Part::Room, {AWRow::F1_CHK_RFf, AWRow::F1_CHK_R}},
+    {Part::Outer, Part::Wall, {AWRow::F1_CHK_RFd, -1}},
+    {Part::Wall, Part::Room, {AWRow::F1_CHK_RDf, AWRow::F1_CHK_R}},
+};
+
+bool PathFormed(const TData_AW& e, const FlankPath& path, int flank)
+{
+    if (e.Flag(AWRow::OfFlank(AWRow::F1_CHK, flank))) return false; // switched off
+    const int situation = Situation(e, flank);
+    const bool junctionHasPaths =
+        situation == 0 || ((situation == 2 || situation == 3) && Massive(e, Part::Room, flank));
+    if (!junctionHasPaths || !Massive(e, path.From, flank) || !Massive(e, path.To, flank)) return false;
+    for (int typed : path.TypedRows)
+        if (typed >= 0 && e.Flag(AWRow::OfFlank(typed, flank))) return false;
+    return true;
+}
+
+// Whether the part's term enters a path of the flank (every flank for the wall).
+bool EntersAPath(const TData_AW& e, Part part, int flank)
+{
+    const int first = part == Part::Wall ? 0 : flank, last = part == Part::Wall ? 3 : flank;
+    for (int i = first; i <= last; ++i)
+        for (const FlankPath& path : kFlankPaths)
+            if ((path.From == part || path.To == part) && PathFormed(e, path, i)) return true;
+    return false;
+}
+
+// The wall's term is the catalogue's of a lightweight wall unless its Rw is typed.
+bool WallTakesCatalogueTerms(const TData_AW& e)
+{
+    return !Massive(e, Part::Wall, 0) && !e.Flag(AWRow::AW_CHK_R);
+}
+
+bool WallTermUsed(const TData_AW& e)
+{
+    return !e.Flag(AWRow::AW_CHK_RDd) || EntersAPath(e, Part::Wall, 0);
+}
+
+bool WallCatalogueTermUsed(const TData_AW& e, int)
+{
+    return WallTakesCatalogueTerms(e) && WallTermUsed(e);
+}
+
+bool WallOwnTermUsed(const TData_AW& e, int)
+{
+    return !WallTakesCatalogueTerms(e) && WallTermUsed(e);
+}
+
+// A massive outer construction in the facade adds its term to its direct value.
+bool OuterTermUsed(const TData_AW& e, int flank)
+{
+    const bool facadeDirect = !e.Flag(AWRow::OfFlank(AWRow::F1_CHK, flank)) &&
+                              Situation(e, flank) == AW_FacadeSituation &&
+                              !e.Flag(AWRow::OfFlank(AWRow::F1_CHK_RDd, flank)) && Massive(e, Part::Outer, flank);
+    return facadeDirect || EntersAPath(e, Part::Outer, flank);
+}
+
+bool RoomTermUsed(const TData_AW& e, int flank)
+{
+    return EntersAPath(e, Part::Room, flank);
+}
+
+// The term rows and when the calculation uses them, in row order; flank rows are flank
+// 1's. The catalogue terms of a lightweight flank are not listed: the calculation adds
+// no term for a lightweight flank.
+struct TermRows {
+    int C, Ctr;
+    bool (*Used)(const TData_AW&, int flank);
+};
+const TermRows kWallTermRows[] = {
+    {AWRow::AW_C_LW, AWRow::AW_CTR, WallCatalogueTermUsed},
+    {AWRow::AW_C, AWRow::AW_Ctr, WallOwnTermUsed},
+};
+const TermRows kFlankTermRows[] = {
+    {AWRow::F1_C, AWRow::F1_Ctr, OuterTermUsed},
+    {AWRow::f1_C, AWRow::f1_Ctr, RoomTermUsed},
+};
+
+void CheckTermRow(const TData_AW& e, int row, const TermRows& rows, int flank, bool& valid,
+                  std::vector<std::string>& messages)
+{
+    if (!Trim(e.Text(row)).empty() || !rows.Used(e, flank)) return;
+    valid = false;
+    messages.push_back(e.DataItems[static_cast<size_t>(row)].Description() + ": " +
+                       GetLngText("AW_EmptySpectrumTerm"));
+}
+
+void CheckSpectrumTerms(const TData_AW& e, bool& valid, std::vector<std::string>& messages)
+{
+    const int mode = e.Int(AWRow::RESULT_RwC);
+    if (mode != 1 && mode != 2) return;
+    auto rowOfMode = [mode](const TermRows& rows) { return mode == 1 ? rows.C : rows.Ctr; };
+    for (const TermRows& rows : kWallTermRows) CheckTermRow(e, rowOfMode(rows), rows, 0, valid, messages);
+    for (int flank = 0; flank < 4; ++flank)
+        for (const TermRows& rows : kFlankTermRows)
+            CheckTermRow(e, AWRow::OfFlank(rowOfMode(rows), flank), rows, flank, valid, messages);
+}
+
 } // namespace
 
 TData_AW::TData_AW(std::string objectName) : TRowElement(AwRows(), std::move(objectName)) { HasDialog = 1; }
@@ -401,6 +527,7 @@ void TData_AW::CheckPointElements(bool& valid, std::vector<std::string>& message
 void TData_AW::CheckData(bool& valid, std::vector<std::string>& messages)
 {
     TDataIO::CheckRanges(DataItems, valid, messages);
+    CheckSpectrumTerms(*this, valid, messages);
     CheckAreaElements(valid, messages);
     CheckLineElements(valid, messages);
     CheckPointElements(valid, messages);

@@ -34,13 +34,33 @@ struct T_AW_Point {
 // Rows of the data-item table that code addresses by position.
 namespace AWRow {
 inline constexpr int NAME = 0;
+inline constexpr int AW_Sit_F1 = 26; // the situations of flanks 1 to 4 follow
 inline constexpr int AW_NAME = 36;
+inline constexpr int AW_TYPE = 37;
+inline constexpr int AW_C_LW = 42; // key AW_C: the chosen lightweight construction's C
+inline constexpr int AW_CTR = 43;
 inline constexpr int AW_AREAS = 73;
 inline constexpr int AW_LINES = 74;
 inline constexpr int AW_POINTS = 75;
+inline constexpr int AW_CHK_RDd = 80;
+inline constexpr int AW_CHK_R = 82;
+inline constexpr int AW_C = 84;
+inline constexpr int AW_Ctr = 85;
 inline constexpr int FlankBlock = 88; // first row of flank 1
 inline constexpr int FlankRows = 99;  // rows per flank
+inline constexpr int F1_CHK = 88;
 inline constexpr int F1_MAINNAME = 91;
+inline constexpr int F1_TYPE = 93;
+inline constexpr int F1_CHK_RDd = 125;
+inline constexpr int f1_TYPE = 128;
+inline constexpr int F1_C = 159; // the massive construction's C (row 100 is the lightweight one's)
+inline constexpr int F1_Ctr = 160;
+inline constexpr int f1_C = 165;
+inline constexpr int f1_Ctr = 166;
+inline constexpr int F1_CHK_RFf = 167;
+inline constexpr int F1_CHK_RFd = 173;
+inline constexpr int F1_CHK_RDf = 179;
+inline constexpr int F1_CHK_R = 185; // the flank's value RF typed
 inline constexpr int RESULT_RwC = 490;
 inline constexpr int Count = 542; // rows before the end row
 // The row of a flank-1 row in flank i (0..3).

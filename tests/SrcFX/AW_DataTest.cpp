@@ -669,3 +669,410 @@ TEST_F(AW_Project, OddValuesInTheExampleNeverGiveNaNOrACrash)
 }
 
 } // namespace
+
+namespace {
+
+// Rows by their keys; a key that two rows share names its first row.
+constexpr int F1_C_LW = 100; // the lightweight outer flank's C, see the table-shape test
+
+TEST(AW_Data, RowConstantsNameTheirRows)
+{
+    TData_AW e;
+    const struct {
+        int row;
+        const char* key;
+    } rows[] = {
+        {AWRow::AW_Sit_F1, "AW_Sit_F1"},   {AWRow::AW_Sit_F1 + 3, "AW_Sit_F4"},
+        {AWRow::AW_TYPE, "AW_TYPE"},       {AWRow::AW_C_LW, "AW_C"},
+        {AWRow::AW_CTR, "AW_CTR"},         {AWRow::AW_CHK_RDd, "AW_CHK_RDd"},
+        {AWRow::AW_CHK_R, "AW_CHK_R"},     {AWRow::AW_Ctr, "AW_Ctr"},
+        {AWRow::F1_CHK, "F1_CHK"},         {AWRow::F1_TYPE, "F1_TYPE"},
+        {AWRow::F1_CHK_RDd, "F1_CHK_RDd"}, {AWRow::f1_TYPE, "f1_TYPE"},
+        {AWRow::F1_Ctr, "F1_Ctr"},         {AWRow::f1_C, "f1_C"},
+        {AWRow::f1_Ctr, "f1_Ctr"},         {AWRow::F1_CHK_RFf, "F1_CHK_RFf"},
+        {AWRow::F1_CHK_RFd, "F1_CHK_RFd"}, {AWRow::F1_CHK_RDf, "F1_CHK_RDf"},
+        {AWRow::F1_CHK_R, "F1_CHK_R"},     {AWRow::OfFlank(AWRow::f1_Ctr, 3), "f4_Ctr"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Row(e, r.row).Key, r.key) << r.row;
+    EXPECT_EQ(RowOf(e, "AW_C", 1), AWRow::AW_C);
+    EXPECT_EQ(RowOf(e, "F1_C", 0), F1_C_LW);
+    EXPECT_EQ(RowOf(e, "F1_C", 1), AWRow::F1_C);
+}
+
+// The masonry wall with every element term given and massive flanks of their own
+// layers, so that every path is formed and an available wall; the catalogue terms of
+// the lightweight constructions are given as well.
+void WallWithAllTerms(TData_AW& e)
+{
+    MasonryWall(e);
+    e.AreaElements[0].Ctr = "-4";
+    e.LineElements[0].C = "-1";
+    e.Text(RowOf(e, "AW_Rw")) = "45";
+    e.Text(RowOf(e, "AW_R")) = "50";
+    e.Text(RowOf(e, "AW_RDd")) = "52";
+    e.Text(AWRow::AW_C_LW) = "-2";
+    e.Text(AWRow::AW_CTR) = "-5";
+    for (int i = 0; i < 4; ++i) {
+        const std::string F = "F" + std::to_string(i + 1), f = "f" + std::to_string(i + 1);
+        e.Text(RowOf(e, F + "_L1_D")) = "0.175";
+        e.Text(RowOf(e, F + "_L1_R")) = "2000";
+        e.Text(RowOf(e, F + "_WALLTYP")) = "0";
+        e.Text(RowOf(e, f + "_L1_D")) = "0.115";
+        e.Text(RowOf(e, f + "_L1_R")) = "1800";
+        e.Text(RowOf(e, f + "_WALLTYP")) = "0";
+        e.Text(RowOf(e, F + "_Rw")) = "40";
+        e.Text(AWRow::OfFlank(F1_C_LW, i)) = "-2";
+        e.Text(AWRow::OfFlank(F1_C_LW + 1, i)) = "-5";
+        for (const char* typed : {"_RDd", "_RFf", "_RFd", "_RDf", "_R_RES"})
+            e.Text(RowOf(e, F + typed)) = "70";
+    }
+}
+
+std::string EmptyTermMessage(const TData_AW& e, int row)
+{
+    return Row(e, row).Description() + ": " + GetLngText("AW_EmptySpectrumTerm");
+}
+
+struct TermCase {
+    const char* what;
+    int mode;
+    std::vector<int> emptied;
+    void (*setup)(TData_AW&);
+    std::vector<int> refused; // the rows the messages name, in their order
+};
+
+TEST(AW_Data, AnEmptySpectrumTermIsRefusedWhereTheModeAddsIt)
+{
+    using namespace AWRow;
+    auto none = [](TData_AW&) {};
+    auto lightweightWall = [](TData_AW& e) { e.Int(AW_TYPE) = 1; };
+    auto lightweightWallTypedR = [](TData_AW& e) {
+        e.Int(AW_TYPE) = 1;
+        e.Flag(AW_CHK_R) = true;
+    };
+    auto typedRDd = [](TData_AW& e) { e.Flag(AW_CHK_RDd) = true; };
+    auto flank1Facade = [](TData_AW& e) { e.Int(AW_Sit_F1) = 1; };
+    const TermCase cases[] = {
+        {"no term without a spectrum mode", 0, {AW_C, AW_Ctr, F1_C, f1_Ctr, AW_C_LW}, lightweightWall, {}},
+        {"the wall's C", 1, {AW_C}, none, {AW_C}},
+        {"the wall's Ctr under R'w + C", 1, {AW_Ctr}, none, {}},
+        {"the wall's Ctr", 2, {AW_Ctr}, none, {AW_Ctr}},
+        {"the wall's C under R'w + Ctr", 2, {AW_C}, none, {}},
+        {"a massive wall leaves the catalogue terms", 1, {AW_C_LW, AW_CTR}, none, {}},
+        {"a lightweight wall takes the catalogue C", 1, {AW_C_LW, AW_C}, lightweightWall, {AW_C_LW}},
+        {"a lightweight wall takes the catalogue Ctr", 2, {AW_CTR, AW_Ctr}, lightweightWall, {AW_CTR}},
+        {"a lightweight wall of typed Rw keeps its own C", 1, {AW_C}, lightweightWallTypedR, {AW_C}},
+        {"a lightweight wall of typed Rw leaves the catalogue", 1, {AW_C_LW}, lightweightWallTypedR, {}},
+        {"a lightweight wall of typed RDd adds no term",
+         1,
+         {AW_C_LW, AW_C},
+         [](TData_AW& e) {
+             e.Int(AW_TYPE) = 1;
+             e.Flag(AW_CHK_RDd) = true;
+         },
+         {}},
+        {"typed RDd: the wall's C still enters the paths Fd and Df", 1, {AW_C}, typedRDd, {AW_C}},
+        {"typed RDd, all flanks off",
+         1,
+         {AW_C},
+         [](TData_AW& e) {
+             e.Flag(AW_CHK_RDd) = true;
+             for (int i = 0; i < 4; ++i) e.Flag(OfFlank(F1_CHK, i)) = true;
+         },
+         {}},
+        {"typed RDd, all flanks in the facade",
+         1,
+         {AW_C},
+         [](TData_AW& e) {
+             e.Flag(AW_CHK_RDd) = true;
+             for (int i = 0; i < 4; ++i) e.Int(AW_Sit_F1 + i) = 1;
+         },
+         {}},
+        {"typed RDd, flanks 1 to 3 off, only the path Df of flank 4",
+         1,
+         {AW_C},
+         [](TData_AW& e) {
+             e.Flag(AW_CHK_RDd) = true;
+             for (int i = 0; i < 3; ++i) e.Flag(OfFlank(F1_CHK, i)) = true;
+             e.Int(OfFlank(F1_TYPE, 3)) = 1;
+         },
+         {AW_C}},
+        {"the outer flank's C", 1, {F1_C}, none, {F1_C}},
+        {"the outer flank's Ctr, flank 3", 2, {OfFlank(F1_Ctr, 2)}, none, {OfFlank(F1_Ctr, 2)}},
+        {"a switched-off flank", 1, {F1_C, f1_C}, [](TData_AW& e) { e.Flag(F1_CHK) = true; }, {}},
+        {"a lightweight outer flank", 1, {F1_C}, [](TData_AW& e) { e.Int(F1_TYPE) = 1; }, {}},
+        {"a lightweight outer flank in the facade adds no term, not even its catalogue one",
+         1,
+         {F1_C, F1_C_LW},
+         [](TData_AW& e) {
+             e.Int(F1_TYPE) = 1;
+             e.Int(AW_Sit_F1) = 1;
+         },
+         {}},
+        {"an outer flank in the facade: its direct value", 1, {F1_C, f1_C}, flank1Facade, {F1_C}},
+        {"an outer flank in the facade of typed RDd",
+         1,
+         {F1_C},
+         [](TData_AW& e) {
+             e.Int(AW_Sit_F1) = 1;
+             e.Flag(F1_CHK_RDd) = true;
+         },
+         {}},
+        {"situation 2 with a lightweight room side forms no path",
+         1,
+         {F1_C, f1_C},
+         [](TData_AW& e) {
+             e.Int(AW_Sit_F1) = 2;
+             e.Int(f1_TYPE) = 1;
+         },
+         {}},
+        {"situation 3 with a massive room side forms the paths",
+         1,
+         {F1_C, f1_C},
+         [](TData_AW& e) { e.Int(AW_Sit_F1) = 3; },
+         {F1_C, f1_C}},
+        {"a typed flank value: the outer C still enters Fd, the room side's nothing",
+         1,
+         {F1_C, f1_C},
+         [](TData_AW& e) { e.Flag(F1_CHK_R) = true; },
+         {F1_C}},
+        {"typed flank value and Fd",
+         1,
+         {F1_C},
+         [](TData_AW& e) {
+             e.Flag(F1_CHK_R) = true;
+             e.Flag(F1_CHK_RFd) = true;
+         },
+         {}},
+        {"the room side's C", 1, {f1_C}, none, {f1_C}},
+        {"the room side's Ctr, flank 2", 2, {OfFlank(f1_Ctr, 1)}, none, {OfFlank(f1_Ctr, 1)}},
+        {"a lightweight room side", 1, {f1_C}, [](TData_AW& e) { e.Int(f1_TYPE) = 1; }, {}},
+        {"the room side under a lightweight wall: path Ff", 1, {f1_C}, lightweightWall, {f1_C}},
+        {"the room side under a lightweight wall and outer flank",
+         1,
+         {f1_C},
+         [](TData_AW& e) {
+             e.Int(AW_TYPE) = 1;
+             e.Int(F1_TYPE) = 1;
+         },
+         {}},
+        {"typed Ff and Df",
+         1,
+         {f1_C},
+         [](TData_AW& e) {
+             e.Flag(F1_CHK_RFf) = true;
+             e.Flag(F1_CHK_RDf) = true;
+         },
+         {}},
+        {"messages in row order", 1, {OfFlank(f1_C, 3), F1_C, AW_C}, none, {AW_C, F1_C, OfFlank(f1_C, 3)}},
+    };
+    for (const TermCase& c : cases) {
+        TData_AW e;
+        WallWithAllTerms(e);
+        e.Int(RESULT_RwC) = c.mode;
+        c.setup(e);
+        for (int row : c.emptied) e.Text(row) = "";
+        bool valid = true;
+        std::vector<std::string> messages;
+        e.CheckData(valid, messages);
+        std::vector<std::string> expected;
+        for (int row : c.refused) expected.push_back(EmptyTermMessage(e, row));
+        EXPECT_EQ(valid, c.refused.empty()) << c.what;
+        EXPECT_EQ(messages, expected) << c.what;
+    }
+}
+
+// The values the facade sums read, unrounded where they are formed.
+std::vector<long double> SummedValues(const TNumericData_AW& n)
+{
+    std::vector<long double> v = {n.Wall.AW_RDd, n.RwWallDdFd, n.RwWallAllPaths, n.RwOpaqueParts,
+                                  n.RwResultingAW, n.RDdw, n.RFlank};
+    for (const AW_NUMDATA_FLANKE_T& f : n.Flank) v.insert(v.end(), {f.RFd.Value, f.R_RES.Value, f.RDd});
+    return v;
+}
+
+std::vector<long double> CalculatedUnchecked(TData_AW& e)
+{
+    e.UpdateNumData();
+    CalcAW(e.NumData, CurrentCalcSettings());
+    return SummedValues(e.NumData);
+}
+
+// The check refuses an empty term exactly where the calculation would sum it: for
+// random switches of the wall and its flanks, emptying a term row changes a summed
+// value if and only if the check names that row.
+TEST(AW_Data, TheEmptyTermCheckFollowsTheCalculation)
+{
+    using namespace AWRow;
+    std::vector<int> termRows = {AW_C_LW, AW_CTR, AW_C, AW_Ctr};
+    for (int i = 0; i < 4; ++i)
+        for (int row : {F1_C_LW, F1_C_LW + 1, F1_C, F1_Ctr, f1_C, f1_Ctr}) termRows.push_back(OfFlank(row, i));
+    std::mt19937 random(5);
+    int used = 0, unused = 0;
+    for (int round = 0; round < 200; ++round) {
+        TData_AW e;
+        WallWithAllTerms(e);
+        e.Int(RESULT_RwC) = static_cast<int>(random() % 3);
+        e.Int(AW_TYPE) = static_cast<int>(random() % 2);
+        e.Flag(AW_CHK_R) = random() % 3 == 0;
+        e.Flag(AW_CHK_RDd) = random() % 3 == 0;
+        for (int i = 0; i < 4; ++i) {
+            e.Int(AW_Sit_F1 + i) = static_cast<int>(random() % 4);
+            e.Int(OfFlank(F1_TYPE, i)) = static_cast<int>(random() % 3 == 0);
+            e.Int(OfFlank(f1_TYPE, i)) = static_cast<int>(random() % 3 == 0);
+            for (int flag : {F1_CHK, F1_CHK_RDd, F1_CHK_RFf, F1_CHK_RFd, F1_CHK_RDf, F1_CHK_R})
+                e.Flag(OfFlank(flag, i)) = random() % 4 == 0;
+        }
+        const std::vector<long double> reference = CalculatedUnchecked(e);
+        for (int row : termRows) {
+            const std::string given = e.Text(row);
+            e.Text(row) = "";
+            bool valid = true;
+            std::vector<std::string> messages;
+            e.CheckData(valid, messages);
+            const bool summed = CalculatedUnchecked(e) != reference;
+            (summed ? used : unused) += 1;
+            ASSERT_EQ(!valid, summed) << "round " << round << ", row " << Row(e, row).Key << " (" << row << ")";
+            const std::vector<std::string> expected =
+                summed ? std::vector<std::string>{EmptyTermMessage(e, row)} : std::vector<std::string>{};
+            ASSERT_EQ(messages, expected) << "round " << round << ", row " << row;
+            e.Text(row) = given;
+        }
+    }
+    EXPECT_GT(used, 200);
+    EXPECT_GT(unused, 200);
+}
+
+// A new lightweight wall under R'w + C: its catalogue C is empty until typed. Before the
+// check refused it, the empty marker entered the sums as a term of 7777 dB and the wall
+// showed some 990 dB as its result.
+TEST(AW_Data, AWallWithoutTheTermOfItsModeIsRefusedInsteadOfCalculated)
+{
+    EventLog log;
+    TData_AW e;
+    TDataIO::SetDefaults(e.DataItems);
+    e.Text(AWRow::NAME) = "Wall, north";
+    e.Int(AWRow::AW_TYPE) = 1;
+    e.Text(RowOf(e, "AW_Rw")) = "45";
+    e.Int(AWRow::RESULT_RwC) = 1;
+    ASSERT_EQ(e.Text(AWRow::AW_C_LW), "");
+    e.Calculate(nullptr);
+    EXPECT_EQ(e.NumData.RwResultingAW, 0); // not calculated
+    ASSERT_EQ(log.Remarks.size(), 2u); // heading and message
+    EXPECT_NE(log.Remarks[0].find("Wall, north"), std::string::npos);
+    EXPECT_NE(log.Remarks[1].find(EmptyTermMessage(e, AWRow::AW_C_LW)), std::string::npos) << log.Remarks[1];
+
+    e.Text(AWRow::AW_C_LW) = "-2";
+    log.Remarks.clear();
+    e.Calculate(nullptr);
+    EXPECT_TRUE(log.Remarks.empty()) << log.Remarks.front();
+    EXPECT_NEAR(static_cast<double>(e.NumData.RwResultingAW), 43.0, 1e-9); // 45 - 2
+
+    e.Text(AWRow::AW_C_LW) = " ";
+    log.Remarks.clear();
+    e.Calculate(nullptr);
+    EXPECT_NEAR(static_cast<double>(e.NumData.RwResultingAW), 43.0, 1e-9); // kept, not recalculated
+    ASSERT_EQ(log.Remarks.size(), 2u);
+    EXPECT_NE(log.Remarks[1].find(EmptyTermMessage(e, AWRow::AW_C_LW)), std::string::npos) << log.Remarks[1];
+}
+
+} // namespace
+
+namespace {
+
+// A checked decimal of an area, line or point element may be an expression: the check
+// evaluates it, and the element then counts with its value as with the plain number.
+TEST(AW_Data, AnExpressionInACheckedElementFieldCountsAsItsValue)
+{
+    const struct {
+        const char* what;
+        std::function<std::string&(TData_AW&)> field;
+        const char* expression;
+        const char* plain;
+        long double value;
+        std::function<long double(const TNumericData_AW&)> twin;
+        std::function<long double(const TNumericData_AW&)> rew;
+    } cases[] = {
+        {"area H", [](TData_AW& e) -> std::string& { return e.AreaElements[0].H; }, "2*0.6", "1.2", 1.2L,
+         [](const TNumericData_AW& n) { return n.Wall.AreaElements[0].H; },
+         [](const TNumericData_AW& n) { return n.Wall.AreaElements[0].Rew; }},
+        {"line L", [](TData_AW& e) -> std::string& { return e.LineElements[0].L; }, "(1+2)*0.5", "1.5", 1.5L,
+         [](const TNumericData_AW& n) { return n.Wall.LineElements[0].L; },
+         [](const TNumericData_AW& n) { return n.Wall.LineElements[0].Rew; }},
+        {"point Dnew", [](TData_AW& e) -> std::string& { return e.PointElements[0].Dnew; }, "50+5", "55", 55,
+         [](const TNumericData_AW& n) { return n.Wall.PointElements[0].Dnew; },
+         [](const TNumericData_AW& n) { return n.Wall.PointElements[0].Rew; }},
+    };
+    for (const auto& c : cases) {
+        EventLog log;
+        TData_AW plain;
+        MasonryWall(plain);
+        c.field(plain) = c.plain;
+        TData_AW typed(plain);
+        c.field(typed) = c.expression;
+        bool valid = true;
+        std::vector<std::string> messages;
+        typed.CheckData(valid, messages);
+        EXPECT_TRUE(valid) << c.what;
+        EXPECT_TRUE(messages.empty()) << c.what << ": " << (messages.empty() ? "" : messages.front());
+        plain.Calculate(nullptr);
+        typed.Calculate(nullptr);
+        EXPECT_TRUE(log.Remarks.empty()) << c.what;
+        EXPECT_NEAR(static_cast<double>(c.twin(typed.NumData)), static_cast<double>(c.value), 1e-12) << c.what;
+        EXPECT_EQ(c.twin(typed.NumData), c.twin(plain.NumData)) << c.what;
+        EXPECT_LT(c.rew(typed.NumData), NotAvailable) << c.what; // the element counts
+        EXPECT_EQ(c.rew(typed.NumData), c.rew(plain.NumData)) << c.what;
+        EXPECT_EQ(typed.NumData.RewElements, plain.NumData.RewElements) << c.what;
+        EXPECT_EQ(typed.NumData.RwResultingAW, plain.NumData.RwResultingAW) << c.what;
+    }
+}
+
+// The integer fields of the elements take plain integers only, blanks aside: the check
+// refuses an expression there, and what it accepts converts to the number it read.
+TEST(AW_Data, IntegerElementFieldsTakeNoExpressionAndConvertAsChecked)
+{
+    const struct {
+        const char* what;
+        std::function<std::string&(TData_AW&)> field;
+        const char* text;
+        const char* labelKey; // nullptr when accepted
+        const char* suffix;
+        std::function<int(const TNumericData_AW&)> twin;
+        int number;
+    } cases[] = {
+        {"area Pos", [](TData_AW& e) -> std::string& { return e.AreaElements[0].Pos; }, "1-1",
+         "AW_SubElement_Area", "1 : Pos", nullptr, 0},
+        {"line Pos", [](TData_AW& e) -> std::string& { return e.LineElements[0].Pos; }, "0*1",
+         "AW_SubElement_Line", "1 : Pos", nullptr, 0},
+        {"point Count", [](TData_AW& e) -> std::string& { return e.PointElements[0].Count; }, "1+1",
+         "AW_SubElement_Point", "1 : Count", nullptr, 0},
+        {"point Pos", [](TData_AW& e) -> std::string& { return e.PointElements[0].Pos; }, "2/2",
+         "AW_SubElement_Point", "1 : Pos", nullptr, 0},
+        {"padded Count", [](TData_AW& e) -> std::string& { return e.PointElements[0].Count; }, " 3 ", nullptr, "",
+         [](const TNumericData_AW& n) { return n.Wall.PointElements[0].Count; }, 3},
+        {"padded Pos", [](TData_AW& e) -> std::string& { return e.AreaElements[0].Pos; }, " 0", nullptr, "",
+         [](const TNumericData_AW& n) { return n.Wall.AreaElements[0].Pos; }, 0},
+    };
+    for (const auto& c : cases) {
+        EventLog log;
+        TData_AW e;
+        MasonryWall(e);
+        c.field(e) = c.text;
+        bool valid = true;
+        std::vector<std::string> messages;
+        e.CheckData(valid, messages);
+        const bool accepted = c.labelKey == nullptr;
+        EXPECT_EQ(valid, accepted) << c.what;
+        if (!accepted) {
+            ASSERT_EQ(messages.size(), 1u) << c.what;
+            const std::string name = GetLngText(c.labelKey) + c.suffix;
+            EXPECT_NE(messages[0].find(name), std::string::npos) << messages[0];
+            continue;
+        }
+        e.Calculate(nullptr);
+        EXPECT_TRUE(log.Remarks.empty()) << c.what;
+        EXPECT_EQ(c.twin(e.NumData), c.number) << c.what;
+    }
+}
+
+} // namespace
