@@ -168,13 +168,20 @@ std::vector<std::string> SplitAtCommas(const std::string& value)
     }
 }
 
+// A decimal field may hold an expression, as the check takes it and the element writes it.
 bool FieldReads(const std::string& text, Parse parse)
 {
     long double d = 0;
     int i = 0;
     switch (parse) {
     case Parse::Decimal:
-        return TryTextToFloat(text, d);
+        if (TryTextToFloat(text, d)) return true;
+        try {
+            StrToFloatExpr(text);
+            return true;
+        } catch (const ExprError&) {
+            return false;
+        }
     case Parse::Int:
         return TryTextToInt(text, i);
     case Parse::Text:
@@ -233,15 +240,10 @@ template <class T, class N> const std::vector<FieldBounds>& BoundsOf(const SubKi
     return bounds;
 }
 
-// Plain conversions of the sub-element texts. A text that does not convert gives 0
-// (the data check reports it) instead of ending the conversion half-way.
+// A decimal field as the reader and the check take it: a plain number or an
+// expression. A text that does not convert gives 0 (the data check reports it)
+// instead of ending the conversion half-way.
 long double Decimal(const std::string& text)
-{
-    return TextToFloatDef(Trim(text), 0);
-}
-
-// A checked decimal as its check read it: a plain number or an expression.
-long double CheckedDecimal(const std::string& text)
 {
     try {
         return StrToFloatExpr(text);
@@ -257,7 +259,7 @@ int Integer(const std::string& text)
 
 long double Term(const std::string& text)
 {
-    return Trim(text).empty() ? AW_EmptyTerm : CheckedDecimal(text);
+    return Trim(text).empty() ? AW_EmptyTerm : Decimal(text);
 }
 
 // Whether the field passes its check for sure, without a message (a plain number within
@@ -287,7 +289,7 @@ template <class T, class N> N ConvertElement(const SubKind<T, N>& kind, const T&
         if (c.Test == Check::Int)
             numbers.*c.Twin.Integer = Integer(text);
         else
-            numbers.*c.Twin.Decimal = c.Test == Check::OptionalDecimal ? Term(text) : CheckedDecimal(text);
+            numbers.*c.Twin.Decimal = c.Test == Check::OptionalDecimal ? Term(text) : Decimal(text);
     }
     for (const FieldNumber<T, N>& u : kind.Unchecked) ConvertUnchecked(u.Twin, e.*u.Member, numbers);
     return numbers;

@@ -1,4 +1,5 @@
 #include "SrcFX/AW_Data.h"
+#include "SrcBA/FormUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -269,6 +270,34 @@ TEST(AW_Data, BlockRoundTripWithEverySubElementKind)
     EXPECT_EQ(node.Item(0)->Data()->NodeType, NT_NAVI_AW_WALL);
     EXPECT_EQ(node.Item(4)->Data()->Element->PageCode, 204);
     EXPECT_EQ(node.Item(5)->Data()->NodeType, NT_NAVI_AW_RESULTS);
+}
+
+// An expression the check takes in a decimal field of an area, line or point element is
+// written as typed and read back as it was, with the same number.
+TEST(AW_Data, ExpressionsInElementFieldsReadBack)
+{
+    EventLog log;
+    TData_AW e;
+    MasonryWall(e);
+    e.AreaElements[0].H = "2*0.6";
+    e.AreaElements[0].Alpha = "1/2";
+    e.LineElements[0].L = "(1+2)*0.5";
+    e.PointElements[0].Dnew = "50+5";
+    TProjectNode node("n");
+    TElementPtr read = ReadBlock(Block(e), &node);
+    ASSERT_TRUE(read);
+    auto& back = dynamic_cast<TData_AW&>(*read);
+    EXPECT_TRUE(log.Remarks.empty());
+    EXPECT_EQ(back.AreaElements[0].H, "2*0.6");
+    EXPECT_EQ(back.LineElements[0].L, "(1+2)*0.5");
+    EXPECT_EQ(back.NumData.Wall.AreaElements[0].H, StrToFloatExpr("2*0.6"));
+    EXPECT_EQ(back.NumData.Wall.AreaElements[0].Alpha, 0.5L);
+    EXPECT_EQ(back.NumData.Wall.PointElements[0].Dnew, 55.0L);
+    // Text that is neither a number nor an expression is still a format error.
+    std::vector<std::string> lines = Block(e);
+    for (std::string& l : lines)
+        if (l.find("2*0.6") != std::string::npos) l.replace(l.find("2*0.6"), 5, "2*x.6");
+    EXPECT_FALSE(ReadBlock(lines, &node));
 }
 
 std::vector<std::string> Without(std::vector<std::string> lines, const std::string& start)
