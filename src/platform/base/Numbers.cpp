@@ -298,19 +298,10 @@ std::string FormatFixed(long double value, int precision, int digits)
 
 void SetCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
-long double RoundTo1DecimalLarge(long double x)
+long double RoundTo1DecimalPortable(long double x)
 {
-    if (!std::isfinite(x))
+    if (x == 0 || !std::isfinite(x))
         return x;
-    const long double scaled = (std::fabs(x) + 0.05) * 10;
-    long double whole;
-    if (scaled < 0x1p63L) {
-        whole = (scaled + 0x1p63L) - 0x1p63L;
-        if (whole > scaled)
-            whole -= 1;
-    } else {
-        whole = std::trunc(scaled);
-    }
-    const long double rounded = whole / 10;
+    const long double rounded = std::trunc((std::fabs(x) + 0.05) * 10) / 10;
     return std::signbit(x) ? -rounded : rounded;
 }
