@@ -3,6 +3,7 @@
 // separator is always the point (the GUI library sets the locale from the
 // environment, so strtod/printf would use a comma on a German desktop).
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -12,6 +13,26 @@
 bool TryTextToFloat(std::string_view text, long double &value);
 bool TryTextToInt(std::string_view text, int &value);
 bool TryTextToInt64(std::string_view text, long long &value);
+
+// The text conversion takes a short path when the significant digits and the power of
+// ten are both exact in long double (one multiplication or division then rounds
+// correctly). The limits for a significand of `bits` bits: d digits are exact while
+// 10^d <= 2^bits (at most 19, the 64-bit integer the digits are gathered in); 10^p is
+// exact while 5^p < 2^bits (at most 27, the table of powers).
+constexpr int ExactDecimalDigits(int bits)
+{
+    int d = 0;
+    for (std::uint64_t power = 1; d < 19 && (bits >= 64 || power * 10 <= std::uint64_t{1} << bits); power *= 10)
+        ++d;
+    return d;
+}
+constexpr int ExactPowerOfTen(int bits)
+{
+    int p = 0;
+    for (std::uint64_t five = 1; p < 27 && (bits >= 64 || five * 5 < std::uint64_t{1} << bits); five *= 5)
+        ++p;
+    return p;
+}
 
 // The same with a fallback for texts that are not numbers.
 long double TextToFloatDef(std::string_view text, long double fallback);

@@ -51,7 +51,8 @@ TEST(Numbers, TextToFloatAgreesWithLibraryConversion)
                                       "-4.6", "4294967295", "0.000", "-0", "00012.5000", "1e27", "1e28",
                                       "1e-27", "1e-28", "0e400", "1.5E+3", "9999999999999999999",
                                       "18446744073709551615", "1234567890.123456789", "0.0000000000000000000000000001",
-                                      "3.14159265358979323846", "5e-324", "1.18973149535723176502e4932"};
+                                      "3.14159265358979323846", "5e-324", "1.18973149535723176502e4932",
+                                      "9007199254740993", "999999999999999.9", "1e22", "1e23", "1e-22", "1e-23"};
     uint64_t seed = 12345;
     auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
     for (int i = 0; i < 20000; ++i) {
@@ -81,6 +82,17 @@ TEST(Numbers, TextToFloatAgreesWithLibraryConversion)
             ASSERT_EQ(v, expected) << t;
             ASSERT_EQ(std::signbit(v), std::signbit(expected)) << t;
         }
+    }
+}
+
+// The short path's limits for the significands of float, double, x87 extended and
+// quadruple precision (the last two capped by the 64-bit digit integer and the table).
+TEST(Numbers, ExactDecimalLimitsTable)
+{
+    const struct { int bits, digits, power; } cases[] = {{24, 7, 10}, {53, 15, 22}, {64, 19, 27}, {113, 19, 27}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(ExactDecimalDigits(c.bits), c.digits) << c.bits;
+        EXPECT_EQ(ExactPowerOfTen(c.bits), c.power) << c.bits;
     }
 }
 
