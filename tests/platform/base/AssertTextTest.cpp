@@ -7,6 +7,8 @@
 #include <cstring>
 #include <iterator>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +16,26 @@ TEST(Assert, MessageNamesExpressionSourceAndLine)
 {
     EXPECT_EQ(AssertionMessage("FElementeTree", "/home/u/sonitus/src/SrcBA/UElementeTree.cpp", 120),
               "Assertion failed: FElementeTree, file SrcBA/UElementeTree, line 120");
+}
+
+// Files of this checkout are named from its src/ or tests/ folder on, whatever folders
+// lie above it; paths from elsewhere from their last src/ or tests/ folder on.
+TEST(Assert, SourceNameTable)
+{
+    const std::string_view self = __FILE__;
+    const std::string root(self.substr(0, self.size() - std::string_view("tests/platform/base/AssertTextTest.cpp").size()));
+    const struct { std::string path; const char *name; } cases[] = {
+        {root + "src/SrcBA/UElementeTree.cpp", "SrcBA/UElementeTree"},
+        {root + "src/platform/base/Numbers.h", "platform/base/Numbers"},
+        {root + "tests/SrcBA/ElementeTreeTest.cpp", "SrcBA/ElementeTreeTest"},
+        {root + "tests/fixtures/src/Sample.cpp", "fixtures/src/Sample"},
+        {"/home/u/src/sonitus/tests/SrcBA/ElementeTreeTest.cpp", "SrcBA/ElementeTreeTest"},
+        {"/home/u/tests/sonitus/src/SrcBA/UElementeTree.cpp", "SrcBA/UElementeTree"},
+        {"C:\\work\\src\\sonitus\\src\\SrcBA\\UElementeTree.cpp", "SrcBA/UElementeTree"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AssertionMessage("x", c.path.c_str(), 7), std::string("Assertion failed: x, file ") + c.name + ", line 7")
+            << c.path;
 }
 
 TEST(AssertDeathTest, FailedCheckEndsTheProcess)
