@@ -13,21 +13,8 @@ TProjectNode::TProjectNode(std::string text, TProjectNode *parent) : Text(std::m
 // Children go first: an element may look at its node's children while it dies.
 TProjectNode::~TProjectNode()
 {
-    // The children of a large folder were made long before and lie apart in memory:
-    // the nodes, descriptors and elements of the next ones are fetched ahead while
-    // one is freed, a few steps apart as each is found through the one before.
-    while (!Children.empty()) {
-        const size_t n = Children.size();
-        if (n > 6)
-            __builtin_prefetch(Children[n - 7].get());
-        if (n > 4)
-            __builtin_prefetch(Children[n - 5]->Descr.get());
-        if (n > 2)
-            if (const TNodeDescr *d = Children[n - 3]->Descr.get(); d && d->Element)
-                for (int line = 0; line < 9; ++line)
-                    __builtin_prefetch(reinterpret_cast<const char *>(d->Element.get()) + 64 * line);
+    while (!Children.empty())
         Children.pop_back();
-    }
 }
 
 int TProjectNode::Index() const

@@ -1,6 +1,7 @@
 #pragma once
-// Internal consistency checks: a failed check names the expression, the source
-// file (relative to src/, without extension) and the line, then ends the process.
+// Internal consistency checks: a failed check names the expression, the source file
+// (from the checkout's src/ or tests/ folder on, without extension) and the line, then
+// ends the process.
 #include <string>
 
 using AssertionHandler = void (*)(const std::string &message);

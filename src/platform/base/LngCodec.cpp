@@ -1,19 +1,20 @@
 #include "platform/base/LngCodec.h"
 
+#include "platform/base/CompilerSpecific.h"
 #include "platform/base/TextUtil.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#if defined(__x86_64__)
+#if SONITUS_X86_CLMUL
 #include <immintrin.h>
 #endif
 
 namespace {
 
-// Slicing by eight: table k advances a byte through k further zero bytes.
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+// Slicing by sixteen: table k advances a byte through k further zero bytes.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 16>;
 
 constexpr CrcTables MakeCrcTables()
 {
@@ -25,25 +26,24 @@ constexpr CrcTables MakeCrcTables()
         t[0][n] = c;
     }
     for (std::uint32_t n = 0; n < 256; ++n)
-        for (int k = 1; k < 8; ++k)
+        for (int k = 1; k < 16; ++k)
             t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFFu];
     return t;
 }
 
 constexpr CrcTables kCrc = MakeCrcTables();
 
-#if defined(__x86_64__)
+#if SONITUS_X86_CLMUL
 // Folding with carry-less multiplication (the method of Gopal et al., "Fast CRC
 // Computation for Generic Polynomials Using PCLMULQDQ"), constants for the
 // reflected polynomial 0xEDB88320. `len` is at least 64 and a multiple of 16;
 // `reg` and the result are the register as the table code keeps it.
-__attribute__((target("pclmul,sse4.1"))) inline __m128i fold(__m128i x, __m128i k, __m128i next)
+SONITUS_TARGET_CLMUL inline __m128i fold(__m128i x, __m128i k, __m128i next)
 {
     return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)), next);
 }
 
-__attribute__((target("pclmul,sse4.1"))) std::uint32_t CrcFold(const unsigned char *buf, std::size_t len,
-                                                                std::uint32_t reg)
+SONITUS_TARGET_CLMUL std::uint32_t CrcFold(const unsigned char *buf, std::size_t len, std::uint32_t reg)
 {
     alignas(16) static const std::uint64_t k1k2[] = {0x0154442bd4, 0x01c6e41596};
     alignas(16) static const std::uint64_t k3k4[] = {0x01751997d0, 0x00ccaa009e};
@@ -85,7 +85,7 @@ __attribute__((target("pclmul,sse4.1"))) std::uint32_t CrcFold(const unsigned ch
 
 bool HasCarrylessMultiply()
 {
-    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    static const bool has = CpuHasCarrylessMultiply();
     return has;
 }
 #endif
@@ -104,29 +104,35 @@ bool IsChecksumRow(std::string_view line)
 
 } // namespace
 
-std::uint32_t Crc32Update(std::uint32_t reg, std::string_view bytes)
+std::uint32_t Crc32UpdatePortable(std::uint32_t reg, std::string_view bytes)
 {
     const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes.data());
     std::size_t n = bytes.size();
     auto byte = [&](int k) { return static_cast<std::uint32_t>(p[k]); };
-#if defined(__x86_64__)
-    if (n >= 64 && HasCarrylessMultiply()) {
-        const std::size_t chunk = n & ~std::size_t(15);
-        reg = CrcFold(p, chunk, reg);
-        p += chunk;
-        n -= chunk;
-    }
-#endif
-    while (n >= 8) {
-        std::uint32_t lo = reg ^ (byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
-        reg = kCrc[7][lo & 0xFF] ^ kCrc[6][(lo >> 8) & 0xFF] ^ kCrc[5][(lo >> 16) & 0xFF] ^ kCrc[4][lo >> 24] ^
-              kCrc[3][byte(4)] ^ kCrc[2][byte(5)] ^ kCrc[1][byte(6)] ^ kCrc[0][byte(7)];
-        p += 8;
-        n -= 8;
+    while (n >= 16) {
+        const std::uint32_t lo = reg ^ (byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
+        reg = kCrc[15][lo & 0xFF] ^ kCrc[14][(lo >> 8) & 0xFF] ^ kCrc[13][(lo >> 16) & 0xFF] ^ kCrc[12][lo >> 24] ^
+              kCrc[11][byte(4)] ^ kCrc[10][byte(5)] ^ kCrc[9][byte(6)] ^ kCrc[8][byte(7)] ^
+              kCrc[7][byte(8)] ^ kCrc[6][byte(9)] ^ kCrc[5][byte(10)] ^ kCrc[4][byte(11)] ^
+              kCrc[3][byte(12)] ^ kCrc[2][byte(13)] ^ kCrc[1][byte(14)] ^ kCrc[0][byte(15)];
+        p += 16;
+        n -= 16;
     }
     while (n--)
         reg = kCrc[0][(reg ^ *p++) & 0xFFu] ^ (reg >> 8);
     return reg;
+}
+
+std::uint32_t Crc32Update(std::uint32_t reg, std::string_view bytes)
+{
+#if SONITUS_X86_CLMUL
+    if (bytes.size() >= 64 && HasCarrylessMultiply()) {
+        const std::size_t chunk = bytes.size() & ~std::size_t(15);
+        reg = CrcFold(reinterpret_cast<const unsigned char *>(bytes.data()), chunk, reg);
+        bytes.remove_prefix(chunk);
+    }
+#endif
+    return Crc32UpdatePortable(reg, bytes);
 }
 
 std::vector<std::string> SplitCsvLine(std::string_view line)

@@ -24,7 +24,11 @@ inline constexpr std::string_view kLngNoCheckMarker = "NOCHECK";
 inline constexpr std::string_view kLngChecksumKey = "---";
 inline constexpr std::string_view kLngChecksumComment = "FCS";
 
+// The CRC-32 register (reflected polynomial 0xEDB88320) carried through the bytes.
+// Crc32UpdatePortable is the table code; Crc32Update gives the same register, by
+// carry-less multiplication where the processor has it.
 std::uint32_t Crc32Update(std::uint32_t reg, std::string_view bytes);
+std::uint32_t Crc32UpdatePortable(std::uint32_t reg, std::string_view bytes);
 
 std::vector<std::string> SplitCsvLine(std::string_view line);
 std::string JoinCsvLine(const std::vector<std::string> &fields);

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -92,17 +93,18 @@ void RoundDigits(Decimal &d, int keep)
     }
 }
 
-// 10^0 .. 10^27: all exact in the 64-bit significand (5^27 < 2^64).
+// 10^0 .. 10^27; those up to kMaxExactPower are exact in long double.
 constexpr long double kExactPowersOf10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
                                             1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
                                             1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-constexpr int kMaxExactPower = 27;
-constexpr int kMaxExactDigits = 19; // below 10^19 < 2^64
+constexpr int kMaxExactPower = ExactPowerOfTen(std::numeric_limits<long double>::digits);
+constexpr int kMaxExactDigits = ExactDecimalDigits(std::numeric_limits<long double>::digits);
+static_assert(kMaxExactPower < static_cast<int>(std::size(kExactPowersOf10)));
 
 enum class TScan { NoNumber, Exact, Other };
 
 // Checks the form as IsPlainDecimal does and, when the significant digits and the
-// power of ten are both exact in extended precision, gives the value: one
+// power of ten are both exact in long double, gives the value: one
 // multiplication or division then rounds correctly, as the library conversion does,
 // without its locale set-up on every call. Other: the library path decides.
 TScan ScanExactDecimal(std::string_view s, long double &value)
@@ -298,19 +300,10 @@ std::string FormatFixed(long double value, int precision, int digits)
 
 void SetCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
-long double RoundTo1DecimalLarge(long double x)
+long double RoundTo1DecimalPortable(long double x)
 {
-    if (!std::isfinite(x))
+    if (x == 0 || !std::isfinite(x))
         return x;
-    const long double scaled = (std::fabs(x) + 0.05) * 10;
-    long double whole;
-    if (scaled < 0x1p63L) {
-        whole = (scaled + 0x1p63L) - 0x1p63L;
-        if (whole > scaled)
-            whole -= 1;
-    } else {
-        whole = std::trunc(scaled);
-    }
-    const long double rounded = whole / 10;
+    const long double rounded = std::trunc((std::fabs(x) + 0.05) * 10) / 10;
     return std::signbit(x) ? -rounded : rounded;
 }

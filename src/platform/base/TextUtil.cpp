@@ -1,12 +1,31 @@
 #include "platform/base/TextUtil.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+namespace {
+
+// The searches below look at eight bytes at a time in a 64-bit word. Each test acts on
+// every byte alike, so the byte order does not matter.
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t Load8(const char *p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// The high bit of each byte of w that equals c, exactly: for x = b ^ c, (x & 0x7F) + 0x7F
+// stays within its byte and, or-ed with x, has the high bit clear only where x is 0.
+std::uint64_t BytesEqual(std::uint64_t w, unsigned char c)
+{
+    const std::uint64_t x = w ^ (0x0101010101010101ull * c);
+    return ~(((x & kLowBits) + kLowBits) | x) & kHighBits;
+}
+
+} // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
@@ -21,15 +40,11 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 
 const char *FindLineEnd(const char *p, const char *end)
 {
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-    for (; end - p >= 16; p += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
-        if (hits)
-            return p + std::countr_zero(static_cast<unsigned>(hits));
+    for (; end - p >= 8; p += 8) {
+        const std::uint64_t w = Load8(p);
+        if (BytesEqual(w, '\n') | BytesEqual(w, '\r'))
+            break;
     }
-#endif
     while (p < end && *p != '\n' && *p != '\r')
         ++p;
     return p;
@@ -39,17 +54,15 @@ size_t CountLineFeeds(std::string_view text)
 {
     const char *p = text.data(), *end = p + text.size();
     size_t count = 0;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    // Byte counters of up to 255 blocks each (a match is -1), then summed.
-    while (end - p >= 16) {
-        __m128i counts = _mm_setzero_si128();
-        for (int k = 0; k < 255 && end - p >= 16; ++k, p += 16)
-            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), lf));
-        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
-        count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+    // Byte counters of up to 252 matches each (four words a step), summed in 16-bit lanes.
+    while (end - p >= 32) {
+        std::uint64_t counts = 0;
+        for (int k = 0; k < 63 && end - p >= 32; ++k, p += 32)
+            counts += (BytesEqual(Load8(p), '\n') >> 7) + (BytesEqual(Load8(p + 8), '\n') >> 7) +
+                      (BytesEqual(Load8(p + 16), '\n') >> 7) + (BytesEqual(Load8(p + 24), '\n') >> 7);
+        const std::uint64_t pairs = (counts & 0x00FF00FF00FF00FFull) + ((counts >> 8) & 0x00FF00FF00FF00FFull);
+        count += static_cast<size_t>((pairs * 0x0001000100010001ull) >> 48);
     }
-#endif
     for (; p < end; ++p)
         count += *p == '\n';
     return count;
@@ -80,41 +93,19 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
-namespace {
-
-// Bit k set when byte k of the 64 at p is not ASCII.
-std::uint64_t NonAsciiMask64(const char *p)
-{
-#if defined(__SSE2__)
-    std::uint64_t m = 0;
-    for (int k = 0; k < 4; ++k) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
-        m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(v))) << (16 * k);
-    }
-    return m;
-#else
-    std::uint64_t m = 0;
-    for (int k = 0; k < 64; ++k)
-        m |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[k]) >> 7) << k;
-    return m;
-#endif
-}
-
-} // namespace
 
 bool IsValidUtf8(std::string_view s)
 {
     size_t i = 0, n = s.size();
     while (i < n) {
-        // Skip plain ASCII 64 bytes at a time, up to the first byte that is not.
-        if (i + 64 <= n) {
-            const std::uint64_t m = NonAsciiMask64(s.data() + i);
-            if (m == 0) {
-                i += 64;
-                continue;
-            }
-            i += static_cast<size_t>(std::countr_zero(m));
-        }
+        // Plain ASCII 32 bytes, then eight at a time, up to the word with a byte that is not.
+        const char *d = s.data();
+        while (i + 32 <= n && ((Load8(d + i) | Load8(d + i + 8) | Load8(d + i + 16) | Load8(d + i + 24)) & kHighBits) == 0)
+            i += 32;
+        while (i + 8 <= n && (Load8(d + i) & kHighBits) == 0)
+            i += 8;
+        if (i == n)
+            break;
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             ++i;

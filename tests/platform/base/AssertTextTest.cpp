@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -11,6 +16,26 @@ TEST(Assert, MessageNamesExpressionSourceAndLine)
 {
     EXPECT_EQ(AssertionMessage("FElementeTree", "/home/u/sonitus/src/SrcBA/UElementeTree.cpp", 120),
               "Assertion failed: FElementeTree, file SrcBA/UElementeTree, line 120");
+}
+
+// Files of this checkout are named from its src/ or tests/ folder on, whatever folders
+// lie above it; paths from elsewhere from their last src/ or tests/ folder on.
+TEST(Assert, SourceNameTable)
+{
+    const std::string_view self = __FILE__;
+    const std::string root(self.substr(0, self.size() - std::string_view("tests/platform/base/AssertTextTest.cpp").size()));
+    const struct { std::string path; const char *name; } cases[] = {
+        {root + "src/SrcBA/UElementeTree.cpp", "SrcBA/UElementeTree"},
+        {root + "src/platform/base/Numbers.h", "platform/base/Numbers"},
+        {root + "tests/SrcBA/ElementeTreeTest.cpp", "SrcBA/ElementeTreeTest"},
+        {root + "tests/fixtures/src/Sample.cpp", "fixtures/src/Sample"},
+        {"/home/u/src/sonitus/tests/SrcBA/ElementeTreeTest.cpp", "SrcBA/ElementeTreeTest"},
+        {"/home/u/tests/sonitus/src/SrcBA/UElementeTree.cpp", "SrcBA/UElementeTree"},
+        {"C:\\work\\src\\sonitus\\src\\SrcBA\\UElementeTree.cpp", "SrcBA/UElementeTree"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AssertionMessage("x", c.path.c_str(), 7), std::string("Assertion failed: x, file ") + c.name + ", line 7")
+            << c.path;
 }
 
 TEST(AssertDeathTest, FailedCheckEndsTheProcess)
@@ -32,8 +57,8 @@ TEST(TextUtil, SplitLinesTable)
 
 TEST(TextUtil, LinesSplitAlikeWhereverTheirEndsFall)
 {
-    // Line ends at every place of the 16-byte blocks the search steps by, of
-    // every kind, and a count of the LF among them.
+    // Line ends at every place of the 8- and 32-byte words the search and the count step
+    // by, of every kind, and a count of the LF among them.
     for (size_t length = 0; length < 40; ++length) {
         for (const char *end : {"\n", "\r\n", "\r"}) {
             const std::vector<std::string> lines = {std::string(length, 'a'), std::string(length % 7, 'b'), "c"};
@@ -50,13 +75,37 @@ TEST(TextUtil, LinesSplitAlikeWhereverTheirEndsFall)
     }
 }
 
+// Bytes next to CR and LF (one bit apart, with the high bit, zero) are no line ends,
+// from every start; long runs of LF overflow no counter.
+TEST(TextUtil, LineSearchAndCountAreExactForEveryByte)
+{
+    std::mt19937 random(13);
+    const char kinds[] = {'\n', '\r', '\x8a', '\x8d', '\x0b', '\x0c', '\x0e', '\x02', '\0', '\x80', '\xff', 'a'};
+    std::string text(6000, 'a');
+    for (char &c : text)
+        c = random() % 4 ? static_cast<char>(random()) : kinds[random() % std::size(kinds)];
+    const char *end = text.data() + text.size();
+    for (const char *p = text.data(); p <= end; ++p) {
+        const char *want = p;
+        while (want < end && *want != '\n' && *want != '\r')
+            ++want;
+        ASSERT_EQ(FindLineEnd(p, end), want) << p - text.data();
+    }
+    for (size_t start = 0; start < 40; ++start) {
+        const std::string_view rest = std::string_view(text).substr(start);
+        EXPECT_EQ(CountLineFeeds(rest), static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n'))) << start;
+    }
+    EXPECT_EQ(CountLineFeeds(std::string(5003, '\n')), 5003u);
+    EXPECT_EQ(CountLineFeeds(std::string(5003, '\x8a')), 0u);
+}
+
 TEST(TextUtil, LegacyTextBecomesUtf8)
 {
     EXPECT_EQ(LegacyToUtf8("Gr\xfc\xdf" "e \x80"), "Grüße €");
     EXPECT_EQ(LegacyToUtf8("Grüße"), "Grüße");  // valid UTF-8 stays
     EXPECT_FALSE(IsValidUtf8("\xC0\x80"));      // overlong
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // surrogate
-    // A bad or good sequence at every place of a long text (the 64-byte steps).
+    // A bad or good sequence at every place of a long text (the 32- and 8-byte steps).
     for (size_t at = 0; at < 140; ++at) {
         std::string text(150, 'a');
         EXPECT_TRUE(IsValidUtf8(text.substr(0, at) + "é" + text.substr(at))) << at;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,17 +26,50 @@ std::uint32_t ReferenceCrc(std::uint32_t reg, std::string_view bytes)
     return reg;
 }
 
-TEST(LngCodec, FastCrcEqualsTheBitwiseOneForAnyLength)
+// Standard check values of CRC-32 (the final value, the register inverted), across the
+// 16-byte steps of the table code and the 64-byte start of the folding.
+TEST(LngCodec, CrcOfKnownTextsTable)
+{
+    const struct { std::string text; std::uint32_t crc; } cases[] = {
+        {"", 0x00000000u},
+        {"a", 0xE8B7BE43u},
+        {"abc", 0x352441C2u},
+        {"123456789", 0xCBF43926u},
+        {"message digest", 0x20159D7Fu},
+        {"abcdefghijklmnopqrstuvwxyz", 0x4C2750BDu},
+        {"The quick brown fox jumps over the lazy dog", 0x414FA339u},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 0x1FC2E6D2u},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890", 0x7CA94A72u},
+        {std::string(15, '\0'), 0xD7D303E7u},
+        {std::string(16, '\0'), 0xECBB4B55u},
+        {std::string(17, '\0'), 0xC9EFF1BDu},
+        {std::string(63, '\xff'), 0x6E14FE90u},
+        {std::string(64, '\xff'), 0x0F6187BAu},
+        {std::string(65, '\xff'), 0xD4BB3B15u},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Crc32Update(kLngCrcStart, c.text) ^ 0xFFFFFFFFu, c.crc) << c.text.size() << " bytes";
+        EXPECT_EQ(Crc32UpdatePortable(kLngCrcStart, c.text) ^ 0xFFFFFFFFu, c.crc) << c.text.size() << " bytes";
+        EXPECT_EQ(ReferenceCrc(kLngCrcStart, c.text) ^ 0xFFFFFFFFu, c.crc) << c.text.size() << " bytes";
+    }
+}
+
+TEST(LngCodec, BothCrcFormsEqualTheBitwiseOneForAnyLength)
 {
     std::mt19937 rng(12345);
     std::string data(5100, '\0');
     for (char &c : data)
         c = static_cast<char>(rng());
-    for (std::size_t len : {0, 1, 7, 8, 15, 16, 63, 64, 65, 79, 80, 127, 128, 129, 200, 1000, 4096, 4999}) {
+    std::vector<std::size_t> lengths{1000, 4096, 4999};
+    for (std::size_t len = 0; len <= 200; ++len)
+        lengths.push_back(len);
+    for (std::size_t len : lengths) {
         for (std::size_t offset : {0, 1, 3}) {
             std::uint32_t start = static_cast<std::uint32_t>(rng());
             std::string_view piece(data.data() + offset, len);
-            EXPECT_EQ(Crc32Update(start, piece), ReferenceCrc(start, piece)) << len << " at " << offset;
+            const std::uint32_t want = ReferenceCrc(start, piece);
+            EXPECT_EQ(Crc32Update(start, piece), want) << len << " at " << offset;
+            EXPECT_EQ(Crc32UpdatePortable(start, piece), want) << len << " at " << offset;
         }
     }
 }

@@ -51,7 +51,8 @@ TEST(Numbers, TextToFloatAgreesWithLibraryConversion)
                                       "-4.6", "4294967295", "0.000", "-0", "00012.5000", "1e27", "1e28",
                                       "1e-27", "1e-28", "0e400", "1.5E+3", "9999999999999999999",
                                       "18446744073709551615", "1234567890.123456789", "0.0000000000000000000000000001",
-                                      "3.14159265358979323846", "5e-324", "1.18973149535723176502e4932"};
+                                      "3.14159265358979323846", "5e-324", "1.18973149535723176502e4932",
+                                      "9007199254740993", "999999999999999.9", "1e22", "1e23", "1e-22", "1e-23"};
     uint64_t seed = 12345;
     auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
     for (int i = 0; i < 20000; ++i) {
@@ -81,6 +82,17 @@ TEST(Numbers, TextToFloatAgreesWithLibraryConversion)
             ASSERT_EQ(v, expected) << t;
             ASSERT_EQ(std::signbit(v), std::signbit(expected)) << t;
         }
+    }
+}
+
+// The short path's limits for the significands of float, double, x87 extended and
+// quadruple precision (the last two capped by the 64-bit digit integer and the table).
+TEST(Numbers, ExactDecimalLimitsTable)
+{
+    const struct { int bits, digits, power; } cases[] = {{24, 7, 10}, {53, 15, 22}, {64, 19, 27}, {113, 19, 27}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(ExactDecimalDigits(c.bits), c.digits) << c.bits;
+        EXPECT_EQ(ExactPowerOfTen(c.bits), c.power) << c.bits;
     }
 }
 
@@ -157,73 +169,81 @@ TEST(Numbers, GermanLocaleKeepsThePoint)
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
-TEST(RoundTo1Decimal, ExactAtAndAroundHalves)
+// The same value with the same sign, or both NaN (a long double's bytes include padding).
+bool SameBits(long double a, long double b)
 {
-    struct { long double x, rounded; } cases[] = {
-        {2.25L, 2.3L},      {-2.25L, -2.3L},     {2.24L, 2.2L},      {-2.24L, -2.2L},
-        {999.9L, 999.9L},   {999.9, 999.9L},     {888.8, 888.8L},    {0.04999L, 0.0L},
-        {0.05L, 0.1L},      {-0.05L, -0.1L},     {0.0L, 0.0L},       {52.35L, 52.4L},
-        {52.349L, 52.3L},   {1e12L, 1e12L},      {-1e12L, -1e12L},
-        {214748364.7L, 214748364.7L}, {214748364.8L, 214748364.8L},  // around the 32-bit edge
-        {1e300L, 1e300L},
+    return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b);
+}
+
+void ExpectBothFormsAlike(long double x)
+{
+    const long double fast = RoundTo1Decimal(x), portable = RoundTo1DecimalPortable(x);
+    EXPECT_TRUE(SameBits(fast, portable)) << std::hexfloat << x << ": " << fast << " against " << portable;
+}
+
+// Hand-written results hold for a long double of 53, 64 and 113 significand bits alike.
+TEST(RoundTo1Decimal, BothFormsGiveTheHandWrittenResults)
+{
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double max = std::numeric_limits<long double>::max();
+    const long double tiny = std::numeric_limits<long double>::denorm_min();
+    const struct { long double x, rounded; } cases[] = {
+        {0.05L, 0.1L},     {-0.05L, -0.1L},     {0.15L, 0.2L},       {0.25L, 0.3L},
+        {0.45L, 0.5L},     {-0.45L, -0.5L},     {0.95L, 1.0L},       {2.25L, 2.3L},
+        {-2.25L, -2.3L},   {-7.25L, -7.3L},     {52.35L, 52.4L},     {999.95L, 1000.0L},
+        {2.24L, 2.2L},     {-2.24L, -2.2L},     {52.349L, 52.3L},    {0.04999L, 0.0L},
+        {56.4117L, 56.4L}, {45.04L, 45.0L},     {-1.35L, -1.4L},     {999.9L, 999.9L},
+        {999.9, 999.9L},   {888.8, 888.8L},     {1e12L, 1e12L},      {-1e12L, -1e12L},
+        {-3e9L, -3e9L},    {9.2e17L, 9.2e17L},  {123456789012.34L, 123456789012.3L},
+        {214748364.7L, 214748364.7L}, {214748364.8L, 214748364.8L}, {214748364.76L, 214748364.8L},
+        {0x1p59L, 0x1p59L}, {-0x1p59L, -0x1p59L}, {0x1p63L, 0x1p63L}, {0x1p64L, 0x1p64L},
+        {1e19L, 1e19L},    {0x1p70L, 0x1p70L},  {1e300L, 1e300L},
+        {0.0L, 0.0L},      {-0.0L, -0.0L},      {-0.01L, -0.0L},     {1e-30L, 0.0L},
+        {tiny, 0.0L},      {-tiny, -0.0L},      {inf, inf},          {-inf, -inf},
+        {nan, nan},        {max, inf},          {-max, -inf},  // the scaled value overflows
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(RoundTo1Decimal(c.x), c.rounded) << static_cast<double>(c.x);
-    const long double big = std::numeric_limits<long double>::max();
-    EXPECT_EQ(RoundTo1Decimal(big / 100), std::truncl((big / 100 + 0.05) * 10) / 10);
-    EXPECT_TRUE(std::isinf(RoundTo1Decimal(INFINITY)));
-    EXPECT_TRUE(std::isnan(RoundTo1Decimal(NAN)));
-    EXPECT_TRUE(std::signbit(RoundTo1Decimal(-0.01L)));  // the sign of x is put back
+    for (const auto &c : cases) {
+        EXPECT_TRUE(SameBits(RoundTo1Decimal(c.x), c.rounded)) << std::hexfloat << c.x;
+        EXPECT_TRUE(SameBits(RoundTo1DecimalPortable(c.x), c.rounded)) << std::hexfloat << c.x;
+    }
+}
+
+// Around halves (where the double 0.05 decides), at the edges of the fast form's range
+// and at both ends of the range of long double the two forms give the same bits.
+TEST(RoundTo1Decimal, BothFormsAlikeNextToHalvesAndEdges)
+{
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double max = std::numeric_limits<long double>::max();
+    for (long double edge : {0.05L, 0.15L, 2.25L, 52.35L, 999.95L, 0x1p59L, 0x1p63L / 10, 0x1p63L, 0x1p64L,
+                             max / 100, max, std::numeric_limits<long double>::min(),
+                             std::numeric_limits<long double>::denorm_min()}) {
+        long double up = edge, down = edge;
+        for (int i = 0; i < 40; ++i, up = std::nextafter(up, inf), down = std::nextafter(down, 0.0L))
+            for (long double x : {up, down, -up, -down})
+                ExpectBothFormsAlike(x);
+    }
+}
+
+TEST(RoundTo1Decimal, BothFormsAlikeOnRandomValues)
+{
+    std::mt19937_64 random(59);
+    for (int i = 0; i < 300000; ++i) {
+        long double x;
+        if (i % 2 == 0) {
+            // Any significand, from far below one decimal to far above 2^63.
+            x = std::ldexp(static_cast<long double>(random()), static_cast<int>(random() % 150) - 140);
+        } else {
+            // A few steps from a decimal half.
+            x = static_cast<long double>(random() % 10000000) / 10 + 0.05L;
+            for (int k = static_cast<int>(random() % 41) - 20; k != 0; k += k < 0 ? 1 : -1)
+                x = std::nextafter(x, k < 0 ? 0.0L : std::numeric_limits<long double>::infinity());
+        }
+        if (random() % 2)
+            x = -x;
+        const long double fast = RoundTo1Decimal(x), portable = RoundTo1DecimalPortable(x);
+        ASSERT_TRUE(SameBits(fast, portable)) << std::hexfloat << x << ": " << fast << " against " << portable;
+    }
 }
 
 } // namespace
-
-// Values below 2^59 take a shortcut: around its edge, for zeros of either sign and
-// over many magnitudes the result must be the definition's to the last bit.
-TEST(RoundTo1Decimal, ShortcutGivesTheDefinitionsBits)
-{
-    auto definition = [](long double x) {
-        const long double r = std::truncl((std::fabs(x) + 0.05) * 10) / 10;
-        return std::signbit(x) ? -r : r;
-    };
-    std::vector<long double> xs{0.0L, 0.04999999999999999L, 0.05L, 0.15L, 7.25L, 999.95L};
-    for (long double edge : {0x1p59L, 0x1p63L / 10})
-        for (long double x = edge, below = edge, i = 0; i < 3; ++i) {
-            xs.push_back(x);
-            xs.push_back(below);
-            x = std::nextafter(x, std::numeric_limits<long double>::infinity());
-            below = std::nextafter(below, 0.0L);
-        }
-    std::mt19937_64 random(59);
-    for (int i = 0; i < 20000; ++i)
-        xs.push_back(std::ldexp(static_cast<long double>(random() >> 11), static_cast<int>(random() % 120) - 100));
-    for (long double x : xs)
-        for (long double v : {x, -x}) {
-            const long double got = RoundTo1Decimal(v), want = definition(v);
-            ASSERT_EQ(got, want) << static_cast<double>(v);
-            ASSERT_EQ(std::signbit(got), std::signbit(want)) << static_cast<double>(v);
-        }
-}
-
-TEST(RoundTo1Decimal, HalfAwayFromZeroWithoutIntegerOverflow)
-{
-    const struct {
-        long double x;
-        long double expected;
-    } cases[] = {
-        {2.25L, 2.3L},      {-2.25L, -2.3L},   {56.4117L, 56.4L}, {0.04999L, 0.0L},
-        {999.9L, 999.9L},   {-1.35L, -1.4L},   {45.04L, 45.0L},   {0.0L, 0.0L},
-        {1e12L, 1e12L},     {-3e9L, -3e9L},    {214748364.76L, 214748364.8L},
-    };
-    for (const auto &c : cases)
-        EXPECT_NEAR(static_cast<double>(RoundTo1Decimal(c.x)), static_cast<double>(c.expected),
-                    1e-9 * std::max(1.0, std::fabs(static_cast<double>(c.expected))))
-            << static_cast<double>(c.x);
-    // Large values stay exact up to the 2^63 shortcut.
-    EXPECT_EQ(RoundTo1Decimal(9.2e17L), 9.2e17L);
-    EXPECT_EQ(RoundTo1Decimal(123456789012.34L), 123456789012.3L);
-    const long double inf = std::numeric_limits<long double>::infinity();
-    EXPECT_EQ(RoundTo1Decimal(inf), inf);
-    EXPECT_EQ(RoundTo1Decimal(-inf), -inf);
-    EXPECT_TRUE(std::isnan(RoundTo1Decimal(std::numeric_limits<long double>::quiet_NaN())));
-}
