@@ -27,11 +27,6 @@ TData_Raum::TData_Raum(const std::string &objectName) : TRowElement(RaumRows(), 
 
 TData_Raum::TData_Raum(const std::string &objectName, TForReading) : TRowElement(RaumRows(), objectName) {}
 
-TCalcSettings TData_Raum::CalcSettings()
-{
-    return CurrentCalcSettings();
-}
-
 TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
 {
     constexpr int kMaxOpenEditors = 4;

@@ -50,9 +50,6 @@ public:
     // empty for any other page.
     std::string NaviCaption(int page);
 
-    // The program's calculation standard (CalcNorm) and language.
-    static TCalcSettings CalcSettings();
-
 protected:
     // The check's caption heads the messages only when there are any.
     void CheckForCalculation(bool &valid, std::vector<std::string> &messages) override;
