@@ -22,6 +22,8 @@ TLanguageTable &GlobalTable()
     return table;
 }
 
+unsigned Loads = 0;
+
 bool IsHeader(const std::vector<std::string> &f)
 {
     return f.size() > kDefaultColumn && f[1] == "Comment" && f[2] == "Default";
@@ -208,12 +210,16 @@ LngLoadStatus LoadLanguageFile(const std::string &path)
         return LngLoadStatus::Unreadable;
     TLanguageTable table;
     LngLoadStatus status = table.Parse(text);
-    if (status == LngLoadStatus::Ok)
+    if (status == LngLoadStatus::Ok) {
         GlobalTable() = std::move(table);
+        ++Loads;
+    }
     return status;
 }
 
 const TLanguageTable &LanguageTable() { return GlobalTable(); }
+
+unsigned LanguageFileLoads() { return Loads; }
 
 std::string LngLoadErrorText(LngLoadStatus status, const std::string &path)
 {

@@ -60,6 +60,9 @@ std::string LanguageFilePath();
 // Loads and checks the file; the table in use changes only when the file is valid.
 LngLoadStatus LoadLanguageFile(const std::string &path);
 const TLanguageTable &LanguageTable();
+// How many language files were taken into use so far: the texts of GetLngText change
+// with each, without any other setting changing.
+unsigned LanguageFileLoads();
 
 // The start-up error for a file that cannot be used, in English and German:
 // no language text exists yet to say it.

@@ -1,11 +1,13 @@
 #pragma once
 // What an element was last calculated from, and what that gave: its inputs (the
 // values of its rows and whatever else the kind calculates from), the calculation
-// settings, its rows' descriptions and bounds, the verdict and the check's
-// messages. A project is calculated anew after every applied edit; an element
-// whose inputs are all as they were replays its verdict and messages instead of
-// checking, converting and calculating again, and its twin still holds what the
-// calculation gave. A copy starts with nothing remembered.
+// settings, the language file in use (the texts of the check's messages), its rows'
+// descriptions and bounds, the verdict and the check's messages. A project is
+// calculated anew after every applied edit; an element whose inputs are all as
+// they were replays its verdict and messages instead of checking, converting and
+// calculating again, and its twin still holds what the calculation gave. A copy
+// starts with nothing remembered.
+#include "SrcBA/LanguageTable.h"
 #include "SrcBA/UBTdataIO.h"
 #include "calc/CalcSettings.h"
 
@@ -26,7 +28,7 @@ public:
     bool Holds(const TCalcSettings &settings, const TDataItems &rows, const std::tuple<const Inputs &...> &inputs) const
     {
         if (!Known || settings.CalcNorm != Settings.CalcNorm || settings.LanguageIndex != Settings.LanguageIndex ||
-            rows.size() != Rows.size())
+            Texts != LanguageFileLoads() || rows.size() != Rows.size())
             return false;
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].Descr != Rows[i]) // one shared copy per description: same pointer, same bounds
@@ -38,6 +40,7 @@ public:
     {
         From = inputs;
         Settings = settings;
+        Texts = LanguageFileLoads();
         Rows.resize(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
             Rows[i] = rows[i].Descr;
@@ -60,6 +63,7 @@ private:
     bool Known = false;
     std::tuple<Inputs...> From;
     TCalcSettings Settings;
+    unsigned Texts = 0;
     std::vector<const TDataItemDescr *> Rows;
     bool WasValid = false;
     std::vector<std::string> Messages;

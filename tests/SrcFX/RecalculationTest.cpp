@@ -1,6 +1,7 @@
 // A recalculation skips an element whose inputs, calculation settings and row bounds
 // are as at its last calculation, and replays its verdict and remark lines; any
 // change, a conversion in between or a copy makes it go the whole way again.
+#include "SrcBA/LanguageDocument.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UProjectEvents.h"
@@ -8,6 +9,7 @@
 #include "SrcFX/II_HTW_Data.h"
 #include "SrcFX/LW_Data.h"
 #include "SrcFX/RaumSituation_Data.h"
+#include "TestFolders.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +213,37 @@ TYPED_TEST(Recalculation, AConversionInBetweenOrACopyGoesTheWholeWay)
     const int runs = other->CalculationRuns();
     this->Calculate(*other);
     EXPECT_EQ(other->CalculationRuns(), runs + 1);
+}
+
+// The language editor saves the program's language file and takes it into use: the
+// texts of the remark lines change although no input did.
+TYPED_TEST(Recalculation, ALanguageFileTakenIntoUseCounts)
+{
+    auto &e = *this->e;
+    e.Text(this->Edited) = "1+";
+    const std::vector<std::string> before = this->Calculate(e);
+    ASSERT_FALSE(before.empty());
+
+    const std::string program = std::string(SONITUS_BIN_DIR) + "/Language.lng";
+    TLanguageDocument document;
+    std::string error;
+    ASSERT_TRUE(document.Load(program, error)) << error;
+    int row = 0;
+    while (row < document.RowCount() && document.Cell(row, 0) != "Unacceptable input")
+        ++row;
+    ASSERT_LT(row, document.RowCount());
+    document.SetCell(row, LanguageIndex + 2, "Edited text");
+    const std::string dir = MakeTestFolder("recalculation");
+    ASSERT_TRUE(document.Save(dir + "/Language.lng", error)) << error;
+    ASSERT_EQ(LoadLanguageFile(dir + "/Language.lng"), LngLoadStatus::Ok);
+
+    typename TypeParam::Element fresh(e);
+    const std::vector<std::string> full = this->Calculate(fresh);
+    const std::vector<std::string> after = this->Calculate(e);
+    ASSERT_EQ(LoadLanguageFile(program), LngLoadStatus::Ok);
+    RemoveTestFolder(dir);
+    EXPECT_NE(full, before);
+    EXPECT_EQ(after, full);
 }
 
 TEST(RecalculationAW, AnEditedFacadeElementCounts)
