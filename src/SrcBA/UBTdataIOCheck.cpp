@@ -191,6 +191,3 @@ void TDataIO::CheckRanges(const TDataItems &items, bool &valid, std::vector<std:
         if (!row.IsEnd())
             CheckRange(row, valid, index, messages);
 }
-
-// A longer text, or one whose number is not finite, is not remembered: it is checked
-// and converted every time.
