@@ -27,7 +27,19 @@ std::string ExpandRowText(std::string_view pattern, std::string_view prefix, cha
 
 TRowTableBuilder::TRowTableBuilder(TDataItems &rows) : Rows_(rows) { Rows_.clear(); }
 
-void TRowTableBuilder::Family(const char *languageKey) { FamilyText = GetLngText(languageKey); }
+TRowTableBuilder::TRowTableBuilder(TDataItems &rows, TBindTwin) : Rows_(rows), Binding(true) {}
+
+void TRowTableBuilder::Family(const char *languageKey)
+{
+    if (!Binding)
+        FamilyText = GetLngText(languageKey);
+}
+
+TDataItem &TRowTableBuilder::NextRow()
+{
+    SONITUS_ASSERT(Next + 1 < Rows_.size()); // the end row is not bound
+    return Rows_[Next++];
+}
 
 TRowSpec TRowTableBuilder::Spec(const char *key, const char *descrKey, int type, const TItemDefault &def,
                                 const char *min, const char *max, std::string_view prefix, char digit) const
@@ -44,10 +56,18 @@ TRowSpec TRowTableBuilder::Spec(const char *key, const char *descrKey, int type,
     return spec;
 }
 
-void TRowTableBuilder::Add(const TRowSpec &spec) { AddDataItem(Rows_, spec); }
+void TRowTableBuilder::Add(const TRowSpec &spec)
+{
+    SONITUS_ASSERT(!Binding);
+    AddDataItem(Rows_, spec);
+}
 
 void TRowTableBuilder::Close(std::span<const TRowException> exceptions)
 {
+    if (Binding) {
+        SONITUS_ASSERT(Next + 1 == Rows_.size()); // every row bound
+        return;
+    }
     for (const TRowException &e : exceptions) {
         TDataItem *row = nullptr;
         for (TDataItem &r : Rows_)

@@ -71,14 +71,23 @@ std::string ExpandRowText(std::string_view pattern, std::string_view prefix, cha
 
 class TRowTableBuilder {
 public:
-    // Empties `rows`.
+    // Builds the table into `rows` (emptied first).
     explicit TRowTableBuilder(TDataItems &rows);
+    // Binds the twin fields of `rows`, a table the same blocks built, row by row in
+    // their order; nothing else of the rows changes.
+    struct TBindTwin {};
+    TRowTableBuilder(TDataItems &rows, TBindTwin);
 
     // The language text that heads the descriptions of the following rows without key.
     void Family(const char *languageKey);
     template <class B, std::size_t K>
     void Rows(const TRowDef<B> (&defs)[K], B *twin, std::string_view prefix = {}, char digit = 0)
     {
+        if (Binding) {
+            for (const TRowDef<B> &d : defs)
+                NextRow().Number = d.Number && twin ? d.Number(*twin) : TItemNumber{};
+            return;
+        }
         for (const TRowDef<B> &d : defs) {
             TRowSpec spec = Spec(d, prefix, digit);
             if (d.Number && twin)
@@ -107,13 +116,17 @@ public:
                   const char *max, std::string_view prefix, char digit) const;
 
 private:
+    TDataItem &NextRow();
+
     TDataItems &Rows_;
+    bool Binding = false;
+    std::size_t Next = 0; // the row the binding comes to next
     std::string FamilyText;
 };
 
 // The rows of a kind's table with their descriptions and defaults looked up and
-// no storage bound, made by `build` against a twin of the kind's own, once per
-// language, and the kind's value layout. Texts changed in the language file
+// no storage bound, made by `build` once per language, and the kind's value
+// layout; an element's table is a copy whose twin fields `build` binds anew. Texts changed in the language file
 // while the program runs show in new tables after the next start.
 template <class N> class TKindRows {
 public:
@@ -140,10 +153,10 @@ public:
     void Bind(TDataItems &items, TElementValues &values, N &twin)
     {
         items = Prototype();
-        for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+        TRowTableBuilder binder(items, TRowTableBuilder::TBindTwin{});
+        Build(binder, twin);
+        for (std::size_t i = 0; i + 1 < items.size(); ++i)
             items[i].Text = values.Storage(static_cast<int>(i));
-            items[i].Number = RebaseNumber(items[i].Number, PrototypeTwin, twin);
-        }
     }
     // The same table made row by row against `twin` itself (what the prototype is made of).
     void BuildBound(TDataItems &items, TElementValues &values, N &twin)

@@ -43,17 +43,3 @@ TElementValues::TElementValues(const TValueLayout &layout)
         if (layout.Slot(row).Storage == TValueStorage::Texts)
             Texts(row).resize(static_cast<std::size_t>(layout.ArrayLength(row)));
 }
-
-TItemText TElementValues::Storage(int row)
-{
-    SONITUS_ASSERT(Layout);
-    const TValueLayout::TSlot &slot = Layout->Slot(row);
-    const auto i = static_cast<std::size_t>(slot.Index);
-    switch (slot.Storage) {
-    case TValueStorage::Flag: return &FlagValues[i].Value;
-    case TValueStorage::Int: return &IntValues[i];
-    case TValueStorage::Text: return &TextValues[i];
-    case TValueStorage::Texts: return &ArrayValues[i];
-    }
-    return {};
-}

@@ -55,7 +55,19 @@ public:
     std::vector<std::string> &Texts(int row) { return ArrayValues[Index(row, TValueStorage::Texts)]; }
 
     // The storage a table row binds to.
-    TItemText Storage(int row);
+    TItemText Storage(int row)
+    {
+        SONITUS_ASSERT(Layout);
+        const TValueLayout::TSlot &slot = Layout->Slot(row);
+        const auto i = static_cast<std::size_t>(slot.Index);
+        switch (slot.Storage) {
+        case TValueStorage::Flag: return &FlagValues[i].Value;
+        case TValueStorage::Int: return &IntValues[i];
+        case TValueStorage::Text: return &TextValues[i];
+        case TValueStorage::Texts: return &ArrayValues[i];
+        }
+        return {};
+    }
 
     bool operator==(const TElementValues &other) const
     {

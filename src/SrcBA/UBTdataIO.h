@@ -156,22 +156,6 @@ void UnbindControls(TDataItems &items);
 // `key` (the kind's row array). Texts changed in the language file while the
 // program runs show in new tables after the next start.
 const TDataItems &RowPrototype(const void *key, const std::function<void(TDataItems &)> &build);
-// A number binding of a prototype row moved from the twin it was built against to
-// another twin of the same type: a member field keeps its offset in the object.
-template <class N> TItemNumber RebaseNumber(const TItemNumber &number, const N &from, N &to)
-{
-    return std::visit(
-        [&](auto p) -> TItemNumber {
-            if constexpr (std::is_pointer_v<decltype(p)>) {
-                const auto offset = reinterpret_cast<const char *>(p) - reinterpret_cast<const char *>(&from);
-                return reinterpret_cast<decltype(p)>(reinterpret_cast<char *>(&to) + offset);
-            } else {
-                return p;
-            }
-        },
-        number);
-}
-
 // Sizes the storage of an array row to its count.
 void SizeArrayStorage(TDataItem &row);
 

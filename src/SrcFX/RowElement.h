@@ -45,12 +45,14 @@ public:
     {
         Rows->Bind(DataItems, Values, NumData);
         ItemsLanguage = LanguageIndex;
+        ItemsLanguageLoads = LanguageFileLoads();
     }
     // Converts every row's text into the numeric twin; the table is built anew when
-    // the language changed, else it only loses its control binding.
+    // the language or its file changed, else it only loses its control binding.
     void UpdateNumData()
     {
-        if (ItemsLanguage != LanguageIndex || DataItems.size() != Rows->Prototype().size())
+        if (ItemsLanguage != LanguageIndex || ItemsLanguageLoads != LanguageFileLoads() ||
+            DataItems.size() != static_cast<std::size_t>(Rows->Layout().RowCount()) + 1)
             InitDataItems();
         else
             UnbindControls(DataItems);
@@ -138,6 +140,7 @@ private:
 
     TKindRows<N> *Rows;
     int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
+    unsigned ItemsLanguageLoads = 0; // and the language file then in use
     TLastCalculation<TElementValues, Extra...> Last;
     int Runs = 0;
 };
