@@ -15,6 +15,7 @@
 #include "platform/base/Files.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -349,6 +350,87 @@ TEST_F(RaumSituationData, ExampleProjectRoundTrips)
     }
     EXPECT_EQ(WriteProjectLines(project.get()), fileLines);
     EXPECT_FALSE(Modified);
+}
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The index of the nth line (from 0) whose key is `key`.
+std::size_t KeyLine(const Lines &lines, const std::string &key, int nth = 0)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string k, v;
+        if (SplitKeyLine(lines[i], k, v) && k == key && nth-- == 0)
+            return i;
+    }
+    ADD_FAILURE() << "no line " << key;
+    return 0;
+}
+
+struct DamageCase {
+    const char *what;
+    std::function<void(Lines &)> damage;   // of the example's first element
+    std::function<void(Lines &)> expected; // the example as the damaged one writes back
+    std::vector<std::string> notes;        // a piece of each reader note, in order
+};
+
+} // namespace
+
+// A damaged first element of the example costs only its damaged lines: the project is
+// read, one note per line, every other value of the element and the elements after it
+// as in the file. The two rows of a key (SE_C) keep their own lines.
+TEST_F(RaumSituationData, ADamagedLineCostsOnlyItsRow)
+{
+    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
+    const Lines file = FileTextLines(bytes);
+    const std::string extra = "      SE_FUTURE = 1";
+    const auto swapLines = [](Lines &l, std::size_t a, std::size_t b) { std::swap(l[a], l[b]); };
+    const DamageCase cases[] = {
+        {"unknown key line in the middle of the rows",
+         [&](Lines &l) { l.insert(l.begin() + static_cast<long>(KeyLine(l, "SE_L1_R")), extra); }, {},
+         {"Line 88:  Unknown entry 'SE_FUTURE = 1' skipped."}},
+        {"unknown key line before END",
+         [&](Lines &l) { l.insert(l.begin() + static_cast<long>(KeyLine(l, "VSf4_TEX_ZOOM") + 1), extra); }, {},
+         {"Unknown entry 'SE_FUTURE = 1' skipped."}},
+        {"missing line", [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "F2_D1"))); },
+         [](Lines &l) {
+             const TData_Raum d("defaults");
+             l[KeyLine(l, "F2_D1")] = "      F2_D1 = " + TDataIO::ValueToText(d.DataItems[Row(d, "F2_D1")]);
+         },
+         {"Entry for element F2_D1 expected. Element created automatically with default value."}},
+        {"the first row and the last swapped",
+         [&](Lines &l) { swapLines(l, KeyLine(l, "SELECT"), KeyLine(l, "VSf4_TEX_ZOOM")); }, {}, {}},
+        {"the first SE_C and the row before it swapped",
+         [&](Lines &l) { swapLines(l, KeyLine(l, "SE_C"), KeyLine(l, "SE_C") - 1); }, {}, {}},
+        {"the second SE_C and the row after it swapped",
+         [&](Lines &l) { swapLines(l, KeyLine(l, "SE_C", 1), KeyLine(l, "SE_C", 1) + 1); }, {}, {}},
+    };
+    for (const DamageCase &c : cases) {
+        Infos.clear();
+        Modified = false;
+        Lines damaged = file;
+        c.damage(damaged);
+        Lines expected = file;
+        if (c.expected)
+            c.expected(expected);
+        std::unique_ptr<TProjectNode> project;
+        ASSERT_NO_THROW(project = ReadProjectLines(damaged, "damaged.son")) << c.what;
+        EXPECT_EQ(WriteProjectLines(project.get()), expected) << c.what;
+        std::vector<std::string> notes;
+        for (const std::string &i : Infos)
+            if (!i.empty())
+                notes.push_back(i);
+        ASSERT_EQ(notes.size(), c.notes.size()) << c.what << ": " << (notes.empty() ? "" : notes.front());
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_NE(notes[i].find(c.notes[i]), std::string::npos) << c.what << ": " << notes[i];
+            EXPECT_EQ(notes[i].rfind("File: damaged.son\r\nLine ", 0), 0u) << notes[i];
+        }
+        EXPECT_EQ(Modified, !c.notes.empty()) << c.what;
+        ASSERT_EQ(project->Item(0)->Count(), 4) << c.what;
+    }
 }
 
 // Below each element of a read project: the separating element, the four flanks and the
