@@ -15,9 +15,11 @@
 #include "platform/base/Files.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -430,6 +432,55 @@ TEST_F(RaumSituationData, ADamagedLineCostsOnlyItsRow)
         }
         EXPECT_EQ(Modified, !c.notes.empty()) << c.what;
         ASSERT_EQ(project->Item(0)->Count(), 4) << c.what;
+    }
+}
+
+// The row lines of the example's first element in any order, with unknown lines
+// among them: the project reads as the file (one note per unknown line), as long
+// as the two lines of one key keep their order.
+TEST_F(RaumSituationData, AnyOrderOfTheRowLinesReadsAsTheFile)
+{
+    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
+    const Lines file = FileTextLines(bytes);
+    // The first element's rows: after BEGIN, NAME, EXPND and FLAGS.
+    const std::size_t first =
+        static_cast<std::size_t>(std::find(file.begin(), file.end(), "    BEGIN ELEMENT_ROOMSIT") - file.begin()) + 4;
+    const std::size_t end = KeyLine(file, "VSf4_TEX_ZOOM") + 1;
+    ASSERT_EQ(end - first, static_cast<std::size_t>(RaumItemCount - 1));
+    const Lines inFile(file.begin() + static_cast<long>(first), file.begin() + static_cast<long>(end));
+    std::map<std::string, Lines> linesOfKey; // in file order
+    for (const std::string &line : inFile) {
+        std::string k, v;
+        SplitKeyLine(line, k, v);
+        linesOfKey[k].push_back(line);
+    }
+    std::mt19937 random(576);
+    for (int round = 0; round < 20; ++round) {
+        Lines rows = inFile;
+        std::shuffle(rows.begin(), rows.end(), random);
+        // The lines of a key put back in their order of the file, at the places they took.
+        std::map<std::string, std::size_t> taken;
+        for (std::string &line : rows) {
+            std::string k, v;
+            SplitKeyLine(line, k, v);
+            line = linesOfKey[k][taken[k]++];
+        }
+        const int unknown = round % 3;
+        for (int n = 0; n < unknown; ++n)
+            rows.insert(rows.begin() + static_cast<long>(random() % rows.size()),
+                        "      FUTURE_" + std::to_string(n) + " = 1");
+        Lines damaged(file.begin(), file.begin() + static_cast<long>(first));
+        damaged.insert(damaged.end(), rows.begin(), rows.end());
+        damaged.insert(damaged.end(), file.begin() + static_cast<long>(end), file.end());
+        Infos.clear();
+        Modified = false;
+        std::unique_ptr<TProjectNode> project;
+        ASSERT_NO_THROW(project = ReadProjectLines(damaged, "shuffled.son")) << "round " << round;
+        EXPECT_EQ(WriteProjectLines(project.get()), file) << "round " << round;
+        EXPECT_EQ(Infos.size(), 2u * static_cast<std::size_t>(unknown)) << "round " << round;
+        EXPECT_EQ(Modified, unknown > 0) << "round " << round;
     }
 }
 
