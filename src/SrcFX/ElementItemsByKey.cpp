@@ -19,9 +19,9 @@ bool IsBlockFrame(std::string_view line)
     return t.starts_with("BEGIN ") || t.starts_with("END ");
 }
 
-// Which row a line goes to: the first unread row with its key. In a file in table
-// order that is always the row after the last one read, which is then taken
-// without a search.
+// Which row a line goes to: the first unread row with its key. The row after the
+// last one read is asked first, so that after a missing or misplaced line the
+// lines that follow in table order are found without a search.
 class TUnreadRows {
   public:
     // The rows are `first` up to the end row that closes the table.
@@ -32,7 +32,13 @@ class TUnreadRows {
     }
 
     bool IsRow(std::size_t row) const { return row >= First && row < End; }
+    std::size_t EndRow() const { return End; }
     std::size_t FirstUnread() const { return Low; }
+    // Whether every row before `row` is read and none after it: then the lines are
+    // read in table order without a lookup.
+    bool ReadJustBefore(std::size_t row) const { return row == Low && AheadCount == 0; }
+    // The rows from Low up to `row` read in table order (ReadJustBefore(Low) holds).
+    void ReadUpTo(std::size_t row) { Low = row; }
     bool IsRead(std::size_t row) const { return row < Low || (!Ahead.empty() && Ahead[row]); }
 
     // Whether `expected` is the first unread row of its key: true when every row
@@ -136,6 +142,42 @@ bool ReadAfterRow(const TAfterRowRead &afterRow, TDataItem &row, TReadRecovery r
     return true;
 }
 
+// Where a read of rows in table order ended: the first row whose line is not at the
+// cursor, unless a fault ends the rows.
+struct TInTableOrder {
+    std::size_t Next;
+    bool GoOn;
+};
+
+// Rows `row`.. read as TDataIO::ReadItems reads them while each line at the cursor
+// is its row's: a block in table order is read in full here.
+TInTableOrder ReadInTableOrder(TDataItems &items, std::size_t row, std::size_t end, TReadRecovery recovery,
+                               const TAfterRowRead &afterRow)
+{
+    for (; row < end; ++row) {
+        try {
+            TDataIO::ReadItem(items[row]);
+        } catch (const EProjectRead &e) {
+            if (e.Kind == TReadErrorKind::MissingEntry) {
+                if (e.LineIndex >= 0)
+                    ProjectFileLineIndex = e.LineIndex; // the line offered to the row
+                return {row, true};
+            }
+            if (!KeepDefault(items[row], e, recovery))
+                return {row, false};
+        }
+        if (afterRow) {
+            try {
+                afterRow(items[row]);
+            } catch (const EProjectRead &e) {
+                if (!KeepDefault(items[row], e, recovery))
+                    return {row, false};
+            }
+        }
+    }
+    return {row, true};
+}
+
 // The reader's own "entry expected" message for the row, offered the line that
 // ends the block; the cursor stays on that line.
 void DefaultMissingRow(TDataItem &row)
@@ -155,36 +197,16 @@ void DefaultMissingRow(TDataItem &row)
 bool ReadItemsByKey(TDataItems &items, std::size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow)
 {
     TUnreadRows rows(items, first);
-    std::size_t next = first;  // the row after the last one read
-    std::size_t last = kNoRow; // the last row read
+    std::size_t next = first; // the row after the last one read
     for (;;) {
-        // In a file in table order every line is the row expected next: it is read as
-        // the positional reader reads it, and only another line is looked up.
-        while (rows.IsFirstOfItsKey(next)) {
-            const int at = ProjectFileLineIndex;
-            TDataItem &row = items[next];
-            bool taken = false; // the line is the row's
-            try {
-                TDataIO::ReadItem(row);
-                taken = true;
-                rows.MarkRead(next);
-                last = next++;
-                if (afterRow)
-                    afterRow(row);
-            } catch (const EProjectRead &e) {
-                if (!taken && e.Kind == TReadErrorKind::MissingEntry) {
-                    ProjectFileLineIndex = at;
-                    break;
-                }
-                if (!KeepDefault(row, e, recovery))
-                    return false;
-                if (!taken) {
-                    rows.MarkRead(next);
-                    last = next++;
-                    if (afterRow && !ReadAfterRow(afterRow, row, recovery))
-                        return false;
-                }
-            }
+        // While every row before the expected one is read, the lines are read in table
+        // order; any other line is looked up.
+        if (rows.ReadJustBefore(next)) {
+            const TInTableOrder read = ReadInTableOrder(items, next, rows.EndRow(), recovery, afterRow);
+            if (!read.GoOn)
+                return false;
+            rows.ReadUpTo(read.Next);
+            next = read.Next;
         }
         SkipCommentLines();
         if (ProjectFileLineIndex >= ProjectFileLineCount())
@@ -198,16 +220,15 @@ bool ReadItemsByKey(TDataItems &items, std::size_t first, TReadRecovery recovery
             if (!ReadRowLine(items[row], recovery))
                 return false;
             rows.MarkRead(row);
-            last = row;
             next = row + 1;
-            if (afterRow && !ReadAfterRow(afterRow, items[last], recovery))
+            if (afterRow && !ReadAfterRow(afterRow, items[row], recovery))
                 return false;
             continue;
         }
         // Sub-element lines of the last row read may follow an unknown line.
         const int at = ProjectFileLineIndex;
-        if (last != kNoRow && afterRow) {
-            if (!ReadAfterRow(afterRow, items[last], recovery))
+        if (next > first && afterRow) {
+            if (!ReadAfterRow(afterRow, items[next - 1], recovery))
                 return false;
             if (ProjectFileLineIndex != at)
                 continue;
