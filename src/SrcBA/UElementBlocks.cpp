@@ -72,10 +72,15 @@ void WriteFolderFrame(std::string_view caption, bool expanded, TProjectNode *nod
     CloseBlock(lines, in, block);
 }
 
-bool ReadElementItems(TTreeElement &element, TDataItems &items, TReadRecovery recovery, const TAfterRowRead &afterRow)
+void ReadElementHead(TTreeElement &element, TDataItems &items)
 {
     element.SetFlags(static_cast<uint32_t>(ReadKeyInt("FLAGS")));
     SONITUS_ASSERT(!items.empty() && ItemString(items[0]));
     *ItemString(items[0]) = ReaderNodeName;
+}
+
+bool ReadElementItems(TTreeElement &element, TDataItems &items, TReadRecovery recovery, const TAfterRowRead &afterRow)
+{
+    ReadElementHead(element, items);
     return TDataIO::ReadItems(items, 1, recovery, afterRow);
 }

@@ -31,8 +31,10 @@ void WriteFolderBlock(TProjectNode *node, TLineList &lines, int level, std::stri
 void WriteFolderFrame(std::string_view caption, bool expanded, TProjectNode *node, TLineList &lines, int level,
                       std::string_view block);
 
-// The element reader's frame: FLAGS (a fault here ends the project read),
-// row 0 := ReaderNodeName, then rows 1.. with the recovery of ReadItems.
+// The element block's head as the element reader takes it: FLAGS (a fault here
+// ends the project read), row 0 := ReaderNodeName.
+void ReadElementHead(TTreeElement &element, TDataItems &items);
+// The element reader's frame: the head, then rows 1.. with the recovery of ReadItems.
 // False when the element cannot be read (its reader then returns none).
 bool ReadElementItems(TTreeElement &element, TDataItems &items, TReadRecovery recovery = TReadRecovery::StopOnFault,
                       const TAfterRowRead &afterRow = {});

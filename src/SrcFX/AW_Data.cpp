@@ -9,6 +9,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UProjectFile.h"
+#include "SrcFX/ElementItemsByKey.h"
 #include "SrcFX/InfoLines.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
@@ -215,9 +216,9 @@ template <class T, class N> T ReadSubElementLine(const SubKind<T, N>& kind)
     return e;
 }
 
+// Appends: the rows reader offers the lines after an unknown line to the same row again.
 template <class T, class N> void ReadSubElementLines(const SubKind<T, N>& kind, std::vector<T>& list)
 {
-    list.clear();
     while (PeekKey(kind.Key))
         list.push_back(ReadSubElementLine(kind));
 }
@@ -574,7 +575,7 @@ TElementPtr ReadElementAW(TProjectNode* node)
     auto element = std::make_unique<TData_AW>("DataObj for AW Node");
     TData_AW& e = *element;
     const bool read =
-        ReadElementItems(e, e.DataItems, TReadRecovery::StopOnFault, [&e](TDataItem& row) {
+        ReadElementItemsByKey(e, e.DataItems, TReadRecovery::StopOnFault, [&e](TDataItem& row) {
             if (row.Index() == AWRow::AW_AREAS)
                 ReadSubElementLines(kAreaKind, e.AreaElements);
             else if (row.Index() == AWRow::AW_LINES)

@@ -6,6 +6,7 @@
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
+#include "SrcFX/ElementItemsByKey.h"
 #include "SrcFX/InfoLines.h"
 #include "platform/MessageBox.h"
 #include "platform/TForm.h"
@@ -61,7 +62,7 @@ void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)
 void TData_Raum::ReadFromList(const std::string &name)
 {
     ReaderNodeName = name;
-    if (!ReadElementItems(*this, DataItems))
+    if (!ReadElementItemsByKey(*this, DataItems))
         throw EProjectRead(TReadErrorKind::Other, "Error in project file");
     UpdateNumData();
 }

@@ -636,6 +636,97 @@ TEST_F(AW_Project, ExampleOpensCalculatesAndSavesBackUnchanged)
     EXPECT_EQ(ProjectFileText(WriteProjectLines(root.get())), bytes);
 }
 
+using Lines = std::vector<std::string>;
+
+// The index of the first line at or after `from` whose key is `key`.
+size_t KeyLine(const Lines& lines, const std::string& key, size_t from = 0)
+{
+    for (size_t i = from; i < lines.size(); ++i) {
+        std::string k, v;
+        if (SplitKeyLine(lines[i], k, v) && k == key) return i;
+    }
+    ADD_FAILURE() << "no line " << key;
+    return lines.size();
+}
+
+std::string DefaultLine(const std::string& key)
+{
+    TData_AW e;
+    TDataIO::SetDefaults(e.DataItems);
+    return "      " + key + " = " + TDataIO::ValueToText(Row(e, RowOf(e, key)));
+}
+
+struct DamageCase {
+    const char* what;
+    std::function<void(Lines&)> damage;   // of the example's first wall
+    std::function<void(Lines&)> expected; // the example as the damaged one writes back
+    std::vector<std::string> notes;       // a piece of each reader note, in order
+};
+
+// A damaged first wall of the example costs only its damaged lines: the project is
+// read, one note per line, every other value of the wall, its sub-elements and the
+// walls after it as in the file.
+TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
+{
+    const Lines file = FileTextLines(ExampleBytes());
+    const std::string extra = "      AW_FUTURE = 1";
+    const auto insertBefore = [](Lines& l, size_t at, const std::string& line) {
+        l.insert(l.begin() + static_cast<long>(at), line);
+    };
+    const DamageCase cases[] = {
+        {"unknown key line in the middle of the rows",
+         [&](Lines& l) { insertBefore(l, KeyLine(l, "AW_L1_R"), extra); }, {},
+         {"Line 81:  Unknown entry 'AW_FUTURE = 1' skipped."}},
+        {"missing line", [](Lines& l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_L1_D"))); },
+         [](Lines& l) { l[KeyLine(l, "AW_L1_D")] = DefaultLine("AW_L1_D"); },
+         {"Entry for element AW_L1_D expected. Element created automatically with default value."}},
+        {"the first row and a late one swapped",
+         [](Lines& l) { std::swap(l[KeyLine(l, "SELECT")], l[KeyLine(l, "RESULT_La")]); }, {}, {}},
+        {"two neighbours swapped", [](Lines& l) { std::swap(l[KeyLine(l, "AW_L1_D")], l[KeyLine(l, "AW_L1_R")]); },
+         {}, {}},
+        {"unknown line right after AW_AREAS, before its area lines",
+         [&](Lines& l) { insertBefore(l, KeyLine(l, "AW_AREAS") + 1, extra); }, {}, {"Unknown entry 'AW_FUTURE = 1'"}},
+        {"unknown line between two area lines",
+         [&](Lines& l) { insertBefore(l, KeyLine(l, "AW_A") + 1, extra); }, {}, {"Unknown entry 'AW_FUTURE = 1'"}},
+        {"area line after the line elements",
+         [](Lines& l) {
+             const std::string area = l[KeyLine(l, "AW_A") + 1];
+             l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_A") + 1));
+             l.insert(l.begin() + static_cast<long>(KeyLine(l, "AW_POINTS")), area);
+         },
+         [](Lines& l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_A") + 1)); },
+         {"Unknown entry 'AW_A = Fenster rechts,"}},
+        {"line element among the rows",
+         [](Lines& l) {
+             const std::string line = l[KeyLine(l, "AW_L")];
+             l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_L")));
+             l.insert(l.begin() + static_cast<long>(KeyLine(l, "RESULT_La")), line);
+         },
+         [](Lines& l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_L"))); },
+         {"Unknown entry 'AW_L = Rollladenkasten links,"}},
+    };
+    for (const DamageCase& c : cases) {
+        EventLog log;
+        Lines damaged = file;
+        c.damage(damaged);
+        Lines expected = file;
+        if (c.expected) c.expected(expected);
+        std::unique_ptr<TProjectNode> root;
+        ASSERT_NO_THROW(root = ReadProjectLines(damaged, "damaged.son")) << c.what;
+        EXPECT_EQ(WriteProjectLines(root.get()), expected) << c.what;
+        std::vector<std::string> notes;
+        for (const std::string& r : log.Remarks)
+            if (!r.empty()) notes.push_back(r);
+        ASSERT_EQ(notes.size(), c.notes.size()) << c.what << ": " << (notes.empty() ? "" : notes.front());
+        for (size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_NE(notes[i].find(c.notes[i]), std::string::npos) << c.what << ": " << notes[i];
+            EXPECT_EQ(notes[i].rfind("File: damaged.son\r\nLine ", 0), 0u) << notes[i];
+        }
+        EXPECT_EQ(log.Modified > 0, !c.notes.empty()) << c.what;
+        ASSERT_EQ(AwFolder(*root)->Count(), 3) << c.what;
+    }
+}
+
 } // namespace
 
 namespace {

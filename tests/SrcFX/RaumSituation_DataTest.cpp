@@ -15,8 +15,11 @@
 #include "platform/base/Files.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -349,6 +352,136 @@ TEST_F(RaumSituationData, ExampleProjectRoundTrips)
     }
     EXPECT_EQ(WriteProjectLines(project.get()), fileLines);
     EXPECT_FALSE(Modified);
+}
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The index of the nth line (from 0) whose key is `key`.
+std::size_t KeyLine(const Lines &lines, const std::string &key, int nth = 0)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string k, v;
+        if (SplitKeyLine(lines[i], k, v) && k == key && nth-- == 0)
+            return i;
+    }
+    ADD_FAILURE() << "no line " << key;
+    return 0;
+}
+
+struct DamageCase {
+    const char *what;
+    std::function<void(Lines &)> damage;   // of the example's first element
+    std::function<void(Lines &)> expected; // the example as the damaged one writes back
+    std::vector<std::string> notes;        // a piece of each reader note, in order
+};
+
+} // namespace
+
+// A damaged first element of the example costs only its damaged lines: the project is
+// read, one note per line, every other value of the element and the elements after it
+// as in the file. The two rows of a key (SE_C) keep their own lines.
+TEST_F(RaumSituationData, ADamagedLineCostsOnlyItsRow)
+{
+    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
+    const Lines file = FileTextLines(bytes);
+    const std::string extra = "      SE_FUTURE = 1";
+    const auto swapLines = [](Lines &l, std::size_t a, std::size_t b) { std::swap(l[a], l[b]); };
+    const DamageCase cases[] = {
+        {"unknown key line in the middle of the rows",
+         [&](Lines &l) { l.insert(l.begin() + static_cast<long>(KeyLine(l, "SE_L1_R")), extra); }, {},
+         {"Line 88:  Unknown entry 'SE_FUTURE = 1' skipped."}},
+        {"unknown key line before END",
+         [&](Lines &l) { l.insert(l.begin() + static_cast<long>(KeyLine(l, "VSf4_TEX_ZOOM") + 1), extra); }, {},
+         {"Unknown entry 'SE_FUTURE = 1' skipped."}},
+        {"missing line", [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "F2_D1"))); },
+         [](Lines &l) {
+             const TData_Raum d("defaults");
+             l[KeyLine(l, "F2_D1")] = "      F2_D1 = " + TDataIO::ValueToText(d.DataItems[Row(d, "F2_D1")]);
+         },
+         {"Entry for element F2_D1 expected. Element created automatically with default value."}},
+        {"the first row and the last swapped",
+         [&](Lines &l) { swapLines(l, KeyLine(l, "SELECT"), KeyLine(l, "VSf4_TEX_ZOOM")); }, {}, {}},
+        {"the first SE_C and the row before it swapped",
+         [&](Lines &l) { swapLines(l, KeyLine(l, "SE_C"), KeyLine(l, "SE_C") - 1); }, {}, {}},
+        {"the second SE_C and the row after it swapped",
+         [&](Lines &l) { swapLines(l, KeyLine(l, "SE_C", 1), KeyLine(l, "SE_C", 1) + 1); }, {}, {}},
+    };
+    for (const DamageCase &c : cases) {
+        Infos.clear();
+        Modified = false;
+        Lines damaged = file;
+        c.damage(damaged);
+        Lines expected = file;
+        if (c.expected)
+            c.expected(expected);
+        std::unique_ptr<TProjectNode> project;
+        ASSERT_NO_THROW(project = ReadProjectLines(damaged, "damaged.son")) << c.what;
+        EXPECT_EQ(WriteProjectLines(project.get()), expected) << c.what;
+        std::vector<std::string> notes;
+        for (const std::string &i : Infos)
+            if (!i.empty())
+                notes.push_back(i);
+        ASSERT_EQ(notes.size(), c.notes.size()) << c.what << ": " << (notes.empty() ? "" : notes.front());
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_NE(notes[i].find(c.notes[i]), std::string::npos) << c.what << ": " << notes[i];
+            EXPECT_EQ(notes[i].rfind("File: damaged.son\r\nLine ", 0), 0u) << notes[i];
+        }
+        EXPECT_EQ(Modified, !c.notes.empty()) << c.what;
+        ASSERT_EQ(project->Item(0)->Count(), 4) << c.what;
+    }
+}
+
+// The row lines of the example's first element in any order, with unknown lines
+// among them: the project reads as the file (one note per unknown line), as long
+// as the two lines of one key keep their order.
+TEST_F(RaumSituationData, AnyOrderOfTheRowLinesReadsAsTheFile)
+{
+    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
+    const Lines file = FileTextLines(bytes);
+    // The first element's rows: after BEGIN, NAME, EXPND and FLAGS.
+    const std::size_t first =
+        static_cast<std::size_t>(std::find(file.begin(), file.end(), "    BEGIN ELEMENT_ROOMSIT") - file.begin()) + 4;
+    const std::size_t end = KeyLine(file, "VSf4_TEX_ZOOM") + 1;
+    ASSERT_EQ(end - first, static_cast<std::size_t>(RaumItemCount - 1));
+    const Lines inFile(file.begin() + static_cast<long>(first), file.begin() + static_cast<long>(end));
+    std::map<std::string, Lines> linesOfKey; // in file order
+    for (const std::string &line : inFile) {
+        std::string k, v;
+        SplitKeyLine(line, k, v);
+        linesOfKey[k].push_back(line);
+    }
+    std::mt19937 random(576);
+    for (int round = 0; round < 20; ++round) {
+        Lines rows = inFile;
+        std::shuffle(rows.begin(), rows.end(), random);
+        // The lines of a key put back in their order of the file, at the places they took.
+        std::map<std::string, std::size_t> taken;
+        for (std::string &line : rows) {
+            std::string k, v;
+            SplitKeyLine(line, k, v);
+            line = linesOfKey[k][taken[k]++];
+        }
+        const int unknown = round % 3;
+        for (int n = 0; n < unknown; ++n)
+            rows.insert(rows.begin() + static_cast<long>(random() % rows.size()),
+                        "      FUTURE_" + std::to_string(n) + " = 1");
+        Lines damaged(file.begin(), file.begin() + static_cast<long>(first));
+        damaged.insert(damaged.end(), rows.begin(), rows.end());
+        damaged.insert(damaged.end(), file.begin() + static_cast<long>(end), file.end());
+        Infos.clear();
+        Modified = false;
+        std::unique_ptr<TProjectNode> project;
+        ASSERT_NO_THROW(project = ReadProjectLines(damaged, "shuffled.son")) << "round " << round;
+        EXPECT_EQ(WriteProjectLines(project.get()), file) << "round " << round;
+        EXPECT_EQ(Infos.size(), 2u * static_cast<std::size_t>(unknown)) << "round " << round;
+        EXPECT_EQ(Modified, unknown > 0) << "round " << round;
+    }
 }
 
 // Below each element of a read project: the separating element, the four flanks and the
