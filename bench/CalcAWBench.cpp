@@ -23,7 +23,7 @@ TNumericData_AW ExampleWall(int n)
     d.Wall.AW_Ctr = -4.6L;
     const long double areas[4] = {10.4L, 12, 7.8L, 12};
     for (int i = 0; i < 4; ++i) {
-        AW_NUMDATA_FLANKE_T& fl = d.Flank[i];
+        AW_NUMDATA_FLANKE_T &fl = d.Flank[i];
         fl.F.AREA = areas[i];
         fl.f.AREA = areas[i];
         fl.L = i % 2 ? 4 : 2.6L;
@@ -53,14 +53,14 @@ TNumericData_AW ExampleWall(int n)
     return d;
 }
 
-void BM_CalcAW_Project500Walls(benchmark::State& state)
+void BM_CalcAW_Project500Walls(benchmark::State &state)
 {
     std::vector<TNumericData_AW> project;
     for (int n = 0; n < 500; ++n)
         project.push_back(ExampleWall(n));
     const TCalcSettings settings{1, 1};
     for (auto _ : state) {
-        for (TNumericData_AW& d : project)
+        for (TNumericData_AW &d : project)
             CalcAW(d, settings);
         benchmark::DoNotOptimize(project.data());
         benchmark::ClobberMemory();
@@ -70,7 +70,7 @@ BENCHMARK(BM_CalcAW_Project500Walls)->Unit(benchmark::kMillisecond);
 
 // Every pass gives every wall new areas, lengths and densities that no other wall
 // shares. They take different factors, so their ratios change as well.
-void ScaleGeometryAndMasses(TNumericData_AW& d, const TNumericData_AW& base, long double k)
+void ScaleGeometryAndMasses(TNumericData_AW &d, const TNumericData_AW &base, long double k)
 {
     const long double kLength = k * k;
     d.Wall.AW_AREA = base.Wall.AW_AREA * k;
@@ -83,13 +83,13 @@ void ScaleGeometryAndMasses(TNumericData_AW& d, const TNumericData_AW& base, lon
         d.Wall.LineElements[n].L = base.Wall.LineElements[n].L * kLength;
 }
 
-void BM_CalcAW_Project500Walls_AllDistinct(benchmark::State& state)
+void BM_CalcAW_Project500Walls_AllDistinct(benchmark::State &state)
 {
     std::vector<TNumericData_AW> base;
     for (int n = 0; n < 500; ++n)
         base.push_back(ExampleWall(n));
     const TCalcSettings settings{1, 1};
-    CalculateDistinctPasses(state, base, ScaleGeometryAndMasses, [&](TNumericData_AW& d) { CalcAW(d, settings); });
+    CalculateDistinctPasses(state, base, ScaleGeometryAndMasses, [&](TNumericData_AW &d) { CalcAW(d, settings); });
 }
 BENCHMARK(BM_CalcAW_Project500Walls_AllDistinct)->Unit(benchmark::kMillisecond);
 

@@ -28,8 +28,7 @@ template <class E> std::vector<std::string> TemplateBlocks(E &e)
 }
 
 // Reads every block of the lines as the element reader does, frame included.
-template <class E>
-void ReadBlocks(E &e, const char *block, bool byKey, const TAfterRowRead &afterRow)
+template <class E> void ReadBlocks(E &e, const char *block, bool byKey, const TAfterRowRead &afterRow)
 {
     ProjectFileLineIndex = 0;
     for (int i = 0; i < kBlocks; ++i) {
@@ -44,7 +43,8 @@ void ReadBlocks(E &e, const char *block, bool byKey, const TAfterRowRead &afterR
     }
 }
 
-template <class E> void TimeByKeyAgainstPositional(benchmark::State &state, const char *block, const TAfterRowRead &afterRow)
+template <class E>
+void TimeByKeyAgainstPositional(benchmark::State &state, const char *block, const TAfterRowRead &afterRow)
 {
     using Clock = std::chrono::steady_clock;
     E e("bench");

@@ -84,6 +84,7 @@ inline void TimeReadsAgainstGetline(benchmark::State &state, const std::string &
         state.SetIterationTime(std::chrono::duration<double>(readTime).count());
         readFirst = !readFirst;
     }
-    state.counters["ratio"] = getline.count() ? static_cast<double>(read.count()) / static_cast<double>(getline.count()) : 0;
+    state.counters["ratio"] =
+        getline.count() ? static_cast<double>(read.count()) / static_cast<double>(getline.count()) : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }

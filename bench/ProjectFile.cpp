@@ -26,22 +26,13 @@ const std::string &ProjectText()
     return text;
 }
 
-void BM_ReadProject(benchmark::State &state)
-{
-    TimeProjectReads(state, ProjectText());
-}
+void BM_ReadProject(benchmark::State &state) { TimeProjectReads(state, ProjectText()); }
 BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
 
-void BM_ReadLinesWithGetline(benchmark::State &state)
-{
-    ReadLinesWithGetline(state, ProjectText());
-}
+void BM_ReadLinesWithGetline(benchmark::State &state) { ReadLinesWithGetline(state, ProjectText()); }
 BENCHMARK(BM_ReadLinesWithGetline)->Unit(benchmark::kMillisecond);
 
-void BM_ReadProjectAgainstGetline(benchmark::State &state)
-{
-    TimeReadsAgainstGetline(state, ProjectText());
-}
+void BM_ReadProjectAgainstGetline(benchmark::State &state) { TimeReadsAgainstGetline(state, ProjectText()); }
 BENCHMARK(BM_ReadProjectAgainstGetline)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_WriteProject(benchmark::State &state)

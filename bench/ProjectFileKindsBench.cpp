@@ -25,22 +25,13 @@ const std::string &ProjectText()
     return text;
 }
 
-void BM_ReadProjectRoomAndWallKinds(benchmark::State &state)
-{
-    TimeProjectReads(state, ProjectText());
-}
+void BM_ReadProjectRoomAndWallKinds(benchmark::State &state) { TimeProjectReads(state, ProjectText()); }
 BENCHMARK(BM_ReadProjectRoomAndWallKinds)->Unit(benchmark::kMillisecond);
 
-void BM_ReadRoomAndWallLinesWithGetline(benchmark::State &state)
-{
-    ReadLinesWithGetline(state, ProjectText());
-}
+void BM_ReadRoomAndWallLinesWithGetline(benchmark::State &state) { ReadLinesWithGetline(state, ProjectText()); }
 BENCHMARK(BM_ReadRoomAndWallLinesWithGetline)->Unit(benchmark::kMillisecond);
 
-void BM_ReadRoomAndWallKindsAgainstGetline(benchmark::State &state)
-{
-    TimeReadsAgainstGetline(state, ProjectText());
-}
+void BM_ReadRoomAndWallKindsAgainstGetline(benchmark::State &state) { TimeReadsAgainstGetline(state, ProjectText()); }
 BENCHMARK(BM_ReadRoomAndWallKindsAgainstGetline)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -102,8 +102,9 @@ void BM_CalcRaumSituation_500_AllDistinct(benchmark::State &state)
     std::vector<TNumericData_Raum> base;
     for (int i = 0; i < 500; ++i)
         base.push_back(i % 2 ? ShiftedFloor() : WallBetweenFlats());
-    CalculateDistinctPasses(state, base, ScaleGeometryAndMasses,
-                            [](TNumericData_Raum &d) { CalcRaumSituation(d, TCalcSettings{2, 1}); });
+    CalculateDistinctPasses(state, base, ScaleGeometryAndMasses, [](TNumericData_Raum &d) {
+        CalcRaumSituation(d, TCalcSettings{2, 1});
+    });
 }
 BENCHMARK(BM_CalcRaumSituation_500_AllDistinct)->Unit(benchmark::kMillisecond);
 

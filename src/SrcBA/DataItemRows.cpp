@@ -46,8 +46,7 @@ TRowSpec TRowTableBuilder::Spec(const char *key, const char *descrKey, int type,
 {
     TRowSpec spec;
     spec.Key = ExpandRowText(key, prefix, digit);
-    spec.Description =
-        descrKey ? GetLngText(ExpandRowText(descrKey, prefix, digit)) : FamilyText + ": " + spec.Key;
+    spec.Description = descrKey ? GetLngText(ExpandRowText(descrKey, prefix, digit)) : FamilyText + ": " + spec.Key;
     const std::string defaultText = def.Text ? ExpandRowText(def.Text, prefix, digit) : std::string();
     spec.Default = def.FromLanguage ? GetLngText(defaultText) : defaultText;
     spec.Type = type;

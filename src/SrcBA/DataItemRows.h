@@ -133,8 +133,7 @@ public:
     using TBuild = void (*)(TRowTableBuilder &, N &twin);
     explicit TKindRows(TBuild build, std::vector<std::pair<int, int>> sharedTexts = {})
         : Build(build), SharedTexts(std::move(sharedTexts))
-    {
-    }
+    {}
 
     const TDataItems &Prototype()
     {
@@ -176,11 +175,10 @@ private:
 
 // The front end of a table whose values are named members of the element E
 // (the project's own data, test kinds): each row also names its member.
-template <class E>
-using TTextMember = std::variant<std::monostate, bool E::*, int E::*, std::string E::*, std::vector<std::string> E::*>;
-template <class N>
-using TNumberMember =
-    std::variant<std::monostate, bool N::*, int N::*, long double N::*, std::vector<int> N::*, std::vector<long double> N::*>;
+template <class E> using TTextMember =
+    std::variant<std::monostate, bool E::*, int E::*, std::string E::*, std::vector<std::string> E::*>;
+template <class N> using TNumberMember = std::variant<std::monostate, bool N::*, int N::*, long double N::*,
+                                                      std::vector<int> N::*, std::vector<long double> N::*>;
 
 template <class E, class N> struct TDataItemDef {
     const char *Key;

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Invalid {};  // internal: the caller turns it into one ExprError
+struct Invalid {}; // internal: the caller turns it into one ExprError
 
 class Parser {
 public:

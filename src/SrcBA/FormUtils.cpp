@@ -59,10 +59,12 @@ bool CheckFloatInput(bool &valid, std::string_view text, std::vector<std::string
         *value = v;
     if (v < minimum)
         AddMessage(valid, messages, label,
-                   GetLngText("Invalid input! (Minimum = ") + FormatFixed(minimum, kBoundPrecision, kBoundDecimals) + ")");
+                   GetLngText("Invalid input! (Minimum = ") + FormatFixed(minimum, kBoundPrecision, kBoundDecimals) +
+                       ")");
     if (v > maximum)
         AddMessage(valid, messages, label,
-                   GetLngText("Invalid input! (Maximum = ") + FormatFixed(maximum, kBoundPrecision, kBoundDecimals) + ")");
+                   GetLngText("Invalid input! (Maximum = ") + FormatFixed(maximum, kBoundPrecision, kBoundDecimals) +
+                       ")");
     return true;
 }
 

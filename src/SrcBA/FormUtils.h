@@ -44,11 +44,11 @@ void CheckIntRange(bool &valid, int value, int minimum, std::string_view label, 
                    int maximum);
 
 // Key filters of the numeric inputs.
-bool IsDigitChar(char c);              // 0-9
-bool IsNumberChar(char c);             // 0-9 . -   (signed decimal inputs)
-bool IsUnsignedNumberChar(char c);     // 0-9 .
-bool IsUnsignedNumberChar2(char c);    // 0-9 .
-bool IsExpressionChar(char c);         // 0-9 . + - * / ( ) e E blank
+bool IsDigitChar(char c);           // 0-9
+bool IsNumberChar(char c);          // 0-9 . -   (signed decimal inputs)
+bool IsUnsignedNumberChar(char c);  // 0-9 .
+bool IsUnsignedNumberChar2(char c); // 0-9 .
+bool IsExpressionChar(char c);      // 0-9 . + - * / ( ) e E blank
 
 enum class NumberKeyClass { SignedDecimal, UnsignedDecimal, Integer, Expression };
 inline constexpr char kKeyBackspace = 8;

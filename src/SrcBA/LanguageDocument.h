@@ -23,7 +23,7 @@ public:
     std::string Cell(int row, int column) const;
     // A real line break becomes the escape \r\n (four characters), as the file stores it.
     void SetCell(int row, int column, std::string_view text);
-    int AddRow();              // an empty row at the end; its index
+    int AddRow(); // an empty row at the end; its index
     void DeleteRow(int row);
     bool Modified() const { return FModified; }
     LngChecksum LoadedChecksum() const { return FLoadedChecksum; }

@@ -13,7 +13,7 @@ int LanguageIndex = 1;
 namespace {
 
 constexpr std::size_t kDefaultColumn = 2;
-constexpr std::size_t kMaxFileSize = std::size_t(1) << 30;  // fields are addressed with 32 bits
+constexpr std::size_t kMaxFileSize = std::size_t(1) << 30; // fields are addressed with 32 bits
 constexpr std::string_view kEscapedLineBreak = "\\r\\n";
 
 TLanguageTable &GlobalTable()
@@ -35,13 +35,10 @@ LngLoadStatus TLanguageTable::Parse(std::string_view fileText)
 {
     LngLines file = SplitLngFile(fileText);
     switch (CheckLngChecksum(file)) {
-    case LngChecksum::Missing:
-        return LngLoadStatus::NoChecksumRow;
-    case LngChecksum::Wrong:
-        return LngLoadStatus::WrongChecksum;
+    case LngChecksum::Missing: return LngLoadStatus::NoChecksumRow;
+    case LngChecksum::Wrong: return LngLoadStatus::WrongChecksum;
     case LngChecksum::Valid:
-    case LngChecksum::Disabled:
-        break;
+    case LngChecksum::Disabled: break;
     }
     if (file.lines.empty())
         return LngLoadStatus::NoHeader;
@@ -68,7 +65,7 @@ LngLoadStatus TLanguageTable::Parse(std::string_view fileText)
             continue;
         std::string_view line(text_.data() + ref.offset, ref.length);
         std::int32_t quoted = -1;
-        if (line.find("\"\"") != std::string_view::npos) {  // doubled quotes: unquote once
+        if (line.find("\"\"") != std::string_view::npos) { // doubled quotes: unquote once
             quoted = static_cast<std::int32_t>(quoted_.size());
             quoted_.push_back(SplitCsvLine(line));
         }
@@ -143,7 +140,7 @@ void TLanguageTable::BuildIndex()
                 break;
             }
             if (KeyOf(slots_[slot] - 1) == key)
-                break;  // the first of two equal keys stays
+                break; // the first of two equal keys stays
         }
     }
 }
@@ -153,7 +150,7 @@ int TLanguageTable::RowOf(std::string_view key) const
     if (slots_.empty())
         return -1;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(key) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = std::hash<std::string_view>{}(key)&mask;; slot = (slot + 1) & mask) {
         std::uint32_t r = slots_[slot];
         if (r == 0)
             return -1;
@@ -199,12 +196,9 @@ LngLoadStatus LoadLanguageFile(const std::string &path)
 {
     std::string text;
     switch (ReadWholeFile(path, text)) {
-    case ReadResult::Missing:
-        return LngLoadStatus::Missing;
-    case ReadResult::Unreadable:
-        return LngLoadStatus::Unreadable;
-    case ReadResult::Ok:
-        break;
+    case ReadResult::Missing: return LngLoadStatus::Missing;
+    case ReadResult::Unreadable: return LngLoadStatus::Unreadable;
+    case ReadResult::Ok: break;
     }
     if (text.size() > kMaxFileSize)
         return LngLoadStatus::Unreadable;
@@ -223,14 +217,19 @@ unsigned LanguageFileLoads() { return Loads; }
 
 std::string LngLoadErrorText(LngLoadStatus status, const std::string &path)
 {
-    struct Text { LngLoadStatus status; const char *english, *german; };
+    struct Text {
+        LngLoadStatus status;
+        const char *english, *german;
+    };
     static const Text kTexts[] = {
         {LngLoadStatus::Missing, "The language file is missing:", "Die Sprachdatei fehlt:"},
         {LngLoadStatus::Unreadable, "The language file cannot be read:", "Die Sprachdatei kann nicht gelesen werden:"},
-        {LngLoadStatus::NoHeader, "The language file has no valid header row:", "Die Sprachdatei hat keine gültige Kopfzeile:"},
-        {LngLoadStatus::NoChecksumRow, "The language file has no checksum row:", "Die Sprachdatei hat keine Prüfsummenzeile:"},
-        {LngLoadStatus::WrongChecksum, "The language file is damaged (wrong checksum):",
-         "Die Sprachdatei ist beschädigt (falsche Prüfsumme):"},
+        {LngLoadStatus::NoHeader,
+         "The language file has no valid header row:", "Die Sprachdatei hat keine gültige Kopfzeile:"},
+        {LngLoadStatus::NoChecksumRow,
+         "The language file has no checksum row:", "Die Sprachdatei hat keine Prüfsummenzeile:"},
+        {LngLoadStatus::WrongChecksum,
+         "The language file is damaged (wrong checksum):", "Die Sprachdatei ist beschädigt (falsche Prüfsumme):"},
     };
     for (const Text &t : kTexts)
         if (t.status == status)

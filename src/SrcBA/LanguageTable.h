@@ -38,15 +38,15 @@ private:
     struct RowRef {
         std::uint32_t offset;
         std::uint32_t length;
-        std::int32_t quoted;  // index into quoted_, -1 for a row read in place
-        std::uint32_t keyOffset;  // the key in text_, for rows read in place
+        std::int32_t quoted;     // index into quoted_, -1 for a row read in place
+        std::uint32_t keyOffset; // the key in text_, for rows read in place
         std::uint32_t keyLength;
     };
     std::string text_;
     std::vector<std::string> header_;
     std::vector<RowRef> rows_;
     std::vector<std::vector<std::string>> quoted_;
-    std::vector<std::uint32_t> slots_;  // open addressing: row + 1, 0 = free
+    std::vector<std::uint32_t> slots_; // open addressing: row + 1, 0 = free
 
     bool FieldOf(std::size_t row, std::size_t column, std::string_view &field) const;
     std::string_view KeyOf(std::size_t row) const;

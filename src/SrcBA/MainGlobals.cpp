@@ -47,10 +47,10 @@ bool IsInExamplesFolder(const std::string &path)
 const std::vector<std::string_view> &HelpPageKeys()
 {
     static const std::vector<std::string_view> keys = {
-        "I_FormDBl",   "I_FormDBm",   "I_FormDBp",   "I_FormDBVS_RS", "I_FormDBVS_AW", "I_FormRwInput",
-        "I_FormTab1",  "I_FormTab2",  "I_FormTab3",  "I_FormTab4",    "AW_FormTab1",   "AW_FormTab2",
-        "AW_FormTab3", "AW_FormTab4", "Texture_Form", "II_FormTab1",  "II_FormTab2",   "II_FormTab3",
-        "LW_FormTab1", "I_FormComp",  "II_FormComp", "AW_FormComp",   "LW_FormComp",   "Main_Form"};
+        "I_FormDBl",   "I_FormDBm",   "I_FormDBp",    "I_FormDBVS_RS", "I_FormDBVS_AW", "I_FormRwInput",
+        "I_FormTab1",  "I_FormTab2",  "I_FormTab3",   "I_FormTab4",    "AW_FormTab1",   "AW_FormTab2",
+        "AW_FormTab3", "AW_FormTab4", "Texture_Form", "II_FormTab1",   "II_FormTab2",   "II_FormTab3",
+        "LW_FormTab1", "I_FormComp",  "II_FormComp",  "AW_FormComp",   "LW_FormComp",   "Main_Form"};
     return keys;
 }
 

@@ -28,7 +28,11 @@ extern int DefaultDirection;
 class TNewElementChoiceGuard {
 public:
     TNewElementChoiceGuard() = default;
-    ~TNewElementChoiceGuard() { DefaultCalcType = -1; DefaultDirection = -1; }
+    ~TNewElementChoiceGuard()
+    {
+        DefaultCalcType = -1;
+        DefaultDirection = -1;
+    }
     TNewElementChoiceGuard(const TNewElementChoiceGuard &) = delete;
     TNewElementChoiceGuard &operator=(const TNewElementChoiceGuard &) = delete;
 };

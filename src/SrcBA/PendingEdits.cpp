@@ -40,7 +40,8 @@ bool AcceptPendingEdits(const std::vector<TForm *> &forms)
         if (!p)
             continue;
         BringUp(form);
-        if (AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), "Sonitus", MB_YESNOCANCEL | MB_ICONWARNING) != IDYES)
+        if (AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), "Sonitus", MB_YESNOCANCEL | MB_ICONWARNING) !=
+            IDYES)
             return false;
         if (!p->ApplyChanges())
             return false;

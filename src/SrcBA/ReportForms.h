@@ -7,8 +7,17 @@
 class TForm;
 
 enum class TReportSlot {
-    AW, AWComparison, HTW, HTWComparison, Engine, Project, RaumSituation, RaumSituationComparison, LW,
-    LWComparison, Count
+    AW,
+    AWComparison,
+    HTW,
+    HTWComparison,
+    Engine,
+    Project,
+    RaumSituation,
+    RaumSituationComparison,
+    LW,
+    LWComparison,
+    Count
 };
 
 void RegisterReportForm(TReportSlot slot, std::function<TForm *()> factory);

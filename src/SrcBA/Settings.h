@@ -15,14 +15,14 @@ inline constexpr std::string_view Project = "PROJECT";
 } // namespace IniSection
 
 namespace IniKey {
-inline constexpr std::string_view Language = "LANGUAGE";     // PROGRAM: language index
-inline constexpr std::string_view CalcNorm = "CALCNORM";     // PROGRAM: calculation standard
-inline constexpr std::string_view Template = "TEMPLATE";     // PROGRAM: template check
+inline constexpr std::string_view Language = "LANGUAGE";       // PROGRAM: language index
+inline constexpr std::string_view CalcNorm = "CALCNORM";       // PROGRAM: calculation standard
+inline constexpr std::string_view Template = "TEMPLATE";       // PROGRAM: template check
 inline constexpr std::string_view UpdateCheck = "UPDATECHECK"; // PROGRAM: automatic update check (default 1)
-inline constexpr std::string_view InitialDir = "IDIR";       // PROGRAM: initial folder
-inline constexpr std::string_view RecentPrefix = "RECENT";   // PROGRAM: RECENT1 .. RECENT10
-inline constexpr std::string_view Width = "WIDTH";           // PRJWIN: project tree width
-inline constexpr std::string_view UserDBL = "DBL";           // DB: user catalogue paths
+inline constexpr std::string_view InitialDir = "IDIR";         // PROGRAM: initial folder
+inline constexpr std::string_view RecentPrefix = "RECENT";     // PROGRAM: RECENT1 .. RECENT10
+inline constexpr std::string_view Width = "WIDTH";             // PRJWIN: project tree width
+inline constexpr std::string_view UserDBL = "DBL";             // DB: user catalogue paths
 inline constexpr std::string_view UserDBM = "DBM";
 inline constexpr std::string_view UserDBP = "DBP";
 } // namespace IniKey

@@ -166,20 +166,14 @@ void UnbindControls(TDataItems &items)
 void TDataIO::SetDefault(TDataItem &row, int)
 {
     switch (row.Type) {
-    case DIT_CHECK:
-        Stored<bool>(row) = TextToIntDef(row.Default(), 0) != 0;
-        return;
+    case DIT_CHECK: Stored<bool>(row) = TextToIntDef(row.Default(), 0) != 0; return;
     case DIT_COMBO:
     case DIT_RADIO:
-    case DIT_INT:
-        Stored<int>(row) = TextToIntDef(row.Default(), 0);
-        return;
+    case DIT_INT: Stored<int>(row) = TextToIntDef(row.Default(), 0); return;
     case DIT_INTTEXT:
     case DIT_DECIMAL:
     case DIT_TEXT:
-    case DIT_MEMO:
-        Stored<std::string>(row) = row.Default();
-        return;
+    case DIT_MEMO: Stored<std::string>(row) = row.Default(); return;
     default:
         SONITUS_ASSERT(IsArray(row.Type));
         for (std::string &s : StoredArray(row))
@@ -192,7 +186,6 @@ void TDataIO::SetDefaults(TDataItems &items, size_t first)
     for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i)
         SetDefault(items[i]);
 }
-
 
 std::string *ItemString(const TDataItem &row)
 {
@@ -207,4 +200,3 @@ const TDataItem *FindDataItem(const TDataItems &items, const std::string &key)
             return &row;
     return nullptr;
 }
-

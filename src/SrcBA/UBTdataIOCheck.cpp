@@ -18,7 +18,6 @@ namespace {
 
 long double Bound(long double bound, long double open) { return std::isnan(bound) ? open : bound; }
 
-
 int IntBound(long double v, int open)
 {
     if (!std::isfinite(v))
@@ -41,7 +40,8 @@ bool CheckDecimal(const TDataItem &row, const std::string &text, const std::stri
                   std::vector<std::string> &messages, long double *value = nullptr)
 {
     constexpr long double open = std::numeric_limits<long double>::infinity();
-    return CheckFloatInput(valid, text, messages, label, Bound(row.MaxValue(), open), Bound(row.MinValue(), -open), value);
+    return CheckFloatInput(valid, text, messages, label, Bound(row.MaxValue(), open), Bound(row.MinValue(), -open),
+                           value);
 }
 
 // The range check of a decimal row: true, with the number the conversion gives, when
@@ -134,8 +134,7 @@ void TDataIO::TextToValue(TDataItem &row, int)
                 ConvertDecimal(texts[i], "<default_param>", (*n)[i]);
         }
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -172,11 +171,9 @@ void TDataIO::CheckRange(const TDataItem &row, bool &valid, int, std::vector<std
         }
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
-
 
 void TDataIO::TextToValues(TDataItems &items, int index)
 {

@@ -156,4 +156,3 @@ void TDataIO::GetFromControl(TDataItem &row, int index)
     default: RequireSuitableControl(false);
     }
 }
-

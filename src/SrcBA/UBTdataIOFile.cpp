@@ -78,8 +78,7 @@ void ReadArray(TDataItem &row, std::string_view value)
     std::vector<std::string_view> many(count > few.size() ? count : 0);
     const std::span<std::string_view> fields(count > few.size() ? many.data() : few.data(), count);
     if (!SplitFields(value, fields.data(), count))
-        Fail(TReadErrorKind::Other,
-             ": " + IntToText(row.Count) + " values expected for element " + row.Key + ".");
+        Fail(TReadErrorKind::Other, ": " + IntToText(row.Count) + " values expected for element " + row.Key + ".");
     int dummy = 0;
     for (std::string_view f : fields) {
         if (row.Type == DIT_INTARRAY && !TryTextToInt(f, dummy))
@@ -126,15 +125,9 @@ void ReadValue(TDataItem &row, std::string_view value)
         Stored<std::string>(row).assign(text);
         return;
     }
-    case DIT_TEXT:
-        Stored<std::string>(row).assign(value);
-        return;
-    case DIT_MEMO:
-        Stored<std::string>(row) = UnescapeMemo(value);
-        return;
-    default:
-        SONITUS_ASSERT(IsArray(row.Type));
-        ReadArray(row, value);
+    case DIT_TEXT: Stored<std::string>(row).assign(value); return;
+    case DIT_MEMO: Stored<std::string>(row) = UnescapeMemo(value); return;
+    default: SONITUS_ASSERT(IsArray(row.Type)); ReadArray(row, value);
     }
 }
 
@@ -187,24 +180,14 @@ template <class Out> void AppendEscapedMemo(std::string_view text, Out &out)
 template <class Out> void AppendRowText(const TDataItem &row, Out &out)
 {
     switch (row.Type) {
-    case DIT_CHECK:
-        out += Stored<bool>(row) ? '1' : '0';
-        return;
+    case DIT_CHECK: out += Stored<bool>(row) ? '1' : '0'; return;
     case DIT_COMBO:
     case DIT_RADIO:
-    case DIT_INT:
-        out += IntToText(Stored<int>(row));
-        return;
+    case DIT_INT: out += IntToText(Stored<int>(row)); return;
     case DIT_INTTEXT:
-    case DIT_DECIMAL:
-        out += Stored<std::string>(row);
-        return;
-    case DIT_TEXT:
-        AppendSingleLine(Stored<std::string>(row), out);
-        return;
-    case DIT_MEMO:
-        AppendEscapedMemo(Stored<std::string>(row), out);
-        return;
+    case DIT_DECIMAL: out += Stored<std::string>(row); return;
+    case DIT_TEXT: AppendSingleLine(Stored<std::string>(row), out); return;
+    case DIT_MEMO: AppendEscapedMemo(Stored<std::string>(row), out); return;
     default: {
         SONITUS_ASSERT(IsArray(row.Type));
         const auto &texts = StoredArray(row);
@@ -238,8 +221,8 @@ void TDataIO::ReadItem(TDataItem &row, int)
     SkipCommentLines();
     if (ProjectFileLineIndex >= ProjectFileLineCount()) {
         ReaderMessageLine = ProjectFileLineCount();
-        Fail(TReadErrorKind::MissingEntry, ":  Entry for element " + row.Key + " expected. " +
-                                               "Element created automatically with default value.");
+        Fail(TReadErrorKind::MissingEntry,
+             ":  Entry for element " + row.Key + " expected. " + "Element created automatically with default value.");
     }
     const int offered = ProjectFileLineIndex;
     ReaderMessageLine = offered + 1;
@@ -252,7 +235,6 @@ void TDataIO::ReadItem(TDataItem &row, int)
     ReadValue(row, value);
 }
 
-
 void TDataIO::ShowReadMessage(const std::string &text)
 {
     DebugText(text);
@@ -260,7 +242,6 @@ void TDataIO::ShowReadMessage(const std::string &text)
     NotifyInfoMessage(0, "");
     NotifyProjectModified(true);
 }
-
 
 bool TDataIO::ReadItems(TDataItems &items, size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow)
 {
@@ -315,7 +296,6 @@ void TDataIO::WriteDefaults(const TDataItems &items, TLineList &lines, std::stri
     }
 }
 
-
 std::string EscapeMemo(const std::string &text)
 {
     std::string out;
@@ -339,4 +319,3 @@ std::string UnescapeMemo(std::string_view text)
     }
     return out;
 }
-

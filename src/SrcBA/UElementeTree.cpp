@@ -46,8 +46,8 @@ struct TTreeImageRow {
     bool Folder;
 };
 const TTreeImageRow kTreeImages[] = {
-    {RGBColor(255, 255, 255), false}, {RGBColor(230, 190, 90), true},  {RGBColor(120, 160, 220), true},
-    {RGBColor(200, 120, 90), true},   {RGBColor(90, 150, 90), false},  {RGBColor(150, 150, 150), true},
+    {RGBColor(255, 255, 255), false}, {RGBColor(230, 190, 90), true}, {RGBColor(120, 160, 220), true},
+    {RGBColor(200, 120, 90), true},   {RGBColor(90, 150, 90), false}, {RGBColor(150, 150, 150), true},
     {RGBColor(250, 230, 120), false},
 };
 

@@ -38,10 +38,10 @@ const struct {
     const char *Key;
     int Column, Line;
 } kEditRows[] = {
-    {"NAME", 0, 0},     {"COMM1", 0, 1},     {"COMM2", 0, 2},     {"ORDER", 0, 3},      {"AUTHOR", 0, 4},
-    {"DATE", 0, 5},     {"COMPANY", 1, 0},   {"STREET", 1, 1},    {"ZIP", 1, 2},        {"LOCATION", 1, 3},
-    {"REMARK1", 1, 4},  {"REMARK2", 1, 5},   {"REMARK3", 1, 6},   {"REMARK4", 1, 7},    {"REM_HEADER", 1, 8},
-    {"IMAGE", 0, 7},    {"LOGO", 0, 9},      {"LOGOPOS_L", 0, 10}, {"LOGOPOS_T", 0, 11},
+    {"NAME", 0, 0},    {"COMM1", 0, 1},   {"COMM2", 0, 2},      {"ORDER", 0, 3},      {"AUTHOR", 0, 4},
+    {"DATE", 0, 5},    {"COMPANY", 1, 0}, {"STREET", 1, 1},     {"ZIP", 1, 2},        {"LOCATION", 1, 3},
+    {"REMARK1", 1, 4}, {"REMARK2", 1, 5}, {"REMARK3", 1, 6},    {"REMARK4", 1, 7},    {"REM_HEADER", 1, 8},
+    {"IMAGE", 0, 7},   {"LOGO", 0, 9},    {"LOGOPOS_L", 0, 10}, {"LOGOPOS_T", 0, 11},
 };
 
 const struct {

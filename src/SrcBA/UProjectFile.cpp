@@ -89,10 +89,7 @@ std::string_view TakeLine()
     return ProjectFileLines[ProjectFileLineIndex++];
 }
 
-std::string KeyFrame(const std::string &what)
-{
-    return ReaderPlace("In File  ") + what + " will be expected !";
-}
+std::string KeyFrame(const std::string &what) { return ReaderPlace("In File  ") + what + " will be expected !"; }
 
 // The line at the cursor split as a key line; false at the end or without "=".
 // The value points into the line.
@@ -262,7 +259,8 @@ std::string_view ReadNodeNameView()
         return value;
     SkipCommentLines();
     if (!TakeKeyLine("NAME", value))
-        throw EProjectRead(TReadErrorKind::Other, ReaderPlace("Name of node ('NAME') in file  ") + "NAME will be expected !");
+        throw EProjectRead(TReadErrorKind::Other,
+                           ReaderPlace("Name of node ('NAME') in file  ") + "NAME will be expected !");
     return value;
 }
 

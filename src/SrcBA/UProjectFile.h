@@ -24,7 +24,8 @@ enum class TReadErrorKind {
 class EProjectRead : public std::runtime_error {
 public:
     EProjectRead(TReadErrorKind kind, const std::string &text, int lineIndex = -1)
-        : std::runtime_error(text), Kind(kind), LineIndex(lineIndex) {}
+        : std::runtime_error(text), Kind(kind), LineIndex(lineIndex)
+    {}
     TReadErrorKind Kind;
     // For MissingEntry: index of the line that was offered (the cursor goes
     // back there), -1 at the end of the lines.

@@ -91,9 +91,9 @@ TProjectReportRun::~TProjectReportRun()
 
 const std::vector<std::string> &CompanyKeys()
 {
-    static const std::vector<std::string> keys = {"COMPANY", "STREET",  "ZIP",        "LOCATION", "REMARK1",
-                                                  "REMARK2", "REMARK3", "REMARK4",    "REM_HEADER", "LOGO",
-                                                  "LOGOPOS_L", "LOGOPOS_T"};
+    static const std::vector<std::string> keys = {"COMPANY",    "STREET",  "ZIP",       "LOCATION",
+                                                  "REMARK1",    "REMARK2", "REMARK3",   "REMARK4",
+                                                  "REM_HEADER", "LOGO",    "LOGOPOS_L", "LOGOPOS_T"};
     return keys;
 }
 

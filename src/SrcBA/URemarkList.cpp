@@ -15,11 +15,8 @@ struct TRemarkKindRow {
 };
 
 const TRemarkKindRow kRemarkKinds[] = {
-    {RK_PLAIN, true, clBlack, false},
-    {RK_ERROR, true, clRed, false},
-    {RK_WARNING, true, clNavy, false},
-    {RK_INFO, true, kRemarkInfoColor, false},
-    {RK_HEADING, false, clBlack, true},
+    {RK_PLAIN, true, clBlack, false},         {RK_ERROR, true, clRed, false},     {RK_WARNING, true, clNavy, false},
+    {RK_INFO, true, kRemarkInfoColor, false}, {RK_HEADING, false, clBlack, true},
 };
 
 } // namespace

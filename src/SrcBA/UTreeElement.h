@@ -60,7 +60,7 @@ public:
     TTreeElement *Element() const; // the descriptor's element, or none
 
     TProjectNode *AddChild(std::string_view text); // appended as the last child
-    void DeleteChild(TProjectNode *child);          // removes and frees it
+    void DeleteChild(TProjectNode *child);         // removes and frees it
 
 private:
     TProjectNode *ParentNode;
@@ -100,7 +100,7 @@ struct TNodeDescr {
     int NodeType = NT_DEFAULT;
     bool IsElementNode = false;
     TPopupMenu *PopupMenu = nullptr;
-    TElementPtr Element;  // owned
+    TElementPtr Element; // owned
     NODE_TYPE_T NodeTypeInfo;
     TElementPtr Template; // owned; a folder's element from which New makes new ones
 };

@@ -64,54 +64,51 @@ inline constexpr int F1_CHK_R = 185; // the flank's value RF typed
 inline constexpr int RESULT_RwC = 490;
 inline constexpr int Count = 542; // rows before the end row
 // The row of a flank-1 row in flank i (0..3).
-constexpr int OfFlank(int flank1Row, int flank)
-{
-    return flank1Row + FlankRows * flank;
-}
+constexpr int OfFlank(int flank1Row, int flank) { return flank1Row + FlankRows * flank; }
 } // namespace AWRow
 
 // The external wall's rows, built once per language, and its value layout.
-TKindRows<TNumericData_AW>& AwRows();
+TKindRows<TNumericData_AW> &AwRows();
 
-class TData_AW : public TRowElement<TNumericData_AW, std::vector<T_AW_Area>, std::vector<T_AW_Line>,
-                                     std::vector<T_AW_Point>> {
-  public:
+class TData_AW
+    : public TRowElement<TNumericData_AW, std::vector<T_AW_Area>, std::vector<T_AW_Line>, std::vector<T_AW_Point>> {
+public:
     explicit TData_AW(std::string objectName = "");
 
     using TTreeElement::WriteToList;
     void Reserved() override {}
     void Service() override {}
     // The editor is not part of this module yet: nothing opens.
-    bool DialogGood(TForm*) override { return false; }
-    TForm* MakeDialog(TForm*, TProjectNode*) override { return nullptr; }
-    void GetData(TForm*) override {}
-    void PutData(TForm*) override {}
+    bool DialogGood(TForm *) override { return false; }
+    TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
+    void GetData(TForm *) override {}
+    void PutData(TForm *) override {}
     std::string GetName() override { return Text(AWRow::NAME); }
-    void WriteToList(TProjectNode* node, TLineList& lines, int level) override;
-    void WriteToList(TLineList& lines, int level) override;
+    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
+    void WriteToList(TLineList &lines, int level) override;
     // Reads the form into the element (errors while reading do not count), then checks.
-    bool DialogValidData(std::vector<std::string>& messages, TForm* form) override;
-    void CheckData(bool& valid, std::vector<std::string>& messages) override;
-    void ReadFromList(const std::string& name) override;
+    bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
+    void CheckData(bool &valid, std::vector<std::string> &messages) override;
+    void ReadFromList(const std::string &name) override;
     void CloseForm() override {}
     void ChildrenChanged() override {}
 
     // The same table as InitDataItems builds, made row by row (what the prototype is made of).
-    void BuildDataItemRows(TDataItems& items);
-    void AddChildNodes(TProjectNode* node);
-    void CheckAreaElements(bool& valid, std::vector<std::string>& messages);
-    void CheckLineElements(bool& valid, std::vector<std::string>& messages);
-    void CheckPointElements(bool& valid, std::vector<std::string>& messages);
+    void BuildDataItemRows(TDataItems &items);
+    void AddChildNodes(TProjectNode *node);
+    void CheckAreaElements(bool &valid, std::vector<std::string> &messages);
+    void CheckLineElements(bool &valid, std::vector<std::string> &messages);
+    void CheckPointElements(bool &valid, std::vector<std::string> &messages);
 
     std::vector<T_AW_Area> AreaElements;
     std::vector<T_AW_Line> LineElements;
     std::vector<T_AW_Point> PointElements;
 
-  protected:
+protected:
     std::string CheckCaption() override;
-    void RunCalculation(const TCalcSettings& settings) override;
+    void RunCalculation(const TCalcSettings &settings) override;
     void ConvertMore() override;
-    std::tuple<const std::vector<T_AW_Area>&, const std::vector<T_AW_Line>&, const std::vector<T_AW_Point>&>
+    std::tuple<const std::vector<T_AW_Area> &, const std::vector<T_AW_Line> &, const std::vector<T_AW_Point> &>
     MoreInputs() const override
     {
         return std::tie(AreaElements, LineElements, PointElements);
@@ -120,4 +117,4 @@ class TData_AW : public TRowElement<TNumericData_AW, std::vector<T_AW_Area>, std
 
 // Element reader of the external-wall folder kind; the cursor stands on FLAGS.
 // None when the block cannot be read.
-TElementPtr ReadElementAW(TProjectNode* node);
+TElementPtr ReadElementAW(TProjectNode *node);

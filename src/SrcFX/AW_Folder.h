@@ -8,7 +8,7 @@ public:
 };
 
 // The folder factory: the cursor stands on the folder's FLAGS line.
-TElementPtr ReadFolderAW(TProjectNode* node);
+TElementPtr ReadFolderAW(TProjectNode *node);
 
 // Registers the external-wall folder kind with the project reader; called once at start.
 void RegisterFolderKindAW();

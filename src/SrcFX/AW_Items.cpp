@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int E = DIF_EMPTY_ALLOWED;
-constexpr int EDIT = CK_EDIT, CHECK = CK_CHECKBOX, COMBO = CK_COMBOBOX, RADIO = CK_RADIOGROUP,
-              CELL = CK_GRIDCELL, MEMO = CK_MEMO, NONE = CK_NONE;
+constexpr int EDIT = CK_EDIT, CHECK = CK_CHECKBOX, COMBO = CK_COMBOBOX, RADIO = CK_RADIOGROUP, CELL = CK_GRIDCELL,
+              MEMO = CK_MEMO, NONE = CK_NONE;
 
 // clang-format off
 const TRowDef<TNumericData_AW> kGeneralRows[] = {
@@ -233,7 +233,6 @@ const TRowDef<TNumericData_AW> kResultRows[] = {
 };
 // clang-format on
 
-
 // Texture and zoom rows carry no number.
 struct TNoTwin {};
 
@@ -287,27 +286,24 @@ const TRowException kFlankExceptions[] = {
     {"f4_AREA", TRowException::Default, "9.0"},  {"F4_L", TRowException::Default, "3.0"},
 };
 
-void BuildAwRows(TRowTableBuilder& b, TNumericData_AW& n)
+void BuildAwRows(TRowTableBuilder &b, TNumericData_AW &n)
 {
     b.Rows(kGeneralRows, &n);
     for (int flank = 0; flank < 4; ++flank)
         b.Rows(kFlankRows, &n.Flank[flank], "", static_cast<char>('1' + flank));
     b.Rows(kResultRows, &n);
-    b.Rows(kTextureRows, static_cast<TNoTwin*>(nullptr));
+    b.Rows(kTextureRows, static_cast<TNoTwin *>(nullptr));
     b.Close(kFlankExceptions);
 }
 
 } // namespace
 
-TKindRows<TNumericData_AW>& AwRows()
+TKindRows<TNumericData_AW> &AwRows()
 {
     // AW_LINES and AW_POINTS keep their text in AW_AREAS's.
-    static TKindRows<TNumericData_AW> rows(BuildAwRows, {{AWRow::AW_LINES, AWRow::AW_AREAS},
-                                                         {AWRow::AW_POINTS, AWRow::AW_AREAS}});
+    static TKindRows<TNumericData_AW> rows(BuildAwRows,
+                                           {{AWRow::AW_LINES, AWRow::AW_AREAS}, {AWRow::AW_POINTS, AWRow::AW_AREAS}});
     return rows;
 }
 
-void TData_AW::BuildDataItemRows(TDataItems& items)
-{
-    AwRows().BuildBound(items, Values, NumData);
-}
+void TData_AW::BuildDataItemRows(TDataItems &items) { AwRows().BuildBound(items, Values, NumData); }

@@ -32,7 +32,6 @@ std::string FileNameOf(const std::string &path) { return std::filesystem::path(p
 
 std::string FolderOf(const std::string &path) { return std::filesystem::path(path).parent_path().string(); }
 
-
 } // namespace
 
 bool WriteUserCatalogueHeader(CatalogueKind kind, const std::string &path)
@@ -166,7 +165,7 @@ void TCatalogueDialogFrame::ShowFilePath()
 void TCatalogueDialogFrame::ShowPathLabel()
 {
     lb_DB_PathName->Caption = IsMakerCatalogue(Kind, CataloguePath()) ? "Sonitus " + GetLngText("Database") + ":"
-                                                                       : GetLngText("PathFileName");
+                                                                      : GetLngText("PathFileName");
     lb_DB_PathName->Visible = true;
     lb_DBFile->Visible = true;
 }
@@ -377,7 +376,8 @@ void TCatalogueDialogFrame::FormCloseQuery(TObject *, bool &CanClose)
     // In edit mode the grids hold the editor's own construction: nothing to hand back.
     if (Closing || !btn_Accept->Enabled || InEditMode() || !AsksOnClose())
         return;
-    const int answer = AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), Caption, MB_ICONWARNING | MB_YESNOCANCEL);
+    const int answer =
+        AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), Caption, MB_ICONWARNING | MB_YESNOCANCEL);
     if (answer == IDYES) {
         btn_Accept->Enabled = false;
         Closing = HandBack();
@@ -401,7 +401,4 @@ void TCatalogueDialogFrame::NameEditKeyPress(TObject *, TKeyChar &Key)
         Key = 0;
 }
 
-void TCatalogueDialogFrame::OpenManual()
-{
-    OpenManualAtPage("");
-}
+void TCatalogueDialogFrame::OpenManual() { OpenManualAtPage(""); }

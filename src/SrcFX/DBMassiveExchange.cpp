@@ -21,15 +21,24 @@ constexpr TMassiveTarget kTargets[] = {
     {7, "grid_F2R2", "edit_C_F2R2", "edit_CTR_F2R2", "chk_R_F2R2", "chk_F2_VS2", "grid_F2_VS2", nullptr, nullptr},
     {8, "grid_F3R2", "edit_C_F3R2", "edit_CTR_F3R2", "chk_R_F3R2", "chk_F3_VS2", "grid_F3_VS2", nullptr, nullptr},
     {9, "grid_F4R2", "edit_C_F4R2", "edit_CTR_F4R2", "chk_R_F4R2", "chk_F4_VS2", "grid_F4_VS2", nullptr, nullptr},
-    {10, "grid_AW", "edit_C_AW", "edit_CTR_AW", "chk_Rw_AW", "chk_VS_AW", "grid_AW_VS", "chk_VS_AW_Room", "grid_AW_VS_Room"},
-    {11, "grid_AW_F1", "edit_C_F1R1", "edit_CTR_F1R1", "chk_Rw_AW_F1", "chk_VS_AW_F1", "grid_VS_AW_F1", nullptr, nullptr},
-    {12, "grid_AW_F2", "edit_C_F2R1", "edit_CTR_F2R1", "chk_Rw_AW_F2", "chk_VS_AW_F2", "grid_VS_AW_F2", nullptr, nullptr},
-    {13, "grid_AW_F3", "edit_C_F3R1", "edit_CTR_F3R1", "chk_Rw_AW_F3", "chk_VS_AW_F3", "grid_VS_AW_F3", nullptr, nullptr},
-    {14, "grid_AW_F4", "edit_C_F4R1", "edit_CTR_F4R1", "chk_Rw_AW_F4", "chk_VS_AW_F4", "grid_VS_AW_F4", nullptr, nullptr},
-    {15, "grid_Room_f1", "edit_C_F1R2", "edit_CTR_F1R2", "chk_Rw_Room_f1", "chk_VS_Room_f1", "grid_VS_Room_f1", nullptr, nullptr},
-    {16, "grid_Room_f2", "edit_C_F2R2", "edit_CTR_F2R2", "chk_Rw_Room_f2", "chk_VS_Room_f2", "grid_VS_Room_f2", nullptr, nullptr},
-    {17, "grid_Room_f3", "edit_C_F3R2", "edit_CTR_F3R2", "chk_Rw_Room_f3", "chk_VS_Room_f3", "grid_VS_Room_f3", nullptr, nullptr},
-    {18, "grid_Room_f4", "edit_C_F4R2", "edit_CTR_F4R2", "chk_Rw_Room_f4", "chk_VS_Room_f4", "grid_VS_Room_f4", nullptr, nullptr},
+    {10, "grid_AW", "edit_C_AW", "edit_CTR_AW", "chk_Rw_AW", "chk_VS_AW", "grid_AW_VS", "chk_VS_AW_Room",
+     "grid_AW_VS_Room"},
+    {11, "grid_AW_F1", "edit_C_F1R1", "edit_CTR_F1R1", "chk_Rw_AW_F1", "chk_VS_AW_F1", "grid_VS_AW_F1", nullptr,
+     nullptr},
+    {12, "grid_AW_F2", "edit_C_F2R1", "edit_CTR_F2R1", "chk_Rw_AW_F2", "chk_VS_AW_F2", "grid_VS_AW_F2", nullptr,
+     nullptr},
+    {13, "grid_AW_F3", "edit_C_F3R1", "edit_CTR_F3R1", "chk_Rw_AW_F3", "chk_VS_AW_F3", "grid_VS_AW_F3", nullptr,
+     nullptr},
+    {14, "grid_AW_F4", "edit_C_F4R1", "edit_CTR_F4R1", "chk_Rw_AW_F4", "chk_VS_AW_F4", "grid_VS_AW_F4", nullptr,
+     nullptr},
+    {15, "grid_Room_f1", "edit_C_F1R2", "edit_CTR_F1R2", "chk_Rw_Room_f1", "chk_VS_Room_f1", "grid_VS_Room_f1", nullptr,
+     nullptr},
+    {16, "grid_Room_f2", "edit_C_F2R2", "edit_CTR_F2R2", "chk_Rw_Room_f2", "chk_VS_Room_f2", "grid_VS_Room_f2", nullptr,
+     nullptr},
+    {17, "grid_Room_f3", "edit_C_F3R2", "edit_CTR_F3R2", "chk_Rw_Room_f3", "chk_VS_Room_f3", "grid_VS_Room_f3", nullptr,
+     nullptr},
+    {18, "grid_Room_f4", "edit_C_F4R2", "edit_CTR_F4R2", "chk_Rw_Room_f4", "chk_VS_Room_f4", "grid_VS_Room_f4", nullptr,
+     nullptr},
 };
 
 // Columns of each layer row the exchange copies: rows 1 and 3 to column 3, row 2 to 7.
@@ -74,7 +83,7 @@ bool LayerAreaMass(const std::string (&layers)[3][8], long double &m)
 void ShowMassiveEntry(const DB_MASSIVE_ELEMENT_T &e, TMassiveGrids &g)
 {
     const std::string outer1[4] = {e.Layer1.Name, e.Layer1.D, e.Layer1.Rho, ""};
-    const std::string core[8] = {e.Layer2.Name, e.Layer2.D, e.Layer2.Rho, e.Layer2.RDK,
+    const std::string core[8] = {e.Layer2.Name,    e.Layer2.D,         e.Layer2.Rho,  e.Layer2.RDK,
                                  e.Layer2.WallTyp, e.Layer2.MortarTyp, e.Layer2.DTyp, e.Layer2.RDKTyp};
     const std::string outer3[4] = {e.Layer3.Name, e.Layer3.D, e.Layer3.Rho, ""};
     std::copy(std::begin(outer1), std::end(outer1), g.Layers[0]);

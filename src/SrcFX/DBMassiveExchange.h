@@ -33,8 +33,8 @@ void LoadMassiveFromCaller(const TCatalogueHost &host, TMassiveGrids &g);
 
 // The chosen entry back into a room-situation or external-wall editor. makerShown:
 // the maker's catalogue is shown (MakerCatalogueShown).
-void AcceptMassiveIntoCaller(TCatalogueHost &host, const catalogues::DB_MASSIVE_ELEMENT_T &e,
-                             const TMassiveGrids &g, bool makerShown);
+void AcceptMassiveIntoCaller(TCatalogueHost &host, const catalogues::DB_MASSIVE_ELEMENT_T &e, const TMassiveGrids &g,
+                             bool makerShown);
 
 // Name and area mass into one row of a double-wall or lift-shaft-wall flank table.
 // False, and nothing written, when a layer text is no number.

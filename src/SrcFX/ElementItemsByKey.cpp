@@ -23,13 +23,11 @@ bool IsBlockFrame(std::string_view line)
 // last one read is asked first, so that after a missing or misplaced line the
 // lines that follow in table order are found without a search.
 class TUnreadRows {
-  public:
+public:
     // The rows are `first` up to the end row that closes the table.
     TUnreadRows(const TDataItems &items, std::size_t first)
-        : Items(items), First(first), End(items.size() - (!items.empty() && items.back().IsEnd() ? 1 : 0)),
-          Low(first)
-    {
-    }
+        : Items(items), First(first), End(items.size() - (!items.empty() && items.back().IsEnd() ? 1 : 0)), Low(first)
+    {}
 
     bool IsRow(std::size_t row) const { return row >= First && row < End; }
     std::size_t EndRow() const { return End; }
@@ -73,7 +71,7 @@ class TUnreadRows {
             --AheadCount;
     }
 
-  private:
+private:
     // Built once, when a line comes out of order: the rows whose key an earlier row has.
     bool HasEarlierTwin(std::size_t row)
     {
@@ -95,9 +93,9 @@ class TUnreadRows {
     const TDataItems &Items;
     std::size_t First;
     std::size_t End;
-    std::size_t Low;                   // the first unread row
-    std::vector<unsigned char> Ahead;  // rows read after Low, by row (empty: none yet)
-    std::size_t AheadCount = 0;        // of them, the rows after Low
+    std::size_t Low;                  // the first unread row
+    std::vector<unsigned char> Ahead; // rows read after Low, by row (empty: none yet)
+    std::size_t AheadCount = 0;       // of them, the rows after Low
     std::vector<bool> Twin;
 };
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char *kBlock = "ELEMENT_HTW";
 
-
 // The rows in file order; flag bit 0 lets C, Ctr and the own recommendation be empty.
 const TRowDef<TNumericData_HTW> kRows[] = {
     {"NAME", "HTW: Name", DIT_TEXT, LngDefault("HTW"), "?", "?", CK_EDIT},
@@ -140,20 +139,14 @@ TKindRows<TNumericData_HTW> &HTWRows()
     return rows;
 }
 
-TData_HTW::TData_HTW(std::string objectName) : TRowElement(HTWRows(), std::move(objectName))
-{
-    HasDialog = 1;
-}
+TData_HTW::TData_HTW(std::string objectName) : TRowElement(HTWRows(), std::move(objectName)) { HasDialog = 1; }
 
 void TData_HTW::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
     WriteElementBlock(node, lines, level, kBlock, DataItems);
 }
 
-void TData_HTW::WriteToList(TLineList &lines, int level)
-{
-    WriteTemplateBlock(lines, level, kBlock, DataItems);
-}
+void TData_HTW::WriteToList(TLineList &lines, int level) { WriteTemplateBlock(lines, level, kBlock, DataItems); }
 
 void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
 {
@@ -162,20 +155,11 @@ void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
     CheckSpectrumTerm(*this, messages, valid);
 }
 
-void TData_HTW::ReadFromList(const std::string &)
-{
-    SONITUS_ASSERT(!"TData_HTW::ReadFromList");
-}
+void TData_HTW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_HTW::ReadFromList"); }
 
-std::string TData_HTW::CheckCaption()
-{
-    return GetLngText("Separation_Wall") + ": " + GetName();
-}
+std::string TData_HTW::CheckCaption() { return GetLngText("Separation_Wall") + ": " + GetName(); }
 
-void TData_HTW::RunCalculation(const TCalcSettings &settings)
-{
-    CalcHTW(NumData, settings);
-}
+void TData_HTW::RunCalculation(const TCalcSettings &settings) { CalcHTW(NumData, settings); }
 
 TElementPtr ReadElementHTW(TProjectNode *node)
 {

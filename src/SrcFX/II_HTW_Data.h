@@ -51,4 +51,3 @@ protected:
 
 // The element reader of the double-wall node type: the cursor stands on FLAGS.
 TElementPtr ReadElementHTW(TProjectNode *node);
-

@@ -3,15 +3,12 @@
 #include "SrcBA/UFolderKinds.h"
 #include "SrcFX/II_HTW_Data.h"
 
-TElementPtr ReadFolderHTW(TProjectNode *node)
-{
-    return ReadWallFolder(std::make_unique<TFolder_HTW>(), node);
-}
+TElementPtr ReadFolderHTW(TProjectNode *node) { return ReadWallFolder(std::make_unique<TFolder_HTW>(), node); }
 
 void RegisterFolderKindHTW()
 {
     TFolderKind kind;
-    kind.NodeType = {NT_FOLDER_HTW, "FOLDER_HTW", ReadFolderHTW, 1, 1, 2, 2,
+    kind.NodeType = {NT_FOLDER_HTW,  "FOLDER_HTW",  ReadFolderHTW,  1, 1, 2, 2,
                      NT_ELEMENT_HTW, "ELEMENT_HTW", ReadElementHTW, 0, 0};
     kind.Order = FOLDER_ORDER_HTW;
     kind.CaptionKey = "DOUBLE WALL";

@@ -78,12 +78,23 @@ Tform_DBLight::Tform_DBLight(TComponent *Owner, int position)
 void Tform_DBLight::ApplyLanguage()
 {
     lb_DBLeicht->Caption = IsSeparatingPosition(Position) ? "Rw [dB]" : "Dn,f,w [dB]";
-    struct Row { TControl *Control; const char *Key; };
+    struct Row {
+        TControl *Control;
+        const char *Key;
+    };
     const Row rows[] = {
-        {lb_DB_PathName, "PathFileName"}, {lb_Category, "Category"}, {lb_Construction, "Construction"},
-        {lb_SelectImage, "Select image"}, {lb_Rw, "DB_Rw"}, {lb_CatInfo, "DB_InfoCategory"},
-        {lb_ConstructInfo, "DB_InfoConstruct"}, {btn_MakerDB_Load, "DB_Maker_load"}, {btn_UserDB_Load, "DB_user_load"},
-        {btn_UserDB_Save, "DB_user_save"}, {btn_UserDB_Delete, "DB_user_delete"}, {btn_UserDB_Edit, "DB_user_edit"},
+        {lb_DB_PathName, "PathFileName"},
+        {lb_Category, "Category"},
+        {lb_Construction, "Construction"},
+        {lb_SelectImage, "Select image"},
+        {lb_Rw, "DB_Rw"},
+        {lb_CatInfo, "DB_InfoCategory"},
+        {lb_ConstructInfo, "DB_InfoConstruct"},
+        {btn_MakerDB_Load, "DB_Maker_load"},
+        {btn_UserDB_Load, "DB_user_load"},
+        {btn_UserDB_Save, "DB_user_save"},
+        {btn_UserDB_Delete, "DB_user_delete"},
+        {btn_UserDB_Edit, "DB_user_edit"},
     };
     for (const Row &r : rows)
         r.Control->Caption = GetLngText(r.Key);

@@ -97,7 +97,9 @@ void Tform_DBMassive::CreateGrids()
     options << goEditing;
     grid_CCtr->Options = options;
     grid_CCtr->OnKeyPress = [this](TObject *s, TKeyChar &k) { grid_CCtrKeyPress(s, k); };
-    grid_CCtr->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) { grid_CCtrSetEditText(s, c, r, v); };
+    grid_CCtr->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) {
+        grid_CCtrSetEditText(s, c, r, v);
+    };
     cb_Construction->OnChange = [this](TObject *s) { cb_DBMassive_ConstructionChange(s); };
     btn_UserDB_Save->OnClick = [this](TObject *s) { btn_UserDB_SaveClick(s); };
     btn_UserDB_Delete->OnClick = [this](TObject *s) { btn_UserDB_DeleteClick(s); };
@@ -120,12 +122,17 @@ void Tform_DBMassive::ApplyLanguage()
 {
     SetGridHeaders();
     grid_DBMassive->Cells[3][0] = "    RDK";
-    struct Row { TControl *Control; const char *Key; };
+    struct Row {
+        TControl *Control;
+        const char *Key;
+    };
     const Row rows[] = {
-        {lb_DB_PathName, "PathFileName"}, {lb_Category, "Category"},       {lb_Construction, "Construction"},
-        {lb_CatInfo, "DB_InfoCategory"},  {lb_ConstructInfo, "DB_InfoConstruct"}, {lb_Rw, "DB_Rw"},
-        {btn_MakerDB_Load, "DB_Maker_load"}, {btn_UserDB_Load, "DB_user_load"}, {btn_UserDB_Save, "DB_user_save"},
-        {btn_UserDB_Delete, "DB_user_delete"}, {btn_UserDB_Edit, "DB_user_edit"},
+        {lb_DB_PathName, "PathFileName"},       {lb_Category, "Category"},
+        {lb_Construction, "Construction"},      {lb_CatInfo, "DB_InfoCategory"},
+        {lb_ConstructInfo, "DB_InfoConstruct"}, {lb_Rw, "DB_Rw"},
+        {btn_MakerDB_Load, "DB_Maker_load"},    {btn_UserDB_Load, "DB_user_load"},
+        {btn_UserDB_Save, "DB_user_save"},      {btn_UserDB_Delete, "DB_user_delete"},
+        {btn_UserDB_Edit, "DB_user_edit"},
     };
     for (const Row &r : rows)
         r.Control->Caption = GetLngText(r.Key);

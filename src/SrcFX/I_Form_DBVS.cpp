@@ -141,10 +141,12 @@ void Tform_DBVS::CreateCalculator()
     lb_fres_value = Value(this, panel_VSS_WDVS, "lb_fres_value", 400, 2);
     Value(this, panel_VSS_WDVS, "lb_fres", 300, 2, 90);
     const char *results[6] = {"KT", "KD", "KK", "KS", "DRwS", "DRw"};
-    TLabel **targets[6] = {&lb_VS_WDVS_KT, &lb_VS_WDVS_KD, &lb_VS_WDVS_KK, &lb_VS_WDVS_KS, &lb_VS_WDVS_DRwS, &lb_VS_WDVS_DRw};
+    TLabel **targets[6] = {&lb_VS_WDVS_KT, &lb_VS_WDVS_KD,   &lb_VS_WDVS_KK,
+                           &lb_VS_WDVS_KS, &lb_VS_WDVS_DRwS, &lb_VS_WDVS_DRw};
     for (int i = 0; i < 6; ++i) {
         Value(this, panel_VSS_WDVS, std::string("lb_VSS_") + results[i], 260, 24 + 16 * (i % 3) + (i / 3) * 50, 80);
-        *targets[i] = Value(this, panel_VSS_WDVS, std::string("lb_VS_WDVS_") + results[i], 350, 24 + 16 * (i % 3) + (i / 3) * 50);
+        *targets[i] =
+            Value(this, panel_VSS_WDVS, std::string("lb_VS_WDVS_") + results[i], 350, 24 + 16 * (i % 3) + (i / 3) * 50);
     }
     panel_C_3 = Create<TPanel>("panel_C_3", panel_VSS_WDVS, 430, 108, 60, 16);
     panel_Ctr_3 = Create<TPanel>("panel_Ctr_3", panel_VSS_WDVS, 430, 108, 60, 16);
@@ -185,18 +187,41 @@ void Tform_DBVS::ApplyLanguage()
     cb_VSS_Type->Items->Clear();
     for (int t = 0; t < kLiningTypeCount; ++t)
         cb_VSS_Type->Items->Add(LiningTypeCaption(t));
-    struct Row { const char *Control, *Key; };
+    struct Row {
+        const char *Control, *Key;
+    };
     static const Row rows[] = {
-        {"lb_VSS_Rw0", "VSS_Rw0"}, {"lb_VSS_m1", "VSS_m1"}, {"lb_VSS_m2", "VSS_m2"}, {"lb_VSS_fo", "VSS_fo"},
-        {"lb_fres", "VSS_fo"}, {"lb_VSS_DLw", "DLw_TS"}, {"lb_VSS_F", "VSS_F"}, {"lb_VSS_r", "VSS_r"},
-        {"lb_VSS_KT", "VSS_KT"}, {"lb_VSS_KD", "VSS_KD"}, {"lb_VSS_KK", "VSS_KK"}, {"lb_VSS_KS", "VSS_KS"},
-        {"lb_VSS_DRwS", "VSS_DRwS"}, {"lb_VSS_DRw", "VSS_DRw_"}, {"lb_VSS_Remark", "VSS_rem1"},
-        {"chk_VSS_WDVS_Duebel", "VSS_WDVS_Duebel"}, {"lb_DB_PathName", "PathFileName"},
-        {"lb_Category", "DBVS_Category"}, {"lbTxt_VSDB_m", "VSS_m2"}, {"lbTxt_VSDB_WDVS_F", "DB_VSS_F"},
-        {"lbTxt_VSDB_WDVS_r", "DB_VSS_r"}, {"lb_CatInfo", "DB_InfoCategory"}, {"lb_ConstructInfo", "DBVS_InfoConstruct"},
-        {"btn_MakerDB_Load", "DB_Maker_load"}, {"btn_UserDB_Load", "DB_user_load"}, {"btn_UserDB_Save", "DB_user_save"},
-        {"btn_UserDB_Delete", "DB_user_delete"}, {"btn_UserDB_Edit", "DB_user_edit"}, {"lb_Construction", "DBVS_Name"},
-        {"btnCancel", "Cancel"}, {"BitBtn1", "DB_Paneling"},
+        {"lb_VSS_Rw0", "VSS_Rw0"},
+        {"lb_VSS_m1", "VSS_m1"},
+        {"lb_VSS_m2", "VSS_m2"},
+        {"lb_VSS_fo", "VSS_fo"},
+        {"lb_fres", "VSS_fo"},
+        {"lb_VSS_DLw", "DLw_TS"},
+        {"lb_VSS_F", "VSS_F"},
+        {"lb_VSS_r", "VSS_r"},
+        {"lb_VSS_KT", "VSS_KT"},
+        {"lb_VSS_KD", "VSS_KD"},
+        {"lb_VSS_KK", "VSS_KK"},
+        {"lb_VSS_KS", "VSS_KS"},
+        {"lb_VSS_DRwS", "VSS_DRwS"},
+        {"lb_VSS_DRw", "VSS_DRw_"},
+        {"lb_VSS_Remark", "VSS_rem1"},
+        {"chk_VSS_WDVS_Duebel", "VSS_WDVS_Duebel"},
+        {"lb_DB_PathName", "PathFileName"},
+        {"lb_Category", "DBVS_Category"},
+        {"lbTxt_VSDB_m", "VSS_m2"},
+        {"lbTxt_VSDB_WDVS_F", "DB_VSS_F"},
+        {"lbTxt_VSDB_WDVS_r", "DB_VSS_r"},
+        {"lb_CatInfo", "DB_InfoCategory"},
+        {"lb_ConstructInfo", "DBVS_InfoConstruct"},
+        {"btn_MakerDB_Load", "DB_Maker_load"},
+        {"btn_UserDB_Load", "DB_user_load"},
+        {"btn_UserDB_Save", "DB_user_save"},
+        {"btn_UserDB_Delete", "DB_user_delete"},
+        {"btn_UserDB_Edit", "DB_user_edit"},
+        {"lb_Construction", "DBVS_Name"},
+        {"btnCancel", "Cancel"},
+        {"BitBtn1", "DB_Paneling"},
     };
     for (const Row &r : rows)
         if (auto *c = dynamic_cast<TControl *>(FindComponent(r.Control)))
@@ -275,7 +300,8 @@ void Tform_DBVS::edit_VS_NameChange(TObject *Sender)
     in.Dowels = chk_VSS_WDVS_Duebel->Checked;
     in.M1 = TextOf(lb_VS_m1);
     in.Rw0 = in.Caller == LiningCaller::Raum ? Context.Rw0 : TextOf(lb_VS_Rw0);
-    in.KE = in.Caller == LiningCaller::Raum && Host->SeparatingElementPageActive() ? Host->ControlText("edit_K_SE") : "";
+    in.KE =
+        in.Caller == LiningCaller::Raum && Host->SeparatingElementPageActive() ? Host->ControlText("edit_K_SE") : "";
     if (in.Caller == LiningCaller::Raum && in.KE.empty() && Host->SeparatingElementPageActive())
         in.KE = "0";
     in.Mode = Host->RadioItemIndex("rg_calcRwCCtr");
@@ -339,9 +365,9 @@ void Tform_DBVS::ShowResults(const LiningCalcView &v)
     lb_fres_value->Caption = FormatHz(v.F0);
     if (Caller() == LiningCaller::AWOuter) {
         lb_VS_Rw0->Caption = FormatDb(v.Rw0);
-        const std::pair<TLabel *, long double> values[] = {{lb_VS_WDVS_KT, v.KT}, {lb_VS_WDVS_KD, v.KD},
-                                                          {lb_VS_WDVS_KK, v.KK}, {lb_VS_WDVS_KS, v.KS},
-                                                          {lb_VS_WDVS_DRwS, v.DRwS}, {lb_VS_WDVS_DRw, v.DRwSystem}};
+        const std::pair<TLabel *, long double> values[] = {{lb_VS_WDVS_KT, v.KT},     {lb_VS_WDVS_KD, v.KD},
+                                                           {lb_VS_WDVS_KK, v.KK},     {lb_VS_WDVS_KS, v.KS},
+                                                           {lb_VS_WDVS_DRwS, v.DRwS}, {lb_VS_WDVS_DRw, v.DRwSystem}};
         for (const auto &[label, value] : values)
             label->Caption = FormatDb(value);
     }
@@ -351,7 +377,8 @@ void Tform_DBVS::CheckPositivFloatChar(TObject *, TKeyChar &Key)
 {
     if (Key == 13)
         return;
-    Key = Key < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(Key), NumberKeyClass::UnsignedDecimal)) : 0;
+    Key =
+        Key < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(Key), NumberKeyClass::UnsignedDecimal)) : 0;
 }
 
 bool Tform_DBVS::WriteBack()
@@ -583,8 +610,14 @@ void Tform_DBVS::btn_UserDB_SaveClick(TObject *)
         Box(GetLngText("ConstructName"));
         return;
     }
-    DBVS_NEW_ELEMENT e{category, name, lb_VSDB_s->Caption, lb_VSDB_m->Caption, lb_VSDB_Typ->Caption, LiningsOnly,
-                       lb_VSDB_WDVS_F->Caption, lb_VSDB_WDVS_Bolt->Caption};
+    DBVS_NEW_ELEMENT e{category,
+                       name,
+                       lb_VSDB_s->Caption,
+                       lb_VSDB_m->Caption,
+                       lb_VSDB_Typ->Caption,
+                       LiningsOnly,
+                       lb_VSDB_WDVS_F->Caption,
+                       lb_VSDB_WDVS_Bolt->Caption};
     FinishUserSave(p_DBVS->AddElement(e));
 }
 

@@ -25,11 +25,12 @@ void FilterKey(TKeyChar &Key, NumberKeyClass keyClass)
 
 } // namespace
 
-Tform_RwInput::Tform_RwInput(TComponent *Owner, TControl *rw, TControl *c, TControl *ctr, long double Rw,
-                             int WallType, int JunctionFlag)
+Tform_RwInput::Tform_RwInput(TComponent *Owner, TControl *rw, TControl *c, TControl *ctr, long double Rw, int WallType,
+                             int JunctionFlag)
     : TForm(Owner), Host(dynamic_cast<TCatalogueHost *>(Owner)), RwControl(rw), CControl(c), CtrControl(ctr)
 {
-    const bool editor = Host && (Host->HostKind() == CatalogueHostKind::Raum || Host->HostKind() == CatalogueHostKind::AW);
+    const bool editor =
+        Host && (Host->HostKind() == CatalogueHostKind::Raum || Host->HostKind() == CatalogueHostKind::AW);
     SONITUS_ASSERT(editor && "FormRS || FormAW");
     CreateControls();
     lb_Inp4->Caption = GetLngText(WallType == 1 ? "UserInp4b" : "UserInp4a");

@@ -15,8 +15,8 @@ public:
     // Owner: the calling editor (a room-situation or external-wall editor); the three
     // controls receive Rw, C and Ctr; Rw is the mass-law value; junctionFlag non-zero
     // shows the junction remarks.
-    Tform_RwInput(TComponent *Owner, TControl *RwControl, TControl *CControl, TControl *CtrControl,
-                  long double Rw, int WallType, int JunctionFlag);
+    Tform_RwInput(TComponent *Owner, TControl *RwControl, TControl *CControl, TControl *CtrControl, long double Rw,
+                  int WallType, int JunctionFlag);
 
     TLabel *lb_Inp0, *lb_Inp1, *lb_Rw, *lb_Inp2, *lb_R_corr, *Label1, *Label2, *Label202, *Label203;
     TLabel *lb_Inp3, *Label3, *lb_Inp4;

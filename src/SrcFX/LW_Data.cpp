@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char *kBlock = "ELEMENT_LW";
 
-
 // The rows in file order; layer 2 of each wall is the masonry layer with its codes.
 const TRowDef<TNumericData_LW> kRows[] = {
     {"NAME", "LW: Name", DIT_TEXT, LngDefault("LW_ComponentName"), "?", "?", CK_EDIT},
@@ -34,7 +33,8 @@ const TRowDef<TNumericData_LW> kRows[] = {
     {"SW1_L2_R", "SLW1: Layer 2, r", DIT_DECIMAL, "1720", "0.0", "9999.9", CK_GRIDCELL, 2, 2, 0, TWIN(SW1_L2_R)},
     {"SW1_L2_RDK", "SLW1: Layer 2, RDK", DIT_DECIMAL, "1.8", "0.0", "10.0", CK_GRIDCELL, 3, 2, 0, TWIN(SW1_L2_RDK)},
     {"SW1_L2_WALLTYP", "SW1: L2 Wall-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 4, 2, 0, TWIN(SW1_L2_WALLTYP)},
-    {"SW1_L2_MORTARTYP", "SW1: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 5, 2, 0, TWIN(SW1_L2_MORTARTYP)},
+    {"SW1_L2_MORTARTYP", "SW1: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 5, 2, 0,
+     TWIN(SW1_L2_MORTARTYP)},
     {"SW1_L2_DTYP", "SW1: L2 Thicknes-Index", DIT_INTTEXT, "11", "-1", "50", CK_GRIDCELL, 6, 2, 0, TWIN(SW1_L2_DTYP)},
     {"SW1_L2_RDKTYP", "SW1: L2 RDK-Typ", DIT_INTTEXT, "14", "-1", "50", CK_GRIDCELL, 7, 2, 0, TWIN(SW1_L2_RDKTYP)},
     {"SW1_L3_NAME", "SW1: Layer 3, Name", DIT_TEXT, LngDefault("Layer 3"), "?", "?", CK_GRIDCELL, 0, 3, 0},
@@ -48,7 +48,8 @@ const TRowDef<TNumericData_LW> kRows[] = {
     {"TRW_L2_R", "TRW: Layer 2, r", DIT_DECIMAL, "1720", "0.0", "9999.9", CK_GRIDCELL, 2, 2, 0, TWIN(TRW_L2_R)},
     {"TRW_L2_RDK", "TRW: Layer 2, RDK", DIT_DECIMAL, "1.8", "0.0", "10.0", CK_GRIDCELL, 3, 2, 0, TWIN(TRW_L2_RDK)},
     {"TRW_L2_WALLTYP", "TRW: L2 Wall-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 4, 2, 0, TWIN(TRW_L2_WALLTYP)},
-    {"TRW_L2_MORTARTYP", "TRW: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 5, 2, 0, TWIN(TRW_L2_MORTARTYP)},
+    {"TRW_L2_MORTARTYP", "TRW: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 5, 2, 0,
+     TWIN(TRW_L2_MORTARTYP)},
     {"TRW_L2_DTYP", "TRW: L2 Thicknes-Index", DIT_INTTEXT, "9", "-1", "50", CK_GRIDCELL, 6, 2, 0, TWIN(TRW_L2_DTYP)},
     {"TRW_L2_RDKTYP", "TRW: L2 RDK-Typ", DIT_INTTEXT, "14", "-1", "50", CK_GRIDCELL, 7, 2, 0, TWIN(TRW_L2_RDKTYP)},
     {"TRW_L3_NAME", "TRW: Layer 3, Name", DIT_TEXT, LngDefault("Layer 3"), "?", "?", CK_GRIDCELL, 0, 3, 0},
@@ -62,7 +63,8 @@ const TRowDef<TNumericData_LW> kRows[] = {
     {"SW2_L2_R", "SW2: Layer 2, r", DIT_DECIMAL, "1900", "0.0", "9999.9", CK_GRIDCELL, 2, 2, 0, TWIN(SW2_L2_R)},
     {"SW2_L2_RDK", "SW2: Layer 2, RDK", DIT_DECIMAL, "2.0", "0.0", "10.0", CK_GRIDCELL, 3, 2, 0, TWIN(SW2_L2_RDK)},
     {"SW2_L2_WALLTYP", "SW2: L2 Wall-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 4, 2, 0, TWIN(SW2_L2_WALLTYP)},
-    {"SW2_L2_MORTARTYP", "SW2: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 5, 2, 0, TWIN(SW2_L2_MORTARTYP)},
+    {"SW2_L2_MORTARTYP", "SW2: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", CK_GRIDCELL, 5, 2, 0,
+     TWIN(SW2_L2_MORTARTYP)},
     {"SW2_L2_DTYP", "SW2: L2 Thicknes-Index", DIT_INTTEXT, "7", "-1", "50", CK_GRIDCELL, 6, 2, 0, TWIN(SW2_L2_DTYP)},
     {"SW2_L2_RDKTYP", "SW2: L2 RDK-Typ", DIT_INTTEXT, "15", "-1", "50", CK_GRIDCELL, 7, 2, 0, TWIN(SW2_L2_RDKTYP)},
     {"SW2_L3_NAME", "SW2: Layer 3, Name", DIT_TEXT, LngDefault("Layer 3"), "?", "?", CK_GRIDCELL, 0, 3, 0},
@@ -95,30 +97,18 @@ void TData_LW::WriteToList(TProjectNode *node, TLineList &lines, int level)
     WriteElementBlock(node, lines, level, kBlock, DataItems);
 }
 
-void TData_LW::WriteToList(TLineList &lines, int level)
-{
-    WriteTemplateBlock(lines, level, kBlock, DataItems);
-}
+void TData_LW::WriteToList(TLineList &lines, int level) { WriteTemplateBlock(lines, level, kBlock, DataItems); }
 
 void TData_LW::CheckData(bool &valid, std::vector<std::string> &messages)
 {
     TDataIO::CheckRanges(DataItems, valid, messages);
 }
 
-void TData_LW::ReadFromList(const std::string &)
-{
-    SONITUS_ASSERT(!"TData_LW::ReadFromList");
-}
+void TData_LW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_LW::ReadFromList"); }
 
-std::string TData_LW::CheckCaption()
-{
-    return GetLngText("LW_ComponentName") + ": " + GetName();
-}
+std::string TData_LW::CheckCaption() { return GetLngText("LW_ComponentName") + ": " + GetName(); }
 
-void TData_LW::RunCalculation(const TCalcSettings &settings)
-{
-    CalcLW(NumData, settings);
-}
+void TData_LW::RunCalculation(const TCalcSettings &settings) { CalcLW(NumData, settings); }
 
 TElementPtr ReadElementLW(TProjectNode *node)
 {

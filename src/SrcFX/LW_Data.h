@@ -48,4 +48,3 @@ protected:
 
 // The element reader of the lift-shaft-wall node type: the cursor stands on FLAGS.
 TElementPtr ReadElementLW(TProjectNode *node);
-

@@ -16,9 +16,9 @@ struct LiningCalcInput {
     int Type = -1;            // item index of the type list, -1 for none
     std::string S, M, F, R;   // edit texts
     bool Dowels = false;
-    std::string M1, Rw0;      // area mass and Rw of the element carrying the lining
-    std::string KE;           // room situation on the separating-element page: K_E, else empty
-    int Mode = 0;             // 0 Rw, 1 Rw + C, 2 Rw + Ctr
+    std::string M1, Rw0;           // area mass and Rw of the element carrying the lining
+    std::string KE;                // room situation on the separating-element page: K_E, else empty
+    int Mode = 0;                  // 0 Rw, 1 Rw + C, 2 Rw + Ctr
     bool FloorFirstLining = false; // room situation, first lining of a separating floor
 };
 

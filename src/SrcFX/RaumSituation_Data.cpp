@@ -39,10 +39,7 @@ TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
     return TTreeElement::MakeDialog(owner, node); // the editor itself is not built yet
 }
 
-std::string TData_Raum::GetName()
-{
-    return Text(RaumRowName);
-}
+std::string TData_Raum::GetName() { return Text(RaumRowName); }
 
 void TData_Raum::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
@@ -100,10 +97,7 @@ void TData_Raum::CheckForCalculation(bool &valid, std::vector<std::string> &mess
         messages.insert(messages.begin(), GetLngText(kCaptionKey) + ": " + GetName());
 }
 
-void TData_Raum::RunCalculation(const TCalcSettings &settings)
-{
-    CalcRaumSituation(NumData, settings);
-}
+void TData_Raum::RunCalculation(const TCalcSettings &settings) { CalcRaumSituation(NumData, settings); }
 
 void TFolder_RaumSituation::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
@@ -144,7 +138,7 @@ TElementPtr ReadFolderRaum(TProjectNode *)
 
 const NODE_TYPE_T &RaumSituationNodeType()
 {
-    static const NODE_TYPE_T kType{NT_FOLDER_ROOMSIT, RaumFolderBlock, ReadFolderRaum, 1, 1, 1, 1,
+    static const NODE_TYPE_T kType{NT_FOLDER_ROOMSIT,  RaumFolderBlock,  ReadFolderRaum,  1, 1, 1, 1,
                                    NT_ELEMENT_ROOMSIT, RaumElementBlock, ReadElementRaum, 0, 0};
     return kType;
 }

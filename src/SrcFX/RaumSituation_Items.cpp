@@ -1,6 +1,5 @@
 #include "SrcFX/RaumSituation_Items.h"
 
-
 #include <array>
 #include <cstddef>
 #include <span>
@@ -98,7 +97,8 @@ const TRowDef<TRENNBAUTEIL_T> kSeHead[] = {
     {"SE_C", nullptr, DIT_DECIMAL, "", "-999.9", "999.9", CK_GRIDCELL, 1, 1, E, TWIN(C_LW)},
     {"SE_CTR", nullptr, DIT_DECIMAL, "", "-999.9", "999.9", CK_GRIDCELL, 2, 1, E, TWIN(CTR)},
 };
-const TRowDef<TRENNBAUTEIL_T> kSeVs1[] = {{"SE_CHK_VS1", nullptr, DIT_CHECK, "0", "0", "1", CK_CHECKBOX, 0, 0, 0, TWIN(CHK_VS1)}};
+const TRowDef<TRENNBAUTEIL_T> kSeVs1[] = {
+    {"SE_CHK_VS1", nullptr, DIT_CHECK, "0", "0", "1", CK_CHECKBOX, 0, 0, 0, TWIN(CHK_VS1)}};
 const TRowDef<TRENNBAUTEIL_T> kSeImpactLining[] = {
     {"SE_CHK_DLW", nullptr, DIT_CHECK, "0", "0", "1", CK_CHECKBOX, 0, 0, 0, TWIN(CHK_DLW)},
     {"SE_DLW", nullptr, DIT_DECIMAL, "0.0", "-999.9", "999.9", CK_EDIT, 0, 0, 0, TWIN(DLW)},
@@ -143,13 +143,15 @@ const TRowDef<FLANKE_T> kFlankColours[] = {
     {"F#_COL_VS1", nullptr, DIT_TEXT, kColLining1, "0", kColMax, CK_EDIT},
     {"F#_COL_VS2", nullptr, DIT_TEXT, kColLining2, "0", kColMax, CK_EDIT},
 };
-const TRowDef<FLANKE_T> kIdentical[] = {{"f#_CHK_ID", nullptr, DIT_CHECK, "1", "0", "1", CK_CHECKBOX, 0, 0, 0, TWIN(IdenticalToRoom1)}};
+const TRowDef<FLANKE_T> kIdentical[] = {
+    {"f#_CHK_ID", nullptr, DIT_CHECK, "1", "0", "1", CK_CHECKBOX, 0, 0, 0, TWIN(IdenticalToRoom1)}};
 const TRowDef<FLANK_SIDE_T> kSideLightweight[] = {
     {"$_DNFW", nullptr, DIT_DECIMAL, "0.0", "0.0", "999.9", CK_GRIDCELL, 0, 1, 0, TWIN(DNFW)},
     {"$_CF", nullptr, DIT_DECIMAL, "", "-999.9", "999.9", CK_GRIDCELL, 1, 1, E, TWIN(CF)},
     {"$_CTRF", nullptr, DIT_DECIMAL, "", "-999.9", "999.9", CK_GRIDCELL, 2, 1, E, TWIN(CTRF)},
 };
-const TRowDef<FLANK_SIDE_T> kSideLiningCheck[] = {{"$_CHK_VS", nullptr, DIT_CHECK, "0", "0", "1", CK_CHECKBOX, 0, 0, 0, TWIN(CHK_VS)}};
+const TRowDef<FLANK_SIDE_T> kSideLiningCheck[] = {
+    {"$_CHK_VS", nullptr, DIT_CHECK, "0", "0", "1", CK_CHECKBOX, 0, 0, 0, TWIN(CHK_VS)}};
 const TRowDef<FLANK_SIDE_T> kSideArea[] = {
     {"$_CHK_AREA", nullptr, DIT_CHECK, "0", "0", "1", CK_CHECKBOX, 0, 0, 0, TWIN(CHK_AREA)},
     {"$_AREA", nullptr, DIT_DECIMAL, "7.8", "0.0", "9999.9", CK_EDIT, 0, 0, 0, TWIN(AREA)},
@@ -225,11 +227,11 @@ const TRowDef<TNumericData_Raum> kResults[] = {
 };
 
 // The nine constructions in picture order and the nineteen surfaces in texture order.
-constexpr std::array<const char *, 9> kConstructions{"SE", "F1R1", "F2R1", "F3R1", "F4R1",
+constexpr std::array<const char *, 9> kConstructions{"SE",   "F1R1", "F2R1", "F3R1", "F4R1",
                                                      "F1R2", "F2R2", "F3R2", "F4R2"};
-constexpr std::array<const char *, 19> kSurfaces{"SE", "SE_VS1", "SE_VS2", "F1", "F2", "F3", "F4",
-                                                 "f1", "f2", "f3", "f4", "VSF1", "VSF2", "VSF3", "VSF4",
-                                                 "VSf1", "VSf2", "VSf3", "VSf4"};
+constexpr std::array<const char *, 19> kSurfaces{"SE",   "SE_VS1", "SE_VS2", "F1",   "F2",   "F3",   "F4",
+                                                 "f1",   "f2",     "f3",     "f4",   "VSF1", "VSF2", "VSF3",
+                                                 "VSF4", "VSf1",   "VSf2",   "VSf3", "VSf4"};
 
 // Picture rows carry no number.
 struct TNoTwin {};

@@ -4,7 +4,6 @@
 #include "SrcBA/DataItemRows.h"
 #include "calc/NumericData_Raum.h"
 
-
 inline constexpr int RaumItemCount = 576;
 
 // First rows of the families.
@@ -34,7 +33,4 @@ inline constexpr int RaumFlankRowName = 5; // F<n>_NAME
 TKindRows<TNumericData_Raum> &RaumRows();
 
 // The row of flank n (1..4) at offset k of its block.
-inline int RaumFlankRow(int n, int k)
-{
-    return RaumRowFlank1 + RaumRowsPerFlank * (n - 1) + k;
-}
+inline int RaumFlankRow(int n, int k) { return RaumRowFlank1 + RaumRowsPerFlank * (n - 1) + k; }

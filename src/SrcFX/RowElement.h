@@ -139,7 +139,7 @@ private:
     }
 
     TKindRows<N> *Rows;
-    int ItemsLanguage = -1; // language the table's descriptions and defaults were built in
+    int ItemsLanguage = -1;          // language the table's descriptions and defaults were built in
     unsigned ItemsLanguageLoads = 0; // and the language file then in use
     TLastCalculation<TElementValues, Extra...> Last;
     int Runs = 0;

@@ -131,16 +131,24 @@ struct TCaptionRow {
     const char *Key;
 };
 constexpr TCaptionRow kMenuCaptions[] = {
-    {&TMainForm::mnu_File, "Menu_File"},         {&TMainForm::mnu_NewProject, "Menu_NewProject"},
-    {&TMainForm::mnu_Open, "Menu_Open"},         {&TMainForm::mnu_Save, "Menu_Save"},
-    {&TMainForm::mnu_SaveAs, "Menu_SaveAs"},     {&TMainForm::mnu_Close, "Menu_Close"},
-    {&TMainForm::mnu_Recent, "Menu_Recent"},     {&TMainForm::mnu_Exit, "Menu_Exit"},
-    {&TMainForm::mnu_Options, "Menu_Options"},   {&TMainForm::mnu_Language, "Menu_Language"},
-    {&TMainForm::mnu_Standard, "Menu_Standard"}, {&TMainForm::mnu_Tools, "Menu_Tools"},
-    {&TMainForm::mnu_dBCalc, "Menu_dBCalc"},     {&TMainForm::mnu_LngEditor, "Menu_LngEditor"},
+    {&TMainForm::mnu_File, "Menu_File"},
+    {&TMainForm::mnu_NewProject, "Menu_NewProject"},
+    {&TMainForm::mnu_Open, "Menu_Open"},
+    {&TMainForm::mnu_Save, "Menu_Save"},
+    {&TMainForm::mnu_SaveAs, "Menu_SaveAs"},
+    {&TMainForm::mnu_Close, "Menu_Close"},
+    {&TMainForm::mnu_Recent, "Menu_Recent"},
+    {&TMainForm::mnu_Exit, "Menu_Exit"},
+    {&TMainForm::mnu_Options, "Menu_Options"},
+    {&TMainForm::mnu_Language, "Menu_Language"},
+    {&TMainForm::mnu_Standard, "Menu_Standard"},
+    {&TMainForm::mnu_Tools, "Menu_Tools"},
+    {&TMainForm::mnu_dBCalc, "Menu_dBCalc"},
+    {&TMainForm::mnu_LngEditor, "Menu_LngEditor"},
     {&TMainForm::mnu_UpdateCheck, "Menu_UpdateCheck"},
     {&TMainForm::mnu_Help, "Menu_Help"},
-    {&TMainForm::mnu_Manual, "Menu_Manual"},     {&TMainForm::mnu_Intro, "Menu_Intro"},
+    {&TMainForm::mnu_Manual, "Menu_Manual"},
+    {&TMainForm::mnu_Intro, "Menu_Intro"},
     {&TMainForm::mnu_About, "Menu_About"},
 };
 
@@ -421,10 +429,7 @@ void TMainForm::RebuildRecentMenu()
     mnu_Recent->Enabled = !items.empty();
 }
 
-bool TMainForm::CommandsAllowed() const
-{
-    return IsValidLanguageIndex(LanguageIndex) && IsValidCalcNorm(CalcNorm);
-}
+bool TMainForm::CommandsAllowed() const { return IsValidLanguageIndex(LanguageIndex) && IsValidCalcNorm(CalcNorm); }
 
 void TMainForm::AppShowHint(std::string &HintStr, bool &CanShow)
 {
@@ -455,9 +460,7 @@ void TMainForm::RunStartSteps()
             OpenProject(path);
             return;
         }
-        case TStartStep::StartDialog:
-            ShowStartDialog();
-            return;
+        case TStartStep::StartDialog: ShowStartDialog(); return;
         }
     }
 }

@@ -23,9 +23,11 @@ QImage VerdictPicture(TVerdictPicture kind)
     QImage image = Blank(16, 16);
     if (kind == TVerdictPicture::Empty)
         return image;
-    static const TVerdictStyle styles[] = {
-        {{}, false}, {QColor(0, 150, 0), true}, {QColor(200, 0, 0), false},
-        {QColor(230, 140, 0), false}, {QColor(0, 0, 160), false}};
+    static const TVerdictStyle styles[] = {{{}, false},
+                                           {QColor(0, 150, 0), true},
+                                           {QColor(200, 0, 0), false},
+                                           {QColor(230, 140, 0), false},
+                                           {QColor(0, 0, 160), false}};
     const TVerdictStyle &s = styles[static_cast<int>(kind)];
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -90,8 +92,8 @@ const QColor kSeparating(40, 80, 200), kFlank(150, 150, 150), kLayer(220, 0, 0);
 // a vertical band in the middle, the flank a horizontal band.
 void DrawJunction(QPainter &p, char form, char coupling)
 {
-    constexpr int sx = 12, sw = 4;  // separating element: columns 12..15
-    constexpr int fy = 12, fh = 4;  // flank: rows 12..15
+    constexpr int sx = 12, sw = 4; // separating element: columns 12..15
+    constexpr int fy = 12, fh = 4; // flank: rows 12..15
     const int leftY = form == 'q' ? fy - 5 : form == 'p' ? fy + 5 : fy;
     const int rightY = form == 'q' ? fy + 5 : form == 'p' ? fy - 5 : fy;
     p.fillRect(0, leftY, sx, fh, kFlank);
@@ -132,8 +134,8 @@ std::vector<TJunctionPictureName> JunctionPictureNames()
         for (char form : {'T', 'X', 'q', 'p'})
             for (bool vertical : {false, true})
                 for (char coupling : {'A', 'B', 'C', 'D', 'E'})
-                    names.push_back({std::string(1, form) + (mirrored ? "23" : "14") + (vertical ? "_vert_" : "_hor_") +
-                                         coupling,
-                                     form, vertical, coupling, mirrored});
+                    names.push_back(
+                        {std::string(1, form) + (mirrored ? "23" : "14") + (vertical ? "_vert_" : "_hor_") + coupling,
+                         form, vertical, coupling, mirrored});
     return names;
 }

@@ -7,10 +7,10 @@
 
 enum class TVerdictPicture { Empty, OK, NotOK, MakerNotOK, UserNotOK };
 
-QImage VerdictPicture(TVerdictPicture kind);   // 16 x 16
-QImage FlankPicture(bool active);              // 16 x 16
-QImage GraficGlyph(bool on);                   // 16 x 16
-QImage MakerLogoPicture();                     // 178 x 37
+QImage VerdictPicture(TVerdictPicture kind); // 16 x 16
+QImage FlankPicture(bool active);            // 16 x 16
+QImage GraficGlyph(bool on);                 // 16 x 16
+QImage MakerLogoPicture();                   // 178 x 37
 
 // A junction section of 28 x 27 pixels: form 'T', 'X', 'q' or 'p'; rooms side by side
 // (vertical false) or one above the other; coupling 'A' none, 'B' under the separating

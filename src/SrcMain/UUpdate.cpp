@@ -19,9 +19,9 @@ const struct {
     TUpdateStatus Status;
     const char *Key;
 } kStatusKeys[] = {
-    {TUpdateStatus::Newer, "Update_Newer"},         {TUpdateStatus::Current, "Update_Current"},
-    {TUpdateStatus::Older, "Update_Current"},       {TUpdateStatus::NoVersion, "Update_NoVersion"},
-    {TUpdateStatus::Failed, "Update_Failed"},       {TUpdateStatus::Refused, "Update_Refused"},
+    {TUpdateStatus::Newer, "Update_Newer"},   {TUpdateStatus::Current, "Update_Current"},
+    {TUpdateStatus::Older, "Update_Current"}, {TUpdateStatus::NoVersion, "Update_NoVersion"},
+    {TUpdateStatus::Failed, "Update_Failed"}, {TUpdateStatus::Refused, "Update_Refused"},
 };
 
 std::string StatusText(const TUpdateResult &r)

@@ -10,7 +10,7 @@
 
 struct TUpdateFetchOptions {
     long ConnectTimeoutMs = 5000;
-    long ResponseTimeoutMs = 5000;  // no byte for this long ends the transfer
+    long ResponseTimeoutMs = 5000; // no byte for this long ends the transfer
     std::size_t MaxBodyBytes = 64 * 1024;
     long MaxRedirects = 3;
     // Called now and then while waiting (the window lets its tick counter run).

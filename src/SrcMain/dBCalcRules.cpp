@@ -8,15 +8,9 @@
 
 namespace {
 
-bool IsBlank(const std::string &text)
-{
-    return text.find_first_not_of(" \t") == std::string::npos;
-}
+bool IsBlank(const std::string &text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
-bool IsMarker(long double v)
-{
-    return std::fabs(v - NotAvailable) < 1e-9L;
-}
+bool IsMarker(long double v) { return std::fabs(v - NotAvailable) < 1e-9L; }
 
 TDbResult Finish(TDbResult r, long double value)
 {
@@ -92,7 +86,4 @@ TDbResult DbCompositeReduction(const std::vector<TDbAreaRow> &rows)
     return Finish(r, IsMarker(lg) ? NotAvailable : -10.0L * lg);
 }
 
-std::string DbResultText(const TDbResult &result)
-{
-    return result.Valid ? FormatFixed(result.Value, 7, 1) : "";
-}
+std::string DbResultText(const TDbResult &result) { return result.Valid ? FormatFixed(result.Value, 7, 1) : ""; }

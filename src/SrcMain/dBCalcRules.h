@@ -18,9 +18,9 @@ TDbInput ReadDbInput(const std::string &text);
 
 struct TDbResult {
     bool Valid = false;
-    long double Value = 0.0L;   // rounded to one decimal
+    long double Value = 0.0L; // rounded to one decimal
     int RowsUsed = 0;
-    std::vector<int> BadRows;   // rows (from 0) whose input could not be used
+    std::vector<int> BadRows; // rows (from 0) whose input could not be used
 };
 
 // L = 10 lg sum 10^(Li/10) over the used rows; invalid without a used row or

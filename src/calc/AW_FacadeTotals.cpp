@@ -11,30 +11,28 @@ namespace {
 // -10 lg of an energy sum, rounded; an empty sum stays 0.
 long double LevelOrZero(long double energy)
 {
-    if (!(energy > 0) || !std::isfinite(energy)) return 0;
+    if (!(energy > 0) || !std::isfinite(energy))
+        return 0;
     return RoundTo1Decimal(-10 * Lg10(energy));
 }
 
-bool IsFacadeFlank(const TNumericData_AW& d, int i)
-{
-    return !d.Flank[i].CHK && d.AW_Sit_F[i] == AW_FacadeSituation;
-}
+bool IsFacadeFlank(const TNumericData_AW &d, int i) { return !d.Flank[i].CHK && d.AW_Sit_F[i] == AW_FacadeSituation; }
 
 // Where an element sits and what that position adds.
 struct Placement {
     bool counts = false;
     long double levelCorrection = 0;
-    long double* elementArea = nullptr;
+    long double *elementArea = nullptr;
 };
 
-Placement PlacementOf(TNumericData_AW& d, int pos)
+Placement PlacementOf(TNumericData_AW &d, int pos)
 {
     Placement p;
     if (pos == AW_EXTERNAL) {
         p.counts = true;
         p.elementArea = &d.Wall.ElementArea;
     } else if (pos >= AW_FLANK_1 && pos <= AW_FLANK_3 && IsFacadeFlank(d, pos - 1)) {
-        AW_NUMDATA_FLANKE_T& fl = d.Flank[pos - 1];
+        AW_NUMDATA_FLANKE_T &fl = d.Flank[pos - 1];
         p.counts = true;
         p.levelCorrection = d.RESULT_La - fl.La;
         p.elementArea = &fl.ElementArea;
@@ -44,7 +42,7 @@ Placement PlacementOf(TNumericData_AW& d, int pos)
 
 // The element's spectrum term for the result mode; false when the mode needs a term
 // the element does not have (the data check names such elements).
-bool ElementTerm(int RwC, long double C, long double Ctr, long double& term)
+bool ElementTerm(int RwC, long double C, long double Ctr, long double &term)
 {
     term = RwC == 1 ? C : (RwC == 2 ? Ctr : 0);
     return term != AW_EmptyTerm && std::isfinite(term);
@@ -54,86 +52,96 @@ struct ElementEnergies {
     long double area = 0, line = 0, point = 0;
 };
 
-void AreaElements(TNumericData_AW& d, long double S, ElementEnergies& e)
+void AreaElements(TNumericData_AW &d, long double S, ElementEnergies &e)
 {
-    for (AW_NUMDATA_AREA_T& a : d.Wall.AreaElements) {
+    for (AW_NUMDATA_AREA_T &a : d.Wall.AreaElements) {
         a.Rew = NotAvailable;
         a.Area = 0;
         const Placement p = PlacementOf(d, a.Pos);
         long double t = 0;
-        if (!p.counts || !(a.Rw > 0) || !ElementTerm(d.RESULT_RwC, a.C, a.Ctr, t)) continue;
+        if (!p.counts || !(a.Rw > 0) || !ElementTerm(d.RESULT_RwC, a.C, a.Ctr, t))
+            continue;
         a.Area = a.H * a.L;
         *p.elementArea += a.Area;
-        if (a.Area > 0) a.Rew = a.Rw + 10 * Lg10(S / a.Area) + t + p.levelCorrection;
+        if (a.Area > 0)
+            a.Rew = a.Rw + 10 * Lg10(S / a.Area) + t + p.levelCorrection;
         e.area += TransmittedEnergy(a.Rew);
     }
 }
 
-void LineElements(TNumericData_AW& d, long double S, ElementEnergies& e)
+void LineElements(TNumericData_AW &d, long double S, ElementEnergies &e)
 {
-    for (AW_NUMDATA_LINE_T& l : d.Wall.LineElements) {
+    for (AW_NUMDATA_LINE_T &l : d.Wall.LineElements) {
         l.Dnew = 0;
         l.Rew = NotAvailable;
         const Placement p = PlacementOf(d, l.Pos);
         long double t = 0;
-        if (!p.counts || !(l.Dnelabw > 0) || !ElementTerm(d.RESULT_RwC, l.C, l.Ctr, t)) continue;
-        if (l.L > 0 && l.Llab > 0) l.Dnew = l.Dnelabw - 10 * Lg10(l.L / l.Llab);
-        if (!(l.Dnew > 0)) continue;
+        if (!p.counts || !(l.Dnelabw > 0) || !ElementTerm(d.RESULT_RwC, l.C, l.Ctr, t))
+            continue;
+        if (l.L > 0 && l.Llab > 0)
+            l.Dnew = l.Dnelabw - 10 * Lg10(l.L / l.Llab);
+        if (!(l.Dnew > 0))
+            continue;
         l.Rew = l.Dnew + 10 * Lg10(S / 10) + t + p.levelCorrection;
         e.line += TransmittedEnergy(l.Rew);
     }
 }
 
-void PointElements(TNumericData_AW& d, long double S, ElementEnergies& e)
+void PointElements(TNumericData_AW &d, long double S, ElementEnergies &e)
 {
-    for (AW_NUMDATA_POINT_T& pt : d.Wall.PointElements) {
+    for (AW_NUMDATA_POINT_T &pt : d.Wall.PointElements) {
         pt.Rew = NotAvailable;
         const Placement p = PlacementOf(d, pt.Pos);
         long double t = 0;
-        if (!p.counts || !(pt.Dnew > 0) || pt.Count < 1 ||
-            !ElementTerm(d.RESULT_RwC, pt.C, pt.Ctr, t))
+        if (!p.counts || !(pt.Dnew > 0) || pt.Count < 1 || !ElementTerm(d.RESULT_RwC, pt.C, pt.Ctr, t))
             continue;
         pt.Rew = pt.Dnew + 10 * Lg10(S / (10.0L * pt.Count)) + t + p.levelCorrection;
-        if (pt.Rew > 0) e.point += TransmittedEnergy(pt.Rew);
+        if (pt.Rew > 0)
+            e.point += TransmittedEnergy(pt.Rew);
     }
 }
 
 // Adds a surface's opaque remainder of `remaining` m² to the opaque energy.
-void AddOpaque(long double& rewOpaque, long double remaining, long double S, long double& energy)
+void AddOpaque(long double &rewOpaque, long double remaining, long double S, long double &energy)
 {
-    if (!(remaining > 0)) return;
+    if (!(remaining > 0))
+        return;
     rewOpaque += 10 * Lg10(S / remaining);
     energy += TransmittedEnergy(rewOpaque);
 }
 
-long double OpaqueEnergy(TNumericData_AW& d, long double S)
+long double OpaqueEnergy(TNumericData_AW &d, long double S)
 {
     long double energy = 0;
-    AW_NUMDATA_TRENNBAUTEIL_T& w = d.Wall;
+    AW_NUMDATA_TRENNBAUTEIL_T &w = d.Wall;
     w.RewOpaque = d.RwWallAllPaths;
-    for (AW_NUMDATA_FLANKE_T& fl : d.Flank)
+    for (AW_NUMDATA_FLANKE_T &fl : d.Flank)
         fl.RewOpaque = fl.RDd;
     AddOpaque(w.RewOpaque, w.AW_AREA - w.ElementArea, S, energy);
     for (int i = 0; i < 3; ++i) {
-        AW_NUMDATA_FLANKE_T& fl = d.Flank[i];
-        if (IsFacadeFlank(d, i)) AddOpaque(fl.RewOpaque, fl.F.AREA - fl.ElementArea, S, energy);
+        AW_NUMDATA_FLANKE_T &fl = d.Flank[i];
+        if (IsFacadeFlank(d, i))
+            AddOpaque(fl.RewOpaque, fl.F.AREA - fl.ElementArea, S, energy);
     }
-    if (IsFacadeFlank(d, 3)) AddOpaque(d.Flank[3].RewOpaque, d.Flank[3].F.AREA, S, energy);
+    if (IsFacadeFlank(d, 3))
+        AddOpaque(d.Flank[3].RewOpaque, d.Flank[3].F.AREA, S, energy);
     return energy;
 }
 
-void ResultingValue(TNumericData_AW& d)
+void ResultingValue(TNumericData_AW &d)
 {
     long double r = d.RwOpaqueParts;
     if (d.RewElements > 0)
         r = -10 * Lg10(TransmittedEnergy(d.RwOpaqueParts) + TransmittedEnergy(d.RewElements));
-    if (r < 0) r = NotAvailable;
+    if (r < 0)
+        r = NotAvailable;
     d.RwResultingAW = RoundTo1Decimal(r);
 }
 
-void AssessedValues(TNumericData_AW& d, const TCalcSettings& settings, long double S)
+void AssessedValues(TNumericData_AW &d, const TCalcSettings &settings, long double S)
 {
-    if (!d.CHK_SWF) d.RESULT_SWF = S;
+    if (!d.CHK_SWF)
+        d.RESULT_SWF = S;
     if (!d.CHK_SG)
         d.RESULT_SG = d.AW_Sit_F[3] == AW_FacadeSituation ? d.Flank[3].F.AREA : d.Flank[3].f.AREA;
     d.KAL = 0;
@@ -142,7 +150,8 @@ void AssessedValues(TNumericData_AW& d, const TCalcSettings& settings, long doub
     d.Cv = 0;
     d.DeD = 0;
     d.DeTot = 0;
-    if (settings.CalcNorm == 2) d.Cv = SiaCv(d.R_VOLUME);
+    if (settings.CalcNorm == 2)
+        d.Cv = SiaCv(d.R_VOLUME);
     // A facade without any opaque part, or without a result, is not judged: nothing
     // derived from it may pass for a value.
     if (!IsAvailableLevel(d.RwResultingAW)) {
@@ -162,27 +171,28 @@ void AssessedValues(TNumericData_AW& d, const TCalcSettings& settings, long doub
 
 // Direct part of the opaque transmission; a surface whose elements exceed it has no
 // opaque part and adds nothing.
-void DirectAndFlankParts(TNumericData_AW& d, long double S)
+void DirectAndFlankParts(TNumericData_AW &d, long double S)
 {
     d.RFlank = 0;
     d.RDdw = 0;
-    const AW_NUMDATA_TRENNBAUTEIL_T& w = d.Wall;
+    const AW_NUMDATA_TRENNBAUTEIL_T &w = d.Wall;
     long double A = w.ElementArea;
-    for (const AW_NUMDATA_FLANKE_T& fl : d.Flank)
+    for (const AW_NUMDATA_FLANKE_T &fl : d.Flank)
         A += fl.ElementArea;
     if (S - A > 0) {
-        auto part = [](long double R, long double area) {
-            return area > 0 ? TransmittedEnergy(R) * area : 0.0L;
-        };
+        auto part = [](long double R, long double area) { return area > 0 ? TransmittedEnergy(R) * area : 0.0L; };
         long double direct = part(w.AW_RDd, w.AW_AREA - w.ElementArea);
         for (int i = 0; i < 3; ++i)
             if (IsFacadeFlank(d, i))
                 direct += part(d.Flank[i].RDd, d.Flank[i].F.AREA - d.Flank[i].ElementArea);
-        if (IsFacadeFlank(d, 3)) direct += part(d.Flank[3].RDd, d.Flank[3].F.AREA);
-        if (direct > 0) d.RDdw = RoundTo1Decimal(-10 * Lg10(direct / S));
+        if (IsFacadeFlank(d, 3))
+            direct += part(d.Flank[3].RDd, d.Flank[3].F.AREA);
+        if (direct > 0)
+            d.RDdw = RoundTo1Decimal(-10 * Lg10(direct / S));
     }
     const long double diff = TransmittedEnergy(d.RwOpaqueParts) - TransmittedEnergy(d.RDdw);
-    if (diff > 0 && d.RwOpaqueParts != d.RDdw) d.RFlank = -10 * Lg10(diff);
+    if (diff > 0 && d.RwOpaqueParts != d.RDdw)
+        d.RFlank = -10 * Lg10(diff);
 }
 
 struct RequirementRow {
@@ -202,20 +212,22 @@ const RequirementRow kRequirements[] = {
 
 long double AWRequiredRw(int roomType, long double outdoorLevel)
 {
-    for (const RequirementRow& row : kRequirements) {
-        if (row.roomType != roomType) continue;
+    for (const RequirementRow &row : kRequirements) {
+        if (row.roomType != roomType)
+            continue;
         long double required = outdoorLevel - row.offset;
-        if (required < row.lowerLimit) required = row.lowerLimit;
+        if (required < row.lowerLimit)
+            required = row.lowerLimit;
         return required > 50 ? RequirementAbove50 : required;
     }
     return NotAvailable;
 }
 
-void CalcAWFacadeTotals(TNumericData_AW& d, const TCalcSettings& settings)
+void CalcAWFacadeTotals(TNumericData_AW &d, const TCalcSettings &settings)
 {
     const long double S = d.FacadeAreaS;
     d.Wall.ElementArea = 0;
-    for (AW_NUMDATA_FLANKE_T& fl : d.Flank)
+    for (AW_NUMDATA_FLANKE_T &fl : d.Flank)
         fl.ElementArea = 0;
     ElementEnergies e;
     AreaElements(d, S, e);

@@ -63,8 +63,7 @@ struct AW_NUMDATA_TRENNBAUTEIL_T {
     long double AW_Rw = 0, AW_C_LW = 0, AW_CTR = 0;
     AW_LAYERS_T Layers;
     bool AW_CHK_VS1 = false, AW_CHK_VS2 = false;
-    long double AW_VS1_F0 = 0, AW_VS2_F0 = 0, AW_VS1_S = 0, AW_VS2_S = 0, AW_VS1_M = 0,
-                AW_VS2_M = 0;
+    long double AW_VS1_F0 = 0, AW_VS2_F0 = 0, AW_VS1_S = 0, AW_VS2_S = 0, AW_VS1_M = 0, AW_VS2_M = 0;
     int AW_VS1_Typ = 0, AW_VS2_Typ = 0;
     long double AW_VS1_dR = 0, AW_VS2_dR = 0;
     long double AW_VS1_F = 0, AW_VS1_R = 0, AW_VS1_BOLT = 0;
@@ -110,9 +109,9 @@ struct AW_CHECKED_T {
 };
 
 struct AW_NUMDATA_FLANKE_T {
-    AW_FLANK_SIDE_T F;    // outer construction F<i>
-    AW_FLANK_SIDE_T f;    // room-side construction f<i>
-    bool CHK = false; // flank switched off
+    AW_FLANK_SIDE_T F; // outer construction F<i>
+    AW_FLANK_SIDE_T f; // room-side construction f<i>
+    bool CHK = false;  // flank switched off
     int LPB = 0;
     long double La = 0;
     bool CHK_ID = false;
@@ -134,8 +133,7 @@ struct TNumericData_AW {
     int SELECT = 0;
     long double R_L = 0, R_W = 0, R_H = 0;
     bool R_CHK_V = false;
-    long double RotX = 0, RotY = 0, TransX = 0, TransY = 0, TransZ = 0, Transparency = 0,
-                Brightness = 0;
+    long double RotX = 0, RotY = 0, TransX = 0, TransY = 0, TransZ = 0, Transparency = 0, Brightness = 0;
     bool chk_AW = false, chk_R1allF = false, chk_R2allF = false;
     std::array<bool, 4> chk_R1F{}, chk_R2f{};
     bool chk_FTitle = false, chk_Lines = false, chk_Coord = false, chk_GraficON = false;
@@ -154,8 +152,7 @@ struct TNumericData_AW {
     long double RwRequired = 0;
     long double R_VOLUME = 0;
     // Results of CalcAW.
-    long double RwWallDdFd = 0, RwWallAllPaths = 0, RwOpaqueParts = 0, RewArea = 0, RewLine = 0,
-                RewPoint = 0, RewElements = 0, RwResultingAW = 0, RwResultNet = 0, KAL = 0,
-                FacadeAreaS = 0, FacingMassFlank1 = 0, FacingMassFlank3 = 0, DnTw = 0, Cv = 0,
-                DeD = 0, DeTot = 0, RFlank = 0, RDdw = 0;
+    long double RwWallDdFd = 0, RwWallAllPaths = 0, RwOpaqueParts = 0, RewArea = 0, RewLine = 0, RewPoint = 0,
+                RewElements = 0, RwResultingAW = 0, RwResultNet = 0, KAL = 0, FacadeAreaS = 0, FacingMassFlank1 = 0,
+                FacingMassFlank3 = 0, DnTw = 0, Cv = 0, DeD = 0, DeTot = 0, RFlank = 0, RDdw = 0;
 };

@@ -1,10 +1,8 @@
 #include "calc/AcousticSums.h"
 
-
 #include <array>
 #include <cmath>
 #include <cstdint>
-
 
 long double EnergeticSum(std::span<const long double> reductions)
 {
@@ -78,9 +76,9 @@ struct CvStep {
 constexpr std::array<CvStep, 4> kCvSteps{{{200.0L, 0.0L}, {300.0L, 2.0L}, {500.0L, 3.0L}, {800.0L, 4.0L}}};
 constexpr long double kCvLargest = 5.0L;
 
-constexpr std::array<long double, 19> kDensityClasses{
-    0.35L, 0.40L, 0.45L, 0.50L, 0.55L, 0.60L, 0.65L, 0.70L, 0.80L, 0.90L,
-    1.0L, 1.2L, 1.4L, 1.6L, 1.8L, 2.0L, 2.2L, 2.4L, 2.6L};
+constexpr std::array<long double, 19> kDensityClasses{0.35L, 0.40L, 0.45L, 0.50L, 0.55L, 0.60L, 0.65L,
+                                                      0.70L, 0.80L, 0.90L, 1.0L,  1.2L,  1.4L,  1.6L,
+                                                      1.8L,  2.0L,  2.2L,  2.4L,  2.6L};
 
 // Allowed masonry of wall type 0: mortar, density-class range and thickness indices.
 struct MasonryRow {
@@ -136,23 +134,20 @@ long double WallDensityFromRDK(int mortar, int rdkIndex)
                               ? kDensityClasses[static_cast<std::size_t>(rdkIndex)]
                               : 0.0L;
     switch (mortar) {
-    case 0:
-        return 900.0L * c + 100.0L;
+    case 0: return 900.0L * c + 100.0L;
     case 1:
         if (c > 1.0L)
             return 1000.0L * c - 100.0L;
         if (c == 1.0L)
             return 950.0L;
         return 1000.0L * c - 25.0L;
-    case 2:
-        return 900.0L * c + 50.0L;
-    default:
-        return 0.0L;
+    case 2: return 900.0L * c + 50.0L;
+    default: return 0.0L;
     }
 }
 
-long double IsValidMasonryCombination(int elementType, int wallType, int mortar, int rdkIndex,
-                                      int thicknessIndex, int languageIndex)
+long double IsValidMasonryCombination(int elementType, int wallType, int mortar, int rdkIndex, int thicknessIndex,
+                                      int languageIndex)
 {
     if (elementType != 0 || wallType != 0)
         return 1.0L;

@@ -11,30 +11,18 @@
 inline constexpr long double MinComputableArea = 0.5L;
 
 // lg x.
-inline long double Lg10(long double x)
-{
-    return std::log10(x);
-}
+inline long double Lg10(long double x) { return std::log10(x); }
 long double Lg10(double x) = delete; // a double argument would change the result
 
 // 10^(x/10), the exponent formed in double precision as in every energetic sum.
-inline long double Energy10(long double x)
-{
-    return std::pow(10.0, static_cast<double>(x / 10.0L));
-}
+inline long double Energy10(long double x) { return std::pow(10.0, static_cast<double>(x / 10.0L)); }
 long double Energy10(double x) = delete;
 
 // True for a usable sound reduction value: above 0 and below the missing mark.
-inline bool IsAvailableLevel(long double r)
-{
-    return std::isfinite(r) && r > 0.0L && r < MissingFrom;
-}
+inline bool IsAvailableLevel(long double r) { return std::isfinite(r) && r > 0.0L && r < MissingFrom; }
 
 // 10^(-R/10): the energy a path of reduction index R lets through.
-inline long double TransmittedEnergy(long double reduction)
-{
-    return Energy10(-reduction);
-}
+inline long double TransmittedEnergy(long double reduction) { return Energy10(-reduction); }
 
 // -10 lg sum 10^(-R/10): the resulting reduction index of parallel paths.
 // No path, or a sum that underflows to 0, gives NotAvailable.
@@ -70,8 +58,7 @@ long double DnwFromRw(long double rw, long double area);
 long double SiaCv(long double volume);
 
 // a*d + b*e + c*f, unrounded (area mass of three layers from thicknesses and densities).
-inline long double Dot3(long double a, long double b, long double c,
-                        long double d, long double e, long double f)
+inline long double Dot3(long double a, long double b, long double c, long double d, long double e, long double f)
 {
     return a * d + b * e + c * f;
 }
@@ -83,5 +70,5 @@ long double WallDensityFromRDK(int mortar, int rdkIndex);
 // 1 when a masonry layer combination is allowed, else 0. Only a massive element
 // (type 0) of wall type 0 is restricted. Below language index 2 the thickness
 // indices 17..19 are refused.
-long double IsValidMasonryCombination(int elementType, int wallType, int mortar, int rdkIndex,
-                                      int thicknessIndex, int languageIndex);
+long double IsValidMasonryCombination(int elementType, int wallType, int mortar, int rdkIndex, int thicknessIndex,
+                                      int languageIndex);

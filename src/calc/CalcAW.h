@@ -6,12 +6,12 @@
 
 // Computes every derived value of `data` in place; never fails. Values that cannot
 // be formed are 999.9 (not available).
-void CalcAW(TNumericData_AW& data, const TCalcSettings& settings);
+void CalcAW(TNumericData_AW &data, const TCalcSettings &settings);
 
 // Closing step: area, line and point elements, opaque remainders, totals, SIA 181
 // values and the required value. Needs RwWallAllPaths, FacadeAreaS and the facade
 // flanks' RDd.
-void CalcAWFacadeTotals(TNumericData_AW& data, const TCalcSettings& settings);
+void CalcAWFacadeTotals(TNumericData_AW &data, const TCalcSettings &settings);
 
 // Required R'w,ges from the room type (0 none, 1..3) and the outdoor level:
 // 999.9 without a requirement, 888.8 above 50 dB.

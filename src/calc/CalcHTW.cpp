@@ -18,7 +18,7 @@ struct SurchargeRow {
 
 // Building without basement in situation 1 is not listed: no surcharge applies.
 constexpr SurchargeRow kSurcharges[] = {
-    {0, 0, 12.0L, 6.0L}, {0, 1, 9.0L, 3.0L}, {0, 2, 12.0L, 9.0L}, {0, 3, 12.0L, 6.0L},
+    {0, 0, 12.0L, 6.0L}, {0, 1, 9.0L, 3.0L},  {0, 2, 12.0L, 9.0L}, {0, 3, 12.0L, 6.0L},
     {1, 0, 12.0L, 6.0L}, {1, 2, 12.0L, 9.0L}, {1, 3, 12.0L, 6.0L},
 };
 
@@ -36,21 +36,17 @@ void LeafMasses(TNumericData_HTW &d)
         d.MTR2 = Dot3(d.L3_D, d.L4_D, 0.0L, d.L3_R, d.L4_R, 0.0L);
 }
 
-bool MasonryFlag(int wallType, int mortar, int densityIndex, int thicknessIndex,
-                         int languageIndex)
+bool MasonryFlag(int wallType, int mortar, int densityIndex, int thicknessIndex, int languageIndex)
 {
-    return IsValidMasonryCombination(0, wallType, mortar, densityIndex, thicknessIndex,
-                                     languageIndex) != 0.0L;
+    return IsValidMasonryCombination(0, wallType, mortar, densityIndex, thicknessIndex, languageIndex) != 0.0L;
 }
 
 void CheckMasonry(TNumericData_HTW &d, int languageIndex)
 {
     if (d.MTR1 > 0.0L)
-        d.ValidMasonryH1 =
-            MasonryFlag(d.L2_WALLTYP, d.L2_MORTARTYP, d.L2_RDKTYP, d.L2_DTYP, languageIndex);
+        d.ValidMasonryH1 = MasonryFlag(d.L2_WALLTYP, d.L2_MORTARTYP, d.L2_RDKTYP, d.L2_DTYP, languageIndex);
     if (d.MTR2 > 0.0L)
-        d.ValidMasonryH2 =
-            MasonryFlag(d.L3_WALLTYP, d.L3_MORTARTYP, d.L3_RDKTYP, d.L3_DTYP, languageIndex);
+        d.ValidMasonryH2 = MasonryFlag(d.L3_WALLTYP, d.L3_MORTARTYP, d.L3_RDKTYP, d.L3_DTYP, languageIndex);
 }
 
 void RatingRw1(TNumericData_HTW &d)

@@ -16,15 +16,15 @@ struct WallFields {
     bool N::*valid;
 };
 
-constexpr WallFields kSW1{&N::SW1_L1_D, &N::SW1_L1_R, &N::SW1_L2_D, &N::SW1_L2_R, &N::SW1_L3_D,
-                          &N::SW1_L3_R, &N::SW1_L2_WALLTYP, &N::SW1_L2_MORTARTYP, &N::SW1_L2_DTYP,
-                          &N::SW1_L2_RDKTYP, &N::mSW1, &N::ValidSW1};
-constexpr WallFields kTRW{&N::TRW_L1_D, &N::TRW_L1_R, &N::TRW_L2_D, &N::TRW_L2_R, &N::TRW_L3_D,
-                          &N::TRW_L3_R, &N::TRW_L2_WALLTYP, &N::TRW_L2_MORTARTYP, &N::TRW_L2_DTYP,
-                          &N::TRW_L2_RDKTYP, &N::mTRW, &N::ValidTRW};
-constexpr WallFields kSW2{&N::SW2_L1_D, &N::SW2_L1_R, &N::SW2_L2_D, &N::SW2_L2_R, &N::SW2_L3_D,
-                          &N::SW2_L3_R, &N::SW2_L2_WALLTYP, &N::SW2_L2_MORTARTYP, &N::SW2_L2_DTYP,
-                          &N::SW2_L2_RDKTYP, &N::mSW2, &N::ValidSW2};
+constexpr WallFields kSW1{&N::SW1_L1_D,    &N::SW1_L1_R,      &N::SW1_L2_D,       &N::SW1_L2_R,
+                          &N::SW1_L3_D,    &N::SW1_L3_R,      &N::SW1_L2_WALLTYP, &N::SW1_L2_MORTARTYP,
+                          &N::SW1_L2_DTYP, &N::SW1_L2_RDKTYP, &N::mSW1,           &N::ValidSW1};
+constexpr WallFields kTRW{&N::TRW_L1_D,    &N::TRW_L1_R,      &N::TRW_L2_D,       &N::TRW_L2_R,
+                          &N::TRW_L3_D,    &N::TRW_L3_R,      &N::TRW_L2_WALLTYP, &N::TRW_L2_MORTARTYP,
+                          &N::TRW_L2_DTYP, &N::TRW_L2_RDKTYP, &N::mTRW,           &N::ValidTRW};
+constexpr WallFields kSW2{&N::SW2_L1_D,    &N::SW2_L1_R,      &N::SW2_L2_D,       &N::SW2_L2_R,
+                          &N::SW2_L3_D,    &N::SW2_L3_R,      &N::SW2_L2_WALLTYP, &N::SW2_L2_MORTARTYP,
+                          &N::SW2_L2_DTYP, &N::SW2_L2_RDKTYP, &N::mSW2,           &N::ValidSW2};
 
 struct Requirement {
     long double sw1, trw, sw2;
@@ -40,17 +40,14 @@ constexpr Requirement kBySituation[] = {
 constexpr Requirement kNoProtection{490.0L, 0.0L, 0.0L};
 constexpr int kSituationWithSW2 = 2;
 
-void Mass(N &d, const WallFields &w)
-{
-    d.*w.mass = Dot3(d.*w.d1, d.*w.d2, d.*w.d3, d.*w.r1, d.*w.r2, d.*w.r3);
-}
+void Mass(N &d, const WallFields &w) { d.*w.mass = Dot3(d.*w.d1, d.*w.d2, d.*w.d3, d.*w.r1, d.*w.r2, d.*w.r3); }
 
 // The masonry layer is tested only for a wall that has mass.
 void CheckMasonry(N &d, const WallFields &w, int languageIndex)
 {
     if (d.*w.mass > 0.0L)
-        d.*w.valid = IsValidMasonryCombination(0, d.*w.wallType, d.*w.mortar, d.*w.density,
-                                               d.*w.thickness, languageIndex) != 0.0L;
+        d.*w.valid = IsValidMasonryCombination(0, d.*w.wallType, d.*w.mortar, d.*w.density, d.*w.thickness,
+                                               languageIndex) != 0.0L;
 }
 
 void SetRequirement(N &d, const Requirement &r)

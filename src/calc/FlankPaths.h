@@ -11,17 +11,17 @@
 // carry the spectrum term of the result mode; S is the reference area (the
 // separating element or external wall), l the junction length. NotAvailable
 // unless S and l are positive.
-long double FlankPathR(long double Ri, long double Rj, long double dRij, long double Kij,
-                       long double S, long double l);
+long double FlankPathR(long double Ri, long double Rj, long double dRij, long double Kij, long double S, long double l);
 
 // The paths of one flank share S and l: 10 lg(S / l) is formed once, on first use.
 class TFlankJunction {
-  public:
+public:
     TFlankJunction(long double S, long double l) : S(S), l(l) {}
     // The same as FlankPathR(Ri, Rj, dRij, Kij, S, l).
     long double PathR(long double Ri, long double Rj, long double dRij, long double Kij)
     {
-        if (!(S > 0 && l > 0)) return NotAvailable;
+        if (!(S > 0 && l > 0))
+            return NotAvailable;
         if (!formed) {
             term = 10 * Lg10(S / l);
             formed = true;
@@ -29,7 +29,7 @@ class TFlankJunction {
         return (Ri + Rj) / 2 + dRij + Kij + term;
     }
 
-  private:
+private:
     long double S, l;
     long double term = 0;
     bool formed = false;
@@ -39,7 +39,8 @@ class TFlankJunction {
 // switched off or the value lies below 0 or above 999.0.
 inline long double FlankValueChecked(long double value, bool switchedOff)
 {
-    if (switchedOff || value < 0 || value > MissingFrom) return NotAvailable;
+    if (switchedOff || value < 0 || value > MissingFrom)
+        return NotAvailable;
     return value;
 }
 

@@ -1,6 +1,5 @@
 #include "calc/Junctions.h"
 
-
 #include <cmath>
 
 #include "platform/base/Numbers.h"
@@ -13,13 +12,18 @@ enum class KindRow { AllMassive, RoomFlankLight, OuterFlankLight, WallLight, Oth
 KindRow SelectRow(bool wallLight, bool outerLight, int c)
 {
     if (!wallLight && !outerLight) {
-        if (c == 0) return KindRow::AllMassive;
-        if (c > 0) return KindRow::RoomFlankLight;
+        if (c == 0)
+            return KindRow::AllMassive;
+        if (c > 0)
+            return KindRow::RoomFlankLight;
         return KindRow::Other;
     }
-    if (c != 0) return KindRow::Other;
-    if (!wallLight) return KindRow::OuterFlankLight;
-    if (!outerLight) return KindRow::WallLight;
+    if (c != 0)
+        return KindRow::Other;
+    if (!wallLight)
+        return KindRow::OuterFlankLight;
+    if (!outerLight)
+        return KindRow::WallLight;
     return KindRow::Other;
 }
 
@@ -54,16 +58,11 @@ struct Intermediates {
     long double Pick(V v) const
     {
         switch (v) {
-        case V::K12:
-            return K12;
-        case V::K13:
-            return K13;
-        case V::KL:
-            return KL;
-        case V::KV:
-            return KV;
-        case V::Zero:
-            break;
+        case V::K12: return K12;
+        case V::K13: return K13;
+        case V::KL: return KL;
+        case V::KV: return KV;
+        case V::Zero: break;
         }
         return 0;
     }
@@ -75,44 +74,44 @@ KIJ_AW_T Rounded(long double Ff, long double Fd, long double Df)
 }
 
 // All-massive row; K12/K13 are those of step 2 (zero unless all masses positive).
-KIJ_AW_T AllMassive(const Intermediates& k, long double mW, long double mF, long double mf,
-                    long double M0, int situation)
+KIJ_AW_T AllMassive(const Intermediates &k, long double mW, long double mF, long double mf, long double M0,
+                    int situation)
 {
     const bool allPositive = mW > 0 && mF > 0 && mf > 0;
     const bool equalInLine = mW == mF && mf != mF;
     switch (situation) {
-    case 0:
-        return Rounded(k.K12, k.K13, k.K12);
-    case 1:
-        return Rounded(0, 0, k.KL);
+    case 0: return Rounded(k.K12, k.K13, k.K12);
+    case 1: return Rounded(0, 0, k.KL);
     case 2:
-        if (!equalInLine) return Rounded(k.K13, k.K12, k.K12);
-        if (!allPositive) return {};
+        if (!equalInLine)
+            return Rounded(k.K13, k.K12, k.K12);
+        if (!allPositive)
+            return {};
         return Rounded(K13T(M0) + 3, K12T(M0), K12T(M0) - 3);
     case 3: {
         if (equalInLine) {
-            if (!allPositive) return {};
+            if (!allPositive)
+                return {};
             return Rounded(K12T(M0), K13T(M0) + 3, K12T(M0) - 3);
         }
-        if (!allPositive) return Rounded(k.K12, k.K12, k.K13);
+        if (!allPositive)
+            return Rounded(k.K12, k.K12, k.K13);
         const long double M3 = Lg10(mF / ((mW + mf) / 2));
         return Rounded(K12T(M3), K12T(M3), K13T(M3));
     }
-    case 4:
-        return Rounded(0, k.KL, k.KL);
-    default:
-        return {};
+    case 4: return Rounded(0, k.KL, k.KL);
+    default: return {};
     }
 }
 
 } // namespace
 
-KIJ_AW_T CalcKijAW(bool wallLightweight, long double mWall, bool outerFlankLightweight,
-                   int roomFlankType, long double mOuterFlank, long double mRoomFlank,
-                   int situation)
+KIJ_AW_T CalcKijAW(bool wallLightweight, long double mWall, bool outerFlankLightweight, int roomFlankType,
+                   long double mOuterFlank, long double mRoomFlank, int situation)
 {
     const long double mW = mWall, mF = mOuterFlank, mf = mRoomFlank;
-    if (mW == 0 && mf == 0) return {};
+    if (mW == 0 && mf == 0)
+        return {};
     Intermediates k;
     long double M = 0;
     long double M0 = 0;
@@ -130,8 +129,10 @@ KIJ_AW_T CalcKijAW(bool wallLightweight, long double mWall, bool outerFlankLight
     k.KV = KV(M);
 
     const KindRow row = SelectRow(wallLightweight, outerFlankLightweight, roomFlankType);
-    if (row == KindRow::Other || situation < 0 || situation > 4) return {};
-    if (row == KindRow::AllMassive) return AllMassive(k, mW, mF, mf, M0, situation);
-    const JunctionCell& cell = kLightRows[static_cast<int>(row) - 1][situation];
+    if (row == KindRow::Other || situation < 0 || situation > 4)
+        return {};
+    if (row == KindRow::AllMassive)
+        return AllMassive(k, mW, mF, mf, M0, situation);
+    const JunctionCell &cell = kLightRows[static_cast<int>(row) - 1][situation];
     return Rounded(k.Pick(cell.Ff), k.Pick(cell.Fd), k.Pick(cell.Df));
 }

@@ -21,18 +21,19 @@ const LiningBand kBands[] = {
 
 long double LiningTableDR(long double Rw, long double f0)
 {
-    if (f0 <= 10) return 0;
-    if (f0 < 30) return std::max(74.4L - 20 * Lg10(30.0L) - Rw / 2, 0.0L);
-    if (f0 <= 160) return std::max(74.4L - 20 * Lg10(f0) - Rw / 2, 0.0L);
-    for (const LiningBand& b : kBands)
-        if (f0 <= b.upTo) return b.dR;
+    if (f0 <= 10)
+        return 0;
+    if (f0 < 30)
+        return std::max(74.4L - 20 * Lg10(30.0L) - Rw / 2, 0.0L);
+    if (f0 <= 160)
+        return std::max(74.4L - 20 * Lg10(f0) - Rw / 2, 0.0L);
+    for (const LiningBand &b : kBands)
+        if (f0 <= b.upTo)
+            return b.dR;
     return 0;
 }
 
-bool IsEticsType(int type)
-{
-    return type >= 4 && type <= 6;
-}
+bool IsEticsType(int type) { return type >= 4 && type <= 6; }
 
 // ΔRw,S = a lg f0 + b; mode 0 by band of f0, modes 1 and 2 one line with a floor.
 struct EticsLine {
@@ -49,24 +50,22 @@ struct EticsCoefficients {
 
 const EticsCoefficients kEticsMineral = {
     {{-35.9L, 82.4L}, {-36.5L, 83.7L}, {5.4L, -16.7L}}, {-42, 92}, {-39, 87.7L}, -4};
-const EticsCoefficients kEticsOther = {
-    {{-35.1L, 79.7L}, {-26.7L, 62.0L}, {-2.4L, 3.8L}}, {-33, 74}, {-36, 77}, -3};
+const EticsCoefficients kEticsOther = {{{-35.1L, 79.7L}, {-26.7L, 62.0L}, {-2.4L, 3.8L}}, {-33, 74}, {-36, 77}, -3};
 
 long double EticsStandardDR(int type, long double f0, int RwC)
 {
-    const EticsCoefficients& c = type == 6 ? kEticsOther : kEticsMineral;
+    const EticsCoefficients &c = type == 6 ? kEticsOther : kEticsMineral;
     const long double lg = Lg10(f0);
     if (RwC == 0) {
         const int band = f0 < 125 ? 0 : (f0 < 250 ? 1 : 2);
         return c.mode0[band].a * lg + c.mode0[band].b;
     }
-    const EticsLine& line = RwC == 1 ? c.mode1 : c.mode2;
+    const EticsLine &line = RwC == 1 ? c.mode1 : c.mode2;
     return std::max(line.a * lg + line.b, c.floor12);
 }
 
 // Fills the ETICS values of an outer lining of type 4..6 with f0 > 0.
-void CalcEtics(VS_RESULT_T& v, int type, long double F, bool dowels, long double r, long double Rw,
-               int RwC)
+void CalcEtics(VS_RESULT_T &v, int type, long double F, bool dowels, long double r, long double Rw, int RwC)
 {
     const long double lg = Lg10(v.f0);
     v.DRwStandard = EticsStandardDR(type, v.f0, RwC);
@@ -108,14 +107,16 @@ long double LiningImprovementDRw(long double Rw, long double f0, int mode)
 
 long double LiningResonanceF0(int type, long double s, long double m1, long double m2)
 {
-    if (!(s > 0 && m1 > 0 && m2 > 0)) return 0;
+    if (!(s > 0 && m1 > 0 && m2 > 0))
+        return 0;
     const long double masses = 1 / m1 + 1 / m2;
-    if (type == 0) return 160 * std::sqrt((0.08L / s) * masses);
+    if (type == 0)
+        return 160 * std::sqrt((0.08L / s) * masses);
     return 160 * std::sqrt(s * masses);
 }
 
-long double CombineLiningImprovementsAW(unsigned char firstFlag, unsigned char secondFlag,
-                                        long double firstDR, long double secondDR)
+long double CombineLiningImprovementsAW(unsigned char firstFlag, unsigned char secondFlag, long double firstDR,
+                                        long double secondDR)
 {
     const bool first = firstFlag == 1;
     const bool second = secondFlag == 1;
@@ -130,16 +131,18 @@ long double CombineLiningImprovementsAW(unsigned char firstFlag, unsigned char s
     return RoundTo1Decimal(value);
 }
 
-VS_RESULT_T CalcLiningImprovementAW(bool outerSide, int type, long double s, long double m1,
-                                    long double m2, long double F, bool dowels, long double r,
-                                    long double Rw, int RwC)
+VS_RESULT_T CalcLiningImprovementAW(bool outerSide, int type, long double s, long double m1, long double m2,
+                                    long double F, bool dowels, long double r, long double Rw, int RwC)
 {
     VS_RESULT_T v;
     v.Rw0 = Rw;
-    if (type >= 0 && type <= 3) v.f0 = LiningResonanceF0(type, s, m1, m2);
+    if (type >= 0 && type <= 3)
+        v.f0 = LiningResonanceF0(type, s, m1, m2);
     if (outerSide && IsEticsType(type)) {
-        if (s > 0 && m1 > 0 && m2 > 0) v.f0 = 160 * std::sqrt(s / m2);
-        if (v.f0 > 0) CalcEtics(v, type, F, dowels, r, Rw, RwC);
+        if (s > 0 && m1 > 0 && m2 > 0)
+            v.f0 = 160 * std::sqrt(s / m2);
+        if (v.f0 > 0)
+            CalcEtics(v, type, F, dowels, r, Rw, RwC);
     }
     v.DRLining = RoundTo1Decimal(LiningImprovementDRw(Rw, v.f0, RwC));
     v.DRwStandard = RoundTo1Decimal(v.DRwStandard);
@@ -147,8 +150,8 @@ VS_RESULT_T CalcLiningImprovementAW(bool outerSide, int type, long double s, lon
     return v;
 }
 
-LINING_RAUM_T CalcLiningImprovementRaum(int type, long double s, long double m1, long double m,
-                                        long double Rw, int mode)
+LINING_RAUM_T CalcLiningImprovementRaum(int type, long double s, long double m1, long double m, long double Rw,
+                                        int mode)
 {
     LINING_RAUM_T v;
     v.f0 = LiningResonanceF0(type, s, m1, m);

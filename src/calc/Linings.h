@@ -13,8 +13,8 @@ long double LiningResonanceF0(int type, long double s, long double m1, long doub
 
 // Combined ΔR of the two linings on one transmission path, rounded to 0.1 dB. A flag
 // counts only when it is 1; with both, the larger plus half of the smaller.
-long double CombineLiningImprovementsAW(unsigned char firstFlag, unsigned char secondFlag,
-                                        long double firstDR, long double secondDR);
+long double CombineLiningImprovementsAW(unsigned char firstFlag, unsigned char secondFlag, long double firstDR,
+                                        long double secondDR);
 
 // One lining of the external wall or of a flank.
 struct VS_RESULT_T {
@@ -32,9 +32,8 @@ struct VS_RESULT_T {
 // outerSide allows the ETICS types 4..6; types 7 and above (heavy facings) give f0 0.
 // s: s' in MN/m³ (type 0: shell distance in m); m1, m2 in kg/m²; F bonded area in %;
 // r flow resistance in kPa s/m²; RwC the result mode.
-VS_RESULT_T CalcLiningImprovementAW(bool outerSide, int type, long double s, long double m1,
-                                    long double m2, long double F, bool dowels, long double r,
-                                    long double Rw, int RwC);
+VS_RESULT_T CalcLiningImprovementAW(bool outerSide, int type, long double s, long double m1, long double m2,
+                                    long double F, bool dowels, long double r, long double Rw, int RwC);
 
 // One lining of the room situation (types 0..3).
 struct LINING_RAUM_T {
@@ -43,5 +42,5 @@ struct LINING_RAUM_T {
     long double DRw = 0; // ΔRw, rounded to 0.1
 };
 
-LINING_RAUM_T CalcLiningImprovementRaum(int type, long double s, long double m1, long double m,
-                                        long double Rw, int mode);
+LINING_RAUM_T CalcLiningImprovementRaum(int type, long double s, long double m1, long double m, long double Rw,
+                                        int mode);

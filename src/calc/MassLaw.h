@@ -25,11 +25,12 @@ MASSLAW_RW_T MassLawRwAW(int wallType, long double m);
 // The mass law for the constructions of one element: constructions alike (same wall
 // type and m') share one result instead of forming it again. Lives for one calculation.
 class TMassLawMemo {
-  public:
+public:
     MASSLAW_RW_T operator()(int wallType, long double m)
     {
         for (int i = 0; i < count; ++i)
-            if (wallTypes[i] == wallType && masses[i] == m) return {rws[i], outOfRange[i]};
+            if (wallTypes[i] == wallType && masses[i] == m)
+                return {rws[i], outOfRange[i]};
         const MASSLAW_RW_T r = MassLawRwAW(wallType, m);
         if (count < kCapacity) {
             wallTypes[count] = wallType;
@@ -41,7 +42,7 @@ class TMassLawMemo {
         return r;
     }
 
-  private:
+private:
     static constexpr int kCapacity = 16;
     int count = 0;
     int wallTypes[kCapacity];
@@ -51,7 +52,4 @@ class TMassLawMemo {
 };
 
 // The room situation and the catalogue dialogs use the same equations.
-inline MASSLAW_RW_T MassLawRwRaum(int wallType, long double m)
-{
-    return MassLawRwAW(wallType, m);
-}
+inline MASSLAW_RW_T MassLawRwRaum(int wallType, long double m) { return MassLawRwAW(wallType, m); }

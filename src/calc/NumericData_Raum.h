@@ -38,16 +38,16 @@ struct TRENNBAUTEIL_T {
     long double Rw = 0, C_LW = 0, CTR = 0;
     LAYERS_T Layers;
     flag_t CHK_VS1 = 0;
-    LINING_T VS1;             // room-1 side; also the impact lining of a floor
+    LINING_T VS1; // room-1 side; also the impact lining of a floor
     flag_t CHK_DLW = 0;
     long double DLW = 0, CID = 0;
     flag_t CHK_VS2 = 0;
-    LINING_T VS2;             // room-2 side
+    LINING_T VS2; // room-2 side
     flag_t CHK_AREA = 0;
     long double AREA = 10.4L;
     flag_t CHK_M = 0;
     long double M = 0;
-    flag_t CHK_K = 0;         // row 84: KRw typed
+    flag_t CHK_K = 0; // row 84: KRw typed
     long double KRw = 0;
     flag_t CHK_RDd = 0;
     long double RDd = 0;
@@ -57,11 +57,11 @@ struct TRENNBAUTEIL_T {
     long double dRDd = 0;
     flag_t CHK_LN = 0;
     long double Lnweq = 0, CI = 2.0L;
-    flag_t CHK_K_TSS = 0;     // row 497: the second item keyed SE_CHK_K (impact K typed)
-    long double K = 0;        // row 498: K, or K_T beside / diagonal
+    flag_t CHK_K_TSS = 0; // row 497: the second item keyed SE_CHK_K (impact K typed)
+    long double K = 0;    // row 498: K, or K_T beside / diagonal
 
     // computed
-    long double RwSE = NotAvailable;   // Rs,w + KRw; >= 999 means not defined
+    long double RwSE = NotAvailable;    // Rs,w + KRw; >= 999 means not defined
     long double RswUsed = NotAvailable; // Rs,w as the last calculation used it
     flag_t SeMassOutOfRange = 0;
     flag_t SE_ValidMasonry = 1;
@@ -90,13 +90,13 @@ struct FLANK_SIDE_T {
 
 // One flank: items of rows 97+100(n-1) .. 196+100(n-1) and its computed values.
 struct FLANKE_T {
-    flag_t CHK = 0;    // 1 = flank switched off
-    flag_t CHK_X = 0;  // X junction
-    int CPL = 0;       // coupling 0..4
+    flag_t CHK = 0;   // 1 = flank switched off
+    flag_t CHK_X = 0; // X junction
+    int CPL = 0;      // coupling 0..4
     flag_t CHK_D = 0;
     long double D1 = 6.0L;
-    FLANK_SIDE_T F;    // room 1
-    FLANK_SIDE_T f;    // room 2
+    FLANK_SIDE_T F;              // room 1
+    FLANK_SIDE_T f;              // room 2
     flag_t IdenticalToRoom1 = 0; // item f<n>_CHK_ID
     flag_t CHK_L = 0;
     long double L = 0;
@@ -149,8 +149,8 @@ struct TNumericData_Raum {
     long double RESULT_VHM = 2.0L;
     flag_t CHK_VHM_TS = 0;
     long double RESULT_VHM_TS = 3.0L;
-    int RESULT_RwC = 0;    // 0 R'w, 1 + C, 2 + Ctr
-    int RESULT_LnwCI = 0;  // 0 L'n,w, 1 + CI
+    int RESULT_RwC = 0;   // 0 R'w, 1 + C, 2 + Ctr
+    int RESULT_LnwCI = 0; // 0 L'n,w, 1 + CI
     flag_t CALC_Lnw12354 = 0;
     flag_t CHK_REP_Rw = 0, CHK_REP_Detail = 0, CHK_REP_LNW = 0, CHK_REP_DNTW = 0;
     int DINBuildingType = 0;
@@ -166,13 +166,13 @@ struct TNumericData_Raum {
 
     // results of CalcRaumSituation (999.9 = not available unless noted)
     long double Rdw = NotAvailable;
-    long double RwPrime = NotAvailable;     // R'w, with C or Ctr by RESULT_RwC
+    long double RwPrime = NotAvailable; // R'w, with C or Ctr by RESULT_RwC
     long double Dnw = NotAvailable;
-    long double DnTw1to2 = NotAvailable;    // into room 2 (V2)
-    long double DnTw2to1 = NotAvailable;    // into room 1 (V1)
+    long double DnTw1to2 = NotAvailable; // into room 2 (V2)
+    long double DnTw2to1 = NotAvailable; // into room 1 (V1)
     long double DnTwReported = NotAvailable;
     long double SiaCv = 0, SiaDiTot = 0, SiaDid = 0; // 0 when not computed
-    long double LnwPrime = 0, LnTwPrime = 0;          // 0 when there is no impact result
+    long double LnwPrime = 0, LnTwPrime = 0;         // 0 when there is no impact result
     long double SiaLTot = 0, SiaLd = 0;
     long double LnDdw = NotAvailable, LnDfwSide = NotAvailable, LnFfwSide = NotAvailable;
     long double RequiredRw = NotAvailable, PermissibleLnw = NotAvailable;

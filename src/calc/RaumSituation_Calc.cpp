@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr long double kJunctionTolerance = 0.1L;  // m, offset that changes the junction kind
-constexpr long double kLabFlankLength = 4.5L;     // m, reference length of Dn,f,w
+constexpr long double kJunctionTolerance = 0.1L;    // m, offset that changes the junction kind
+constexpr long double kLabFlankLength = 4.5L;       // m, reference length of Dn,f,w
 constexpr long double kReferenceAbsorption = 10.0L; // m², A0
-constexpr long double kFlatShift = 0.005L;        // m, shift that still counts as none
-constexpr long double kTermMissingAbove = 999.9L; // spectrum terms above this are empty
+constexpr long double kFlatShift = 0.005L;          // m, shift that still counts as none
+constexpr long double kTermMissingAbove = 999.9L;   // spectrum terms above this are empty
 
 enum JunctionKind { Junction_T = 0, Junction_X = 1, Junction_q = 2, Junction_p = 3 };
 
@@ -29,21 +29,12 @@ enum class Impact { None, Vertical, Side, Diagonal, Upward };
 
 using Num = TNumericData_Raum;
 
-bool IsMassive(int type)
-{
-    return type == 0;
-}
+bool IsMassive(int type) { return type == 0; }
 
-long double Round(long double v)
-{
-    return std::isfinite(v) ? RoundTo1Decimal(v) : NotAvailable;
-}
+long double Round(long double v) { return std::isfinite(v) ? RoundTo1Decimal(v) : NotAvailable; }
 
 // A typed or computed value outside 0..999.0 counts as missing.
-long double Checked(long double v)
-{
-    return (std::isfinite(v) && v >= 0.0L && v <= MissingFrom) ? v : NotAvailable;
-}
+long double Checked(long double v) { return (std::isfinite(v) && v >= 0.0L && v <= MissingFrom) ? v : NotAvailable; }
 
 long double SpectrumTerm(int mode, long double c, long double ctr)
 {
@@ -79,8 +70,8 @@ void ResetResults(Num &d)
         f.JunctionType = Junction_T;
         f.LnFlankw = NotAvailable;
     }
-    SetAll({&d.Rdw, &d.RwPrime, &d.Dnw, &d.DnTw1to2, &d.DnTw2to1, &d.DnTwReported, &d.LnDdw, &d.LnDfwSide,
-            &d.LnFfwSide, &d.RequiredRw, &d.PermissibleLnw, &d.RecommendedRw, &d.RecommendedLnw},
+    SetAll({&d.Rdw, &d.RwPrime, &d.Dnw, &d.DnTw1to2, &d.DnTw2to1, &d.DnTwReported, &d.LnDdw, &d.LnDfwSide, &d.LnFfwSide,
+            &d.RequiredRw, &d.PermissibleLnw, &d.RecommendedRw, &d.RecommendedLnw},
            NotAvailable);
     SetAll({&d.SiaCv, &d.SiaDiTot, &d.SiaDid, &d.SiaLTot, &d.SiaLd, &d.LnwPrime, &d.LnTwPrime}, 0);
 }
@@ -118,15 +109,12 @@ JunctionExcess FlankExcess(const Num &d, int n)
 {
     const bool side = d.ROOMSIT == 0;
     switch (n) {
-    case 0:
-        return {d.SHIFT_Z, true};
+    case 0: return {d.SHIFT_Z, true};
     case 1:
         return side ? JunctionExcess{d.R2.H + d.SHIFT_Y - d.R1.H, false}
                     : JunctionExcess{d.R2.W - d.SHIFT_X - d.R1.W, false};
-    case 2:
-        return {d.R2.L - d.SHIFT_Z - d.R1.L, false};
-    default:
-        return side ? JunctionExcess{-d.SHIFT_Y, true} : JunctionExcess{d.SHIFT_X, true};
+    case 2: return {d.R2.L - d.SHIFT_Z - d.R1.L, false};
+    default: return side ? JunctionExcess{-d.SHIFT_Y, true} : JunctionExcess{d.SHIFT_X, true};
     }
 }
 
@@ -251,8 +239,7 @@ void CalcDirectPath(Num &d)
     if (!se.CHK_dRDd)
         se.dRDd = CombineLiningImprovementsAW(se.CHK_VS1, se.CHK_VS2, se.SeLiningDRw1, se.SeLiningDRw2);
     if (!se.CHK_RDd)
-        se.RDd = IsAvailableLevel(se.RwSE) ? Round(se.RwSE + SeparatingTerm(se, d.RESULT_RwC) + se.dRDd)
-                                           : NotAvailable;
+        se.RDd = IsAvailableLevel(se.RwSE) ? Round(se.RwSE + SeparatingTerm(se, d.RESULT_RwC) + se.dRDd) : NotAvailable;
     if (!(std::isfinite(se.RDd) && se.RDd >= 0.0L && se.RDd <= NotAvailable))
         se.RDd = NotAvailable;
 }
@@ -527,12 +514,12 @@ void CalcImpact(Num &d, long double &lnTwWithoutCI, long double &ciTerm)
     if (!se.CHK_DLW) {
         se.DLW = 0;
         if (src.liningOn && (src.lining->Typ == 2 || src.lining->Typ == 3))
-            se.DLW = Round(CalcLiningImprovementRaum(src.lining->Typ, src.lining->S, src.mass, src.lining->M,
-                                                     src.baseRw, 0).DLw);
+            se.DLW = Round(
+                CalcLiningImprovementRaum(src.lining->Typ, src.lining->S, src.mass, src.lining->M, src.baseRw, 0).DLw);
     }
     if (!se.CHK_K_TSS)
-        se.K = situation == Impact::Vertical ? Round(FlankCorrectionK(se.M, ReceivingFlankMean(d)))
-                                             : ComputedImpactKT();
+        se.K =
+            situation == Impact::Vertical ? Round(FlankCorrectionK(se.M, ReceivingFlankMean(d))) : ComputedImpactKT();
     if (!IsAvailableLevel(se.Lnweq))
         return;
     const long double lnBase = se.Lnweq - se.DLW;

@@ -77,10 +77,7 @@ constexpr int kSingleEntryWallBuilding = 2;
 
 } // namespace
 
-std::span<const REQUIREMENT_ROW_T> RequirementTable()
-{
-    return kRows;
-}
+std::span<const REQUIREMENT_ROW_T> RequirementTable() { return kRows; }
 
 const REQUIREMENT_ROW_T *FindRequirementRow(int roomSit, int buildingType, int elementType)
 {

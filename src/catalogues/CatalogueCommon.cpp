@@ -54,7 +54,10 @@ const std::string &MakerCatalogueFile(CatalogueKind kind)
 
 void SetCatalogueFiles(int languageIndex)
 {
-    struct Row { std::string *File; const char *German, *French; };
+    struct Row {
+        std::string *File;
+        const char *German, *French;
+    };
     const Row rows[] = {
         {&CatalogueFileDBL, "DB/DB_L/Data.DBL", "DB/DB_L/Data_fr.DBL"},
         {&CatalogueFileDBS, "DB/DB_M/Data.DBS", "DB/DB_M/Data_fr.DBS"},
@@ -115,7 +118,8 @@ STRVECTOR_T WriterMissingFileBlock(CatalogueKind kind, const std::string &path)
 STRVECTOR_T FaultyLineBlock(CatalogueKind kind, const std::string &path, int lineIndex, const std::string *reason)
 {
     STRVECTOR_T block{" ", ErrorLine(), Label(kind) + " = " + path,
-                      kIndent + GetLngText("Line") + " = " + std::to_string(lineIndex + 1), kIndent + GetLngText("Format invalid")};
+                      kIndent + GetLngText("Line") + " = " + std::to_string(lineIndex + 1),
+                      kIndent + GetLngText("Format invalid")};
     if (reason)
         block.push_back(kIndent + *reason);
     block.push_back(kHyphens);
@@ -221,8 +225,8 @@ WriteResult AppendEntry(CatalogueKind kind, const std::string &path, const Catal
     return result;
 }
 
-WriteResult DeleteEntryLines(CatalogueKind kind, const std::string &path, STRVECTOR_T &lines,
-                             TextEncoding &encoding, int first, int last)
+WriteResult DeleteEntryLines(CatalogueKind kind, const std::string &path, STRVECTOR_T &lines, TextEncoding &encoding,
+                             int first, int last)
 {
     WriteResult result;
     if (IsMakerCatalogue(kind, path)) {

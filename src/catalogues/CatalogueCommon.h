@@ -63,8 +63,7 @@ STRVECTOR_T UserCatalogueHeader(CatalogueKind kind);
 int LastNonBlankLine(const STRVECTOR_T &lines, int index, int lowest);
 
 // Files a copy of the entry under the first category of the same name (exact).
-template <class Entry>
-void FileIntoCategory(std::vector<std::vector<Entry>> &categories, const Entry &entry)
+template <class Entry> void FileIntoCategory(std::vector<std::vector<Entry>> &categories, const Entry &entry)
 {
     for (auto &category : categories)
         if (category.front().Category == entry.Category) {
@@ -125,8 +124,8 @@ WriteResult AppendEntry(CatalogueKind kind, const std::string &path, const Catal
                         const std::function<bool(const STRVECTOR_T &, ParseFault &)> &parse);
 
 // Marks lines first..last of the loaded lines deleted and writes them back.
-WriteResult DeleteEntryLines(CatalogueKind kind, const std::string &path, STRVECTOR_T &lines,
-                             TextEncoding &encoding, int first, int last);
+WriteResult DeleteEntryLines(CatalogueKind kind, const std::string &path, STRVECTOR_T &lines, TextEncoding &encoding,
+                             int first, int last);
 
 } // namespace catalogues
 

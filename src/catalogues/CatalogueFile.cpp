@@ -3,7 +3,6 @@
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
 
-
 namespace catalogues {
 namespace {
 
@@ -102,14 +101,10 @@ std::string EncodeText(const std::vector<std::string> &lines, TextEncoding &enco
         encoding = TextEncoding::Utf8Bom;
         return "\xEF\xBB\xBF" + text;
     }
-    case TextEncoding::Utf8:
-        return text;
-    case TextEncoding::Utf8Bom:
-        return "\xEF\xBB\xBF" + text;
-    case TextEncoding::Utf16LE:
-        return "\xFF\xFE" + EncodeUtf16(text, false);
-    case TextEncoding::Utf16BE:
-        return "\xFE\xFF" + EncodeUtf16(text, true);
+    case TextEncoding::Utf8: return text;
+    case TextEncoding::Utf8Bom: return "\xEF\xBB\xBF" + text;
+    case TextEncoding::Utf16LE: return "\xFF\xFE" + EncodeUtf16(text, false);
+    case TextEncoding::Utf16BE: return "\xFE\xFF" + EncodeUtf16(text, true);
     }
     return text;
 }

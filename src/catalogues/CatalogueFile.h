@@ -8,11 +8,11 @@
 namespace catalogues {
 
 enum class TextEncoding {
-    Ansi,     // 8-bit, no byte-order mark: Windows-1252 (German and French texts)
-    Utf8,     // valid UTF-8 without byte-order mark, written back without one
+    Ansi, // 8-bit, no byte-order mark: Windows-1252 (German and French texts)
+    Utf8, // valid UTF-8 without byte-order mark, written back without one
     Utf8Bom,
-    Utf16LE,  // with byte-order mark
-    Utf16BE,  // with byte-order mark
+    Utf16LE, // with byte-order mark
+    Utf16BE, // with byte-order mark
 };
 
 struct TextLines {

@@ -17,10 +17,7 @@ std::string TrimControl(const std::string &text)
     return text.substr(begin, end - begin);
 }
 
-bool IsCommentLine(const std::string &line)
-{
-    return TrimControl(line).rfind("@@", 0) == 0;
-}
+bool IsCommentLine(const std::string &line) { return TrimControl(line).rfind("@@", 0) == 0; }
 
 std::vector<std::string> SplitCatalogueFields(const std::string &line)
 {

@@ -91,7 +91,9 @@ DB_Leicht::~DB_Leicht() { RememberUserCatalogue(kKind, Path); }
 
 bool DB_Leicht::Load(STRVECTOR_T &messages)
 {
-    auto parse = [this](const STRVECTOR_T &lines, ParseFault &fault) { return ParseLightLines(lines, Categories, fault); };
+    auto parse = [this](const STRVECTOR_T &lines, ParseFault &fault) {
+        return ParseLightLines(lines, Categories, fault);
+    };
     const bool ok = RunCatalogueLoad(kKind, Path, Lines, Encoding, messages, parse, [this] { Categories.clear(); });
     if (ok)
         NumberConstructions();

@@ -15,9 +15,9 @@ constexpr ValueCheck kOuterLayer[] = {
     {3, ValueKind::Real, 0, 5000, "Range", true},
 };
 constexpr ValueCheck kMasonryLayer[] = {
-    {2, ValueKind::Real, 0, 1, "RangeError", true},    {3, ValueKind::Real, 0, 5000, "RangeError", true},
-    {4, ValueKind::Real, 0, 30, "RangeError", true},   {5, ValueKind::Integer, 0, 20, "RangeError", true},
-    {6, ValueKind::Integer, 0, 30, "RangeError", true}, {7, ValueKind::Integer, -1, 40, "RangeError", true},
+    {2, ValueKind::Real, 0, 1, "RangeError", true},      {3, ValueKind::Real, 0, 5000, "RangeError", true},
+    {4, ValueKind::Real, 0, 30, "RangeError", true},     {5, ValueKind::Integer, 0, 20, "RangeError", true},
+    {6, ValueKind::Integer, 0, 30, "RangeError", true},  {7, ValueKind::Integer, -1, 40, "RangeError", true},
     {8, ValueKind::Integer, -1, 60, "RangeError", true},
 };
 constexpr ValueCheck kData[] = {
@@ -238,7 +238,9 @@ DB_Massiv::~DB_Massiv() { RememberUserCatalogue(kKind, Path); }
 
 bool DB_Massiv::Load(STRVECTOR_T &messages)
 {
-    auto parse = [this](const STRVECTOR_T &lines, ParseFault &fault) { return ParseMassiveLines(lines, Categories, fault); };
+    auto parse = [this](const STRVECTOR_T &lines, ParseFault &fault) {
+        return ParseMassiveLines(lines, Categories, fault);
+    };
     return RunCatalogueLoad(kKind, Path, Lines, Encoding, messages, parse, [this] { Categories.clear(); });
 }
 

@@ -8,15 +8,23 @@
 
 namespace catalogues {
 
-struct DBM_LAYER1_T { std::string Name, D, Rho; };
+struct DBM_LAYER1_T {
+    std::string Name, D, Rho;
+};
 using DBM_LAYER3_T = DBM_LAYER1_T;
-struct DBM_LAYER2_T { std::string Name, D, Rho, RDK, WallTyp, MortarTyp, DTyp, RDKTyp; };
-struct DBM_EXTRA_T { std::string Rw, C, Ctr; };
+struct DBM_LAYER2_T {
+    std::string Name, D, Rho, RDK, WallTyp, MortarTyp, DTyp, RDKTyp;
+};
+struct DBM_EXTRA_T {
+    std::string Rw, C, Ctr;
+};
 struct DBM_VS1_T {
     std::string Name, DRw, S, M, Type, DLw, CI, F, R, Dowels;
     int32_t Kind = 3; // 0 impact values only, 1 lining, 2 external system, 3 no VS1 row
 };
-struct DBM_VS2_T { std::string Name, DRw, S, M, Type; };
+struct DBM_VS2_T {
+    std::string Name, DRw, S, M, Type;
+};
 
 struct DB_MASSIVE_ELEMENT_T {
     std::string Category, Name;
@@ -39,10 +47,10 @@ DBM_VS1_T DefaultLining();
 // What the massive dialog hands to the writer: the texts of its grids.
 struct DBM_NEW_ELEMENT {
     std::string Category, Name;
-    std::string Layers[3][8]; // grid_DBMassive rows 1..3, columns 0..7
-    std::string Rw, C, Ctr;   // grid_Rw (0,1), grid_CCtr (0,1), (1,1)
-    std::string VS1[10];      // grid_DBMassive_VSS row 1
-    std::string VS2[5];       // grid_DBMassive_VSS row 2
+    std::string Layers[3][8];    // grid_DBMassive rows 1..3, columns 0..7
+    std::string Rw, C, Ctr;      // grid_Rw (0,1), grid_CCtr (0,1), (1,1)
+    std::string VS1[10];         // grid_DBMassive_VSS row 1
+    std::string VS2[5];          // grid_DBMassive_VSS row 2
     bool ExternalSystem = false; // external-wall caller at codes 10..14: 11-field VS1
 };
 

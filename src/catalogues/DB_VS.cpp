@@ -36,9 +36,8 @@ std::optional<std::string> CheckRow(const std::vector<std::string> &f)
 }
 
 constexpr const char *kTypeKeys[kLiningTypeCount] = {
-    "VSS_ComboCategory1",  "VSS_ComboCategory2",  "VSS_ComboCategory3",
-    "VSS_ComboCategory4",  "VSS_ComboCategory5a", "VSS_ComboCategory5b",
-    "VSS_ComboCategory5c", "VSS_ComboCategory5d", "VSS_ComboCategory5e",
+    "VSS_ComboCategory1",  "VSS_ComboCategory2",  "VSS_ComboCategory3",  "VSS_ComboCategory4",  "VSS_ComboCategory5a",
+    "VSS_ComboCategory5b", "VSS_ComboCategory5c", "VSS_ComboCategory5d", "VSS_ComboCategory5e",
 };
 
 } // namespace
@@ -89,7 +88,9 @@ DB_VS::~DB_VS() { RememberUserCatalogue(kKind, Path); }
 
 bool DB_VS::Load(STRVECTOR_T &messages)
 {
-    auto parse = [this](const STRVECTOR_T &lines, ParseFault &fault) { return ParseLiningLines(lines, Categories, fault); };
+    auto parse = [this](const STRVECTOR_T &lines, ParseFault &fault) {
+        return ParseLiningLines(lines, Categories, fault);
+    };
     const bool ok = RunCatalogueLoad(kKind, Path, Lines, Encoding, messages, parse, [this] { Categories.clear(); });
     return ok;
 }

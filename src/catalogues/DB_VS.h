@@ -33,10 +33,7 @@ const char *LiningTypeKey(int type);
 std::string LiningTypeCaption(int type);
 
 // The entry suits the caller when its row kind matches the target grid.
-inline bool IsElementSuitable(const DB_VS_ELEMENT_T &e, bool liningsOnly)
-{
-    return (e.IsWDVS != 0) != liningsOnly;
-}
+inline bool IsElementSuitable(const DB_VS_ELEMENT_T &e, bool liningsOnly) { return (e.IsWDVS != 0) != liningsOnly; }
 
 class DB_VS {
 public:

@@ -40,7 +40,9 @@ public:
     }
 };
 
-struct FontSubstitute { const char *family, *substitute; };
+struct FontSubstitute {
+    const char *family, *substitute;
+};
 constexpr FontSubstitute kFontSubstitutes[] = {
     {"Arial", "Liberation Sans"},
     {"MS Sans Serif", "Liberation Sans"},
@@ -119,7 +121,8 @@ void TApplication::Initialize()
     // not changed takes its parent's, as with ParentFont.
     QApplication::setFont(TFont().ToQFont());
     // A failed consistency check is shown in a box before the process ends.
-    SetAssertionHandler([](const std::string &message) { AppMessageBox(message, Application->Title, MB_OK | MB_ICONERROR); });
+    SetAssertionHandler(
+        [](const std::string &message) { AppMessageBox(message, Application->Title, MB_OK | MB_ICONERROR); });
     qApp->installEventFilter(new THintFilter(qApp));
 }
 

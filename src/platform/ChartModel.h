@@ -18,7 +18,8 @@ struct TChartPoint {
 class TChartSeries {
 public:
     TChartSeries(TSeriesKind kind, const std::string &title, TColor color)
-        : Kind(kind), Title(title), SeriesColor(color) {}
+        : Kind(kind), Title(title), SeriesColor(color)
+    {}
     TSeriesKind Kind;
     std::string Title;
     TColor SeriesColor;

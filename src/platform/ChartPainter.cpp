@@ -175,10 +175,12 @@ void PaintChart(const TChartModel &chart, QPainter &p, const QRect &area, const 
     ChartAxisRanges(chart, f.x, f.y);
     const int leftMargin = chart.LeftAxis.Visible
                                ? std::max(fm.horizontalAdvance(AxisLabel(f.y.Maximum, chart.LeftAxis.LabelDecimals)),
-                                          fm.horizontalAdvance(AxisLabel(f.y.Minimum, chart.LeftAxis.LabelDecimals))) + 10
+                                          fm.horizontalAdvance(AxisLabel(f.y.Minimum, chart.LeftAxis.LabelDecimals))) +
+                                     10
                                : 6;
     const int bottomMargin = chart.BottomAxis.Visible ? fm.height() + 8 : 6;
-    f.plot = QRectF(area.left() + leftMargin, top + 4, area.width() - leftMargin - 10, area.bottom() - bottomMargin - top - 4);
+    f.plot = QRectF(area.left() + leftMargin, top + 4, area.width() - leftMargin - 10,
+                    area.bottom() - bottomMargin - top - 4);
     if (f.plot.width() > 4 && f.plot.height() > 4) {
         DrawAxes(chart, p, f, fm);
         p.setClipRect(f.plot.adjusted(0, 0, 1, 1));

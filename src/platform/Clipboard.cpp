@@ -7,8 +7,7 @@
 TClipboard::TClipboard()
     : AsText([] { return QGuiApplication::clipboard()->text().toStdString(); },
              [](const std::string &t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); })
-{
-}
+{}
 
 void TClipboard::SetImage(const QImage &image) { QGuiApplication::clipboard()->setImage(image); }
 QImage TClipboard::Image() const { return QGuiApplication::clipboard()->image(); }

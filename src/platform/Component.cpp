@@ -14,10 +14,8 @@ bool SameText(const std::string &a, const std::string &b)
 } // namespace
 
 TComponent::TComponent(TComponent *AOwner, QObject *self)
-    : Name([this] { return FName; }, [this](const std::string &n) { SetName(n); }),
-      Owner([this] { return FOwner; }),
-      ComponentCount([this] { return int(FComponents.size()); }),
-      FOwner(AOwner), FSelf(self)
+    : Name([this] { return FName; }, [this](const std::string &n) { SetName(n); }), Owner([this] { return FOwner; }),
+      ComponentCount([this] { return int(FComponents.size()); }), FOwner(AOwner), FSelf(self)
 {
     if (FOwner)
         FOwner->FComponents.push_back(this);

@@ -36,8 +36,7 @@ TMouseButton MouseButton(Qt::MouseButton b)
 } // namespace
 
 TControl::TControl(TComponent *AOwner, QWidget *self)
-    : TComponent(AOwner, self),
-      Parent([this] { return FParent; }, [this](TControl *const &p) { SetParentControl(p); }),
+    : TComponent(AOwner, self), Parent([this] { return FParent; }, [this](TControl *const &p) { SetParentControl(p); }),
       Left([this] { return FrameWidget()->x(); }, [this](const int &v) { FrameWidget()->move(v, FrameWidget()->y()); }),
       Top([this] { return FrameWidget()->y(); }, [this](const int &v) { FrameWidget()->move(FrameWidget()->x(), v); }),
       Width([this] { return FrameWidget()->width(); },
@@ -57,14 +56,19 @@ TControl::TControl(TComponent *AOwner, QWidget *self)
       Text([this] { return GetText(); }, [this](const std::string &v) { SetText(v); }),
       Hint([this] { return FHint; }, [this](const std::string &v) { FHint = v; }),
       Color([this] { return FColor == clNone ? DefaultColor() : FColor; },
-            [this](const TColor &v) { FColor = v; ApplyColor(); }),
+            [this](const TColor &v) {
+                FColor = v;
+                ApplyColor();
+            }),
       Cursor([this] { return FCursor; },
              [this](const TCursor &v) {
                  FCursor = v;
                  if (v == crDefault)
                      FWidget->unsetCursor();
                  else
-                     FWidget->setCursor(v == crHourGlass ? Qt::WaitCursor : v == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+                     FWidget->setCursor(v == crHourGlass   ? Qt::WaitCursor
+                                        : v == crHandPoint ? Qt::PointingHandCursor
+                                                           : Qt::ArrowCursor);
              }),
       TabOrder([] { return 0; }, [](const int &) {}),
       PopupMenu([this] { return FPopupMenu; }, [this](TPopupMenu *const &m) { FPopupMenu = m; }),
@@ -74,8 +78,7 @@ TControl::TControl(TComponent *AOwner, QWidget *self)
                 if (FParent)
                     FParent->RealignControls();
             }),
-      Font(new TFont([this] { ApplyFont(); })),
-      FWidget(self), FBridge(new TEventBridge(this)), FFont(Font)
+      Font(new TFont([this] { ApplyFont(); })), FWidget(self), FBridge(new TEventBridge(this)), FFont(Font)
 {
     Application->Initialize();
     FWidget->installEventFilter(FBridge.get());
@@ -94,10 +97,7 @@ TControl::~TControl()
     FBridge.reset();
 }
 
-TControl *TControl::Controls(int i) const
-{
-    return i >= 0 && i < int(FControls.size()) ? FControls[i] : nullptr;
-}
+TControl *TControl::Controls(int i) const { return i >= 0 && i < int(FControls.size()) ? FControls[i] : nullptr; }
 
 void TControl::Watch(QObject *o) { o->installEventFilter(FBridge.get()); }
 
@@ -132,7 +132,10 @@ void TControl::RealignControls()
     FAligning = true;
     const QWidget *client = ClientWidget();
     TRect rest = Rect(0, 0, client->width(), client->height());
-    struct Kind { TAlign align; bool (*before)(const TControl *, const TControl *); };
+    struct Kind {
+        TAlign align;
+        bool (*before)(const TControl *, const TControl *);
+    };
     static const Kind kKinds[] = {
         {alTop, [](const TControl *a, const TControl *b) { return a->Top < b->Top; }},
         {alBottom, [](const TControl *a, const TControl *b) { return a->Top > b->Top; }},
@@ -149,10 +152,22 @@ void TControl::RealignControls()
         for (TControl *c : aligned) {
             const int w = c->Width, h = c->Height;
             switch (k.align) {
-            case alTop: c->SetBounds(rest.Left, rest.Top, rest.Width(), h); rest.Top += h; break;
-            case alBottom: c->SetBounds(rest.Left, rest.Bottom - h, rest.Width(), h); rest.Bottom -= h; break;
-            case alLeft: c->SetBounds(rest.Left, rest.Top, w, rest.Height()); rest.Left += w; break;
-            case alRight: c->SetBounds(rest.Right - w, rest.Top, w, rest.Height()); rest.Right -= w; break;
+            case alTop:
+                c->SetBounds(rest.Left, rest.Top, rest.Width(), h);
+                rest.Top += h;
+                break;
+            case alBottom:
+                c->SetBounds(rest.Left, rest.Bottom - h, rest.Width(), h);
+                rest.Bottom -= h;
+                break;
+            case alLeft:
+                c->SetBounds(rest.Left, rest.Top, w, rest.Height());
+                rest.Left += w;
+                break;
+            case alRight:
+                c->SetBounds(rest.Right - w, rest.Top, w, rest.Height());
+                rest.Right -= w;
+                break;
             default: c->SetBounds(rest.Left, rest.Top, rest.Width(), rest.Height()); break;
             }
         }
@@ -286,17 +301,14 @@ bool TControl::Dispatch(QObject *watched, QEvent *event)
             Click();
         return false;
     }
-    case QEvent::MouseButtonDblClick:
-        Fire(OnDblClick);
-        return false;
+    case QEvent::MouseButtonDblClick: Fire(OnDblClick); return false;
     case QEvent::MouseMove: {
         auto *m = static_cast<QMouseEvent *>(event);
         const QPoint p = local(m);
         FireEvent(OnMouseMove, ShiftStateOf(m->modifiers(), m->buttons()), p.x(), p.y());
         return false;
     }
-    case QEvent::KeyPress:
-        return DispatchKey(watched, static_cast<QKeyEvent *>(event));
+    case QEvent::KeyPress: return DispatchKey(watched, static_cast<QKeyEvent *>(event));
     case QEvent::KeyRelease: {
         auto *k = static_cast<QKeyEvent *>(event);
         TKeyCode code = KeyCodeOf(*k);
@@ -334,7 +346,6 @@ bool TControl::Dispatch(QObject *watched, QEvent *event)
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }

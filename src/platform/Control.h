@@ -86,7 +86,11 @@ protected:
     virtual bool IsForm() const { return false; }
     // Mouse and key events of a child widget (a scroll area's viewport, a combo's editor).
     void Watch(QObject *o);
-    void Fire(const TNotifyEvent &e) { if (e && !Destroying()) e(this); }
+    void Fire(const TNotifyEvent &e)
+    {
+        if (e && !Destroying())
+            e(this);
+    }
     template <class T, class... A> void FireEvent(const T &e, A &&...args)
     {
         if (e && !Destroying())
@@ -152,6 +156,7 @@ public:
     ~TDetach() { FHandler = FSaved; }
     TDetach(const TDetach &) = delete;
     TDetach &operator=(const TDetach &) = delete;
+
 private:
     H &FHandler;
     H FSaved;

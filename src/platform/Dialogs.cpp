@@ -55,9 +55,10 @@ bool TOpenDialog::Execute()
     const QString title = QString::fromStdString(Title);
     QString chosen;
     if (SaveMode() || !(Options & ofFileMustExist))
-        chosen = SaveMode() ? QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filters, &selected, opts)
-                            : QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filters, &selected,
-                                                           opts | QFileDialog::DontConfirmOverwrite);
+        chosen = SaveMode()
+                     ? QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filters, &selected, opts)
+                     : QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filters, &selected,
+                                                    opts | QFileDialog::DontConfirmOverwrite);
     else
         chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filters, &selected, opts);
     if (chosen.isEmpty())
@@ -75,7 +76,8 @@ bool TColorDialog::Execute()
         return gScript->Take(*this);
     if (Offscreen())
         return false;
-    const QColor c = QColorDialog::getColor(ColorToQColor(Color), QApplication::activeWindow(), QString::fromStdString(Title));
+    const QColor c =
+        QColorDialog::getColor(ColorToQColor(Color), QApplication::activeWindow(), QString::fromStdString(Title));
     if (!c.isValid())
         return false;
     Color = QColorToColor(c);

@@ -10,7 +10,13 @@
 #include <functional>
 #include <string>
 
-enum TOpenOption { ofOverwritePrompt = 1, ofFileMustExist = 2, ofPathMustExist = 4, ofCreatePrompt = 8, ofAllowMultiSelect = 16 };
+enum TOpenOption {
+    ofOverwritePrompt = 1,
+    ofFileMustExist = 2,
+    ofPathMustExist = 4,
+    ofCreatePrompt = 8,
+    ofAllowMultiSelect = 16
+};
 
 class TCommonDialog : public QObject, public TComponent {
     Q_OBJECT

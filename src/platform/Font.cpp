@@ -3,15 +3,33 @@
 #include <QFont>
 
 TFont::TFont(std::function<void()> changed)
-    : Name([this] { return FName; }, [this](const std::string &v) { FName = v; Changed(); }),
-      Size([this] { return FSize; }, [this](const int &v) { FSize = v; Changed(); }),
+    : Name([this] { return FName; },
+           [this](const std::string &v) {
+               FName = v;
+               Changed();
+           }),
+      Size([this] { return FSize; },
+           [this](const int &v) {
+               FSize = v;
+               Changed();
+           }),
       Height([this] { return -(FSize * 96 + 36) / 72; },
-             [this](const int &v) { FSize = ((v < 0 ? -v : v) * 72 + 48) / 96; Changed(); }),
-      Color([this] { return FColor; }, [this](const TColor &v) { FColor = v; Changed(); }),
-      Style([this] { return FStyle; }, [this](const TFontStyles &v) { FStyle = v; Changed(); }),
+             [this](const int &v) {
+                 FSize = ((v < 0 ? -v : v) * 72 + 48) / 96;
+                 Changed();
+             }),
+      Color([this] { return FColor; },
+            [this](const TColor &v) {
+                FColor = v;
+                Changed();
+            }),
+      Style([this] { return FStyle; },
+            [this](const TFontStyles &v) {
+                FStyle = v;
+                Changed();
+            }),
       FChanged(std::move(changed))
-{
-}
+{}
 
 void TFont::Assign(const TFont &other)
 {

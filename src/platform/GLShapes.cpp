@@ -11,10 +11,10 @@ constexpr double kPi = 3.14159265358979323846;
 // Vertices of a dodecahedron (cube corners and the three golden rectangles) and its faces.
 const double kPhi = (1 + std::sqrt(5.0)) / 2, kInv = 1 / kPhi;
 const std::array<std::array<double, 3>, 20> kVertices = {{
-    {1, 1, 1},   {1, 1, -1},  {1, -1, 1},  {1, -1, -1}, {-1, 1, 1},   {-1, 1, -1},   {-1, -1, 1},
-    {-1, -1, -1}, {0, kInv, kPhi}, {0, kInv, -kPhi}, {0, -kInv, kPhi}, {0, -kInv, -kPhi}, {kInv, kPhi, 0},
-    {kInv, -kPhi, 0}, {-kInv, kPhi, 0}, {-kInv, -kPhi, 0}, {kPhi, 0, kInv}, {kPhi, 0, -kInv}, {-kPhi, 0, kInv},
-    {-kPhi, 0, -kInv},
+    {1, 1, 1},         {1, 1, -1},        {1, -1, 1},       {1, -1, -1},      {-1, 1, 1},
+    {-1, 1, -1},       {-1, -1, 1},       {-1, -1, -1},     {0, kInv, kPhi},  {0, kInv, -kPhi},
+    {0, -kInv, kPhi},  {0, -kInv, -kPhi}, {kInv, kPhi, 0},  {kInv, -kPhi, 0}, {-kInv, kPhi, 0},
+    {-kInv, -kPhi, 0}, {kPhi, 0, kInv},   {kPhi, 0, -kInv}, {-kPhi, 0, kInv}, {-kPhi, 0, -kInv},
 }};
 constexpr int kFaces[12][5] = {
     {0, 8, 10, 2, 16},  {0, 16, 17, 1, 12}, {0, 12, 14, 4, 8},  {1, 17, 3, 11, 9},

@@ -7,14 +7,34 @@
 #include <algorithm>
 
 TMenuItem::TMenuItem(TComponent *AOwner)
-    : QAction(nullptr), TComponent(AOwner, this),
-      Caption([this] { return FCaption; }, [this](const std::string &v) { FCaption = v; Apply(); }),
-      Hint([this] { return toolTip().toStdString(); }, [this](const std::string &v) { setToolTip(QString::fromStdString(v)); }),
-      Checked([this] { return FChecked; }, [this](const bool &v) { FChecked = v; Apply(); }),
+    : QAction(nullptr), TComponent(AOwner, this), Caption([this] { return FCaption; },
+                                                          [this](const std::string &v) {
+                                                              FCaption = v;
+                                                              Apply();
+                                                          }),
+      Hint([this] { return toolTip().toStdString(); },
+           [this](const std::string &v) { setToolTip(QString::fromStdString(v)); }),
+      Checked([this] { return FChecked; },
+              [this](const bool &v) {
+                  FChecked = v;
+                  Apply();
+              }),
       Enabled([this] { return isEnabled(); }, [this](const bool &v) { setEnabled(v); }),
-      Visible([this] { return FVisible; }, [this](const bool &v) { FVisible = v; setVisible(v); }),
-      Default([this] { return FDefault; }, [this](const bool &v) { FDefault = v; Apply(); }),
-      RadioItem([this] { return FRadio; }, [this](const bool &v) { FRadio = v; Apply(); })
+      Visible([this] { return FVisible; },
+              [this](const bool &v) {
+                  FVisible = v;
+                  setVisible(v);
+              }),
+      Default([this] { return FDefault; },
+              [this](const bool &v) {
+                  FDefault = v;
+                  Apply();
+              }),
+      RadioItem([this] { return FRadio; },
+                [this](const bool &v) {
+                    FRadio = v;
+                    Apply();
+                })
 {
     connect(this, &QAction::triggered, this, [this] {
         // The class library does not tick an item on its own: restore the flag, then run it.
@@ -46,10 +66,7 @@ void TMenuItem::Apply()
     blockSignals(blocked);
 }
 
-TMenuItem *TMenuItem::Items(int i) const
-{
-    return i >= 0 && i < int(FItems.size()) ? FItems[i] : nullptr;
-}
+TMenuItem *TMenuItem::Items(int i) const { return i >= 0 && i < int(FItems.size()) ? FItems[i] : nullptr; }
 
 int TMenuItem::MenuIndex() const
 {
@@ -115,10 +132,7 @@ void TMenuItem::Rebuild()
     setMenu(FSubMenu);
 }
 
-TPopupMenu::TPopupMenu(TComponent *AOwner)
-    : QMenu(nullptr), TComponent(AOwner, this), Items(new TMenuItem(nullptr))
-{
-}
+TPopupMenu::TPopupMenu(TComponent *AOwner) : QMenu(nullptr), TComponent(AOwner, this), Items(new TMenuItem(nullptr)) {}
 
 TPopupMenu::~TPopupMenu() { delete Items; }
 

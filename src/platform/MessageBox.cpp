@@ -8,7 +8,10 @@
 namespace {
 TMessageBoxScript *gScript = nullptr;
 
-struct ButtonSet { unsigned type; std::vector<int> codes; };
+struct ButtonSet {
+    unsigned type;
+    std::vector<int> codes;
+};
 const ButtonSet kButtonSets[] = {
     {MB_OK, {IDOK}},
     {MB_OKCANCEL, {IDOK, IDCANCEL}},
@@ -18,14 +21,20 @@ const ButtonSet kButtonSets[] = {
     {MB_RETRYCANCEL, {IDRETRY, IDCANCEL}},
 };
 
-struct ButtonRole { int code; QMessageBox::StandardButton button; };
+struct ButtonRole {
+    int code;
+    QMessageBox::StandardButton button;
+};
 const ButtonRole kButtonRoles[] = {
     {IDOK, QMessageBox::Ok},       {IDCANCEL, QMessageBox::Cancel}, {IDABORT, QMessageBox::Abort},
     {IDRETRY, QMessageBox::Retry}, {IDIGNORE, QMessageBox::Ignore}, {IDYES, QMessageBox::Yes},
     {IDNO, QMessageBox::No},
 };
 
-struct IconKind { unsigned flag; QMessageBox::Icon icon; };
+struct IconKind {
+    unsigned flag;
+    QMessageBox::Icon icon;
+};
 const IconKind kIcons[] = {
     {MB_ICONERROR, QMessageBox::Critical},
     {MB_ICONQUESTION, QMessageBox::Question},
@@ -101,8 +110,7 @@ int AppMessageBox(const std::string &Text, const std::string &Caption, unsigned 
         return gScript->Take(Text, Caption, Flags);
     if (QGuiApplication::platformName() == "offscreen") {
         const int answer = MessageBoxDefaultAnswer(Flags);
-        std::fprintf(stderr, "message box (unscripted, answered %d): %s: %s\n", answer, Caption.c_str(),
-                     Text.c_str());
+        std::fprintf(stderr, "message box (unscripted, answered %d): %s: %s\n", answer, Caption.c_str(), Text.c_str());
         return answer;
     }
     return ShowQtBox(Text, Caption, Flags);

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3,
-                   MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5;
+constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+                   MB_RETRYCANCEL = 0x5;
 constexpr unsigned MB_ICONERROR = 0x10, MB_ICONHAND = 0x10, MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20,
-                   MB_ICONWARNING = 0x30, MB_ICONEXCLAMATION = 0x30, MB_ICONINFORMATION = 0x40,
-                   MB_ICONASTERISK = 0x40;
+                   MB_ICONWARNING = 0x30, MB_ICONEXCLAMATION = 0x30, MB_ICONINFORMATION = 0x40, MB_ICONASTERISK = 0x40;
 constexpr unsigned MB_DEFBUTTON1 = 0x000, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200;
 constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
 
@@ -43,7 +42,12 @@ public:
     int Count() const { return int(FShown.size()); }
     const TMessageBoxRecord &Last() const { return FShown.back(); }
     int Unanswered() const { return FUnanswered; }
-    void Clear() { FShown.clear(); FAnswers.clear(); FUnanswered = 0; }
+    void Clear()
+    {
+        FShown.clear();
+        FAnswers.clear();
+        FUnanswered = 0;
+    }
 
     int Take(const std::string &Text, const std::string &Caption, unsigned Flags);
 

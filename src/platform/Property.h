@@ -27,8 +27,7 @@ template <class Derived> struct TPropertyOps<Derived, std::string> {
 };
 } // namespace detail
 
-template <class T>
-class TProperty : public detail::TPropertyOps<TProperty<T>, T> {
+template <class T> class TProperty : public detail::TPropertyOps<TProperty<T>, T> {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T &)>;
@@ -39,24 +38,54 @@ public:
     void Set(const T &v) const { FSet(v); }
     operator T() const { return FGet(); }
     T operator()() const { return FGet(); }
-    TProperty &operator=(const T &v) { FSet(v); return *this; }
-    TProperty &operator=(const TProperty &o) { FSet(o.Get()); return *this; }
+    TProperty &operator=(const T &v)
+    {
+        FSet(v);
+        return *this;
+    }
+    TProperty &operator=(const TProperty &o)
+    {
+        FSet(o.Get());
+        return *this;
+    }
     template <class U = T, class = std::enable_if_t<std::is_same_v<U, std::string>>>
-    TProperty &operator=(const QString &v) { FSet(v.toStdString()); return *this; }
-    template <class U = T, class = std::enable_if_t<std::is_same_v<U, std::string>>>
-    TProperty &operator=(const char *v) { FSet(std::string(v)); return *this; }
-    TProperty &operator+=(const T &v) { FSet(FGet() + v); return *this; }
-    TProperty &operator-=(const T &v) { FSet(FGet() - v); return *this; }
-    TProperty &operator++() { FSet(FGet() + 1); return *this; }
-    TProperty &operator--() { FSet(FGet() - 1); return *this; }
+    TProperty &operator=(const QString &v)
+    {
+        FSet(v.toStdString());
+        return *this;
+    }
+    template <class U = T, class = std::enable_if_t<std::is_same_v<U, std::string>>> TProperty &operator=(const char *v)
+    {
+        FSet(std::string(v));
+        return *this;
+    }
+    TProperty &operator+=(const T &v)
+    {
+        FSet(FGet() + v);
+        return *this;
+    }
+    TProperty &operator-=(const T &v)
+    {
+        FSet(FGet() - v);
+        return *this;
+    }
+    TProperty &operator++()
+    {
+        FSet(FGet() + 1);
+        return *this;
+    }
+    TProperty &operator--()
+    {
+        FSet(FGet() - 1);
+        return *this;
+    }
 
 private:
     Getter FGet;
     Setter FSet;
 };
 
-template <class T>
-class TReadOnlyProperty : public detail::TPropertyOps<TReadOnlyProperty<T>, T> {
+template <class T> class TReadOnlyProperty : public detail::TPropertyOps<TReadOnlyProperty<T>, T> {
 public:
     using Getter = std::function<T()>;
     explicit TReadOnlyProperty(Getter get) : FGet(std::move(get)) {}
@@ -66,36 +95,53 @@ public:
     operator T() const { return FGet(); }
     T operator()() const { return FGet(); }
     // Pointer-valued properties read like pointers: `Sender->Owner->Name`.
-    template <class U = T, class = std::enable_if_t<std::is_pointer_v<U>>>
-    U operator->() const { return FGet(); }
+    template <class U = T, class = std::enable_if_t<std::is_pointer_v<U>>> U operator->() const { return FGet(); }
 
 private:
     Getter FGet;
 };
 
 // One element of an indexed property: `grid->ColWidths[3] = 0`.
-template <class T>
-class TIndexedRef : public detail::TPropertyOps<TIndexedRef<T>, T> {
+template <class T> class TIndexedRef : public detail::TPropertyOps<TIndexedRef<T>, T> {
 public:
-    TIndexedRef(std::function<T()> get, std::function<void(const T &)> set)
-        : FGet(std::move(get)), FSet(std::move(set)) {}
+    TIndexedRef(std::function<T()> get, std::function<void(const T &)> set) : FGet(std::move(get)), FSet(std::move(set))
+    {}
     T Get() const { return FGet(); }
     operator T() const { return FGet(); }
-    TIndexedRef &operator=(const T &v) { FSet(v); return *this; }
-    TIndexedRef &operator=(const TIndexedRef &o) { FSet(o.Get()); return *this; }
+    TIndexedRef &operator=(const T &v)
+    {
+        FSet(v);
+        return *this;
+    }
+    TIndexedRef &operator=(const TIndexedRef &o)
+    {
+        FSet(o.Get());
+        return *this;
+    }
     template <class U = T, class = std::enable_if_t<std::is_same_v<U, std::string>>>
-    TIndexedRef &operator=(const QString &v) { FSet(v.toStdString()); return *this; }
+    TIndexedRef &operator=(const QString &v)
+    {
+        FSet(v.toStdString());
+        return *this;
+    }
     template <class U = T, class = std::enable_if_t<std::is_same_v<U, std::string>>>
-    TIndexedRef &operator=(const char *v) { FSet(std::string(v)); return *this; }
-    TIndexedRef &operator+=(const T &v) { FSet(FGet() + v); return *this; }
+    TIndexedRef &operator=(const char *v)
+    {
+        FSet(std::string(v));
+        return *this;
+    }
+    TIndexedRef &operator+=(const T &v)
+    {
+        FSet(FGet() + v);
+        return *this;
+    }
 
 private:
     std::function<T()> FGet;
     std::function<void(const T &)> FSet;
 };
 
-template <class T>
-class TIndexedProperty {
+template <class T> class TIndexedProperty {
 public:
     using Getter = std::function<T(int)>;
     using Setter = std::function<void(int, const T &)>;
@@ -113,8 +159,7 @@ private:
 };
 
 // Two-index property addressed column first: `grid->Cells[col][row]`.
-template <class T>
-class TIndexedProperty2 {
+template <class T> class TIndexedProperty2 {
 public:
     using Getter = std::function<T(int, int)>;
     using Setter = std::function<void(int, int, const T &)>;
@@ -130,6 +175,7 @@ public:
             return TIndexedRef<T>([g = FP->FGet, c = FC, r] { return g(c, r); },
                                   [s = FP->FSet, c = FC, r](const T &v) { s(c, r, v); });
         }
+
     private:
         const TIndexedProperty2 *FP;
         int FC;

@@ -49,7 +49,8 @@ std::string ShellQuery(const std::string &program, const std::vector<std::string
 
 std::string FindAssociatedProgram(const std::string &folder, const std::string &fileName)
 {
-    const std::string path = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(fileName)).toStdString();
+    const std::string path =
+        QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(fileName)).toStdString();
     if (!IsFile(path))
         return std::string();
     // Absolute, so that a name beginning with "-" is never read as an option.

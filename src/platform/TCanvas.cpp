@@ -8,8 +8,8 @@
 namespace {
 Qt::BrushStyle QtBrush(TBrushStyle s)
 {
-    constexpr Qt::BrushStyle kStyles[] = {Qt::SolidPattern, Qt::NoBrush, Qt::DiagCrossPattern, Qt::CrossPattern,
-                                          Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern, Qt::BDiagPattern};
+    constexpr Qt::BrushStyle kStyles[] = {Qt::SolidPattern, Qt::NoBrush,    Qt::DiagCrossPattern, Qt::CrossPattern,
+                                          Qt::HorPattern,   Qt::VerPattern, Qt::FDiagPattern,     Qt::BDiagPattern};
     return kStyles[s];
 }
 
@@ -39,10 +39,7 @@ void TCanvas::UsePen() const
     FPainter->setPen(p);
 }
 
-void TCanvas::UseBrush() const
-{
-    FPainter->setBrush(QBrush(ColorToQColor(Brush->Color), QtBrush(Brush->Style)));
-}
+void TCanvas::UseBrush() const { FPainter->setBrush(QBrush(ColorToQColor(Brush->Color), QtBrush(Brush->Style))); }
 
 void TCanvas::UseFont() const
 {

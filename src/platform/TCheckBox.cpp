@@ -7,8 +7,13 @@ TCheckBox::TCheckBox(TComponent *AOwner)
       Checked([this] { return checkState() == Qt::Checked; },
               [this](const bool &v) { SetState(v ? cbChecked : cbUnchecked); }),
       AllowGrayed([this] { return isTristate(); }, [this](const bool &v) { setTristate(v); }),
-      State([this] { return TCheckBoxState(int(checkState()) == 2 ? cbChecked : int(checkState()) == 1 ? cbGrayed : cbUnchecked); },
-            [this](const TCheckBoxState &s) { SetState(s); })
+      State(
+          [this] {
+              return TCheckBoxState(int(checkState()) == 2   ? cbChecked
+                                    : int(checkState()) == 1 ? cbGrayed
+                                                             : cbUnchecked);
+          },
+          [this](const TCheckBoxState &s) { SetState(s); })
 {
     // `clicked` comes from users only; code changes fire through SetState.
     Connect(this, &QCheckBox::clicked, [this](bool) { Click(); });

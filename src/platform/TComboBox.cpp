@@ -26,7 +26,10 @@ public:
         canvas.Brush->Color = selected ? clHighlight : clWindow;
         canvas.Font->Color = selected ? clHighlightText : clWindowText;
         canvas.FillRect(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
-        RunGuarded([&] { FCombo->OnDrawItem(FCombo, index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), selected, &canvas); });
+        RunGuarded([&] {
+            FCombo->OnDrawItem(FCombo, index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), selected,
+                               &canvas);
+        });
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -96,15 +99,9 @@ void TComboBox::ItemsChanged(TStringsChange c, int index)
 {
     const QSignalBlocker block(this);
     switch (c) {
-    case TStringsChange::Inserted:
-        insertItem(index, QString::fromStdString(Items->Get(index)));
-        break;
-    case TStringsChange::Deleted:
-        removeItem(index);
-        break;
-    case TStringsChange::Changed:
-        setItemText(index, QString::fromStdString(Items->Get(index)));
-        break;
+    case TStringsChange::Inserted: insertItem(index, QString::fromStdString(Items->Get(index))); break;
+    case TStringsChange::Deleted: removeItem(index); break;
+    case TStringsChange::Changed: setItemText(index, QString::fromStdString(Items->Get(index))); break;
     case TStringsChange::Cleared:
     case TStringsChange::Reset: {
         const QString text = currentText();

@@ -3,9 +3,8 @@
 #include <QSignalBlocker>
 
 TEdit::TEdit(TComponent *AOwner)
-    : QLineEdit(nullptr), TControl(AOwner, this),
-      MaxLength([this] { return maxLength() == 32767 ? 0 : maxLength(); },
-                [this](const int &v) { setMaxLength(v > 0 ? v : 32767); }),
+    : QLineEdit(nullptr), TControl(AOwner, this), MaxLength([this] { return maxLength() == 32767 ? 0 : maxLength(); },
+                                                            [this](const int &v) { setMaxLength(v > 0 ? v : 32767); }),
       SelStart([this] { return hasSelectedText() ? selectionStart() : cursorPosition(); },
                [this](const int &v) { setCursorPosition(v); }),
       SelLength([this] { return int(selectedText().size()); },
@@ -20,11 +19,12 @@ TEdit::TEdit(TComponent *AOwner)
                   }
                   Change();
               }),
-      Alignment([this] { return FAlignment; },
-                [this](const TAlignment &a) {
-                    FAlignment = a;
-                    setAlignment(a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
-                })
+      Alignment(
+          [this] { return FAlignment; },
+          [this](const TAlignment &a) {
+              FAlignment = a;
+              setAlignment(a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+          })
 {
     Connect(this, &QLineEdit::textEdited, [this](const QString &) {
         FModified = true;

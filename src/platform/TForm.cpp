@@ -21,7 +21,10 @@ TForm::TForm(TComponent *AOwner)
       FormStyle([this] { return FFormStyle; }, [this](const TFormStyle &s) { SetFormStyle(s); }),
       WindowState([this] { return FWindowState; }, [this](const TWindowState &s) { SetWindowState(s); }),
       ActiveControl([this] { return dynamic_cast<TControl *>(focusWidget()); },
-                    [](TControl *const &c) { if (c) c->SetFocus(); }),
+                    [](TControl *const &c) {
+                        if (c)
+                            c->SetFocus();
+                    }),
       Menu([this] { return FMenu; }, [this](TMainMenu *const &m) { SetMenu(m); }),
       KeyPreview([this] { return FKeyPreview; }, [this](const bool &v) { FKeyPreview = v; }),
       CloseBox([this] { return FCloseBox; },
@@ -154,7 +157,10 @@ void TForm::Close()
     case caNone: break;
     case caHide: Visible = false; break;
     case caMinimize: WindowState = wsMinimized; break;
-    case caFree: Visible = false; Release(); break;
+    case caFree:
+        Visible = false;
+        Release();
+        break;
     }
 }
 

@@ -24,15 +24,33 @@ void TPicture::SetImage(const QImage &image)
 }
 
 TImage::TImage(TComponent *AOwner)
-    : QWidget(nullptr), TControl(AOwner, this), Picture(&FPicture),
-      Stretch([this] { return FStretch; }, [this](const bool &v) { FStretch = v; update(); }),
-      Proportional([this] { return FProportional; }, [this](const bool &v) { FProportional = v; update(); }),
-      Center([this] { return FCenter; }, [this](const bool &v) { FCenter = v; update(); }),
-      Transparent([this] { return FTransparent; }, [this](const bool &v) { FTransparent = v; update(); }),
-      AutoSize([this] { return FAutoSize; }, [this](const bool &v) { FAutoSize = v; PictureChanged(); }),
+    : QWidget(nullptr), TControl(AOwner, this), Picture(&FPicture), Stretch([this] { return FStretch; },
+                                                                            [this](const bool &v) {
+                                                                                FStretch = v;
+                                                                                update();
+                                                                            }),
+      Proportional([this] { return FProportional; },
+                   [this](const bool &v) {
+                       FProportional = v;
+                       update();
+                   }),
+      Center([this] { return FCenter; },
+             [this](const bool &v) {
+                 FCenter = v;
+                 update();
+             }),
+      Transparent([this] { return FTransparent; },
+                  [this](const bool &v) {
+                      FTransparent = v;
+                      update();
+                  }),
+      AutoSize([this] { return FAutoSize; },
+               [this](const bool &v) {
+                   FAutoSize = v;
+                   PictureChanged();
+               }),
       FPicture([this] { PictureChanged(); })
-{
-}
+{}
 
 void TImage::PictureChanged()
 {
@@ -74,10 +92,13 @@ void TImage::paintEvent(QPaintEvent *)
 }
 
 TShape::TShape(TComponent *AOwner)
-    : QWidget(nullptr), TControl(AOwner, this),
-      Shape([this] { return FShape; }, [this](const TShapeType &s) { FShape = s; update(); }), Brush(&FBrush), Pen(&FPen)
-{
-}
+    : QWidget(nullptr), TControl(AOwner, this), Shape([this] { return FShape; },
+                                                      [this](const TShapeType &s) {
+                                                          FShape = s;
+                                                          update();
+                                                      }),
+      Brush(&FBrush), Pen(&FPen)
+{}
 
 void TShape::paintEvent(QPaintEvent *)
 {

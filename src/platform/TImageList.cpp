@@ -16,7 +16,4 @@ int TImageList::AddFromFile(const std::string &path)
     return Add(image);
 }
 
-QImage TImageList::Image(int i) const
-{
-    return i >= 0 && i < int(FImages.size()) ? FImages[i] : QImage();
-}
+QImage TImageList::Image(int i) const { return i >= 0 && i < int(FImages.size()) ? FImages[i] : QImage(); }

@@ -9,11 +9,17 @@ Qt::Alignment QtAlignment(TAlignment a)
 } // namespace
 
 TLabel::TLabel(TComponent *AOwner)
-    : QLabel(nullptr), TControl(AOwner, this),
-      Alignment([this] { return FAlignment; },
-                [this](const TAlignment &a) { FAlignment = a; setAlignment(QtAlignment(a)); }),
+    : QLabel(nullptr), TControl(AOwner, this), Alignment([this] { return FAlignment; },
+                                                         [this](const TAlignment &a) {
+                                                             FAlignment = a;
+                                                             setAlignment(QtAlignment(a));
+                                                         }),
       WordWrap([this] { return wordWrap(); }, [this](const bool &v) { setWordWrap(v); }),
-      Transparent([this] { return FTransparent; }, [this](const bool &v) { FTransparent = v; ApplyColor(); }),
+      Transparent([this] { return FTransparent; },
+                  [this](const bool &v) {
+                      FTransparent = v;
+                      ApplyColor();
+                  }),
       AutoSize([this] { return FAutoSize; },
                [this](const bool &v) {
                    FAutoSize = v;
@@ -41,7 +47,4 @@ void TLabel::ApplyColor()
     TControl::ApplyColor();
 }
 
-TStaticText::TStaticText(TComponent *AOwner) : TLabel(AOwner)
-{
-    Transparent = false;
-}
+TStaticText::TStaticText(TComponent *AOwner) : TLabel(AOwner) { Transparent = false; }

@@ -60,15 +60,9 @@ void TListBox::ItemsChanged(TStringsChange c, int index)
 {
     const QSignalBlocker block(this);
     switch (c) {
-    case TStringsChange::Inserted:
-        insertItem(index, QString::fromStdString(Items->Get(index)));
-        break;
-    case TStringsChange::Deleted:
-        delete takeItem(index);
-        break;
-    case TStringsChange::Changed:
-        item(index)->setText(QString::fromStdString(Items->Get(index)));
-        break;
+    case TStringsChange::Inserted: insertItem(index, QString::fromStdString(Items->Get(index))); break;
+    case TStringsChange::Deleted: delete takeItem(index); break;
+    case TStringsChange::Changed: item(index)->setText(QString::fromStdString(Items->Get(index))); break;
     case TStringsChange::Cleared:
     case TStringsChange::Reset:
         clear();

@@ -43,7 +43,9 @@ TMemo::TMemo(TComponent *AOwner)
                      setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
                      setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
                  }),
-      CaretPos([this] { return TPoint{textCursor().positionInBlock(), textCursor().blockNumber()}; })
+      CaretPos([this] {
+          return TPoint{textCursor().positionInBlock(), textCursor().blockNumber()};
+      })
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -111,7 +113,9 @@ std::vector<std::string> TMemo::WrappedLines() const
 {
     // The text area inside the frame and the document margin.
     const int margin = int(document()->documentMargin());
-    const int width = contentsRect().width() - 2 * margin - (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? verticalScrollBar()->sizeHint().width() : 0);
+    const int width =
+        contentsRect().width() - 2 * margin -
+        (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? verticalScrollBar()->sizeHint().width() : 0);
     if (lineWrapMode() == QPlainTextEdit::NoWrap)
         return Lines->Lines();
     return WrapTextToWidth(GetText(), *Font, width);

@@ -43,36 +43,35 @@ private:
 } // namespace
 
 TTabSheet::TTabSheet(TComponent *AOwner)
-    : QWidget(nullptr), TControl(AOwner, this),
-      PageControl([this] { return FPageControl; },
-                  [this](TPageControl *const &pc) {
-                      if (pc == FPageControl)
-                          return;
-                      if (FPageControl)
-                          FPageControl->RemoveSheet(this);
-                      Parent = pc;
-                      if (pc)
-                          pc->AddSheet(this);
-                  }),
+    : QWidget(nullptr), TControl(AOwner, this), PageControl([this] { return FPageControl; },
+                                                            [this](TPageControl *const &pc) {
+                                                                if (pc == FPageControl)
+                                                                    return;
+                                                                if (FPageControl)
+                                                                    FPageControl->RemoveSheet(this);
+                                                                Parent = pc;
+                                                                if (pc)
+                                                                    pc->AddSheet(this);
+                                                            }),
       TabVisible([this] { return FTabVisible; },
                  [this](const bool &v) {
                      FTabVisible = v;
                      if (FPageControl)
                          FPageControl->SetSheetVisible(this, v);
                  }),
-      PageIndex([this] {
-                    if (!FPageControl)
-                        return -1;
-                    const auto &p = FPageControl->FPages;
-                    return int(std::find(p.begin(), p.end(), this) - p.begin());
-                },
-                [this](const int &i) {
-                    if (FPageControl)
-                        FPageControl->MoveSheet(this, i);
-                }),
+      PageIndex(
+          [this] {
+              if (!FPageControl)
+                  return -1;
+              const auto &p = FPageControl->FPages;
+              return int(std::find(p.begin(), p.end(), this) - p.begin());
+          },
+          [this](const int &i) {
+              if (FPageControl)
+                  FPageControl->MoveSheet(this, i);
+          }),
       TabIndex([this] { return FPageControl && FTabVisible ? FPageControl->PageToVisible(PageIndex) : -1; })
-{
-}
+{}
 
 TTabSheet::~TTabSheet()
 {
@@ -99,9 +98,13 @@ TPageControl::TPageControl(TComponent *AOwner)
                          SetActiveIndex(int(it - FPages.begin()));
                  }),
       ActivePageIndex([this] { return currentIndex(); }, [this](const int &i) { SetActiveIndex(i); }),
-      TabIndex([this] { return PageToVisible(currentIndex()); }, [this](const int &i) { SetActiveIndex(VisibleToPage(i)); }),
-      PageCount([this] { return int(FPages.size()); }),
-      OwnerDraw([this] { return FOwnerDraw; }, [this](const bool &v) { FOwnerDraw = v; tabBar()->update(); })
+      TabIndex([this] { return PageToVisible(currentIndex()); },
+               [this](const int &i) { SetActiveIndex(VisibleToPage(i)); }),
+      PageCount([this] { return int(FPages.size()); }), OwnerDraw([this] { return FOwnerDraw; },
+                                                                  [this](const bool &v) {
+                                                                      FOwnerDraw = v;
+                                                                      tabBar()->update();
+                                                                  })
 {
     setTabBar(new TPageTabBar(this));
 }
@@ -112,10 +115,7 @@ TPageControl::~TPageControl()
         s->FPageControl = nullptr;
 }
 
-TTabSheet *TPageControl::Pages(int i) const
-{
-    return i >= 0 && i < int(FPages.size()) ? FPages[i] : nullptr;
-}
+TTabSheet *TPageControl::Pages(int i) const { return i >= 0 && i < int(FPages.size()) ? FPages[i] : nullptr; }
 
 void TPageControl::AddSheet(TTabSheet *s)
 {

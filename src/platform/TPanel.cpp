@@ -3,13 +3,31 @@
 #include <QPainter>
 
 TPanel::TPanel(TComponent *AOwner)
-    : QFrame(nullptr), TControl(AOwner, this),
-      BevelOuter([this] { return FBevelOuter; }, [this](const TBevelCut &b) { FBevelOuter = b; ApplyBevel(); }),
-      BevelInner([this] { return FBevelInner; }, [this](const TBevelCut &b) { FBevelInner = b; ApplyBevel(); }),
-      Alignment([this] { return FAlignment; }, [this](const TAlignment &a) { FAlignment = a; update(); }),
-      ParentColor([this] { return FParentColor; }, [this](const bool &v) { FParentColor = v; ApplyColor(); }),
+    : QFrame(nullptr), TControl(AOwner, this), BevelOuter([this] { return FBevelOuter; },
+                                                          [this](const TBevelCut &b) {
+                                                              FBevelOuter = b;
+                                                              ApplyBevel();
+                                                          }),
+      BevelInner([this] { return FBevelInner; },
+                 [this](const TBevelCut &b) {
+                     FBevelInner = b;
+                     ApplyBevel();
+                 }),
+      Alignment([this] { return FAlignment; },
+                [this](const TAlignment &a) {
+                    FAlignment = a;
+                    update();
+                }),
+      ParentColor([this] { return FParentColor; },
+                  [this](const bool &v) {
+                      FParentColor = v;
+                      ApplyColor();
+                  }),
       ParentBackground([this] { return FParentBackground; },
-                       [this](const bool &v) { FParentBackground = v; ApplyColor(); })
+                       [this](const bool &v) {
+                           FParentBackground = v;
+                           ApplyColor();
+                       })
 {
     ApplyBevel();
     ApplyColor();
@@ -40,7 +58,9 @@ void TPanel::paintEvent(QPaintEvent *e)
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    const Qt::Alignment h = FAlignment == taCenter ? Qt::AlignHCenter : FAlignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment h = FAlignment == taCenter         ? Qt::AlignHCenter
+                            : FAlignment == taRightJustify ? Qt::AlignRight
+                                                           : Qt::AlignLeft;
     p.drawText(contentsRect().adjusted(2, 0, -2, 0), int(h | Qt::AlignVCenter), QString::fromStdString(caption));
 }
 
@@ -48,12 +68,13 @@ TGroupBox::TGroupBox(TComponent *AOwner) : QGroupBox(nullptr), TControl(AOwner, 
 
 TBevel::TBevel(TComponent *AOwner)
     : QFrame(nullptr), TControl(AOwner, this),
-      Shape([this] { return FShape; },
-            [this](const TBevelShape &s) {
-                FShape = s;
-                const bool line = s == bsTopLine || s == bsBottomLine;
-                setFrameShape(line ? QFrame::HLine : (s == bsLeftLine || s == bsRightLine) ? QFrame::VLine : QFrame::Box);
-            })
+      Shape(
+          [this] { return FShape; },
+          [this](const TBevelShape &s) {
+              FShape = s;
+              const bool line = s == bsTopLine || s == bsBottomLine;
+              setFrameShape(line ? QFrame::HLine : (s == bsLeftLine || s == bsRightLine) ? QFrame::VLine : QFrame::Box);
+          })
 {
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Sunken);

@@ -6,7 +6,11 @@
 TRadioGroup::TRadioGroup(TComponent *AOwner)
     : QGroupBox(nullptr), TControl(AOwner, this), Items(new TStringList),
       ItemIndex([this] { return FItemIndex; }, [this](const int &i) { SetItemIndex(i); }),
-      Columns([this] { return FColumns; }, [this](const int &c) { FColumns = c < 1 ? 1 : c; Arrange(); })
+      Columns([this] { return FColumns; },
+              [this](const int &c) {
+                  FColumns = c < 1 ? 1 : c;
+                  Arrange();
+              })
 {
     Items->OnChanged = [this](TStringsChange, int) { Rebuild(); };
 }
@@ -17,10 +21,7 @@ TRadioGroup::~TRadioGroup()
     delete Items;
 }
 
-QRadioButton *TRadioGroup::Buttons(int i) const
-{
-    return i >= 0 && i < int(FButtons.size()) ? FButtons[i] : nullptr;
-}
+QRadioButton *TRadioGroup::Buttons(int i) const { return i >= 0 && i < int(FButtons.size()) ? FButtons[i] : nullptr; }
 
 void TRadioGroup::Rebuild()
 {
@@ -55,7 +56,8 @@ void TRadioGroup::Arrange()
     const int colWidth = (width() - left) / FColumns;
     const int rowHeight = rows ? std::max(16, (height() - top - 4) / rows) : 16;
     for (int i = 0; i < int(FButtons.size()); ++i)
-        FButtons[i]->setGeometry(left + (i / rows) * colWidth, top + (i % rows) * rowHeight, colWidth - 4, std::min(rowHeight, 20));
+        FButtons[i]->setGeometry(left + (i / rows) * colWidth, top + (i % rows) * rowHeight, colWidth - 4,
+                                 std::min(rowHeight, 20));
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent *e)

@@ -6,9 +6,13 @@ TBitBtn::TBitBtn(TComponent *AOwner)
     : TButton(AOwner),
       Kind([this] { return FKind; },
            [this](const TBitBtnKind &k) {
-               struct Row { TBitBtnKind kind; TModalResult result; bool isDefault, isCancel; };
-               constexpr Row kRows[] = {{bkOK, mrOk, true, false},      {bkCancel, mrCancel, false, true},
-                                        {bkYes, mrYes, true, false},    {bkNo, mrNo, false, true},
+               struct Row {
+                   TBitBtnKind kind;
+                   TModalResult result;
+                   bool isDefault, isCancel;
+               };
+               constexpr Row kRows[] = {{bkOK, mrOk, true, false},       {bkCancel, mrCancel, false, true},
+                                        {bkYes, mrYes, true, false},     {bkNo, mrNo, false, true},
                                         {bkClose, mrNone, false, false}, {bkHelp, mrNone, false, false}};
                FKind = k;
                for (const Row &r : kRows)
@@ -18,8 +22,7 @@ TBitBtn::TBitBtn(TComponent *AOwner)
                        Cancel = r.isCancel;
                    }
            })
-{
-}
+{}
 
 void TBitBtn::SetGlyph(const QImage &glyph) { setIcon(QIcon(QPixmap::fromImage(glyph))); }
 

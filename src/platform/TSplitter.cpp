@@ -49,18 +49,13 @@ bool TSplitter::HandleEvent(QObject *, QEvent *event)
         return vertical ? g.y() : g.x();
     };
     switch (event->type()) {
-    case QEvent::Enter:
-        setCursor(vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
-        return false;
-    case QEvent::MouseButtonPress:
-        FDragStart = coord(static_cast<QMouseEvent *>(event));
-        return false;
+    case QEvent::Enter: setCursor(vertical ? Qt::SplitVCursor : Qt::SplitHCursor); return false;
+    case QEvent::MouseButtonPress: FDragStart = coord(static_cast<QMouseEvent *>(event)); return false;
     case QEvent::MouseButtonRelease:
         if (FDragStart >= 0)
             DragBy(coord(static_cast<QMouseEvent *>(event)) - FDragStart);
         FDragStart = -1;
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -47,7 +47,11 @@ TStringGrid::TStringGrid(TComponent *AOwner)
                            std::fill(FRowHeights.begin(), FRowHeights.end(), h);
                            UpdateScrollBars();
                        }),
-      GridLineWidth([this] { return FGridLineWidth; }, [this](const int &w) { FGridLineWidth = std::max(0, w); update(); }),
+      GridLineWidth([this] { return FGridLineWidth; },
+                    [this](const int &w) {
+                        FGridLineWidth = std::max(0, w);
+                        update();
+                    }),
       ColWidths([this](int c) { return ColWidth(c); },
                 [this](int c, const int &w) {
                     if (c >= 0 && c < FColCount) {
@@ -84,13 +88,23 @@ TStringGrid::TStringGrid(TComponent *AOwner)
                       HideEditor();
                   update();
               }),
-      EditorMode([this] { return !FEditor->isHidden(); },
-                 [this](const bool &v) { v ? ShowEditor() : HideEditor(); }),
-      DefaultDrawing([this] { return FDefaultDrawing; }, [this](const bool &v) { FDefaultDrawing = v; update(); }),
-      FixedColor([this] { return FFixedColor; }, [this](const TColor &c) { FFixedColor = c; update(); }),
-      ScrollBars([this] { return FScrollBars; }, [this](const TScrollStyle &s) { FScrollBars = s; UpdateScrollBars(); }),
-      VisibleColCount([this] { return FullyVisibleCols(); }),
-      VisibleRowCount([this] { return FullyVisibleRows(); }),
+      EditorMode([this] { return !FEditor->isHidden(); }, [this](const bool &v) { v ? ShowEditor() : HideEditor(); }),
+      DefaultDrawing([this] { return FDefaultDrawing; },
+                     [this](const bool &v) {
+                         FDefaultDrawing = v;
+                         update();
+                     }),
+      FixedColor([this] { return FFixedColor; },
+                 [this](const TColor &c) {
+                     FFixedColor = c;
+                     update();
+                 }),
+      ScrollBars([this] { return FScrollBars; },
+                 [this](const TScrollStyle &s) {
+                     FScrollBars = s;
+                     UpdateScrollBars();
+                 }),
+      VisibleColCount([this] { return FullyVisibleCols(); }), VisibleRowCount([this] { return FullyVisibleRows(); }),
       FEditor(new TInplaceEdit(viewport())), FIdleCanvas(new TCanvas(nullptr, Font))
 {
     FCanvas = FIdleCanvas.get();
@@ -411,12 +425,14 @@ void TStringGrid::PlaceEditor()
 
 bool TStringGrid::MoveBy(int dc, int dr)
 {
-    return FocusCell(std::clamp(FCol + dc, FFixedCols, FColCount - 1), std::clamp(FRow + dr, FFixedRows, FRowCount - 1));
+    return FocusCell(std::clamp(FCol + dc, FFixedCols, FColCount - 1),
+                     std::clamp(FRow + dr, FFixedRows, FRowCount - 1));
 }
 
 bool TStringGrid::HandleEvent(QObject *watched, QEvent *event)
 {
-    if (watched == viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    if (watched == viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         // The grid moves its current cell first; OnMouseDown then sees the new cell.
         auto *m = static_cast<QMouseEvent *>(event);
         const QPoint p = m->position().toPoint();
@@ -425,7 +441,8 @@ bool TStringGrid::HandleEvent(QObject *watched, QEvent *event)
         MouseToCell(p.x(), p.y(), c, r);
         FSelecting = false;
         if (m->button() == Qt::LeftButton && c >= FFixedCols && r >= FFixedRows) {
-            if (c == FCol && r == FRow && CanEditCell() && (event->type() == QEvent::MouseButtonDblClick || HasSelection()))
+            if (c == FCol && r == FRow && CanEditCell() &&
+                (event->type() == QEvent::MouseButtonDblClick || HasSelection()))
                 ShowEditor();
             else
                 FSelecting = MoveCurrent(c, r);
@@ -433,7 +450,10 @@ bool TStringGrid::HandleEvent(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonDblClick)
             Fire(OnDblClick);
         else
-            FireEvent(OnMouseDown, m->button() == Qt::RightButton ? mbRight : m->button() == Qt::MiddleButton ? mbMiddle : mbLeft,
+            FireEvent(OnMouseDown,
+                      m->button() == Qt::RightButton    ? mbRight
+                      : m->button() == Qt::MiddleButton ? mbMiddle
+                                                        : mbLeft,
                       TShiftState(0), p.x(), p.y());
         return true;
     }
@@ -534,7 +554,8 @@ void TStringGrid::DrawCell(TCanvas &canvas, int c, int r, const TRect &rect)
         state |= gdSelected;
     if (focused)
         state |= gdFocused;
-    const bool highlight = inSelection && (!focused || FOptions.Contains(goDrawFocusSelected) || FOptions.Contains(goRowSelect));
+    const bool highlight =
+        inSelection && (!focused || FOptions.Contains(goDrawFocusSelected) || FOptions.Contains(goRowSelect));
     canvas.Font->Assign(*Font);
     canvas.Brush->Style = bsSolid;
     canvas.Brush->Color = fixed ? FFixedColor : highlight ? clHighlight : Color;

@@ -20,16 +20,37 @@
 class QLineEdit;
 
 enum TGridOption {
-    goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected,
-    goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect,
-    goAlwaysShowEditor, goThumbTracking
+    goFixedVertLine,
+    goFixedHorzLine,
+    goVertLine,
+    goHorzLine,
+    goRangeSelect,
+    goDrawFocusSelected,
+    goRowSizing,
+    goColSizing,
+    goRowMoving,
+    goColMoving,
+    goEditing,
+    goTabs,
+    goRowSelect,
+    goAlwaysShowEditor,
+    goThumbTracking
 };
 class TGridOptions {
 public:
-    TGridOptions &operator<<(TGridOption o) { FBits |= 1u << o; return *this; }
-    TGridOptions &operator>>(TGridOption o) { FBits &= ~(1u << o); return *this; }
+    TGridOptions &operator<<(TGridOption o)
+    {
+        FBits |= 1u << o;
+        return *this;
+    }
+    TGridOptions &operator>>(TGridOption o)
+    {
+        FBits &= ~(1u << o);
+        return *this;
+    }
     bool Contains(TGridOption o) const { return FBits & (1u << o); }
     bool operator==(const TGridOptions &o) const { return FBits == o.FBits; }
+
 private:
     unsigned FBits = 0;
 };

@@ -8,8 +8,7 @@ TStringList::TStringList()
       Objects([this](int i) { return GetObject(i); }, [this](int i, const std::intptr_t &o) { PutObject(i, o); }),
       Count([this] { return int(FLines.size()); }),
       Text([this] { return GetText(); }, [this](const std::string &t) { SetText(t); })
-{
-}
+{}
 
 TStringList::TStringList(const TStringList &other) : TStringList()
 {
@@ -24,10 +23,7 @@ TStringList &TStringList::operator=(const TStringList &other)
     return *this;
 }
 
-std::string TStringList::Get(int i) const
-{
-    return i >= 0 && i < int(FLines.size()) ? FLines[i] : std::string();
-}
+std::string TStringList::Get(int i) const { return i >= 0 && i < int(FLines.size()) ? FLines[i] : std::string(); }
 
 void TStringList::Put(int i, const std::string &s)
 {
@@ -37,10 +33,7 @@ void TStringList::Put(int i, const std::string &s)
     Changed(TStringsChange::Changed, i);
 }
 
-std::intptr_t TStringList::GetObject(int i) const
-{
-    return i >= 0 && i < int(FObjects.size()) ? FObjects[i] : 0;
-}
+std::intptr_t TStringList::GetObject(int i) const { return i >= 0 && i < int(FObjects.size()) ? FObjects[i] : 0; }
 
 void TStringList::PutObject(int i, std::intptr_t o)
 {

@@ -3,9 +3,16 @@
 #include "platform/Application.h"
 
 TTimer::TTimer(TComponent *AOwner)
-    : QTimer(nullptr), TComponent(AOwner, this),
-      Enabled([this] { return FEnabled; }, [this](const bool &v) { FEnabled = v; Apply(); }),
-      Interval([this] { return FInterval; }, [this](const int &v) { FInterval = v; Apply(); })
+    : QTimer(nullptr), TComponent(AOwner, this), Enabled([this] { return FEnabled; },
+                                                         [this](const bool &v) {
+                                                             FEnabled = v;
+                                                             Apply();
+                                                         }),
+      Interval([this] { return FInterval; },
+               [this](const int &v) {
+                   FInterval = v;
+                   Apply();
+               })
 {
     connect(this, &QTimer::timeout, this, [this] { RunGuarded([this] { Tick(); }); });
     Apply();

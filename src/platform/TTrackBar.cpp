@@ -12,8 +12,9 @@ TTrackBar::TTrackBar(TComponent *AOwner)
       Min([this] { return minimum(); }, [this](const int &v) { SetParams(FPosition, v, std::max(v, maximum())); }),
       Max([this] { return maximum(); }, [this](const int &v) { SetParams(FPosition, std::min(v, minimum()), v); }),
       Frequency([this] { return tickInterval(); }, [this](const int &v) { setTickInterval(v); }),
-      Orientation([this] { return orientation() == Qt::Horizontal ? trHorizontal : trVertical; },
-                  [this](const TTrackBarOrientation &o) { setOrientation(o == trHorizontal ? Qt::Horizontal : Qt::Vertical); })
+      Orientation(
+          [this] { return orientation() == Qt::Horizontal ? trHorizontal : trVertical; },
+          [this](const TTrackBarOrientation &o) { setOrientation(o == trHorizontal ? Qt::Horizontal : Qt::Vertical); })
 {
     const QSignalBlocker block(this);
     setRange(0, 10);
@@ -42,11 +43,22 @@ void TTrackBar::SetParams(int pos, int lo, int hi)
 
 TUpDown::TUpDown(TComponent *AOwner)
     : QWidget(nullptr), TControl(AOwner, this),
-      Position([this] { return FPosition; }, [this](const int &v) { SetPosition(v); }),
-      Min([this] { return FMin; }, [this](const int &v) { FMin = v; SetPosition(FPosition); }),
-      Max([this] { return FMax; }, [this](const int &v) { FMax = v; SetPosition(FPosition); }),
+      Position([this] { return FPosition; }, [this](const int &v) { SetPosition(v); }), Min([this] { return FMin; },
+                                                                                            [this](const int &v) {
+                                                                                                FMin = v;
+                                                                                                SetPosition(FPosition);
+                                                                                            }),
+      Max([this] { return FMax; },
+          [this](const int &v) {
+              FMax = v;
+              SetPosition(FPosition);
+          }),
       Increment([this] { return FIncrement; }, [this](const int &v) { FIncrement = v; }),
-      Associate([this] { return FAssociate; }, [this](TEdit *const &e) { FAssociate = e; SetPosition(FPosition); }),
+      Associate([this] { return FAssociate; },
+                [this](TEdit *const &e) {
+                    FAssociate = e;
+                    SetPosition(FPosition);
+                }),
       Wrap([this] { return FWrap; }, [this](const bool &v) { FWrap = v; })
 {
     auto *up = new QToolButton(this);

@@ -12,11 +12,14 @@
 TTreeNode::TTreeNode(TTreeView *owner, QTreeWidgetItem *item)
     : Text([this] { return FItem->text(0).toStdString(); },
            [this](const std::string &t) { FItem->setText(0, QString::fromStdString(t)); }),
-      ImageIndex([this] { return FImageIndex; }, [this](const int &i) { FImageIndex = i; ApplyIcon(); }),
+      ImageIndex([this] { return FImageIndex; },
+                 [this](const int &i) {
+                     FImageIndex = i;
+                     ApplyIcon();
+                 }),
       SelectedIndex([this] { return FSelectedIndex; }, [this](const int &i) { FSelectedIndex = i; }),
       StateIndex([this] { return FStateIndex; }, [this](const int &i) { FStateIndex = i; }),
-      Expanded([this] { return FItem->isExpanded(); },
-               [this](const bool &v) { v ? Expand(false) : Collapse(false); }),
+      Expanded([this] { return FItem->isExpanded(); }, [this](const bool &v) { v ? Expand(false) : Collapse(false); }),
       Selected([this] { return FOwner->currentItem() == FItem; },
                [this](const bool &v) {
                    if (v)
@@ -25,8 +28,7 @@ TTreeNode::TTreeNode(TTreeView *owner, QTreeWidgetItem *item)
                        FOwner->SetSelected(nullptr);
                }),
       FOwner(owner), FItem(item)
-{
-}
+{}
 
 TTreeNode *TTreeNode::Parent() const { return FOwner->NodeOf(FItem->parent()); }
 int TTreeNode::Count() const { return FItem->childCount(); }

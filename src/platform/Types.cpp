@@ -5,14 +5,15 @@
 #include <QPalette>
 
 namespace {
-struct SystemColour { TColor colour; QPalette::ColorRole role; };
+struct SystemColour {
+    TColor colour;
+    QPalette::ColorRole role;
+};
 constexpr SystemColour kSystemColours[] = {
-    {clScrollBar, QPalette::Button},       {clBackground, QPalette::Window},
-    {clWindow, QPalette::Base},            {clWindowText, QPalette::Text},
-    {clHighlight, QPalette::Highlight},    {clHighlightText, QPalette::HighlightedText},
-    {clBtnFace, QPalette::Button},         {clBtnShadow, QPalette::Dark},
-    {clGrayText, QPalette::PlaceholderText}, {clBtnText, QPalette::ButtonText},
-    {clInfoBk, QPalette::ToolTipBase},
+    {clScrollBar, QPalette::Button},   {clBackground, QPalette::Window},   {clWindow, QPalette::Base},
+    {clWindowText, QPalette::Text},    {clHighlight, QPalette::Highlight}, {clHighlightText, QPalette::HighlightedText},
+    {clBtnFace, QPalette::Button},     {clBtnShadow, QPalette::Dark},      {clGrayText, QPalette::PlaceholderText},
+    {clBtnText, QPalette::ButtonText}, {clInfoBk, QPalette::ToolTipBase},
 };
 } // namespace
 
@@ -29,7 +30,4 @@ QColor ColorToQColor(TColor c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-TColor QColorToColor(const QColor &c)
-{
-    return RGBColor(c.red(), c.green(), c.blue());
-}
+TColor QColorToColor(const QColor &c) { return RGBColor(c.red(), c.green(), c.blue()); }

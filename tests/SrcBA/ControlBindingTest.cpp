@@ -47,8 +47,8 @@ public:
     // The controls of the rows, in row order (the test kind's table).
     void Bind(TData_Test &e)
     {
-        TControl *const controls[] = {edName, nullptr, chk,  combo, rg,   grid, edDec,
-                                      edDecEmpty, grid, memo, grid, grid, grid, rb};
+        TControl *const controls[] = {edName,     nullptr, chk,  combo, rg,   grid, edDec,
+                                      edDecEmpty, grid,    memo, grid,  grid, grid, rb};
         for (size_t i = 0; i < std::size(controls); ++i)
             e.Items[i].Control = controls[i];
         e.Items[12].Row = 4; // T_TEXTS along grid row 4, clear of T_DECS

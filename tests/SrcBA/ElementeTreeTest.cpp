@@ -86,12 +86,9 @@ TEST_F(ElementeTree, ProjectFileOpensIntoTheTreeWithImagesAndExpandedState)
         bool expanded;
     };
     const Row rows[] = {
-        {Project(), "Haus am See", 4, true},
-        {TestFolder(), "Testelemente", 2, true},
-        {Element(0), "(V1) Wand Süd", 0, true},
-        {Element(0)->Item(0), "Results", 6, false},
-        {Element(1), "Kopie = Wand", 0, false},
-        {Project()->Item(1), "Zweite Art", 3, false},
+        {Project(), "Haus am See", 4, true},    {TestFolder(), "Testelemente", 2, true},
+        {Element(0), "(V1) Wand Süd", 0, true}, {Element(0)->Item(0), "Results", 6, false},
+        {Element(1), "Kopie = Wand", 0, false}, {Project()->Item(1), "Zweite Art", 3, false},
     };
     for (const Row &r : rows) {
         TTreeNode *view = Window->ViewNode(r.node);

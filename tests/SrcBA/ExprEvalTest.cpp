@@ -14,19 +14,46 @@ struct ValueCase {
 };
 
 const ValueCase kValues[] = {
-    {"1.5", 1.5L},          {"  42 ", 42.0L},        {"-2.25", -2.25L},      {".5", 0.5L},
-    {"5.", 5.0L},           {"1+2*3", 7.0L},         {"(1+2)*3", 9.0L},      {"10/4", 2.5L},
-    {"2-3-4", -5.0L},       {"8/2/2", 2.0L},         {"-(2+3)", -5.0L},      {"--3", 3.0L},
-    {"2*-3", -6.0L},        {"+4", 4.0L},            {" 1 + 2 ", 3.0L},      {"1e3", 1000.0L},
-    {"2.5E-1*4", 1.0L},     {"1e+2/4", 25.0L},       {"0.1+0.2", 0.1L + 0.2L}, {"((((7))))", 7.0L},
-    {"3*(2+(4-1))/5", 3.0L}, {"1\t+\t1", 2.0L},
+    {"1.5", 1.5L},
+    {"  42 ", 42.0L},
+    {"-2.25", -2.25L},
+    {".5", 0.5L},
+    {"5.", 5.0L},
+    {"1+2*3", 7.0L},
+    {"(1+2)*3", 9.0L},
+    {"10/4", 2.5L},
+    {"2-3-4", -5.0L},
+    {"8/2/2", 2.0L},
+    {"-(2+3)", -5.0L},
+    {"--3", 3.0L},
+    {"2*-3", -6.0L},
+    {"+4", 4.0L},
+    {" 1 + 2 ", 3.0L},
+    {"1e3", 1000.0L},
+    {"2.5E-1*4", 1.0L},
+    {"1e+2/4", 25.0L},
+    {"0.1+0.2", 0.1L + 0.2L},
+    {"((((7))))", 7.0L},
+    {"3*(2+(4-1))/5", 3.0L},
+    {"1\t+\t1", 2.0L},
 };
 
 const char *const kErrors[] = {
-    "",       " ",        "1+",      "(1",       "1)",        "1/0",     "1/(2-2)",   "1,5",
-    "abc",    "1 2",      "2e",      "e2",       "()",        "1.2.3",   "*3",        "1^2",
-    "1;2",    "Math.max(1,2)", "$(id)", "`id`",  "1e5000",    "1e4000*1e4000", "inf", "nan",
-    "0x10",   "sqrt(4)",  "x+1",     "1..2",     "--",        ".",
+    "",        " ",
+    "1+",      "(1",
+    "1)",      "1/0",
+    "1/(2-2)", "1,5",
+    "abc",     "1 2",
+    "2e",      "e2",
+    "()",      "1.2.3",
+    "*3",      "1^2",
+    "1;2",     "Math.max(1,2)",
+    "$(id)",   "`id`",
+    "1e5000",  "1e4000*1e4000",
+    "inf",     "nan",
+    "0x10",    "sqrt(4)",
+    "x+1",     "1..2",
+    "--",      ".",
 };
 
 void ExpectValuesAndErrors()
@@ -66,7 +93,7 @@ TEST(ExprEval, HugeAndDeepInputFailsCleanly)
     std::string tooDeep = "(" + limit + ")";
     EXPECT_THROW(EvaluateExpression(tooDeep), ExprError);
     std::string signs(200, '-');
-    EXPECT_EQ(EvaluateExpression(signs + "1"), 1.0L);  // an even count of minus signs
+    EXPECT_EQ(EvaluateExpression(signs + "1"), 1.0L); // an even count of minus signs
     EXPECT_THROW(EvaluateExpression(std::string(1000000, '1')), ExprError);
     EXPECT_THROW(EvaluateExpression(std::string(kMaxExpressionLength + 1, ' ') + "1"), ExprError);
     std::string sum = "1";

@@ -19,11 +19,11 @@ TEST(FormControls, SetMemoTextAppliesTheLimits)
     const Case cases[] = {
         {"", 90, 400, {}, false},
         {"one\r\ntwo", 90, 400, {"one", "two"}, false},
-        {"abc def", 7, 10, {"abc def"}, false},          // exactly the maximum
-        {"abc defg", 7, 10, {"abc", "defg"}, true},      // wrapped at the blank
+        {"abc def", 7, 10, {"abc def"}, false},              // exactly the maximum
+        {"abc defg", 7, 10, {"abc", "defg"}, true},          // wrapped at the blank
         {"abcdefghij", 4, 10, {"abcd", "efgh", "ij"}, true}, // no blank: cut
-        {"a\r\nb\r\nc", 90, 2, {"a", "b"}, false},       // only dropped lines: false
-        {"abcdefghij", 4, 2, {"abcd", "efgh"}, true},    // pieces count as lines
+        {"a\r\nb\r\nc", 90, 2, {"a", "b"}, false},           // only dropped lines: false
+        {"abcdefghij", 4, 2, {"abcd", "efgh"}, true},        // pieces count as lines
     };
     for (const Case &c : cases) {
         TMemo memo(nullptr);

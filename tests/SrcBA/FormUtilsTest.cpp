@@ -23,9 +23,13 @@ protected:
 
 TEST_F(InputChecks, CheckFloatInputTable)
 {
-    struct { const char *text; long double min, max; std::vector<std::string> messages; } cases[] = {
+    struct {
+        const char *text;
+        long double min, max;
+        std::vector<std::string> messages;
+    } cases[] = {
         {"2.5", 0.5L, 10.0L, {}},
-        {"0.5", 0.5L, 10.0L, {}},        // bounds are inclusive
+        {"0.5", 0.5L, 10.0L, {}}, // bounds are inclusive
         {"10", 0.5L, 10.0L, {}},
         {"4*3", 0.5L, 10.0L, {"*  Fläche  :  Ungültige Eingabe! (Maximum = 10.0000)"}},
         {"0.4999", 0.5L, 10.0L, {"*  Fläche  :  Ungültige Eingabe! (Minimum = 0.5000)"}},
@@ -52,12 +56,16 @@ TEST_F(InputChecks, CheckFloatInputTable)
 
 TEST_F(InputChecks, CheckIntInputTable)
 {
-    struct { const char *text; int min, max; const char *message; } cases[] = {
+    struct {
+        const char *text;
+        int min, max;
+        const char *message;
+    } cases[] = {
         {"3", 1, 5, nullptr},
         {"1", 1, 5, nullptr},
         {"0", 1, 5, "*  Anzahl  :  Ungültige Eingabe! (Minimum = 1)"},
         {"6", 1, 5, "*  Anzahl  :  Ungültige Eingabe! (Maximum = 5)"},
-        {"2.5", 1, 5, "*  Anzahl  :  Invalid input (Integer value expected)"},  // never translated
+        {"2.5", 1, 5, "*  Anzahl  :  Invalid input (Integer value expected)"}, // never translated
         {"1+1", 1, 5, "*  Anzahl  :  Invalid input (Integer value expected)"},
         {"", 1, 5, "*  Anzahl  :  Invalid input (Integer value expected)"},
     };
@@ -82,11 +90,13 @@ TEST(FormUtils, TextTests)
 
 TEST(FormUtils, KeyFilterTable)
 {
-    struct { char key; char signedDec, unsignedDec, integer, expr; } cases[] = {
-        {'5', '5', '5', '5', '5'},  {'.', '.', '.', 0, '.'},    {',', '.', '.', 0, '.'},
-        {'-', '-', 0, 0, '-'},      {'+', 0, 0, 0, '+'},        {'*', 0, 0, 0, '*'},
-        {'(', 0, 0, 0, '('},        {'e', 0, 0, 0, 'e'},        {'a', 0, 0, 0, 0},
-        {8, 8, 8, 8, 8},            {127, 127, 127, 127, 127},  {' ', 0, 0, 0, ' '},
+    struct {
+        char key;
+        char signedDec, unsignedDec, integer, expr;
+    } cases[] = {
+        {'5', '5', '5', '5', '5'}, {'.', '.', '.', 0, '.'}, {',', '.', '.', 0, '.'},   {'-', '-', 0, 0, '-'},
+        {'+', 0, 0, 0, '+'},       {'*', 0, 0, 0, '*'},     {'(', 0, 0, 0, '('},       {'e', 0, 0, 0, 'e'},
+        {'a', 0, 0, 0, 0},         {8, 8, 8, 8, 8},         {127, 127, 127, 127, 127}, {' ', 0, 0, 0, ' '},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::SignedDecimal), c.signedDec) << int(c.key);
@@ -106,7 +116,10 @@ TEST(FormUtils, KeyFilterTable)
 
 TEST(FormUtils, VersionToTextTable)
 {
-    struct { int v; const char *text; } cases[] = {
+    struct {
+        int v;
+        const char *text;
+    } cases[] = {
         {701, "7.01"}, {700, "7.00"}, {710, "7.10"}, {5, "0.05"}, {1000, "10.00"}, {0, "0.00"}, {-701, "-7.01"},
     };
     for (const auto &c : cases)
@@ -116,15 +129,20 @@ TEST(FormUtils, VersionToTextTable)
 
 TEST(FormUtils, LimitMemoLinesTable)
 {
-    struct { std::vector<std::string> in; int len, lines; std::vector<std::string> out; bool tooLong; } cases[] = {
+    struct {
+        std::vector<std::string> in;
+        int len, lines;
+        std::vector<std::string> out;
+        bool tooLong;
+    } cases[] = {
         {{"abc", "de"}, 5, 10, {"abc", "de"}, false},
-        {{"abcde"}, 5, 10, {"abcde"}, false},                        // exactly max
-        {{"abc defgh"}, 5, 10, {"abc", "defgh"}, true},              // wrapped at the blank
-        {{"abcde fg"}, 5, 10, {"abcde", "fg"}, true},                // blank at max + 1 is dropped
-        {{"abcdefghijkl"}, 5, 10, {"abcde", "fghij", "kl"}, true},   // no blank: cut into pieces
+        {{"abcde"}, 5, 10, {"abcde"}, false},                      // exactly max
+        {{"abc defgh"}, 5, 10, {"abc", "defgh"}, true},            // wrapped at the blank
+        {{"abcde fg"}, 5, 10, {"abcde", "fg"}, true},              // blank at max + 1 is dropped
+        {{"abcdefghijkl"}, 5, 10, {"abcde", "fghij", "kl"}, true}, // no blank: cut into pieces
         {{"ab\tcdefg"}, 5, 10, {"ab", "cdefg"}, true},
-        {{"a", "b", "c", "d"}, 5, 2, {"a", "b"}, false},             // dropping lines alone: false
-        {{"abcdefghijkl", "x"}, 5, 2, {"abcde", "fghij"}, true},     // pieces count as lines
+        {{"a", "b", "c", "d"}, 5, 2, {"a", "b"}, false},         // dropping lines alone: false
+        {{"abcdefghijkl", "x"}, 5, 2, {"abcde", "fghij"}, true}, // pieces count as lines
         {{}, 5, 2, {}, false},
         {{""}, 5, 2, {""}, false},
     };
@@ -146,9 +164,10 @@ TEST(FormUtils, LimitMemoLinesTable)
 TEST_F(InputChecks, PlainNumberInRangeAgreesWithTheChecks)
 {
     const char alphabet[] = "0123456789..--+eE ,x*";
-    std::vector<std::string> texts = {"2.6", "-1.6", "0.0", "0", "50.00", "50.000001", "-0", "1e1", " 7 ", "\t3",
-                                      "2*3", "", "1e4000", "0.1", "999.9", "-999.9", "00012", "2147483647",
-                                      "2147483648", "-2147483649", "5.", ".5", "1e-5000"};
+    std::vector<std::string> texts = {"2.6",        "-1.6",        "0.0",   "0",      "50.00",  "50.000001",
+                                      "-0",         "1e1",         " 7 ",   "\t3",    "2*3",    "",
+                                      "1e4000",     "0.1",         "999.9", "-999.9", "00012",  "2147483647",
+                                      "2147483648", "-2147483649", "5.",    ".5",     "1e-5000"};
     std::mt19937 random(3);
     for (int i = 0; i < 8000; ++i) {
         std::string t;

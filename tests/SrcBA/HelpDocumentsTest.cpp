@@ -31,12 +31,9 @@ struct TDocCase {
 };
 
 const TDocCase kDocs[] = {
-    {"Sonitus_Manual.pdf", "Bauteilkataloge"},
-    {"Sonitus_Manual.pdf", "Der Projektbaum"},
-    {"Sonitus_Introduction.pdf", "Die ersten Schritte"},
-    {"Sonitus_Manual_fr.pdf", "Catalogues de constructions"},
-    {"Sonitus_Manual_fr.pdf", "Démarrage du programme"},
-    {"Sonitus_Introduction_fr.pdf", "Premier démarrage"},
+    {"Sonitus_Manual.pdf", "Bauteilkataloge"},           {"Sonitus_Manual.pdf", "Der Projektbaum"},
+    {"Sonitus_Introduction.pdf", "Die ersten Schritte"}, {"Sonitus_Manual_fr.pdf", "Catalogues de constructions"},
+    {"Sonitus_Manual_fr.pdf", "Démarrage du programme"}, {"Sonitus_Introduction_fr.pdf", "Premier démarrage"},
 };
 
 } // namespace

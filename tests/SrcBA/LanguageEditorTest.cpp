@@ -20,7 +20,8 @@ const std::vector<std::string> kLines = {
     "\"Massive Construction \",\"comma, inside\",Massivbau,Massivbau,Massivbau,\"Construction \"\"massive\"\"\"",
     "",
     "Invalid input! (Minimum = ,,Ungültig (Minimum = ,Ungültig (Minimum = ,Ungültig (Minimum = ,Invalide (Minimum = ",
-    "Invalid Input! (Minimum = ,,Ungültig! (Minimum = ,Ungültig! (Minimum = ,Ungültig! (Minimum = ,Invalide! (Minimum = ",
+    "Invalid Input! (Minimum = ,,Ungültig! (Minimum = ,Ungültig! (Minimum = ,Ungültig! (Minimum = ,Invalide! (Minimum "
+    "= ",
     "Short,only default,Kurz",
     "TwoLines,,Zeile 1\\r\\nZeile 2,Zeile 1\\r\\nZeile 2,Zeile 1\\r\\nZeile 2,Ligne 1\\r\\nLigne 2",
 };
@@ -56,7 +57,7 @@ TEST(LanguageDocument, AnEditKeepsEveryOtherLineByteForByteAndWritesAValidChecks
     EXPECT_FALSE(doc.Modified());
 
     doc.SetCell(0, 5, "Salut, \"toi\"\nà bientôt");
-    doc.SetCell(4, 5, "Court");  // beyond the short row
+    doc.SetCell(4, 5, "Court"); // beyond the short row
     EXPECT_TRUE(doc.Modified());
     const std::string text = doc.FileText();
     const std::vector<std::string> lines = FileLines(text);

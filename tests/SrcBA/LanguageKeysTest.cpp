@@ -88,9 +88,10 @@ std::map<std::string, std::string> KeysUsedInSources()
 
 TEST(LanguageKeys, ExtractorFindsLiteralKeys)
 {
-    std::string code = "a = GetLngText(\"Remarks_Infos\");\n"
-                       "b = GetLngTextLines( \"MSGBOX_Accept_new_data\" ) + GetLngText(\"Invalid input! (Minimum = \");\n"
-                       "c = GetLngText(\"say \\\"hi\\\"\"); d = GetLngText(key); e = GetLngText(\"a\" \"b\");";
+    std::string code =
+        "a = GetLngText(\"Remarks_Infos\");\n"
+        "b = GetLngTextLines( \"MSGBOX_Accept_new_data\" ) + GetLngText(\"Invalid input! (Minimum = \");\n"
+        "c = GetLngText(\"say \\\"hi\\\"\"); d = GetLngText(key); e = GetLngText(\"a\" \"b\");";
     EXPECT_EQ(KeysIn(code), (std::vector<std::string>{"Remarks_Infos", "MSGBOX_Accept_new_data",
                                                       "Invalid input! (Minimum = ", "say \"hi\""}));
 
@@ -117,8 +118,7 @@ TEST(LanguageKeys, EveryKeyUsedHasItsTexts)
             continue;
         }
         for (size_t col = 2; col <= 5; ++col)
-            EXPECT_FALSE(table.Field(key, col).empty())
-                << "key \"" << key << "\" has no text in column " << col;
+            EXPECT_FALSE(table.Field(key, col).empty()) << "key \"" << key << "\" has no text in column " << col;
     }
 }
 

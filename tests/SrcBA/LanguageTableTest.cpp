@@ -50,18 +50,33 @@ protected:
 
 TEST_F(LanguageTableTest, LookUpTable)
 {
-    struct { int index; const char *key, *text; } cases[] = {
-        {1, "OK", "Gut"},          {2, "OK", "Guet"},           {3, "OK", "Bon"},
-        {0, "OK", "Gut (D)"},      {-5, "OK", "Gut (D)"},       // 1 or less: Germany / Default
-        {1, "Missing", "#Missing"}, {1, "", "#"},
-        {1, "Empty", "#Empty"},    {2, "Empty", "leer"},        // empty text
-        {3, "Short", "Nur Default"},                            // short row: its Default text
-        {9, "OK", "Gut (D)"},                                   // no such column
-        {1, "Case", "Gross"},      {1, "case", "klein"},        {1, "CASE", "#CASE"},
-        {1, "Massive Construction ", "mit Blank"}, {1, "Massive Construction", "ohne Blank"},
+    struct {
+        int index;
+        const char *key, *text;
+    } cases[] = {
+        {1, "OK", "Gut"},
+        {2, "OK", "Guet"},
+        {3, "OK", "Bon"},
+        {0, "OK", "Gut (D)"},
+        {-5, "OK", "Gut (D)"}, // 1 or less: Germany / Default
+        {1, "Missing", "#Missing"},
+        {1, "", "#"},
+        {1, "Empty", "#Empty"},
+        {2, "Empty", "leer"},        // empty text
+        {3, "Short", "Nur Default"}, // short row: its Default text
+        {9, "OK", "Gut (D)"},        // no such column
+        {1, "Case", "Gross"},
+        {1, "case", "klein"},
+        {1, "CASE", "#CASE"},
+        {1, "Massive Construction ", "mit Blank"},
+        {1, "Massive Construction", "ohne Blank"},
         {1, "a,b", "Komma"},
-        {1, "Quote", "a \"q\" b"},  {0, "Quote", "a \"q\" b"},  {2, "Quote", "x"},
-        {1, "Comma", "eins, zwei"}, {2, "Comma", "un, deux"},    {3, "Comma", "plain"},
+        {1, "Quote", "a \"q\" b"},
+        {0, "Quote", "a \"q\" b"},
+        {2, "Quote", "x"},
+        {1, "Comma", "eins, zwei"},
+        {2, "Comma", "un, deux"},
+        {3, "Comma", "plain"},
     };
     for (const auto &c : cases) {
         LanguageIndex = c.index;
@@ -79,9 +94,12 @@ TEST_F(LanguageTableTest, EscapedLineBreaks)
     EXPECT_EQ(GetLngTextLines("Lines"), "Zeile 1\r\nZeile 2");
     EXPECT_EQ(GetLngTextLines("Missing"), "#Missing");
     std::vector<std::string> lines{"old"};
-    struct { const char *text; std::vector<std::string> lines; } cases[] = {
-        {"a\\r\\nb", {"a", "b"}}, {"a\\r\\n", {"a", ""}}, {"", {""}}, {"one", {"one"}},
-        {"a\\nb", {"a\\nb"}},     {"\\r\\n\\r\\n", {"", "", ""}},
+    struct {
+        const char *text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\\r\\nb", {"a", "b"}}, {"a\\r\\n", {"a", ""}}, {"", {""}},
+        {"one", {"one"}},         {"a\\nb", {"a\\nb"}},   {"\\r\\n\\r\\n", {"", "", ""}},
     };
     for (const auto &c : cases) {
         SplitEscapedLines(c.text, lines);
@@ -96,7 +114,10 @@ TEST_F(LanguageTableTest, BadFilesKeepTheTableInUse)
     flipped[flipped.find("Bon")] = 'D';
     std::string noRow = good.substr(0, good.find("---,FCS"));
     std::string noHeader = BuildLngFile({"OK,,a,b,c,d"});
-    struct { std::string text; LngLoadStatus status; } cases[] = {
+    struct {
+        std::string text;
+        LngLoadStatus status;
+    } cases[] = {
         {flipped, LngLoadStatus::WrongChecksum},
         {noRow, LngLoadStatus::NoChecksumRow},
         {noHeader, LngLoadStatus::NoHeader},
@@ -126,7 +147,9 @@ TEST_F(LanguageTableTest, MarkerSwitchesTheCheckOff)
 TEST_F(LanguageTableTest, Windows1252FileIsRead)
 {
     // Edited on Windows: 8-bit text, checksum over the bytes as they are.
-    EXPECT_EQ(LoadFixture(BuildLngFile({"Key,Comment,Default,DE", "Size,,Gr\xf6\xdf" "e,Gr\xf6\xdf" "e"})),
+    EXPECT_EQ(LoadFixture(BuildLngFile({"Key,Comment,Default,DE", "Size,,Gr\xf6\xdf"
+                                                                  "e,Gr\xf6\xdf"
+                                                                  "e"})),
               LngLoadStatus::Ok);
     EXPECT_EQ(GetLngText("Size"), "Größe");
 }

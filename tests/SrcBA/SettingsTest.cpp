@@ -38,7 +38,7 @@ protected:
 
 TEST_F(SettingsTest, RoundTripThroughTheFile)
 {
-    EXPECT_EQ(IniReadString("PROGRAM", "IDIR", "dflt"), "dflt");  // no file yet
+    EXPECT_EQ(IniReadString("PROGRAM", "IDIR", "dflt"), "dflt"); // no file yet
     IniWriteString("PROGRAM", "IDIR", "/home/u/Projekte \"alt\"");
     IniWriteInt("PROGRAM", "CALCNORM", 2);
     IniWriteBool("PROGRAM", "TEMPLATE", true);
@@ -50,7 +50,7 @@ TEST_F(SettingsTest, RoundTripThroughTheFile)
     EXPECT_EQ(IniReadDB("DBL", "<no_user_db>"), "<no_user_db>");
     // Each access opens the file: a change made outside is seen at once.
     ASSERT_TRUE(WriteFileAtomic(file_, "[PROGRAM]\r\nCALCNORM=x\r\nLANGUAGE=3\r\n"));
-    EXPECT_EQ(IniReadInt("PROGRAM", "CALCNORM", 1), 1);  // not an integer: default
+    EXPECT_EQ(IniReadInt("PROGRAM", "CALCNORM", 1), 1); // not an integer: default
     EXPECT_EQ(IniReadInt("PROGRAM", "LANGUAGE", 0), 3);
 }
 
@@ -76,7 +76,7 @@ TEST_F(SettingsTest, FailedWritesKeepTheFile)
     IniWriteInt("PROGRAM", "LANGUAGE", 2);
     const std::string before = FileText();
     {
-        FileSizeLimit limit(before.size() + 4);  // the next write does not fit
+        FileSizeLimit limit(before.size() + 4); // the next write does not fit
         IniWriteString("PROGRAM", "IDIR", "/a/rather/long/folder/name/that/does/not/fit");
     }
     EXPECT_EQ(FileText(), before);
@@ -85,18 +85,18 @@ TEST_F(SettingsTest, FailedWritesKeepTheFile)
     for (const auto &e : std::filesystem::directory_iterator(dir_))
         EXPECT_EQ(e.path().filename(), "Sonitus.ini") << "temporary file left behind";
 
-    SetSettingsFilePath(dir_ + "/missing-folder/Sonitus.ini");  // the folder is gone
+    SetSettingsFilePath(dir_ + "/missing-folder/Sonitus.ini"); // the folder is gone
     IniWriteInt("PROGRAM", "LANGUAGE", 3);
     EXPECT_EQ(IniReadInt("PROGRAM", "LANGUAGE", 5), 5);
 
-    SetSettingsFilePath("");  // no usable settings file: defaults, writes do nothing
+    SetSettingsFilePath(""); // no usable settings file: defaults, writes do nothing
     EXPECT_EQ(IniReadString("PROGRAM", "LANGUAGE", "d"), "d");
     IniWriteString("PROGRAM", "LANGUAGE", "1");
     SetSettingsFilePath(file_);
     EXPECT_EQ(FileText(), before);
 
-    if (::geteuid() != 0) {  // root reads every file
-        ::chmod(file_.c_str(), 0);  // unreadable: neither read nor replaced
+    if (::geteuid() != 0) {        // root reads every file
+        ::chmod(file_.c_str(), 0); // unreadable: neither read nor replaced
         EXPECT_EQ(IniReadInt("PROGRAM", "LANGUAGE", 7), 7);
         IniWriteInt("PROGRAM", "CALCNORM", 1);
         ::chmod(file_.c_str(), 0644);

@@ -29,8 +29,8 @@ public:
     TEdit *edName;
     TProjectNode *TreeNode;
     TData_TestEd *Element;
-    int StartPage;           // NaviPageRS when the editor was made
-    std::vector<int> Pages;  // ShowPage calls
+    int StartPage;          // NaviPageRS when the editor was made
+    std::vector<int> Pages; // ShowPage calls
     int PutDataCount = 0;
 
     static int OpenCount;

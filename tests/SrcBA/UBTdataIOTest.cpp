@@ -30,7 +30,6 @@ void AddRow(TDataItems &items, const char *key, int type, const char *def, const
     items.back().Text = storage;
 }
 
-
 TDataItem &Row(TData_Test &e, const std::string &key)
 {
     for (TDataItem &r : e.Items)
@@ -106,10 +105,20 @@ TEST(DataItems, DefaultsAndValueTextsByType)
 {
     TData_Test e;
     TDataIO::SetDefaults(e.Items);
-    const std::vector<std::string> expected = {
-        "NAME=" + GetLngText("Test element"), "SELECT=0", "T_CHK=1", "T_COMBO=2", "T_RADIO=0", "T_INTTEXT=6",
-        "T_DEC=2.5", "T_DECEMPTY=-2.0", "T_TEXT=plain", "T_MEMO=", "T_INTS=1, 1, 1", "T_DECS=0.5, 0.5",
-        "T_TEXTS=x, x", "T_CHK=0"};
+    const std::vector<std::string> expected = {"NAME=" + GetLngText("Test element"),
+                                               "SELECT=0",
+                                               "T_CHK=1",
+                                               "T_COMBO=2",
+                                               "T_RADIO=0",
+                                               "T_INTTEXT=6",
+                                               "T_DEC=2.5",
+                                               "T_DECEMPTY=-2.0",
+                                               "T_TEXT=plain",
+                                               "T_MEMO=",
+                                               "T_INTS=1, 1, 1",
+                                               "T_DECS=0.5, 0.5",
+                                               "T_TEXTS=x, x",
+                                               "T_CHK=0"};
     EXPECT_EQ(Values(e), expected);
     // Two rows with one key are two values: rows are positions, not keys.
     EXPECT_TRUE(e.T_CHK);
@@ -128,8 +137,8 @@ TEST(DataItems, ValueTextKeepsEveryLineOneLine)
 
 TEST(DataItems, MemoEscapingRoundTripsAnyText)
 {
-    const std::vector<std::string> texts = {"", "\\", "\\\\", "\\r", "\\n", "a\\\r\nb", "\r\r\n\n", "end\\",
-                                            "C:\\new\\temp", "x\\\\r"};
+    const std::vector<std::string> texts = {"",         "\\",       "\\\\",  "\\r",           "\\n",
+                                            "a\\\r\nb", "\r\r\n\n", "end\\", "C:\\new\\temp", "x\\\\r"};
     for (const std::string &t : texts) {
         const std::string written = EscapeMemo(t);
         EXPECT_EQ(written.find_first_of("\r\n"), std::string::npos) << t;
@@ -231,10 +240,9 @@ namespace {
 
 std::vector<std::string> RowLines()
 {
-    return {"  SELECT = 3",       "  T_CHK = 0",         "  T_COMBO = 1",      "  T_RADIO = 2",
-            "  T_INTTEXT = 7",    "  T_DEC = 1.5",       "  T_DECEMPTY = ",    "  T_TEXT = hello",
-            "  T_MEMO = a\\r\\nb", "  T_INTS = 4, 5, 6", "  T_DECS = 0.25, 1", "  T_TEXTS = u, v",
-            "  T_CHK = 1",        "END ELEMENT_TEST"};
+    return {"  SELECT = 3",       "  T_CHK = 0",      "  T_COMBO = 1",    "  T_RADIO = 2",       "  T_INTTEXT = 7",
+            "  T_DEC = 1.5",      "  T_DECEMPTY = ",  "  T_TEXT = hello", "  T_MEMO = a\\r\\nb", "  T_INTS = 4, 5, 6",
+            "  T_DECS = 0.25, 1", "  T_TEXTS = u, v", "  T_CHK = 1",      "END ELEMENT_TEST"};
 }
 
 struct RecoveryCase {
@@ -250,8 +258,8 @@ struct RecoveryCase {
 
 TEST(DataItems, ReadItemsRecoveryTable)
 {
-    const std::vector<std::string> all = {"SELECT=3",      "T_CHK=0",          "T_COMBO=1",       "T_RADIO=2",
-                                          "T_INTTEXT=7",   "T_DEC=1.5",        "T_DECEMPTY=",     "T_TEXT=hello",
+    const std::vector<std::string> all = {"SELECT=3",        "T_CHK=0",        "T_COMBO=1",      "T_RADIO=2",
+                                          "T_INTTEXT=7",     "T_DEC=1.5",      "T_DECEMPTY=",    "T_TEXT=hello",
                                           "T_MEMO=a\\r\\nb", "T_INTS=4, 5, 6", "T_DECS=0.25, 1", "T_TEXTS=u, v",
                                           "T_CHK=1"};
     auto with = [&](int row, const std::string &v) {
@@ -266,8 +274,7 @@ TEST(DataItems, ReadItemsRecoveryTable)
     };
     const RecoveryCase cases[] = {
         {"all present", RowLines(), TReadRecovery::StopOnFault, false, all, 0},
-        {"comments and blanks anywhere",
-         lines([](auto &l) {
+        {"comments and blanks anywhere", lines([](auto &l) {
              l.insert(l.begin() + 3, "   // note");
              l.insert(l.begin(), "");
              l.insert(l.begin() + 9, "\t");
@@ -275,10 +282,14 @@ TEST(DataItems, ReadItemsRecoveryTable)
          TReadRecovery::StopOnFault, false, all, 0},
         {"missing row keeps its default and the next row reads the line",
          lines([](auto &l) { l.erase(l.begin() + 5); }), TReadRecovery::StopOnFault, false, with(5, "T_DEC=2.5"), 1},
-        {"bad decimal keeps the default, line consumed",
-         lines([](auto &l) { l[5] = "  T_DEC = 1.5.5"; }), TReadRecovery::StopOnFault, false, with(5, "T_DEC=2.5"), 1},
-        {"bad switch stops the element", lines([](auto &l) { l[1] = "  T_CHK = 2"; }), TReadRecovery::StopOnFault,
-         true, {}, 1},
+        {"bad decimal keeps the default, line consumed", lines([](auto &l) { l[5] = "  T_DEC = 1.5.5"; }),
+         TReadRecovery::StopOnFault, false, with(5, "T_DEC=2.5"), 1},
+        {"bad switch stops the element",
+         lines([](auto &l) { l[1] = "  T_CHK = 2"; }),
+         TReadRecovery::StopOnFault,
+         true,
+         {},
+         1},
         {"bad switch defaults with the defaulting recovery", lines([](auto &l) { l[1] = "  T_CHK = 2"; }),
          TReadRecovery::DefaultOnFault, false, with(1, "T_CHK=1"), 1},
     };
@@ -403,14 +414,14 @@ TEST(DataItems, CheckRangeMessagesByType)
     EXPECT_TRUE(m.empty());
 
     const std::string sep = "  :  ";
-    e.SELECT = 13;                 // int row, max 12
-    e.T_COMBO = -2;                // combo row, min -1
-    e.T_INTTEXT = "4.5";           // integer text
-    e.T_DEC = "10000";             // decimal, max 9999.9
-    e.T_DECEMPTY = "";             // empty allowed
-    e.T_INTS = {"1", "10", "0"};   // second over 9
-    e.T_DECS = {"-1", "0.5"};      // first under 0
-    e.T_TEXT = "anything";         // not tested
+    e.SELECT = 13;               // int row, max 12
+    e.T_COMBO = -2;              // combo row, min -1
+    e.T_INTTEXT = "4.5";         // integer text
+    e.T_DEC = "10000";           // decimal, max 9999.9
+    e.T_DECEMPTY = "";           // empty allowed
+    e.T_INTS = {"1", "10", "0"}; // second over 9
+    e.T_DECS = {"-1", "0.5"};    // first under 0
+    e.T_TEXT = "anything";       // not tested
     TDataIO::CheckRanges(e.Items, valid, m);
     EXPECT_FALSE(valid);
     const std::vector<std::string> expected = {
@@ -418,8 +429,7 @@ TEST(DataItems, CheckRangeMessagesByType)
         "*  " + GetLngText("Test: Combo") + sep + GetLngText("Invalid Input! (Minimum = ") + "-1)",
         "*  " + GetLngText("Test: Integer") + sep + "Invalid input (Integer value expected)",
         "*  " + GetLngText("Test: Decimal") + sep + GetLngText("Invalid input! (Maximum = ") + "9999.9000)",
-        "*  " + GetLngText("Test: Integers") + " (Par-Nr. 2)" + sep + GetLngText("Invalid Input! (Maximum = ") +
-            "9)",
+        "*  " + GetLngText("Test: Integers") + " (Par-Nr. 2)" + sep + GetLngText("Invalid Input! (Maximum = ") + "9)",
         "*  " + GetLngText("Test: Decimals") + " (Par-Nr. 1)" + sep + GetLngText("Invalid input! (Minimum = ") +
             "0.0000)",
     };

@@ -31,14 +31,19 @@ TEST(CalcTypeChooser, StoresTypeAndForRoomSituationsTheDirection)
     EXPECT_FALSE(directionShown);
     EXPECT_EQ(DefaultCalcType, 2);
     EXPECT_EQ(DefaultDirection, -1);
-    { TNewElementChoiceGuard g; }
+    {
+        TNewElementChoiceGuard g;
+    }
     EXPECT_EQ(DefaultCalcType, -1);
 }
 
 TEST(CalcTypeChooser, CancelAndLiftShaftWallsLeaveTheChoiceUnset)
 {
     int shown = 0;
-    HookGuard hook([&](TForm &f) { ++shown; f.ModalResult = mrCancel; });
+    HookGuard hook([&](TForm &f) {
+        ++shown;
+        f.ModalResult = mrCancel;
+    });
     DefaultCalcType = 1;
     EXPECT_FALSE(ChooseCalcType(NT_FOLDER_HTW, 1));
     EXPECT_EQ(DefaultCalcType, -1);

@@ -82,7 +82,8 @@ TEST_F(ProjectFile, GoldenFileReadsAndWritesBackByteIdentical)
     EXPECT_EQ(first->Count(), 1); // its navigation node
     EXPECT_EQ(dynamic_cast<TData_NaviNode *>(first->Item(0)->Element())->PageCode, 905);
     TData_Test *e = TestElement(root.get(), 0, 0);
-    EXPECT_EQ(e->NAME, "(V1) Wand S\xC3\xBC" "d");
+    EXPECT_EQ(e->NAME, "(V1) Wand S\xC3\xBC"
+                       "d");
     EXPECT_EQ(e->T_TEXT, "  leading and trailing  ");
     EXPECT_EQ(e->T_MEMO, "Zeile 1\r\nC:\\new\\rates\r\n\r\nEnde \\ Schluss");
     EXPECT_EQ(e->Numeric.T_DEC, 2.5L); // "2*1.25"
@@ -98,12 +99,23 @@ TEST_F(ProjectFile, LenientSpellingsReadAsTheGoldenFile)
     std::string text = Fixture("golden.son");
     std::string legacy;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\xC3\xBC") == 0) { legacy += '\xFC'; ++i; }
-        else if (text.compare(i, 2, "\xC3\xA4") == 0) { legacy += '\xE4'; ++i; }
-        else if (text.compare(i, 2, "\xC2\xB7") == 0) { legacy += '\xB7'; ++i; }
-        else if (text.compare(i, 3, "\xE2\x80\x93") == 0) { legacy += '\x96'; i += 2; }
-        else if (text.compare(i, 3, "\xE2\x82\xAC") == 0) { legacy += '\x80'; i += 2; }
-        else if (text[i] != '\r') legacy += text[i];
+        if (text.compare(i, 2, "\xC3\xBC") == 0) {
+            legacy += '\xFC';
+            ++i;
+        } else if (text.compare(i, 2, "\xC3\xA4") == 0) {
+            legacy += '\xE4';
+            ++i;
+        } else if (text.compare(i, 2, "\xC2\xB7") == 0) {
+            legacy += '\xB7';
+            ++i;
+        } else if (text.compare(i, 3, "\xE2\x80\x93") == 0) {
+            legacy += '\x96';
+            i += 2;
+        } else if (text.compare(i, 3, "\xE2\x82\xAC") == 0) {
+            legacy += '\x80';
+            i += 2;
+        } else if (text[i] != '\r')
+            legacy += text[i];
     }
     auto replace = [&](const std::string &from, const std::string &to) {
         legacy.replace(legacy.find(from), from.size(), to);
@@ -179,7 +191,8 @@ TEST_F(ProjectFile, RecoveryTable)
         {"bad switch in a defaulting kind", "      T_RADIO = 1", "      T_RADIO = x", "", 1},
         {"bad integer in a stopping kind", "      T_COMBO = -1", "      T_COMBO = 1.5", "Error in project file", 1},
         {"unknown key before END: the last row defaults, END fails", "      T_TEXTS = x, x",
-         "      T_TEXTS = x, x\r\n      T_NEW = 1", "In file \r\n\np.son\r\n\nat line: 68\r\n\nEND ELEMENT_TEST expected !", 1},
+         "      T_TEXTS = x, x\r\n      T_NEW = 1",
+         "In file \r\n\np.son\r\n\nat line: 68\r\n\nEND ELEMENT_TEST expected !", 1},
         {"missing VERSION: a note", "  VERSION = 701", nullptr, "", 1},
         {"element FLAGS not an integer", "      FLAGS = 0", "      FLAGS = z",
          "In File  \r\n\np.son\r\n\nat line: 35\r\n\nan integer value of FLAGS will be expected !", 0},
@@ -278,9 +291,9 @@ TEST_F(ProjectFile, FailedInsertionLeavesNoNodeAndSaysWhy)
     tmpl->WriteToList(blockList, 0);
     const std::vector<std::string> block = blockList.Strings();
     const std::vector<std::vector<std::string>> broken = {
-        {block.begin(), block.end() - 2},                 // no END
-        {block.begin() + 2, block.end()},                 // no BEGIN
-        {},                                               // nothing
+        {block.begin(), block.end() - 2}, // no END
+        {block.begin() + 2, block.end()}, // no BEGIN
+        {},                               // nothing
     };
     for (const auto &lines : broken) {
         EventLog log;
@@ -472,13 +485,20 @@ TEST(ReaderLines, APlainKeyLineIsTakenAsTheGeneralWayTakesIt)
         bool Plain;
     };
     const TCase cases[] = {
-        {"KEY", "  KEY = v", true},          {"KEY", "KEY=v", true},
-        {"KEY", "\tKEY\t=  v w\r\n", true},   {"KEY", "  KEY = a = b", true},
-        {"KEY", " KEY  =", true},            {"KEY", "KEY = v\r", true},
-        {"KEY", "KEYX = v", false},          {"KEY", "KE = v", false},
-        {"KEY", "  // KEY = v", false},      {"KEY", "", false},
-        {"KEY", "KEY", false},               {"K=EY", "K=EY = v", false},
-        {"KEY", "  KEY x = v", false},       {"//", "// = v", false},
+        {"KEY", "  KEY = v", true},
+        {"KEY", "KEY=v", true},
+        {"KEY", "\tKEY\t=  v w\r\n", true},
+        {"KEY", "  KEY = a = b", true},
+        {"KEY", " KEY  =", true},
+        {"KEY", "KEY = v\r", true},
+        {"KEY", "KEYX = v", false},
+        {"KEY", "KE = v", false},
+        {"KEY", "  // KEY = v", false},
+        {"KEY", "", false},
+        {"KEY", "KEY", false},
+        {"K=EY", "K=EY = v", false},
+        {"KEY", "  KEY x = v", false},
+        {"//", "// = v", false},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Line);

@@ -73,7 +73,10 @@ protected:
             n->SetData(std::move(e));
         }
     }
-    TTreeElement *Element(int folder, int i) { return ReportFolders(Project.get())[size_t(folder)].Elements[size_t(i)]->Element(); }
+    TTreeElement *Element(int folder, int i)
+    {
+        return ReportFolders(Project.get())[size_t(folder)].Elements[size_t(i)]->Element();
+    }
 
     std::string Dir, SavedSettings;
     std::unique_ptr<TProjectNode> Project;
@@ -85,11 +88,21 @@ TEST_F(ProjectDialog, FieldsRoundTripThroughTheProjectFile)
     form.LoadFrom(*CurrentProjectData);
     EXPECT_FALSE(form.HasChanges());
     const std::vector<std::pair<std::string, std::string>> values = {
-        {"NAME", "Wohnhaus Lindenweg"}, {"COMM1", "Neubau, 3 Geschosse"}, {"COMM2", "Variante \"B\""},
-        {"ORDER", "2026-117"},          {"AUTHOR", "M. Keller"},          {"DATE", "26.12.2026"},
-        {"COMPANY", "Bauphysik AG"},    {"STREET", "Hauptstraße 5"},      {"ZIP", "8000"},
-        {"LOCATION", "Zürich"},         {"REMARK1", "Tel. 044 000 00 00"}, {"REMARK4", "= not a key"},
-        {"REM_HEADER", "Kopfzeile"},    {"LOGOPOS_L", "120"},             {"LOGOPOS_T", "8"},
+        {"NAME", "Wohnhaus Lindenweg"},
+        {"COMM1", "Neubau, 3 Geschosse"},
+        {"COMM2", "Variante \"B\""},
+        {"ORDER", "2026-117"},
+        {"AUTHOR", "M. Keller"},
+        {"DATE", "26.12.2026"},
+        {"COMPANY", "Bauphysik AG"},
+        {"STREET", "Hauptstraße 5"},
+        {"ZIP", "8000"},
+        {"LOCATION", "Zürich"},
+        {"REMARK1", "Tel. 044 000 00 00"},
+        {"REMARK4", "= not a key"},
+        {"REM_HEADER", "Kopfzeile"},
+        {"LOGOPOS_L", "120"},
+        {"LOGOPOS_T", "8"},
     };
     for (const auto &[key, value] : values)
         form.Edit(key)->Text = value;
@@ -206,7 +219,11 @@ TEST_F(ProjectDialog, PrintRunsTheReportWithTheFlagsSetAndPutsThemBack)
     AddReportFolders();
     TForm mainWindow(nullptr);
     MainForm = &mainWindow;
-    struct State { int kind, firstPage; bool limit, minimised, mainEnabled; size_t elements; };
+    struct State {
+        int kind, firstPage;
+        bool limit, minimised, mainEnabled;
+        size_t elements;
+    };
     std::vector<State> runs;
     ReportEngineHooks.CreatePDFReport = [&] {
         runs.push_back({ReportKind, FirstPageNumber, LimitOpenEditors, OpenEditorsMinimised, mainWindow.Enabled,

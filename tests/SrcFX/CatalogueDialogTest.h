@@ -11,8 +11,7 @@
 
 #include <string>
 
-template <class Catalogue, Catalogue *&Global>
-class CatalogueDialogTest : public ::testing::Test {
+template <class Catalogue, Catalogue *&Global> class CatalogueDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -33,10 +33,7 @@ struct WallHost : TCatalogueHostForm {
     }
 };
 
-void SetGridCell(WallHost &host, const std::string &rw)
-{
-    host.SetGridCell(LightTarget(1)->Grid, 0, 1, rw);
-}
+void SetGridCell(WallHost &host, const std::string &rw) { host.SetGridCell(LightTarget(1)->Grid, 0, 1, rw); }
 
 std::string Bytes(const std::string &path)
 {
@@ -55,8 +52,9 @@ protected:
         // every write fails, also for a user who may write anywhere.
         path = dir + "/" + std::string(250, 'u') + ".DBL";
         std::ofstream(path, std::ios::binary)
-            << "@@" + std::string(76, '-') + "\r\n@@ DB: Lightweight Constructions\r\n@@---\r\n \r\n"
-               "   \"Walls\",  \"A\",  \"p.jpg\",  \"40\",  \"\",  \"\",  \"0\",  \"\",  \"\"\r\n \r\n";
+            << "@@" + std::string(76, '-') +
+                   "\r\n@@ DB: Lightweight Constructions\r\n@@---\r\n \r\n"
+                   "   \"Walls\",  \"A\",  \"p.jpg\",  \"40\",  \"\",  \"\",  \"0\",  \"\",  \"\"\r\n \r\n";
         bytes = Bytes(path);
     }
     std::string path, bytes;

@@ -47,8 +47,10 @@ struct LightCase {
 
 TEST(LightHandBack, WritesTheKindsValuesPictureAndDescription)
 {
-    const LightCase cases[] = {{1, "grid_SE_leicht", "53"},  {5, "grid_F4R1_leicht", "45"},
-                               {9, "grid_F4R2_leicht", "45"}, {10, "grid_AW_leicht", "53"},
+    const LightCase cases[] = {{1, "grid_SE_leicht", "53"},
+                               {5, "grid_F4R1_leicht", "45"},
+                               {9, "grid_F4R2_leicht", "45"},
+                               {10, "grid_AW_leicht", "53"},
                                {13, "grid_F3_leicht", "53"}};
     DBL_CONSTRUCTION_T e = Light("X", "53", "45");
     e.Description = {"one", "", "three"};
@@ -164,8 +166,7 @@ TEST(RwInput, EachRefusedFieldHasItsMessageInOrder)
     EXPECT_TRUE(CheckRwInput("0", "", "").empty());
     EXPECT_TRUE(CheckRwInput("999.9", "-999.9", "999.9").empty());
     EXPECT_EQ(CheckRwInput("", "", ""), std::vector<std::string>{fmt + ": Rw\r\n"});
-    EXPECT_EQ(CheckRwInput("1000", "", ""),
-              std::vector<std::string>{bad + ": Rw\r\nmin:  0.0\r\nmax:  999.9\r\n"});
+    EXPECT_EQ(CheckRwInput("1000", "", ""), std::vector<std::string>{bad + ": Rw\r\nmin:  0.0\r\nmax:  999.9\r\n"});
     EXPECT_EQ(CheckRwInput("-1", "-1000", "x"),
               (std::vector<std::string>{bad + ": Rw\r\nmin:  0.0\r\nmax:  999.9\r\n",
                                         bad + ": C\r\nmin:  -999.9\r\nmax:   999.9\r\n", fmt + ": Ctr\r\n"}));

@@ -42,15 +42,15 @@ TMassiveGrids Shown(const DB_MASSIVE_ELEMENT_T &e)
 struct HandBackCase {
     int code;
     int kind;
-    bool lining1Checked;  // the lining-1 box after the hand-back
-    const char *col5;     // lining-1 grid cell (5,1) after it ("" when not written)
+    bool lining1Checked; // the lining-1 box after the hand-back
+    const char *col5;    // lining-1 grid cell (5,1) after it ("" when not written)
     bool lining2Checked;
 };
 
 TEST(MassiveHandBack, LiningsByCallerCodeAndKind)
 {
     const HandBackCase cases[] = {
-        {1, 1, true, "", true},  {1, 2, false, "", true}, {1, 3, false, "", true}, {6, 1, true, "", false},
+        {1, 1, true, "", true},   {1, 2, false, "", true},   {1, 3, false, "", true},    {6, 1, true, "", false},
         {10, 1, false, "", true}, {10, 2, true, "40", true}, {12, 2, true, "40", false}, {15, 2, false, "", false},
         {15, 1, true, "", false}, {4, 0, false, "", false},
     };
@@ -215,8 +215,8 @@ TEST(MassiveExchange, ShowElementOfADefaultLiningShowsOnlyImpactValues)
 TEST(MassiveExchange, CCtrCellRule)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"1000", " 999.9"}, {"-2000", "-999.9"}, {"0.12345", "0.1234"}, {"1.2.", ""},
-        {"-", "-"},         {"", ""},            {"-4.0", "-4.0"},      {"abc", ""},
+        {"1000", " 999.9"}, {"-2000", "-999.9"}, {"0.12345", "0.1234"}, {"1.2.", ""}, {"-", "-"},
+        {"", ""},           {"-4.0", "-4.0"},    {"abc", ""},
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(FilterCCtrCell(in), out) << in;

@@ -9,18 +9,18 @@ namespace {
 
 struct Garble {
     const char *what;
-    std::vector<std::string> lines;  // between FLAGS and the end of the block
-    std::string expectedRem;         // REM afterwards
-    int expectedSituation;           // Lift_Situation afterwards
-    size_t notes;                    // reader messages
-    bool endFollows;                 // the cursor stands on the END line
+    std::vector<std::string> lines; // between FLAGS and the end of the block
+    std::string expectedRem;        // REM afterwards
+    int expectedSituation;          // Lift_Situation afterwards
+    size_t notes;                   // reader messages
+    bool endFollows;                // the cursor stands on the END line
 };
 
 // The rows of a lift-shaft wall read from garbled blocks: each fault costs one
 // message and its own row, never the rows after it, and the reader never throws.
 TEST(ReadItemsByKey, GarbledBlocksCostOnlyTheirOwnLines)
 {
-    const size_t rows = 49;  // SELECT .. SW2_L3_R
+    const size_t rows = 49; // SELECT .. SW2_L3_R
     const Garble cases[] = {
         {"in order", {"REM = a", "Lift_Situation = 1"}, "a", 1, rows - 2, true},
         {"out of order", {"Lift_Situation = 1", "REM = b"}, "b", 1, rows - 2, true},
@@ -38,11 +38,11 @@ TEST(ReadItemsByKey, GarbledBlocksCostOnlyTheirOwnLines)
         if (g.endFollows)
             lines.push_back("    END ELEMENT_LW");
         StartReading(lines, "garbled.son");
-        ++ProjectFileLineIndex;  // FLAGS is the frame's
+        ++ProjectFileLineIndex; // FLAGS is the frame's
         TData_LW e("DataObj for LW Node");
         TDataIO::SetDefaults(e.DataItems);
         TextOf(e, "REM") = "old";
-        IntOf(e, "Lift_Situation") = 2;  // rows without a line take their default 0
+        IntOf(e, "Lift_Situation") = 2; // rows without a line take their default 0
         EXPECT_NO_THROW(ReadItemsByKey(e.DataItems)) << g.what;
         EXPECT_EQ(TextOf(e, "REM"), g.expectedRem) << g.what;
         EXPECT_EQ(IntOf(e, "Lift_Situation"), g.expectedSituation) << g.what;
@@ -63,12 +63,9 @@ struct TTwinRows {
 struct TNoNumbers {};
 using TTwinDef = TDataItemDef<TTwinRows, TNoNumbers>;
 const TTwinDef kTwinRows[] = {
-    {"NAME", "twin", DIT_TEXT, "n", "?", "?", &TTwinRows::NAME},
-    {"A", "twin", DIT_TEXT, "-", "?", "?", &TTwinRows::A},
-    {"C", "twin", DIT_TEXT, "-", "?", "?", &TTwinRows::C1},
-    {"B", "twin", DIT_TEXT, "-", "?", "?", &TTwinRows::B},
-    {"C", "twin", DIT_TEXT, "-", "?", "?", &TTwinRows::C2},
-    {"D", "twin", DIT_TEXT, "-", "?", "?", &TTwinRows::D},
+    {"NAME", "twin", DIT_TEXT, "n", "?", "?", &TTwinRows::NAME}, {"A", "twin", DIT_TEXT, "-", "?", "?", &TTwinRows::A},
+    {"C", "twin", DIT_TEXT, "-", "?", "?", &TTwinRows::C1},      {"B", "twin", DIT_TEXT, "-", "?", "?", &TTwinRows::B},
+    {"C", "twin", DIT_TEXT, "-", "?", "?", &TTwinRows::C2},      {"D", "twin", DIT_TEXT, "-", "?", "?", &TTwinRows::D},
     {"E", "twin", DIT_COMBO, "0", "0", "9", &TTwinRows::E},
 };
 
@@ -92,21 +89,45 @@ TEST(ReadItemsByKey, TwoRowsOfOneKeyTakeTheirLinesInFileOrder)
         {"table order", {"A = a", "C = c1", "B = b", "C = c2", "D = d", "E = 3"}, keep, true, "a c1 b c2 d 3", 0},
         {"first C missing", {"A = a", "B = b", "C = c2", "D = d", "E = 3"}, keep, true, "a c2 b - d 3", 1},
         {"second C missing", {"A = a", "C = c1", "B = b", "D = d", "E = 3"}, keep, true, "a c1 b - d 3", 1},
-        {"B before the first C", {"A = a", "B = b", "C = c1", "C = c2", "D = d", "E = 3"}, keep, true,
-         "a c1 b c2 d 3", 0},
+        {"B before the first C",
+         {"A = a", "B = b", "C = c1", "C = c2", "D = d", "E = 3"},
+         keep,
+         true,
+         "a c1 b c2 d 3",
+         0},
         {"both C first", {"C = c1", "C = c2", "A = a", "B = b", "D = d", "E = 3"}, keep, true, "a c1 b c2 d 3", 0},
         {"D first", {"D = d", "A = a", "C = c1", "B = b", "C = c2", "E = 3"}, keep, true, "a c1 b c2 d 3", 0},
-        {"C three times", {"A = a", "C = c1", "B = b", "C = c2", "C = c3", "D = d", "E = 3"}, keep, true,
-         "a c1 b c2 d 3", 1},
-        {"unknown line first", {"X = 1", "A = a", "C = c1", "B = b", "C = c2", "D = d", "E = 3"}, keep, true,
-         "a c1 b c2 d 3", 1},
-        {"comment and blanks", {"A = a", "// note", "C   =  c1", "B = b", "", "C = c2", "D = d", "E = 3"}, keep, true,
-         "a  c1 b c2 d 3", 0},
+        {"C three times",
+         {"A = a", "C = c1", "B = b", "C = c2", "C = c3", "D = d", "E = 3"},
+         keep,
+         true,
+         "a c1 b c2 d 3",
+         1},
+        {"unknown line first",
+         {"X = 1", "A = a", "C = c1", "B = b", "C = c2", "D = d", "E = 3"},
+         keep,
+         true,
+         "a c1 b c2 d 3",
+         1},
+        {"comment and blanks",
+         {"A = a", "// note", "C   =  c1", "B = b", "", "C = c2", "D = d", "E = 3"},
+         keep,
+         true,
+         "a  c1 b c2 d 3",
+         0},
         {"empty block", {}, keep, true, "- - - - - 0", 6},
-        {"bad integer, defaulting", {"A = a", "C = c1", "B = b", "C = c2", "D = d", "E = x"}, keep, true,
-         "a c1 b c2 d 0", 1},
-        {"bad integer, stopping", {"A = a", "E = x", "C = c1", "B = b", "C = c2", "D = d"}, stop, false,
-         "a old old old old 7", 1},
+        {"bad integer, defaulting",
+         {"A = a", "C = c1", "B = b", "C = c2", "D = d", "E = x"},
+         keep,
+         true,
+         "a c1 b c2 d 0",
+         1},
+        {"bad integer, stopping",
+         {"A = a", "E = x", "C = c1", "B = b", "C = c2", "D = d"},
+         stop,
+         false,
+         "a old old old old 7",
+         1},
         {"bad integer out of order, stopping", {"E = x", "A = a"}, stop, false, "old old old old old 7", 1},
     };
     for (const TwinCase &c : cases) {

@@ -22,12 +22,23 @@ public:
     bool SepPage = true;
     int Refreshed = 0, Modified = 0;
 
-    static std::string Key(const std::string &g, int c, int r) { return g + "(" + std::to_string(c) + "," + std::to_string(r) + ")"; }
+    static std::string Key(const std::string &g, int c, int r)
+    {
+        return g + "(" + std::to_string(c) + "," + std::to_string(r) + ")";
+    }
 
     CatalogueHostKind HostKind() const override { return Kind; }
     int CatalogueCaller() const override { return Code; }
-    void RefreshForm() override { ++Refreshed; Log.push_back("RefreshForm"); }
-    void SetModified() override { ++Modified; Log.push_back("SetModified"); }
+    void RefreshForm() override
+    {
+        ++Refreshed;
+        Log.push_back("RefreshForm");
+    }
+    void SetModified() override
+    {
+        ++Modified;
+        Log.push_back("SetModified");
+    }
     std::string GridCell(const std::string &g, int c, int r) const override
     {
         auto it = Cells.find(Key(g, c, r));

@@ -8,16 +8,89 @@
 
 namespace {
 
-const std::vector<std::string> kKeys = {
-    "NAME", "EXPND", "FLAGS", "SELECT", "HTW_REM", "IMG_PATH", "TYP_INSTAL", "TYP_GROUND", "CHK_FUGUE", "V1", "S1",
-    "V2", "S2", "L1_NAME", "L1_D", "L1_R", "L2_NAME", "L2_D", "L2_R", "L2_RDK", "L2_WALLTYP", "L2_MORTARTYP",
-    "L2_DTYP", "L2_RDKTYP", "L3_NAME", "L3_D", "L3_R", "L3_RDK", "L3_WALLTYP", "L3_MORTARTYP", "L3_DTYP",
-    "L3_RDKTYP", "L4_NAME", "L4_D", "L4_R", "CHK_IDENT_SE", "CHK_IDENT_FLANK", "F1H1_NAME", "F1H1_M", "F2H1_NAME",
-    "F2H1_M", "F3H1_NAME", "F3H1_M", "F4H1_NAME", "F4H1_M", "F5H1_NAME", "F5H1_M", "F1H2_NAME", "F1H2_M",
-    "F2H2_NAME", "F2H2_M", "F3H2_NAME", "F3H2_M", "F4H2_NAME", "F4H2_M", "F5H2_NAME", "F5H2_M", "RESULT_RwC",
-    "CHK_MTR1", "MTR1", "CHK_MTR2", "MTR2", "CHK_MFM", "MFM", "CHK_RW1", "RW1", "C", "Ctr", "CHK_VHM", "VHM",
-    "CHK_DRWTREG", "DRWTREG", "CHK_DRWTROG", "DRWTROG", "CHK_K", "K", "CHK_DIN", "CHK_RW_USER", "EVAL_USER",
-    "RW_USER_EG", "RW_USER_OG", "RW_DNTW", "MEMO_RESULT"};
+const std::vector<std::string> kKeys = {"NAME",
+                                        "EXPND",
+                                        "FLAGS",
+                                        "SELECT",
+                                        "HTW_REM",
+                                        "IMG_PATH",
+                                        "TYP_INSTAL",
+                                        "TYP_GROUND",
+                                        "CHK_FUGUE",
+                                        "V1",
+                                        "S1",
+                                        "V2",
+                                        "S2",
+                                        "L1_NAME",
+                                        "L1_D",
+                                        "L1_R",
+                                        "L2_NAME",
+                                        "L2_D",
+                                        "L2_R",
+                                        "L2_RDK",
+                                        "L2_WALLTYP",
+                                        "L2_MORTARTYP",
+                                        "L2_DTYP",
+                                        "L2_RDKTYP",
+                                        "L3_NAME",
+                                        "L3_D",
+                                        "L3_R",
+                                        "L3_RDK",
+                                        "L3_WALLTYP",
+                                        "L3_MORTARTYP",
+                                        "L3_DTYP",
+                                        "L3_RDKTYP",
+                                        "L4_NAME",
+                                        "L4_D",
+                                        "L4_R",
+                                        "CHK_IDENT_SE",
+                                        "CHK_IDENT_FLANK",
+                                        "F1H1_NAME",
+                                        "F1H1_M",
+                                        "F2H1_NAME",
+                                        "F2H1_M",
+                                        "F3H1_NAME",
+                                        "F3H1_M",
+                                        "F4H1_NAME",
+                                        "F4H1_M",
+                                        "F5H1_NAME",
+                                        "F5H1_M",
+                                        "F1H2_NAME",
+                                        "F1H2_M",
+                                        "F2H2_NAME",
+                                        "F2H2_M",
+                                        "F3H2_NAME",
+                                        "F3H2_M",
+                                        "F4H2_NAME",
+                                        "F4H2_M",
+                                        "F5H2_NAME",
+                                        "F5H2_M",
+                                        "RESULT_RwC",
+                                        "CHK_MTR1",
+                                        "MTR1",
+                                        "CHK_MTR2",
+                                        "MTR2",
+                                        "CHK_MFM",
+                                        "MFM",
+                                        "CHK_RW1",
+                                        "RW1",
+                                        "C",
+                                        "Ctr",
+                                        "CHK_VHM",
+                                        "VHM",
+                                        "CHK_DRWTREG",
+                                        "DRWTREG",
+                                        "CHK_DRWTROG",
+                                        "DRWTROG",
+                                        "CHK_K",
+                                        "K",
+                                        "CHK_DIN",
+                                        "CHK_RW_USER",
+                                        "EVAL_USER",
+                                        "RW_USER_EG",
+                                        "RW_USER_OG",
+                                        "RW_DNTW",
+                                        "MEMO_RESULT"};
 
 // An element as New makes it: every row at its default.
 std::unique_ptr<TData_HTW> DefaultElement()
@@ -69,9 +142,14 @@ TEST(TData_HTW, TemplateBlockCarriesTheDefaults)
     EXPECT_EQ(lines[2], "  NAME = " + GetLngText("HTW"));
     EXPECT_EQ(lines[3], "  EXPND = 0");
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"C", "  C = -2.0"},         {"Ctr", "  Ctr = -8.0"},      {"VHM", "  VHM = 2.0"},
-        {"L2_WALLTYP", "  L2_WALLTYP = 6"}, {"L3_RDKTYP", "  L3_RDKTYP = -1"}, {"CHK_IDENT_SE", "  CHK_IDENT_SE = 1"},
-        {"RW_USER_EG", "  RW_USER_EG = 0"}, {"MEMO_RESULT", "  MEMO_RESULT =  "},
+        {"C", "  C = -2.0"},
+        {"Ctr", "  Ctr = -8.0"},
+        {"VHM", "  VHM = 2.0"},
+        {"L2_WALLTYP", "  L2_WALLTYP = 6"},
+        {"L3_RDKTYP", "  L3_RDKTYP = -1"},
+        {"CHK_IDENT_SE", "  CHK_IDENT_SE = 1"},
+        {"RW_USER_EG", "  RW_USER_EG = 0"},
+        {"MEMO_RESULT", "  MEMO_RESULT =  "},
         {"L4_NAME", "  L4_NAME = " + GetLngText("Layer 4")},
         {"F5H2_NAME", "  F5H2_NAME = " + GetLngText("HTW Flank 5")}};
     for (const auto &[key, line] : expected)
@@ -124,7 +202,7 @@ TEST(TData_HTW, UnknownLineIsSkippedAndTheProjectStillReads)
     std::vector<std::string> lines = Block(*e);
     lines.insert(lines.begin() + 10, "      FUTURE_KEY = 5");
     TProjectNode node("x");
-    auto back = Read(lines, node);  // the END line follows: no exception
+    auto back = Read(lines, node); // the END line follows: no exception
     EXPECT_EQ(TextOf(*back, "V1"), "40.0");
     EXPECT_EQ(TextOf(*back, "MEMO_RESULT"), "Ergebnis");
     ASSERT_EQ(log.Notes().size(), 1u);
@@ -168,10 +246,10 @@ TEST(TData_HTW, CheckDataTestsRangesAndWhatCanBeCalculated)
 {
     const CheckCase cases[] = {
         {"TYP_INSTAL", "4", false},  {"TYP_INSTAL", "3", true},  {"TYP_INSTAL", "-1", false},
-        {"TYP_GROUND", "2", false},  {"VHM", "1+1", true},        {"VHM", "500*2", false},
-        {"V1", "10000", false},      {"V1", "abc", false},        {"C", "", true},
+        {"TYP_GROUND", "2", false},  {"VHM", "1+1", true},       {"VHM", "500*2", false},
+        {"V1", "10000", false},      {"V1", "abc", false},       {"C", "", true},
         {"C", "1000", false},        {"C", "-999.9", true},      {"RW_USER_EG", "", true},
-        {"L2_WALLTYP", "51", false}, {"L2_WALLTYP", "x", false},  {"SELECT", "13", false},
+        {"L2_WALLTYP", "51", false}, {"L2_WALLTYP", "x", false}, {"SELECT", "13", false},
     };
     for (const CheckCase &c : cases) {
         auto e = DefaultElement();
@@ -188,7 +266,7 @@ TEST(TData_HTW, UnlistedSituationAndEmptyTermAreNamedInTheCheck)
 {
     auto e = DefaultElement();
     IntOf(*e, "TYP_GROUND") = 1;
-    IntOf(*e, "TYP_INSTAL") = 1;  // building without basement, situation 1: no surcharge exists
+    IntOf(*e, "TYP_INSTAL") = 1; // building without basement, situation 1: no surcharge exists
     bool valid = true;
     std::vector<std::string> messages;
     e->CheckData(valid, messages);
@@ -225,10 +303,21 @@ TEST(TData_HTW, CalculateConvertsAndRunsTheCalculation)
     const int oldNorm = CalcNorm;
     CalcNorm = 2;
     auto e = DefaultElement();
-    for (auto [key, text] : std::vector<std::pair<const char *, const char *>>{
-             {"L1_D", "0.015"}, {"L1_R", "1400"}, {"L2_D", "0.175"}, {"L2_R", "1800"}, {"L3_D", "0.175"},
-             {"L3_R", "1800"}, {"L4_D", "0.015"}, {"L4_R", "1400"}, {"F1H1_M", "300"}, {"F2H1_M", "200"},
-             {"V1", "50"}, {"S1", "10"}, {"V2", "250"}, {"S2", "20"}, {"RESULT_RwC", "1"}})
+    for (auto [key, text] : std::vector<std::pair<const char *, const char *>>{{"L1_D", "0.015"},
+                                                                               {"L1_R", "1400"},
+                                                                               {"L2_D", "0.175"},
+                                                                               {"L2_R", "1800"},
+                                                                               {"L3_D", "0.175"},
+                                                                               {"L3_R", "1800"},
+                                                                               {"L4_D", "0.015"},
+                                                                               {"L4_R", "1400"},
+                                                                               {"F1H1_M", "300"},
+                                                                               {"F2H1_M", "200"},
+                                                                               {"V1", "50"},
+                                                                               {"S1", "10"},
+                                                                               {"V2", "250"},
+                                                                               {"S2", "20"},
+                                                                               {"RESULT_RwC", "1"}})
         SetValue(e->DataItems, key, text);
     TProjectNode node("x");
     e->Calculate(&node);
@@ -251,7 +340,7 @@ TEST(TData_HTW, InvalidDataKeepTheResultsAndListTheMessages)
     e->Calculate(&node);
     EXPECT_EQ(e->NumData.Rw_EG, 55.5L);
     const std::vector<std::string> notes = log.Notes();
-    ASSERT_EQ(notes.size(), 4u);  // heading, V1, range of TYP_INSTAL, its situation
+    ASSERT_EQ(notes.size(), 4u); // heading, V1, range of TYP_INSTAL, its situation
     EXPECT_EQ(notes[0], "        " + GetLngText("Separation_Wall") + ": Haus B");
     for (const std::string &n : notes)
         EXPECT_EQ(n.rfind("        ", 0), 0u);

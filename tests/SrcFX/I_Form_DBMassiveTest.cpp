@@ -53,7 +53,8 @@ TEST_F(DBMassiveDialog, StartsWithTheEditorsConstructionAndItsMassLawRw)
     EXPECT_FALSE(dlg.btn_Accept->Enabled);
     EXPECT_EQ(dlg.cb_Category->Items->Count, 0);
     EXPECT_EQ(std::string(dlg.grid_DBMassive->Cells[0][2]), "Concrete");
-    EXPECT_EQ(std::string(dlg.grid_Rw->Cells[0][1]), FormatFixed(MassLawRwRaum(5, 0.010L * 1000 + 0.18L * 2400).Rw, 7, 1));
+    EXPECT_EQ(std::string(dlg.grid_Rw->Cells[0][1]),
+              FormatFixed(MassLawRwRaum(5, 0.010L * 1000 + 0.18L * 2400).Rw, 7, 1));
     EXPECT_EQ(std::string(dlg.grid_CCtr->Cells[1][1]), "-7.0");
     EXPECT_EQ(int(dlg.grid_DBMassive_VSS->Height), 60);
     EXPECT_EQ(std::string(dlg.lb_DBFile->Caption), "") << "no user catalogue configured";

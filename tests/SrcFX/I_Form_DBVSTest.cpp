@@ -17,8 +17,7 @@ using namespace catalogues;
 namespace {
 
 struct LiningHost : TCatalogueHostForm {
-    LiningHost(CatalogueHostKind kind, const std::string &grid, int columns, int position)
-        : TCatalogueHostForm(kind)
+    LiningHost(CatalogueHostKind kind, const std::string &grid, int columns, int position) : TCatalogueHostForm(kind)
     {
         Grid(grid, columns, 2);
         Lining.Grid = grid;

@@ -90,9 +90,9 @@ TEST_F(RwInputFixture, KeyFiltersOfTheThreeEdits)
         TKeyChar in, out;
     };
     const Case cases[] = {
-        {dlg.edit_RwNew, u',', u'.'}, {dlg.edit_RwNew, u'-', 0},   {dlg.edit_RwNew, u'7', u'7'},
+        {dlg.edit_RwNew, u',', u'.'}, {dlg.edit_RwNew, u'-', 0},     {dlg.edit_RwNew, u'7', u'7'},
         {dlg.edit_CNew, u'-', u'-'},  {dlg.edit_CtrNew, u',', u'.'}, {dlg.edit_CNew, u'a', 0},
-        {dlg.edit_RwNew, 8, 8},       {dlg.edit_RwNew, 13, 0},      {dlg.edit_CNew, u'\u00e9', 0},
+        {dlg.edit_RwNew, 8, 8},       {dlg.edit_RwNew, 13, 0},       {dlg.edit_CNew, u'\u00e9', 0},
     };
     for (const auto &k : cases) {
         TKeyChar key = k.in;

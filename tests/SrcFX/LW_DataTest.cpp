@@ -9,8 +9,8 @@ namespace {
 
 std::vector<std::string> Keys()
 {
-    std::vector<std::string> keys = {"NAME", "EXPND", "FLAGS", "SELECT", "COMP_TYPE", "REM", "IMG_PATH",
-                                     "Lift_Situation", "CHK_noProtection", "chk_GraficON"};
+    std::vector<std::string> keys = {"NAME", "EXPND",    "FLAGS",          "SELECT",           "COMP_TYPE",
+                                     "REM",  "IMG_PATH", "Lift_Situation", "CHK_noProtection", "chk_GraficON"};
     for (const char *wall : {"SW1", "TRW", "SW2"})
         for (const char *k : {"L1_NAME", "L1_D", "L1_R", "L2_NAME", "L2_D", "L2_R", "L2_RDK", "L2_WALLTYP",
                               "L2_MORTARTYP", "L2_DTYP", "L2_RDKTYP", "L3_NAME", "L3_D", "L3_R"})
@@ -90,13 +90,13 @@ TEST(TData_LW, ForeignKeyInPlaceOfTheComponentType)
     auto back = Read(WithLine(Block(*e), "COMP_TYPE", "      TYP_INSTAL = 2"), node);
     EXPECT_EQ(IntOf(*back, "COMP_TYPE"), 0);
     EXPECT_EQ(TextOf(*back, "REM"), "Bemerkung");
-    EXPECT_EQ(log.Notes().size(), 2u);  // the skipped line and the missing row
+    EXPECT_EQ(log.Notes().size(), 2u); // the skipped line and the missing row
 }
 
 TEST(TData_LW, NewElementCalculatesTheDefaultConstructions)
 {
     auto e = DefaultElement();
-    EXPECT_EQ(e->NumData.COMP_TYPE, -1);  // not converted yet
+    EXPECT_EQ(e->NumData.COMP_TYPE, -1); // not converted yet
     EXPECT_TRUE(e->NumData.chk_GraficON);
     TProjectNode node("x");
     e->Calculate(&node);

@@ -109,7 +109,7 @@ TEST(LiningCalculator, ExternalSystemFollowsTheEticsModel)
     in.F = "40", in.R = "10";
     v = CalcLiningView(in);
     const double f0 = 160 * std::sqrt(15.0 / 12.0), lg = std::log10(f0);
-    const double drws = -36.5 * lg + 83.7;           // 125 Hz <= f0 < 250 Hz
+    const double drws = -36.5 * lg + 83.7; // 125 Hz <= f0 < 250 Hz
     const double kd = 0.34 * drws + 0.4, kk = 0.052 * 40 - 2.1;
     const double kt = (3.6 - 1.4 * lg) * (52.3 - 53), ks = 3.8 - 0.11 * 10;
     EXPECT_NEAR(static_cast<double>(v.F0), f0, 1e-9);

@@ -107,7 +107,8 @@ TEST_F(ProjectTreeExamples, NewDuplicateAndDeleteInEveryFolder)
 
         Window->NodeCopyClick(nullptr);
         ASSERT_EQ(folder->Count(), before + 2) << type;
-        EXPECT_NE(folder->Item(before + 1)->Text.find(added->Text), std::string::npos) << folder->Item(before + 1)->Text;
+        EXPECT_NE(folder->Item(before + 1)->Text.find(added->Text), std::string::npos)
+            << folder->Item(before + 1)->Text;
 
         Window->SelectNode(added);
         Boxes.Answer(IDYES);

@@ -101,19 +101,68 @@ TEST_F(RaumSituationData, TableHasTheRowsInTheirFixedOrder)
     TData_Raum d;
     ASSERT_EQ(d.DataItems.size(), static_cast<std::size_t>(RaumItemCount + 1));
     EXPECT_TRUE(d.DataItems.back().IsEnd());
-    const std::map<int, std::string> keys = {
-        {0, "NAME"}, {1, "SELECT"}, {2, "ROOMSIT"}, {3, "SPECIAL_RS"}, {27, "chk_GraficON"}, {28, "R1_NAME"},
-        {33, "R1_VOLUME"}, {42, "SHIFT_Z"}, {43, "SE_NAME"}, {49, "SE_C"}, {52, "SE_L1_D"}, {58, "SE_WALLTYP"},
-        {61, "SE_RDKTYP"}, {65, "SE_CHK_VS1"}, {70, "SE_VS1_Typ"}, {73, "SE_CID"}, {79, "SE_VS2_Typ"},
-        {81, "SE_AREA"}, {84, "SE_CHK_K"}, {85, "SE_KRw"}, {90, "SE_C"}, {91, "SE_Ctr"}, {96, "SE_CI"},
-        {97, "F1_CHK"}, {99, "F1_CPL"}, {101, "F1_D1"}, {103, "F1_TYPE"}, {108, "F1_DNFW"}, {118, "F1_WALLTYP"},
-        {125, "F1_CHK_VS"}, {130, "F1_VS_Typ"}, {132, "f1_TYPE"}, {133, "f1_CHK_ID"}, {151, "f1_CHK_VS"},
-        {157, "F1_CHK_AREA"}, {160, "f1_AREA"}, {162, "F1_L"}, {170, "f1_m"}, {176, "F1_RFf"},
-        {181, "F1_Calc_DKij"}, {182, "F1_Butt_joint"}, {196, "F1_R_RES"}, {199, "F2_CPL"}, {351, "f3_CHK_VS"},
-        {352, "f3_VS_NAME"}, {356, "f3_VS_Typ"}, {496, "F4_R_RES"}, {497, "SE_CHK_K"}, {498, "SE_K"},
-        {503, "RESULT_RwC"}, {510, "DINBuildingType"}, {511, "DINElementType"}, {519, "LNW_DNTW"},
-        {520, "IMAGE_SE"}, {528, "IMAGE_F4R2"}, {529, "MEMO_SE"}, {538, "SE_TEX"}, {548, "f4_TEX"}, {549, "VSF1_TEX"},
-        {556, "VSf4_TEX"}, {557, "SE_TEX_ZOOM"}, {575, "VSf4_TEX_ZOOM"}};
+    const std::map<int, std::string> keys = {{0, "NAME"},
+                                             {1, "SELECT"},
+                                             {2, "ROOMSIT"},
+                                             {3, "SPECIAL_RS"},
+                                             {27, "chk_GraficON"},
+                                             {28, "R1_NAME"},
+                                             {33, "R1_VOLUME"},
+                                             {42, "SHIFT_Z"},
+                                             {43, "SE_NAME"},
+                                             {49, "SE_C"},
+                                             {52, "SE_L1_D"},
+                                             {58, "SE_WALLTYP"},
+                                             {61, "SE_RDKTYP"},
+                                             {65, "SE_CHK_VS1"},
+                                             {70, "SE_VS1_Typ"},
+                                             {73, "SE_CID"},
+                                             {79, "SE_VS2_Typ"},
+                                             {81, "SE_AREA"},
+                                             {84, "SE_CHK_K"},
+                                             {85, "SE_KRw"},
+                                             {90, "SE_C"},
+                                             {91, "SE_Ctr"},
+                                             {96, "SE_CI"},
+                                             {97, "F1_CHK"},
+                                             {99, "F1_CPL"},
+                                             {101, "F1_D1"},
+                                             {103, "F1_TYPE"},
+                                             {108, "F1_DNFW"},
+                                             {118, "F1_WALLTYP"},
+                                             {125, "F1_CHK_VS"},
+                                             {130, "F1_VS_Typ"},
+                                             {132, "f1_TYPE"},
+                                             {133, "f1_CHK_ID"},
+                                             {151, "f1_CHK_VS"},
+                                             {157, "F1_CHK_AREA"},
+                                             {160, "f1_AREA"},
+                                             {162, "F1_L"},
+                                             {170, "f1_m"},
+                                             {176, "F1_RFf"},
+                                             {181, "F1_Calc_DKij"},
+                                             {182, "F1_Butt_joint"},
+                                             {196, "F1_R_RES"},
+                                             {199, "F2_CPL"},
+                                             {351, "f3_CHK_VS"},
+                                             {352, "f3_VS_NAME"},
+                                             {356, "f3_VS_Typ"},
+                                             {496, "F4_R_RES"},
+                                             {497, "SE_CHK_K"},
+                                             {498, "SE_K"},
+                                             {503, "RESULT_RwC"},
+                                             {510, "DINBuildingType"},
+                                             {511, "DINElementType"},
+                                             {519, "LNW_DNTW"},
+                                             {520, "IMAGE_SE"},
+                                             {528, "IMAGE_F4R2"},
+                                             {529, "MEMO_SE"},
+                                             {538, "SE_TEX"},
+                                             {548, "f4_TEX"},
+                                             {549, "VSF1_TEX"},
+                                             {556, "VSf4_TEX"},
+                                             {557, "SE_TEX_ZOOM"},
+                                             {575, "VSf4_TEX_ZOOM"}};
     for (const auto &[row, key] : keys)
         EXPECT_EQ(d.DataItems[static_cast<std::size_t>(row)].Key, key) << "row " << row;
 
@@ -124,10 +173,21 @@ TEST_F(RaumSituationData, TableHasTheRowsInTheirFixedOrder)
         ++controls[d.DataItems[static_cast<std::size_t>(i)].ControlKind()];
         ++types[d.DataItems[static_cast<std::size_t>(i)].Type];
     }
-    EXPECT_EQ(controls, (std::map<int, int>{{CK_NONE, 6}, {CK_EDIT, 207}, {CK_CHECKBOX, 137}, {CK_RADIOGROUP, 5},
-                                            {CK_COMBOBOX, 11}, {CK_GRIDCELL, 209}, {CK_MEMO, 1}}));
-    EXPECT_EQ(types, (std::map<int, int>{{DIT_CHECK, 137}, {DIT_COMBO, 11}, {DIT_RADIO, 5}, {DIT_INT, 6},
-                                         {DIT_INTTEXT, 46}, {DIT_DECIMAL, 243}, {DIT_TEXT, 127}, {DIT_MEMO, 1}}));
+    EXPECT_EQ(controls, (std::map<int, int>{{CK_NONE, 6},
+                                            {CK_EDIT, 207},
+                                            {CK_CHECKBOX, 137},
+                                            {CK_RADIOGROUP, 5},
+                                            {CK_COMBOBOX, 11},
+                                            {CK_GRIDCELL, 209},
+                                            {CK_MEMO, 1}}));
+    EXPECT_EQ(types, (std::map<int, int>{{DIT_CHECK, 137},
+                                         {DIT_COMBO, 11},
+                                         {DIT_RADIO, 5},
+                                         {DIT_INT, 6},
+                                         {DIT_INTTEXT, 46},
+                                         {DIT_DECIMAL, 243},
+                                         {DIT_TEXT, 127},
+                                         {DIT_MEMO, 1}}));
 
     // The two rows of one key are two items: grid cell and edit, check of KRw and of K.
     EXPECT_EQ(d.DataItems[49].ControlKind(), CK_GRIDCELL);
@@ -186,15 +246,15 @@ TEST_F(RaumSituationData, PrototypeTableEqualsTheRowByRowBuild)
 TEST_F(RaumSituationData, TextsConvertIntoTheirFieldsByPosition)
 {
     TData_Raum d;
-    Set(d, 49, "-2.0");  // lightweight C
-    Set(d, 90, "-1.0");  // massive C
-    Set(d, 84, "1");     // KRw typed
-    Set(d, 497, "0");    // impact K not typed
-    Set(d, RaumFlankRow(3, 69), "47.5");       // F3_RW
-    Set(d, RaumFlankRow(3, 73), "2*90");       // f3_m, an expression
+    Set(d, 49, "-2.0");                  // lightweight C
+    Set(d, 90, "-1.0");                  // massive C
+    Set(d, 84, "1");                     // KRw typed
+    Set(d, 497, "0");                    // impact K not typed
+    Set(d, RaumFlankRow(3, 69), "47.5"); // F3_RW
+    Set(d, RaumFlankRow(3, 73), "2*90"); // f3_m, an expression
     Set(d, RaumFlankRow(2, RaumFlankRowCPL), "3");
     Set(d, "f4_CHK_ID", "0");
-    Set(d, "SE_CTR", "");  // may be empty
+    Set(d, "SE_CTR", ""); // may be empty
     d.UpdateNumData();
     const TNumericData_Raum &n = d.NumData;
     EXPECT_EQ(n.SE.C_LW, -2.0L);
@@ -339,8 +399,10 @@ TEST_F(RaumSituationData, ExampleProjectRoundTrips)
     };
     // R'w (with C in the last one) and L'n,w; beside each other the floor F4 is the excited
     // floor (K_T 0).
-    const Expected expected[] = {{"Wohnungstrennwand", 52.1L, 70.2L}, {"Wohnungstrenndecke", 59.2L, 43.5L},
-                                 {"Versetzte Räume", 53.6L, 71.8L}, {"Trennwand SIA 181", 56.7L, 75.2L}};
+    const Expected expected[] = {{"Wohnungstrennwand", 52.1L, 70.2L},
+                                 {"Wohnungstrenndecke", 59.2L, 43.5L},
+                                 {"Versetzte Räume", 53.6L, 71.8L},
+                                 {"Trennwand SIA 181", 56.7L, 75.2L}};
     for (int i = 0; i < folder->Count(); ++i) {
         auto *e = dynamic_cast<TData_Raum *>(folder->Item(i)->Element());
         ASSERT_NE(e, nullptr);
@@ -392,23 +454,32 @@ TEST_F(RaumSituationData, ADamagedLineCostsOnlyItsRow)
     const auto swapLines = [](Lines &l, std::size_t a, std::size_t b) { std::swap(l[a], l[b]); };
     const DamageCase cases[] = {
         {"unknown key line in the middle of the rows",
-         [&](Lines &l) { l.insert(l.begin() + static_cast<long>(KeyLine(l, "SE_L1_R")), extra); }, {},
+         [&](Lines &l) { l.insert(l.begin() + static_cast<long>(KeyLine(l, "SE_L1_R")), extra); },
+         {},
          {"Line 88:  Unknown entry 'SE_FUTURE = 1' skipped."}},
         {"unknown key line before END",
-         [&](Lines &l) { l.insert(l.begin() + static_cast<long>(KeyLine(l, "VSf4_TEX_ZOOM") + 1), extra); }, {},
+         [&](Lines &l) { l.insert(l.begin() + static_cast<long>(KeyLine(l, "VSf4_TEX_ZOOM") + 1), extra); },
+         {},
          {"Unknown entry 'SE_FUTURE = 1' skipped."}},
-        {"missing line", [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "F2_D1"))); },
+        {"missing line",
+         [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "F2_D1"))); },
          [](Lines &l) {
              const TData_Raum d("defaults");
              l[KeyLine(l, "F2_D1")] = "      F2_D1 = " + TDataIO::ValueToText(d.DataItems[Row(d, "F2_D1")]);
          },
          {"Entry for element F2_D1 expected. Element created automatically with default value."}},
         {"the first row and the last swapped",
-         [&](Lines &l) { swapLines(l, KeyLine(l, "SELECT"), KeyLine(l, "VSf4_TEX_ZOOM")); }, {}, {}},
+         [&](Lines &l) { swapLines(l, KeyLine(l, "SELECT"), KeyLine(l, "VSf4_TEX_ZOOM")); },
+         {},
+         {}},
         {"the first SE_C and the row before it swapped",
-         [&](Lines &l) { swapLines(l, KeyLine(l, "SE_C"), KeyLine(l, "SE_C") - 1); }, {}, {}},
+         [&](Lines &l) { swapLines(l, KeyLine(l, "SE_C"), KeyLine(l, "SE_C") - 1); },
+         {},
+         {}},
         {"the second SE_C and the row after it swapped",
-         [&](Lines &l) { swapLines(l, KeyLine(l, "SE_C", 1), KeyLine(l, "SE_C", 1) + 1); }, {}, {}},
+         [&](Lines &l) { swapLines(l, KeyLine(l, "SE_C", 1), KeyLine(l, "SE_C", 1) + 1); },
+         {},
+         {}},
     };
     for (const DamageCase &c : cases) {
         Infos.clear();
@@ -506,8 +577,8 @@ TEST_F(RaumSituationData, ElementNodesCarryTheirNavigationNodes)
                   flank + "_NAME");
         EXPECT_EQ(std::string(e->DataItems[static_cast<std::size_t>(RaumFlankRow(n, RaumFlankRowCHK))].Key),
                   flank + "_CHK");
-        expected.push_back({NT_NAVI_RS_FLANK, 100 + n,
-                            GetLngText(flank) + ": " + e->Text(RaumFlankRow(n, RaumFlankRowName))});
+        expected.push_back(
+            {NT_NAVI_RS_FLANK, 100 + n, GetLngText(flank) + ": " + e->Text(RaumFlankRow(n, RaumFlankRowName))});
     }
     expected.push_back({NT_NAVI_RS_RESULTS, 105, GetLngText("Results")});
     ASSERT_EQ(node->Count(), 6);
@@ -608,10 +679,10 @@ TEST_F(RaumSituationData, EditedElementCalculatesAsAFreshCopy)
         int Language;
     };
     const Edit edits[] = {
-        {"SE_L1_D", "0.2", 1},     {"SE_L1_D", "0.3", 1},     {"SE_AREA", "-3", 1},      {"SE_AREA", "-3", 1},    {"SE_AREA", "10.40", 1},
-        {"F2_D1", "abc", 1},       {"F2_D1", "0.0", 1},       {"SE_L1_R", "2*1000", 1}, {"SE_WALLTYP", "1", 1},
-        {"SE_WALLTYP", "99", 1},   {"SE_WALLTYP", "0", 1},    {"F1_L1_D", "0.12", 3},  {"SE_AREA", "0", 3},
-        {"SE_AREA", "12.5", 1},    {"F3_L1_R", "1e3", 1},
+        {"SE_L1_D", "0.2", 1},   {"SE_L1_D", "0.3", 1},   {"SE_AREA", "-3", 1},   {"SE_AREA", "-3", 1},
+        {"SE_AREA", "10.40", 1}, {"F2_D1", "abc", 1},     {"F2_D1", "0.0", 1},    {"SE_L1_R", "2*1000", 1},
+        {"SE_WALLTYP", "1", 1},  {"SE_WALLTYP", "99", 1}, {"SE_WALLTYP", "0", 1}, {"F1_L1_D", "0.12", 3},
+        {"SE_AREA", "0", 3},     {"SE_AREA", "12.5", 1},  {"F3_L1_R", "1e3", 1},
     };
     for (const Edit &e : edits) {
         LanguageIndex = e.Language;

@@ -62,8 +62,13 @@ TEST(WallFolders, EmptyFolderWritesItsFrameAndReadsBackEmpty)
     TFolder_HTW folder;
     TLineList lines;
     folder.WriteToList(&node, lines, 1);
-    const std::vector<std::string> expected = {"  ", "  BEGIN FOLDER_HTW", "    NAME    = Doppelwände",
-                                               "    EXPND   = 1", "    FLAGS   = 0", "  END FOLDER_HTW", "  "};
+    const std::vector<std::string> expected = {"  ",
+                                               "  BEGIN FOLDER_HTW",
+                                               "    NAME    = Doppelwände",
+                                               "    EXPND   = 1",
+                                               "    FLAGS   = 0",
+                                               "  END FOLDER_HTW",
+                                               "  "};
     EXPECT_EQ(lines.Strings(), expected);
     EXPECT_EQ(folder.GetName(), "Folder HTW");
 

@@ -35,9 +35,8 @@ struct WallEventLog {
 // Reads an element block as the project reader does: BEGIN, NAME and EXPND are
 // taken here, the element reader takes FLAGS and the rows, and the END line must
 // follow. The name goes through ReaderNodeName.
-template <class Reader>
-TElementPtr ReadBlock(const std::vector<std::string> &lines, const std::string &block, Reader reader,
-                      TProjectNode &node)
+template <class Reader> TElementPtr ReadBlock(const std::vector<std::string> &lines, const std::string &block,
+                                              Reader reader, TProjectNode &node)
 {
     StartReading(lines, "test.son");
     ExpectBegin(0, block);

@@ -204,7 +204,10 @@ TEST_F(MainFormTest, OpenRefusesWhatIsNoReadableProjectAndLeavesNoHalfProject)
     ASSERT_TRUE(WriteFileAtomic(bad, "BEGIN PROJECT\r\n  NAME = x\r\n  EXPND = banana\r\n"));
     const std::string notSon = Dir + "/notes.txt";
     ASSERT_TRUE(WriteFileAtomic(notSon, "hello"));
-    struct { std::string path; const char *says; } cases[] = {
+    struct {
+        std::string path;
+        const char *says;
+    } cases[] = {
         {notSon, "*.son"},
         {Dir + "/missing.son", "nicht gefunden"},
         {bad, "broken.son"},
@@ -246,7 +249,11 @@ TEST_F(MainFormTest, SaveIsRefusedInTheExamplesFolderHoweverItIsSpelt)
     TMessageBoxScript boxes;
     ASSERT_TRUE(form.OpenProject(Example()));
     fs::create_symlink(fs::path(ExamplesFolder()).parent_path(), Dir + "/examples-link");
-    const std::string before = [] { std::string s; ReadWholeFile(Example(), s); return s; }();
+    const std::string before = [] {
+        std::string s;
+        ReadWholeFile(Example(), s);
+        return s;
+    }();
     const std::string targets[] = {
         Example(),
         ExamplesFolder() + "new.son",
@@ -436,7 +443,8 @@ TEST_F(MainFormTest, HiddenControlsOthersReadByName)
         for (const char *set : {"14", "23"})
             for (const char *dir : {"_hor_", "_vert_"})
                 for (const char *coupling : {"A", "B", "C", "D", "E"}) {
-                    auto *img = dynamic_cast<TImage *>(MainForm->FindComponent(std::string(form) + set + dir + coupling));
+                    auto *img =
+                        dynamic_cast<TImage *>(MainForm->FindComponent(std::string(form) + set + dir + coupling));
                     ASSERT_NE(img, nullptr) << form << set << dir << coupling;
                     EXPECT_EQ(img->Picture->Width(), 28);
                     EXPECT_EQ(img->Picture->Height(), 27);

@@ -24,7 +24,8 @@ TEST(JunctionPictures, DecouplingLayersOnlyWhereTheCouplingSaysAndTheSecondSetIs
             EXPECT_TRUE(Has(a, blue) && Has(a, grey)) << form;
             for (char c : {'B', 'C', 'D', 'E'})
                 EXPECT_TRUE(Has(JunctionPicture(form, vertical, c, false), red)) << form << c;
-            EXPECT_EQ(JunctionPicture(form, vertical, 'C', true), JunctionPicture(form, vertical, 'C', false).mirrored(true, false));
+            EXPECT_EQ(JunctionPicture(form, vertical, 'C', true),
+                      JunctionPicture(form, vertical, 'C', false).mirrored(true, false));
         }
     // Each coupling gives its own picture; the two orientations differ.
     EXPECT_NE(JunctionPicture('T', false, 'C', false), JunctionPicture('T', false, 'D', false));

@@ -36,6 +36,6 @@ protected:
         RemoveTestFolder(Dir);
     }
     std::string Dir;
-    std::vector<std::string> Modals;                                  // names of the modal forms shown
-    std::map<std::string, std::function<void(TForm &)>> Answers;     // by form name
+    std::vector<std::string> Modals;                             // names of the modal forms shown
+    std::map<std::string, std::function<void(TForm &)>> Answers; // by form name
 };

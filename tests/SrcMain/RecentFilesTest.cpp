@@ -27,8 +27,9 @@ TEST_F(RecentFiles, MostRecentFirstEachFileOnceAtMostTen)
     list.Add(Dir + "/sub/../p5.son");
     ASSERT_EQ(list.Items().size(), 10u);
     EXPECT_EQ(list.Items().front(), Dir + "/sub/../p5.son");
-    EXPECT_EQ(std::count_if(list.Items().begin(), list.Items().end(),
-                            [&](auto &p) { return SameFile(p, Dir + "/p5.son"); }), 1);
+    EXPECT_EQ(
+        std::count_if(list.Items().begin(), list.Items().end(), [&](auto &p) { return SameFile(p, Dir + "/p5.son"); }),
+        1);
     // Written on every change, RECENT1 first.
     EXPECT_EQ(Recent(1), Dir + "/sub/../p5.son");
     EXPECT_EQ(Recent(2), Dir + "/p12.son");

@@ -39,7 +39,12 @@ TEST_F(StartupTest, MissingOrBadFileEndsWithExitCode1)
     const std::string good = BuildLngFile({"Key,Comment,Default,DE,CH,FR", "SONITUS,,Sonitus,Sonitus,Sonitus,Sonitus"});
     std::string bad = good;
     bad[bad.find("Sonitus")] = 'Z';
-    struct { const char *name; std::string text; bool write; const char *says; } cases[] = {
+    struct {
+        const char *name;
+        std::string text;
+        bool write;
+        const char *says;
+    } cases[] = {
         {"missing", "", false, "missing"},
         {"wrong checksum", bad, true, "wrong checksum"},
         {"no checksum row", good.substr(0, good.find("---")), true, "no checksum row"},
@@ -59,8 +64,8 @@ TEST_F(StartupTest, MissingOrBadFileEndsWithExitCode1)
 
 TEST_F(StartupTest, ValidFileAndLanguageFromTheSettings)
 {
-    ASSERT_TRUE(WriteFileAtomic(dir_ + "/language.LNG",
-                                BuildLngFile({"Key,Comment,Default,DE,CH,FR", "Yes,,Ja,Ja,Jo,Oui"})));
+    ASSERT_TRUE(
+        WriteFileAtomic(dir_ + "/language.LNG", BuildLngFile({"Key,Comment,Default,DE,CH,FR", "Yes,,Ja,Ja,Jo,Oui"})));
     IniWriteInt("PROGRAM", "LANGUAGE", 3);
     EXPECT_EQ(Start(), 0);
     EXPECT_TRUE(errors_.empty());

@@ -11,7 +11,11 @@ constexpr const char *kSearch = "Sonitus-Version:";
 
 TEST(UpdateCheck, VersionOnThePageComparedWithTheProgram)
 {
-    const struct { std::string body; TUpdateStatus status; int version; } cases[] = {
+    const struct {
+        std::string body;
+        TUpdateStatus status;
+        int version;
+    } cases[] = {
         {"<p>Sonitus-Version: 7.02</p>", TUpdateStatus::Newer, 702},
         {"<p>Sonitus-Version:7.01</p>", TUpdateStatus::Current, 701},
         {"Sonitus-Version: \t6.9 beta", TUpdateStatus::Older, 690},
@@ -69,7 +73,10 @@ TEST(UpdateCheck, HttpErrorsAndRefusedAddresses)
     TLoopbackServer server("HTTP/1.1 404 Not Found\r\nContent-Length: 21\r\n\r\nSonitus-Version: 7.02");
     EXPECT_EQ(CheckForUpdate(server.Url(), kSearch, 701).Status, TUpdateStatus::Failed);
 
-    const struct { const char *url; bool allowed; } urls[] = {
+    const struct {
+        const char *url;
+        bool allowed;
+    } urls[] = {
         {"https://updates.example/version", true},
         {"HTTPS://updates.example/", true},
         {"http://127.0.0.1:8080/v", true},

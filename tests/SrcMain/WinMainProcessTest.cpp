@@ -46,7 +46,11 @@ TEST(WinMainProcess, AMissingOrInvalidLanguageFileEndsWithExitCode1AndNoWindow)
     std::string good = BuildLngFile({"Key,Comment,Default,DE,CH,FR", "SONITUS,,Sonitus,Sonitus,Sonitus,Sonitus"});
     std::string bad = good;
     bad[bad.find("Sonitus")] = 'Z';
-    struct { const char *name; const char *content; const char *says; } cases[] = {
+    struct {
+        const char *name;
+        const char *content;
+        const char *says;
+    } cases[] = {
         {"missing", nullptr, "missing"},
         {"wrong checksum", bad.c_str(), "wrong checksum"},
     };

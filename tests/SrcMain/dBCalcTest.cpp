@@ -23,15 +23,15 @@ TEST(dBCalcRules, EnergeticLevelSumTable)
         {{"60", "60"}, true, "63.0", {}},
         {{"50", "50", "50"}, true, "54.8", {}},
         {{"60", "50"}, true, "60.4", {}},
-        {{"60", "", "999.9", "  ", "60"}, true, "63.0", {}},   // empty and 999.9 rows skipped
-        {{"30+30", "60"}, true, "63.0", {}},                   // an expression
+        {{"60", "", "999.9", "  ", "60"}, true, "63.0", {}}, // empty and 999.9 rows skipped
+        {{"30+30", "60"}, true, "63.0", {}},                 // an expression
         {{"-10", "-10"}, true, "-7.0", {}},
         {{"42.34"}, true, "42.3", {}},
         {{"60", "abc", "60"}, false, "", {1}},
         {{"60", "1/0"}, false, "", {1}},
         {{"", "999.9"}, false, "", {}},
         {{}, false, "", {}},
-        {{"5000", "5000"}, false, "", {}},                     // overflows: no result, no infinity
+        {{"5000", "5000"}, false, "", {}}, // overflows: no result, no infinity
     };
     for (const SumCase &c : cases) {
         const TDbResult r = DbLevelSum(c.levels);
@@ -43,7 +43,10 @@ TEST(dBCalcRules, EnergeticLevelSumTable)
 
 TEST(dBCalcRules, LevelDifferenceNeedsTheFirstLevelAbove)
 {
-    const struct { const char *l1, *l2; const char *shown; } cases[] = {
+    const struct {
+        const char *l1, *l2;
+        const char *shown;
+    } cases[] = {
         {"63", "60", "60.0"}, {"60", "50", "59.5"}, {"60", "60", ""}, {"50", "60", ""},
         {"60", "", ""},       {"", "", ""},         {"x", "50", ""},  {"999.9", "50", ""},
     };
@@ -53,7 +56,11 @@ TEST(dBCalcRules, LevelDifferenceNeedsTheFirstLevelAbove)
 
 TEST(dBCalcRules, CompositeReductionOfPartialAreas)
 {
-    const struct { std::vector<TDbAreaRow> rows; const char *shown; std::vector<int> bad; } cases[] = {
+    const struct {
+        std::vector<TDbAreaRow> rows;
+        const char *shown;
+        std::vector<int> bad;
+    } cases[] = {
         // 10 m2 at 50 dB with 2 m2 at 30 dB: -10 lg((1e-4 + 2e-3) / 12) = 37.57
         {{{"10", "50"}, {"2", "30"}}, "37.6", {}},
         {{{"10", "45"}}, "45.0", {}},

@@ -10,12 +10,9 @@ namespace {
 
 using Wall = AW_NUMDATA_TRENNBAUTEIL_T;
 
-double D(long double v)
-{
-    return static_cast<double>(v);
-}
+double D(long double v) { return static_cast<double>(v); }
 
-void OneLayer(AW_LAYERS_T& l, long double d, long double rho, int wallType = 0)
+void OneLayer(AW_LAYERS_T &l, long double d, long double rho, int wallType = 0)
 {
     l = AW_LAYERS_T{};
     l.L1_D = d;
@@ -36,7 +33,7 @@ TNumericData_AW CaseA()
     d.RESULT_VHM = 2;
     d.RESULT_La = 65;
     d.RESULT_TROOM = 1;
-    AW_NUMDATA_TRENNBAUTEIL_T& w = d.Wall;
+    AW_NUMDATA_TRENNBAUTEIL_T &w = d.Wall;
     w.AW_AREA = 10.4L;
     w.AW_C = -1.6L;
     w.AW_Ctr = -4.6L;
@@ -44,7 +41,7 @@ TNumericData_AW CaseA()
     const long double areas[4] = {10.4L, 12, 7.8L, 12};
     const long double lengths[4] = {2.6L, 4, 2.6L, 4};
     for (int i = 0; i < 4; ++i) {
-        AW_NUMDATA_FLANKE_T& fl = d.Flank[i];
+        AW_NUMDATA_FLANKE_T &fl = d.Flank[i];
         fl.CHK = i == 0 ? 0 : 1;
         fl.La = 65;
         fl.F.AREA = areas[i];
@@ -70,15 +67,9 @@ AW_NUMDATA_AREA_T Window(long double h, long double l, long double rw, int pos =
     return a;
 }
 
-void Calc(TNumericData_AW& d, int calcNorm)
-{
-    CalcAW(d, TCalcSettings{calcNorm, 0});
-}
+void Calc(TNumericData_AW &d, int calcNorm) { CalcAW(d, TCalcSettings{calcNorm, 0}); }
 
-void Calc(TNumericData_AW& d)
-{
-    Calc(d, 1);
-}
+void Calc(TNumericData_AW &d) { Calc(d, 1); }
 
 TEST(CalcAW, ConstructionValuesOfTheWall)
 {
@@ -152,7 +143,7 @@ TEST(CalcAW, WorkedCaseWindowInTheWall)
     d.Wall.AreaElements.push_back(Window(1.2L, 1.5L, 35));
     d.Flank[3].f.AREA = 12;
     Calc(d);
-    const AW_NUMDATA_FLANKE_T& f1 = d.Flank[0];
+    const AW_NUMDATA_FLANKE_T &f1 = d.Flank[0];
     EXPECT_NEAR(D(f1.f.M), 207, 1e-9);
     EXPECT_NEAR(D(f1.f.RW), 49.4, 1e-12);
     EXPECT_NEAR(D(f1.KFf.Value), 5.0, 1e-12);
@@ -189,7 +180,7 @@ TEST(CalcAW, WorkedCaseFacadeFlankWithLineAndPointElements)
 {
     TNumericData_AW d = CaseA();
     d.Wall.AreaElements.push_back(Window(1.2L, 1.5L, 35));
-    AW_NUMDATA_FLANKE_T& f2 = d.Flank[1];
+    AW_NUMDATA_FLANKE_T &f2 = d.Flank[1];
     f2.CHK = 0;
     d.AW_Sit_F[1] = 1;
     OneLayer(f2.F.Layers, 0.175L, 2000);
@@ -235,7 +226,7 @@ TEST(CalcAW, WorkedCaseFacadeFlankWithLineAndPointElements)
 TEST(CalcAW, FacadeFlankDirectValueWithSpectrumTerm)
 {
     TNumericData_AW d = CaseA();
-    AW_NUMDATA_FLANKE_T& f1 = d.Flank[0];
+    AW_NUMDATA_FLANKE_T &f1 = d.Flank[0];
     d.AW_Sit_F[0] = 1;
     f1.F.CHK_RW = 1;
     f1.F.RW = 52.0L;
@@ -257,7 +248,7 @@ TEST(CalcAW, FacadeFlankDirectValueWithSpectrumTerm)
 TEST(CalcAW, TypedPathValuesAreRoundedAndRangeChecked)
 {
     TNumericData_AW d = CaseA();
-    AW_NUMDATA_FLANKE_T& f1 = d.Flank[0];
+    AW_NUMDATA_FLANKE_T &f1 = d.Flank[0];
     f1.RFf.CHK = 1;
     f1.RFf.Value = 61.27L;
     f1.RDf.CHK = 1;
@@ -291,7 +282,7 @@ TEST(CalcAW, JunctionCaseOfSituation3DependsOnTheRoomSideKind)
 TEST(CalcAW, EtIcsOnTheWallImprovesTheDirectPath)
 {
     TNumericData_AW d = CaseA();
-    Wall& w = d.Wall;
+    Wall &w = d.Wall;
     w.AW_CHK_VS1 = 1;
     w.AW_VS1_Typ = 4;
     w.AW_VS1_S = 10;
@@ -317,10 +308,9 @@ TEST(CalcAW, AnEarlyStopLeavesNoEarlierResult)
     d.Flank[1].F.AREA = 0.4L; // switched off, and still checked
     Calc(d);
     EXPECT_EQ(d.Wall.AW_R, NotAvailable);
-    for (long double v :
-         {d.RwWallAllPaths, d.RwOpaqueParts, d.RewArea, d.RewElements, d.RwResultingAW,
-          d.RwResultNet, d.DnTw, d.RDdw, d.RFlank, d.KAL, d.Flank[0].RFf.Value,
-          d.Flank[0].R_RES.Value, d.Flank[0].KFf.Value, d.Wall.AreaElements[0].Area})
+    for (long double v : {d.RwWallAllPaths, d.RwOpaqueParts, d.RewArea, d.RewElements, d.RwResultingAW, d.RwResultNet,
+                          d.DnTw, d.RDdw, d.RFlank, d.KAL, d.Flank[0].RFf.Value, d.Flank[0].R_RES.Value,
+                          d.Flank[0].KFf.Value, d.Wall.AreaElements[0].Area})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(d.Wall.AreaElements[0].Rew, NotAvailable);
     EXPECT_EQ(d.RwRequired, NotAvailable);
@@ -380,7 +370,7 @@ TEST(CalcAW, ElementsOnFlanksCountOnlyOnFacadeFlanks)
     d.Wall.AreaElements.push_back(Window(1.2L, 1.5L, 35, AW_FLANK_3)); // flank 3 is off
     d.Wall.AreaElements.push_back(Window(1.2L, 1.5L, 35, 7));          // no such position
     Calc(d);
-    const auto& a = d.Wall.AreaElements;
+    const auto &a = d.Wall.AreaElements;
     EXPECT_NEAR(D(a[0].Rew - a[1].Rew), 5, 1e-9); // faces 65 instead of 70 dB
     EXPECT_NEAR(D(d.Flank[1].ElementArea), 1.8, 1e-12);
     EXPECT_NEAR(D(d.Wall.ElementArea), 1.8, 1e-12);
@@ -393,44 +383,44 @@ TEST(CalcAW, ElementsOnFlanksCountOnlyOnFacadeFlanks)
 
 TEST(CalcAW, BadInputNeverGivesNaNOrInfinity)
 {
-    auto finite = [](const TNumericData_AW& d) {
-        for (long double v :
-             {d.Wall.AW_R, d.Wall.AW_RDd, d.RwWallDdFd, d.RwWallAllPaths, d.RwOpaqueParts,
-              d.RewArea, d.RewLine, d.RewPoint, d.RewElements, d.RwResultingAW, d.RwResultNet,
-              d.KAL, d.DnTw, d.Cv, d.DeD, d.DeTot, d.RFlank, d.RDdw, d.RwRequired})
-            if (!std::isfinite(D(v))) return false;
-        for (const AW_NUMDATA_FLANKE_T& fl : d.Flank)
-            for (long double v :
-                 {fl.RFf.Value, fl.RFd.Value, fl.RDf.Value, fl.R_RES.Value, fl.KFf.Value,
-                  fl.KFd.Value, fl.KDf.Value, fl.RDd, fl.F.RW, fl.f.RW})
-                if (!std::isfinite(D(v))) return false;
-        for (const AW_NUMDATA_AREA_T& a : d.Wall.AreaElements)
-            if (!std::isfinite(D(a.Rew))) return false;
+    auto finite = [](const TNumericData_AW &d) {
+        for (long double v : {d.Wall.AW_R, d.Wall.AW_RDd, d.RwWallDdFd, d.RwWallAllPaths, d.RwOpaqueParts, d.RewArea,
+                              d.RewLine, d.RewPoint, d.RewElements, d.RwResultingAW, d.RwResultNet, d.KAL, d.DnTw, d.Cv,
+                              d.DeD, d.DeTot, d.RFlank, d.RDdw, d.RwRequired})
+            if (!std::isfinite(D(v)))
+                return false;
+        for (const AW_NUMDATA_FLANKE_T &fl : d.Flank)
+            for (long double v : {fl.RFf.Value, fl.RFd.Value, fl.RDf.Value, fl.R_RES.Value, fl.KFf.Value, fl.KFd.Value,
+                                  fl.KDf.Value, fl.RDd, fl.F.RW, fl.f.RW})
+                if (!std::isfinite(D(v)))
+                    return false;
+        for (const AW_NUMDATA_AREA_T &a : d.Wall.AreaElements)
+            if (!std::isfinite(D(a.Rew)))
+                return false;
         return true;
     };
     struct Mutation {
-        const char* what;
-        void (*apply)(TNumericData_AW&);
+        const char *what;
+        void (*apply)(TNumericData_AW &);
     };
     const Mutation mutations[] = {
-        {"no junction length", [](TNumericData_AW& d) { d.Flank[0].L = 0; }},
-        {"no room-side area", [](TNumericData_AW& d) { d.Flank[0].f.AREA = 0; }},
+        {"no junction length", [](TNumericData_AW &d) { d.Flank[0].L = 0; }},
+        {"no room-side area", [](TNumericData_AW &d) { d.Flank[0].f.AREA = 0; }},
         {"no masses",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              d.Wall.Layers = AW_LAYERS_T{};
              d.Flank[0].F.Layers = AW_LAYERS_T{};
              d.Flank[0].f.Layers = AW_LAYERS_T{};
          }},
         {"typed zero masses",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              d.Wall.AW_CHK_M = 1;
              d.Flank[0].F.CHK_M = 1;
              d.Flank[0].f.CHK_M = 1;
          }},
-        {"element larger than the wall",
-         [](TNumericData_AW& d) { d.Wall.AreaElements.push_back(Window(5, 5, 35)); }},
+        {"element larger than the wall", [](TNumericData_AW &d) { d.Wall.AreaElements.push_back(Window(5, 5, 35)); }},
         {"zero-size elements",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              d.Wall.AreaElements.push_back(Window(0, 0, 35));
              AW_NUMDATA_LINE_T l;
              l.Dnelabw = 50;
@@ -441,32 +431,32 @@ TEST(CalcAW, BadInputNeverGivesNaNOrInfinity)
              d.Wall.PointElements.push_back(p);
          }},
         {"no volume, no floor",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              d.R_VOLUME = 0;
              d.Flank[3].f.AREA = 0;
              d.Wall.AreaElements.push_back(Window(1, 1, 35));
          }},
         {"lightweight everything",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              d.Wall.AW_TYPE = 1;
              d.Flank[0].F.TYPE = 1;
              d.Flank[0].f.TYPE = 1;
          }},
         {"lining without values",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              d.Wall.AW_CHK_VS1 = d.Wall.AW_CHK_VS2 = 1;
              d.Wall.AW_VS1_Typ = 5;
              d.Flank[0].F.CHK_VS = d.Flank[0].f.CHK_VS = 1;
          }},
         {"empty term in C mode",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              d.RESULT_RwC = 2;
              AW_NUMDATA_AREA_T a = Window(1, 1, 35);
              a.Ctr = AW_EmptyTerm;
              d.Wall.AreaElements.push_back(a);
          }},
     };
-    for (const Mutation& m : mutations)
+    for (const Mutation &m : mutations)
         for (int norm : {1, 2}) {
             TNumericData_AW d = CaseA();
             m.apply(d);
@@ -486,9 +476,8 @@ TEST(CalcAW, RequiredValueFromRoomTypeAndOutdoorLevel)
         {1, 85, 888.8L},       {1, 80.05L, 888.8L}, {0, 70, NotAvailable}, {-1, 70, NotAvailable},
         {4, 70, NotAvailable},
     };
-    for (const auto& c : cases)
-        EXPECT_NEAR(D(AWRequiredRw(c.roomType, c.La)), D(c.required), 1e-9)
-            << c.roomType << " " << D(c.La);
+    for (const auto &c : cases)
+        EXPECT_NEAR(D(AWRequiredRw(c.roomType, c.La)), D(c.required), 1e-9) << c.roomType << " " << D(c.La);
 }
 
 TEST(CalcAW, SiaValuesOnlyUnderSia181)
@@ -523,7 +512,7 @@ TEST(CalcAW, SwitchedOffFacadeFlankAddsNothing)
 TEST(CalcAW, TypedValuesStayAndAreRangeChecked)
 {
     TNumericData_AW d = CaseA();
-    AW_NUMDATA_FLANKE_T& f1 = d.Flank[0];
+    AW_NUMDATA_FLANKE_T &f1 = d.Flank[0];
     f1.F.CHK_RW = true;
     f1.F.RW = 1200; // out of range: not available
     f1.dRFf.CHK = true;
@@ -591,7 +580,7 @@ TNumericData_AW Facade()
     d.FacadeAreaS = 10;
     d.RESULT_VHM = 2;
     d.R_VOLUME = 31.2L;
-    for (AW_NUMDATA_FLANKE_T& fl : d.Flank)
+    for (AW_NUMDATA_FLANKE_T &fl : d.Flank)
         fl.CHK = true;
     return d;
 }
@@ -606,9 +595,9 @@ AW_NUMDATA_LINE_T Line(long double l, long double llab, long double dn)
 }
 
 struct FacadeCase {
-    const char* what;
-    void (*setup)(TNumericData_AW&);
-    long double (*value)(const TNumericData_AW&);
+    const char *what;
+    void (*setup)(TNumericData_AW &);
+    long double (*value)(const TNumericData_AW &);
     long double expected;
 };
 
@@ -617,65 +606,59 @@ TEST(CalcAWFacadeTotals, ElementsTotalsAndSiaValues)
     const long double lg = std::log10(2.0L);
     const FacadeCase cases[] = {
         {"window 2 m² of Rw 40: referred to S",
-         [](TNumericData_AW& d) { d.Wall.AreaElements.push_back(Window(1, 2, 40)); },
-         [](const TNumericData_AW& d) { return d.Wall.AreaElements[0].Rew; },
-         40 + 10 * std::log10(5.0L)},
-        {"its wall remainder",
-         [](TNumericData_AW& d) { d.Wall.AreaElements.push_back(Window(1, 2, 40)); },
-         [](const TNumericData_AW& d) { return d.Wall.RewOpaque; }, 55 + 10 * std::log10(1.25L)},
+         [](TNumericData_AW &d) { d.Wall.AreaElements.push_back(Window(1, 2, 40)); },
+         [](const TNumericData_AW &d) { return d.Wall.AreaElements[0].Rew; }, 40 + 10 * std::log10(5.0L)},
+        {"its wall remainder", [](TNumericData_AW &d) { d.Wall.AreaElements.push_back(Window(1, 2, 40)); },
+         [](const TNumericData_AW &d) { return d.Wall.RewOpaque; }, 55 + 10 * std::log10(1.25L)},
         {"the energetic sum of the rounded parts 56.0 and 47.0",
-         [](TNumericData_AW& d) { d.Wall.AreaElements.push_back(Window(1, 2, 40)); },
-         [](const TNumericData_AW& d) { return d.RwResultingAW; }, 46.5L},
+         [](TNumericData_AW &d) { d.Wall.AreaElements.push_back(Window(1, 2, 40)); },
+         [](const TNumericData_AW &d) { return d.RwResultingAW; }, 46.5L},
         {"the window under Rw + Ctr",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              d.RESULT_RwC = 2;
              d.Wall.AreaElements.push_back(Window(1, 2, 40));
          },
-         [](const TNumericData_AW& d) { return d.Wall.AreaElements[0].Rew; },
-         36 + 10 * std::log10(5.0L)},
+         [](const TNumericData_AW &d) { return d.Wall.AreaElements[0].Rew; }, 36 + 10 * std::log10(5.0L)},
         {"line of 4 m against 1 m in the laboratory",
-         [](TNumericData_AW& d) { d.Wall.LineElements.push_back(Line(4, 1, 50)); },
-         [](const TNumericData_AW& d) { return d.Wall.LineElements[0].Dnew; },
-         50 - 10 * std::log10(4.0L)},
-        {"line without laboratory length",
-         [](TNumericData_AW& d) { d.Wall.LineElements.push_back(Line(4, 0, 50)); },
-         [](const TNumericData_AW& d) { return d.Wall.LineElements[0].Rew; }, NotAvailable},
+         [](TNumericData_AW &d) { d.Wall.LineElements.push_back(Line(4, 1, 50)); },
+         [](const TNumericData_AW &d) { return d.Wall.LineElements[0].Dnew; }, 50 - 10 * std::log10(4.0L)},
+        {"line without laboratory length", [](TNumericData_AW &d) { d.Wall.LineElements.push_back(Line(4, 0, 50)); },
+         [](const TNumericData_AW &d) { return d.Wall.LineElements[0].Rew; }, NotAvailable},
         {"two ventilators of 50 dB",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              AW_NUMDATA_POINT_T p;
              p.Count = 2;
              p.Dnew = 50;
              d.Wall.PointElements.push_back(p);
          },
-         [](const TNumericData_AW& d) { return d.Wall.PointElements[0].Rew; }, 50 - 10 * lg},
+         [](const TNumericData_AW &d) { return d.Wall.PointElements[0].Rew; }, 50 - 10 * lg},
         {"a point element without count adds nothing",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              AW_NUMDATA_POINT_T p;
              p.Dnew = 50;
              d.Wall.PointElements.push_back(p);
          },
-         [](const TNumericData_AW& d) { return d.RewPoint; }, 0},
-        {"no elements: the opaque value alone", [](TNumericData_AW&) {},
-         [](const TNumericData_AW& d) { return d.RwResultingAW; }, 55},
+         [](const TNumericData_AW &d) { return d.RewPoint; }, 0},
+        {"no elements: the opaque value alone", [](TNumericData_AW &) {},
+         [](const TNumericData_AW &d) { return d.RwResultingAW; }, 55},
         {"K_AL from typed S_S 12.5 and S_G 20",
-         [](TNumericData_AW& d) {
+         [](TNumericData_AW &d) {
              d.CHK_SWF = d.CHK_SG = true;
              d.RESULT_SWF = 12.5L;
              d.RESULT_SG = 20;
          },
-         [](const TNumericData_AW& d) { return d.KAL; }, 10 * std::log10(12.5L / 16)},
-        {"net value: R'w,ges - margin - K_AL",
-         [](TNumericData_AW& d) { d.Flank[3].f.AREA = 12.5L; },
-         [](const TNumericData_AW& d) { return d.RwResultNet; }, 55 - 2 - 0.0L},
-        {"DnT,w", [](TNumericData_AW&) {}, [](const TNumericData_AW& d) { return d.DnTw; },
+         [](const TNumericData_AW &d) { return d.KAL; }, 10 * std::log10(12.5L / 16)},
+        {"net value: R'w,ges - margin - K_AL", [](TNumericData_AW &d) { d.Flank[3].f.AREA = 12.5L; },
+         [](const TNumericData_AW &d) { return d.RwResultNet; }, 55 - 2 - 0.0L},
+        {"DnT,w", [](TNumericData_AW &) {}, [](const TNumericData_AW &d) { return d.DnTw; },
          55 + 0.0L}, // 0.32 * 31.2 / 10 = 0.998
-        {"direct share of the opaque part", [](TNumericData_AW&) {},
-         [](const TNumericData_AW& d) { return d.RDdw; }, 56},
-        {"flank share: what the direct share leaves of 55 dB", [](TNumericData_AW&) {},
-         [](const TNumericData_AW& d) { return d.RFlank; },
+        {"direct share of the opaque part", [](TNumericData_AW &) {}, [](const TNumericData_AW &d) { return d.RDdw; },
+         56},
+        {"flank share: what the direct share leaves of 55 dB", [](TNumericData_AW &) {},
+         [](const TNumericData_AW &d) { return d.RFlank; },
          -10 * std::log10(std::pow(10.0L, -5.5L) - std::pow(10.0L, -5.6L))},
     };
-    for (const FacadeCase& c : cases) {
+    for (const FacadeCase &c : cases) {
         TNumericData_AW d = Facade();
         c.setup(d);
         CalcAWFacadeTotals(d, TCalcSettings{1, 0});
@@ -688,7 +671,7 @@ TEST(CalcAWFacadeTotals, SiaVolumeCorrectionBounds)
     const struct {
         long double volume, cv;
     } cases[] = {{199.9L, 0}, {200, 2}, {299.9L, 2}, {300, 3}, {500, 4}, {799.9L, 4}, {800, 5}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         TNumericData_AW d = Facade();
         d.R_VOLUME = c.volume;
         CalcAWFacadeTotals(d, TCalcSettings{2, 0});

@@ -13,9 +13,18 @@ TNumericData_LW Defaults()
 {
     TNumericData_LW d;
     d.COMP_TYPE = 0;
-    d.SW1_L2_D = 0.3L; d.SW1_L2_R = 1720.0L; d.SW1_L2_DTYP = 11; d.SW1_L2_RDKTYP = 14;
-    d.TRW_L2_D = 0.24L; d.TRW_L2_R = 1720.0L; d.TRW_L2_DTYP = 9; d.TRW_L2_RDKTYP = 14;
-    d.SW2_L2_D = 0.20L; d.SW2_L2_R = 1900.0L; d.SW2_L2_DTYP = 7; d.SW2_L2_RDKTYP = 15;
+    d.SW1_L2_D = 0.3L;
+    d.SW1_L2_R = 1720.0L;
+    d.SW1_L2_DTYP = 11;
+    d.SW1_L2_RDKTYP = 14;
+    d.TRW_L2_D = 0.24L;
+    d.TRW_L2_R = 1720.0L;
+    d.TRW_L2_DTYP = 9;
+    d.TRW_L2_RDKTYP = 14;
+    d.SW2_L2_D = 0.20L;
+    d.SW2_L2_R = 1900.0L;
+    d.SW2_L2_DTYP = 7;
+    d.SW2_L2_RDKTYP = 15;
     return d;
 }
 
@@ -69,8 +78,10 @@ TEST(CalcLW, EqualityMeetsTheRequirement)
     d.Lift_Situation = 1;
     CalcLW(d, kGerman);
     EXPECT_LT(d.mSW1, d.ReqSW1);
-    d.SW1_L1_D = 0.01L; d.SW1_L1_R = 1600.0L;
-    d.SW1_L2_D = 0.3L; d.SW1_L2_R = 1900.0L;
+    d.SW1_L1_D = 0.01L;
+    d.SW1_L1_R = 1600.0L;
+    d.SW1_L2_D = 0.3L;
+    d.SW1_L2_R = 1900.0L;
     CalcLW(d, kGerman);
     EXPECT_NEAR(D(d.mSW1), 586.0, 1e-9);
     EXPECT_GE(d.mSW1, d.ReqSW1);
@@ -98,8 +109,7 @@ TEST(CalcLW, MasonryTestedOnlyWhereTheWallCounts)
         int situation;
         int sw1, trw, sw2;
     } cases[] = {
-        {false, 0, 0, 0, 1}, {false, 1, 0, 0, 1}, {false, 2, 0, 0, 0},
-        {true, 0, 0, 1, 1},  {true, 2, 0, 1, 1},
+        {false, 0, 0, 0, 1}, {false, 1, 0, 0, 1}, {false, 2, 0, 0, 0}, {true, 0, 0, 1, 1}, {true, 2, 0, 1, 1},
     };
     for (const Case &c : cases) {
         d.CHK_noProtection = c.noProtection;
@@ -116,7 +126,7 @@ TEST(CalcLW, WallWithoutLayersHasNoMassAndStaysValid)
     TNumericData_LW d = Defaults();
     d.TRW_L2_D = 0.0L;
     d.TRW_L2_MORTARTYP = 2;
-    d.TRW_L1_R = 1800.0L;  // density without thickness
+    d.TRW_L1_R = 1800.0L; // density without thickness
     CalcLW(d, kGerman);
     EXPECT_EQ(d.mTRW, 0.0L);
     EXPECT_EQ(d.ValidTRW, 1);
@@ -129,7 +139,9 @@ TEST(CalcLW, UnconvertedRecordIsLeftAlone)
     EXPECT_EQ(fresh.chk_GraficON, 1);
     TNumericData_LW d = Defaults();
     d.COMP_TYPE = -1;
-    d.mSW1 = 12.0L; d.ReqSW1 = 34.0L; d.ValidSW1 = 0;
+    d.mSW1 = 12.0L;
+    d.ReqSW1 = 34.0L;
+    d.ValidSW1 = 0;
     CalcLW(d, kGerman);
     EXPECT_EQ(d.mSW1, 12.0L);
     EXPECT_EQ(d.ReqSW1, 34.0L);

@@ -7,10 +7,7 @@
 
 namespace {
 
-double D(long double v)
-{
-    return static_cast<double>(v);
-}
+double D(long double v) { return static_cast<double>(v); }
 
 TEST(FlankPaths, PathValueOfTwoMassiveElements)
 {
@@ -19,8 +16,7 @@ TEST(FlankPaths, PathValueOfTwoMassiveElements)
     // With the wall 56.4 and K_Fd 9.0: 68.22.
     EXPECT_NEAR(D(FlankPathR(50, 56.4L, 0, 9.0L, 10, 2.5L)), 68.22, 0.005);
     // The lining combination adds as it stands.
-    EXPECT_NEAR(D(FlankPathR(50, 45, 6.5L, 9.0L, 10, 2.5L) - FlankPathR(50, 45, 0, 9.0L, 10, 2.5L)),
-                6.5, 1e-9);
+    EXPECT_NEAR(D(FlankPathR(50, 45, 6.5L, 9.0L, 10, 2.5L) - FlankPathR(50, 45, 0, 9.0L, 10, 2.5L)), 6.5, 1e-9);
     EXPECT_EQ(FlankPathR(50, 45, 0, 9, 0, 2.5L), NotAvailable);
     EXPECT_EQ(FlankPathR(50, 45, 0, 9, 10, 0), NotAvailable);
 }

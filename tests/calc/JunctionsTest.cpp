@@ -5,10 +5,7 @@
 
 namespace {
 
-double D(long double v)
-{
-    return static_cast<double>(v);
-}
+double D(long double v) { return static_cast<double>(v); }
 
 TEST(Junctions, RigidJunctionFormulas)
 {
@@ -21,7 +18,7 @@ TEST(Junctions, RigidJunctionFormulas)
         {-lg2, 1.9720L, 5.2165L, 4.0689L, 7.0955L},
         {0.215L, 9.462L, 4.9635L, 11.965L, 6.4119L}, // at 0.215 the linear T branch
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_NEAR(D(K13T(c.M)), D(c.k13t), 5e-4) << D(c.M);
         EXPECT_NEAR(D(K12T(c.M)), D(c.k12t), 5e-4) << D(c.M);
         EXPECT_NEAR(D(K13X(c.M)), D(c.k13x), 5e-4) << D(c.M);
@@ -47,7 +44,7 @@ TEST(Junctions, LowerBoundOfAnIndex)
 }
 
 struct KijCase {
-    const char* what;
+    const char *what;
     bool wallLight;
     long double mW;
     bool outerLight;
@@ -87,7 +84,7 @@ TEST(CalcKijAW, TableOverKindsAndSituations)
         {"no wall and room masses", false, 0, false, 0, 300, 0, 1, 0, 0, 0},
         {"unknown situation", false, 300, false, 0, 300, 150, 5, 0, 0, 0},
     };
-    for (const KijCase& c : cases) {
+    for (const KijCase &c : cases) {
         const KIJ_AW_T k = CalcKijAW(c.wallLight, c.mW, c.outerLight, c.c, c.mF, c.mf, c.situation);
         EXPECT_NEAR(D(k.KFf), D(c.KFf), 1e-12) << c.what;
         EXPECT_NEAR(D(k.KFd), D(c.KFd), 1e-12) << c.what;

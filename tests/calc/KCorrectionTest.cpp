@@ -18,12 +18,13 @@ TEST(KCorrection, FormulaInsideItsRangeAndZeroOutside)
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     const long double inf = std::numeric_limits<long double>::infinity();
     const KCase cases[] = {
-        {336.0L, 250.0L, 1.3061960L},  // party wall leaf 336 kg/m² against flanks 300 and 200
+        {336.0L, 250.0L, 1.3061960L}, // party wall leaf 336 kg/m² against flanks 300 and 200
         {400.0L, 200.0L, 2.2556650L},
         {422.8L, 350.0L, 1.0513681L},
-        {300.0L, 300.0L, 0.6L},        // equal masses: the lower end of the range
-        {300.0L, 300.1L, 0.0L},        // flanks heavier than the leaf
-        {300.0L, 0.0L, 0.0L},          // no flank mass
+        {300.0L, 300.0L, 0.6L}, // equal masses: the lower
+                                // end of the range
+        {300.0L, 300.1L, 0.0L}, // flanks heavier than the leaf
+        {300.0L, 0.0L, 0.0L},   // no flank mass
         {0.0L, 0.0L, 0.0L},
         {300.0L, -50.0L, 0.0L},
         {-300.0L, -600.0L, 0.0L},
@@ -35,8 +36,7 @@ TEST(KCorrection, FormulaInsideItsRangeAndZeroOutside)
         const long double k = FlankCorrectionK(c.separating, c.flankMean);
         EXPECT_TRUE(std::isfinite(k));
         EXPECT_NEAR(static_cast<double>(k), static_cast<double>(c.expected), 1e-6)
-            << "m_sep " << static_cast<double>(c.separating) << " m_f,m "
-            << static_cast<double>(c.flankMean);
+            << "m_sep " << static_cast<double>(c.separating) << " m_f,m " << static_cast<double>(c.flankMean);
     }
 }
 

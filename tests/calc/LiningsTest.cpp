@@ -5,10 +5,7 @@
 
 namespace {
 
-double D(long double v)
-{
-    return static_cast<double>(v);
-}
+double D(long double v) { return static_cast<double>(v); }
 
 struct TableCase {
     long double rw;
@@ -37,7 +34,7 @@ TEST(LiningImprovementDRw, TableOfResonanceBands)
         {50, 5000, 0, -5},
         {50, 5001, 0, 0},
     };
-    for (const TableCase& c : cases)
+    for (const TableCase &c : cases)
         EXPECT_NEAR(D(LiningImprovementDRw(c.rw, c.f0, c.mode)), D(c.dR), 1e-9) << "f0 " << D(c.f0);
 }
 
@@ -91,7 +88,7 @@ TEST(CalcLiningImprovementAW, EticsModelRw)
     EXPECT_NEAR(D(v.KLayer), 1.05, 1e-9);
     EXPECT_EQ(v.KDowel, 0);
     EXPECT_NEAR(D(v.DRwEtics), 2.2, 1e-12); // from the unrounded ΔRw,S
-    EXPECT_NEAR(D(v.DRLining), 3.8, 1e-12);  // 160 Hz is still in the spring range
+    EXPECT_NEAR(D(v.DRLining), 3.8, 1e-12); // 160 Hz is still in the spring range
 }
 
 TEST(CalcLiningImprovementAW, EticsModelWithSpectrumTermsAndDowels)
@@ -123,12 +120,10 @@ TEST(CalcLiningImprovementAW, BandEdgesAndFloorOfTheSpectrumLines)
     const long double m125 = 10 * (160.0L / 125) * (160.0L / 125);
     const VS_RESULT_T a = CalcLiningImprovementAW(true, 5, 10, 300, m125, 40, false, 0, 53, 0);
     EXPECT_NEAR(D(a.f0), 125, 1e-9);
-    EXPECT_NEAR(D(a.DRwStandard), std::round(D(-36.5L * std::log10(125.0L) + 83.7L) * 10) / 10,
-                1e-12);
+    EXPECT_NEAR(D(a.DRwStandard), std::round(D(-36.5L * std::log10(125.0L) + 83.7L) * 10) / 10, 1e-12);
     const long double m250 = 10 * (160.0L / 250) * (160.0L / 250);
     const VS_RESULT_T b = CalcLiningImprovementAW(true, 5, 10, 300, m250, 40, false, 0, 53, 0);
-    EXPECT_NEAR(D(b.DRwStandard), std::round(D(5.4L * std::log10(250.0L) - 16.7L) * 10) / 10,
-                1e-12);
+    EXPECT_NEAR(D(b.DRwStandard), std::round(D(5.4L * std::log10(250.0L) - 16.7L) * 10) / 10, 1e-12);
     // A stiff system at high f0: the Rw + C line stops at -4.
     const VS_RESULT_T c = CalcLiningImprovementAW(true, 4, 1000, 300, 10, 40, false, 0, 53, 1);
     EXPECT_NEAR(D(c.DRwStandard), -4, 1e-12);
@@ -149,9 +144,8 @@ TEST(CalcLiningImprovementAW, MissingInputsAndRoomSideEticsGiveNothing)
         {true, -1, 10, 300, 10}, {true, 1, 0, 300, 10},      {true, 1, 10, 0, 10},
         {true, 4, 10, 300, 0},   {true, 0, -0.05L, 300, 10},
     };
-    for (const auto& c : cases) {
-        const VS_RESULT_T v =
-            CalcLiningImprovementAW(c.outer, c.type, c.s, c.m1, c.m2, 40, true, 25, 50, 1);
+    for (const auto &c : cases) {
+        const VS_RESULT_T v = CalcLiningImprovementAW(c.outer, c.type, c.s, c.m1, c.m2, 40, true, 25, 50, 1);
         EXPECT_EQ(v.f0, 0) << "type " << c.type;
         EXPECT_EQ(v.Rw0, 50);
         EXPECT_EQ(v.KWall + v.KDowel + v.KAdhesive + v.KLayer, 0);

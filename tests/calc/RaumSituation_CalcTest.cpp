@@ -107,21 +107,21 @@ TEST(RaumSituationCalc, CaseA_SeparatingElementOnly)
 {
     const TNumericData_Raum d = Calculated(SeOnly());
     CheckAll(d, {
-        {"V1 = 4*3*2.6", FIELD(d.R1.VOLUME), 31.2L},
-        {"m' = Dot3", FIELD(d.SE.M), 350.0L},
-        {"Rs,w by the mass law", FIELD(d.SE.R), 56.4L},
-        {"RwSE with K_E 0", FIELD(d.SE.RwSE), 56.4L},
-        {"R_Dd,w", FIELD(d.SE.RDd), 56.4L},
-        {"R_d,w without Fd paths", FIELD(d.Rdw), 56.4L},
-        {"R'w", FIELD(d.RwPrime), 56.4L},
-        {"Dn,w", FIELD(d.Dnw), 56.2L},
-        {"DnT,w into room 2", FIELD(d.DnTw1to2), 56.2L},
-        {"reported DnT,w (equal rooms: room 2)", FIELD(d.DnTwReported), 56.2L},
-        {"flank 1 switched off", FIELD(d.Flank[0].R_RES), x},
-        {"flank 1 Fd switched off", FIELD(d.Flank[0].RFd), x},
-        {"no impact result beside", FIELD(d.LnwPrime), 0.0L},
-        {"no SIA under DIN", FIELD(d.SiaDid), 0.0L},
-    });
+                    {"V1 = 4*3*2.6", FIELD(d.R1.VOLUME), 31.2L},
+                    {"m' = Dot3", FIELD(d.SE.M), 350.0L},
+                    {"Rs,w by the mass law", FIELD(d.SE.R), 56.4L},
+                    {"RwSE with K_E 0", FIELD(d.SE.RwSE), 56.4L},
+                    {"R_Dd,w", FIELD(d.SE.RDd), 56.4L},
+                    {"R_d,w without Fd paths", FIELD(d.Rdw), 56.4L},
+                    {"R'w", FIELD(d.RwPrime), 56.4L},
+                    {"Dn,w", FIELD(d.Dnw), 56.2L},
+                    {"DnT,w into room 2", FIELD(d.DnTw1to2), 56.2L},
+                    {"reported DnT,w (equal rooms: room 2)", FIELD(d.DnTwReported), 56.2L},
+                    {"flank 1 switched off", FIELD(d.Flank[0].R_RES), x},
+                    {"flank 1 Fd switched off", FIELD(d.Flank[0].RFd), x},
+                    {"no impact result beside", FIELD(d.LnwPrime), 0.0L},
+                    {"no SIA under DIN", FIELD(d.SiaDid), 0.0L},
+                });
 }
 
 // B: K_Ff = 8.0 + 6.8 M = 9.7 and K_Fd = K_Df = 4.7 + 5.7 M² = 5.0 with M = lg(350/200) = 0.243;
@@ -130,26 +130,26 @@ TEST(RaumSituationCalc, CaseB_FourRigidTJunctions)
 {
     const TNumericData_Raum d = Calculated(FourFlanks());
     CheckAll(d, {
-        {"R_F by the mass law", FIELD(d.Flank[0].F.RW), 48.9L},
-        {"flank 1 junction kind T", FIELD(d.Flank[0].JunctionType), 0},
-        {"K_Ff (T, straight through)", FIELD(d.Flank[0].KFf), 9.7L},
-        {"K_Fd (T, around the corner)", FIELD(d.Flank[0].KFd), 5.0L},
-        {"K_Df", FIELD(d.Flank[0].KDf), 5.0L},
-        {"R_Ff flank 1", FIELD(d.Flank[0].RFf), 64.6L},
-        {"R_Fd flank 1", FIELD(d.Flank[0].RFd), 63.7L},
-        {"R_Df flank 1", FIELD(d.Flank[0].RDf), 63.7L},
-        {"R_RES flank 1 (Ff and Df only)", FIELD(d.Flank[0].R_RES), 61.1L},
-        {"R_RES flank 3", FIELD(d.Flank[2].R_RES), 61.1L},
-        {"R_Ff flank 2", FIELD(d.Flank[1].RFf), 62.7L},
-        {"R_Fd flank 2", FIELD(d.Flank[1].RFd), 61.8L},
-        {"R_RES flank 2", FIELD(d.Flank[1].R_RES), 59.2L},
-        {"R_RES flank 4", FIELD(d.Flank[3].R_RES), 59.2L},
-        {"R_d,w = direct + four Fd", FIELD(d.Rdw), 53.5L},
-        {"R'w from the rounded R_d,w and R_RES", FIELD(d.RwPrime), 50.7L},
-        {"Dn,w", FIELD(d.Dnw), 50.5L},
-        {"DnT,w", FIELD(d.DnTwReported), 50.5L},
-        {"product flag of F1R1 (wall type 0, no listed combination)", FIELD(d.Flank[0].F_ValidMasonry), 0},
-    });
+                    {"R_F by the mass law", FIELD(d.Flank[0].F.RW), 48.9L},
+                    {"flank 1 junction kind T", FIELD(d.Flank[0].JunctionType), 0},
+                    {"K_Ff (T, straight through)", FIELD(d.Flank[0].KFf), 9.7L},
+                    {"K_Fd (T, around the corner)", FIELD(d.Flank[0].KFd), 5.0L},
+                    {"K_Df", FIELD(d.Flank[0].KDf), 5.0L},
+                    {"R_Ff flank 1", FIELD(d.Flank[0].RFf), 64.6L},
+                    {"R_Fd flank 1", FIELD(d.Flank[0].RFd), 63.7L},
+                    {"R_Df flank 1", FIELD(d.Flank[0].RDf), 63.7L},
+                    {"R_RES flank 1 (Ff and Df only)", FIELD(d.Flank[0].R_RES), 61.1L},
+                    {"R_RES flank 3", FIELD(d.Flank[2].R_RES), 61.1L},
+                    {"R_Ff flank 2", FIELD(d.Flank[1].RFf), 62.7L},
+                    {"R_Fd flank 2", FIELD(d.Flank[1].RFd), 61.8L},
+                    {"R_RES flank 2", FIELD(d.Flank[1].R_RES), 59.2L},
+                    {"R_RES flank 4", FIELD(d.Flank[3].R_RES), 59.2L},
+                    {"R_d,w = direct + four Fd", FIELD(d.Rdw), 53.5L},
+                    {"R'w from the rounded R_d,w and R_RES", FIELD(d.RwPrime), 50.7L},
+                    {"Dn,w", FIELD(d.Dnw), 50.5L},
+                    {"DnT,w", FIELD(d.DnTwReported), 50.5L},
+                    {"product flag of F1R1 (wall type 0, no listed combination)", FIELD(d.Flank[0].F_ValidMasonry), 0},
+                });
 }
 
 // Variants of B: an X junction at flank 1 (K13X, K12X), and coupling 1 (+D1 on Fd and Df).
@@ -159,30 +159,30 @@ TEST(RaumSituationCalc, CaseB_JunctionVariants)
     cross.Flank[0].CHK_X = 1;
     const TNumericData_Raum dx = Calculated(cross);
     CheckAll(dx, {
-        {"junction kind X", FIELD(d.Flank[0].JunctionType), 1},
-        {"K13X = 9.6 + 11.0 M", FIELD(d.Flank[0].KFf), 12.3L},
-        {"K12X = 5.7 + 15.4 M²", FIELD(d.Flank[0].KFd), 6.6L},
-        {"R_Ff", FIELD(d.Flank[0].RFf), 67.2L},
-        {"R_Fd", FIELD(d.Flank[0].RFd), 65.3L},
-        {"R_RES", FIELD(d.Flank[0].R_RES), 63.1L},
-        {"R_d,w", FIELD(d.Rdw), 53.6L},
-        {"R'w", FIELD(d.RwPrime), 50.9L},
-    });
+                     {"junction kind X", FIELD(d.Flank[0].JunctionType), 1},
+                     {"K13X = 9.6 + 11.0 M", FIELD(d.Flank[0].KFf), 12.3L},
+                     {"K12X = 5.7 + 15.4 M²", FIELD(d.Flank[0].KFd), 6.6L},
+                     {"R_Ff", FIELD(d.Flank[0].RFf), 67.2L},
+                     {"R_Fd", FIELD(d.Flank[0].RFd), 65.3L},
+                     {"R_RES", FIELD(d.Flank[0].R_RES), 63.1L},
+                     {"R_d,w", FIELD(d.Rdw), 53.6L},
+                     {"R'w", FIELD(d.RwPrime), 50.9L},
+                 });
 
     TNumericData_Raum coupled = FourFlanks();
     for (FLANKE_T &f : coupled.Flank)
         f.CPL = 1;
     const TNumericData_Raum dc = Calculated(coupled);
     CheckAll(dc, {
-        {"K_Ff unchanged", FIELD(d.Flank[0].KFf), 9.7L},
-        {"K_Fd + D1", FIELD(d.Flank[0].KFd), 11.0L},
-        {"K_Df + D1", FIELD(d.Flank[0].KDf), 11.0L},
-        {"R_Fd flank 1", FIELD(d.Flank[0].RFd), 69.7L},
-        {"R_RES flank 1", FIELD(d.Flank[0].R_RES), 63.4L},
-        {"R_RES flank 2", FIELD(d.Flank[1].R_RES), 61.5L},
-        {"R_d,w", FIELD(d.Rdw), 55.5L},
-        {"R'w", FIELD(d.RwPrime), 52.9L},
-    });
+                     {"K_Ff unchanged", FIELD(d.Flank[0].KFf), 9.7L},
+                     {"K_Fd + D1", FIELD(d.Flank[0].KFd), 11.0L},
+                     {"K_Df + D1", FIELD(d.Flank[0].KDf), 11.0L},
+                     {"R_Fd flank 1", FIELD(d.Flank[0].RFd), 69.7L},
+                     {"R_RES flank 1", FIELD(d.Flank[0].R_RES), 63.4L},
+                     {"R_RES flank 2", FIELD(d.Flank[1].R_RES), 61.5L},
+                     {"R_d,w", FIELD(d.Rdw), 55.5L},
+                     {"R'w", FIELD(d.RwPrime), 52.9L},
+                 });
 }
 
 // C: f0 = 160 sqrt(20 (1/400 + 1/70)) = 92.7 Hz; dLw = 13 lg 70 - 14.2 lg 20 + 20.8 = 26.3;
@@ -192,27 +192,27 @@ TEST(RaumSituationCalc, CaseC_ImpactOfAFloor)
 {
     const TNumericData_Raum d = Calculated(ImpactFloor());
     CheckAll(d, {
-        {"Rs,w wall type 5", FIELD(d.SE.R), 58.2L},
-        {"V2", FIELD(d.R2.VOLUME), 50.0L},
-        {"dR of the screed", FIELD(d.SE.SeLiningDRw1), 6.0L},
-        {"Ln,w,eq", FIELD(d.SE.Lnweq), 72.9L},
-        {"dLw", FIELD(d.SE.DLW), 26.3L},
-        {"K", FIELD(d.SE.K), 2.3L},
-        {"L'n,w", FIELD(d.LnwPrime), 48.9L},
-        {"L'nT,w", FIELD(d.LnTwPrime), 46.9L},
-        {"required R'w", FIELD(d.RequiredRw), 53},
-        {"permissible L'n,w", FIELD(d.PermissibleLnw), 52},
-        {"maker's R'w", FIELD(d.RecommendedRw), 56},
-        {"maker's L'n,w", FIELD(d.RecommendedLnw), 46},
-    });
+                    {"Rs,w wall type 5", FIELD(d.SE.R), 58.2L},
+                    {"V2", FIELD(d.R2.VOLUME), 50.0L},
+                    {"dR of the screed", FIELD(d.SE.SeLiningDRw1), 6.0L},
+                    {"Ln,w,eq", FIELD(d.SE.Lnweq), 72.9L},
+                    {"dLw", FIELD(d.SE.DLW), 26.3L},
+                    {"K", FIELD(d.SE.K), 2.3L},
+                    {"L'n,w", FIELD(d.LnwPrime), 48.9L},
+                    {"L'nT,w", FIELD(d.LnTwPrime), 46.9L},
+                    {"required R'w", FIELD(d.RequiredRw), 53},
+                    {"permissible L'n,w", FIELD(d.PermissibleLnw), 52},
+                    {"maker's R'w", FIELD(d.RecommendedRw), 56},
+                    {"maker's L'n,w", FIELD(d.RecommendedLnw), 46},
+                });
     EXPECT_NEAR(static_cast<double>(d.SE.VS1.F0), 92.705, 1e-3);
 
     const TNumericData_Raum sia = Calculated(ImpactFloor(), 2);
     CheckAll(sia, {
-        {"Cv(50)", FIELD(d.SiaCv), 0},
-        {"L'tot", FIELD(d.SiaLTot), 46.9L},
-        {"L'd = L'tot + 3.0", FIELD(d.SiaLd), 49.9L},
-    });
+                      {"Cv(50)", FIELD(d.SiaCv), 0},
+                      {"L'tot", FIELD(d.SiaLTot), 46.9L},
+                      {"L'd = L'tot + 3.0", FIELD(d.SiaLd), 49.9L},
+                  });
 
     TNumericData_Raum ci = ImpactFloor();
     ci.RESULT_LnwCI = 1;
@@ -220,12 +220,12 @@ TEST(RaumSituationCalc, CaseC_ImpactOfAFloor)
     ci.SE.CID = 10.0L;
     const TNumericData_Raum dci = Calculated(ci);
     CheckAll(dci, {
-        {"L'n,w + CI with CI,delta = -SE_CID", FIELD(d.LnwPrime), 47.9L},
-        {"L'nT,w + CI", FIELD(d.LnTwPrime), 45.9L},
-        {"no impact requirement in CI mode", FIELD(d.PermissibleLnw), x},
-        {"no impact recommendation in CI mode", FIELD(d.RecommendedLnw), x},
-        {"airborne requirement stays", FIELD(d.RequiredRw), 53},
-    });
+                      {"L'n,w + CI with CI,delta = -SE_CID", FIELD(d.LnwPrime), 47.9L},
+                      {"L'nT,w + CI", FIELD(d.LnTwPrime), 45.9L},
+                      {"no impact requirement in CI mode", FIELD(d.PermissibleLnw), x},
+                      {"no impact recommendation in CI mode", FIELD(d.RecommendedLnw), x},
+                      {"airborne requirement stays", FIELD(d.RequiredRw), 53},
+                  });
 }
 
 // C, detailed method: direct path 72.9 - 26.3 = 46.6; each Df path
@@ -238,13 +238,13 @@ TEST(RaumSituationCalc, CaseC_DetailedMethodAndSpecialSituation)
     in.CALC_Lnw12354 = 1;
     const TNumericData_Raum d = Calculated(in);
     CheckAll(d, {
-        {"Ln,Dd,w", FIELD(d.LnDdw), 46.6L},
-        {"K_Df = K12 at M = lg 2", FIELD(d.Flank[0].KDf), 5.2L},
-        {"Ln,Df,w flank 1", FIELD(d.Flank[0].LnFlankw), 40.0L},
-        {"Ln,Df,w flank 4", FIELD(d.Flank[3].LnFlankw), 40.0L},
-        {"L'n,w over all paths", FIELD(d.LnwPrime), 49.3L},
-        {"L'nT,w", FIELD(d.LnTwPrime), 47.3L},
-    });
+                    {"Ln,Dd,w", FIELD(d.LnDdw), 46.6L},
+                    {"K_Df = K12 at M = lg 2", FIELD(d.Flank[0].KDf), 5.2L},
+                    {"Ln,Df,w flank 1", FIELD(d.Flank[0].LnFlankw), 40.0L},
+                    {"Ln,Df,w flank 4", FIELD(d.Flank[3].LnFlankw), 40.0L},
+                    {"L'n,w over all paths", FIELD(d.LnwPrime), 49.3L},
+                    {"L'nT,w", FIELD(d.LnTwPrime), 47.3L},
+                });
 
     TNumericData_Raum up = ImpactFloor();
     up.SPECIAL_RS = 1;
@@ -253,11 +253,11 @@ TEST(RaumSituationCalc, CaseC_DetailedMethodAndSpecialSituation)
     up.R1.VOLUME = 100;
     const TNumericData_Raum du = Calculated(up);
     CheckAll(du, {
-        {"K_T computed as 0", FIELD(d.SE.K), 0},
-        {"L'n,w = Ln,w,eq - dLw - K_T", FIELD(d.LnwPrime), 46.6L},
-        {"L'nT,w into room 1", FIELD(d.LnTwPrime), 41.5L},
-        {"no detailed paths", FIELD(d.LnDdw), x},
-    });
+                     {"K_T computed as 0", FIELD(d.SE.K), 0},
+                     {"L'n,w = Ln,w,eq - dLw - K_T", FIELD(d.LnwPrime), 46.6L},
+                     {"L'nT,w into room 1", FIELD(d.LnTwPrime), 41.5L},
+                     {"no detailed paths", FIELD(d.LnDdw), x},
+                 });
 }
 
 // Beside each other the floor F4 is excited: Ln,w,eq = 164 - 35 lg 200 = 83.5, K_T 0. Only
@@ -275,8 +275,18 @@ TEST(RaumSituationCalc, ImpactBesideOnlyOverACommonFloor)
         {"room 2 shifted up", [](TNumericData_Raum &d) { d.SHIFT_Y = 0.3L; }, 0},
         {"floor decoupled", [](TNumericData_Raum &d) { d.Flank[3].CPL = 1; }, 0},
         {"floor switched off", [](TNumericData_Raum &d) { d.Flank[3].CHK = 1; }, 0},
-        {"lightweight SE", [](TNumericData_Raum &d) { d.SE.TYPE = 1; d.SE.Rw = 50; }, 0},
-        {"typed K_T", [](TNumericData_Raum &d) { d.SE.CHK_K_TSS = 1; d.SE.K = 10; }, 73.5L},
+        {"lightweight SE",
+         [](TNumericData_Raum &d) {
+             d.SE.TYPE = 1;
+             d.SE.Rw = 50;
+         },
+         0},
+        {"typed K_T",
+         [](TNumericData_Raum &d) {
+             d.SE.CHK_K_TSS = 1;
+             d.SE.K = 10;
+         },
+         73.5L},
     };
     for (const Case &c : cases) {
         TNumericData_Raum in = FourFlanks();
@@ -299,23 +309,23 @@ TEST(RaumSituationCalc, CaseD_DirectionAndSiaAirborne)
     in.R2.VOLUME = 250;
     const TNumericData_Raum d = Calculated(in, 2);
     CheckAll(d, {
-        {"typed V2 kept", FIELD(d.R2.VOLUME), 250},
-        {"R'w + C", FIELD(d.RwPrime), 54.8L},
-        {"DnT,w into room 1", FIELD(d.DnTw2to1), 54.6L},
-        {"DnT,w into room 2", FIELD(d.DnTw1to2), 63.7L},
-        {"reported: into the smaller room", FIELD(d.DnTwReported), 54.6L},
-        {"Cv(31.2)", FIELD(d.SiaCv), 0},
-        {"Di,tot", FIELD(d.SiaDiTot), 54.6L},
-        {"Di,d = Di,tot - 2.0", FIELD(d.SiaDid), 52.6L},
-    });
+                    {"typed V2 kept", FIELD(d.R2.VOLUME), 250},
+                    {"R'w + C", FIELD(d.RwPrime), 54.8L},
+                    {"DnT,w into room 1", FIELD(d.DnTw2to1), 54.6L},
+                    {"DnT,w into room 2", FIELD(d.DnTw1to2), 63.7L},
+                    {"reported: into the smaller room", FIELD(d.DnTwReported), 54.6L},
+                    {"Cv(31.2)", FIELD(d.SiaCv), 0},
+                    {"Di,tot", FIELD(d.SiaDiTot), 54.6L},
+                    {"Di,d = Di,tot - 2.0", FIELD(d.SiaDid), 52.6L},
+                });
     in.CHK_REP_DNTW = 1;
     const TNumericData_Raum other = Calculated(in, 2);
     CheckAll(other, {
-        {"reported: the other direction", FIELD(d.DnTwReported), 63.7L},
-        {"Cv(250)", FIELD(d.SiaCv), 2},
-        {"Di,tot", FIELD(d.SiaDiTot), 61.7L},
-        {"Di,d", FIELD(d.SiaDid), 59.7L},
-    });
+                        {"reported: the other direction", FIELD(d.DnTwReported), 63.7L},
+                        {"Cv(250)", FIELD(d.SiaCv), 2},
+                        {"Di,tot", FIELD(d.SiaDiTot), 61.7L},
+                        {"Di,d", FIELD(d.SiaDid), 59.7L},
+                    });
     const TNumericData_Raum din = Calculated(in, 1);
     CheckAll(din, {{"no Cv under DIN", FIELD(d.SiaCv), 0}, {"no Di,d under DIN", FIELD(d.SiaDid), 0}});
 }
@@ -329,23 +339,23 @@ TEST(RaumSituationCalc, CaseE_LiningsOnTheSeparatingElement)
     in.SE.VS2 = LINING_T{0, 0.05L, 10, 0};
     const TNumericData_Raum d = Calculated(in);
     CheckAll(d, {
-        {"dR room 2 lining", FIELD(d.SE.SeLiningDRw2), 10.0L},
-        {"no room 1 lining", FIELD(d.SE.SeLiningDRw1), 0},
-        {"dR_Dd", FIELD(d.SE.dRDd), 10.0L},
-        {"R_Dd", FIELD(d.SE.RDd), 66.4L},
-        {"R'w", FIELD(d.RwPrime), 66.4L},
-        {"DnT,w", FIELD(d.DnTwReported), 66.2L},
-    });
+                    {"dR room 2 lining", FIELD(d.SE.SeLiningDRw2), 10.0L},
+                    {"no room 1 lining", FIELD(d.SE.SeLiningDRw1), 0},
+                    {"dR_Dd", FIELD(d.SE.dRDd), 10.0L},
+                    {"R_Dd", FIELD(d.SE.RDd), 66.4L},
+                    {"R'w", FIELD(d.RwPrime), 66.4L},
+                    {"DnT,w", FIELD(d.DnTwReported), 66.2L},
+                });
     EXPECT_NEAR(static_cast<double>(d.SE.VS2.F0), 64.91, 1e-2);
 
     in.SE.CHK_VS1 = 1;
     in.SE.VS1 = in.SE.VS2;
     const TNumericData_Raum both = Calculated(in);
     CheckAll(both, {
-        {"dR_Dd = larger + half the smaller", FIELD(d.SE.dRDd), 15.0L},
-        {"R_Dd", FIELD(d.SE.RDd), 71.4L},
-        {"DnT,w", FIELD(d.DnTwReported), 71.2L},
-    });
+                       {"dR_Dd = larger + half the smaller", FIELD(d.SE.dRDd), 15.0L},
+                       {"R_Dd", FIELD(d.SE.RDd), 71.4L},
+                       {"DnT,w", FIELD(d.DnTwReported), 71.2L},
+                   });
 }
 
 // Typed values stay while their check item is set; the results follow them.
@@ -364,15 +374,15 @@ TEST(RaumSituationCalc, TypedValuesAreKept)
     in.R1.VOLUME = 40;
     const TNumericData_Raum d = Calculated(in);
     CheckAll(d, {
-        {"typed Rs,w", FIELD(d.SE.R), 60.0L},
-        {"typed K_E", FIELD(d.SE.KRw), -2.0L},
-        {"RwSE = Rs,w + K_E", FIELD(d.SE.RwSE), 58.0L},
-        {"Rs,w as used", FIELD(d.SE.RswUsed), 60.0L},
-        {"typed K_Ff", FIELD(d.Flank[0].KFf), 3.0L},
-        {"R_Ff with the typed K_Ff: 48.9 + 3.0 + 6.02", FIELD(d.Flank[0].RFf), 57.9L},
-        {"typed R_RES, rounded", FIELD(d.Flank[1].R_RES), 70.0L},
-        {"typed V1", FIELD(d.R1.VOLUME), 40},
-    });
+                    {"typed Rs,w", FIELD(d.SE.R), 60.0L},
+                    {"typed K_E", FIELD(d.SE.KRw), -2.0L},
+                    {"RwSE = Rs,w + K_E", FIELD(d.SE.RwSE), 58.0L},
+                    {"Rs,w as used", FIELD(d.SE.RswUsed), 60.0L},
+                    {"typed K_Ff", FIELD(d.Flank[0].KFf), 3.0L},
+                    {"R_Ff with the typed K_Ff: 48.9 + 3.0 + 6.02", FIELD(d.Flank[0].RFf), 57.9L},
+                    {"typed R_RES, rounded", FIELD(d.Flank[1].R_RES), 70.0L},
+                    {"typed V1", FIELD(d.R1.VOLUME), 40},
+                });
 }
 
 // Junction kinds from the shift of room 2 and the lower bound of K at a large mass ratio.
@@ -385,7 +395,8 @@ TEST(RaumSituationCalc, JunctionKindsFollowTheShift)
     };
     const Case cases[] = {
         {0, 0, 0, 0, {0, 0, 0, 0}},
-        {0, 0, 0, 0.5L, {2, 0, 3, 0}},  // room 2 moved along z: past flank 1, short of flank 3
+        {0, 0, 0, 0.5L, {2, 0, 3, 0}}, // room 2 moved along z: past flank 1, short
+                                       // of flank 3
         {0, 0, 0, -0.5L, {3, 0, 2, 0}},
         {0, 0, 0.05L, 0, {0, 0, 0, 0}}, // within the tolerance
         {0, 0, 0.5L, 0, {0, 2, 0, 3}},
@@ -445,25 +456,76 @@ TEST(RaumSituationCalc, BadInputGivesMarkersNotNaN)
         {"SE area 0", [](TNumericData_Raum &d) { d.SE.AREA = 0; }, true},
         {"SE area negative", [](TNumericData_Raum &d) { d.SE.AREA = -4; }, true},
         {"flank area below 0.5", [](TNumericData_Raum &d) { d.Flank[2].f.AREA = 0.2L; }, true},
-        {"lightweight SE without Rw", [](TNumericData_Raum &d) { d.SE.TYPE = 1; d.SE.Rw = 0; }, true},
-        {"typed Rs,w 0", [](TNumericData_Raum &d) { d.SE.CHK_R = 1; d.SE.R = 0; }, true},
-        {"typed Rs,w 999.9", [](TNumericData_Raum &d) { d.SE.CHK_R = 1; d.SE.R = 999.9L; }, true},
+        {"lightweight SE without Rw",
+         [](TNumericData_Raum &d) {
+             d.SE.TYPE = 1;
+             d.SE.Rw = 0;
+         },
+         true},
+        {"typed Rs,w 0",
+         [](TNumericData_Raum &d) {
+             d.SE.CHK_R = 1;
+             d.SE.R = 0;
+         },
+         true},
+        {"typed Rs,w 999.9",
+         [](TNumericData_Raum &d) {
+             d.SE.CHK_R = 1;
+             d.SE.R = 999.9L;
+         },
+         true},
         {"NaN layer", [nan](TNumericData_Raum &d) { d.SE.Layers.L1_D = nan; }, true},
-        {"every flank off", [](TNumericData_Raum &d) { for (auto &f : d.Flank) f.CHK = 1; }, false},
+        {"every flank off",
+         [](TNumericData_Raum &d) {
+             for (auto &f : d.Flank)
+                 f.CHK = 1;
+         },
+         false},
         {"flank without layers", [](TNumericData_Raum &d) { d.Flank[1].F.Layers = LAYERS_T{}; }, false},
         {"junction length 0", [](TNumericData_Raum &d) { d.Flank[0].L = 0; }, false},
         {"negative junction length", [](TNumericData_Raum &d) { d.Flank[3].L = -1; }, false},
-        {"room volumes 0", [](TNumericData_Raum &d) { d.R1.L = 0; d.R2.H = 0; }, false},
-        {"typed volume negative", [](TNumericData_Raum &d) { d.R2.CHK_V = 1; d.R2.VOLUME = -5; }, false},
-        {"spectrum term marker", [](TNumericData_Raum &d) { d.RESULT_RwC = 2; d.SE.Ctr = 7777.0L; }, false},
-        {"infinite flank mass", [inf](TNumericData_Raum &d) { d.Flank[0].F.CHK_M = 1; d.Flank[0].F.M = inf; }, false},
+        {"room volumes 0",
+         [](TNumericData_Raum &d) {
+             d.R1.L = 0;
+             d.R2.H = 0;
+         },
+         false},
+        {"typed volume negative",
+         [](TNumericData_Raum &d) {
+             d.R2.CHK_V = 1;
+             d.R2.VOLUME = -5;
+         },
+         false},
+        {"spectrum term marker",
+         [](TNumericData_Raum &d) {
+             d.RESULT_RwC = 2;
+             d.SE.Ctr = 7777.0L;
+         },
+         false},
+        {"infinite flank mass",
+         [inf](TNumericData_Raum &d) {
+             d.Flank[0].F.CHK_M = 1;
+             d.Flank[0].F.M = inf;
+         },
+         false},
         {"coupling code out of range", [](TNumericData_Raum &d) { d.Flank[0].CPL = 9; }, false},
         {"lightweight flank Dn,f,w 0", [](TNumericData_Raum &d) { d.Flank[1].F.TYPE = 1; }, false},
         {"floor with no mass",
-         [](TNumericData_Raum &d) { d.ROOMSIT = 1; d.SE.CHK_M = 1; d.SE.M = 0; d.SE.CHK_R = 1; d.SE.R = 50; },
+         [](TNumericData_Raum &d) {
+             d.ROOMSIT = 1;
+             d.SE.CHK_M = 1;
+             d.SE.M = 0;
+             d.SE.CHK_R = 1;
+             d.SE.R = 50;
+         },
          false},
         {"floor with screed of no stiffness",
-         [](TNumericData_Raum &d) { d.ROOMSIT = 1; d.SE.CHK_VS1 = 1; d.SE.VS1 = LINING_T{0, 0, 70, 2}; }, false},
+         [](TNumericData_Raum &d) {
+             d.ROOMSIT = 1;
+             d.SE.CHK_VS1 = 1;
+             d.SE.VS1 = LINING_T{0, 0, 70, 2};
+         },
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -477,16 +539,16 @@ TEST(RaumSituationCalc, BadInputGivesMarkersNotNaN)
                     in.SE.VS2 = LINING_T{0, 0.05L, 10, 0};
                     c.spoil(in);
                     const TNumericData_Raum d = Calculated(in, norm);
-                    const long double results[] = {d.SE.RwSE, d.SE.RDd, d.Rdw, d.RwPrime, d.Dnw, d.DnTw1to2,
-                                                   d.DnTw2to1, d.DnTwReported, d.SiaCv, d.SiaDiTot, d.SiaDid,
-                                                   d.LnwPrime, d.LnTwPrime, d.SiaLTot, d.SiaLd, d.LnDdw,
-                                                   d.LnDfwSide, d.LnFfwSide, d.SE.Lnweq, d.SE.DLW, d.SE.K,
-                                                   d.R1.VOLUME, d.R2.VOLUME, d.SE.M, d.SE.dRDd};
+                    const long double results[] = {d.SE.RwSE,  d.SE.RDd,    d.Rdw,          d.RwPrime,  d.Dnw,
+                                                   d.DnTw1to2, d.DnTw2to1,  d.DnTwReported, d.SiaCv,    d.SiaDiTot,
+                                                   d.SiaDid,   d.LnwPrime,  d.LnTwPrime,    d.SiaLTot,  d.SiaLd,
+                                                   d.LnDdw,    d.LnDfwSide, d.LnFfwSide,    d.SE.Lnweq, d.SE.DLW,
+                                                   d.SE.K,     d.R1.VOLUME, d.R2.VOLUME,    d.SE.M,     d.SE.dRDd};
                     for (long double r : results)
                         ASSERT_TRUE(std::isfinite(r)) << "norm " << norm << " mode " << rwc;
                     for (const FLANKE_T &f : d.Flank) {
-                        const long double fr[] = {f.RFf, f.RFd, f.RDf, f.R_RES, f.KFf, f.KFd, f.KDf,
-                                                  f.dRFf, f.dRFd, f.dRDf, f.F.RW, f.f.RW, f.LnFlankw};
+                        const long double fr[] = {f.RFf,  f.RFd,  f.RDf,  f.R_RES, f.KFf,  f.KFd,     f.KDf,
+                                                  f.dRFf, f.dRFd, f.dRDf, f.F.RW,  f.f.RW, f.LnFlankw};
                         for (long double r : fr)
                             ASSERT_TRUE(std::isfinite(r)) << "norm " << norm << " mode " << rwc;
                         EXPECT_TRUE(f.R_RES <= MissingFrom || f.R_RES == x);

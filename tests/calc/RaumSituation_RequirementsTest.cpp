@@ -17,29 +17,18 @@ TEST(RaumSituationRequirements, LookupByDirectionBuildingAndElement)
         REQUIREMENTS_T expected; // required R'w, permissible L'n,w, maker R'w, maker L'n,w
     };
     const Case cases[] = {
-        {0, 1, 0, 0, {53, x, 56, x}},
-        {0, 1, 4, 0, {57, x, x, x}},     // "combo_Txt_4a"
-        {0, 2, 0, 0, {47, x, x, x}},
-        {0, 2, -1, 0, {47, x, x, x}},    // hotel wall: any index
-        {0, 2, 3, 0, {47, x, x, x}},
-        {0, 3, 2, 0, {37, x, x, x}},
-        {0, 4, 3, 0, {60, x, x, x}},
-        {0, 5, 11, 0, {72, x, x, x}},
-        {1, 1, 0, 0, {53, 52, 56, 46}},
-        {1, 1, 0, 1, {53, x, 56, x}},    // L'n,w + CI drops the impact values
-        {1, 1, 6, 0, {x, 50, x, x}},
-        {1, 1, 9, 0, {54, 53, 56, 46}},
-        {1, 1, 11, 0, {x, 58, x, x}},
-        {1, 2, 0, 0, {54, 50, x, x}},
-        {1, 3, 0, 0, {54, 53, x, x}},    // same entry key as building 2, other L'n,w
-        {1, 4, 2, 0, {60, 46, x, x}},
-        {1, 5, 10, 0, {67, 13, x, x}},   // "combo_Txt_117a"
-        {1, 5, 5, 0, {57, 33, x, x}},
-        {0, 0, 0, 0, {x, x, x, x}},      // no evaluation
-        {1, 0, 3, 0, {x, x, x, x}},
-        {0, 1, 9, 0, {x, x, x, x}},      // floor index 9 taken to a wall: no row
-        {0, 1, -1, 0, {x, x, x, x}},
-        {1, 2, 3, 0, {x, x, x, x}},
+        {0, 1, 0, 0, {53, x, 56, x}},   {0, 1, 4, 0, {57, x, x, x}},  // "combo_Txt_4a"
+        {0, 2, 0, 0, {47, x, x, x}},    {0, 2, -1, 0, {47, x, x, x}}, // hotel wall: any index
+        {0, 2, 3, 0, {47, x, x, x}},    {0, 3, 2, 0, {37, x, x, x}},
+        {0, 4, 3, 0, {60, x, x, x}},    {0, 5, 11, 0, {72, x, x, x}},
+        {1, 1, 0, 0, {53, 52, 56, 46}}, {1, 1, 0, 1, {53, x, 56, x}}, // L'n,w + CI drops the impact values
+        {1, 1, 6, 0, {x, 50, x, x}},    {1, 1, 9, 0, {54, 53, 56, 46}},
+        {1, 1, 11, 0, {x, 58, x, x}},   {1, 2, 0, 0, {54, 50, x, x}},
+        {1, 3, 0, 0, {54, 53, x, x}},                                  // same entry key as building 2, other L'n,w
+        {1, 4, 2, 0, {60, 46, x, x}},   {1, 5, 10, 0, {67, 13, x, x}}, // "combo_Txt_117a"
+        {1, 5, 5, 0, {57, 33, x, x}},   {0, 0, 0, 0, {x, x, x, x}},    // no evaluation
+        {1, 0, 3, 0, {x, x, x, x}},     {0, 1, 9, 0, {x, x, x, x}},    // floor index 9 taken to a wall: no row
+        {0, 1, -1, 0, {x, x, x, x}},    {1, 2, 3, 0, {x, x, x, x}},
         {1, 6, 0, 0, {x, x, x, x}},
     };
     for (const Case &c : cases) {

@@ -19,8 +19,17 @@ TEST(CatalogueTextFile, DetectsEncodingAndLineEnds)
         {"8-bit umlaut", "\"W\xE4nde\"\r\n\"\x9C\"", TextEncoding::Ansi, {"\"W\xC3\xA4nde\"", "\"\xC5\x93\""}},
         {"ascii", "a\nb\rc\r\n", TextEncoding::Ansi, {"a", "b", "c"}},
         {"utf-8 without mark", "\xC3\xA9t\xC3\xA9\r\n", TextEncoding::Utf8, {"\xC3\xA9t\xC3\xA9"}},
-        {"utf-8 mark", "\xEF\xBB\xBF" "a\r\n\r\nb", TextEncoding::Utf8Bom, {"a", "", "b"}},
-        {"utf-16le", std::string("\xFF\xFE" "a\0\xE4\0\r\0\n\0", 10), TextEncoding::Utf16LE, {"a\xC3\xA4"}},
+        {"utf-8 mark",
+         "\xEF\xBB\xBF"
+         "a\r\n\r\nb",
+         TextEncoding::Utf8Bom,
+         {"a", "", "b"}},
+        {"utf-16le",
+         std::string("\xFF\xFE"
+                     "a\0\xE4\0\r\0\n\0",
+                     10),
+         TextEncoding::Utf16LE,
+         {"a\xC3\xA4"}},
         {"utf-16be", std::string("\xFE\xFF\0a\0\r\0b", 8), TextEncoding::Utf16BE, {"a", "b"}},
         {"empty", "", TextEncoding::Ansi, {}},
     };
@@ -36,7 +45,9 @@ TEST(CatalogueTextFile, WritesBackInTheEncodingItWasReadIn)
     const std::string files[] = {
         "\"W\xE4nde\"\r\n\"\x9C\x80\"\r\n",
         "\xEF\xBB\xBF\"W\xC3\xA4nde\"\r\n",
-        std::string("\xFF\xFE" "a\0\xE4\0\r\0\n\0", 10),
+        std::string("\xFF\xFE"
+                    "a\0\xE4\0\r\0\n\0",
+                    10),
         std::string("\xFE\xFF\xD8\x3D\xDE\x00\0\r\0\n", 10), // a character outside the first plane
         "\xC3\xA9t\xC3\xA9\r\n",
     };

@@ -14,8 +14,8 @@ const std::string kHeader = CrLf({"@@" + std::string(76, '-'), "@@ DB: Lightweig
 std::string Row(const std::string &rw, const std::string &c, const std::string &ctr, const std::string &dnfw,
                 const std::string &cat = "Walls", const std::string &name = "W")
 {
-    return "   \"" + cat + "\",  \"" + name + "\",  \"p.jpg\",  \"" + rw + "\",  \"" + c + "\",  \"" + ctr +
-           "\",  \"" + dnfw + "\",  \"\",  \"\"";
+    return "   \"" + cat + "\",  \"" + name + "\",  \"p.jpg\",  \"" + rw + "\",  \"" + c + "\",  \"" + ctr + "\",  \"" +
+           dnfw + "\",  \"\",  \"\"";
 }
 
 class DBLeichtTest : public cattest::LightCatalogueTest {
@@ -31,20 +31,20 @@ protected:
 TEST_F(DBLeichtTest, LoadsEntriesWithDescriptionsAndNumbersThemPerKind)
 {
     const std::string path = Put("user.DBL", kHeader + CrLf({
-        " ",
-        Row("40", "-2.0", "-8.0", "0", "Mixed", "A"),
-        "   \"first line\"",
-        "",
-        "@@ deleted line inside",
-        "   \"\"",
-        "   \"third line\"",
-        " ",
-        Row("0", "", "", "60", "Mixed", "B"),
-        Row("0", "", "", "0", "Mixed", "Neither"),
-        Row("50", "", "", "0", "Mixed", "C"),
-        Row("0", "", "", "55", "Mixed", "D"),
-        Row("45", "", "", "0", "mixed", "E"),
-    }));
+                                                           " ",
+                                                           Row("40", "-2.0", "-8.0", "0", "Mixed", "A"),
+                                                           "   \"first line\"",
+                                                           "",
+                                                           "@@ deleted line inside",
+                                                           "   \"\"",
+                                                           "   \"third line\"",
+                                                           " ",
+                                                           Row("0", "", "", "60", "Mixed", "B"),
+                                                           Row("0", "", "", "0", "Mixed", "Neither"),
+                                                           Row("50", "", "", "0", "Mixed", "C"),
+                                                           Row("0", "", "", "55", "Mixed", "D"),
+                                                           Row("45", "", "", "0", "mixed", "E"),
+                                                       }));
     DB_Leicht &db = Open(path);
     STRVECTOR_T msgs;
     ASSERT_TRUE(db.Load(msgs));
@@ -133,8 +133,9 @@ TEST_F(DBLeichtTest, MissingFileGivesTheMissingFileBlock)
     DB_Leicht &db = Open(NoUserCatalogue);
     STRVECTOR_T msgs;
     EXPECT_FALSE(db.Load(msgs));
-    EXPECT_EQ(msgs, (STRVECTOR_T{" ", "***" + GetLngText("ERROR") + "***", GetLngText("DB_Lightweight") + "\r\n" + NoUserCatalogue,
-                                 GetLngText("Can not load"), std::string(69, '-'), "  "}));
+    EXPECT_EQ(msgs, (STRVECTOR_T{" ", "***" + GetLngText("ERROR") + "***",
+                                 GetLngText("DB_Lightweight") + "\r\n" + NoUserCatalogue, GetLngText("Can not load"),
+                                 std::string(69, '-'), "  "}));
     EXPECT_EQ(boxes.size(), 1u);
 }
 
@@ -172,8 +173,8 @@ TEST_F(DBLeichtTest, AppendWritesQuotedRowsByPositionKindAndReloads)
     DB_Leicht &db = Open(path);
     STRVECTOR_T msgs;
     ASSERT_TRUE(db.Load(msgs));
-    DBL_NEW_CONSTRUCTION wall{"Metal stud walls", "CW 75 \"double\"", "cw75.jpg", 1, {"53.0", "-4.0", "-11.0"},
-                              {"line 1", "", "line 3"}};
+    DBL_NEW_CONSTRUCTION wall{"Metal stud walls",        "CW 75 \"double\"",      "cw75.jpg", 1,
+                              {"53.0", "-4.0", "-11.0"}, {"line 1", "", "line 3"}};
     DBL_NEW_CONSTRUCTION flank{"Metal stud walls", "CW 75 flank", "cw75.jpg", 3, {"62.0", "-2.0", ""}, {}};
     ASSERT_EQ(db.AddConstruction(wall).Status, WriteStatus::Written);
     ASSERT_EQ(db.AddConstruction(flank).Status, WriteStatus::Written);
@@ -212,8 +213,8 @@ TEST_F(DBLeichtTest, AppendRefusesWhatTheReaderWouldRejectAndKeepsTheFile)
 
 TEST_F(DBLeichtTest, DeleteMarksTheEntryLinesAndAppendAfterwardsKeepsTheMarks)
 {
-    const std::string path = Put("user.DBL", kHeader + CrLf({" ", Row("40", "", "", "0", "Walls", "A"), "   \"d\"",
-                                                            " ", Row("45", "", "", "0", "Walls", "B")}));
+    const std::string path = Put("user.DBL", kHeader + CrLf({" ", Row("40", "", "", "0", "Walls", "A"), "   \"d\"", " ",
+                                                             Row("45", "", "", "0", "Walls", "B")}));
     DB_Leicht &db = Open(path);
     STRVECTOR_T msgs;
     ASSERT_TRUE(db.Load(msgs));

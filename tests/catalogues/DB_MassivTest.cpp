@@ -47,7 +47,8 @@ protected:
 
 TEST_F(DBMassivTest, EntryShapesAndLiningKinds)
 {
-    const std::string text = CrLf({" "}) + Entry(CrLf({"   \"VS1\",  \"DLw_CID\",  \"9\",  \"\",  \"\",  \"99\",  \" \",  \"\""})) +
+    const std::string text = CrLf({" "}) +
+                             Entry(CrLf({"   \"VS1\",  \"DLw_CID\",  \"9\",  \"\",  \"\",  \"99\",  \" \",  \"\""})) +
                              Entry(CrLf({"   \"VS1\",  \"Board\",  \"0.0\",  \"0.05\",  \"10\",  \"0\",  \"\"",
                                          "   \"VS2\",  \"Ceiling\",  \"0.0\",  \"0.10\",  \"10\",  \"0\""})) +
                              Entry(CrLf({"   \"VS2\",  \"Ceiling\",  \"0.0\",  \"0.10\",  \"10\",  \"0\""})) +
@@ -103,7 +104,8 @@ TEST_F(DBMassivTest, GrammarAndRangeFaults)
         {"L2 thickness", CrLf({kType, kL1, l2("\"1.1\",\"1800\",\"1.8\",\"0\",\"1\",\"6\",\"14\"")}), 9, rangeError},
         {"L2 wall index 2.0", CrLf({kType, kL1, l2("\"0.1\",\"1800\",\"1.8\",\"2.0\",\"1\",\"6\",\"14\"")}), 9, ""},
         {"L2 RDK", CrLf({kType, kL1, l2("\"0.1\",\"1800\",\"31\",\"0\",\"1\",\"6\",\"14\"")}), 9, rangeError},
-        {"L2 density index", CrLf({kType, kL1, l2("\"0.1\",\"1800\",\"1.8\",\"0\",\"1\",\"6\",\"61\"")}), 9, rangeError},
+        {"L2 density index", CrLf({kType, kL1, l2("\"0.1\",\"1800\",\"1.8\",\"0\",\"1\",\"6\",\"61\"")}), 9,
+         rangeError},
         {"DATA Rw 1000", CrLf({kType, kL1, kL2, kL3, "\"DATA\",\"1000\",\"\",\"\""}), 11, range},
         {"DATA C", CrLf({kType, kL1, kL2, kL3, "\"DATA\",\"50\",\"x\",\"\""}), 11, ""},
         {"VS1 9 fields", Entry("\"VS1\",\"a\",\"0\",\"0.05\",\"10\",\"0\",\"0\",\"10\",\"1\"\r\n"), 12, ""},
@@ -134,8 +136,9 @@ TEST_F(DBMassivTest, FileEndingInsideAnEntryIsNotComplete)
 {
     STRVECTOR_T msgs;
     EXPECT_FALSE(LoadText(Entry() + CrLf({kType, kL1}), msgs));
-    EXPECT_EQ(msgs, (STRVECTOR_T{" ", "***" + GetLngText("ERROR") + "***", GetLngText("DB_Massiv") + " = " + p_DBMassiv->Path,
-                                 "      " + GetLngText("Not complete")}));
+    EXPECT_EQ(msgs,
+              (STRVECTOR_T{" ", "***" + GetLngText("ERROR") + "***", GetLngText("DB_Massiv") + " = " + p_DBMassiv->Path,
+                           "      " + GetLngText("Not complete")}));
 }
 
 TEST_F(DBMassivTest, ImpactOnlyLiningIgnoresItsOtherValues)
@@ -183,8 +186,8 @@ TEST_F(DBMassivTest, AppendedEntryMatchesTheGoldenFile)
     // An empty lining name becomes "DLw_CID": only impact values are checked.
     ASSERT_EQ(p_DBMassiv->AddElement(aw).Status, WriteStatus::Written);
 
-    EXPECT_EQ(cattest::ReadBytes(path), cattest::ReadBytes(std::string(SONITUS_FIXTURES_DIR) +
-                                                            "/catalogues/appended_massive.DBS"));
+    EXPECT_EQ(cattest::ReadBytes(path),
+              cattest::ReadBytes(std::string(SONITUS_FIXTURES_DIR) + "/catalogues/appended_massive.DBS"));
     ASSERT_EQ(p_DBMassiv->Categories.size(), 2u);
     const auto &floor = p_DBMassiv->Categories[0][0];
     EXPECT_EQ(floor.VS1.CI, "");
@@ -199,8 +202,8 @@ TEST_F(DBMassivTest, AppendRefusesAnEntryTheReaderWouldReject)
     p_DBMassiv->Path = path;
     DBM_NEW_ELEMENT e;
     e.Category = "Walls", e.Name = "Heavy";
-    const std::string layers[3][8] = {{"a", "0.01", "1000"}, {"b", "0.2", "9000", "0", "6", "0", "-1", "-1"},
-                                      {"c", "0.01", "1000"}};
+    const std::string layers[3][8] = {
+        {"a", "0.01", "1000"}, {"b", "0.2", "9000", "0", "6", "0", "-1", "-1"}, {"c", "0.01", "1000"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 8; ++c)
             e.Layers[r][c] = layers[r][c];

@@ -28,9 +28,10 @@ protected:
 
 TEST_F(DBVSTest, LoadsLiningsAndSystemsWithTheirShape)
 {
-    p_DBVS->Path = Put("user.DBP", CrLf({" ", "\"Linings\",  \"Board on CW 50\",  \"0.05\",  \"10\",  \"0\"", "",
-                                         "\"ETICS\",  \"EPS 100\",  \"10\",  \"12\",  \"4\",  \"100\",  \"200\",  \"1\"",
-                                         "\"Screeds\",  \"Dry screed\",  \"30\",  \"25\",  \"3\""}));
+    p_DBVS->Path =
+        Put("user.DBP", CrLf({" ", "\"Linings\",  \"Board on CW 50\",  \"0.05\",  \"10\",  \"0\"", "",
+                              "\"ETICS\",  \"EPS 100\",  \"10\",  \"12\",  \"4\",  \"100\",  \"200\",  \"1\"",
+                              "\"Screeds\",  \"Dry screed\",  \"30\",  \"25\",  \"3\""}));
     STRVECTOR_T msgs;
     ASSERT_TRUE(p_DBVS->Load(msgs));
     ASSERT_EQ(p_DBVS->Categories.size(), 3u);

@@ -69,10 +69,10 @@ TData_Test::TData_Test(std::string objectName, std::string block)
 }
 
 TData_Test::TData_Test(const TData_Test &other)
-    : TTreeElement(other), ObjectName(other.ObjectName), Block(other.Block), NAME(other.NAME), SELECT(other.SELECT), T_CHK(other.T_CHK),
-      T_COMBO(other.T_COMBO), T_RADIO(other.T_RADIO), T_CHK2(other.T_CHK2), T_INTTEXT(other.T_INTTEXT), T_DEC(other.T_DEC),
-      T_DECEMPTY(other.T_DECEMPTY), T_TEXT(other.T_TEXT), T_MEMO(other.T_MEMO), T_INTS(other.T_INTS),
-      T_DECS(other.T_DECS), T_TEXTS(other.T_TEXTS), Numeric(other.Numeric)
+    : TTreeElement(other), ObjectName(other.ObjectName), Block(other.Block), NAME(other.NAME), SELECT(other.SELECT),
+      T_CHK(other.T_CHK), T_COMBO(other.T_COMBO), T_RADIO(other.T_RADIO), T_CHK2(other.T_CHK2),
+      T_INTTEXT(other.T_INTTEXT), T_DEC(other.T_DEC), T_DECEMPTY(other.T_DECEMPTY), T_TEXT(other.T_TEXT),
+      T_MEMO(other.T_MEMO), T_INTS(other.T_INTS), T_DECS(other.T_DECS), T_TEXTS(other.T_TEXTS), Numeric(other.Numeric)
 {
     InitDataItems();
 }
@@ -86,10 +86,7 @@ void TData_Test::WriteToList(TProjectNode *node, TLineList &lines, int level)
     WriteElementBlock(node, lines, level, Block, Items);
 }
 
-void TData_Test::WriteToList(TLineList &lines, int level)
-{
-    WriteTemplateBlock(lines, level, Block, Items);
-}
+void TData_Test::WriteToList(TLineList &lines, int level) { WriteTemplateBlock(lines, level, Block, Items); }
 
 void TData_Test::CheckData(bool &valid, std::vector<std::string> &messages)
 {
@@ -118,16 +115,36 @@ void TFolder_Test::Calculate(TProjectNode *node) { CalculateChildren(this, node)
 void RegisterTestFolderKinds()
 {
     TFolderKind k;
-    k.NodeType = {NT_FOLDER_TEST, kFolderBlock,    ReadFolderTest<kFolderBlock>, 1, 1, 2, 2,
-                  NT_ELEMENT_TEST, kElementBlock, ReadElementTest<kElementBlock, TReadRecovery::StopOnFault>, 0, 0};
+    k.NodeType = {NT_FOLDER_TEST,
+                  kFolderBlock,
+                  ReadFolderTest<kFolderBlock>,
+                  1,
+                  1,
+                  2,
+                  2,
+                  NT_ELEMENT_TEST,
+                  kElementBlock,
+                  ReadElementTest<kElementBlock, TReadRecovery::StopOnFault>,
+                  0,
+                  0};
     k.Order = 0;
     k.CaptionKey = "TEST FOLDER";
     k.CreateTemplate = MakeTemplate<kElementBlock>;
     RegisterFolderKind(k);
 
     TFolderKind k2;
-    k2.NodeType = {NT_FOLDER_TEST2, kFolderBlock2,    ReadFolderTest<kFolderBlock2>, 1, 1, 3, 3,
-                   NT_ELEMENT_TEST2, kElementBlock2, ReadElementTest<kElementBlock2, TReadRecovery::DefaultOnFault>, 0, 0};
+    k2.NodeType = {NT_FOLDER_TEST2,
+                   kFolderBlock2,
+                   ReadFolderTest<kFolderBlock2>,
+                   1,
+                   1,
+                   3,
+                   3,
+                   NT_ELEMENT_TEST2,
+                   kElementBlock2,
+                   ReadElementTest<kElementBlock2, TReadRecovery::DefaultOnFault>,
+                   0,
+                   0};
     k2.Order = 1;
     k2.CaptionKey = "EXTERNAL WALL";
     k2.InsertWhenMissing = true;

@@ -143,9 +143,7 @@ TEST(Align, AlignedControlsFillTheClientAreaInTheClassLibrarysOrder)
     top->Align = alTop;
     bottom->Align = alBottom;
     left->Align = alLeft;
-    auto geometry = [](TControl *c) {
-        return std::vector<int>{c->Left, c->Top, c->Width, c->Height};
-    };
+    auto geometry = [](TControl *c) { return std::vector<int>{c->Left, c->Top, c->Width, c->Height}; };
     EXPECT_EQ(geometry(top), (std::vector<int>{0, 0, 400, 40}));
     EXPECT_EQ(geometry(bottom), (std::vector<int>{0, 270, 400, 30}));
     EXPECT_EQ(geometry(left), (std::vector<int>{0, 40, 50, 230}));

@@ -106,7 +106,10 @@ TEST_F(PagesFixture, UserTabChangeAsksOnChangingThenFiresOnChange)
 {
     bool allow = false;
     int changing = 0, changes = 0;
-    pc->OnChanging = [&](TObject *, bool &a) { ++changing; a = allow; };
+    pc->OnChanging = [&](TObject *, bool &a) {
+        ++changing;
+        a = allow;
+    };
     pc->OnChange = [&](TObject *) { ++changes; };
     form->Visible = true;
     const QRect second = pc->tabBar()->tabRect(1);

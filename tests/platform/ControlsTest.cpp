@@ -40,12 +40,13 @@ TEST(Image, StretchProportionalAndCentre)
     image.SetBounds(0, 0, 100, 100);
     QImage wide(200, 50, QImage::Format_RGB32);
     image.Picture->SetImage(wide);
-    struct Row { bool stretch, proportional, center; TRect expected; };
+    struct Row {
+        bool stretch, proportional, center;
+        TRect expected;
+    };
     const Row rows[] = {
-        {false, false, false, Bounds(0, 0, 200, 50)},
-        {true, false, false, Bounds(0, 0, 100, 100)},
-        {true, true, false, Bounds(0, 0, 100, 25)},
-        {true, true, true, Bounds(0, 37, 100, 25)},
+        {false, false, false, Bounds(0, 0, 200, 50)}, {true, false, false, Bounds(0, 0, 100, 100)},
+        {true, true, false, Bounds(0, 0, 100, 25)},   {true, true, true, Bounds(0, 37, 100, 25)},
         {false, true, true, Bounds(0, 37, 100, 25)}, // too large: shrunk to fit
     };
     for (const Row &r : rows) {

@@ -57,7 +57,11 @@ TEST(MessageBoxHook, RecordsEveryBoxAndAnswersFromTheScript)
 
 TEST(MessageBoxHook, ButtonSetsAndDefaults)
 {
-    struct Row { unsigned flags; std::vector<int> buttons; int def; };
+    struct Row {
+        unsigned flags;
+        std::vector<int> buttons;
+        int def;
+    };
     const Row rows[] = {
         {MB_OK, {IDOK}, IDOK},
         {MB_OKCANCEL | MB_DEFBUTTON2, {IDOK, IDCANCEL}, IDCANCEL},

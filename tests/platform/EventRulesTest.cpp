@@ -59,26 +59,59 @@ struct Case {
 const Case kCases[] = {
     {"edit text fires OnChange", [](Fixture &f) { f.edit->Text = "1.5"; }, {{"ed.OnChange", 1}}},
     {"edit text set to the same text fires nothing", [](Fixture &f) { f.edit->Text = ""; }, {}},
-    {"edit text twice fires twice", [](Fixture &f) { f.edit->Text = "a"; f.edit->Text = "b"; }, {{"ed.OnChange", 2}}},
+    {"edit text twice fires twice",
+     [](Fixture &f) {
+         f.edit->Text = "a";
+         f.edit->Text = "b";
+     },
+     {{"ed.OnChange", 2}}},
     {"check box Checked fires OnClick", [](Fixture &f) { f.check->Checked = true; }, {{"chk.OnClick", 1}}},
     {"check box unchanged fires nothing", [](Fixture &f) { f.check->Checked = false; }, {}},
-    {"check box on and off fires twice", [](Fixture &f) { f.check->Checked = true; f.check->Checked = false; }, {{"chk.OnClick", 2}}},
+    {"check box on and off fires twice",
+     [](Fixture &f) {
+         f.check->Checked = true;
+         f.check->Checked = false;
+     },
+     {{"chk.OnClick", 2}}},
     {"radio Checked fires its OnClick only", [](Fixture &f) { f.radioA->Checked = true; }, {{"rbA.OnClick", 1}}},
     {"radio switch fires the new one only",
-     [](Fixture &f) { f.radioA->Checked = true; f.radioB->Checked = true; },
+     [](Fixture &f) {
+         f.radioA->Checked = true;
+         f.radioB->Checked = true;
+     },
      {{"rbA.OnClick", 1}, {"rbB.OnClick", 1}}},
-    {"radio cleared by code fires nothing", [](Fixture &f) { f.radioA->Checked = true; f.radioA->Checked = false; }, {{"rbA.OnClick", 1}}},
+    {"radio cleared by code fires nothing",
+     [](Fixture &f) {
+         f.radioA->Checked = true;
+         f.radioA->Checked = false;
+     },
+     {{"rbA.OnClick", 1}}},
     {"radio group ItemIndex fires OnClick", [](Fixture &f) { f.group->ItemIndex = 1; }, {{"rg.OnClick", 1}}},
     {"radio group same index fires nothing", [](Fixture &f) { f.group->ItemIndex = -1; }, {}},
-    {"combo ItemIndex fires nothing", [](Fixture &f) { f.combo->ItemIndex = 1; f.combo->ItemIndex = 2; }, {}},
+    {"combo ItemIndex fires nothing",
+     [](Fixture &f) {
+         f.combo->ItemIndex = 1;
+         f.combo->ItemIndex = 2;
+     },
+     {}},
     {"combo items cleared and refilled fire nothing",
-     [](Fixture &f) { f.combo->ItemIndex = 1; f.combo->Items->Clear(); f.combo->Items->Add("x"); f.combo->ItemIndex = 0; }, {}},
+     [](Fixture &f) {
+         f.combo->ItemIndex = 1;
+         f.combo->Items->Clear();
+         f.combo->Items->Add("x");
+         f.combo->ItemIndex = 0;
+     },
+     {}},
     {"combo Text fires nothing", [](Fixture &f) { f.combo->Text = "free text"; }, {}},
     {"list box ItemIndex fires nothing", [](Fixture &f) { f.list->ItemIndex = 2; }, {}},
     {"scroll bar Position fires OnChange", [](Fixture &f) { f.scroll->Position = 30; }, {{"sb.OnChange", 1}}},
     {"scroll bar same Position fires nothing", [](Fixture &f) { f.scroll->Position = 0; }, {}},
     {"scroll bar range that moves the position fires OnChange",
-     [](Fixture &f) { f.scroll->Position = 50; f.scroll->Max = 20; }, {{"sb.OnChange", 2}}},
+     [](Fixture &f) {
+         f.scroll->Position = 50;
+         f.scroll->Max = 20;
+     },
+     {{"sb.OnChange", 2}}},
     {"scroll bar range that keeps the position fires nothing", [](Fixture &f) { f.scroll->Max = 20; }, {}},
 };
 
@@ -99,8 +132,7 @@ TEST(EventRules, UserActionsFireOnceEach)
     QTest::mouseClick(f.check, Qt::LeftButton, {}, QPoint(6, 8));
     QTest::mouseClick(f.radioB, Qt::LeftButton, {}, QPoint(6, 8));
     QTest::mouseClick(f.radioB, Qt::LeftButton, {}, QPoint(6, 8)); // already checked: no change, no event
-    const std::map<std::string, int> expected = {
-        {"ed.OnChange", 2}, {"chk.OnClick", 1}, {"rbB.OnClick", 1}};
+    const std::map<std::string, int> expected = {{"ed.OnChange", 2}, {"chk.OnClick", 1}, {"rbB.OnClick", 1}};
     EXPECT_EQ(f.fired, expected);
     EXPECT_EQ(f.edit->Text, "12");
     EXPECT_TRUE(f.check->Checked);

@@ -134,7 +134,10 @@ TEST(Forms, ClosingTheMainFormEndsTheMessageLoop)
     // Inside the loop: a refused close keeps it running, the next close ends it. The
     // last timer only ends a loop the close failed to end.
     QTimer::singleShot(0, [&] { form.Close(); });
-    QTimer::singleShot(20, [&] { canClose = true; form.close(); });
+    QTimer::singleShot(20, [&] {
+        canClose = true;
+        form.close();
+    });
     QTimer::singleShot(3000, [] { QCoreApplication::exit(99); });
     const int code = Application->Run();
     Application->MainForm = nullptr;
@@ -151,7 +154,10 @@ TEST(Forms, WindowCloseBoxGoesThroughTheCloseRules)
     TForm form(nullptr);
     form.Visible = true;
     int queries = 0;
-    form.OnCloseQuery = [&](TObject *, bool &c) { ++queries; c = false; };
+    form.OnCloseQuery = [&](TObject *, bool &c) {
+        ++queries;
+        c = false;
+    };
     form.close();
     EXPECT_EQ(queries, 1);
     EXPECT_TRUE(form.Visible);

@@ -18,7 +18,8 @@ namespace {
 TEST(Dialogs, FiltersMatchBothCases)
 {
     EXPECT_EQ(TOpenDialog::QtFilter("File (*.dbl)|*.DBL"), "File (*.dbl *.DBL)");
-    EXPECT_EQ(TOpenDialog::QtFilter("Pictures|*.jpg;*.JPEG|All|*.*"), "Pictures (*.jpg *.JPG *.jpeg *.JPEG);;All (*.*)");
+    EXPECT_EQ(TOpenDialog::QtFilter("Pictures|*.jpg;*.JPEG|All|*.*"),
+              "Pictures (*.jpg *.JPG *.jpeg *.JPEG);;All (*.*)");
 }
 
 TEST(Dialogs, ScriptAnswersExecuteInOrder)
@@ -53,11 +54,20 @@ TEST(Clipboard, TextAndPicturesRoundTrip)
 TEST(Shell, WebAddressesMustBeHttpOrHttps)
 {
     TShellScript shell;
-    struct Row { const char *url; bool opens; };
+    struct Row {
+        const char *url;
+        bool opens;
+    };
     const Row rows[] = {
-        {"https://www.example.org/update", true}, {"http://example.org", true}, {"HTTPS://EXAMPLE.ORG", true},
-        {"file:///etc/passwd", false},            {"javascript:alert(1)", false}, {"ftp://example.org", false},
-        {"example.org", false},                   {"", false},                    {"https://", false},
+        {"https://www.example.org/update", true},
+        {"http://example.org", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org", false},
+        {"example.org", false},
+        {"", false},
+        {"https://", false},
     };
     int expectedStarts = 0;
     for (const Row &r : rows) {

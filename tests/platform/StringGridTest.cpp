@@ -50,7 +50,7 @@ TEST_F(GridFixture, CellsAreColumnFirstAndReadsOutsideTheGridGiveEmptyText)
     grid->Cells[0][3] = "Putz";
     EXPECT_EQ(grid->Cells[4][1], "2.5");
     EXPECT_EQ(grid->Cells[1][4], "");
-    EXPECT_EQ(grid->Cells[5][1], "");  // beyond ColCount
+    EXPECT_EQ(grid->Cells[5][1], ""); // beyond ColCount
     EXPECT_EQ(grid->Cells[7][1], "");
     EXPECT_EQ(grid->Cells[-1][0], "");
     EXPECT_EQ(grid->Cells[2][99], "");

@@ -90,7 +90,11 @@ TEST(OffscreenGL, SolidShapesDrawWithoutErrors)
 {
     TOffscreenGL gl;
     ASSERT_TRUE(gl.Create(64, 64));
-    struct Shape { const char *name; void (*draw)(); double extent; };
+    struct Shape {
+        const char *name;
+        void (*draw)();
+        double extent;
+    };
     const Shape shapes[] = {
         {"dodecahedron", [] { SolidDodecahedron(); }, 2.0},
         {"cone", [] { SolidCone(0.08, 0.8, 30, 30); }, 0.1},

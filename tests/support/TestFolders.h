@@ -1,7 +1,7 @@
 #pragma once
 // The tests' private scratch folders: made with mkdtemp (mode 0700, a fresh name
 // per test), removed without a shell.
-#include "SrcBA/Settings.h"  // declarations only; MakeTestSettingsFolder needs sonitus_core
+#include "SrcBA/Settings.h" // declarations only; MakeTestSettingsFolder needs sonitus_core
 
 #include <cerrno>
 #include <cstdlib>

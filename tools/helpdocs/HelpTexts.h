@@ -9,7 +9,7 @@ struct THelpText {
 };
 
 inline constexpr THelpText kHelpTexts[] = {
-{"Sonitus_Introduction.pdf", R"(
+    {"Sonitus_Introduction.pdf", R"(
 # Sonitus - Einführung
 
 Sonitus berechnet die Schalldämmung von Bauteilen in Gebäuden. Die Berechnungen eines Bauvorhabens werden in einem Projekt zusammengefasst und als Projektdatei (*.son) gespeichert.
@@ -28,7 +28,7 @@ Beim ersten Start wählen Sie die Sprache des Programms: Deutsch (Deutschland), 
 Das Handbuch öffnen Sie im Menü "Hilfe" mit "Handbuch" oder mit den Schaltflächen "?" in den Dialogen.
 )"},
 
-{"Sonitus_Manual.pdf", R"(
+    {"Sonitus_Manual.pdf", R"(
 # Sonitus - Handbuch
 
 Sonitus berechnet die Schalldämmung von Bauteilen in Gebäuden: Raumsituationen, Aussenwände, Haustrennwände und Aufzugsschachtwände. Die Berechnungen eines Bauvorhabens bilden ein Projekt, das als Projektdatei (*.son) gespeichert wird.
@@ -94,7 +94,7 @@ Neben dem Sonitus-Katalog kann zu jeder Katalogart ein eigener Benutzerkatalog v
 Das Menü "Hilfe" öffnet dieses Handbuch ("Handbuch") und die Einführung ("Einführung"). "Über Sonitus..." zeigt die Programmversion.
 )"},
 
-{"Sonitus_Introduction_fr.pdf", R"(
+    {"Sonitus_Introduction_fr.pdf", R"(
 # Sonitus - Introduction
 
 Sonitus calcule l'isolation acoustique des éléments de construction dans les bâtiments. Les calculs d'un projet de construction sont réunis dans un projet et enregistrés dans un fichier de projet (*.son).
@@ -113,7 +113,7 @@ Au premier démarrage, vous choisissez la langue du programme : Deutsch (Deutsc
 Le manuel s'ouvre dans le menu « Aide » avec « Manuel » ou avec les boutons « ? » des fenêtres de dialogue.
 )"},
 
-{"Sonitus_Manual_fr.pdf", R"(
+    {"Sonitus_Manual_fr.pdf", R"(
 # Sonitus - Manuel
 
 Sonitus calcule l'isolation acoustique des éléments de construction dans les bâtiments : situations de locaux, murs extérieurs, murs mitoyens doubles et murs de gaine d'ascenseur. Les calculs d'un projet de construction forment un projet, enregistré dans un fichier de projet (*.son).

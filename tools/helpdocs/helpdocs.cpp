@@ -106,9 +106,7 @@ void Flush(TWriter &w, TBlock &block)
         w.Text(text, w.Bold, kHeadingSize, 0, nullptr);
         w.Y -= kBodySize * 0.3f;
         break;
-    case TBlock::Item:
-        w.Text(text, w.Regular, kBodySize, kIndent, "\x95");
-        break;
+    case TBlock::Item: w.Text(text, w.Regular, kBodySize, kIndent, "\x95"); break;
     case TBlock::Paragraph:
         w.Text(text, w.Regular, kBodySize, 0, nullptr);
         w.Y -= kBodySize * 0.5f;

@@ -29,10 +29,7 @@ int Error(const std::string &text)
     return 1;
 }
 
-bool ReadText(const std::string &path, std::string &text)
-{
-    return ReadWholeFile(path, text) == ReadResult::Ok;
-}
+bool ReadText(const std::string &path, std::string &text) { return ReadWholeFile(path, text) == ReadResult::Ok; }
 
 int Assemble(const std::string &out, std::vector<std::string> fragments)
 {
@@ -69,7 +66,8 @@ int Assemble(const std::string &out, std::vector<std::string> fragments)
             std::vector<std::string> f = SplitCsvLine(line);
             std::string where = frag + ":" + std::to_string(n) + ": ";
             if (f.size() != columns)
-                errors += Error(where + std::to_string(f.size()) + " fields, the header has " + std::to_string(columns));
+                errors +=
+                    Error(where + std::to_string(f.size()) + " fields, the header has " + std::to_string(columns));
             else if (f[0].empty() || f[0] == kLngChecksumKey)
                 errors += Error(where + "bad key \"" + f[0] + "\"");
             else if (!keys.insert(f[0]).second)
@@ -107,16 +105,10 @@ int Check(const std::string &path)
     if (!ReadText(path, text))
         return Error("cannot read " + path);
     switch (CheckLngChecksum(SplitLngFile(text))) {
-    case LngChecksum::Valid:
-        std::puts("valid");
-        return 0;
-    case LngChecksum::Disabled:
-        std::puts("check switched off");
-        return 0;
-    case LngChecksum::Missing:
-        return Error(path + ": no checksum row");
-    case LngChecksum::Wrong:
-        return Error(path + ": wrong checksum");
+    case LngChecksum::Valid: std::puts("valid"); return 0;
+    case LngChecksum::Disabled: std::puts("check switched off"); return 0;
+    case LngChecksum::Missing: return Error(path + ": no checksum row");
+    case LngChecksum::Wrong: return Error(path + ": wrong checksum");
     }
     return 1;
 }
@@ -132,6 +124,7 @@ int main(int argc, char **argv)
         return Fix(args[1]);
     if (args.size() == 2 && args[0] == "check")
         return Check(args[1]);
-    std::fprintf(stderr, "usage: lngtool assemble OUT FRAGMENT...\n       lngtool fix FILE\n       lngtool check FILE\n");
+    std::fprintf(stderr,
+                 "usage: lngtool assemble OUT FRAGMENT...\n       lngtool fix FILE\n       lngtool check FILE\n");
     return 2;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-bool FileExists(const std::string &path);       // a regular file (or a link to one)
+bool FileExists(const std::string &path); // a regular file (or a link to one)
 bool DirectoryExists(const std::string &path);
 
 enum class ReadResult { Ok, Missing, Unreadable };

@@ -5,9 +5,15 @@
 
 namespace {
 
-bool IsSectionLine(std::string_view trimmed) { return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']'; }
+bool IsSectionLine(std::string_view trimmed)
+{
+    return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
+}
 
-bool IsComment(std::string_view trimmed) { return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#'); }
+bool IsComment(std::string_view trimmed)
+{
+    return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
+}
 
 } // namespace
 
@@ -36,12 +42,9 @@ IniFile::LoadResult IniFile::Load(const std::string &path)
     std::string text;
     lines_.clear();
     switch (ReadWholeFile(path, text)) {
-    case ReadResult::Missing:
-        return LoadResult::Missing;
-    case ReadResult::Unreadable:
-        return LoadResult::Unreadable;
-    case ReadResult::Ok:
-        break;
+    case ReadResult::Missing: return LoadResult::Missing;
+    case ReadResult::Unreadable: return LoadResult::Unreadable;
+    case ReadResult::Ok: break;
     }
     Parse(text);
     return LoadResult::Ok;

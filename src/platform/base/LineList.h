@@ -134,12 +134,38 @@ public:
     const_iterator(const TLineList *list, size_t i) : List(list), I(i) {}
     std::string_view operator*() const { return (*List)[I]; }
     std::string_view operator[](difference_type n) const { return (*List)[I + n]; }
-    const_iterator &operator++() { ++I; return *this; }
-    const_iterator operator++(int) { const_iterator t = *this; ++I; return t; }
-    const_iterator &operator--() { --I; return *this; }
-    const_iterator operator--(int) { const_iterator t = *this; --I; return t; }
-    const_iterator &operator+=(difference_type n) { I += n; return *this; }
-    const_iterator &operator-=(difference_type n) { I -= n; return *this; }
+    const_iterator &operator++()
+    {
+        ++I;
+        return *this;
+    }
+    const_iterator operator++(int)
+    {
+        const_iterator t = *this;
+        ++I;
+        return t;
+    }
+    const_iterator &operator--()
+    {
+        --I;
+        return *this;
+    }
+    const_iterator operator--(int)
+    {
+        const_iterator t = *this;
+        --I;
+        return t;
+    }
+    const_iterator &operator+=(difference_type n)
+    {
+        I += n;
+        return *this;
+    }
+    const_iterator &operator-=(difference_type n)
+    {
+        I -= n;
+        return *this;
+    }
     friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
     friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
     friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }

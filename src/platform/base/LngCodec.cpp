@@ -112,9 +112,9 @@ std::uint32_t Crc32UpdatePortable(std::uint32_t reg, std::string_view bytes)
     while (n >= 16) {
         const std::uint32_t lo = reg ^ (byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
         reg = kCrc[15][lo & 0xFF] ^ kCrc[14][(lo >> 8) & 0xFF] ^ kCrc[13][(lo >> 16) & 0xFF] ^ kCrc[12][lo >> 24] ^
-              kCrc[11][byte(4)] ^ kCrc[10][byte(5)] ^ kCrc[9][byte(6)] ^ kCrc[8][byte(7)] ^
-              kCrc[7][byte(8)] ^ kCrc[6][byte(9)] ^ kCrc[5][byte(10)] ^ kCrc[4][byte(11)] ^
-              kCrc[3][byte(12)] ^ kCrc[2][byte(13)] ^ kCrc[1][byte(14)] ^ kCrc[0][byte(15)];
+              kCrc[11][byte(4)] ^ kCrc[10][byte(5)] ^ kCrc[9][byte(6)] ^ kCrc[8][byte(7)] ^ kCrc[7][byte(8)] ^
+              kCrc[6][byte(9)] ^ kCrc[5][byte(10)] ^ kCrc[4][byte(11)] ^ kCrc[3][byte(12)] ^ kCrc[2][byte(13)] ^
+              kCrc[1][byte(14)] ^ kCrc[0][byte(15)];
         p += 16;
         n -= 16;
     }
@@ -169,7 +169,7 @@ std::vector<std::string> SplitCsvLine(std::string_view line)
         }
         if (i >= n)
             break;
-        ++i;  // the comma
+        ++i; // the comma
     }
     return fields;
 }
@@ -206,7 +206,7 @@ LngLines SplitLngFile(std::string_view text)
     const char *end = p + text.size();
     const bool crOnly = std::memchr(p, '\n', text.size()) == nullptr;
     const char sep = crOnly ? '\r' : '\n';
-    std::size_t lastNonEmpty = 0;  // count of lines up to the last non-empty one
+    std::size_t lastNonEmpty = 0; // count of lines up to the last non-empty one
     while (p < end) {
         const char *q = static_cast<const char *>(std::memchr(p, sep, static_cast<std::size_t>(end - p)));
         std::size_t len = static_cast<std::size_t>((q ? q : end) - p);

@@ -44,10 +44,13 @@ struct LngLines {
         std::uint32_t length;
     };
     std::vector<Ref> lines;
-    int checksumLine = -1;                // index of the checksum row among all lines, -1 when absent
-    std::string checksumText;             // the row's third field
+    int checksumLine = -1;    // index of the checksum row among all lines, -1 when absent
+    std::string checksumText; // the row's third field
 
-    std::string_view Line(std::size_t i) const { return std::string_view(text).substr(lines[i].offset, lines[i].length); }
+    std::string_view Line(std::size_t i) const
+    {
+        return std::string_view(text).substr(lines[i].offset, lines[i].length);
+    }
 };
 
 // Splits a whole file (BOM removed) into its content lines and its checksum row.

@@ -25,10 +25,16 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsPlainDecimal(std::string_view s)
 {
     size_t i = 0, n = s.size(), mantissaDigits = 0;
-    while (i < n && IsDigit(s[i])) { ++i; ++mantissaDigits; }
+    while (i < n && IsDigit(s[i])) {
+        ++i;
+        ++mantissaDigits;
+    }
     if (i < n && s[i] == '.') {
         ++i;
-        while (i < n && IsDigit(s[i])) { ++i; ++mantissaDigits; }
+        while (i < n && IsDigit(s[i])) {
+            ++i;
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0)
         return false;
@@ -37,7 +43,10 @@ bool IsPlainDecimal(std::string_view s)
         if (i < n && (s[i] == '+' || s[i] == '-'))
             ++i;
         size_t expDigits = 0;
-        while (i < n && IsDigit(s[i])) { ++i; ++expDigits; }
+        while (i < n && IsDigit(s[i])) {
+            ++i;
+            ++expDigits;
+        }
         if (expDigits == 0)
             return false;
     }

@@ -33,8 +33,7 @@ std::string &ProgramFolderStorage()
 bool IsPrivateFolder(const std::string &path)
 {
     struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-           (st.st_mode & 077) == 0;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
 std::string MakePrivateTempFolder()

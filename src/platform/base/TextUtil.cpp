@@ -93,14 +93,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
-
 bool IsValidUtf8(std::string_view s)
 {
     size_t i = 0, n = s.size();
     while (i < n) {
         // Plain ASCII 32 bytes, then eight at a time, up to the word with a byte that is not.
         const char *d = s.data();
-        while (i + 32 <= n && ((Load8(d + i) | Load8(d + i + 8) | Load8(d + i + 16) | Load8(d + i + 24)) & kHighBits) == 0)
+        while (i + 32 <= n &&
+               ((Load8(d + i) | Load8(d + i + 8) | Load8(d + i + 16) | Load8(d + i + 24)) & kHighBits) == 0)
             i += 32;
         while (i + 8 <= n && (Load8(d + i) & kHighBits) == 0)
             i += 8;
@@ -121,7 +121,8 @@ bool IsValidUtf8(std::string_view s)
                 return false;
             cp = (cp << 6) | (cc & 0x3F);
         }
-        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
             return false;
         i += static_cast<size_t>(len);
     }
@@ -131,9 +132,10 @@ bool IsValidUtf8(std::string_view s)
 namespace {
 
 // Windows-1252 0x80..0x9F; 0 marks the five unassigned bytes (kept as U+0080+n).
-const unsigned short kCp1252High[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+const unsigned short kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 } // namespace
 
@@ -162,11 +164,20 @@ bool NextUtf8(std::string_view s, size_t &i, char32_t &cp)
     const unsigned char c = b(i);
     char32_t v = 0;
     size_t len = 0;
-    if (c < 0x80) { v = c; len = 1; }
-    else if ((c & 0xE0) == 0xC0) { v = c & 0x1F; len = 2; }
-    else if ((c & 0xF0) == 0xE0) { v = c & 0x0F; len = 3; }
-    else if ((c & 0xF8) == 0xF0) { v = c & 0x07; len = 4; }
-    else return false;
+    if (c < 0x80) {
+        v = c;
+        len = 1;
+    } else if ((c & 0xE0) == 0xC0) {
+        v = c & 0x1F;
+        len = 2;
+    } else if ((c & 0xF0) == 0xE0) {
+        v = c & 0x0F;
+        len = 3;
+    } else if ((c & 0xF8) == 0xF0) {
+        v = c & 0x07;
+        len = 4;
+    } else
+        return false;
     if (i + len > s.size())
         return false;
     for (size_t k = 1; k < len; ++k) {

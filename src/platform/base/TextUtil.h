@@ -16,7 +16,7 @@ inline std::string_view Trim(std::string_view s)
         s.remove_suffix(1);
     return s;
 }
-bool EqualsNoCase(std::string_view a, std::string_view b);  // ASCII letters only
+bool EqualsNoCase(std::string_view a, std::string_view b); // ASCII letters only
 
 // Physical lines of a text: LF, CR LF and CR end a line; a final line end adds no line.
 std::vector<std::string_view> SplitLines(std::string_view text);

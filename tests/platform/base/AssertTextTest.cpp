@@ -23,8 +23,12 @@ TEST(Assert, MessageNamesExpressionSourceAndLine)
 TEST(Assert, SourceNameTable)
 {
     const std::string_view self = __FILE__;
-    const std::string root(self.substr(0, self.size() - std::string_view("tests/platform/base/AssertTextTest.cpp").size()));
-    const struct { std::string path; const char *name; } cases[] = {
+    const std::string root(
+        self.substr(0, self.size() - std::string_view("tests/platform/base/AssertTextTest.cpp").size()));
+    const struct {
+        std::string path;
+        const char *name;
+    } cases[] = {
         {root + "src/SrcBA/UElementeTree.cpp", "SrcBA/UElementeTree"},
         {root + "src/platform/base/Numbers.h", "platform/base/Numbers"},
         {root + "tests/SrcBA/ElementeTreeTest.cpp", "SrcBA/ElementeTreeTest"},
@@ -34,22 +38,32 @@ TEST(Assert, SourceNameTable)
         {"C:\\work\\src\\sonitus\\src\\SrcBA\\UElementeTree.cpp", "SrcBA/UElementeTree"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(AssertionMessage("x", c.path.c_str(), 7), std::string("Assertion failed: x, file ") + c.name + ", line 7")
+        EXPECT_EQ(AssertionMessage("x", c.path.c_str(), 7),
+                  std::string("Assertion failed: x, file ") + c.name + ", line 7")
             << c.path;
 }
 
 TEST(AssertDeathTest, FailedCheckEndsTheProcess)
 {
     int *pElement = nullptr;
-    EXPECT_DEATH(SONITUS_ASSERT(pElement), "Assertion failed: pElement, file platform/base/AssertTextTest, line [0-9]+");
-    SONITUS_ASSERT(1 + 1 == 2);  // a passing check does nothing
+    EXPECT_DEATH(SONITUS_ASSERT(pElement),
+                 "Assertion failed: pElement, file platform/base/AssertTextTest, line [0-9]+");
+    SONITUS_ASSERT(1 + 1 == 2); // a passing check does nothing
 }
 
 TEST(TextUtil, SplitLinesTable)
 {
-    struct { const char *text; std::vector<std::string_view> lines; } cases[] = {
-        {"", {}}, {"a", {"a"}}, {"a\r\nb\r\n", {"a", "b"}}, {"a\nb", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}}, {"\n\n", {"", ""}}, {"a\r\n\r\nb", {"a", "", "b"}},
+    struct {
+        const char *text;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"\n\n", {"", ""}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
@@ -69,7 +83,8 @@ TEST(TextUtil, LinesSplitAlikeWhereverTheirEndsFall)
             EXPECT_EQ(std::vector<std::string>(split.begin(), split.end()), lines) << length << " " << int(end[0]);
             EXPECT_EQ(CountLineFeeds(text), end[0] == '\n' || end[1] == '\n' ? 3u : 0u);
             std::vector<std::string> each;
-            ForEachLine(text.substr(0, text.size() - std::strlen(end)), [&](std::string_view l) { each.emplace_back(l); });
+            ForEachLine(text.substr(0, text.size() - std::strlen(end)),
+                        [&](std::string_view l) { each.emplace_back(l); });
             EXPECT_EQ(each, lines) << "without the last line end";
         }
     }
@@ -101,10 +116,12 @@ TEST(TextUtil, LineSearchAndCountAreExactForEveryByte)
 
 TEST(TextUtil, LegacyTextBecomesUtf8)
 {
-    EXPECT_EQ(LegacyToUtf8("Gr\xfc\xdf" "e \x80"), "Grüße €");
-    EXPECT_EQ(LegacyToUtf8("Grüße"), "Grüße");  // valid UTF-8 stays
-    EXPECT_FALSE(IsValidUtf8("\xC0\x80"));      // overlong
-    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // surrogate
+    EXPECT_EQ(LegacyToUtf8("Gr\xfc\xdf"
+                           "e \x80"),
+              "Grüße €");
+    EXPECT_EQ(LegacyToUtf8("Grüße"), "Grüße"); // valid UTF-8 stays
+    EXPECT_FALSE(IsValidUtf8("\xC0\x80"));     // overlong
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80")); // surrogate
     // A bad or good sequence at every place of a long text (the 32- and 8-byte steps).
     for (size_t at = 0; at < 140; ++at) {
         std::string text(150, 'a');

@@ -24,7 +24,9 @@ void Touch(const std::string &p, const std::string &text = "x") { std::ofstream(
 
 TEST(Paths, JoinPathTable)
 {
-    struct { const char *base, *rel, *joined; } cases[] = {
+    struct {
+        const char *base, *rel, *joined;
+    } cases[] = {
         {"/opt/s", "DB\\DB_M\\Data.DBS", "/opt/s/DB/DB_M/Data.DBS"},
         {"/opt/s/", "Images\\", "/opt/s/Images/"},
         {"/opt/s", "", "/opt/s"},
@@ -78,7 +80,7 @@ TEST(Paths, SettingsLocation)
     struct stat st;
     ASSERT_EQ(::stat((cfg + "/Sonitus").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    if (::geteuid() != 0) {  // root writes everywhere
+    if (::geteuid() != 0) { // root writes everywhere
         ::chmod(prog.c_str(), 0555);
         EXPECT_EQ(SettingsFileLocation(prog, "Sonitus.ini"), cfg + "/Sonitus/Sonitus.ini");
         ::chmod(prog.c_str(), 0755);

@@ -6,8 +6,9 @@ namespace {
 
 TEST(IniFile, RoundTripOfAwkwardValues)
 {
-    const char *values[] = {"C:\\Users\\x\\db.dbl", "a=b=c", "\"quoted\"", " lead and trail ", "\"", "", "ä ö ü ß é",
-                            "semi;colon", "[not a section]"};
+    const char *values[] = {
+        "C:\\Users\\x\\db.dbl", "a=b=c",          "\"quoted\"", " lead and trail ", "\"", "", "ä ö ü ß é",
+        "semi;colon",           "[not a section]"};
     IniFile ini;
     int n = 0;
     for (const char *v : values)
@@ -30,9 +31,10 @@ TEST(IniFile, NamesAreCaseInsensitiveAndOtherLinesStay)
     ini.Write("program", "calcnorm", "1");
     ini.Write("PROGRAM", "LANGUAGE", "3");
     ini.Write("PRJWIN", "WIDTH", "260");
-    EXPECT_EQ(ini.Text(),
-              "; settings\r\n[Program]\r\ncalcnorm=1\r\nIDIR=\"/home/x\"\r\nLANGUAGE=3\r\n\r\n[DB]\r\nDBL=<no_user_db>\r\n"
-              "\r\n[PRJWIN]\r\nWIDTH=260\r\n");
+    EXPECT_EQ(
+        ini.Text(),
+        "; settings\r\n[Program]\r\ncalcnorm=1\r\nIDIR=\"/home/x\"\r\nLANGUAGE=3\r\n\r\n[DB]\r\nDBL=<no_user_db>\r\n"
+        "\r\n[PRJWIN]\r\nWIDTH=260\r\n");
 }
 
 TEST(IniFile, CommentsAreNoKeys)

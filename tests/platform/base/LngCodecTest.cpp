@@ -30,7 +30,10 @@ std::uint32_t ReferenceCrc(std::uint32_t reg, std::string_view bytes)
 // 16-byte steps of the table code and the 64-byte start of the folding.
 TEST(LngCodec, CrcOfKnownTextsTable)
 {
-    const struct { std::string text; std::uint32_t crc; } cases[] = {
+    const struct {
+        std::string text;
+        std::uint32_t crc;
+    } cases[] = {
         {"", 0x00000000u},
         {"a", 0xE8B7BE43u},
         {"abc", 0x352441C2u},
@@ -76,7 +79,10 @@ TEST(LngCodec, BothCrcFormsEqualTheBitwiseOneForAnyLength)
 
 TEST(LngCodec, CsvFieldsTable)
 {
-    struct { const char *line; std::vector<std::string> fields; } cases[] = {
+    struct {
+        const char *line;
+        std::vector<std::string> fields;
+    } cases[] = {
         {"a,b,c", {"a", "b", "c"}},
         {"a,,", {"a", "", ""}},
         {"\"x, y\",\"say \"\"hi\"\"\",z", {"x, y", "say \"hi\"", "z"}},
@@ -100,14 +106,17 @@ TEST(LngCodec, ChecksumStatesTable)
     std::string lower = good;
     for (size_t i = lower.rfind(',') + 1; i < lower.size(); ++i)
         lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[i])));
-    struct { std::string text; LngChecksum expected; } cases[] = {
+    struct {
+        std::string text;
+        LngChecksum expected;
+    } cases[] = {
         {good, LngChecksum::Valid},
-        {"\xEF\xBB\xBF" + good + "\r\n\r\n", LngChecksum::Valid},  // BOM and trailing blank lines
+        {"\xEF\xBB\xBF" + good + "\r\n\r\n", LngChecksum::Valid}, // BOM and trailing blank lines
         {lower, LngChecksum::Valid},
         {flipped, LngChecksum::Wrong},
         {"Key,Comment,Default,DE\r\nOK,,Gut,Gut\r\n---,FCS,NOCHECK\r\n", LngChecksum::Disabled},
         {"Key,Comment,Default,DE\r\nOK,,Gut,Gut\r\n", LngChecksum::Missing},
-        {"Key,Comment,Default,DE\r\n---,FCS,00000000\r\nOK,,Gut,Gut\r\n", LngChecksum::Missing},  // not last
+        {"Key,Comment,Default,DE\r\n---,FCS,00000000\r\nOK,,Gut,Gut\r\n", LngChecksum::Missing}, // not last
         {"", LngChecksum::Missing},
     };
     for (const auto &c : cases)
