@@ -1,5 +1,6 @@
 #include "platform/base/TextUtil.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -41,9 +42,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 const char *FindLineEnd(const char *p, const char *end)
 {
     for (; end - p >= 8; p += 8) {
-        const std::uint64_t w = Load8(p);
-        if (BytesEqual(w, '\n') | BytesEqual(w, '\r'))
-            break;
+        const std::uint64_t hits = BytesEqual(Load8(p), '\n') | BytesEqual(Load8(p), '\r');
+        if (!hits)
+            continue;
+        // The first byte in memory is the lowest one in a little-endian word.
+        if constexpr (std::endian::native == std::endian::little)
+            return p + std::countr_zero(hits) / 8;
+        break;
     }
     while (p < end && *p != '\n' && *p != '\r')
         ++p;
