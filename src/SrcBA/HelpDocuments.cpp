@@ -27,9 +27,15 @@ std::string IntroductionFilePath() { return HelpFile("Sonitus_Introduction.pdf",
 
 bool OpenHelpDocument(const std::string &path)
 {
-    if (FileExists(path) && ShellOpenDocument(path))
-        return true;
-    AppMessageBox(GetLngText("MSGBOX_NoHelpFile") + "\n" + path, "Sonitus", MB_OK | MB_ICONWARNING);
+    std::string text = GetLngText("MSGBOX_NoHelpFile");
+    if (FileExists(path)) {
+        // xdg-open starts even when nothing can show the file, so the association is asked first.
+        if (FindAssociatedProgram("", path).empty())
+            text += "\n" + GetLngText("MSGBOX_NoPdfViewer");
+        else if (ShellOpenDocument(path))
+            return true;
+    }
+    AppMessageBox(text + "\n" + path, "Sonitus", MB_OK | MB_ICONWARNING);
     return false;
 }
 

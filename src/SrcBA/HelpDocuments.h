@@ -9,8 +9,8 @@ std::string ManualFilePath();
 // "Help/Sonitus_Introduction.pdf" (French variant as above).
 std::string IntroductionFilePath();
 
-// Opens a help document; a missing file or no associated program shows
-// "MSGBOX_NoHelpFile". True when a program was started.
+// Opens a help document; a missing file or a failed start shows "MSGBOX_NoHelpFile",
+// no associated program adds "MSGBOX_NoPdfViewer". True when a program was started.
 bool OpenHelpDocument(const std::string &path);
 // Opens the manual. The page of the key (HelpPages) only matters to viewers that
 // can be told a page; the desktop's default opener starts at the beginning.

@@ -1,9 +1,13 @@
 // The help documents written by the build into the program folder, and their look-up.
 #include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
+#include "platform/MessageBox.h"
+#include "platform/Shell.h"
 #include "platform/base/Files.h"
 
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
 
 #include <cstdio>
 #include <string>
@@ -70,4 +74,49 @@ TEST(HelpDocuments, PathsResolveToTheLanguagesShippedFiles)
         EXPECT_EQ(intro.substr(intro.rfind('/') + 1), c.Introduction) << c.Language;
     }
     LanguageIndex = saved;
+}
+
+TEST(HelpDocuments, OpeningSaysWhyTheManualCannotBeShown)
+{
+    const std::string manual = kHelpDir + "Sonitus_Manual.pdf";
+    const std::string absolute = QFileInfo(QString::fromStdString(manual)).absoluteFilePath().toStdString();
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const std::string noViewer = GetLngText("MSGBOX_NoPdfViewer");
+    ASSERT_NE(noViewer, "#MSGBOX_NoPdfViewer");
+    const struct {
+        const char *Path;
+        const char *Viewer; // the associated desktop entry, "" for none
+        bool StartWorks;
+        bool Opens, SaysNoViewer;
+        size_t Starts;
+    } cases[] = {
+        {"Sonitus_Manual.pdf", "org.gnome.Evince.desktop", true, true, false, 1},
+        {"Sonitus_Manual.pdf", "", true, false, true, 0},
+        {"Sonitus_Manual.pdf", "org.gnome.Evince.desktop", false, false, false, 1},
+        {"missing.pdf", "org.gnome.Evince.desktop", true, false, false, 0},
+    };
+    for (const auto &c : cases) {
+        const std::string path = kHelpDir + c.Path;
+        TMessageBoxScript boxes;
+        TShellScript shell;
+        shell.StartResult = c.StartWorks;
+        shell.QueryAnswer = [&](const std::string &line) -> std::string {
+            if (line == "xdg-mime query filetype " + absolute)
+                return "application/pdf";
+            if (line == "xdg-mime query default application/pdf")
+                return c.Viewer;
+            return "";
+        };
+        EXPECT_EQ(OpenHelpDocument(path), c.Opens) << c.Path << " " << c.Viewer;
+        EXPECT_EQ(shell.Started.size(), c.Starts) << c.Path << " " << c.Viewer;
+        if (c.Opens) {
+            EXPECT_EQ(boxes.Count(), 0);
+            continue;
+        }
+        ASSERT_EQ(boxes.Count(), 1) << c.Path << " " << c.Viewer;
+        const std::string &text = boxes.Last().Text;
+        EXPECT_EQ(text.rfind(GetLngText("MSGBOX_NoHelpFile"), 0), 0u) << text;
+        EXPECT_EQ(text.find(noViewer) != std::string::npos, c.SaysNoViewer) << text;
+        EXPECT_EQ(text.substr(text.size() - path.size()), path) << text;
+    }
 }
