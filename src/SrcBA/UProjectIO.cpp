@@ -13,6 +13,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 TProjectNode *StackTop() { return ReaderNodeStack.empty() ? nullptr : ReaderNodeStack.back(); }
@@ -188,6 +190,32 @@ std::vector<std::string> FileTextLines(std::string_view bytes)
     std::vector<std::string> lines;
     ForEachLine(DecodedText(bytes, converted), [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+std::string ProjectNameOfFile(const std::string &path)
+{
+    // The NAME row is the project block's first row: a few lines suffice.
+    constexpr size_t kHead = 4096;
+    std::string head;
+    if (ReadFileHead(path, kHead, head) != ReadResult::Ok)
+        return std::string();
+    // A cut line (perhaps within a character) would spoil the decoding.
+    if (head.size() == kHead)
+        head.erase(std::min(head.size(), head.find_last_of("\r\n") + 1));
+    bool inProject = false;
+    for (const std::string &line : FileTextLines(head)) {
+        if (IsCommentOrEmpty(line))
+            continue;
+        if (!inProject) {
+            if (Trim(line) != "BEGIN PROJECT")
+                return std::string();
+            inProject = true;
+            continue;
+        }
+        std::string_view key, value;
+        return SplitKeyView(line, key, value) && key == "NAME" ? std::string(value) : std::string();
+    }
+    return std::string();
 }
 
 std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path)

@@ -41,3 +41,7 @@ std::vector<std::string> NewProjectLines();
 
 // File bytes as lines (decoding as above).
 std::vector<std::string> FileTextLines(std::string_view bytes);
+
+// The project's own name, the NAME row of the project block, from the head of the
+// file only; "" when the file cannot be read or does not begin with a project block.
+std::string ProjectNameOfFile(const std::string &path);

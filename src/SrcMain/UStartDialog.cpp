@@ -3,6 +3,7 @@
 #include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcBA/UProjectIO.h"
 #include "platform/TButton.h"
 #include "platform/TLabel.h"
 #include "platform/TListBox.h"
@@ -24,6 +25,12 @@ std::vector<std::string> ExampleProjects()
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::string ExampleCaption(const std::string &path)
+{
+    const std::string name = ProjectNameOfFile(path);
+    return name.empty() ? fs::path(path).stem().string() : name;
 }
 
 TStartForm::TStartForm(TComponent *Owner) : TForm(Owner)
@@ -48,7 +55,7 @@ TStartForm::TStartForm(TComponent *Owner) : TForm(Owner)
     lb_ExampleList = Create<TListBox>("lb_ExampleList", this, 232, 62, 212, 150);
     FExamples = ExampleProjects();
     for (const std::string &f : FExamples)
-        lb_ExampleList->Items->Add(fs::path(f).stem().string());
+        lb_ExampleList->Items->Add(ExampleCaption(f));
     if (!FExamples.empty())
         lb_ExampleList->ItemIndex = 0;
     lb_ExampleList->OnDblClick = [this](TObject *) { OpenExample(); };

@@ -32,3 +32,5 @@ private:
 
 // The example projects: the ".son" files of the examples folder, sorted by name.
 std::vector<std::string> ExampleProjects();
+// The list's caption of an example: the project's own name, else the file name without extension.
+std::string ExampleCaption(const std::string &path);

@@ -524,3 +524,35 @@ TEST(ReaderLines, APlainKeyLineIsTakenAsTheGeneralWayTakesIt)
     }
     StartReading({}, "");
 }
+
+TEST_F(ProjectFile, ProjectNameOfFileTakesTheProjectBlocksNameFromTheHead)
+{
+    const std::string golden = Fixture("golden.son");
+    const std::string dir = TempFolder() + "name-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // A UTF-8 "ü" that the 4096-byte head would cut in two.
+    std::string straddling = "BEGIN PROJECT\r\n  NAME = B\xC3\xBCrohaus\r\n  COMM1 = ";
+    straddling += std::string(4095 - straddling.size(), 'x') + "\xC3\xBC\r\nEND PROJECT\r\n";
+    const struct {
+        const char *File;
+        std::string Text;
+        std::string Name;
+    } cases[] = {
+        {"golden.son", golden, Read(golden)->Text},
+        {"bom.son", "\xEF\xBB\xBF\r\n// remark\r\nBEGIN PROJECT\r\n  NAME =  two blanks\r\n", " two blanks"},
+        {"legacy.son", "BEGIN PROJECT\n  NAME = B\xFCro\n  EXPND = 1\n", "B\xC3\xBCro"},
+        {"straddling.son", straddling, "B\xC3\xBCrohaus"},
+        {"folder.son", "BEGIN FOLDER_TEST\r\n  NAME = Testelemente\r\n", ""},
+        {"late-name.son", "BEGIN PROJECT\r\n  EXPND = 1\r\n  NAME = x\r\n", ""},
+        {"empty.son", "", ""},
+    };
+    for (const auto &c : cases) {
+        const std::string path = dir + "/" + c.File;
+        ASSERT_TRUE(WriteFileAtomic(path, c.Text)) << c.File;
+        EXPECT_EQ(ProjectNameOfFile(path), c.Name) << c.File;
+    }
+    EXPECT_EQ(ProjectNameOfFile(dir + "/missing.son"), "");
+    EXPECT_EQ(ProjectNameOfFile(dir), "");
+    std::filesystem::remove_all(dir);
+}

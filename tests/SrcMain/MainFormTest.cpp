@@ -196,6 +196,25 @@ TEST_F(MainFormTest, StartDialogOpensTheChosenExample)
     EXPECT_EQ(form.ProjectFile(), ExampleProjects().front());
 }
 
+TEST_F(MainFormTest, StartDialogListsTheExamplesByTheirProjectNames)
+{
+    const std::vector<std::string> files = ExampleProjects();
+    ASSERT_GE(files.size(), 3u);
+    TStartForm start(nullptr);
+    ASSERT_EQ(start.lb_ExampleList->Items->Count(), int(files.size()));
+    for (size_t i = 0; i < files.size(); ++i) {
+        TProjectData *const current = CurrentProjectData; // the reader's root is gone after this line
+        const std::string name = ReadProjectFile(files[i])->Text;
+        CurrentProjectData = current;
+        EXPECT_EQ((*start.lb_ExampleList->Items)[int(i)], name) << files[i];
+        EXPECT_NE(name, fs::path(files[i]).stem().string()) << files[i];
+    }
+    // A file that cannot be read keeps its file name.
+    EXPECT_EQ(ExampleCaption(Dir + "/Nicht lesbar.son"), "Nicht lesbar");
+    ASSERT_TRUE(WriteFileAtomic(Dir + "/Kein Projekt.son", "hello"));
+    EXPECT_EQ(ExampleCaption(Dir + "/Kein Projekt.son"), "Kein Projekt");
+}
+
 TEST_F(MainFormTest, OpenRefusesWhatIsNoReadableProjectAndLeavesNoHalfProject)
 {
     ValidSettings();

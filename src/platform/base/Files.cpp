@@ -1,9 +1,11 @@
 #include "platform/base/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +21,9 @@ bool DirectoryExists(const std::string &path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-ReadResult ReadWholeFile(const std::string &path, std::string &content)
+namespace {
+
+ReadResult ReadUpTo(const std::string &path, size_t limit, std::string &content)
 {
     content.clear();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -30,10 +34,10 @@ ReadResult ReadWholeFile(const std::string &path, std::string &content)
         ::close(fd);
         return ReadResult::Unreadable;
     }
-    content.reserve(static_cast<size_t>(st.st_size));
+    content.reserve(std::min(limit, static_cast<size_t>(st.st_size)));
     char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (content.size() < limit) {
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - content.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -47,6 +51,18 @@ ReadResult ReadWholeFile(const std::string &path, std::string &content)
     }
     ::close(fd);
     return ReadResult::Ok;
+}
+
+} // namespace
+
+ReadResult ReadWholeFile(const std::string &path, std::string &content)
+{
+    return ReadUpTo(path, std::numeric_limits<size_t>::max(), content);
+}
+
+ReadResult ReadFileHead(const std::string &path, size_t maxBytes, std::string &content)
+{
+    return ReadUpTo(path, maxBytes, content);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and writing. Writing never destroys the previous file: the
 // text goes into a temporary file in the same folder, is flushed and then renamed.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ bool DirectoryExists(const std::string &path);
 
 enum class ReadResult { Ok, Missing, Unreadable };
 ReadResult ReadWholeFile(const std::string &path, std::string &content);
+// At most maxBytes from the start of the file.
+ReadResult ReadFileHead(const std::string &path, size_t maxBytes, std::string &content);
 
 // Keeps the mode of an existing file; a new file gets 0666 minus the umask.
 // Through a symbolic link the linked file is replaced and the link stays (a link
