@@ -337,6 +337,7 @@ void TCatalogueDialogFrame::btn_UserDB_LoadClick(TObject *)
 void TCatalogueDialogFrame::btn_UserDB_EditClick(TObject *)
 {
     btn_DBPath->Enabled = true;
+    EditModeChosen();
     EnterEditMode(false);
 }
 

@@ -81,6 +81,7 @@ protected:
     virtual bool AsksOnClose() const { return true; }
     // Hooks of the state changes.
     virtual void EnterPickMode() {}
+    virtual void EditModeChosen() {}
     virtual void AfterEnterEditMode() {}
     virtual void AfterSwitch() {}
     virtual void AfterOpen() {}

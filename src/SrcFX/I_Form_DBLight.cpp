@@ -108,11 +108,7 @@ std::string &Tform_DBLight::CataloguePath() { return p_DBLeicht->Path; }
 
 bool Tform_DBLight::ReloadCatalogue() { return ReloadLightCatalogue(); }
 
-void Tform_DBLight::FreeCatalogue()
-{
-    delete p_DBLeicht;
-    p_DBLeicht = nullptr;
-}
+void Tform_DBLight::FreeCatalogue() { FreeLightCatalogue(); }
 
 void Tform_DBLight::LoadFromCaller()
 {

@@ -146,11 +146,7 @@ std::string &Tform_DBMassive::CataloguePath() { return p_DBMassiv->Path; }
 
 bool Tform_DBMassive::ReloadCatalogue() { return ReloadMassiveCatalogue(); }
 
-void Tform_DBMassive::FreeCatalogue()
-{
-    delete p_DBMassiv;
-    p_DBMassiv = nullptr;
-}
+void Tform_DBMassive::FreeCatalogue() { FreeMassiveCatalogue(); }
 
 void Tform_DBMassive::AfterOpen()
 {

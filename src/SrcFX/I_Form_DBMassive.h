@@ -45,6 +45,8 @@ protected:
     void CategoryChange() override;
     bool HandBack() override;
     void EnterPickMode() override { MakeCCtrEditable(); }
+    // Save stores the C/Ctr cells, so they must be typeable before a file is even chosen.
+    void EditModeChosen() override { MakeCCtrEditable(); }
     void AfterOpen() override;
     void AfterSwitch() override;
     void ShowPathLabel() override;

@@ -123,6 +123,12 @@ TElementPtr ReadElementRaum(TProjectNode *node)
         element->Int(RaumRowResultRwC) = DefaultCalcType;
         element->UpdateNumData();
     }
+    // ... and, for a room situation, its transmission direction; the editor cannot change it later.
+    if (DefaultDirection >= 0 && DefaultDirection <= 3) {
+        element->Int(RaumRowRoomSit) = DefaultDirection == 0 ? 0 : 1;
+        element->Int(RaumRowSpecialRS) = DefaultDirection >= 2 ? DefaultDirection - 2 : -1;
+        element->UpdateNumData();
+    }
     element->ElementNode = node;
     if (node)
         element->AddChildNodes(node);

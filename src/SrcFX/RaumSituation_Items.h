@@ -18,6 +18,7 @@ inline constexpr int RaumRowPictures = 520;
 inline constexpr int RaumRowName = 0;
 inline constexpr int RaumRowSelect = 1;
 inline constexpr int RaumRowRoomSit = 2;
+inline constexpr int RaumRowSpecialRS = 3;
 inline constexpr int RaumRowShiftZ = 42;
 inline constexpr int RaumRowSE_C_Lightweight = 49;
 inline constexpr int RaumRowSE_CHK_KRw = 84;

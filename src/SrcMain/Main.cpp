@@ -26,6 +26,8 @@
 #include "SrcMain/UdBCalc.h"
 #include "SrcMain/UStartDialog.h"
 #include "catalogues/CatalogueCommon.h"
+#include "catalogues/DB_Leicht.h"
+#include "catalogues/DB_Massiv.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Menus.h"
@@ -206,6 +208,11 @@ void TMainForm::FormCreate()
     TreeWindowHooks.ProjectModifiedChanged = [this](bool) {
         UpdateSaveButton();
         UpdateCaption();
+    };
+    // A catalogue left open must not outlive the project: the next editor expects none.
+    TreeWindowHooks.TreeWindowDestroyed = [] {
+        catalogues::FreeMassiveCatalogue();
+        catalogues::FreeLightCatalogue();
     };
     tmr_Start = new TTimer(this);
     tmr_Start->Name = "tmr_Start";

@@ -162,6 +162,12 @@ bool DB_Leicht::Reload()
 
 bool ReloadLightCatalogue() { return p_DBLeicht->Reload(); }
 
+void FreeLightCatalogue()
+{
+    delete p_DBLeicht;
+    p_DBLeicht = nullptr;
+}
+
 std::string GetLightCatalogueFolder()
 {
     const std::filesystem::path path(p_DBLeicht->Path);

@@ -55,6 +55,8 @@ public:
 
 extern DB_Leicht *p_DBLeicht;
 bool ReloadLightCatalogue();
+// Deletes the open catalogue (it remembers its file) and leaves the pointer null.
+void FreeLightCatalogue();
 std::string GetLightCatalogueFolder();
 
 // The file grammar alone: fills categories (unnumbered) or reports the fault.

@@ -295,4 +295,10 @@ WriteResult DB_Massiv::DeleteElement(const DB_MASSIVE_ELEMENT_T &entry)
 
 bool ReloadMassiveCatalogue() { return p_DBMassiv->Reload(); }
 
+void FreeMassiveCatalogue()
+{
+    delete p_DBMassiv;
+    p_DBMassiv = nullptr;
+}
+
 } // namespace catalogues

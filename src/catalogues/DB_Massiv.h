@@ -75,6 +75,8 @@ public:
 
 extern DB_Massiv *p_DBMassiv;
 bool ReloadMassiveCatalogue();
+// Deletes the open catalogue (it remembers its file) and leaves the pointer null.
+void FreeMassiveCatalogue();
 
 bool ParseMassiveLines(const STRVECTOR_T &lines, DB_MASSIV_T &categories, ParseFault &fault);
 CatalogueRows MassiveEntryRows(const DBM_NEW_ELEMENT &element);

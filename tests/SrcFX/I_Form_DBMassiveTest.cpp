@@ -136,6 +136,39 @@ TEST_F(DBMassiveDialog, EditModeCreatesAUserFileAndSavesTheEditorsConstruction)
     EXPECT_EQ(IniReadDB("DBM", ""), path);
 }
 
+// Edit mode opens the C/Ctr cells for typing; what is typed there is what Save stores.
+TEST_F(DBMassiveDialog, EditModeOpensTheCCtrCellsAndSaveStoresWhatWasTyped)
+{
+    RaumHost host;
+    const std::string path = dir + "/user.DBS";
+    WriteUserCatalogueHeader(CatalogueKind::Massive, path);
+    p_DBMassiv->Path = path;
+    Tform_DBMassive dlg(&host, 1);
+    EXPECT_FALSE(dlg.grid_CCtr->Enabled);
+    TMessageBoxScript boxes;
+    dlg.btn_UserDB_Edit->Click();
+    ASSERT_TRUE(dlg.InEditMode());
+    EXPECT_TRUE(dlg.grid_CCtr->Enabled);
+    EXPECT_EQ(dlg.grid_CCtr->Color, clWindow);
+    EXPECT_EQ(dlg.grid_CCtr->Font->Color, clBlack);
+
+    dlg.grid_CCtr->Col = 0;
+    dlg.grid_CCtr->Row = 1;
+    dlg.grid_CCtr->SetEditText(0, 1, "-1.5");
+    dlg.grid_CCtr->SetEditText(1, 1, "-4.5");
+    dlg.ed_CategoryName->Text = "Floors";
+    dlg.ed_ConstructionName->Text = "Own slab";
+    dlg.btn_UserDB_Save->Click();
+    ASSERT_EQ(p_DBMassiv, nullptr) << "Save closes the dialog";
+    DB_Massiv check;
+    check.Path = path;
+    STRVECTOR_T msgs;
+    ASSERT_TRUE(check.Load(msgs));
+    ASSERT_EQ(check.Categories.size(), 1u);
+    EXPECT_EQ(check.Categories[0][0].Extra.C, "-1.5");
+    EXPECT_EQ(check.Categories[0][0].Extra.Ctr, "-4.5");
+}
+
 TEST_F(DBMassiveDialog, SaveRefusesAConstructionWithoutMass)
 {
     RaumHost host;

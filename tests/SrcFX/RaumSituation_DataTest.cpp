@@ -772,3 +772,64 @@ TEST_F(RaumSituationData, ProgramSettingsReachTheElement)
     EXPECT_EQ(e->NumData.RESULT_RwC, 1);
     EXPECT_EQ(node->Text.rfind("(V", 0), 0u); // a variant number in front of the name
 }
+
+// New's transmission direction decides ROOMSIT and SPECIAL_RS of the inserted element.
+TEST_F(RaumSituationData, NewTakesTheChosenDirection)
+{
+    struct Case {
+        int direction, roomSit, specialRs;
+    };
+    const Case cases[] = {{0, 0, -1}, {1, 1, -1}, {2, 1, 0}, {3, 1, 1}};
+    for (const Case &c : cases) {
+        TData_Raum d("dir");
+        TProjectNode folder("f");
+        auto descr = std::make_unique<TNodeDescr>();
+        descr->NodeType = NT_FOLDER_ROOMSIT;
+        descr->NodeTypeInfo = RaumSituationNodeType();
+        folder.SetData(std::move(descr));
+        TLineList written;
+        d.WriteToList(written, 2);
+        DefaultCalcType = 0;
+        DefaultDirection = c.direction;
+        TProjectNode *node = d.InsertFromLines("", &folder, written.Strings());
+        DefaultCalcType = -1;
+        DefaultDirection = -1;
+        ASSERT_NE(node, nullptr) << "direction " << c.direction;
+        auto *e = dynamic_cast<TData_Raum *>(node->Element());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Int(RaumRowRoomSit), c.roomSit) << "direction " << c.direction;
+        EXPECT_EQ(e->Int(RaumRowSpecialRS), c.specialRs) << "direction " << c.direction;
+        EXPECT_EQ(e->NumData.ROOMSIT, c.roomSit) << "direction " << c.direction;
+        EXPECT_EQ(e->NumData.SPECIAL_RS, c.specialRs) << "direction " << c.direction;
+    }
+}
+
+// Without a chosen direction the element keeps what was written.
+TEST_F(RaumSituationData, ReadingWithoutDirectionKeepsTheStoredSituation)
+{
+    TData_Raum d("dir");
+    TProjectNode folder("f");
+    auto descr = std::make_unique<TNodeDescr>();
+    descr->NodeType = NT_FOLDER_ROOMSIT;
+    descr->NodeTypeInfo = RaumSituationNodeType();
+    folder.SetData(std::move(descr));
+    TLineList written;
+    d.WriteToList(written, 2);
+    std::vector<std::string> lines = written.Strings();
+    int replaced = 0;
+    for (std::string &line : lines)
+        for (const char *key : {"ROOMSIT = ", "SPECIAL_RS = "}) {
+            const std::size_t at = line.find(key);
+            if (at != std::string::npos && line.find_first_not_of(' ') == at) {
+                line = line.substr(0, at) + key + "1";
+                ++replaced;
+            }
+        }
+    ASSERT_EQ(replaced, 2);
+    TProjectNode *node = d.InsertFromLines("", &folder, lines);
+    ASSERT_NE(node, nullptr);
+    auto *e = dynamic_cast<TData_Raum *>(node->Element());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Int(RaumRowRoomSit), 1);
+    EXPECT_EQ(e->Int(RaumRowSpecialRS), 1);
+}

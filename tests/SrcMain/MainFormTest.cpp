@@ -13,6 +13,9 @@
 #include "SrcBA/UProject.h"
 #include "SrcBA/UProjectData.h"
 #include "SrcBA/UProjectIO.h"
+#include "SrcBA/Settings.h"
+#include "catalogues/DB_Leicht.h"
+#include "catalogues/DB_Massiv.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Menus.h"
@@ -159,6 +162,31 @@ TEST_F(MainFormTest, ValidSettingsAndACommandLineProjectOpenWithoutAnyDialog)
     EXPECT_TRUE(form.CloseProject());
     EXPECT_EQ(FElementeTree, nullptr);
     EXPECT_EQ(form.ProjectNode(), nullptr);
+}
+
+// Catalogues opened while a project was open go with its tree window, each remembering its file.
+TEST_F(MainFormTest, ClosingTheProjectFreesTheOpenCatalogues)
+{
+    TMessageBoxScript boxes;
+    ValidSettings(2, 2);
+    TMainForm &form = Make(CopyOfExample());
+    form.tmr_Start->Tick();
+    ASSERT_NE(FElementeTree, nullptr);
+    const std::string massive = Dir + "/mine.DBS";
+    const std::string light = Dir + "/mine.DBL";
+    ASSERT_TRUE(WriteFileAtomic(massive, "x\n"));
+    ASSERT_TRUE(WriteFileAtomic(light, "x\n"));
+    catalogues::p_DBMassiv = new catalogues::DB_Massiv;
+    catalogues::p_DBMassiv->Path = massive;
+    catalogues::p_DBLeicht = new catalogues::DB_Leicht;
+    catalogues::p_DBLeicht->Path = light;
+
+    EXPECT_TRUE(form.CloseProject());
+    EXPECT_EQ(FElementeTree, nullptr);
+    EXPECT_EQ(catalogues::p_DBMassiv, nullptr);
+    EXPECT_EQ(catalogues::p_DBLeicht, nullptr);
+    EXPECT_EQ(IniReadDB("DBM", ""), massive);
+    EXPECT_EQ(IniReadDB("DBL", ""), light);
 }
 
 TEST_F(MainFormTest, NewProjectHasTheFourFoldersAndIsSavedUnderANewName)
