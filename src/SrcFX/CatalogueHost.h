@@ -8,8 +8,8 @@
 
 enum class CatalogueHostKind { Raum, AW, HTW, LW };
 
-// The lining grid the user clicked and what the editor read from it (Parts of the
-// editors fill it before they open the lining dialog).
+// The lining grid the user clicked and what the editor read from it; the editor
+// fills it in before it opens the lining dialog.
 struct TLiningContext {
     std::string Grid;       // name of p_VSgrid; empty when none
     int Position = -1;      // VS_Position

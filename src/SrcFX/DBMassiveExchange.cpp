@@ -160,7 +160,7 @@ void AcceptMassiveIntoCaller(TCatalogueHost &host, const DB_MASSIVE_ELEMENT_T &e
         for (int c = 0; c < kAcceptColumns[r]; ++c)
             host.SetGridCell(t->Layers, c, r + 1, g.Layers[r][c]);
     if (host.ControlChecked(t->UserSet)) {
-        AppMessageBox(GetLngText("MSGBOX_UserSet_Rw_C_Ctr"), GetLngText("Warning"), MB_ICONWARNING);
+        AppMessageBox(GetLngTextLines("MSGBOX_UserSet_Rw_C_Ctr"), GetLngText("Warning"), MB_ICONWARNING);
     } else {
         host.SetControlText(t->C, g.C);
         host.SetControlText(t->Ctr, g.Ctr);

@@ -492,7 +492,7 @@ bool TMainForm::ChooseLanguage()
         return false;
     const int chosen = panel.Chosen();
     if (chosen != LanguageIndex && ProjectNode()) {
-        if (AppMessageBox(GetLngText("MSGBOX_ChangeLanguage"), "Sonitus", MB_YESNO | MB_ICONWARNING) != IDYES)
+        if (AppMessageBox(GetLngTextLines("MSGBOX_ChangeLanguage"), "Sonitus", MB_YESNO | MB_ICONWARNING) != IDYES)
             return false;
         if (!CloseProject())
             return false;
@@ -520,7 +520,7 @@ bool TMainForm::ChooseStandard()
 bool TMainForm::ApplyStandard(int calcNorm)
 {
     if (calcNorm != CalcNorm && ProjectNode()) {
-        if (AppMessageBox(GetLngText("MSGBOX_ChangeStandard"), "Sonitus", MB_YESNO | MB_ICONWARNING) != IDYES)
+        if (AppMessageBox(GetLngTextLines("MSGBOX_ChangeStandard"), "Sonitus", MB_YESNO | MB_ICONWARNING) != IDYES)
             return false;
         // The normal close, with its save question: Cancel keeps the project and the standard.
         if (!CloseProject())

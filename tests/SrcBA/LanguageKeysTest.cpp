@@ -1,5 +1,6 @@
 // Every language key the code passes as a literal must be in the assembled
-// Language.lng, with a text in the Default column and in each of the three languages.
+// Language.lng, with a text in the Default column and in each of the three languages;
+// a text with line breaks is read with GetLngTextLines; German (Germany) keeps "ß".
 #include "SrcBA/LanguageTable.h"
 
 #include "platform/base/Files.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <regex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -50,6 +52,44 @@ std::vector<std::string> KeysIn(const std::string &source)
     return keys;
 }
 
+// The literal keys inside the argument of every single-line GetLngText call (not
+// GetLngTextLines), also those of a choice such as GetLngText(a ? "K1" : "K2").
+std::vector<std::string> SingleLineKeysIn(const std::string &source)
+{
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    static const std::regex call(R"re(\bGetLngText\s*\()re");
+    const std::string text = WithoutCommentLines(source);
+    std::vector<std::string> keys;
+    for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+        // The argument runs to the parenthesis that closes the call; brackets in literals do not count.
+        size_t i = size_t(m->position() + m->length());
+        const size_t from = i;
+        int depth = 1;
+        for (; i < text.size() && depth > 0; ++i) {
+            if (text[i] == '"') {
+                for (++i; i < text.size() && text[i] != '"'; ++i)
+                    if (text[i] == '\\')
+                        ++i;
+            } else if (text[i] == '(') {
+                ++depth;
+            } else if (text[i] == ')') {
+                --depth;
+            }
+        }
+        const std::string argument = text.substr(from, i - from);
+        for (std::sregex_iterator k(argument.begin(), argument.end(), literal); k != end; ++k)
+            keys.push_back(Unescape((*k)[1]));
+    }
+    return keys;
+}
+
+bool LoadShippedTable(TLanguageTable &table)
+{
+    std::string text;
+    return ReadWholeFile(std::string(SONITUS_BIN_DIR) + "/Language.lng", text) == ReadResult::Ok &&
+           table.Parse(text) == LngLoadStatus::Ok;
+}
+
 // A row key of a repeated block stands for its flanks: "#" is the digit 1 to 4. One
 // with the block's prefix "$" is not known here; the golden row tables show every
 // description and default the built tables hold.
@@ -70,19 +110,27 @@ std::vector<std::string> Expanded(const std::string &key)
     return keys;
 }
 
+// path -> text of every C++ source and header in src
+std::map<std::string, std::string> Sources()
+{
+    std::map<std::string, std::string> sources;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(std::string(SONITUS_SOURCE_DIR) + "/src")) {
+        std::string ext = e.path().extension();
+        std::string text;
+        if (e.is_regular_file() && (ext == ".cpp" || ext == ".h") && ReadWholeFile(e.path(), text) == ReadResult::Ok)
+            sources.emplace(e.path().string(), std::move(text));
+    }
+    return sources;
+}
+
 // key -> first file that uses it
 std::map<std::string, std::string> KeysUsedInSources()
 {
     std::map<std::string, std::string> keys;
-    for (const auto &e : std::filesystem::recursive_directory_iterator(std::string(SONITUS_SOURCE_DIR) + "/src")) {
-        std::string ext = e.path().extension();
-        std::string text;
-        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h") || ReadWholeFile(e.path(), text) != ReadResult::Ok)
-            continue;
+    for (const auto &[path, text] : Sources())
         for (const std::string &key : KeysIn(text))
             for (const std::string &k : Expanded(key))
-                keys.emplace(k, e.path().string());
-    }
+                keys.emplace(k, path);
     return keys;
 }
 
@@ -120,6 +168,60 @@ TEST(LanguageKeys, EveryKeyUsedHasItsTexts)
         for (size_t col = 2; col <= 5; ++col)
             EXPECT_FALSE(table.Field(key, col).empty()) << "key \"" << key << "\" has no text in column " << col;
     }
+}
+
+TEST(LanguageKeys, SingleLineExtractorFindsEveryLiteralOfTheCall)
+{
+    std::string code = "a = GetLngText(\"A\") + GetLngTextLines(\"B\");\n"
+                       "b = GetLngText(cavity ? \"C\" : \"D(\"); c = GetLngText(Key(\"E\")) + \"F\";\n"
+                       "// GetLngText(\"G\")\n"
+                       "d = MyGetLngText(\"H\"); e = GetLngText(key);";
+    EXPECT_EQ(SingleLineKeysIn(code), (std::vector<std::string>{"A", "C", "D(", "E"}));
+}
+
+// A text with escaped line breaks shown through GetLngText would show the four
+// characters \r\n instead of a new line.
+TEST(LanguageKeys, KeysWithLineBreaksAreReadWithGetLngTextLines)
+{
+    TLanguageTable table;
+    ASSERT_TRUE(LoadShippedTable(table));
+    // Keys whose caller wants the escaped text as it is (it splits the lines itself); none so far.
+    const std::set<std::string> singleLineWanted;
+
+    std::set<std::string> withBreaks;
+    for (const std::string &key : table.Keys())
+        for (size_t col = 2; col <= 5; ++col)
+            if (table.Field(key, col).find("\\r\\n") != std::string_view::npos)
+                withBreaks.insert(key);
+    ASSERT_FALSE(withBreaks.empty());
+
+    const std::map<std::string, std::string> sources = Sources();
+    ASSERT_FALSE(sources.empty());
+    for (const auto &[path, text] : sources)
+        for (const std::string &key : SingleLineKeysIn(text))
+            EXPECT_TRUE(!withBreaks.count(key) || singleLineWanted.count(key))
+                << "key \"" << key << "\" has line breaks but " << path << " reads it with GetLngText";
+}
+
+// German (Germany) writes "ß" where the Swiss column writes "ss".
+TEST(LanguageKeys, GermanTextsKeepTheSharpS)
+{
+    TLanguageTable table;
+    ASSERT_TRUE(LoadShippedTable(table));
+    const std::string sharpS = "\xC3\x9F";
+    size_t withSharpS = 0;
+    for (const std::string &key : table.Keys()) {
+        const std::string_view def = table.Field(key, 2);
+        if (def.find(sharpS) == std::string_view::npos)
+            continue;
+        ++withSharpS;
+        std::string swiss(def);
+        for (size_t at; (at = swiss.find(sharpS)) != std::string::npos;)
+            swiss.replace(at, sharpS.size(), "ss");
+        EXPECT_NE(table.Field(key, 3), swiss)
+            << "key \"" << key << "\": German (Germany) writes ss for the Default's ß";
+    }
+    EXPECT_GT(withSharpS, 0u);
 }
 
 } // namespace

@@ -83,6 +83,8 @@ TEST(MassiveHandBack, LiningsByCallerCodeAndKind)
 
 TEST(MassiveHandBack, UserSetValuesAreKeptWithAWarning)
 {
+    // The real texts: the warning has a line break.
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
     TMessageBoxScript boxes;
     FakeCatalogueHost host;
     host.Code = 3;
@@ -91,7 +93,7 @@ TEST(MassiveHandBack, UserSetValuesAreKeptWithAWarning)
     const auto e = Entry(3);
     AcceptMassiveIntoCaller(host, e, Shown(e), false);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().Text, GetLngText("MSGBOX_UserSet_Rw_C_Ctr"));
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_UserSet_Rw_C_Ctr"));
     EXPECT_EQ(boxes.Last().Flags, MB_ICONWARNING);
     EXPECT_EQ(host.ControlText("edit_C_F2R1"), "-3.0");
     EXPECT_EQ(host.GridCell("grid_F2R1", 0, 2), "KS");

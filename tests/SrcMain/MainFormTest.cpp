@@ -373,6 +373,7 @@ TEST_F(MainFormTest, AStandardChangeWithAModifiedProjectAsksToSave)
         TMessageBoxScript boxes{IDYES, IDCANCEL};
         EXPECT_FALSE(form.ApplyStandard(2));
         EXPECT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(boxes.Shown()[0].Text, GetLngTextLines("MSGBOX_ChangeStandard"));
         EXPECT_EQ(boxes.Shown()[0].Flags & 0xF, MB_YESNO);
         EXPECT_EQ(boxes.Shown()[1].Flags & 0xF, MB_YESNOCANCEL);
         EXPECT_EQ(CalcNorm, 1);
@@ -409,6 +410,7 @@ TEST_F(MainFormTest, ALanguageChangeOrExitWithAModifiedProjectAsksFirst)
         TMessageBoxScript boxes{IDYES, IDCANCEL};
         EXPECT_FALSE(form.ChooseLanguage());
         EXPECT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(boxes.Shown()[0].Text, GetLngTextLines("MSGBOX_ChangeLanguage"));
         EXPECT_EQ(LanguageIndex, 1);
         EXPECT_NE(form.ProjectNode(), nullptr);
     }
