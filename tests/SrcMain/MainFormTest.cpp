@@ -31,6 +31,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -310,6 +311,32 @@ TEST_F(MainFormTest, SaveWritesTheWholeProjectAndAFailureKeepsItModified)
     EXPECT_EQ(form.ProjectFile(), Dir + "/renamed.son");
     EXPECT_EQ(form.RecentFiles().Items().front(), Dir + "/renamed.son");
     EXPECT_TRUE(FileExists(Dir + "/renamed.son"));
+}
+
+TEST_F(MainFormTest, SaveOverAWriteProtectedFileIsRefusedAndKeepsItModified)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    TMessageBoxScript boxes;
+    const std::string path = CopyOfExample();
+    ASSERT_TRUE(form.OpenProject(path));
+    ASSERT_TRUE(WriteFileAtomic(path, "old text"));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    NotifyProjectModified(true);
+    boxes.Clear();
+    EXPECT_FALSE(form.SaveProject());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text.rfind(GetLngText("MSGBOX_ProjectFileReadOnly"), 0), 0u) << boxes.Last().Text;
+    EXPECT_NE(boxes.Last().Text.find(path), std::string::npos) << boxes.Last().Text;
+    EXPECT_TRUE(form.ProjectModified());
+    EXPECT_TRUE(form.sbtn_Save->Enabled);
+    std::string text;
+    ASSERT_EQ(ReadWholeFile(path, text), ReadResult::Ok);
+    EXPECT_EQ(text, "old text");
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    ::chmod(path.c_str(), 0644);
 }
 
 TEST_F(MainFormTest, AStandardChangeWithAModifiedProjectAsksToSave)
