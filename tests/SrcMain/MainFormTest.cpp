@@ -6,9 +6,11 @@
 #include "SrcMain/UStandardPanel.h"
 #include "SrcMain/UStartDialog.h"
 #include "MainTestSupport.h"
+#include "../SrcBA/ProjectEventLog.h"
 
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/UElementeTree.h"
+#include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProject.h"
 #include "SrcBA/UProjectData.h"
@@ -29,6 +31,7 @@
 #include "platform/TTimer.h"
 #include "platform/base/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
@@ -311,6 +314,48 @@ TEST_F(MainFormTest, SaveWritesTheWholeProjectAndAFailureKeepsItModified)
     EXPECT_EQ(form.ProjectFile(), Dir + "/renamed.son");
     EXPECT_EQ(form.RecentFiles().Items().front(), Dir + "/renamed.son");
     EXPECT_TRUE(FileExists(Dir + "/renamed.son"));
+}
+
+std::vector<std::string> ShippedExamples()
+{
+    std::vector<std::string> paths;
+    for (const auto &entry : fs::directory_iterator(ExamplesFolder()))
+        if (entry.path().extension() == ".son")
+            paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// With every folder kind the program registers, a shipped example needs no folder inserted.
+TEST_F(MainFormTest, ShippedExamplesReadCompleteWithAllFolderKinds)
+{
+    const std::vector<std::string> paths = ShippedExamples();
+    ASSERT_GE(paths.size(), 3u);
+    for (const std::string &path : paths) {
+        std::string bytes;
+        ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok) << path;
+        EventLog log;
+        const std::unique_ptr<TProjectNode> root = ReadProjectLines(FileTextLines(bytes), path);
+        ASSERT_NE(root, nullptr) << path;
+        EXPECT_TRUE(log.Remarks.empty()) << path << ": " << log.Remarks.front();
+        EXPECT_EQ(log.Modified, 0) << path;
+        EXPECT_EQ(root->Count(), static_cast<int>(FolderKindsInOrder().size())) << path;
+        EXPECT_EQ(ProjectFileText(WriteProjectLines(root.get())), bytes) << path;
+    }
+}
+
+TEST_F(MainFormTest, AnOpenedShippedExampleClosesWithoutAskingToSave)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    TMessageBoxScript boxes;
+    for (const std::string &path : ShippedExamples()) {
+        boxes.Clear();
+        ASSERT_TRUE(form.OpenProject(path)) << path;
+        EXPECT_FALSE(form.ProjectModified()) << path;
+        EXPECT_TRUE(form.CloseProject()) << path;
+        EXPECT_EQ(boxes.Count(), 0) << path << ": " << boxes.Last().Text;
+    }
 }
 
 TEST_F(MainFormTest, SaveOverAWriteProtectedFileIsRefusedAndKeepsItModified)
