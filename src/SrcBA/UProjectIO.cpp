@@ -252,6 +252,12 @@ std::string ProjectFileText(const std::vector<std::string> &lines)
 
 bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::string *error)
 {
+    // The replacement goes by rename, which a writable folder allows over any file.
+    if (FileIsReadOnly(path)) {
+        if (error)
+            *error = GetLngText("MSGBOX_ProjectFileReadOnly") + "\r\n\n" + path;
+        return false;
+    }
     std::string why;
     if (WriteFileAtomic(path, WriteProjectText(projectNode), &why))
         return true;

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "../SrcBA/ProjectEventLog.h"
+#include "AllFolderKinds.h"
 #include "SameDataItems.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -525,8 +526,7 @@ TEST(AW_Data, EditedFacadeFieldsAreReadAgainAndAnInvalidOneReportsEveryPass)
 
 class AW_Project : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterFolderKindAW(); }
-    void TearDown() override { UnregisterFolderKind(NT_FOLDER_AW); }
+    TAllFolderKinds Kinds; // the example holds every folder
 };
 
 TEST_F(AW_Project, NewProjectGetsTheFolderAndItsElementsRoundTrip)
@@ -674,7 +674,7 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
         {"unknown key line in the middle of the rows",
          [&](Lines &l) { insertBefore(l, KeyLine(l, "AW_L1_R"), extra); },
          {},
-         {"Line 81:  Unknown entry 'AW_FUTURE = 1' skipped."}},
+         {"Line 95:  Unknown entry 'AW_FUTURE = 1' skipped."}},
         {"missing line",
          [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_L1_D"))); },
          [](Lines &l) { l[KeyLine(l, "AW_L1_D")] = DefaultLine("AW_L1_D"); },

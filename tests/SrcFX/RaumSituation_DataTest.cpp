@@ -1,5 +1,6 @@
 #include "SrcFX/RaumSituation_Data.h"
 #include "SrcFX/RaumSituation_Items.h"
+#include "AllFolderKinds.h"
 #include "SameDataItems.h"
 
 #include "SrcBA/LanguageTable.h"
@@ -32,21 +33,12 @@ protected:
     {
         ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
         LanguageIndex = 1;
-        if (!FindFolderKind(NT_FOLDER_ROOMSIT)) {
-            RegisterFolderKindRaumSituation();
-            OwnKind = true;
-        }
         ProjectEvents.AddInfoMessage = [this](int, const std::string &text) { Infos.push_back(text); };
         ProjectEvents.MarkProjectModified = [this](bool m) { Modified = Modified || m; };
     }
-    void TearDown() override
-    {
-        ProjectEvents = TProjectEvents{};
-        if (OwnKind)
-            UnregisterFolderKind(NT_FOLDER_ROOMSIT);
-    }
+    void TearDown() override { ProjectEvents = TProjectEvents{}; }
 
-    bool OwnKind = false;
+    TAllFolderKinds Kinds; // the example holds every folder
 
     std::vector<std::string> Infos;
     bool Modified = false;
@@ -388,8 +380,9 @@ TEST_F(RaumSituationData, ExampleProjectRoundTrips)
     const std::vector<std::string> fileLines = FileTextLines(bytes);
     std::unique_ptr<TProjectNode> project = ReadProjectLines(fileLines, path);
     ASSERT_NE(project, nullptr);
-    ASSERT_EQ(project->Count(), 1);
+    ASSERT_GE(project->Count(), 1);
     TProjectNode *folder = project->Item(0);
+    ASSERT_EQ(folder->Data()->NodeType, NT_FOLDER_ROOMSIT);
     ASSERT_EQ(folder->Count(), 4);
     project->Element()->Calculate(project.get());
 

@@ -6,9 +6,11 @@
 #include "SrcMain/UStandardPanel.h"
 #include "SrcMain/UStartDialog.h"
 #include "MainTestSupport.h"
+#include "../SrcBA/ProjectEventLog.h"
 
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/UElementeTree.h"
+#include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProject.h"
 #include "SrcBA/UProjectData.h"
@@ -32,8 +34,10 @@
 #include "platform/TTimer.h"
 #include "platform/base/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -357,6 +361,74 @@ TEST_F(MainFormTest, SaveWritesTheWholeProjectAndAFailureKeepsItModified)
     EXPECT_EQ(form.ProjectFile(), Dir + "/renamed.son");
     EXPECT_EQ(form.RecentFiles().Items().front(), Dir + "/renamed.son");
     EXPECT_TRUE(FileExists(Dir + "/renamed.son"));
+}
+
+std::vector<std::string> ShippedExamples()
+{
+    std::vector<std::string> paths;
+    for (const auto &entry : fs::directory_iterator(ExamplesFolder()))
+        if (entry.path().extension() == ".son")
+            paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// With every folder kind the program registers, a shipped example needs no folder inserted.
+TEST_F(MainFormTest, ShippedExamplesReadCompleteWithAllFolderKinds)
+{
+    const std::vector<std::string> paths = ShippedExamples();
+    ASSERT_GE(paths.size(), 3u);
+    for (const std::string &path : paths) {
+        std::string bytes;
+        ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok) << path;
+        EventLog log;
+        const std::unique_ptr<TProjectNode> root = ReadProjectLines(FileTextLines(bytes), path);
+        ASSERT_NE(root, nullptr) << path;
+        EXPECT_TRUE(log.Remarks.empty()) << path << ": " << log.Remarks.front();
+        EXPECT_EQ(log.Modified, 0) << path;
+        EXPECT_EQ(root->Count(), static_cast<int>(FolderKindsInOrder().size())) << path;
+        EXPECT_EQ(ProjectFileText(WriteProjectLines(root.get())), bytes) << path;
+    }
+}
+
+TEST_F(MainFormTest, AnOpenedShippedExampleClosesWithoutAskingToSave)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    TMessageBoxScript boxes;
+    for (const std::string &path : ShippedExamples()) {
+        boxes.Clear();
+        ASSERT_TRUE(form.OpenProject(path)) << path;
+        EXPECT_FALSE(form.ProjectModified()) << path;
+        EXPECT_TRUE(form.CloseProject()) << path;
+        EXPECT_EQ(boxes.Count(), 0) << path << ": " << boxes.Last().Text;
+    }
+}
+
+TEST_F(MainFormTest, SaveOverAWriteProtectedFileIsRefusedAndKeepsItModified)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    TMessageBoxScript boxes;
+    const std::string path = CopyOfExample();
+    ASSERT_TRUE(form.OpenProject(path));
+    ASSERT_TRUE(WriteFileAtomic(path, "old text"));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    NotifyProjectModified(true);
+    boxes.Clear();
+    EXPECT_FALSE(form.SaveProject());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text.rfind(GetLngText("MSGBOX_ProjectFileReadOnly"), 0), 0u) << boxes.Last().Text;
+    EXPECT_NE(boxes.Last().Text.find(path), std::string::npos) << boxes.Last().Text;
+    EXPECT_TRUE(form.ProjectModified());
+    EXPECT_TRUE(form.sbtn_Save->Enabled);
+    std::string text;
+    ASSERT_EQ(ReadWholeFile(path, text), ReadResult::Ok);
+    EXPECT_EQ(text, "old text");
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    ::chmod(path.c_str(), 0644);
 }
 
 TEST_F(MainFormTest, AStandardChangeWithAModifiedProjectAsksToSave)

@@ -7,6 +7,9 @@
 
 bool FileExists(const std::string &path); // a regular file (or a link to one)
 bool DirectoryExists(const std::string &path);
+// An existing file (through a link, the linked one) whose permission bits forbid this
+// user to write it; a file with no write bit at all counts even for the superuser.
+bool FileIsReadOnly(const std::string &path);
 
 enum class ReadResult { Ok, Missing, Unreadable };
 ReadResult ReadWholeFile(const std::string &path, std::string &content);

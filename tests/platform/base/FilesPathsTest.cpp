@@ -120,6 +120,34 @@ TEST(Files, AtomicWriteReplacesAndKeepsOldOnFailure)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.path), {}), 1) << "temporary file left";
 }
 
+TEST(Files, AReplacedFileKeepsItsModeAndWriteProtectionFollowsTheModeBits)
+{
+    TempDir d;
+    const std::string f = d.path + "/p.son";
+    EXPECT_FALSE(FileIsReadOnly(f)) << "a missing file";
+    ASSERT_TRUE(WriteFileAtomic(f, "one"));
+    struct Case {
+        unsigned mode;
+        bool readOnly;
+    };
+    for (Case c : {Case{0640, false}, Case{0600, false}, Case{0444, true}, Case{0400, true}, Case{0, true}}) {
+        ASSERT_EQ(::chmod(f.c_str(), c.mode), 0);
+        EXPECT_EQ(FileIsReadOnly(f), c.readOnly) << std::oct << c.mode;
+        if (c.readOnly)
+            continue;
+        ASSERT_TRUE(WriteFileAtomic(f, "two"));
+        struct stat st;
+        ASSERT_EQ(::stat(f.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << std::oct << c.mode;
+    }
+    // Through a link the linked file's bits count.
+    const std::string link = d.path + "/link.son";
+    std::filesystem::create_symlink(f, link);
+    EXPECT_TRUE(FileIsReadOnly(link));
+    ::chmod(f.c_str(), 0644);
+    EXPECT_FALSE(FileIsReadOnly(link));
+}
+
 TEST(Files, AtomicWriteThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
 {
     TempDir d;
