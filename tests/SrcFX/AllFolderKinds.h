@@ -7,25 +7,16 @@
 #include "SrcFX/LW_Folder.h"
 #include "SrcFX/RaumSituation_Data.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 class TAllFolderKinds {
 public:
-    TAllFolderKinds()
-    {
-        const struct {
-            int Type;
-            void (*Register)();
-        } kinds[] = {{NT_FOLDER_ROOMSIT, RegisterFolderKindRaumSituation},
-                     {NT_FOLDER_HTW, RegisterFolderKindHTW},
-                     {NT_FOLDER_AW, RegisterFolderKindAW},
-                     {NT_FOLDER_LW, RegisterFolderKindLW}};
-        for (const auto &k : kinds)
-            if (!FindFolderKind(k.Type)) {
-                k.Register();
-                Registered.push_back(k.Type);
-            }
-    }
+    TAllFolderKinds() : TAllFolderKinds(nullptr) {}
+    // Only the kinds whose folder block the lines hold (a kind without its folder would
+    // be inserted, which is no reading of the file).
+    explicit TAllFolderKinds(const std::vector<std::string> &lines) : TAllFolderKinds(&lines) {}
     ~TAllFolderKinds()
     {
         for (int type : Registered)
@@ -35,5 +26,23 @@ public:
     TAllFolderKinds &operator=(const TAllFolderKinds &) = delete;
 
 private:
+    explicit TAllFolderKinds(const std::vector<std::string> *lines)
+    {
+        const struct {
+            const char *Folder; // the folder's block line
+            int Type;
+            void (*Register)();
+        } kinds[] = {{"  BEGIN FOLDER_ROOMSIT", NT_FOLDER_ROOMSIT, RegisterFolderKindRaumSituation},
+                     {"  BEGIN FOLDER_HTW", NT_FOLDER_HTW, RegisterFolderKindHTW},
+                     {"  BEGIN FOLDER_AW", NT_FOLDER_AW, RegisterFolderKindAW},
+                     {"  BEGIN FOLDER_LW", NT_FOLDER_LW, RegisterFolderKindLW}};
+        for (const auto &k : kinds) {
+            const bool wanted = !lines || std::find(lines->begin(), lines->end(), k.Folder) != lines->end();
+            if (wanted && !FindFolderKind(k.Type)) {
+                k.Register();
+                Registered.push_back(k.Type);
+            }
+        }
+    }
     std::vector<int> Registered;
 };

@@ -105,6 +105,16 @@ TEST_F(DBMassiveDialog, CloseQuestionAfterPicking)
     }
 }
 
+// The user catalogue's categories as a save left them in its file.
+auto SavedCategories(const std::string &path)
+{
+    DB_Massiv check;
+    check.Path = path;
+    STRVECTOR_T msgs;
+    EXPECT_TRUE(check.Load(msgs)) << path;
+    return std::move(check.Categories);
+}
+
 TEST_F(DBMassiveDialog, EditModeCreatesAUserFileAndSavesTheEditorsConstruction)
 {
     RaumHost host;
@@ -126,13 +136,10 @@ TEST_F(DBMassiveDialog, EditModeCreatesAUserFileAndSavesTheEditorsConstruction)
     dlg.ed_CategoryName->Text = "Floors";
     dlg.btn_UserDB_Save->Click();
     ASSERT_EQ(p_DBMassiv, nullptr) << "Save closes the dialog";
-    DB_Massiv check;
-    check.Path = path;
-    STRVECTOR_T msgs;
-    ASSERT_TRUE(check.Load(msgs));
-    ASSERT_EQ(check.Categories.size(), 1u);
-    EXPECT_EQ(check.Categories[0][0].Name, "Own slab");
-    EXPECT_EQ(check.Categories[0][0].Layer2.Name, "Concrete");
+    const auto categories = SavedCategories(path);
+    ASSERT_EQ(categories.size(), 1u);
+    EXPECT_EQ(categories[0][0].Name, "Own slab");
+    EXPECT_EQ(categories[0][0].Layer2.Name, "Concrete");
     EXPECT_EQ(IniReadDB("DBM", ""), path);
 }
 
@@ -160,13 +167,10 @@ TEST_F(DBMassiveDialog, EditModeOpensTheCCtrCellsAndSaveStoresWhatWasTyped)
     dlg.ed_ConstructionName->Text = "Own slab";
     dlg.btn_UserDB_Save->Click();
     ASSERT_EQ(p_DBMassiv, nullptr) << "Save closes the dialog";
-    DB_Massiv check;
-    check.Path = path;
-    STRVECTOR_T msgs;
-    ASSERT_TRUE(check.Load(msgs));
-    ASSERT_EQ(check.Categories.size(), 1u);
-    EXPECT_EQ(check.Categories[0][0].Extra.C, "-1.5");
-    EXPECT_EQ(check.Categories[0][0].Extra.Ctr, "-4.5");
+    const auto categories = SavedCategories(path);
+    ASSERT_EQ(categories.size(), 1u);
+    EXPECT_EQ(categories[0][0].Extra.C, "-1.5");
+    EXPECT_EQ(categories[0][0].Extra.Ctr, "-4.5");
 }
 
 TEST_F(DBMassiveDialog, SaveRefusesAConstructionWithoutMass)

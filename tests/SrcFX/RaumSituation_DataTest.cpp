@@ -52,6 +52,15 @@ int Row(const TData_Raum &d, const std::string &key, int from = 0)
     return -1;
 }
 
+// A room-situation folder node to insert elements into.
+void MakeRoomSituationFolder(TProjectNode &folder)
+{
+    auto descr = std::make_unique<TNodeDescr>();
+    descr->NodeType = NT_FOLDER_ROOMSIT;
+    descr->NodeTypeInfo = RaumSituationNodeType();
+    folder.SetData(std::move(descr));
+}
+
 // Sets a row's value as the editor would: by position, as text, flag or index.
 void Set(TData_Raum &d, int row, const std::string &text)
 {
@@ -749,10 +758,7 @@ TEST_F(RaumSituationData, ProgramSettingsReachTheElement)
     EXPECT_EQ(d.NumData.SiaDid, 0);
 
     TProjectNode folder("f");
-    auto descr = std::make_unique<TNodeDescr>();
-    descr->NodeType = NT_FOLDER_ROOMSIT;
-    descr->NodeTypeInfo = RaumSituationNodeType();
-    folder.SetData(std::move(descr));
+    MakeRoomSituationFolder(folder);
     TLineList written;
     d.WriteToList(written, 2);
     const std::vector<std::string> lines = written.Strings();
@@ -776,10 +782,7 @@ TEST_F(RaumSituationData, NewTakesTheChosenDirection)
     for (const Case &c : cases) {
         TData_Raum d("dir");
         TProjectNode folder("f");
-        auto descr = std::make_unique<TNodeDescr>();
-        descr->NodeType = NT_FOLDER_ROOMSIT;
-        descr->NodeTypeInfo = RaumSituationNodeType();
-        folder.SetData(std::move(descr));
+        MakeRoomSituationFolder(folder);
         TLineList written;
         d.WriteToList(written, 2);
         DefaultCalcType = 0;
@@ -802,10 +805,7 @@ TEST_F(RaumSituationData, ReadingWithoutDirectionKeepsTheStoredSituation)
 {
     TData_Raum d("dir");
     TProjectNode folder("f");
-    auto descr = std::make_unique<TNodeDescr>();
-    descr->NodeType = NT_FOLDER_ROOMSIT;
-    descr->NodeTypeInfo = RaumSituationNodeType();
-    folder.SetData(std::move(descr));
+    MakeRoomSituationFolder(folder);
     TLineList written;
     d.WriteToList(written, 2);
     std::vector<std::string> lines = written.Strings();
