@@ -41,24 +41,24 @@ TDataItem &TRowTableBuilder::NextRow()
     return Rows_[Next++];
 }
 
-TRowSpec TRowTableBuilder::Spec(const char *key, const char *descrKey, int type, const TItemDefault &def,
+TRowFields TRowTableBuilder::Fields(const char *key, const char *descrKey, int type, const TItemDefault &def,
                                 const char *min, const char *max, std::string_view prefix, char digit) const
 {
-    TRowSpec spec;
-    spec.Key = ExpandRowText(key, prefix, digit);
-    spec.Description = descrKey ? GetLngText(ExpandRowText(descrKey, prefix, digit)) : FamilyText + ": " + spec.Key;
+    TRowFields fields;
+    fields.Key = ExpandRowText(key, prefix, digit);
+    fields.Description = descrKey ? GetLngText(ExpandRowText(descrKey, prefix, digit)) : FamilyText + ": " + fields.Key;
     const std::string defaultText = def.Text ? ExpandRowText(def.Text, prefix, digit) : std::string();
-    spec.Default = def.FromLanguage ? GetLngText(defaultText) : defaultText;
-    spec.Type = type;
-    spec.Min = min;
-    spec.Max = max;
-    return spec;
+    fields.Default = def.FromLanguage ? GetLngText(defaultText) : defaultText;
+    fields.Type = type;
+    fields.Min = min;
+    fields.Max = max;
+    return fields;
 }
 
-void TRowTableBuilder::Add(const TRowSpec &spec)
+void TRowTableBuilder::Add(const TRowFields &fields)
 {
     SONITUS_ASSERT(!Binding);
-    AddDataItem(Rows_, spec);
+    AddDataItem(Rows_, fields);
 }
 
 void TRowTableBuilder::Close(std::span<const TRowException> exceptions)

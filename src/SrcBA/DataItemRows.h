@@ -89,30 +89,30 @@ public:
             return;
         }
         for (const TRowDef<B> &d : defs) {
-            TRowSpec spec = Spec(d, prefix, digit);
+            TRowFields fields = Fields(d, prefix, digit);
             if (d.Number && twin)
-                spec.Number = d.Number(*twin);
-            Add(spec);
+                fields.Number = d.Number(*twin);
+            Add(fields);
         }
     }
-    void Add(const TRowSpec &spec);
+    void Add(const TRowFields &fields);
     // Applies the exceptions and appends the end row.
     void Close(std::span<const TRowException> exceptions = {});
 
     // A declared row (TRowDef or TDataItemDef) with its block's prefix and digit, without its number.
-    template <class D> TRowSpec Spec(const D &d, std::string_view prefix, char digit) const
+    template <class D> TRowFields Fields(const D &d, std::string_view prefix, char digit) const
     {
-        TRowSpec spec = Spec(d.Key, d.DescrKey, d.Type, d.Default, d.Min, d.Max, prefix, digit);
-        spec.ControlKind = d.ControlKind;
-        spec.Col = d.Col;
-        spec.Row = d.Row;
-        spec.Flags = d.Flags;
-        spec.Count = d.Count;
-        spec.Vertical = d.Vertical;
-        return spec;
+        TRowFields fields = Fields(d.Key, d.DescrKey, d.Type, d.Default, d.Min, d.Max, prefix, digit);
+        fields.ControlKind = d.ControlKind;
+        fields.Col = d.Col;
+        fields.Row = d.Row;
+        fields.Flags = d.Flags;
+        fields.Count = d.Count;
+        fields.Vertical = d.Vertical;
+        return fields;
     }
     // The description, key and default of a declared row with its block's prefix and digit.
-    TRowSpec Spec(const char *key, const char *descrKey, int type, const TItemDefault &def, const char *min,
+    TRowFields Fields(const char *key, const char *descrKey, int type, const TItemDefault &def, const char *min,
                   const char *max, std::string_view prefix, char digit) const;
 
 private:
@@ -218,7 +218,7 @@ void BuildDataItems(TDataItems &items, std::span<const TDataItemDef<E, N>> defs,
     items = RowPrototype(defs.data(), [&](TDataItems &rows) {
         TRowTableBuilder builder(rows);
         for (const auto &d : defs) {
-            builder.Add(builder.Spec(d, {}, 0));
+            builder.Add(builder.Fields(d, {}, 0));
         }
         builder.Close();
     });

@@ -93,29 +93,29 @@ void SetBounds(TDataItemDescr &d, const char *min, const char *max)
 
 } // namespace
 
-void AddDataItem(TDataItems &items, const TRowSpec &spec)
+void AddDataItem(TDataItems &items, const TRowFields &fields)
 {
-    SONITUS_ASSERT(!spec.Key.empty());
-    const bool fitsTheRow = spec.Type >= 0 && spec.Type <= UINT8_MAX && spec.Count >= INT16_MIN &&
-                            spec.Count <= INT16_MAX && spec.Col >= INT16_MIN && spec.Col <= INT16_MAX &&
-                            spec.Row >= INT16_MIN && spec.Row <= INT16_MAX;
+    SONITUS_ASSERT(!fields.Key.empty());
+    const bool fitsTheRow = fields.Type >= 0 && fields.Type <= UINT8_MAX && fields.Count >= INT16_MIN &&
+                            fields.Count <= INT16_MAX && fields.Col >= INT16_MIN && fields.Col <= INT16_MAX &&
+                            fields.Row >= INT16_MIN && fields.Row <= INT16_MAX;
     SONITUS_ASSERT(fitsTheRow);
     TDataItemDescr d;
     d.Index = static_cast<int>(items.size());
-    d.Description = spec.Description;
-    d.Default = spec.Default;
-    SetBounds(d, spec.Min, spec.Max);
-    d.ControlKind = spec.ControlKind;
-    d.Vertical = spec.Vertical;
-    d.Flags = spec.Flags;
+    d.Description = fields.Description;
+    d.Default = fields.Default;
+    SetBounds(d, fields.Min, fields.Max);
+    d.ControlKind = fields.ControlKind;
+    d.Vertical = fields.Vertical;
+    d.Flags = fields.Flags;
     TDataItem &item = items.emplace_back();
-    item.Key = spec.Key;
+    item.Key = fields.Key;
     item.Descr = SharedDescr(d);
-    item.Type = static_cast<DataItemType>(spec.Type);
-    item.Count = static_cast<int16_t>(spec.Count);
-    item.Number = spec.Number;
-    item.Col = static_cast<int16_t>(spec.Col);
-    item.Row = static_cast<int16_t>(spec.Row);
+    item.Type = static_cast<DataItemType>(fields.Type);
+    item.Count = static_cast<int16_t>(fields.Count);
+    item.Number = fields.Number;
+    item.Col = static_cast<int16_t>(fields.Col);
+    item.Row = static_cast<int16_t>(fields.Row);
 }
 
 void SetItemBounds(TDataItem &row, const char *min, const char *max)

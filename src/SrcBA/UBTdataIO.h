@@ -125,7 +125,7 @@ void SetItemDescription(TDataItem &row, std::string_view text);
 using TDataItems = std::vector<TDataItem>;
 
 // A row with every text resolved, as a table builder appends it.
-struct TRowSpec {
+struct TRowFields {
     std::string Key;
     std::string Description;
     int Type = DIT_END;
@@ -142,7 +142,7 @@ struct TRowSpec {
 };
 
 // Appends one row (index = current row count), bound to no storage.
-void AddDataItem(TDataItems &items, const TRowSpec &spec);
+void AddDataItem(TDataItems &items, const TRowFields &fields);
 // Sets the bound texts of a row ("?" or any text that is no number: open) and their numbers;
 // a null bound keeps the row's.
 void SetItemBounds(TDataItem &row, const char *min, const char *max);
@@ -235,6 +235,10 @@ std::string *ItemString(const TDataItem &row);
 // The value of the first row with the key, or nullptr (for callers that know
 // the key is unique, such as NAME).
 const TDataItem *FindDataItem(const TDataItems &items, const std::string &key);
+
+// A decimal as the file rows and the range check take it: a plain number or an
+// expression the evaluator reads.
+bool IsDecimalText(std::string_view text);
 
 // Memo escaping of the file: CR and LF become the two characters "\r" and
 // "\n"; a backslash that would read as the start of such a pair is doubled.

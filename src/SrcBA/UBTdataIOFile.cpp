@@ -43,19 +43,6 @@ bool IsShortPlainDecimal(std::string_view text)
     return points <= 1 && digits > 0;
 }
 
-bool IsDecimal(std::string_view text)
-{
-    long double value = 0;
-    if (IsShortPlainDecimal(text) || TryTextToFloat(text, value))
-        return true;
-    try {
-        StrToFloatExpr(text, "<default_param>");
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
 // The comma-separated fields of an array line, trimmed; false unless there are exactly `count`.
 bool SplitFields(std::string_view value, std::string_view *fields, size_t count)
 {
@@ -83,7 +70,7 @@ void ReadArray(TDataItem &row, std::string_view value)
     for (std::string_view f : fields) {
         if (row.Type == DIT_INTARRAY && !TryTextToInt(f, dummy))
             Fail(TReadErrorKind::Other, ": Integer value expected for element " + row.Key + ".");
-        if (row.Type == DIT_DECARRAY && !IsDecimal(f))
+        if (row.Type == DIT_DECARRAY && !IsDecimalText(f))
             Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
                                                  ". Decimal value automatically replaced with default value.\r\n");
     }
@@ -119,7 +106,7 @@ void ReadValue(TDataItem &row, std::string_view value)
         std::string_view text = trimmed;
         if (text.find(',') != std::string_view::npos)
             text = withPoint = ReplaceAll(text, ",", ".");
-        if (!(text.empty() && (row.Flags() & DIF_EMPTY_ALLOWED)) && !IsDecimal(text))
+        if (!(text.empty() && (row.Flags() & DIF_EMPTY_ALLOWED)) && !IsDecimalText(text))
             Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
                                                  ". Decimal value automatically replaced with default value.\r\n");
         Stored<std::string>(row).assign(text);
@@ -131,9 +118,20 @@ void ReadValue(TDataItem &row, std::string_view value)
     }
 }
 
-// A bound converted by SetItemBounds; NaN leaves that side open.
-
 } // namespace
+
+bool IsDecimalText(std::string_view text)
+{
+    long double value = 0;
+    if (IsShortPlainDecimal(text) || TryTextToFloat(text, value))
+        return true;
+    try {
+        StrToFloatExpr(text, "<default_param>");
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
 
 namespace {
 

@@ -167,18 +167,9 @@ std::vector<std::string> SplitAtCommas(const std::string &value)
 // A decimal field may hold an expression, as the check takes it and the element writes it.
 bool FieldReads(const std::string &text, Parse parse)
 {
-    long double d = 0;
     int i = 0;
     switch (parse) {
-    case Parse::Decimal:
-        if (TryTextToFloat(text, d))
-            return true;
-        try {
-            StrToFloatExpr(text);
-            return true;
-        } catch (const ExprError &) {
-            return false;
-        }
+    case Parse::Decimal: return IsDecimalText(text);
     case Parse::Int: return TryTextToInt(text, i);
     case Parse::Text: break;
     }

@@ -19,14 +19,14 @@ namespace {
 template <class T>
 void AddRow(TDataItems &items, const char *key, int type, const char *def, const char *min, const char *max, T *storage)
 {
-    TRowSpec spec;
-    spec.Key = key;
-    spec.Description = GetLngText(key);
-    spec.Type = type;
-    spec.Default = def;
-    spec.Min = min;
-    spec.Max = max;
-    AddDataItem(items, spec);
+    TRowFields fields;
+    fields.Key = key;
+    fields.Description = GetLngText(key);
+    fields.Type = type;
+    fields.Default = def;
+    fields.Min = min;
+    fields.Max = max;
+    AddDataItem(items, fields);
     items.back().Text = storage;
 }
 
