@@ -450,7 +450,7 @@ void CheckSpectrumTerms(const TData_AW &e, bool &valid, std::vector<std::string>
 
 } // namespace
 
-TData_AW::TData_AW(std::string objectName) : TRowElement(AwRows(), std::move(objectName)) { HasDialog = 1; }
+TData_AW::TData_AW(std::string objectName) : TRowElement(AwRows(), kBlock, std::move(objectName)) { HasDialog = 1; }
 
 void TData_AW::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
@@ -464,8 +464,6 @@ void TData_AW::WriteToList(TProjectNode *node, TLineList &lines, int level)
             WriteSubElements(kPointKind, PointElements, indent, out);
     });
 }
-
-void TData_AW::WriteToList(TLineList &lines, int level) { WriteTemplateBlock(lines, level, kBlock, DataItems); }
 
 void TData_AW::ReadFromList(const std::string &) { SONITUS_ASSERT(0); }
 

@@ -75,7 +75,7 @@ class TData_AW
 public:
     explicit TData_AW(std::string objectName = "");
 
-    using TTreeElement::WriteToList;
+    using TRowElement::WriteToList;
     void Reserved() override {}
     void Service() override {}
     // The editor is not part of this module yet: nothing opens.
@@ -83,9 +83,8 @@ public:
     TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
     void GetData(TForm *) override {}
     void PutData(TForm *) override {}
-    std::string GetName() override { return Text(AWRow::NAME); }
+    // The block with each row's area, line and point element lines after it.
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
-    void WriteToList(TLineList &lines, int level) override;
     // Reads the form into the element (errors while reading do not count), then checks.
     bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;

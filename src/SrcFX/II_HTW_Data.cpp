@@ -139,14 +139,7 @@ TKindRows<TNumericData_HTW> &HTWRows()
     return rows;
 }
 
-TData_HTW::TData_HTW(std::string objectName) : TRowElement(HTWRows(), std::move(objectName)) { HasDialog = 1; }
-
-void TData_HTW::WriteToList(TProjectNode *node, TLineList &lines, int level)
-{
-    WriteElementBlock(node, lines, level, kBlock, DataItems);
-}
-
-void TData_HTW::WriteToList(TLineList &lines, int level) { WriteTemplateBlock(lines, level, kBlock, DataItems); }
+TData_HTW::TData_HTW(std::string objectName) : TRowElement(HTWRows(), kBlock, std::move(objectName)) { HasDialog = 1; }
 
 void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
 {

@@ -30,16 +30,12 @@ class TData_HTW : public TRowElement<TNumericData_HTW> {
 public:
     explicit TData_HTW(std::string objectName = "unknown");
 
-    using TTreeElement::WriteToList;
     void Reserved() override {}
     // The editor comes with the editor module; until then nothing opens.
     bool DialogGood(TForm *) override { return false; }
     TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
     void CloseForm() override {}
     void Service() override {}
-    std::string GetName() override { return Text(HTWRow::NAME); }
-    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
-    void WriteToList(TLineList &lines, int level) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
     void ChildrenChanged() override {}

@@ -86,18 +86,11 @@ TKindRows<TNumericData_LW> &LWRows()
     return rows;
 }
 
-TData_LW::TData_LW(std::string objectName) : TRowElement(LWRows(), std::move(objectName))
+TData_LW::TData_LW(std::string objectName) : TRowElement(LWRows(), kBlock, std::move(objectName))
 {
     HasDialog = 1;
     Flag(LWRow::chk_GraficON) = true;
 }
-
-void TData_LW::WriteToList(TProjectNode *node, TLineList &lines, int level)
-{
-    WriteElementBlock(node, lines, level, kBlock, DataItems);
-}
-
-void TData_LW::WriteToList(TLineList &lines, int level) { WriteTemplateBlock(lines, level, kBlock, DataItems); }
 
 void TData_LW::CheckData(bool &valid, std::vector<std::string> &messages)
 {

@@ -27,16 +27,12 @@ class TData_LW : public TRowElement<TNumericData_LW> {
 public:
     explicit TData_LW(std::string objectName = "unknown");
 
-    using TTreeElement::WriteToList;
     void Reserved() override {}
     void Service() override {}
     // The editor comes with the editor module; until then nothing opens.
     bool DialogGood(TForm *) override { return false; }
     TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
     void CloseForm() override {}
-    std::string GetName() override { return Text(LWRow::NAME); }
-    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
-    void WriteToList(TLineList &lines, int level) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
     void ChildrenChanged() override {}

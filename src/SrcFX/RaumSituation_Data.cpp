@@ -20,13 +20,15 @@ constexpr const char *kCaptionKey = "Room_Situation";
 
 TData_Raum::TData_Raum() : TData_Raum(kUnknownObject) {}
 
-TData_Raum::TData_Raum(const std::string &objectName) : TRowElement(RaumRows(), objectName)
+TData_Raum::TData_Raum(const std::string &objectName) : TRowElement(RaumRows(), RaumElementBlock, objectName)
 {
     TDataIO::SetDefaults(DataItems);
     UpdateNumData();
 }
 
-TData_Raum::TData_Raum(const std::string &objectName, TForReading) : TRowElement(RaumRows(), objectName) {}
+TData_Raum::TData_Raum(const std::string &objectName, TForReading)
+    : TRowElement(RaumRows(), RaumElementBlock, objectName)
+{}
 
 TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
 {
@@ -37,18 +39,6 @@ TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
         return nullptr;
     }
     return TTreeElement::MakeDialog(owner, node); // the editor itself is not built yet
-}
-
-std::string TData_Raum::GetName() { return Text(RaumRowName); }
-
-void TData_Raum::WriteToList(TProjectNode *node, TLineList &lines, int level)
-{
-    WriteElementBlock(node, lines, level, RaumElementBlock, DataItems);
-}
-
-void TData_Raum::WriteToList(TLineList &lines, int level)
-{
-    WriteTemplateBlock(lines, level, RaumElementBlock, DataItems);
 }
 
 void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)

@@ -24,16 +24,11 @@ public:
     TData_Raum(const TData_Raum &other) = default;
     TData_Raum &operator=(const TData_Raum &other) = default;
     ~TData_Raum() override = default;
-    using TTreeElement::WriteToList;
-
     void Reserved() override {}
     void Service() override {}
     // At most four editors are open at a time while LimitOpenEditors holds: beyond that
     // a box says so and none is made.
     TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
-    std::string GetName() override;
-    void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
-    void WriteToList(TLineList &lines, int level) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     // Reads the rows of the element block at the reader's cursor (after its EXPND line);
     // the name becomes the element's name. Throws EProjectRead when the block cannot be read.

@@ -9,6 +9,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/LastCalculation.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/InfoLines.h"
@@ -88,6 +89,16 @@ public:
     // How often the element went the whole way (check, conversion, calculation).
     int CalculationRuns() const { return Runs; }
 
+    // Every kind's first row is its name.
+    std::string GetName() override { return Text(0); }
+    // The element block with its rows (and the folder's node data).
+    void WriteToList(TProjectNode *node, TLineList &lines, int level) override
+    {
+        WriteElementBlock(node, lines, level, Block, DataItems);
+    }
+    // The block of a new element: the rows' defaults.
+    void WriteToList(TLineList &lines, int level) override { WriteTemplateBlock(lines, level, Block, DataItems); }
+
     TElementValues Values;
     TDataItems DataItems;
     N NumData;
@@ -95,15 +106,15 @@ public:
     std::string ObjectName;
 
 protected:
-    TRowElement(TKindRows<N> &rows, std::string objectName)
-        : Values(rows.Layout()), ObjectName(std::move(objectName)), Rows(&rows)
+    TRowElement(TKindRows<N> &rows, const char *block, std::string objectName)
+        : Values(rows.Layout()), ObjectName(std::move(objectName)), Block(block), Rows(&rows)
     {
         InitDataItems();
     }
     // A copy gets its own table, bound to its own values, and remembers no calculation.
     TRowElement(const TRowElement &other)
         : TTreeElement(other), Values(other.Values), NumData(other.NumData), ElementNode(other.ElementNode),
-          ObjectName(other.ObjectName), Rows(other.Rows)
+          ObjectName(other.ObjectName), Block(other.Block), Rows(other.Rows)
     {
         InitDataItems();
     }
@@ -138,6 +149,7 @@ private:
         return std::tuple_cat(std::tie(Values), this->MoreInputs());
     }
 
+    const char *Block; // the element block's name in the file
     TKindRows<N> *Rows;
     int ItemsLanguage = -1;          // language the table's descriptions and defaults were built in
     unsigned ItemsLanguageLoads = 0; // and the language file then in use
