@@ -303,22 +303,7 @@ TEST(TData_HTW, CalculateConvertsAndRunsTheCalculation)
     const int oldNorm = CalcNorm;
     CalcNorm = 2;
     auto e = DefaultElement();
-    for (auto [key, text] : std::vector<std::pair<const char *, const char *>>{{"L1_D", "0.015"},
-                                                                               {"L1_R", "1400"},
-                                                                               {"L2_D", "0.175"},
-                                                                               {"L2_R", "1800"},
-                                                                               {"L3_D", "0.175"},
-                                                                               {"L3_R", "1800"},
-                                                                               {"L4_D", "0.015"},
-                                                                               {"L4_R", "1400"},
-                                                                               {"F1H1_M", "300"},
-                                                                               {"F2H1_M", "200"},
-                                                                               {"V1", "50"},
-                                                                               {"S1", "10"},
-                                                                               {"V2", "250"},
-                                                                               {"S2", "20"},
-                                                                               {"RESULT_RwC", "1"}})
-        SetValue(e->DataItems, key, text);
+    TypeHTWWorkedExample(e->DataItems);
     TProjectNode node("x");
     e->Calculate(&node);
     CalcNorm = oldNorm;

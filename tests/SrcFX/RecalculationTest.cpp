@@ -10,6 +10,7 @@
 #include "SrcFX/LW_Data.h"
 #include "SrcFX/RaumSituation_Data.h"
 #include "TestFolders.h"
+#include "WallTestSupport.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -61,17 +62,7 @@ struct HTWKind {
     {
         auto e = std::make_unique<Element>("Doppelwand");
         TDataIO::SetDefaults(e->DataItems);
-        for (auto [key, text] : std::vector<std::pair<const char *, const char *>>{{"L1_D", "0.015"},
-                                                                                   {"L1_R", "1400"},
-                                                                                   {"L2_D", "0.175"},
-                                                                                   {"L2_R", "1800"},
-                                                                                   {"L3_D", "0.175"},
-                                                                                   {"L3_R", "1800"},
-                                                                                   {"L4_D", "0.015"},
-                                                                                   {"L4_R", "1400"},
-                                                                                   {"V1", "50"},
-                                                                                   {"S1", "10"}})
-            e->Text(RowWithKey(e->DataItems, key)) = text;
+        TypeHTWWorkedExample(e->DataItems);
         return e;
     }
     static constexpr const char *Edited = "L2_D";

@@ -34,7 +34,8 @@ const char *NumberName(const TItemNumber &number)
     return kNames[number.index()];
 }
 
-const void *Address(const TItemText &text)
+// The storage a row's text or number points to, or nullptr.
+template <class Binding> const void *Address(const Binding &binding)
 {
     return std::visit(
         [](auto p) -> const void * {
@@ -43,19 +44,7 @@ const void *Address(const TItemText &text)
             else
                 return nullptr;
         },
-        text);
-}
-
-const void *Address(const TItemNumber &number)
-{
-    return std::visit(
-        [](auto p) -> const void * {
-            if constexpr (std::is_pointer_v<decltype(p)>)
-                return p;
-            else
-                return nullptr;
-        },
-        number);
+        binding);
 }
 
 // A twin field is named by its rank among the table's twin fields in address order,

@@ -59,3 +59,13 @@ int RowOf(const TDataItems &items, const std::string &key)
 {
     return Find(const_cast<TDataItems &>(items), key).Index();
 }
+
+void TypeHTWWorkedExample(TDataItems &items)
+{
+    const std::pair<const char *, const char *> texts[] = {
+        {"L1_D", "0.015"}, {"L1_R", "1400"},  {"L2_D", "0.175"}, {"L2_R", "1800"},  {"L3_D", "0.175"},
+        {"L3_R", "1800"},  {"L4_D", "0.015"}, {"L4_R", "1400"},  {"F1H1_M", "300"}, {"F2H1_M", "200"},
+        {"V1", "50"},      {"S1", "10"},      {"V2", "250"},     {"S2", "20"},      {"RESULT_RwC", "1"}};
+    for (const auto &[key, text] : texts)
+        SetValue(items, key, text);
+}

@@ -63,3 +63,7 @@ int RowOf(const TDataItems &items, const std::string &key);
 template <class E> std::string &TextOf(E &e, const std::string &key) { return e.Text(RowOf(e.DataItems, key)); }
 template <class E> int &IntOf(E &e, const std::string &key) { return e.Int(RowOf(e.DataItems, key)); }
 template <class E> bool &FlagOf(E &e, const std::string &key) { return e.Flag(RowOf(e.DataItems, key)); }
+
+// The double wall's worked example typed as texts: four layers, two flank masses, the
+// rooms, R'w + C.
+void TypeHTWWorkedExample(TDataItems &items);
