@@ -156,11 +156,8 @@ void TData_HTW::RunCalculation(const TCalcSettings &settings) { CalcHTW(NumData,
 
 TElementPtr ReadElementHTW(TProjectNode *node)
 {
-    const int flags = ReadKeyInt("FLAGS");
     auto element = std::make_unique<TData_HTW>("DataObj for HTW Node");
-    element->SetFlags(static_cast<uint32_t>(flags));
-    element->Text(HTWRow::NAME) = ReaderNodeName;
-    ReadItemsByKey(element->DataItems);
+    ReadElementItemsByKey(*element, element->DataItems, TReadRecovery::DefaultOnFault);
     // The calculation type chosen for a new element.
     if (DefaultCalcType >= 0 && DefaultCalcType <= 2)
         element->Int(HTWRow::RESULT_RwC) = DefaultCalcType;

@@ -105,11 +105,8 @@ void TData_LW::RunCalculation(const TCalcSettings &settings) { CalcLW(NumData, s
 
 TElementPtr ReadElementLW(TProjectNode *node)
 {
-    const int flags = ReadKeyInt("FLAGS");
     auto element = std::make_unique<TData_LW>("DataObj for LW Node");
-    element->SetFlags(static_cast<uint32_t>(flags));
-    element->Text(LWRow::NAME) = ReaderNodeName;
-    ReadItemsByKey(element->DataItems);
+    ReadElementItemsByKey(*element, element->DataItems, TReadRecovery::DefaultOnFault);
     element->ElementNode = node;
     return element;
 }
