@@ -260,6 +260,9 @@ bool TControl::DispatchKey(QObject *watched, QKeyEvent *event)
         if (!code)
             return true;
     }
+    // Focus moves and editing shortcuts are the widget's own: a character filter never sees them.
+    if (IsEditingShortcut(*event) || (IsFocusKey(*event) && !WantsTabKey()))
+        return false;
     TKeyChar key = KeyCharOf(*event);
     if (!key)
         return false;

@@ -77,6 +77,8 @@ protected:
     virtual TColor DefaultColor() const { return clBtnFace; }
     // Controls whose click is not a Qt signal get OnClick from a left-button release.
     virtual bool ClickOnMouseUp() const { return true; }
+    // Whether Tab is typed into the control (reaching OnKeyPress) instead of moving the focus.
+    virtual bool WantsTabKey() const { return false; }
     // Called for every typed character before the widget sees it; may change or drop it.
     virtual void KeyPress(TKeyChar &Key);
     virtual void KeyDown(TKeyCode &Key, TShiftState Shift);

@@ -55,6 +55,14 @@ TKeyChar KeyCharOf(const QKeyEvent &e)
     return c == 127 ? 0 : c;
 }
 
+bool IsFocusKey(const QKeyEvent &e) { return e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab; }
+
+bool IsEditingShortcut(const QKeyEvent &e)
+{
+    const auto m = e.modifiers();
+    return (m & Qt::ControlModifier) && !(m & Qt::AltModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z;
+}
+
 TShiftState ShiftStateOf(Qt::KeyboardModifiers m, Qt::MouseButtons b)
 {
     TShiftState s = 0;

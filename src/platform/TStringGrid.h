@@ -105,6 +105,7 @@ public:
 protected:
     TColor DefaultColor() const override { return clWindow; }
     bool ClickOnMouseUp() const override { return false; }
+    bool WantsTabKey() const override { return FOptions.Contains(goTabs); }
     bool HandleEvent(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;

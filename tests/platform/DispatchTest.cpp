@@ -115,4 +115,34 @@ TEST(KeyFilter, TheHandlerCanReplaceOrDropTheTypedCharacter)
     EXPECT_EQ(seen.size(), 5u);
     EXPECT_EQ(edit->Text, "1");
 }
+
+TEST(KeyFilter, FocusKeysAndEditingShortcutsPassADroppingFilter)
+{
+    TForm form(nullptr);
+    auto *first = form.Create<TEdit>("ed_a", &form, 10, 10, 80, 21);
+    auto *second = form.Create<TEdit>("ed_b", &form, 10, 40, 80, 21);
+    std::u16string seen;
+    for (TEdit *e : {first, second})
+        e->OnKeyPress = [&](TObject *, TKeyChar &Key) {
+            seen += Key;
+            if (Key != 8 && (Key < u'0' || Key > u'9'))
+                Key = 0;
+        };
+    form.Visible = true;
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    first->SetFocus();
+    QTest::keyClicks(first, "12");
+    QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(first, "7");
+    EXPECT_EQ(first->Text, "7");
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(first->hasFocus());
+    EXPECT_EQ(seen, u"127");
+    // AltGr (Ctrl+Alt) types characters: those still go through the filter.
+    QTest::keyClick(first, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(first->Text, "7");
+}
 } // namespace
