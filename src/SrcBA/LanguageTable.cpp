@@ -10,6 +10,8 @@
 
 int LanguageIndex = 1;
 
+const char *ToolkitLanguageCode(int languageIndex) { return languageIndex == 3 ? "fr" : "de"; }
+
 namespace {
 
 constexpr std::size_t kDefaultColumn = 2;

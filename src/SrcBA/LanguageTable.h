@@ -12,6 +12,9 @@
 // 0 and below read the Default column (German texts for Germany).
 extern int LanguageIndex;
 
+// The toolkit's language code of a language index ("de" or "fr").
+const char *ToolkitLanguageCode(int languageIndex);
+
 enum class LngLoadStatus { Ok, Missing, Unreadable, NoHeader, NoChecksumRow, WrongChecksum };
 
 class TLanguageTable {

@@ -374,7 +374,11 @@ void TMainForm::ReadSettings()
     FRecent.Load();
 }
 
-void TMainForm::SetProgramPaths() { catalogues::SetCatalogueFiles(LanguageIndex); }
+void TMainForm::SetProgramPaths()
+{
+    catalogues::SetCatalogueFiles(LanguageIndex);
+    Application->SetToolkitLanguage(ToolkitLanguageCode(LanguageIndex));
+}
 
 void TMainForm::SetCaptions()
 {

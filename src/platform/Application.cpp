@@ -9,9 +9,12 @@
 #include <QCursor>
 #include <QFont>
 #include <QHelpEvent>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QToolTip>
+#include <QTranslator>
 #include <exception>
+#include <memory>
 
 namespace {
 TApplication gApplication;
@@ -133,6 +136,23 @@ std::string TApplication::HintText(const std::string &hint) const
     if (canShow && OnShowHint)
         OnShowHint(text, canShow);
     return canShow ? text : std::string();
+}
+
+bool TApplication::SetToolkitLanguage(const std::string &code)
+{
+    if (FToolkitTranslator) {
+        QCoreApplication::removeTranslator(FToolkitTranslator);
+        delete FToolkitTranslator;
+        FToolkitTranslator = nullptr;
+    }
+    if (code.empty())
+        return true;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QString::fromStdString("qt_" + code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    FToolkitTranslator = translator.release();
+    QCoreApplication::installTranslator(FToolkitTranslator);
+    return true;
 }
 
 void TScreen::SetCursor(TCursor c)

@@ -7,6 +7,7 @@
 #include <string>
 
 class TForm;
+class QTranslator;
 
 // Runs an event handler at the boundary where Qt calls us. An exception never leaves
 // into Qt: it is shown by `Application->ShowException` and the program goes on.
@@ -34,9 +35,14 @@ public:
     void Initialize();
     // The text a control's hint shows after the hint handler, or "" when it shows none.
     std::string HintText(const std::string &hint) const;
+    // The toolkit's own texts (standard buttons, file and colour dialogs) in a language ("de",
+    // "fr"; "" for its built-in English). False when the system has no translation for it: the
+    // toolkit then speaks English.
+    bool SetToolkitLanguage(const std::string &code);
 
 private:
     bool FRunning = false;
+    QTranslator *FToolkitTranslator = nullptr;
 };
 
 class TScreen {

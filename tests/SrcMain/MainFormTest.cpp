@@ -34,6 +34,8 @@
 #include "platform/TTimer.h"
 #include "platform/base/Files.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -53,6 +55,7 @@ protected:
     void TearDown() override
     {
         Form.reset();
+        Application->SetToolkitLanguage("");
         MainTestBase::TearDown();
     }
     TMainForm &Make(const std::string &commandLine = "")
@@ -80,6 +83,12 @@ protected:
             static_cast<TStandardPanel &>(f).rg_Standard->ItemIndex = norm - 1;
             f.ModalResult = mrOk;
         };
+    }
+    // What the toolkit's own dialogs call Cancel in the language in use.
+    static std::string StandardCancelText()
+    {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text().toStdString();
     }
     static std::string Example() { return ExamplesFolder() + "Beispielprojekt.son"; }
     std::string CopyOfExample(const std::string &name = "copy.son")
@@ -112,6 +121,7 @@ TEST_F(MainFormTest, FirstStartAsksLanguageThenStandardThenShowsTheStartDialog)
     EXPECT_EQ(IniReadInt("PROGRAM", "CALCNORM", 0), 2);
     EXPECT_EQ(form.mnu_File->Caption.Get(), "&Fichier");
     EXPECT_EQ(form.lb_Flag->Caption.Get(), "FR");
+    EXPECT_EQ(StandardCancelText(), "Annuler");
     EXPECT_TRUE(form.lb_SIA->Visible);
     EXPECT_FALSE(form.lb_DIN->Visible);
     EXPECT_TRUE(form.CommandsAllowed());
@@ -123,6 +133,11 @@ TEST_F(MainFormTest, FirstStartAsksLanguageThenStandardThenShowsTheStartDialog)
     again.tmr_Start->Tick();
     EXPECT_EQ(Modals, std::vector<std::string>{"StartForm"});
     EXPECT_EQ(again.mnu_File->Caption.Get(), "&Fichier");
+    EXPECT_EQ(StandardCancelText(), "Annuler");
+    // A switch takes the toolkit's texts along.
+    ChooseLanguage(1);
+    EXPECT_TRUE(again.ChooseLanguage());
+    EXPECT_EQ(StandardCancelText(), "Abbrechen");
 }
 
 TEST_F(MainFormTest, AnUnansweredPanelKeepsTheCommandsBlocked)
