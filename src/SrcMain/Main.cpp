@@ -510,7 +510,7 @@ void TMainForm::ApplyLanguage(int languageIndex)
     LanguageIndex = languageIndex;
     IniWriteInt(IniSection::Program, IniKey::Language, languageIndex);
     SetProgramPaths();
-    SetCaptions();
+    NotifyLanguageChanged();
 }
 
 bool TMainForm::ChooseStandard()

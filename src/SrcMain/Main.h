@@ -90,6 +90,7 @@ public:
 
     void SetProgramPaths();
     void SetCaptions();
+    void LanguageChanged() override { SetCaptions(); }
     void UpdateSaveButton();
     static void AppShowHint(std::string &HintStr, bool &CanShow);
     static void TranslateHint(std::string &HintStr, bool &CanShow) { AppShowHint(HintStr, CanShow); }

@@ -50,13 +50,10 @@ TFormUpdate *Window()
 TFormUpdate::TFormUpdate(TComponent *Owner) : TForm(Owner)
 {
     Name = "FormUpdate";
-    Caption = GetLngText("Update_Caption");
     ClientWidth = 420;
     ClientHeight = 170;
     lb_Installed = Create<TLabel>("lb_Installed", this, 12, 12, 396, 18);
-    lb_Installed->Caption = GetLngText("Update_Installed") + " " + VersionToText(ProgramVersion);
     lb_Available = Create<TLabel>("lb_Available", this, 12, 36, 396, 18);
-    lb_Available->Caption = GetLngText("Update_Available") + " -";
     lb_Status = Create<TLabel>("lb_Status", this, 12, 60, 396, 40);
     lb_Status->WordWrap = true;
     lb_Ticks = Create<TLabel>("lb_Ticks", this, 12, 104, 396, 18);
@@ -66,19 +63,30 @@ TFormUpdate::TFormUpdate(TComponent *Owner) : TForm(Owner)
     tmr_Tick->Interval = 1000;
     tmr_Tick->OnTimer = [this](TObject *) { lb_Ticks->Caption = IntToText(++FTicks) + " s"; };
     btn_Check = Create<TButton>("btn_Check", this, 12, 132, 120, 28);
-    btn_Check->Caption = GetLngText("Update_Check");
     btn_Check->OnClick = [this](TObject *s) { btn_CheckClick(s); };
     btn_Download = Create<TButton>("btn_Download", this, 140, 132, 160, 28);
-    btn_Download->Caption = GetLngText("Update_Download");
     btn_Download->Visible = false;
     btn_Download->OnClick = [this](TObject *s) { btn_DownloadClick(s); };
     btn_Close = Create<TButton>("btn_Close", this, 324, 132, 84, 28);
-    btn_Close->Caption = GetLngText("BTN_Close");
     btn_Close->Cancel = true;
     btn_Close->OnClick = [this](TObject *) { Close(); };
     // Lets the tick counter run while the page is fetched; clicks wait.
     Options.OnWait = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    SetCaptions();
     ApplyClassicFormStyle(this);
+}
+
+void TFormUpdate::SetCaptions()
+{
+    Caption = GetLngText("Update_Caption");
+    lb_Installed->Caption = GetLngText("Update_Installed") + " " + VersionToText(ProgramVersion);
+    btn_Check->Caption = GetLngText("Update_Check");
+    btn_Download->Caption = GetLngText("Update_Download");
+    btn_Close->Caption = GetLngText("BTN_Close");
+    if (FShown)
+        ShowResult(*FShown);
+    else
+        lb_Available->Caption = GetLngText("Update_Available") + " -";
 }
 
 TUpdateResult TFormUpdate::RunCheck()
@@ -98,6 +106,7 @@ TUpdateResult TFormUpdate::RunCheck()
 
 void TFormUpdate::ShowResult(const TUpdateResult &r)
 {
+    FShown = r;
     lb_Available->Caption =
         GetLngText("Update_Available") + " " + (r.AvailableVersion > 0 ? VersionToText(r.AvailableVersion) : "-");
     lb_Status->Caption = StatusText(r);

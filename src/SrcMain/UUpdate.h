@@ -6,6 +6,8 @@
 #include "SrcMain/UpdateCheck.h"
 #include "platform/TForm.h"
 
+#include <optional>
+
 class TButton;
 class TLabel;
 class TTimer;
@@ -23,6 +25,8 @@ public:
     TUpdateResult RunCheck();
     // Shows a result (tests call it with results of their own).
     void ShowResult(const TUpdateResult &result);
+    void SetCaptions();
+    void LanguageChanged() override { SetCaptions(); }
     void btn_CheckClick(TObject *Sender);
     void btn_DownloadClick(TObject *Sender);
 
@@ -31,6 +35,7 @@ public:
 
 private:
     int FTicks = 0;
+    std::optional<TUpdateResult> FShown;
 };
 
 // The Help menu's check: shows the window and checks.

@@ -54,24 +54,19 @@ std::string ResultCaption(const TDbResult &r)
 TFormDBCalc::TFormDBCalc(TComponent *Owner) : TForm(Owner)
 {
     Name = "FormDBCalc";
-    Caption = GetLngText("dBCalc_Caption");
     ClientWidth = 520;
     ClientHeight = 380;
     lb_SumHead = Create<TLabel>("lb_SumHead", this, 12, 8, 200, 18);
-    lb_SumHead->Caption = GetLngText("dBCalc_LevelSum");
     grid_Levels = MakeInputGrid(this, "grid_Levels", 12, 30, 1);
     grid_Levels->Cells[1][0] = "L [dB]";
     lb_SumResult = Create<TLabel>("lb_SumResult", this, 12, 282, 200, 18);
 
     lb_CompHead = Create<TLabel>("lb_CompHead", this, 240, 8, 270, 18);
-    lb_CompHead->Caption = GetLngText("dBCalc_Composite");
     grid_Areas = MakeInputGrid(this, "grid_Areas", 240, 30, 2);
-    grid_Areas->Cells[1][0] = GetLngText("dBCalc_Area");
     grid_Areas->Cells[2][0] = "Rw [dB]";
     lb_CompResult = Create<TLabel>("lb_CompResult", this, 240, 282, 270, 18);
 
     lb_DiffHead = Create<TLabel>("lb_DiffHead", this, 12, 308, 200, 18);
-    lb_DiffHead->Caption = GetLngText("dBCalc_Difference");
     lb_L1 = Create<TLabel>("lb_L1", this, 12, 332, 30, 18);
     lb_L1->Caption = "L1";
     edit_L1 = Create<TEdit>("edit_L1", this, 40, 330, 60, 22);
@@ -85,14 +80,24 @@ TFormDBCalc::TFormDBCalc(TComponent *Owner) : TForm(Owner)
     lb_DiffResult = Create<TLabel>("lb_DiffResult", this, 12, 358, 220, 18);
 
     btn_Clear = Create<TButton>("btn_Clear", this, 330, 340, 84, 28);
-    btn_Clear->Caption = GetLngText("dBCalc_Clear");
     btn_Clear->OnClick = [this](TObject *s) { btn_ClearClick(s); };
     btn_Close = Create<TButton>("btn_Close", this, 424, 340, 84, 28);
-    btn_Close->Caption = GetLngText("BTN_Close");
     btn_Close->Cancel = true;
     btn_Close->OnClick = [this](TObject *) { Close(); };
-    Recalculate();
+    SetCaptions();
     ApplyClassicFormStyle(this);
+}
+
+void TFormDBCalc::SetCaptions()
+{
+    Caption = GetLngText("dBCalc_Caption");
+    lb_SumHead->Caption = GetLngText("dBCalc_LevelSum");
+    lb_CompHead->Caption = GetLngText("dBCalc_Composite");
+    grid_Areas->Cells[1][0] = GetLngText("dBCalc_Area");
+    lb_DiffHead->Caption = GetLngText("dBCalc_Difference");
+    btn_Clear->Caption = GetLngText("dBCalc_Clear");
+    btn_Close->Caption = GetLngText("BTN_Close");
+    Recalculate();
 }
 
 void TFormDBCalc::Recalculate()

@@ -23,6 +23,8 @@ public:
 
     // Reads the fields and shows the three results.
     void Recalculate();
+    void SetCaptions();
+    void LanguageChanged() override { SetCaptions(); }
     void btn_ClearClick(TObject *Sender);
 };
 

@@ -5,13 +5,16 @@
 #include "platform/TButton.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <cstdio>
+#include <vector>
 
 std::function<void(TForm &)> TForm::ModalHook;
 
@@ -200,9 +203,17 @@ TControl *TForm::FindCancelButton() const
 
 bool TForm::HandleEvent(QObject *watched, QEvent *event)
 {
-    (void)watched;
-    (void)event;
+    if (watched == this && event->type() == QEvent::Resize)
+        FitMenuBar();
     return false;
+}
+
+void TForm::FitMenuBar()
+{
+    // Spanning the form, the bar lays its captions out anew when they change; left at the size of
+    // its first show, longer captions after a language switch would go behind its extension.
+    if (FMenuBar)
+        FMenuBar->setGeometry(0, 0, width(), FMenuBar->sizeHint().height());
 }
 
 void TForm::SetModalResult(TModalResult r)
@@ -319,6 +330,7 @@ void TForm::SetMenu(TMainMenu *m)
         m->FillMenuBar(FMenuBar);
     else
         FMenuBar->clear();
+    FitMenuBar();
 }
 
 int TForm::MDIChildCount() const { return FMdiArea ? int(FMdiArea->subWindowList().size()) : 0; }
@@ -334,4 +346,18 @@ TForm *TForm::ActiveMDIChild() const
 {
     QMdiSubWindow *w = FMdiArea ? FMdiArea->activeSubWindow() : nullptr;
     return w ? dynamic_cast<TForm *>(w->widget()) : nullptr;
+}
+
+void NotifyLanguageChanged()
+{
+    std::vector<QPointer<TForm>> forms;
+    if (Application->MainForm)
+        forms.emplace_back(Application->MainForm);
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *f = dynamic_cast<TForm *>(w); f && f != Application->MainForm)
+            forms.emplace_back(f);
+    // A window may close another while it re-lays itself.
+    for (const QPointer<TForm> &f : forms)
+        if (f)
+            f->LanguageChanged();
 }

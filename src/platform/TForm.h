@@ -42,6 +42,8 @@ public:
     // Deletes the form once control returns to the event loop.
     void Release();
     bool Modal() const { return FModal; }
+    // Shows the window's texts anew after the program's language changed.
+    virtual void LanguageChanged() {}
 
     // MDI: the frame's client area (fsMDIForm) and its children.
     QMdiArea *MDIClient() const { return FMdiArea; }
@@ -75,6 +77,7 @@ protected:
     void changeEvent(QEvent *e) override;
     void reject() override;
     bool HandleEvent(QObject *watched, QEvent *event) override;
+    void FitMenuBar();
     void AlignedRest(const TRect &rest) override;
 
 private:
@@ -101,3 +104,6 @@ private:
     std::unique_ptr<TCanvas> FCanvas;
     void PlaceByPosition();
 };
+
+// Tells every window, shown or kept hidden, that the language changed: the main form first.
+void NotifyLanguageChanged();

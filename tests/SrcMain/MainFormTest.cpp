@@ -17,6 +17,8 @@
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/Settings.h"
 #include "catalogues/DB_Leicht.h"
+#include "SrcMain/UUpdate.h"
+#include "SrcMain/UdBCalc.h"
 #include "catalogues/DB_Massiv.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -34,7 +36,9 @@
 #include "platform/TTimer.h"
 #include "platform/base/Files.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
 #include <filesystem>
@@ -517,6 +521,45 @@ TEST_F(MainFormTest, ALanguageChangeOrExitWithAModifiedProjectAsksFirst)
         EXPECT_EQ(form.mnu_Close->Caption.Get(), "Projekt s&chliessen");
         EXPECT_EQ(form.ProjectNode(), nullptr);
     }
+}
+
+TEST_F(MainFormTest, ALanguageSwitchReLaysTheMenuBar)
+{
+    ValidSettings(3, 1);
+    TMainForm &form = Make();
+    form.SetBounds(0, 0, 1280, 800);
+    form.Visible = true;
+    auto *bar = form.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(bar, nullptr);
+    for (int language : {1, 3, 2}) {
+        form.ApplyLanguage(language);
+        QCoreApplication::processEvents();
+        for (QAction *a : bar->actions())
+            EXPECT_FALSE(bar->actionGeometry(a).isEmpty()) << language << " " << a->text().toStdString();
+        EXPECT_EQ(bar->width(), form.ClientWidth.Get());
+    }
+}
+
+TEST_F(MainFormTest, ALanguageSwitchReLaysEveryOpenWindow)
+{
+    ValidSettings(1, 1);
+    TMainForm &form = Make();
+    TFormUpdate update(nullptr);
+    update.ShowResult({TUpdateStatus::Current, 701, ""});
+    update.Visible = true;
+    TFormDBCalc calculator(nullptr); // kept hidden: it shows the new texts when it opens again
+    const std::string germanStatus = update.lb_Status->Caption;
+    const std::string germanClose = calculator.btn_Close->Caption;
+
+    form.ApplyLanguage(3);
+    EXPECT_EQ(update.Caption.Get(), GetLngText("Update_Caption"));
+    EXPECT_EQ(update.lb_Status->Caption.Get(), GetLngText("Update_Current"));
+    EXPECT_NE(update.lb_Status->Caption.Get(), germanStatus);
+    EXPECT_EQ(update.lb_Available->Caption.Get(), GetLngText("Update_Available") + " 7.01");
+    EXPECT_EQ(calculator.Caption.Get(), GetLngText("dBCalc_Caption"));
+    EXPECT_EQ(calculator.btn_Close->Caption.Get(), GetLngText("BTN_Close"));
+    EXPECT_NE(calculator.btn_Close->Caption.Get(), germanClose);
+    EXPECT_EQ(form.mnu_File->Caption.Get(), "&Fichier");
 }
 
 TEST_F(MainFormTest, AboutBoxShowsTheVersion)
