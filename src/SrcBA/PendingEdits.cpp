@@ -49,6 +49,26 @@ bool AcceptPendingEdits(const std::vector<TForm *> &forms)
     return true;
 }
 
+bool MayCloseWithPendingEdits(TForm *form, TPendingChanges &pending, const std::string &caption)
+{
+    if (!pending.HasChanges())
+        return true;
+    BringUp(form);
+    switch (AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), caption, MB_YESNOCANCEL | MB_ICONWARNING)) {
+    case IDYES: return pending.ApplyChanges();
+    case IDNO: return true;
+    default: return false;
+    }
+}
+
+bool ChildFormsMayClose(const std::vector<TForm *> &forms)
+{
+    for (TForm *form : forms)
+        if (!form->CloseQuery())
+            return false;
+    return true;
+}
+
 bool ShowFirstChangedForm(const std::vector<TForm *> &forms, const std::function<bool(TForm *)> &ofKind)
 {
     for (TForm *form : forms)

@@ -4,6 +4,7 @@
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcBA/PendingEdits.h"
 #include "SrcBA/ReportGlobals.h"
 #include "SrcBA/Settings.h"
 #include "SrcBA/UBTdataIO.h"
@@ -90,16 +91,17 @@ TFormProject::TFormProject(TComponent *Owner, TProjectNode *projectNode) : TForm
     btn_OK->OnClick = [this](TObject *s) { btn_OKClick(s); };
     btn_Cancel = Create<TButton>("btn_Cancel", this, 804, 600, 84, 28);
     btn_Cancel->Caption = GetLngText("BTN_Cancel");
-    btn_Cancel->OnClick = [this](TObject *) {
-        if (CurrentProjectData)
-            LoadFrom(*CurrentProjectData);
-        Close();
-    };
+    btn_Cancel->OnClick = [this](TObject *s) { btn_CancelClick(s); };
+    btn_Cancel->Cancel = true;
     OnActivate = [this](TObject *s) { FormActivate(s); };
+    OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     ApplyClassicFormStyle(this);
 }
 
-TFormProject::~TFormProject()
+TFormProject::~TFormProject() { Detach(); }
+
+void TFormProject::Detach()
 {
     if (FormProject == this)
         FormProject = nullptr;
@@ -389,6 +391,24 @@ void TFormProject::btn_OKClick(TObject *)
 {
     if (ApplyChanges())
         Close();
+}
+
+void TFormProject::btn_CancelClick(TObject *)
+{
+    FSkipCloseQuery = true;
+    Close();
+}
+
+void TFormProject::FormCloseQuery(TObject *, bool &CanClose)
+{
+    CanClose = FSkipCloseQuery || MayCloseWithPendingEdits(this, *this, Caption);
+}
+
+void TFormProject::FormClose(TObject *, TCloseAction &Action)
+{
+    Action = caFree;
+    // A later open makes a new dialog, never this one on its way out.
+    Detach();
 }
 
 void TFormProject::FormActivate(TObject *)

@@ -67,6 +67,11 @@ public:
     void chk_PrintVariantsClick(TObject *Sender);
     void btn_PrintClick(TObject *Sender);
     void btn_OKClick(TObject *Sender);
+    void btn_CancelClick(TObject *Sender);
+    // Asks about unapplied changes unless Cancel closes.
+    void FormCloseQuery(TObject *Sender, bool &CanClose);
+    // The dialog is freed on close and is no longer the project's.
+    void FormClose(TObject *Sender, TCloseAction &Action);
     void FormActivate(TObject *Sender);
 
 private:
@@ -76,8 +81,11 @@ private:
     bool LoadPicture(TImage *image, const std::string &key, const std::string &path, const char *captionKey,
                      const char *textKey);
 
+    void Detach();
+
     TProjectNode *FNode;
     bool FChanged = false;
+    bool FSkipCloseQuery = false;
 };
 
 // The project dialog, null before it is first opened.

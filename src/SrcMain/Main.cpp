@@ -701,6 +701,9 @@ bool TMainForm::CloseProject()
         delete FElementeTree;
         return true;
     }
+    // Each window asks about its own unapplied changes first; what it applies the save question covers.
+    if (!ChildFormsMayClose(MainChildForms()))
+        return false;
     if (ProjectModified()) {
         const int answer = AppMessageBox(GetLngText("MSGBOX_SaveChanges"), "Sonitus", MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL || (answer == IDYES && !SaveProject()))

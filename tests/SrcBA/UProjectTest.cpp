@@ -9,6 +9,7 @@
 #include "SrcBA/UProjectReport.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/MessageBox.h"
+#include "platform/TButton.h"
 #include "platform/TCheckBox.h"
 #include "platform/TEdit.h"
 #include "platform/TImage.h"
@@ -18,6 +19,7 @@
 #include "platform/base/Files.h"
 #include "TestFolders.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -323,4 +325,55 @@ TEST_F(ProjectDialog, TheDialogGoesWithItsProject)
     EXPECT_EQ(FormProject, nullptr);
 }
 
+TEST_F(ProjectDialog, OkCancelAndTheCloseBoxCloseItAskingOnlyAboutPendingEdits)
+{
+    enum class How { Ok, Cancel, CloseBox };
+    const struct {
+        How how;
+        bool edited;
+        std::vector<int> answers; // of the close question
+        bool closed, applied;
+    } cases[] = {
+        {How::Ok, true, {}, true, true},
+        {How::Cancel, true, {}, true, false},
+        {How::CloseBox, false, {}, true, false},
+        {How::CloseBox, true, {IDYES}, true, true},
+        {How::CloseBox, true, {IDNO}, true, false},
+        {How::CloseBox, true, {IDCANCEL}, false, false},
+    };
+    const std::string before = CurrentProjectData->NAME;
+    for (const auto &c : cases) {
+        const int row = int(&c - cases);
+        CurrentProjectData->NAME = before;
+        auto *dialog = static_cast<TFormProject *>(CurrentProjectData->MakeDialog(nullptr, Project.get()));
+        CurrentProjectData->OpenForm = dialog;
+        CurrentProjectData->PutData(dialog);
+        dialog->Visible = true;
+        if (c.edited)
+            dialog->Edit("NAME")->Text = "Renamed";
+        TMessageBoxScript boxes;
+        for (int a : c.answers)
+            boxes.Answer(a);
+        switch (c.how) {
+        case How::Ok: dialog->btn_OK->Click(); break;
+        case How::Cancel: dialog->btn_Cancel->Click(); break;
+        case How::CloseBox: dialog->close(); break;
+        }
+        EXPECT_EQ(boxes.Count(), int(c.answers.size())) << row;
+        if (!c.answers.empty())
+            EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_Accept_new_data")) << row;
+        EXPECT_EQ(CurrentProjectData->NAME, c.applied ? "Renamed" : before) << row;
+        EXPECT_EQ(FormProject == nullptr, c.closed) << row;
+        EXPECT_EQ(CurrentProjectData->OpenForm == nullptr, c.closed) << row;
+        EXPECT_EQ(dialog->isVisible(), !c.closed) << row;
+        if (!c.closed) {
+            // Kept open with the typed text, and still the project's one dialog.
+            EXPECT_EQ(dialog->Edit("NAME")->Text(), "Renamed") << row;
+            EXPECT_EQ(CurrentProjectData->MakeDialog(nullptr, Project.get()), dialog) << row;
+            delete dialog;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(FormProject, nullptr) << row;
+    }
+}
 } // namespace

@@ -653,6 +653,35 @@ TEST_F(MainFormTest, ANewProjectTakesTheCompanyTemplateOnlyWhenTicked)
     EXPECT_EQ(CurrentProjectData->NAME, GetLngText("New project"));
 }
 
+TEST_F(MainFormTest, ClosingTheProgramAsksAboutTheProjectDialogsPendingEdits)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    ASSERT_TRUE(form.NewProject());
+    MarkProjectModified(false);
+    FElementeTree->SelectNode(form.ProjectNode());
+    FElementeTree->TVDblClick(nullptr);
+    ASSERT_NE(FormProject, nullptr);
+    FormProject->Edit("NAME")->Text = "Typed";
+    {
+        TMessageBoxScript boxes{IDCANCEL};
+        EXPECT_FALSE(form.CloseQuery());
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_Accept_new_data"));
+        ASSERT_NE(FormProject, nullptr);
+        EXPECT_EQ(FormProject->Edit("NAME")->Text(), "Typed");
+    }
+    {
+        // Yes applies, which the save question then covers.
+        TMessageBoxScript boxes{IDYES, IDCANCEL};
+        EXPECT_FALSE(form.CloseQuery());
+        ASSERT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(boxes.Last().Text, GetLngText("MSGBOX_SaveChanges"));
+        EXPECT_EQ(CurrentProjectData->NAME, "Typed");
+        EXPECT_TRUE(form.ProjectModified());
+    }
+}
+
 TEST_F(MainFormTest, TheProjectNodeOpensTheProjectDialogWhichGoesWithTheProject)
 {
     ValidSettings();
