@@ -34,15 +34,16 @@ const char *const kCaption = "Sonitus";
 // Pictures beyond this many pixels are not loaded (memory).
 constexpr long long kMaxPicturePixels = 64LL * 1000 * 1000;
 
-// Where each text of the project block is edited: column 0 project, 1 company.
+// Where each text of the project block is edited: column 0 project, 1 company; a
+// second field on a line is shifted right.
 const struct {
     const char *Key;
-    int Column, Line;
+    int Column, Line, Shift;
 } kEditRows[] = {
-    {"NAME", 0, 0},    {"COMM1", 0, 1},   {"COMM2", 0, 2},      {"ORDER", 0, 3},      {"AUTHOR", 0, 4},
-    {"DATE", 0, 5},    {"COMPANY", 1, 0}, {"STREET", 1, 1},     {"ZIP", 1, 2},        {"LOCATION", 1, 3},
-    {"REMARK1", 1, 4}, {"REMARK2", 1, 5}, {"REMARK3", 1, 6},    {"REMARK4", 1, 7},    {"REM_HEADER", 1, 8},
-    {"IMAGE", 0, 7},   {"LOGO", 0, 9},    {"LOGOPOS_L", 0, 10}, {"LOGOPOS_T", 0, 11},
+    {"NAME", 0, 0, 0},    {"COMM1", 0, 1, 0},   {"COMM2", 0, 2, 0},   {"ORDER", 0, 3, 0},      {"AUTHOR", 0, 4, 0},
+    {"DATE", 0, 5, 0},    {"IMAGE", 0, 6, 0},   {"LOGO", 0, 7, 0},    {"LOGOPOS_L", 0, 8, 0},  {"LOGOPOS_T", 0, 8, 220},
+    {"COMPANY", 1, 0, 0}, {"STREET", 1, 1, 0},  {"ZIP", 1, 2, 0},     {"LOCATION", 1, 3, 0},   {"REMARK1", 1, 4, 0},
+    {"REMARK2", 1, 5, 0}, {"REMARK3", 1, 6, 0}, {"REMARK4", 1, 7, 0}, {"REM_HEADER", 1, 8, 0},
 };
 
 const struct {
@@ -67,7 +68,14 @@ const struct {
     {&TFormProject::lst_ReportLW, &TFormProject::lb_ReportLW, "lst_ReportLW", "PrjForm_ListLW"},
 };
 
-constexpr int kLineHeight = 26;
+constexpr int kLineHeight = 25;
+constexpr int kColumnWidth = 440;
+constexpr int kMargin = 12;
+// The print manager below the project data, the buttons at the bottom.
+constexpr int kPrintTop = 352;
+constexpr int kButtonTop = 570;
+
+int LineTop(int line) { return 10 + line * kLineHeight; }
 
 bool PictureTooLarge(const std::string &path)
 {
@@ -83,13 +91,13 @@ TFormProject::TFormProject(TComponent *Owner, TProjectNode *projectNode) : TForm
     Caption = GetLngText("PrjForm_Caption");
     FormStyle = fsMDIChild;
     ClientWidth = 900;
-    ClientHeight = 640;
+    ClientHeight = kButtonTop + 40;
     CreateDataControls();
     CreatePrintControls();
-    btn_OK = Create<TButton>("btn_OK", this, 708, 600, 84, 28);
+    btn_OK = Create<TButton>("btn_OK", this, 708, kButtonTop, 84, 28);
     btn_OK->Caption = GetLngText("BTN_OK");
     btn_OK->OnClick = [this](TObject *s) { btn_OKClick(s); };
-    btn_Cancel = Create<TButton>("btn_Cancel", this, 804, 600, 84, 28);
+    btn_Cancel = Create<TButton>("btn_Cancel", this, 804, kButtonTop, 84, 28);
     btn_Cancel->Caption = GetLngText("BTN_Cancel");
     btn_Cancel->OnClick = [this](TObject *s) { btn_CancelClick(s); };
     btn_Cancel->Cancel = true;
@@ -113,7 +121,7 @@ void TFormProject::CreateDataControls()
 {
     const TProjectData rows;
     for (const auto &r : kEditRows) {
-        const int left = 12 + r.Column * 440, top = 12 + r.Line * kLineHeight;
+        const int left = kMargin + r.Column * kColumnWidth + r.Shift, top = LineTop(r.Line);
         const TDataItem *item = FindDataItem(rows.Items, r.Key);
         TLabel *label = Create<TLabel>(std::string("lb_") + r.Key, this, left, top + 3, 120, 18);
         label->Caption = item ? item->Description().str() : r.Key;
@@ -130,13 +138,13 @@ void TFormProject::CreateDataControls()
     // The picture paths are chosen with the buttons, not typed.
     for (const char *key : {"IMAGE", "LOGO"}) {
         Edit(key)->ReadOnly = true;
-        Edit(key)->Width = 200;
+        Edit(key)->Width = 184;
     }
-    const int imageTop = 12 + 7 * kLineHeight, logoTop = 12 + 9 * kLineHeight;
-    btn_LoadImage = Create<TButton>("btn_LoadImage", this, 340, imageTop, 48, 22);
-    btn_ClearImage = Create<TButton>("btn_ClearImage", this, 392, imageTop, 48, 22);
-    btn_LoadLogo = Create<TButton>("btn_LoadLogo", this, 340, logoTop, 48, 22);
-    btn_ClearLogo = Create<TButton>("btn_ClearLogo", this, 392, logoTop, 48, 22);
+    const int imageTop = LineTop(6), logoTop = LineTop(7);
+    btn_LoadImage = Create<TButton>("btn_LoadImage", this, 324, imageTop, 32, 22);
+    btn_ClearImage = Create<TButton>("btn_ClearImage", this, 360, imageTop, 72, 22);
+    btn_LoadLogo = Create<TButton>("btn_LoadLogo", this, 324, logoTop, 32, 22);
+    btn_ClearLogo = Create<TButton>("btn_ClearLogo", this, 360, logoTop, 72, 22);
     for (TButton *b : {btn_LoadImage, btn_LoadLogo})
         b->Caption = "...";
     for (TButton *b : {btn_ClearImage, btn_ClearLogo})
@@ -145,53 +153,58 @@ void TFormProject::CreateDataControls()
     btn_LoadLogo->OnClick = [this](TObject *s) { btn_LoadLogoClick(s); };
     btn_ClearImage->OnClick = [this](TObject *) { LoadProjectPicture(""); };
     btn_ClearLogo->OnClick = [this](TObject *) { LoadLogoPicture(""); };
-    image_Project = Create<TImage>("image_Project", this, 12, 12 + 12 * kLineHeight, 160, 110);
-    image_Logo = Create<TImage>("image_Logo", this, 184, 12 + 12 * kLineHeight, 240, 50);
+    const int picturesTop = LineTop(9) + 4;
+    image_Project = Create<TImage>("image_Project", this, kMargin, picturesTop, 150, 90);
+    image_Logo = Create<TImage>("image_Logo", this, kMargin + 164, picturesTop, 240, 50);
     for (TImage *i : {image_Project, image_Logo}) {
         i->Stretch = true;
         i->Proportional = true;
     }
-    chk_Template = Create<TCheckBox>("chk_Template", this, 452, 12 + 9 * kLineHeight, 420, 20);
+    const int right = kMargin + kColumnWidth;
+    chk_Template = Create<TCheckBox>("chk_Template", this, right, LineTop(9), 436, 20);
     chk_Template->Caption = GetLngText("PrjForm_Template");
     chk_Template->Checked = IniReadBool(IniSection::Program, IniKey::Template, false);
-    TLabel *remarks = Create<TLabel>("lb_Anm", this, 452, 12 + 10 * kLineHeight, 200, 18);
+    TLabel *remarks = Create<TLabel>("lb_Anm", this, right, LineTop(10), 200, 18);
     remarks->Caption = GetLngText("Prj: Remarks");
-    memo_Anm = Create<TMemo>("memo_Anm", this, 452, 12 + 11 * kLineHeight, 436, 120);
+    memo_Anm = Create<TMemo>("memo_Anm", this, right, LineTop(10) + 20, 436, kPrintTop - 10 - LineTop(10) - 20);
     memo_Anm->OnChange = [this](TObject *) { Changed(); };
 }
 
 void TFormProject::CreatePrintControls()
 {
-    const int top = 420;
+    const int top = kPrintTop, listWidth = 214;
     for (size_t k = 0; k < std::size(kReportLists); ++k) {
         const auto &r = kReportLists[k];
-        const int left = 12 + int(k) * 176;
-        TLabel *label = Create<TLabel>(std::string("lb_") + (r.Name + 4), this, left, top, 170, 18);
+        const int left = kMargin + int(k) * (listWidth + 8);
+        TLabel *label = Create<TLabel>(std::string("lb_") + (r.Name + 4), this, left, top, listWidth, 18);
         label->Caption = GetLngText(r.Key);
         this->*r.Label = label;
-        TListBox *list = Create<TListBox>(r.Name, this, left, top + 20, 170, 110);
+        TListBox *list = Create<TListBox>(r.Name, this, left, top + 20, listWidth, 100);
         list->MultiSelect = true;
         this->*r.List = list;
     }
+    // Two columns of options, then the first page number and the print button.
+    const int optionsTop = top + 128;
     for (size_t k = 0; k < std::size(kPrintChecks); ++k) {
-        TCheckBox *box = Create<TCheckBox>(kPrintChecks[k].Name, this, 720, top + int(k) * 22, 170, 20);
+        const int left = kMargin + int(k / 2) * 300, row = optionsTop + int(k % 2) * 24;
+        TCheckBox *box = Create<TCheckBox>(kPrintChecks[k].Name, this, left, row, 292, 20);
         box->Caption = GetLngText(kPrintChecks[k].Key);
         this->*kPrintChecks[k].Box = box;
     }
     chk_PrintVariants->OnClick = [this](TObject *s) { chk_PrintVariantsClick(s); };
-    lb_PageNo = Create<TLabel>("lb_PageNo", this, 720, top + 92, 110, 18);
+    lb_PageNo = Create<TLabel>("lb_PageNo", this, 612, optionsTop + 2, 210, 18);
     lb_PageNo->Caption = GetLngText("PrjForm_PageNo");
-    edit_PageNo = Create<TEdit>("edit_PageNo", this, 836, top + 90, 52, 22);
+    edit_PageNo = Create<TEdit>("edit_PageNo", this, 828, optionsTop, 60, 22);
     edit_PageNo->OnKeyPress = [](TObject *, TKeyChar &k) {
         k = k < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(k), NumberKeyClass::Integer)) : 0;
     };
-    lb_RemVariants = Create<TLabel>("lb_RemVariants", this, 12, top + 136, 690, 36);
+    btn_Print = Create<TButton>("btn_Print", this, 612, optionsTop + 26, 276, 28);
+    btn_Print->Caption = GetLngText("PrjForm_Print");
+    btn_Print->OnClick = [this](TObject *s) { btn_PrintClick(s); };
+    lb_RemVariants = Create<TLabel>("lb_RemVariants", this, kMargin, optionsTop + 52, 590, 36);
     lb_RemVariants->WordWrap = true;
     lb_RemVariants->Caption = GetLngTextLines("PrjForm_RemVariants1");
     lb_RemVariants->Visible = false;
-    btn_Print = Create<TButton>("btn_Print", this, 720, top + 120, 168, 28);
-    btn_Print->Caption = GetLngText("PrjForm_Print");
-    btn_Print->OnClick = [this](TObject *s) { btn_PrintClick(s); };
 }
 
 TEdit *TFormProject::Edit(const std::string &key) const

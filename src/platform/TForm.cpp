@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -287,7 +288,12 @@ void TForm::SetFormStyle(TFormStyle s)
         if (frame && frame->FMdiArea) {
             const QRect g = geometry();
             FSubWindow = frame->FMdiArea->addSubWindow(this);
+            // The frame's title bar and borders count from now on, so a client size set later
+            // is the form's own and the frame grows around it.
+            FSubWindow->ensurePolished();
             FSubWindow->setGeometry(g);
+            if (QLayout *l = FSubWindow->layout())
+                l->activate();
             FSubWindow->setVisible(FVisible);
             Connect(frame->FMdiArea, &QMdiArea::subWindowActivated, [this](QMdiSubWindow *w) {
                 const bool active = w && w == FSubWindow;

@@ -117,6 +117,25 @@ TEST(Mdi, ChildrenOpenHiddenOrMinimisedInTheFrame)
     EXPECT_EQ(frame.MDIChildCount(), 0);
 }
 
+TEST(Mdi, AChildsClientSizeIsInsideItsFrame)
+{
+    TForm frame(nullptr);
+    frame.FormStyle = fsMDIForm;
+    frame.SetBounds(0, 0, 1200, 900);
+    Application->MainForm = &frame;
+    frame.Visible = true;
+    TForm child(&frame);
+    child.FormStyle = fsMDIChild;
+    child.ClientWidth = 500;
+    child.ClientHeight = 400;
+    child.Visible = true;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child.width(), 500);
+    EXPECT_EQ(child.height(), 400);
+    EXPECT_GT(child.Height.Get(), 400); // the frame with its title bar
+    Application->MainForm = nullptr;
+}
+
 TEST(Cursor, HourGlassLastsForItsScope)
 {
     {
