@@ -22,15 +22,20 @@ void FilterExpressionKey(TKeyChar &key)
 
 TStringGrid *MakeInputGrid(TFormDBCalc *f, const std::string &name, int left, int top, int cols)
 {
-    auto *g = f->Create<TStringGrid>(name, f, left, top, 64 * cols + 40, 22 * (TFormDBCalc::kRows + 1) + 4);
+    constexpr int kRowHeight = 22, kNumberWidth = 36, kColWidth = 64;
+    auto *g = f->Create<TStringGrid>(name, f, left, top, 0, 0);
     g->ColCount = cols + 1;
     g->RowCount = TFormDBCalc::kRows + 1;
     g->FixedCols = 1;
     g->FixedRows = 1;
-    g->DefaultRowHeight = 22;
-    g->ColWidths[0] = 36;
+    g->DefaultRowHeight = kRowHeight;
+    g->ColWidths[0] = kNumberWidth;
     for (int c = 1; c <= cols; ++c)
-        g->ColWidths[c] = 64;
+        g->ColWidths[c] = kColWidth;
+    // Every row and column shows, with their grid lines, so no scroll bar takes room.
+    const int line = g->GridLineWidth, frame = 2 * g->frameWidth();
+    g->Width = kNumberWidth + cols * kColWidth + (cols + 1) * line + frame;
+    g->Height = (TFormDBCalc::kRows + 1) * (kRowHeight + line) + frame;
     for (int r = 1; r <= TFormDBCalc::kRows; ++r)
         g->Cells[0][r] = IntToText(r);
     TGridOptions options = g->Options;
@@ -55,33 +60,33 @@ TFormDBCalc::TFormDBCalc(TComponent *Owner) : TForm(Owner)
 {
     Name = "FormDBCalc";
     ClientWidth = 520;
-    ClientHeight = 380;
+    ClientHeight = 392;
     lb_SumHead = Create<TLabel>("lb_SumHead", this, 12, 8, 200, 18);
     grid_Levels = MakeInputGrid(this, "grid_Levels", 12, 30, 1);
     grid_Levels->Cells[1][0] = "L [dB]";
-    lb_SumResult = Create<TLabel>("lb_SumResult", this, 12, 282, 200, 18);
+    lb_SumResult = Create<TLabel>("lb_SumResult", this, 12, 294, 200, 18);
 
     lb_CompHead = Create<TLabel>("lb_CompHead", this, 240, 8, 270, 18);
     grid_Areas = MakeInputGrid(this, "grid_Areas", 240, 30, 2);
     grid_Areas->Cells[2][0] = "Rw [dB]";
-    lb_CompResult = Create<TLabel>("lb_CompResult", this, 240, 282, 270, 18);
+    lb_CompResult = Create<TLabel>("lb_CompResult", this, 240, 294, 270, 18);
 
-    lb_DiffHead = Create<TLabel>("lb_DiffHead", this, 12, 308, 200, 18);
-    lb_L1 = Create<TLabel>("lb_L1", this, 12, 332, 30, 18);
+    lb_DiffHead = Create<TLabel>("lb_DiffHead", this, 12, 320, 200, 18);
+    lb_L1 = Create<TLabel>("lb_L1", this, 12, 344, 30, 18);
     lb_L1->Caption = "L1";
-    edit_L1 = Create<TEdit>("edit_L1", this, 40, 330, 60, 22);
-    lb_L2 = Create<TLabel>("lb_L2", this, 110, 332, 30, 18);
+    edit_L1 = Create<TEdit>("edit_L1", this, 40, 342, 60, 22);
+    lb_L2 = Create<TLabel>("lb_L2", this, 110, 344, 30, 18);
     lb_L2->Caption = "L2";
-    edit_L2 = Create<TEdit>("edit_L2", this, 138, 330, 60, 22);
+    edit_L2 = Create<TEdit>("edit_L2", this, 138, 342, 60, 22);
     for (TEdit *e : {edit_L1, edit_L2}) {
         e->OnKeyPress = [](TObject *, TKeyChar &k) { FilterExpressionKey(k); };
         e->OnChange = [this](TObject *) { Recalculate(); };
     }
-    lb_DiffResult = Create<TLabel>("lb_DiffResult", this, 12, 358, 220, 18);
+    lb_DiffResult = Create<TLabel>("lb_DiffResult", this, 12, 370, 220, 18);
 
-    btn_Clear = Create<TButton>("btn_Clear", this, 330, 340, 84, 28);
+    btn_Clear = Create<TButton>("btn_Clear", this, 330, 352, 84, 28);
     btn_Clear->OnClick = [this](TObject *s) { btn_ClearClick(s); };
-    btn_Close = Create<TButton>("btn_Close", this, 424, 340, 84, 28);
+    btn_Close = Create<TButton>("btn_Close", this, 424, 352, 84, 28);
     btn_Close->Cancel = true;
     btn_Close->OnClick = [this](TObject *) { Close(); };
     SetCaptions();

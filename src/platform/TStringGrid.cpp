@@ -4,6 +4,7 @@
 #include "platform/Keys.h"
 #include "platform/TCanvas.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -370,16 +371,30 @@ void TStringGrid::UpdateScrollBars()
     const bool v = FScrollBars == ssVertical || FScrollBars == ssBoth;
     setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    const QSignalBlocker bh(horizontalScrollBar()), bv(verticalScrollBar());
     int x = 0, y = 0;
     for (int c = 0; c < FColCount; ++c)
         x += ColWidth(c) + FGridLineWidth;
     for (int r = 0; r < FRowCount; ++r)
         y += RowHeight(r) + FGridLineWidth;
-    horizontalScrollBar()->setRange(FFixedCols, x > ClientW() ? FColCount - 1 : FFixedCols);
-    verticalScrollBar()->setRange(FFixedRows, y > ClientH() ? FRowCount - 1 : FFixedRows);
-    horizontalScrollBar()->setValue(FLeftCol);
-    verticalScrollBar()->setValue(FTopRow);
+    // Decided from the whole contents area, not from the bars' last state: one bar may take
+    // the room that makes the other needed, never the other way round.
+    const int width = contentsRect().width(), height = contentsRect().height();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool needH = h && x > width, needV = v && y > height;
+    needH = h && x > width - (needV ? barWidth : 0);
+    needV = v && y > height - (needH ? barHeight : 0);
+    {
+        const QSignalBlocker bh(horizontalScrollBar()), bv(verticalScrollBar());
+        horizontalScrollBar()->setRange(FFixedCols, needH ? FColCount - 1 : FFixedCols);
+        verticalScrollBar()->setRange(FFixedRows, needV ? FRowCount - 1 : FFixedRows);
+        horizontalScrollBar()->setValue(FLeftCol);
+        verticalScrollBar()->setValue(FTopRow);
+    }
+    // With the bars' signals blocked the scroll area did not see the new ranges: it shows or
+    // hides its bars now.
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &layout);
 }
 
 bool TStringGrid::CanEditCell() const

@@ -6,6 +6,8 @@
 #include "platform/TLabel.h"
 #include "platform/TStringGrid.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,4 +108,22 @@ TEST(dBCalcForm, TypedCellsRecalculateAndClearEmptiesEverything)
     EXPECT_EQ(form.lb_CompResult->Caption(), GetLngText("dBCalc_Result") + " -");
 }
 
+} // namespace
+
+namespace {
+TEST(dBCalcForm, EveryRowAndColumnOfTheGridsShowsWithoutScrolling)
+{
+    LanguageIndex = 3;
+    ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+    TFormDBCalc form(nullptr);
+    form.Visible = true;
+    QCoreApplication::processEvents();
+    for (TStringGrid *g : {form.grid_Levels, form.grid_Areas}) {
+        EXPECT_EQ(g->VisibleRowCount.Get(), g->RowCount - g->FixedRows) << g->Name();
+        EXPECT_EQ(g->VisibleColCount.Get(), g->ColCount - g->FixedCols) << g->Name();
+        EXPECT_FALSE(g->verticalScrollBar()->isVisible()) << g->Name();
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << g->Name();
+    }
+    LanguageIndex = 1;
+}
 } // namespace

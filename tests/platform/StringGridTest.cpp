@@ -2,7 +2,9 @@
 #include "platform/TForm.h"
 #include "platform/TStringGrid.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,6 +41,31 @@ struct GridFixture : ::testing::Test {
         return QPoint((rc.Left + rc.Right) / 2, (rc.Top + rc.Bottom) / 2);
     }
 };
+
+TEST(GridScrollBars, ShownOnlyWhenTheCellsDoNotFit)
+{
+    // Rows and columns of 20 + 1 pixel grid line; the frame takes frameWidth on each side, and
+    // there is room for one bar, which must not bring up the other.
+    const struct {
+        int extraRows, extraCols;
+        bool vertical, horizontal;
+    } cases[] = {{0, 0, false, false}, {1, 0, true, false}, {0, 1, false, true}, {1, 1, true, true}};
+    for (const auto &c : cases) {
+        TForm form(nullptr);
+        auto *g = form.Create<TStringGrid>("grid", &form, 0, 0, 0, 0);
+        g->ColCount = 4 + c.extraCols;
+        g->RowCount = 5 + c.extraRows;
+        g->DefaultColWidth = 20;
+        g->DefaultRowHeight = 20;
+        const int frame = 2 * g->frameWidth();
+        g->Width = 4 * 21 + frame + g->verticalScrollBar()->sizeHint().width();
+        g->Height = 5 * 21 + frame + g->horizontalScrollBar()->sizeHint().height();
+        form.Visible = true;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->verticalScrollBar()->isVisible(), c.vertical) << c.extraRows << c.extraCols;
+        EXPECT_EQ(g->horizontalScrollBar()->isVisible(), c.horizontal) << c.extraRows << c.extraCols;
+    }
+}
 
 TEST_F(GridFixture, CellsAreColumnFirstAndReadsOutsideTheGridGiveEmptyText)
 {
