@@ -89,13 +89,19 @@ TEST(Hints, TheHandlerRewritesOrSuppressesTheText)
     Application->OnShowHint = nullptr;
 }
 
+// A shown main window with an MDI client area.
+void ShowAsMdiFrame(TForm &frame, int width, int height)
+{
+    frame.FormStyle = fsMDIForm;
+    frame.SetBounds(0, 0, width, height);
+    Application->MainForm = &frame;
+    frame.Visible = true;
+}
+
 TEST(Mdi, ChildrenOpenHiddenOrMinimisedInTheFrame)
 {
     TForm frame(nullptr);
-    frame.FormStyle = fsMDIForm;
-    frame.SetBounds(0, 0, 800, 600);
-    Application->MainForm = &frame;
-    frame.Visible = true;
+    ShowAsMdiFrame(frame, 800, 600);
     auto *editor = new TForm(&frame);
     editor->Name = "form_Raum";
     editor->FormStyle = fsMDIChild;
@@ -120,10 +126,7 @@ TEST(Mdi, ChildrenOpenHiddenOrMinimisedInTheFrame)
 TEST(Mdi, AChildsClientSizeIsInsideItsFrame)
 {
     TForm frame(nullptr);
-    frame.FormStyle = fsMDIForm;
-    frame.SetBounds(0, 0, 1200, 900);
-    Application->MainForm = &frame;
-    frame.Visible = true;
+    ShowAsMdiFrame(frame, 1200, 900);
     TForm child(&frame);
     child.FormStyle = fsMDIChild;
     child.ClientWidth = 500;
@@ -178,10 +181,7 @@ TEST(Mdi, TheActiveChildGetsOnActivate)
 {
     std::vector<std::string> log; // outlives the forms: closing one activates the other
     TForm frame(nullptr);
-    frame.FormStyle = fsMDIForm;
-    frame.SetBounds(0, 0, 800, 600);
-    Application->MainForm = &frame;
-    frame.Visible = true;
+    ShowAsMdiFrame(frame, 800, 600);
     TForm a(&frame), b(&frame);
     a.FormStyle = fsMDIChild;
     b.FormStyle = fsMDIChild;
