@@ -569,6 +569,25 @@ TEST_F(MainFormTest, ALanguageChangeOrExitWithAModifiedProjectAsksFirst)
     }
 }
 
+TEST_F(MainFormTest, TheLanguagePanelTakesTheWindowManagersCloseRequestAsCancel)
+{
+    ValidSettings(2, 1);
+    TMainForm &form = Make();
+    const int language = LanguageIndex;
+    Answers["LanguagePanel"] = [](TForm &f) {
+        static_cast<TLanguagePanel &>(f).rg_Language->ItemIndex = 2;
+        f.ModalResult = mrNone;
+        f.close();
+    };
+    {
+        TLanguagePanel panel(nullptr, 1);
+        EXPECT_EQ(panel.ShowModal(), mrCancel);
+    }
+    EXPECT_FALSE(form.ChooseLanguage());
+    EXPECT_EQ(LanguageIndex, language);
+    EXPECT_EQ(IniReadInt("PROGRAM", "LANGUAGE", 0), 2);
+}
+
 TEST_F(MainFormTest, AboutBoxShowsTheVersion)
 {
     ValidSettings();
