@@ -42,6 +42,11 @@ std::string IniReadString(std::string_view section, std::string_view key, std::s
 
 void IniWriteString(std::string_view section, std::string_view key, std::string_view value)
 {
+    IniWriteStrings(section, {{std::string(key), std::string(value)}});
+}
+
+void IniWriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>> &keyValues)
+{
     const std::string &path = SettingsFilePath();
     if (path.empty())
         return;
@@ -49,7 +54,8 @@ void IniWriteString(std::string_view section, std::string_view key, std::string_
     // A file that exists but cannot be read is left alone rather than replaced.
     if (ini.Load(path) == IniFile::LoadResult::Unreadable)
         return;
-    ini.Write(section, key, value);
+    for (const auto &[key, value] : keyValues)
+        ini.Write(section, key, value);
     std::string error;
     if (!ini.Save(path, &error))
         std::fprintf(stderr, "settings not saved: %s\n", error.c_str());

@@ -5,6 +5,8 @@
 // writes do nothing.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Sections and keys.
 namespace IniSection {
@@ -39,6 +41,8 @@ void SetSettingsFilePath(std::string path);
 
 std::string IniReadString(std::string_view section, std::string_view key, std::string_view defaultValue);
 void IniWriteString(std::string_view section, std::string_view key, std::string_view value);
+// Several keys of one section in a single write of the file.
+void IniWriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>> &keyValues);
 
 std::string IniReadDB(std::string_view key, std::string_view defaultValue);
 void IniWriteDB(std::string_view key, std::string_view value);

@@ -259,10 +259,16 @@ bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::st
         return false;
     }
     std::string why;
-    if (WriteFileAtomic(path, WriteProjectText(projectNode), &why))
+    WriteFailure failure = WriteFailure::None;
+    if (WriteFileAtomic(path, WriteProjectText(projectNode), &why, &failure)) {
+        // Saves killed half-way are cleaned up by the next one that succeeds.
+        RemoveLeftoverTemporaryFiles(path);
         return true;
+    }
     if (error)
-        *error = GetLngText("MSGBOX_ProjectFileNotSaved") + "\r\n\n" + path + "\r\n\n" + why;
+        *error = failure == WriteFailure::Refused
+                     ? GetLngText("MSGBOX_ProjectFileReadOnly") + "\r\n\n" + path
+                     : GetLngText("MSGBOX_ProjectFileNotSaved") + "\r\n\n" + path + "\r\n\n" + why;
     return false;
 }
 

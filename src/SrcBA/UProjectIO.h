@@ -32,7 +32,10 @@ std::string WriteProjectText(TProjectNode *projectNode);
 std::vector<std::string> WriteProjectLines(TProjectNode *projectNode);
 std::string ProjectFileText(const std::vector<std::string> &lines);
 // Writes a temporary file beside the old one and renames it; the old file
-// stays intact on failure, and `error` says why.
+// stays intact on failure, and `error` says why. A file that a replacement would
+// change beyond its text (write-protected, other hard links, an owner this process
+// cannot keep) is refused with the write-protection message. After a save the
+// temporary files of earlier interrupted saves of the file are removed.
 bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::string *error = nullptr);
 
 // The text of a new project: the project block with its defaults and an empty

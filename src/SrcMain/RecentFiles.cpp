@@ -33,8 +33,10 @@ void TRecentFiles::Load()
 
 void TRecentFiles::Save() const
 {
+    std::vector<std::pair<std::string, std::string>> keys;
     for (int i = 0; i < MaxCount; ++i)
-        IniWriteString(IniSection::Program, RecentKey(i), i < int(FItems.size()) ? FItems[size_t(i)] : "");
+        keys.emplace_back(RecentKey(i), i < int(FItems.size()) ? FItems[size_t(i)] : "");
+    IniWriteStrings(IniSection::Program, keys);
 }
 
 void TRecentFiles::Add(const std::string &path)

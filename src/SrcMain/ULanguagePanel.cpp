@@ -4,6 +4,8 @@
 #include "platform/TButton.h"
 #include "platform/TRadioGroup.h"
 
+#include <QCloseEvent>
+
 namespace {
 
 // Each language's name is written in that language in every column, so that
@@ -31,3 +33,9 @@ TLanguagePanel::TLanguagePanel(TComponent *Owner, int current) : TForm(Owner)
 }
 
 int TLanguagePanel::Chosen() const { return rg_Language->ItemIndex + 1; }
+
+void TLanguagePanel::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    Close();
+}

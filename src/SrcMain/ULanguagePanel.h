@@ -14,4 +14,8 @@ public:
     TButton *btn_OK;
     // The chosen language index (1..3).
     int Chosen() const;
+
+protected:
+    // There is no close box, but the window manager may still ask to close: that is Cancel.
+    void closeEvent(QCloseEvent *e) override;
 };

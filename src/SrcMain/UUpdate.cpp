@@ -9,7 +9,7 @@
 #include "platform/TLabel.h"
 #include "platform/TTimer.h"
 
-#include <QCoreApplication>
+#include <QMetaObject>
 #include <QPointer>
 
 namespace {
@@ -70,8 +70,6 @@ TFormUpdate::TFormUpdate(TComponent *Owner) : TForm(Owner)
     btn_Close = Create<TButton>("btn_Close", this, 324, 132, 84, 28);
     btn_Close->Cancel = true;
     btn_Close->OnClick = [this](TObject *) { Close(); };
-    // Lets the tick counter run while the page is fetched; clicks wait.
-    Options.OnWait = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     SetCaptions();
     ApplyClassicFormStyle(this);
 }
@@ -89,19 +87,48 @@ void TFormUpdate::SetCaptions()
         lb_Available->Caption = GetLngText("Update_Available") + " -";
 }
 
-TUpdateResult TFormUpdate::RunCheck()
+TFormUpdate::~TFormUpdate()
 {
+    FCancel = true;
+    if (FWorker.joinable())
+        FWorker.join();
+}
+
+void TFormUpdate::StartCheck(bool automatic)
+{
+    if (Checking()) {
+        FAutomatic = FAutomatic && automatic;
+        return;
+    }
+    FAutomatic = automatic;
     FTicks = 0;
     lb_Ticks->Caption = "0 s";
     lb_Status->Caption = GetLngText("Update_Checking");
     btn_Check->Enabled = false;
     btn_Download->Visible = false;
     tmr_Tick->Enabled = true;
-    const TUpdateResult r = CheckForUpdate(Options);
+    TUpdateFetchOptions options = Options;
+    options.OnWait = [cancel = &FCancel, wait = Options.OnWait] { return !*cancel && (!wait || wait()); };
+    // The language table and the version are read here: the thread touches only its own copies.
+    FWorker = std::thread([this, options, fetch = Fetch, url = GetLngText("URL_VersionsNo"),
+                           search = GetLngText("URL_Version_String"), version = ProgramVersion] {
+        const TUpdateResult r = CheckForUpdate(url, search, version, options, fetch);
+        // Queued to the window's thread; dropped with the window if it is gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, r] { FinishCheck(r); }, Qt::QueuedConnection);
+    });
+}
+
+void TFormUpdate::FinishCheck(const TUpdateResult &r)
+{
+    FWorker.join();
     tmr_Tick->Enabled = false;
     btn_Check->Enabled = true;
     ShowResult(r);
-    return r;
+    if (!FAutomatic || r.Status == TUpdateStatus::Newer) {
+        Show();
+        BringToFront();
+    }
 }
 
 void TFormUpdate::ShowResult(const TUpdateResult &r)
@@ -113,7 +140,7 @@ void TFormUpdate::ShowResult(const TUpdateResult &r)
     btn_Download->Visible = r.Status == TUpdateStatus::Newer;
 }
 
-void TFormUpdate::btn_CheckClick(TObject *) { RunCheck(); }
+void TFormUpdate::btn_CheckClick(TObject *) { StartCheck(false); }
 
 void TFormUpdate::btn_DownloadClick(TObject *)
 {
@@ -126,17 +153,16 @@ TFormUpdate *ShowUpdateCheck()
     TFormUpdate *form = Window();
     form->Show();
     form->BringToFront();
-    form->RunCheck();
+    form->StartCheck(false);
     return form;
 }
 
 void AutomaticUpdateCheck()
 {
-    if (!IniReadBool(IniSection::Program, IniKey::UpdateCheck, true))
-        return;
-    TFormUpdate *form = Window();
-    if (form->RunCheck().Status == TUpdateStatus::Newer) {
-        form->Show();
-        form->BringToFront();
-    }
+    if (IniReadBool(IniSection::Program, IniKey::UpdateCheck, true))
+        Window()->StartCheck(true);
 }
+
+TFormUpdate *UpdateCheckWindow() { return TheWindow(); }
+
+void FreeUpdateCheck() { delete TheWindow(); }

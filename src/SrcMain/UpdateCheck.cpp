@@ -1,7 +1,6 @@
 #include "SrcMain/UpdateCheck.h"
 
 #include "SrcBA/FormUtils.h"
-#include "SrcBA/LanguageTable.h"
 #include <algorithm>
 
 #include <curl/curl.h>
@@ -40,7 +39,7 @@ struct TTransfer {
     std::string Body;
     std::size_t Cap = 0;
     bool TooLarge = false;
-    const std::function<void()> *OnWait = nullptr;
+    const std::function<bool()> *OnWait = nullptr;
 };
 
 size_t WriteBody(char *data, size_t size, size_t count, void *user)
@@ -58,9 +57,7 @@ size_t WriteBody(char *data, size_t size, size_t count, void *user)
 int Progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto *t = static_cast<TTransfer *>(user);
-    if (t->OnWait && *t->OnWait)
-        (*t->OnWait)();
-    return 0;
+    return t->OnWait && *t->OnWait && !(*t->OnWait)() ? 1 : 0;
 }
 
 struct TCurlFree {
@@ -173,7 +170,7 @@ TFetchResult FetchVersionPage(const std::string &url, const TUpdateFetchOptions 
 }
 
 TUpdateResult CheckForUpdate(const std::string &url, std::string_view searchText, int programVersion,
-                             const TUpdateFetchOptions &options)
+                             const TUpdateFetchOptions &options, const TVersionFetch &fetch)
 {
     TUpdateResult r;
     if (!IsAllowedUpdateUrl(url)) {
@@ -181,7 +178,7 @@ TUpdateResult CheckForUpdate(const std::string &url, std::string_view searchText
         r.Error = "address refused";
         return r;
     }
-    const TFetchResult page = FetchVersionPage(url, options);
+    const TFetchResult page = fetch(url, options);
     if (!page.Ok) {
         r.Status = TUpdateStatus::Failed;
         r.Error = page.Error;
@@ -196,9 +193,4 @@ TUpdateResult CheckForUpdate(const std::string &url, std::string_view searchText
                : r.AvailableVersion == programVersion ? TUpdateStatus::Current
                                                       : TUpdateStatus::Older;
     return r;
-}
-
-TUpdateResult CheckForUpdate(const TUpdateFetchOptions &options)
-{
-    return CheckForUpdate(GetLngText("URL_VersionsNo"), GetLngText("URL_Version_String"), ProgramVersion, options);
 }

@@ -13,8 +13,9 @@ struct TUpdateFetchOptions {
     long ResponseTimeoutMs = 5000; // no byte for this long ends the transfer
     std::size_t MaxBodyBytes = 64 * 1024;
     long MaxRedirects = 3;
-    // Called now and then while waiting (the window lets its tick counter run).
-    std::function<void()> OnWait;
+    // Called now and then while waiting, on the thread that fetches; false ends the
+    // transfer at once (the window that waits for it is closing).
+    std::function<bool()> OnWait;
 };
 
 enum class TUpdateStatus {
@@ -45,8 +46,9 @@ struct TFetchResult {
     std::string Error;
 };
 TFetchResult FetchVersionPage(const std::string &url, const TUpdateFetchOptions &options);
+// What fetches the page: FetchVersionPage, or a stand-in of the tests. It may run on
+// a thread of its own, so it touches nothing but its arguments.
+using TVersionFetch = std::function<TFetchResult(const std::string &url, const TUpdateFetchOptions &options)>;
 
 TUpdateResult CheckForUpdate(const std::string &url, std::string_view searchText, int programVersion,
-                             const TUpdateFetchOptions &options = {});
-// With the address and the search text of the language table and ProgramVersion.
-TUpdateResult CheckForUpdate(const TUpdateFetchOptions &options = {});
+                             const TUpdateFetchOptions &options = {}, const TVersionFetch &fetch = FetchVersionPage);

@@ -41,6 +41,7 @@ int main(int argc, char **argv)
     CreateReportForms();
     mainForm.Show();
     const int code = Application->Run();
+    FreeUpdateCheck();
     FreeReportForms();
     return code;
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace catalogues {
@@ -72,6 +73,29 @@ template <class Entry> void FileIntoCategory(std::vector<std::vector<Entry>> &ca
         }
     categories.push_back({entry});
 }
+
+// The same for a whole file's entries: one look-up per entry in a map from category
+// name to position, so that loading takes time in proportion to the entries.
+template <class Entry> class CategoryGrouping {
+public:
+    explicit CategoryGrouping(std::vector<std::vector<Entry>> &categories) : FCategories(categories)
+    {
+        for (size_t i = 0; i < categories.size(); ++i)
+            FPositions.emplace(categories[i].front().Category, i);
+    }
+    void Add(Entry entry)
+    {
+        const auto [at, isNew] = FPositions.try_emplace(entry.Category, FCategories.size());
+        if (isNew)
+            FCategories.emplace_back().push_back(std::move(entry));
+        else
+            FCategories[at->second].push_back(std::move(entry));
+    }
+
+private:
+    std::vector<std::vector<Entry>> &FCategories;
+    std::unordered_map<std::string, size_t> FPositions;
+};
 
 // Outcome of an append or delete on a user file.
 enum class WriteStatus {

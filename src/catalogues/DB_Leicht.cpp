@@ -51,6 +51,7 @@ bool IsSeparatingPosition(int position) { return position == 1 || (position >= 1
 bool ParseLightLines(const STRVECTOR_T &lines, DB_LEICHT_T &categories, ParseFault &fault)
 {
     const int count = static_cast<int>(lines.size());
+    CategoryGrouping<DBL_CONSTRUCTION_T> grouping(categories);
     for (int i = 0; i < count; ++i) {
         if (IsCommentLine(lines[i]))
             continue;
@@ -80,7 +81,7 @@ bool ParseLightLines(const STRVECTOR_T &lines, DB_LEICHT_T &categories, ParseFau
             entry.Description.push_back(more[0]);
         }
         entry.LastLine = LastNonBlankLine(lines, i, entry.FirstLine);
-        FileIntoCategory(categories, entry);
+        grouping.Add(std::move(entry));
     }
     return true;
 }

@@ -109,6 +109,7 @@ struct EntryParser {
     DB_MASSIV_T &categories;
     ParseFault &fault;
     RowCursor cur{lines};
+    CategoryGrouping<DB_MASSIVE_ELEMENT_T> grouping{categories};
 
     bool Fail(std::optional<std::string> reason = std::string())
     {
@@ -132,7 +133,7 @@ struct EntryParser {
     void Close(DB_MASSIVE_ELEMENT_T &e, int from)
     {
         e.LastLine = LastNonBlankLine(lines, from, e.FirstLine);
-        FileIntoCategory(categories, e);
+        grouping.Add(std::move(e));
     }
 
     bool Run()

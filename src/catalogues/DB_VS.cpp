@@ -55,6 +55,7 @@ std::string LiningTypeCaption(int type)
 
 bool ParseLiningLines(const STRVECTOR_T &lines, DB_VS_T &categories, ParseFault &fault)
 {
+    CategoryGrouping<DB_VS_ELEMENT_T> grouping(categories);
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         if (IsCommentLine(lines[i]))
             continue;
@@ -77,7 +78,7 @@ bool ParseLiningLines(const STRVECTOR_T &lines, DB_VS_T &categories, ParseFault 
             e.ValueCount = 6;
         }
         e.FirstLine = e.LastLine = i;
-        FileIntoCategory(categories, e);
+        grouping.Add(std::move(e));
     }
     return true;
 }

@@ -450,6 +450,71 @@ TEST_F(MainFormTest, SaveOverAWriteProtectedFileIsRefusedAndKeepsItModified)
     ::chmod(path.c_str(), 0644);
 }
 
+TEST_F(MainFormTest, SaveOverAFileThatARenameWouldChangeIsRefusedAsWriteProtected)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    const std::string path = CopyOfExample(), other = Dir + "/other-name.son";
+    {
+        TMessageBoxScript boxes;
+        ASSERT_TRUE(form.OpenProject(path));
+    }
+    ASSERT_TRUE(WriteFileAtomic(path, "old text"));
+    const bool superuser = ::geteuid() == 0;
+    const struct {
+        const char *name;
+        bool possible;
+        std::function<void()> make, undo;
+        FileWriteHook hook;
+    } cases[] = {
+        {"another hard link",
+         true,
+         [&] { ASSERT_EQ(::link(path.c_str(), other.c_str()), 0); },
+         [&] { ::unlink(other.c_str()); },
+         {}},
+        // Only the superuser can hand the file to another user, and then the hook takes the right away.
+        {"an owner that cannot be kept", superuser, [&] { ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0); },
+         [&] { ::chown(path.c_str(), ::geteuid(), ::getegid()); },
+         [](FileWriteStep step, size_t &) { return step == FileWriteStep::Chown ? EPERM : 0; }},
+    };
+    for (const auto &c : cases) {
+        if (!c.possible)
+            continue;
+        c.make();
+        SetFileWriteHook(c.hook);
+        NotifyProjectModified(true);
+        TMessageBoxScript boxes;
+        EXPECT_FALSE(form.SaveProject()) << c.name;
+        SetFileWriteHook({});
+        ASSERT_EQ(boxes.Count(), 1) << c.name;
+        EXPECT_EQ(boxes.Last().Text.rfind(GetLngText("MSGBOX_ProjectFileReadOnly"), 0), 0u) << boxes.Last().Text;
+        EXPECT_NE(boxes.Last().Text.find(path), std::string::npos) << boxes.Last().Text;
+        EXPECT_TRUE(form.ProjectModified()) << c.name;
+        std::string text;
+        ASSERT_EQ(ReadWholeFile(path, text), ReadResult::Ok);
+        EXPECT_EQ(text, "old text") << c.name;
+        c.undo();
+    }
+}
+
+TEST_F(MainFormTest, ASaveRemovesWhatKilledSavesOfTheSameFileLeftBehind)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    TMessageBoxScript boxes;
+    const std::string path = CopyOfExample();
+    ASSERT_TRUE(form.OpenProject(path));
+    const std::string leftover = path + ".tmpQ7xZ0a", foreign = path + ".tmp-mine",
+                      otherProject = Dir + "/x.son.tmpQ7xZ0a";
+    for (const std::string &f : {leftover, foreign, otherProject})
+        ASSERT_TRUE(WriteFileAtomic(f, "half"));
+    NotifyProjectModified(true);
+    ASSERT_TRUE(form.SaveProject());
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(foreign));
+    EXPECT_TRUE(fs::exists(otherProject));
+}
+
 TEST_F(MainFormTest, AStandardChangeWithAModifiedProjectAsksToSave)
 {
     ValidSettings(1, 1);
@@ -560,6 +625,25 @@ TEST_F(MainFormTest, ALanguageSwitchReLaysEveryOpenWindow)
     EXPECT_EQ(calculator.btn_Close->Caption.Get(), GetLngText("BTN_Close"));
     EXPECT_NE(calculator.btn_Close->Caption.Get(), germanClose);
     EXPECT_EQ(form.mnu_File->Caption.Get(), "&Fichier");
+}
+
+TEST_F(MainFormTest, TheLanguagePanelTakesTheWindowManagersCloseRequestAsCancel)
+{
+    ValidSettings(2, 1);
+    TMainForm &form = Make();
+    const int language = LanguageIndex;
+    Answers["LanguagePanel"] = [](TForm &f) {
+        static_cast<TLanguagePanel &>(f).rg_Language->ItemIndex = 2;
+        f.ModalResult = mrNone;
+        f.close();
+    };
+    {
+        TLanguagePanel panel(nullptr, 1);
+        EXPECT_EQ(panel.ShowModal(), mrCancel);
+    }
+    EXPECT_FALSE(form.ChooseLanguage());
+    EXPECT_EQ(LanguageIndex, language);
+    EXPECT_EQ(IniReadInt("PROGRAM", "LANGUAGE", 0), 2);
 }
 
 TEST_F(MainFormTest, AboutBoxShowsTheVersion)

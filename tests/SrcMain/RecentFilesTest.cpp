@@ -44,6 +44,24 @@ TEST_F(RecentFiles, MostRecentFirstEachFileOnceAtMostTen)
     EXPECT_EQ(Recent(10), "");
 }
 
+TEST_F(RecentFiles, EveryChangeIsOneWriteOfTheSettingsFile)
+{
+    int writes = 0;
+    SetFileWriteHook([&](FileWriteStep step, size_t &) {
+        writes += step == FileWriteStep::Rename;
+        return 0;
+    });
+    TRecentFiles list;
+    list.Add(Dir + "/a.son");
+    const int afterAdd = writes;
+    list.Remove(Dir + "/a.son");
+    const int afterRemove = writes - afterAdd;
+    SetFileWriteHook({});
+    EXPECT_EQ(afterAdd, 1);
+    EXPECT_EQ(afterRemove, 1);
+    EXPECT_EQ(Recent(1), "");
+}
+
 TEST_F(RecentFiles, ALinkNamesTheSameFile)
 {
     const std::string file = Dir + "/real.son", link = Dir + "/link.son";

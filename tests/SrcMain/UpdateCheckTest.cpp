@@ -42,14 +42,32 @@ TEST(UpdateCheck, AServerThatStallsEndsWithinTheTimeouts)
     options.ConnectTimeoutMs = 1000;
     options.ResponseTimeoutMs = 1000;
     int waits = 0;
-    options.OnWait = [&] { ++waits; };
+    options.OnWait = [&] {
+        ++waits;
+        return true;
+    };
     const auto start = std::chrono::steady_clock::now();
     const TUpdateResult r = CheckForUpdate(server.Url(), kSearch, 701, options);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(r.Status, TUpdateStatus::Failed);
     EXPECT_FALSE(r.Error.empty());
     EXPECT_LT(seconds, 4.0);
-    EXPECT_GT(waits, 0); // the window's tick counter gets its turns while waiting
+    EXPECT_GT(waits, 1);
+}
+
+TEST(UpdateCheck, AWaitThatSaysStopEndsTheTransferAtOnce)
+{
+    TLoopbackServer server("", true);
+    int waits = 0;
+    TUpdateFetchOptions options;
+    options.OnWait = [&] {
+        ++waits;
+        return false;
+    };
+    const TUpdateResult r = CheckForUpdate(server.Url(), kSearch, 701, options);
+    EXPECT_EQ(r.Status, TUpdateStatus::Failed);
+    EXPECT_FALSE(r.Error.empty());
+    EXPECT_EQ(waits, 1);
 }
 
 TEST(UpdateCheck, OversizedBodiesAreCutOffAndFail)
@@ -99,11 +117,18 @@ TEST(UpdateCheck, HttpErrorsAndRefusedAddresses)
 
 } // namespace
 
+#include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcMain/UUpdate.h"
 #include "platform/Shell.h"
 #include "platform/TButton.h"
 #include "platform/TLabel.h"
+#include "platform/TTimer.h"
+
+#include <QTest>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -127,4 +152,106 @@ TEST(UpdateWindow, ANewerVersionOffersTheDownloadPageInTheBrowser)
     EXPECT_EQ(form.lb_Status->Caption(), GetLngText("Update_Failed") + " (Timeout was reached)");
 }
 
+// A version page that answers only when the test opens the gate; it gives up when
+// the waiting window says stop.
+class TVersionGate {
+public:
+    TVersionFetch Fetch()
+    {
+        return [this](const std::string &url, const TUpdateFetchOptions &options) {
+            std::unique_lock<std::mutex> lock(FMutex);
+            FUrls.push_back(url);
+            while (!FOpen)
+                if (FOpenNow.wait_for(lock, std::chrono::milliseconds(10)) == std::cv_status::timeout &&
+                    !options.OnWait())
+                    return TFetchResult{false, "", "stopped"};
+            return FPage;
+        };
+    }
+    void Open(TFetchResult page)
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        FPage = std::move(page);
+        FOpen = true;
+        FOpenNow.notify_all();
+    }
+    std::vector<std::string> Urls()
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FUrls;
+    }
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FOpenNow;
+    bool FOpen = false;
+    TFetchResult FPage;
+    std::vector<std::string> FUrls;
+};
+
+TEST(UpdateWindow, TheCheckRunsOffTheWindowsThreadAndShowsItsResultWhenItIsBack)
+{
+    LanguageIndex = 1;
+    ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+    const std::string page = GetLngText("URL_Version_String") + " ";
+    const struct {
+        bool automatic;
+        TFetchResult answer;
+        const char *statusKey;
+        bool shown;
+    } cases[] = {
+        {true, {true, page + VersionToText(ProgramVersion + 1), ""}, "Update_Newer", true},
+        {true, {true, page + VersionToText(ProgramVersion), ""}, "Update_Current", false},
+        {true, {false, "", "Timeout was reached"}, "Update_Failed", false},
+        {false, {true, page + VersionToText(ProgramVersion), ""}, "Update_Current", true},
+        {false, {false, "", "Timeout was reached"}, "Update_Failed", true},
+    };
+    for (const auto &c : cases) {
+        const std::string what = std::string(c.statusKey) + (c.automatic ? ", automatic" : ", manual");
+        TFormUpdate form(nullptr);
+        TVersionGate gate;
+        form.Fetch = gate.Fetch();
+        form.StartCheck(c.automatic);
+        // Back at once, while the page has not answered.
+        EXPECT_TRUE(form.Checking()) << what;
+        EXPECT_EQ(form.lb_Status->Caption(), GetLngText("Update_Checking")) << what;
+        EXPECT_FALSE(form.btn_Check->Enabled) << what;
+        EXPECT_TRUE(form.tmr_Tick->Enabled) << what;
+        EXPECT_FALSE(form.Visible) << what;
+        gate.Open(c.answer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Checking(); }, 30000)) << what;
+        EXPECT_EQ(gate.Urls(), std::vector<std::string>{GetLngText("URL_VersionsNo")}) << what;
+        EXPECT_EQ(form.lb_Status->Caption().rfind(GetLngText(c.statusKey), 0), 0u) << form.lb_Status->Caption();
+        EXPECT_EQ(form.Visible, c.shown) << what;
+        EXPECT_EQ(form.btn_Download->Visible, std::string(c.statusKey) == "Update_Newer") << what;
+        EXPECT_FALSE(form.tmr_Tick->Enabled) << what;
+        EXPECT_TRUE(form.btn_Check->Enabled) << what;
+    }
+}
+
+TEST(UpdateWindow, AManualRequestDuringTheAutomaticCheckShowsItsResultAndClosingEndsATransfer)
+{
+    LanguageIndex = 1;
+    ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+    {
+        TFormUpdate form(nullptr);
+        TVersionGate gate;
+        form.Fetch = gate.Fetch();
+        form.StartCheck(true);
+        form.btn_CheckClick(nullptr);
+        gate.Open({false, "", "Timeout was reached"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Checking(); }, 30000));
+        EXPECT_EQ(gate.Urls().size(), 1u) << "one transfer";
+        EXPECT_TRUE(form.Visible);
+    }
+    // The gate never opens: the window going away stops the transfer, and its
+    // result is dropped with the window.
+    TVersionGate gate;
+    auto form = std::make_unique<TFormUpdate>(nullptr);
+    form->Fetch = gate.Fetch();
+    form->StartCheck(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gate.Urls().empty(); }, 30000));
+    form.reset();
+    QCoreApplication::processEvents();
+}
 } // namespace

@@ -50,6 +50,25 @@ TEST_F(DBVSTest, LoadsLiningsAndSystemsWithTheirShape)
     EXPECT_TRUE(IsElementSuitable(system, false));
 }
 
+TEST_F(DBVSTest, EntriesOfOneCategoryAreGroupedWhereverTheyStandInTheFile)
+{
+    const char *categories[] = {"A", "B", "A", "C", "B", "a"};
+    std::string text;
+    int n = 0;
+    for (const char *c : categories)
+        text += "\"" + std::string(c) + "\",  \"L" + std::to_string(n++) + "\",  \"0.05\",  \"10\",  \"0\"\r\n";
+    p_DBVS->Path = Put("user.DBP", text);
+    STRVECTOR_T msgs;
+    ASSERT_TRUE(p_DBVS->Load(msgs));
+    std::vector<std::vector<std::string>> names;
+    for (const auto &category : p_DBVS->Categories) {
+        names.emplace_back();
+        for (const auto &e : category)
+            names.back().push_back(e.Category + ":" + e.Name);
+    }
+    EXPECT_EQ(names, (std::vector<std::vector<std::string>>{{"A:L0", "A:L2"}, {"B:L1", "B:L4"}, {"C:L3"}, {"a:L5"}}));
+}
+
 struct BadLiningCase {
     const char *row;
     bool hasReason;

@@ -31,6 +31,9 @@ int Error(const std::string &text)
 
 bool ReadText(const std::string &path, std::string &text) { return ReadWholeFile(path, text) == ReadResult::Ok; }
 
+// The lines of a fragment, without the marks the reader would drop from the table.
+std::vector<std::string_view> FragmentLines(const std::string &text) { return SplitLines(WithoutByteOrderMarks(text)); }
+
 int Assemble(const std::string &out, std::vector<std::string> fragments)
 {
     auto header = std::find_if(fragments.begin(), fragments.end(),
@@ -45,7 +48,7 @@ int Assemble(const std::string &out, std::vector<std::string> fragments)
     std::string text;
     if (!ReadText(headerPath, text))
         return Error("cannot read " + headerPath);
-    std::vector<std::string_view> headerLines = SplitLines(text);
+    std::vector<std::string_view> headerLines = FragmentLines(text);
     if (headerLines.empty())
         return Error(headerPath + ": empty");
     std::vector<std::string> lines{std::string(headerLines.front())};
@@ -59,7 +62,7 @@ int Assemble(const std::string &out, std::vector<std::string> fragments)
         if (!IsValidUtf8(text))
             return Error(frag + ": not UTF-8");
         int n = 0;
-        for (std::string_view line : SplitLines(text)) {
+        for (std::string_view line : FragmentLines(text)) {
             ++n;
             if (Trim(line).empty())
                 continue;

@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 bool FileExists(const std::string &path)
 {
@@ -31,13 +33,23 @@ bool FileIsReadOnly(const std::string &path)
 
 namespace {
 
+ReadResult MissingOrUnreadable()
+{
+    return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
+}
+
 ReadResult ReadUpTo(const std::string &path, size_t limit, std::string &content)
 {
     content.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
     struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return MissingOrUnreadable();
+    if (!S_ISREG(st.st_mode))
+        return ReadResult::Unreadable;
+    // Not blocking, should the file have been swapped for a FIFO since the look.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return MissingOrUnreadable();
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return ReadResult::Unreadable;
@@ -75,21 +87,29 @@ ReadResult ReadFileHead(const std::string &path, size_t maxBytes, std::string &c
 
 namespace {
 
-bool Fail(std::string *error, const std::string &what)
+FileWriteHook &Hook()
 {
-    if (error)
-        *error = what + ": " + std::strerror(errno);
-    return false;
+    static FileWriteHook hook;
+    return hook;
 }
 
-mode_t NewFileMode(const std::string &path)
+// The errno value the test hook puts in place of this step, 0 to run it.
+int Injected(FileWriteStep step, std::size_t &bytes) { return Hook() ? Hook()(step, bytes) : 0; }
+
+int Injected(FileWriteStep step)
 {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0)
-        return st.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    std::size_t none = 0;
+    return Injected(step, none);
+}
+
+// Runs one system call of a write (0 on success), unless the hook fails it.
+template <class Call> bool Run(FileWriteStep step, Call call)
+{
+    if (int e = Injected(step)) {
+        errno = e;
+        return false;
+    }
+    return call() == 0;
 }
 
 // The file a write to path replaces: the target of a link, else path itself.
@@ -108,46 +128,169 @@ bool WriteTarget(const std::string &path, std::string &target)
     return true;
 }
 
-} // namespace
-
-bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, std::string *error)
+std::string FolderOf(const std::string &path)
 {
-    std::string path;
-    if (!WriteTarget(linkOrPath, path))
-        return Fail(error, linkOrPath);
-    std::string tmp = path + ".tmpXXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0)
-        return Fail(error, path);
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The temporary file of one write: closed and removed unless it was renamed.
+class TTemporaryFile {
+public:
+    int Fd = -1;
+    std::string Path;
+    bool Renamed = false;
+
+    ~TTemporaryFile()
+    {
+        const int e = errno;
+        if (Fd >= 0)
+            ::close(Fd);
+        if (!Path.empty() && !Renamed)
+            ::unlink(Path.c_str());
+        errno = e;
+    }
+    // A failed close still releases the descriptor.
+    bool Close()
+    {
+        const int injected = Injected(FileWriteStep::Close);
+        const int r = ::close(std::exchange(Fd, -1));
+        if (injected)
+            errno = injected;
+        return r == 0 && !injected;
+    }
+};
+
+bool WriteAll(int fd, std::string_view content)
+{
     const char *p = content.data();
     size_t left = content.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        size_t chunk = left;
+        if (int e = Injected(FileWriteStep::Write, chunk)) {
+            errno = e;
+            return false;
+        }
+        ssize_t n = ::write(fd, p, std::min(chunk, left));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            int e = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            errno = e;
-            return Fail(error, path);
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fchmod(fd, NewFileMode(path)) != 0 || ::fsync(fd) != 0 || ::close(fd) != 0) {
-        int e = errno;
-        ::unlink(tmp.c_str());
-        errno = e;
-        return Fail(error, path);
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int e = errno;
-        ::unlink(tmp.c_str());
-        errno = e;
-        return Fail(error, path);
-    }
     return true;
+}
+
+// Best effort: some file systems cannot sync a folder, and the file is in place already.
+void SyncFolder(const std::string &folder)
+{
+    if (Injected(FileWriteStep::SyncFolder))
+        return;
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool Fail(std::string *error, WriteFailure *failure, const std::string &what)
+{
+    if (error)
+        *error = what + ": " + std::strerror(errno);
+    if (failure)
+        *failure = WriteFailure::Failed;
+    return false;
+}
+
+bool Refuse(std::string *error, WriteFailure *failure, const std::string &what, const char *why)
+{
+    if (error)
+        *error = what + ": " + why;
+    if (failure)
+        *failure = WriteFailure::Refused;
+    return false;
+}
+
+} // namespace
+
+void SetFileWriteHook(FileWriteHook hook) { Hook() = std::move(hook); }
+
+bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, std::string *error, WriteFailure *failure)
+{
+    if (failure)
+        *failure = WriteFailure::None;
+    std::string path;
+    if (!WriteTarget(linkOrPath, path))
+        return Fail(error, failure, linkOrPath);
+    struct stat old;
+    const bool replaces = ::stat(path.c_str(), &old) == 0;
+    // A rename would leave the other names with the old text.
+    if (replaces && S_ISREG(old.st_mode) && old.st_nlink > 1)
+        return Refuse(error, failure, path, "the file has other hard links");
+    TTemporaryFile tmp;
+    std::string name = path + ".tmpXXXXXX";
+    if (!Run(FileWriteStep::Create, [&] { return (tmp.Fd = ::mkstemp(name.data())) < 0 ? -1 : 0; }))
+        return Fail(error, failure, path);
+    tmp.Path = name;
+    if (!WriteAll(tmp.Fd, content))
+        return Fail(error, failure, path);
+    mode_t mode = 0;
+    if (replaces) {
+        mode = old.st_mode & 07777;
+        struct stat mine;
+        if (::fstat(tmp.Fd, &mine) != 0)
+            return Fail(error, failure, path);
+        if ((mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) &&
+            !Run(FileWriteStep::Chown, [&] { return ::fchown(tmp.Fd, old.st_uid, old.st_gid); }))
+            return errno == EPERM ? Refuse(error, failure, path, "its owner and group cannot be kept")
+                                  : Fail(error, failure, path);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    // After the owner, which clears the set-user and set-group bits.
+    if (!Run(FileWriteStep::Chmod, [&] { return ::fchmod(tmp.Fd, mode); }) ||
+        !Run(FileWriteStep::Sync, [&] { return ::fsync(tmp.Fd); }) || !tmp.Close() ||
+        !Run(FileWriteStep::Rename, [&] { return ::rename(name.c_str(), path.c_str()); }))
+        return Fail(error, failure, path);
+    tmp.Renamed = true;
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+void RemoveLeftoverTemporaryFiles(const std::string &linkOrPath)
+{
+    std::string path;
+    if (!WriteTarget(linkOrPath, path))
+        return;
+    const std::string folder = FolderOf(path);
+    const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".tmp";
+    // mkstemp's six characters.
+    auto isOwnName = [&](std::string_view n) {
+        if (n.size() != prefix.size() + 6 || n.substr(0, prefix.size()) != prefix)
+            return false;
+        return std::all_of(n.begin() + static_cast<long>(prefix.size()), n.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+    };
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent *e = ::readdir(dir)) {
+        if (!isOwnName(e->d_name))
+            continue;
+        const std::string file = folder + "/" + e->d_name;
+        struct stat st;
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(file.c_str());
+    }
+    ::closedir(dir);
 }
 
 bool MakeFolders(const std::string &path, unsigned mode)

@@ -53,9 +53,7 @@ IniFile::LoadResult IniFile::Load(const std::string &path)
 void IniFile::Parse(std::string_view text)
 {
     lines_.clear();
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    for (std::string_view line : SplitLines(text))
+    for (std::string_view line : SplitLines(WithoutByteOrderMarks(text)))
         lines_.emplace_back(line);
 }
 

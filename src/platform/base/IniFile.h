@@ -2,6 +2,7 @@
 // Our own INI codec: "[SECTION]" and "key=value" lines; section and key names are
 // matched case-insensitively; values are trimmed and lose one pair of surrounding
 // double quotes; no escape processing. Writing keeps every other line as it was.
+// Byte-order marks at the start are dropped on reading and never written.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -198,8 +198,7 @@ std::string JoinCsvLine(const std::vector<std::string> &fields)
 
 LngLines SplitLngFile(std::string_view text)
 {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
+    text = WithoutByteOrderMarks(text);
     LngLines out;
     out.text.reserve(text.size());
     const char *p = text.data();

@@ -9,10 +9,10 @@
 //
 // Checksum: CRC-32 (reflected polynomial 0xEDB88320), register started at
 // 0xFFFFFFFF and carried from line to line over the bytes of every line before
-// the checksum row, without line ends (a leading UTF-8 byte order mark is not
-// counted); the final register is XORed with 0xFFFFFFFF and written as eight
-// upper-case hex digits (compared case-insensitively). The text "NOCHECK" in
-// place of the digits switches the check off.
+// the checksum row, without line ends (UTF-8 byte-order marks at the start of the
+// file are not counted: the reader and the assembler both drop them); the final register is XORed with 0xFFFFFFFF and
+// written as eight upper-case hex digits (compared case-insensitively). The text "NOCHECK" in place of the digits
+// switches the check off.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,7 +53,7 @@ struct LngLines {
     }
 };
 
-// Splits a whole file (BOM removed) into its content lines and its checksum row.
+// Splits a whole file (leading byte-order marks removed) into its content lines and its checksum row.
 // Lines end with LF or CR LF; a file without any LF has CR line ends.
 LngLines SplitLngFile(std::string_view text);
 std::uint32_t LngChecksumOf(const std::vector<std::string_view> &lines);

@@ -18,6 +18,15 @@ inline std::string_view Trim(std::string_view s)
 }
 bool EqualsNoCase(std::string_view a, std::string_view b); // ASCII letters only
 
+// The text after every UTF-8 byte-order mark at its start (editors that add one to a
+// file that has one already leave several).
+inline std::string_view WithoutByteOrderMarks(std::string_view text)
+{
+    while (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    return text;
+}
+
 // Physical lines of a text: LF, CR LF and CR end a line; a final line end adds no line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 // The first CR or LF from p on, or end.

@@ -1,6 +1,7 @@
 #include "platform/base/IniFile.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -35,6 +36,25 @@ TEST(IniFile, NamesAreCaseInsensitiveAndOtherLinesStay)
         ini.Text(),
         "; settings\r\n[Program]\r\ncalcnorm=1\r\nIDIR=\"/home/x\"\r\nLANGUAGE=3\r\n\r\n[DB]\r\nDBL=<no_user_db>\r\n"
         "\r\n[PRJWIN]\r\nWIDTH=260\r\n");
+}
+
+TEST(IniFile, ByteOrderMarksAtTheStartAreDroppedAndNeverWritten)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    for (int marks = 0; marks <= 2; ++marks) {
+        std::string text;
+        for (int i = 0; i < marks; ++i)
+            text += bom;
+        text += "[PROGRAM]\r\nLANGUAGE=2\r\n";
+        IniFile ini;
+        ini.Parse(text);
+        EXPECT_EQ(ini.Read("PROGRAM", "LANGUAGE", ""), "2") << marks << " marks";
+        ini.Write("PROGRAM", "CALCNORM", "1");
+        EXPECT_EQ(ini.Text(), "[PROGRAM]\r\nLANGUAGE=2\r\nCALCNORM=1\r\n") << marks << " marks";
+        IniFile back;
+        back.Parse(ini.Text());
+        EXPECT_EQ(back.Read("PROGRAM", "CALCNORM", ""), "1") << marks << " marks";
+    }
 }
 
 TEST(IniFile, CommentsAreNoKeys)
