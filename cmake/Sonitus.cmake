@@ -44,8 +44,11 @@ function(sonitus_program_data)
     list(APPEND outputs ${SONITUS_BIN_DIR}/${f})
   endforeach()
   # The language table: _header.csv, then every module's fragment, then the checksum row.
+  add_library(sonitus_lngassembler STATIC ${CMAKE_SOURCE_DIR}/tools/lngtool/LngAssembler.cpp)
+  target_include_directories(sonitus_lngassembler PUBLIC ${CMAKE_SOURCE_DIR}/tools/lngtool)
+  target_link_libraries(sonitus_lngassembler PUBLIC sonitus_base)
   add_executable(lngtool ${CMAKE_SOURCE_DIR}/tools/lngtool/lngtool.cpp)
-  target_link_libraries(lngtool PRIVATE sonitus_base)
+  target_link_libraries(lngtool PRIVATE sonitus_lngassembler)
   set_target_properties(lngtool PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
   file(GLOB lng_fragments CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/lng/*.csv)
   add_custom_command(OUTPUT ${SONITUS_BIN_DIR}/Language.lng

@@ -1,26 +1,35 @@
 // The body both project-file fuzz targets share: any bytes as a project file
 // (read as files are); the reader either builds a project or throws its
-// message, and what it builds writes out and reads back, as lines, as the same text.
+// message. What it builds writes out; that text read again, as a file and as
+// lines, writes out as the same text.
 #pragma once
 
+#include "FuzzSupport.h"
 #include "SrcBA/UProjectFile.h"
 #include "SrcBA/UProjectIO.h"
 #include "platform/MessageBox.h"
 
 #include <cstdint>
-#include <cstdlib>
+#include <memory>
 #include <string>
 
 inline void ProjectRoundTrip(const uint8_t *data, size_t size)
 {
     TMessageBoxScript boxes; // records the boxes instead of showing them
     const std::string bytes(reinterpret_cast<const char *>(data), size);
+    std::unique_ptr<TProjectNode> root;
     try {
-        auto root = ReadProjectText(bytes, "fuzz.son");
-        const std::string written = WriteProjectText(root.get());
-        auto again = ReadProjectLines(FileTextLines(written), "fuzz.son");
-        if (WriteProjectText(again.get()) != written)
-            std::abort();
+        root = ReadProjectText(bytes, "fuzz.son");
     } catch (const EProjectRead &) {
+        return;
+    }
+    const std::string written = WriteProjectText(root.get());
+    try {
+        auto again = ReadProjectText(written, "fuzz.son");
+        Require(WriteProjectText(again.get()) == written, "a written project read as a file writes the same text");
+        auto asLines = ReadProjectLines(FileTextLines(written), "fuzz.son");
+        Require(WriteProjectText(asLines.get()) == written, "a written project read as lines writes the same text");
+    } catch (const EProjectRead &e) {
+        PropertyFailed(std::string("a written project reads back: ") + e.what());
     }
 }

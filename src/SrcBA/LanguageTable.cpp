@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/LngCodec.h"
+#include "platform/base/LngHeader.h"
 #include "platform/base/Paths.h"
 #include "platform/base/TextUtil.h"
 
@@ -14,7 +15,7 @@ const char *ToolkitLanguageCode(int languageIndex) { return languageIndex == 3 ?
 
 namespace {
 
-constexpr std::size_t kDefaultColumn = 2;
+constexpr std::size_t kDefaultColumn = kLngDefaultColumn;
 constexpr std::size_t kMaxFileSize = std::size_t(1) << 30; // fields are addressed with 32 bits
 constexpr std::string_view kEscapedLineBreak = "\\r\\n";
 
@@ -25,11 +26,6 @@ TLanguageTable &GlobalTable()
 }
 
 unsigned Loads = 0;
-
-bool IsHeader(const std::vector<std::string> &f)
-{
-    return f.size() > kDefaultColumn && f[1] == "Comment" && f[2] == "Default";
-}
 
 } // namespace
 
@@ -55,7 +51,7 @@ LngLoadStatus TLanguageTable::Parse(std::string_view fileText)
         file.text = std::move(converted);
     }
     header_ = SplitCsvLine(file.Line(0));
-    if (!IsHeader(header_))
+    if (!IsLngHeaderRow(header_))
         return LngLoadStatus::NoHeader;
     text_ = std::move(file.text);
     rows_.clear();

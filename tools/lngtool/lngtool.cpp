@@ -3,13 +3,12 @@
 //                                              other fragments (by file name), checksum row
 //   lngtool fix FILE.lng                       recomputes the checksum row of an edited file
 //   lngtool check FILE.lng                     exit 0 when the checksum row is valid
+#include "LngAssembler.h"
 #include "platform/base/Files.h"
 #include "platform/base/LngCodec.h"
-#include "platform/base/TextUtil.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,13 @@ int Error(const std::string &text)
 
 bool ReadText(const std::string &path, std::string &text) { return ReadWholeFile(path, text) == ReadResult::Ok; }
 
-// The lines of a fragment, without the marks the reader would drop from the table.
-std::vector<std::string_view> FragmentLines(const std::string &text) { return SplitLines(WithoutByteOrderMarks(text)); }
+// Prints the assembler's messages as they come; passes on the step's outcome.
+bool Report(TLngAssembler &assembler, bool ok)
+{
+    for (const std::string &message : assembler.TakeMessages())
+        Error(message);
+    return ok;
+}
 
 int Assemble(const std::string &out, std::vector<std::string> fragments)
 {
@@ -48,41 +52,19 @@ int Assemble(const std::string &out, std::vector<std::string> fragments)
     std::string text;
     if (!ReadText(headerPath, text))
         return Error("cannot read " + headerPath);
-    std::vector<std::string_view> headerLines = FragmentLines(text);
-    if (headerLines.empty())
-        return Error(headerPath + ": empty");
-    std::vector<std::string> lines{std::string(headerLines.front())};
-    const size_t columns = SplitCsvLine(lines.front()).size();
-
-    std::set<std::string, std::less<>> keys;
-    int errors = 0;
+    TLngAssembler assembler;
+    if (!Report(assembler, assembler.SetHeader(headerPath, text)))
+        return 1;
     for (const std::string &frag : fragments) {
         if (!ReadText(frag, text))
             return Error("cannot read " + frag);
-        if (!IsValidUtf8(text))
-            return Error(frag + ": not UTF-8");
-        int n = 0;
-        for (std::string_view line : FragmentLines(text)) {
-            ++n;
-            if (Trim(line).empty())
-                continue;
-            std::vector<std::string> f = SplitCsvLine(line);
-            std::string where = frag + ":" + std::to_string(n) + ": ";
-            if (f.size() != columns)
-                errors +=
-                    Error(where + std::to_string(f.size()) + " fields, the header has " + std::to_string(columns));
-            else if (f[0].empty() || f[0] == kLngChecksumKey)
-                errors += Error(where + "bad key \"" + f[0] + "\"");
-            else if (!keys.insert(f[0]).second)
-                errors += Error(where + "duplicate key \"" + f[0] + "\"");
-            else
-                lines.emplace_back(line);
-        }
+        if (!Report(assembler, assembler.AddFragment(frag, text)))
+            return 1;
     }
-    if (errors)
+    if (assembler.Errors())
         return 1;
     std::string err;
-    if (!WriteFileAtomic(out, BuildLngFile(lines), &err))
+    if (!WriteFileAtomic(out, BuildLngFile(assembler.Lines()), &err))
         return Error(err);
     return 0;
 }
