@@ -549,7 +549,9 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_empfRw_Dnw_a", page, 310, 268, 110);
     Edit(this, "edit_Evaluation_User_LS", page, 424, 266, 160);
     Edit(this, "edit_Res_Rw_User", page, 424, 290, 60);
-    Create<TRadioGroup>("rg_Rw_DnTw", page, 424, 316, 160, 60);
+    TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", page, 424, 316, 160, 60);
+    rwKind->Items->Add("R'w");
+    rwKind->Items->Add("DnT,w");
     Label(this, "lb_RemEvaluation_VHM_LS", page, 8, 316, 410);
     Label(this, "lb_RemEvaluation_Dnw", page, 8, 338, 410);
     Heading(this, "panel_ResultsHeaderDIN3", page, 4, 384, 576);
@@ -564,7 +566,9 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_empfLnw", page, 310, 430, 110);
     Edit(this, "edit_Evaluation_User_TS", page, 424, 428, 160);
     Edit(this, "edit_Res_Lnw_User", page, 424, 452, 60);
-    Create<TRadioGroup>("rg_Lnw_LnTw", page, 424, 478, 160, 60);
+    TRadioGroup *lnwKind = Create<TRadioGroup>("rg_Lnw_LnTw", page, 424, 478, 160, 60);
+    lnwKind->Items->Add("L'n,w");
+    lnwKind->Items->Add("L'nT,w");
     Label(this, "lb_RemEvaluation_VHM_TS", page, 8, 478, 410);
     memo_NoEvalTS = Create<TMemo>("memo_NoEvalTS", page, 8, 544, 568, 90);
     memo_NoEvalTS->ReadOnly = true;

@@ -12,6 +12,20 @@
 #include <memory>
 #include <string>
 
+// The stored text of the first row with the key.
+inline std::string &RowText(TData_Raum &data, const std::string &key)
+{
+    const TDataItem *row = FindDataItem(data.DataItems, key);
+    EXPECT_NE(row, nullptr) << key;
+    return *ItemString(*row);
+}
+inline int RowOf(const TData_Raum &data, const std::string &key)
+{
+    const TDataItem *row = FindDataItem(data.DataItems, key);
+    EXPECT_NE(row, nullptr) << key;
+    return row ? row->Index() : 0;
+}
+
 class RaumFormTest : public ::testing::Test {
 protected:
     void SetUp() override
