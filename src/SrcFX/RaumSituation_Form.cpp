@@ -383,6 +383,8 @@ void Tform_Raum::LoadPlanImage(const std::string &path)
 
 void Tform_Raum::RefreshForm()
 {
+    for (std::size_t n = 0; n < 4; ++n)
+        Flank[n].ts->Caption = GetLngText("F" + std::to_string(n + 1));
     for (std::size_t n = 0; n < 4; ++n) {
         FlankDraw[n].IdenticalToRoom1 = Flank[n].chkIdentical->Checked;
         ViewMirrors[n] = Flank[n].chkX->Checked;

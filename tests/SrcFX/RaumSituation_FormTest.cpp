@@ -194,8 +194,9 @@ TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
                 pages->ActivePage = pages->Pages(p);
                 QCoreApplication::processEvents();
             }
-        EXPECT_LE(int(Form->Width), 1280);
-        EXPECT_LE(int(Form->Height), 760);
+        // The main window's client area below its menu and tool bar, the editor at its left edge 200.
+        EXPECT_LE(int(Form->Left) + int(Form->Width), 1280);
+        EXPECT_LE(int(Form->Height), 660);
         for (int i = 0; i < Form->ComponentCount; ++i) {
             auto *c = dynamic_cast<TControl *>(Form->Components(i));
             if (!c || !c->Parent.Get() || !c->Visible || dynamic_cast<TTabSheet *>(c) ||
