@@ -571,6 +571,15 @@ void Tform_Raum::ConnectHandlers()
         UpdateGeometry();
         EditChanged(s);
     };
+    auto *calcLining = dynamic_cast<TMenuItem *>(FindComponent("mi_Calc_VS"));
+    calcLining->OnClick = [this](TObject *s) { mi_Calc_VSClick(s); };
+    for (TStringGrid *g : {Construction[0].gridVS, grid_SE_VS2, Construction[1].gridVS, Construction[2].gridVS,
+                           Construction[3].gridVS, Construction[4].gridVS, Construction[5].gridVS,
+                           Construction[6].gridVS, Construction[7].gridVS, Construction[8].gridVS})
+        g->OnMouseDown = [this, g](TObject *, TMouseButton button, TShiftState, int, int) {
+            if (button == mbRight)
+                SetLiningGrid(g);
+        };
     for (TRaumConstruction &k : Construction) {
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
         k.comboType->OnChange = [this](TObject *) {
@@ -668,22 +677,22 @@ void Tform_Raum::btnCancelClick(TObject *)
     Close();
 }
 
-void Tform_Raum::btn_HelpClick(TObject *)
+std::string Tform_Raum::HelpKey() const
 {
-    TTabSheet *page = pgctrl_RaumSituation->ActivePage;
-    std::string key;
+    const TTabSheet *page = pgctrl_RaumSituation->ActivePage;
     if (page == ts_RS_General)
-        key = "I_FormTab1";
-    else if (page == ts_SepElement)
-        key = "I_FormTab2";
-    else if (page == ts_Results)
-        key = "I_FormTab4";
-    else
-        for (const TRaumFlank &f : Flank)
-            if (page == f.ts)
-                key = "I_FormTab3";
-    OpenManualAtPage(key);
+        return "I_FormTab1";
+    if (page == ts_SepElement)
+        return "I_FormTab2";
+    if (page == ts_Results)
+        return "I_FormTab4";
+    for (const TRaumFlank &f : Flank)
+        if (page == f.ts)
+            return "I_FormTab3";
+    return "";
 }
+
+void Tform_Raum::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
 
 void Tform_Raum::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
 
@@ -756,4 +765,48 @@ void Tform_Raum::OpenLiningCatalogue()
 {
     std::unique_ptr<Tform_DBVS> dialog(new Tform_DBVS(this));
     dialog->ShowModal();
+}
+
+void Tform_Raum::SetLiningGrid(TStringGrid *grid)
+{
+    p_VSgrid = grid;
+    Lining = TLiningContext{};
+    if (!grid)
+        return;
+    const bool se1 = grid == Construction[0].gridVS, se2 = grid == grid_SE_VS2;
+    const TRaumConstruction *carrier = &Construction[0];
+    for (const TRaumConstruction &k : Construction)
+        if (k.gridVS == grid)
+            carrier = &k;
+    Lining.Grid = grid->Name;
+    Lining.Position = se1 ? 1 : -1;
+    if (se1 || se2)
+        Lining.Caption = carrier->editName->Text + " / " + (se1 ? Construction[0].chkVS : chk_VS_SER2)->Caption;
+    else
+        Lining.Caption = GetLngText("AdditionalLayer") + ": " + carrier->editName->Text;
+    Lining.Name = grid->Cells[0][1];
+    Lining.S = grid->Cells[2][1];
+    Lining.M = grid->Cells[3][1];
+    Lining.Type = TextToIntDef(Trim(grid->Cells[4][1].Get()), 0);
+    Lining.M1 = carrier->editM->Text;
+    Lining.Rw0 = carrier->editR->Text;
+}
+
+void Tform_Raum::mi_Calc_VSClick(TObject *)
+{
+    // Only with a grid the menu was opened on (the keyboard could open it without one).
+    if (!p_VSgrid)
+        return;
+    TCheckBox *rdd = dynamic_cast<TCheckBox *>(FindComponent("chk_RDd_SE"));
+    const bool seLining = p_VSgrid == Construction[0].gridVS || p_VSgrid == grid_SE_VS2;
+    if (seLining && rdd->Checked) {
+        const int answer = AppMessageBox(GetLngTextLines("MSGBOX_UncheckBox_VSS"), "Information",
+                                         MB_ICONINFORMATION | MB_YESNO);
+        if (answer == IDYES)
+            rdd->Checked = false;
+        else if (p_VSgrid == Construction[0].gridVS)
+            return;
+    }
+    TCatalogueObject<catalogues::DB_VS> catalogue(catalogues::p_DBVS);
+    OpenLiningCatalogue();
 }

@@ -235,6 +235,8 @@ public:
     void btnUebernehmenClick(TObject *Sender);
     void btnCancelClick(TObject *Sender);
     void btn_HelpClick(TObject *Sender);
+    // The language key of the manual's page for the active page ("" for none).
+    std::string HelpKey() const;
     void FormCloseQuery(TObject *Sender, bool &CanClose);
     void FormClose(TObject *Sender, TCloseAction &Action);
     void berechnet(TObject *Sender);
@@ -255,13 +257,19 @@ public:
     void OpenMassiveCatalogue();
     void OpenLightweightCatalogue();
     void OpenLiningCatalogue();
+    // The lining grid the lining command works on (p_VSgrid) and what the lining
+    // dialog reads of it and of its construction; null clears it.
+    void SetLiningGrid(TStringGrid *grid);
+    TStringGrid *p_VSgrid = nullptr;
+    // "Calc fo, DLw" of the lining grids' menu: the lining dialog on p_VSgrid.
+    void mi_Calc_VSClick(TObject *Sender);
 
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::Raum; }
     int CatalogueCaller() const override { return CatalogueCaller_; }
     void LoadConstructionImage(const std::string &path, const std::string &image) override;
     TLiningContext LiningContext() const override { return Lining; }
-    void ClearLiningGrid() override { Lining.Grid.clear(); }
+    void ClearLiningGrid() override { SetLiningGrid(nullptr); }
     bool SeparatingElementPageActive() const override;
     TLiningContext Lining;
 

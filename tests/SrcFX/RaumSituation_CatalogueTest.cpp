@@ -3,6 +3,8 @@
 #include "RaumFormSupport.h"
 #include "SrcFX/I_Form_DBLight.h"
 #include "SrcFX/I_Form_DBMassive.h"
+#include "SrcFX/I_Form_DBVS.h"
+#include "catalogues/DB_VS.h"
 #include "TestFolders.h"
 #include "catalogues/CatalogueCommon.h"
 #include "catalogues/DB_Leicht.h"
@@ -111,6 +113,74 @@ TEST_F(RaumCatalogueTest, AcceptedMassiveConstructionFillsTheLayers)
     TData_Raum back("b");
     back.GetData(Form.get());
     EXPECT_EQ(RowText(back, "f3_L2_D"), std::string(k.grid->Cells[1][2]));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RaumCatalogueTest, LiningCommandOpensTheLiningDialogOnTheClickedGrid)
+{
+    TStringGrid *grid = Form->Construction[6].gridVS; // f2 in room 2
+    grid->Cells[0][1] = "Gipskarton";
+    grid->Cells[2][1] = "0.05";
+    grid->Cells[3][1] = "12.5";
+    grid->Cells[4][1] = "2";
+    Form->Construction[6].editName->Text = "Flanke f2";
+    Form->Construction[6].editM->Text = "250";
+    Form->Construction[6].editR->Text = "52.1";
+    Form->SetLiningGrid(grid);
+    TLiningContext seen;
+    bool catalogueThere = false;
+    TForm::ModalHook = [&](TForm &dialog) {
+        EXPECT_NE(dynamic_cast<Tform_DBVS *>(&dialog), nullptr);
+        seen = Form->LiningContext();
+        catalogueThere = p_DBVS != nullptr;
+        dialog.ModalResult = mrCancel;
+    };
+    Form->mi_Calc_VSClick(nullptr);
+    EXPECT_TRUE(catalogueThere);
+    EXPECT_EQ(p_DBVS, nullptr);
+    EXPECT_EQ(seen.Grid, "grid_F2_VS2");
+    EXPECT_EQ(seen.Position, -1);
+    EXPECT_EQ(seen.Caption, GetLngText("AdditionalLayer") + ": Flanke f2");
+    EXPECT_EQ(seen.Name, "Gipskarton");
+    EXPECT_EQ(seen.S, "0.05");
+    EXPECT_EQ(seen.M, "12.5");
+    EXPECT_EQ(seen.Type, 2);
+    EXPECT_EQ(seen.M1, "250");
+    EXPECT_EQ(seen.Rw0, "52.1");
+}
+
+// With the user's RDd,w ticked the command asks first; No keeps the first lining as it is.
+TEST_F(RaumCatalogueTest, LiningCommandOnTheSeparatingElementAsksAboutRDd)
+{
+    auto *rdd = C<TCheckBox>("chk_RDd_SE");
+    const struct {
+        bool First;
+        int Answer;
+        bool Opens, StaysTicked;
+    } cases[] = {{true, IDNO, false, true}, {false, IDNO, true, true}, {true, IDYES, true, false}};
+    for (const auto &c : cases) {
+        rdd->Checked = true;
+        Form->SetLiningGrid(c.First ? Form->Construction[0].gridVS : Form->grid_SE_VS2);
+        int opened = 0;
+        TForm::ModalHook = [&](TForm &dialog) {
+            ++opened;
+            dialog.ModalResult = mrCancel;
+        };
+        TMessageBoxScript boxes{c.Answer};
+        Form->mi_Calc_VSClick(nullptr);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_UncheckBox_VSS"));
+        EXPECT_EQ(opened, c.Opens ? 1 : 0) << c.First << " " << c.Answer;
+        EXPECT_EQ(bool(rdd->Checked), c.StaysTicked);
+    }
+    Form->SetLiningGrid(nullptr);
+    int opened = 0;
+    TForm::ModalHook = [&](TForm &) { ++opened; };
+    Form->mi_Calc_VSClick(nullptr);
+    EXPECT_EQ(opened, 0) << "no grid, no dialog";
 }
 
 } // namespace

@@ -371,3 +371,34 @@ TEST_F(RaumFormTest, GraphOptionsBoxFollowsTheViewBoxes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RaumFormTest, HelpKeyFollowsTheActivePage)
+{
+    Make();
+    const std::pair<int, const char *> cases[] = {{106, "I_FormTab1"}, {100, "I_FormTab2"}, {101, "I_FormTab3"},
+                                                  {104, "I_FormTab3"}, {105, "I_FormTab4"}};
+    for (auto [code, key] : cases) {
+        Form->ShowPage(code);
+        EXPECT_EQ(Form->HelpKey(), key) << code;
+    }
+    Form->pgctrl_RaumSituation->ActivePage = Form->ts_HiddenTab;
+    EXPECT_EQ(Form->HelpKey(), "");
+}
+
+// The element shown again by its open editor: unapplied edits go, the element's values come.
+TEST_F(RaumFormTest, RefreshOpenFormShowsTheElementAgain)
+{
+    TData_Raum element("e");
+    Make().LoadFromData(element);
+    element.OpenForm = Form.get();
+    Form->Construction[0].editName->Text = "getippt";
+    EXPECT_TRUE(Form->HasChanges());
+    element.Text(RaumRowSE_NAME) = "aus dem Element";
+    element.RefreshOpenForm();
+    EXPECT_EQ(std::string(Form->Construction[0].editName->Text), "aus dem Element");
+    EXPECT_FALSE(Form->HasChanges());
+}
+
+} // namespace
