@@ -227,3 +227,23 @@ TEST_F(RaumApplyTest, NewOpensTheEditorOnTheNewElement)
 }
 
 } // namespace
+
+namespace {
+
+// Activating a normal editor selects its node and shows its results; a minimised one neither.
+TEST_F(RaumApplyTest, ActivationShowsTheResultsOfTheEditorsElement)
+{
+    Window->SelectNode(Window->ProjectNode());
+    Shown.clear();
+    Editor->WindowState = wsMinimized;
+    Editor->berechnet(nullptr);
+    EXPECT_TRUE(Shown.empty());
+    EXPECT_NE(Window->SelectedNode(), Node);
+    Editor->WindowState = wsNormal;
+    Editor->berechnet(nullptr);
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0], Node);
+    EXPECT_EQ(Window->SelectedNode(), Node);
+}
+
+} // namespace
