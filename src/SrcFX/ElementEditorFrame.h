@@ -1,8 +1,8 @@
 #pragma once
 // What the element editors (room situation, external wall, double wall, lift-shaft
 // wall) share: the button bar whose OK button is the pending-changes state, the
-// loading guard, the close question, the binding of a data-item table to controls
-// by name, and small builders for labelled rows of controls.
+// loading guard, the close question and the binding of a data-item table to controls
+// by name.
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UElementEditor.h"
 #include "SrcBA/UPendingChanges.h"
@@ -76,25 +76,4 @@ private:
     int LoadDepth = 0;
     bool FModifiedByLoad = false;
     std::unordered_map<std::string, TControl *> FByName;
-};
-
-// A column of labelled rows inside a panel: each call places one row below the last
-// one, at fixed column positions, so rows never overlap.
-class TRowPlacer {
-public:
-    TRowPlacer(TForm *form, TControl *parent, int left, int top, int rowHeight = 24)
-        : Form(form), Parent(parent), Left(left), Y(top), RowHeight(rowHeight)
-    {}
-    TForm *Form;
-    TControl *Parent;
-    int Left, Y, RowHeight;
-
-    // The top of the next row, then moves down one row.
-    int Next()
-    {
-        const int y = Y;
-        Y += RowHeight;
-        return y;
-    }
-    void Skip(int pixels) { Y += pixels; }
 };

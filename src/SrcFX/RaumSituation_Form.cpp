@@ -129,7 +129,6 @@ void Tform_Raum::InitForm()
     for (int n = 1; n <= 4; ++n)
         SetCaptionsFlank(n);
     SetCaptionsResults();
-    ArrangeForLanguage();
     BackgroundMode = 1;
     Transparency = 0.7L;
     Brightness = 0.05L;
@@ -166,12 +165,6 @@ void Tform_Raum::InitForm()
     AutoRotateAngle = 39.0L;
     HammerPhase = {0, 0.04L, 0.08L, 0.12L, 0.16L};
     ApplyClassicFormStyle(this);
-}
-
-void Tform_Raum::ArrangeForLanguage()
-{
-    // Labels and boxes take the height of their font; nothing else moves.
-    lb_PlanPath->Hint = "HintLoadPlanImage";
 }
 
 void Tform_Raum::ShowPage(int pageCode)

@@ -294,6 +294,5 @@ private:
     TEdit *UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,
                         int labelWidth, TCheckBox **box = nullptr);
     void ConnectHandlers();
-    void ArrangeForLanguage();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };

@@ -72,6 +72,7 @@ TEST_F(RaumApplyTest, OkAppliesRecalculatesAndRenamesTheNodes)
     E("editName_SE")->Text = "Wohnungstrennwand neu";
     E("editName_F2R1")->Text = "Flanke neu";
     E("ed_RoomSituationName")->Text = "Neuer Name";
+    dynamic_cast<TCheckBox *>(E("chk_F3"))->Checked = true; // flank 3 switched off
     EXPECT_TRUE(Editor->HasChanges());
     EXPECT_FALSE(Editor->btn_Print->Visible);
     EXPECT_EQ(Element->Text(RaumRowSE_NAME), Element->Text(RaumRowSE_NAME)) << "nothing applied yet";
@@ -88,6 +89,7 @@ TEST_F(RaumApplyTest, OkAppliesRecalculatesAndRenamesTheNodes)
     EXPECT_EQ(std::string(Editor->Caption), "Neuer Name");
     EXPECT_EQ(Node->Item(0)->Text, "Wohnungstrennwand neu");
     EXPECT_EQ(Node->Item(2)->Text, GetLngText("F2") + ": Flanke neu");
+    EXPECT_EQ(Node->Item(3)->Text, GetLngText("F3") + ": " + GetLngText("Nonactive flank"));
     EXPECT_TRUE(Window->ProjectModified);
     EXPECT_GT(Element->CalculationRuns(), runs) << "the project was recalculated";
     ASSERT_FALSE(Shown.empty());
