@@ -164,13 +164,15 @@ QRect Box(TControl *c) { return QRect(c->Left, c->Top, c->Width, c->Height); }
 int NeededWidth(TControl *c)
 {
     const std::string text = c->Caption;
-    if (text.empty() || dynamic_cast<TPanel *>(c) || dynamic_cast<TTabSheet *>(c))
+    if (text.empty() || dynamic_cast<TTabSheet *>(c))
         return 0;
     const int textWidth = QFontMetrics(c->Widget()->font()).horizontalAdvance(QString::fromStdString(text));
     if (dynamic_cast<TCheckBox *>(c) || dynamic_cast<TRadioButton *>(c))
         return textWidth + 20;
-    if (dynamic_cast<TLabel *>(c))
-        return textWidth;
+    if (dynamic_cast<TLabel *>(c) || dynamic_cast<TPanel *>(c))
+        return textWidth + 4;
+    if (dynamic_cast<TButton *>(c) || dynamic_cast<TSpeedButton *>(c))
+        return textWidth + 8;
     return 0;
 }
 
@@ -220,6 +222,29 @@ TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
                 }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RaumFormTest, FormSettingsTheOtherPagesRelyOn)
+{
+    Make();
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        EXPECT_FALSE(C("chk_F" + d)->Enabled) << "flanks switch through their pictures only";
+        EXPECT_EQ(int(C("panel_F" + d + "R2")->Width), 336);
+        EXPECT_EQ(int(C("panel_F" + d + "R2")->Height), 18);
+        EXPECT_EQ(int(C<TEdit>("editName_F" + d + "R1")->MaxLength), 25);
+        EXPECT_EQ(int(C<TEdit>("editName_F" + d + "R2")->MaxLength), 30);
+    }
+    EXPECT_EQ(int(C<TEdit>("editName_SE")->MaxLength), 25);
+    EXPECT_EQ(int(C<TEdit>("edit_NameRoom1")->MaxLength), 30);
+    EXPECT_EQ(int(C<TEdit>("edit_NameRoom2")->MaxLength), 30);
+    EXPECT_EQ(int(C<TEdit>("ed_RoomSituationName")->MaxLength), 300);
+    EXPECT_EQ(int(C("panel_FlankTypeF1R1")->Top), 45);
+    EXPECT_EQ(int(C("panel_FlankTypeF1R1")->Left), 4);
 }
 
 } // namespace
