@@ -402,3 +402,55 @@ TEST_F(RaumFormTest, RefreshOpenFormShowsTheElementAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RaumGeometryTest, ShiftBarsTakeTheirRangesAndTypedShiftsMoveThem)
+{
+    Load();
+    const std::pair<int, int> ranges[3] = {{-500, 500}, {-420, 420}, {-700, 700}};
+    // Cut towards zero: a product just below the integer (2.6 has no exact binary form) loses one step.
+    for (std::size_t a = 0; a < 3; ++a) {
+        EXPECT_NEAR(int(Form->sb_Versatz[a]->Min), ranges[a].first, 1) << a;
+        EXPECT_NEAR(int(Form->sb_Versatz[a]->Max), ranges[a].second, 1) << a;
+    }
+    EXPECT_FALSE(Form->sb_Versatz[0]->Enabled) << "no shift across the width beside each other";
+    EXPECT_TRUE(Form->sb_Versatz[1]->Enabled);
+
+    // A typed shift along z: the edit shows it negated, the working copy keeps its sign.
+    Form->edit_Shift[2]->Text = "0.5";
+    EXPECT_EQ(Form->GetShiftZ(), -0.5L);
+    EXPECT_EQ(int(Form->sb_Versatz[2]->Position), -100);
+    EXPECT_NEAR(double(Form->SepElementDraw.CommonLength), 3.5, 1e-12);
+    EXPECT_TRUE(Form->HasChanges());
+    Form->edit_Shift[2]->Text = "-"; // half typed: nothing moves, nothing is thrown
+    EXPECT_EQ(Form->GetShiftZ(), -0.5L);
+    Form->btn_ResetVersatz[2]->Click();
+    EXPECT_EQ(Form->GetShiftZ(), 0.0L);
+    EXPECT_EQ(std::string(Form->edit_Shift[2]->Text), "0.000");
+    EXPECT_EQ(int(Form->sb_Versatz[2]->Position), 0);
+}
+
+TEST_F(RaumGeometryTest, TypedRoomSizesAndTheSeparationRedoTheGeometry)
+{
+    Load();
+    Form->grid_Room[0]->Cells[0][1] = "5.0";
+    Form->grid_Room[0]->OnSetEditText(Form->grid_Room[0], 0, 1, "5.0"); // as the cell editor does per key
+    EXPECT_EQ(Text("lb_VolR1"), "V1 = 39.00 " + GetLngText("UNIT_m3"));
+    EXPECT_TRUE(Form->HasChanges());
+
+    RowText(Data, "SHIFT_Z") = "0.3";
+    Form.reset();
+    Load();
+    Form->rbtn_Separation_VERT->Checked = true;
+    EXPECT_EQ(Form->GetRoomSit(), 1);
+    EXPECT_EQ(Form->GetShiftZ(), 0.0L) << "a new separation starts without shift";
+    EXPECT_TRUE(Form->imgR1vert->Visible);
+    EXPECT_FALSE(Form->imgR1hor->Visible);
+    EXPECT_TRUE(Form->sb_Versatz[0]->Enabled);
+    EXPECT_FALSE(Form->sb_Versatz[1]->Enabled);
+    EXPECT_EQ(Text("lb_H_SE"), GetLngText("Width") + " w = 3.00 [m]");
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+} // namespace
