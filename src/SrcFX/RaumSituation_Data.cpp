@@ -8,6 +8,11 @@
 #include "SrcBA/UProjectFile.h"
 #include "SrcFX/ElementItemsByKey.h"
 #include "SrcFX/InfoLines.h"
+#include "SrcFX/RaumSituation_Form.h"
+#include "SrcBA/ExprEval.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
 #include "platform/MessageBox.h"
 #include "platform/TForm.h"
 
@@ -38,7 +43,56 @@ TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
                       GetLngText("Remark"), MB_ICONWARNING);
         return nullptr;
     }
-    return TTreeElement::MakeDialog(owner, node); // the editor itself is not built yet
+    return new Tform_Raum(owner, node);
+}
+
+bool TData_Raum::DialogGood(TForm *form) { return dynamic_cast<Tform_Raum *>(form) != nullptr; }
+
+void TData_Raum::ReadFromForm(TForm *form)
+{
+    auto *editor = dynamic_cast<Tform_Raum *>(form);
+    SONITUS_ASSERT(editor);
+    editor->BindDataControls(*this);
+    for (TDataItem &row : DataItems) {
+        if (row.IsEnd())
+            break;
+        TDataIO::GetFromControl(row, Int(RaumRowSelect));
+    }
+    UnbindControls(DataItems);
+    // The edit shows the shift along z with the opposite sign.
+    long double z = 0;
+    if (TryEvaluateExpression(Trim(Text(RaumRowShiftZ)), z))
+        Text(RaumRowShiftZ) = FormatFixed(-z, 7, 3);
+    editor->ReadSeparationAndCoupling(*this);
+}
+
+void TData_Raum::GetData(TForm *form)
+{
+    ReadFromForm(form);
+    UpdateNumData();
+}
+
+void TData_Raum::PutData(TForm *form)
+{
+    auto *editor = dynamic_cast<Tform_Raum *>(form);
+    SONITUS_ASSERT(editor);
+    editor->LoadFromData(*this);
+}
+
+bool TData_Raum::DialogValidData(std::vector<std::string> &messages, TForm *form)
+{
+    ReadFromForm(form);
+    bool valid = true;
+    CheckData(valid, messages);
+    if (valid)
+        UpdateNumData();
+    return valid;
+}
+
+void TData_Raum::RefreshOpenForm()
+{
+    if (auto *editor = dynamic_cast<Tform_Raum *>(OpenForm))
+        editor->LoadFromData(*this);
 }
 
 void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)
@@ -76,6 +130,10 @@ void TData_Raum::AddChildNodes(TProjectNode *node)
 
 void TData_Raum::CloseForm()
 {
+    if (auto *editor = dynamic_cast<Tform_Raum *>(OpenForm)) {
+        editor->IsClosing = true;
+        editor->SkipCloseQuery = true;
+    }
     if (OpenForm)
         OpenForm->Close();
 }

@@ -29,6 +29,17 @@ public:
     // At most four editors are open at a time while LimitOpenEditors holds: beyond that
     // a box says so and none is made.
     TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
+    bool DialogGood(TForm *form) override;
+    // Reads the editor's controls into this element (binding first), then converts.
+    void GetData(TForm *form) override;
+    // The same without the conversion (the range check reports texts that are no numbers).
+    void ReadFromForm(TForm *form);
+    // Loads this element into its editor.
+    void PutData(TForm *form) override;
+    // Reads the editor (ignoring texts that are no numbers) and range-checks every row.
+    bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
+    // Makes an open editor show this element again; its unapplied edits are lost.
+    void RefreshOpenForm();
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     // Reads the rows of the element block at the reader's cursor (after its EXPND line);
     // the name becomes the element's name. Throws EProjectRead when the block cannot be read.

@@ -93,8 +93,7 @@ TEST_F(ProjectTreeExamples, EveryExampleOpensWithItsFoldersInOrder)
 TEST_F(ProjectTreeExamples, NewDuplicateAndDeleteInEveryFolder)
 {
     ASSERT_TRUE(Window->OpenProjectFile(Example("Beispielprojekt.son")));
-    // The room situation has no editor yet: its New would report the missing MakeDialog.
-    for (int type : {NT_FOLDER_HTW, NT_FOLDER_AW, NT_FOLDER_LW}) {
+    for (int type : {NT_FOLDER_ROOMSIT, NT_FOLDER_HTW, NT_FOLDER_AW, NT_FOLDER_LW}) {
         TProjectNode *folder = Folder(type);
         ASSERT_NE(folder, nullptr) << type;
         const int before = folder->Count();
@@ -115,8 +114,8 @@ TEST_F(ProjectTreeExamples, NewDuplicateAndDeleteInEveryFolder)
         Window->NodeDeleteClick(nullptr);
         EXPECT_EQ(folder->Count(), before + 1) << type;
     }
-    // Only the three delete questions were asked.
-    ASSERT_EQ(Boxes.Count(), 3);
+    // Only the four delete questions were asked.
+    ASSERT_EQ(Boxes.Count(), 4);
     for (const TMessageBoxRecord &b : Boxes.Shown())
         EXPECT_EQ(b.Flags, MB_YESNO | MB_ICONQUESTION) << b.Text;
 

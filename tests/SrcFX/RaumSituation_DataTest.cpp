@@ -619,7 +619,8 @@ TEST_F(RaumSituationData, MakeDialogRefusesAFifthEditorWhileTheLimitHolds)
         LimitOpenEditors = limited;
         OpenEditorCountRS = count;
         boxes.Clear();
-        d->MakeDialog(nullptr, nullptr);
+        delete d->MakeDialog(nullptr, nullptr);
+        OpenEditorCountRS = count;
         for (const TMessageBoxRecord &box : boxes.Shown())
             EXPECT_NE(box.Text, refusal) << limited << " " << count;
     }

@@ -1,0 +1,79 @@
+#pragma once
+// What the element editors (room situation, external wall, double wall, lift-shaft
+// wall) share: the button bar whose OK button is the pending-changes state, the
+// loading guard, the close question and the binding of a data-item table to controls
+// by name.
+#include "SrcBA/UBTdataIO.h"
+#include "SrcBA/UElementEditor.h"
+#include "SrcBA/UPendingChanges.h"
+#include "SrcFX/CatalogueHost.h"
+#include "platform/TForm.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class TButton;
+class TCheckBox;
+class TEdit;
+class TLabel;
+class TPanel;
+class TStringGrid;
+
+class TElementEditorFrame : public TForm,
+                            public TFormControlAccess,
+                            public TPendingChanges,
+                            public TElementEditor {
+public:
+    explicit TElementEditorFrame(TComponent *AOwner);
+
+    TPanel *panel_Buttons = nullptr;
+    TButton *btnUebernehmen = nullptr, *btnCancel = nullptr, *btn_Help = nullptr, *btn_Print = nullptr;
+
+    // Pending changes: the OK button shows, the print button hides. While a load runs
+    // the mark is also remembered, so that the end of the load keeps it.
+    void SetModified() override;
+    bool HasChanges() const override;
+    // The button pair for "no pending changes" (false) or "pending" (true).
+    void ShowPendingState(bool pending);
+
+    // Closing asks nothing once set (Cancel, a successful Yes, the element closing it).
+    bool SkipCloseQuery = false;
+
+    // The control of every name, in order; an empty name gives none. The names must exist.
+    std::vector<TControl *> ControlsByName(const std::vector<std::string> &names);
+    // Every row of the table up to the end row takes the control at its position.
+    static void BindRows(TDataItems &items, const std::vector<TControl *> &controls);
+
+protected:
+    // The close question of an editor with pending changes: Yes applies (a failure
+    // refuses the close), No closes and drops the changes, Cancel refuses.
+    void EditorCloseQuery(bool &CanClose);
+    // The caption of the close question.
+    virtual std::string WorkName() = 0;
+
+    // Brackets a load: SetModified calls inside are remembered (ModifiedByLoad).
+    class TLoadRecording {
+    public:
+        explicit TLoadRecording(TElementEditorFrame &f) : F(f)
+        {
+            if (F.LoadDepth++ == 0)
+                F.FModifiedByLoad = false;
+        }
+        ~TLoadRecording() { --F.LoadDepth; }
+        TLoadRecording(const TLoadRecording &) = delete;
+        TLoadRecording &operator=(const TLoadRecording &) = delete;
+
+    private:
+        TElementEditorFrame &F;
+    };
+    bool ModifiedByLoad() const { return FModifiedByLoad; }
+
+    // The button bar at the bottom of the form, with the OK button hidden.
+    void CreateButtonBar();
+
+private:
+    int LoadDepth = 0;
+    bool FModifiedByLoad = false;
+    std::unordered_map<std::string, TControl *> FByName;
+};

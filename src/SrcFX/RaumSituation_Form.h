@@ -1,0 +1,298 @@
+#pragma once
+// Tform_Raum: the editor of one room situation. It edits a private working copy
+// (WorkData); nothing reaches the tree element before the user applies the changes.
+// Repeated groups (nine constructions, four flanks) are built by one routine each
+// and kept in arrays; every control carries its published name for FindComponent.
+#include "SrcFX/ElementEditorFrame.h"
+#include "SrcFX/RaumSituation_Data.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TChart;
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TImage;
+class TLabel;
+class TMemo;
+class TMenuItem;
+class TPageControl;
+class TPanel;
+class TPopupMenu;
+class TProjectNode;
+class TRadioButton;
+class TRadioGroup;
+class TScrollBar;
+class TSpeedButton;
+class TStringGrid;
+class TTabSheet;
+
+// The language keys the editor's captions look up.
+std::vector<std::string> RaumCaptionKeys();
+
+// Floor of x + 0.5: halfway goes to the larger integer.
+long double RoundHalfUp(long double x);
+
+// The nine constructions in caller order: separating element, F1..F4 in room 1,
+// f1..f4 in room 2 (catalogue-caller codes 1..9).
+inline constexpr int RaumConstructionCount = 9;
+// The construction suffix of index i ("SE", "F1R1" .. "F4R1", "F1R2" .. "F4R2").
+std::string RaumConstructionSuffix(int i);
+
+// The controls of one construction; the separating element's second lining is apart.
+struct TRaumConstruction {
+    TPanel *panel = nullptr;
+    TEdit *editName = nullptr;
+    TComboBox *comboType = nullptr;
+    TSpeedButton *btnDB = nullptr;
+    TStringGrid *grid = nullptr, *gridLeicht = nullptr, *gridVS = nullptr;
+    TCheckBox *chkVS = nullptr;
+    TImage *img = nullptr;
+    TMemo *memo = nullptr;
+    TEdit *edImg = nullptr, *edMemo = nullptr;
+    TCheckBox *chkM = nullptr, *chkR = nullptr;
+    TEdit *editM = nullptr, *editR = nullptr, *editC = nullptr, *editCtr = nullptr;
+};
+
+// The controls of one flank (both rooms) besides its two constructions.
+struct TRaumFlank {
+    TTabSheet *ts = nullptr, *tsConstruct = nullptr, *tsResult = nullptr;
+    TPageControl *pgctrl = nullptr;
+    TPanel *panelGeneral = nullptr, *panelGeometry = nullptr, *panelResults = nullptr;
+    TCheckBox *chkF = nullptr, *chkX = nullptr, *chkCoupD = nullptr, *chkIdentical = nullptr;
+    TEdit *editCoupD = nullptr;
+    std::array<TRadioButton *, 5> rbCoupling{};
+    TCheckBox *chkAreaR1 = nullptr, *chkAreaR2 = nullptr, *chkL = nullptr;
+    TEdit *editAreaR1 = nullptr, *editAreaR2 = nullptr, *editL = nullptr;
+    TChart *chart = nullptr;
+};
+
+// The drawing record of the separating element: area, second extent, length.
+struct TRaumSepElementDraw {
+    long double Area = 0, CrossExtent = 0, CommonLength = 0;
+};
+// The editor's drawing record of one flank.
+struct TRaumFlankDraw {
+    bool IdenticalToRoom1 = true;
+    long double AreaR1 = 0, AreaR2 = 0, JunctionLength = 0;
+};
+
+class Tform_Raum : public TElementEditorFrame {
+public:
+    Tform_Raum(TComponent *AOwner, TProjectNode *Node);
+    explicit Tform_Raum(TComponent *AOwner);
+    ~Tform_Raum() override;
+
+    // --- controls: general page
+    TPageControl *pgctrl_RaumSituation = nullptr;
+    TTabSheet *ts_RS_General = nullptr, *ts_SepElement = nullptr, *ts_Results = nullptr;
+    TTabSheet *ts_HiddenTab = nullptr, *ts_CaptureBitmap = nullptr;
+    TPanel *panel_General_RaumSit = nullptr, *panel_General_Raum1 = nullptr, *panel_General_Raum2 = nullptr;
+    TPanel *panel_General_Remarks = nullptr, *panel_Grafics = nullptr, *panel_MainGraf = nullptr;
+    TPanel *panel_Plan = nullptr, *panel_OGL_RaumSituation = nullptr, *panel_ViewOptions = nullptr;
+    TRadioButton *rbtn_Separation_HOR = nullptr, *rbtn_Separation_VERT = nullptr;
+    TComboBox *combo_SonderRS = nullptr;
+    TEdit *ed_RoomSituationName = nullptr;
+    std::array<TEdit *, 2> edit_NameRoom{}, edit_VolumeV{};
+    std::array<TStringGrid *, 2> grid_Room{};
+    std::array<TCheckBox *, 2> chk_VolumeV{};
+    std::array<TLabel *, 2> lb_VolR{};
+    std::array<TScrollBar *, 3> sb_Versatz{};
+    std::array<TEdit *, 3> edit_Shift{};
+    std::array<TSpeedButton *, 3> btn_ResetVersatz{};
+    std::array<TLabel *, 3> lb_Shift{};
+    TLabel *lb_GeoSE = nullptr, *lb_L_SE = nullptr, *lb_H_SE = nullptr, *lb_Geometry_SE = nullptr;
+    TMemo *memo_Anm = nullptr;
+    TImage *image_Plan = nullptr;
+    TLabel *lb_PlanPath = nullptr, *lb_DPI_Warning = nullptr;
+    TEdit *edit_PlanPath = nullptr;
+    TSpeedButton *btn_ClearPlan = nullptr, *btn_ShowMore = nullptr, *btn_BG = nullptr, *imgGraficOnOFF = nullptr;
+    TCheckBox *chk_GrafikOnOff = nullptr, *chk_GraphOptions = nullptr, *chk_TrennBT = nullptr;
+    std::array<TCheckBox *, 4> chk_R1F{}, chk_R2f{};
+    TScrollBar *sb_TransZ_RoomSit = nullptr, *sb_alpha = nullptr, *sb_Delta = nullptr;
+    TSpeedButton *imgR1hor = nullptr, *imgR2hor = nullptr, *imgR1vert = nullptr, *imgR2vert = nullptr;
+    // The 19 colour panels in surface-slot order.
+    std::array<TPanel *, 19> panel_SetCol{};
+    // Hidden edits of the view.
+    TEdit *edit_RotX = nullptr, *edit_RotY = nullptr, *edit_TransX = nullptr, *edit_TransY = nullptr;
+    TEdit *edit_TransZ = nullptr, *edit_Transparency = nullptr, *edit_Brightness = nullptr;
+    // Colour edits in colour-item order (SE_COL .. F4_COL_VS2).
+    std::array<TEdit *, 19> ed_Col{};
+
+    // --- separating element and flanks
+    std::array<TRaumConstruction, RaumConstructionCount> Construction;
+    std::array<TRaumFlank, 4> Flank;
+    TCheckBox *chk_VS_SER2 = nullptr, *chk_VS_DLw = nullptr, *chk_Area_SE = nullptr;
+    TStringGrid *grid_SE_VS2 = nullptr;
+    TPanel *panel_TSS1 = nullptr;
+    TEdit *edit_SE_DLw = nullptr, *edit_SE_CID = nullptr, *edit_Area_SE = nullptr, *edit_K_SE = nullptr;
+    TLabel *lb_Area_SE = nullptr, *lb_Warning_SEarea = nullptr;
+
+    // --- results
+    TPageControl *pgctrl_Results = nullptr;
+    TTabSheet *ts_Summary = nullptr, *ts_Judgment = nullptr;
+    TRadioGroup *rg_calcRwCCtr = nullptr, *rg_calcLnwCI = nullptr, *rg_BuildingType = nullptr;
+    TComboBox *combo_BauteilType = nullptr;
+    TMemo *memo_NoEvalTS = nullptr;
+    TCheckBox *chk_VHM_LS = nullptr, *chk_K_TSS = nullptr;
+
+    // --- members besides the controls
+    TProjectNode *TreeNode = nullptr;
+    bool ViewReady = false;
+    TData_Raum WorkData;
+    TRaumSepElementDraw SepElementDraw;
+    std::array<TRaumFlankDraw, 4> FlankDraw;
+    std::array<long double, RaumConstructionCount> DrawThickness{};
+    int BackgroundMode = 1;
+    long double Transparency = 0.7L, Brightness = 0.05L;
+    TColor FixedSurfaceColor = 0;
+    std::array<TColor, 19> SurfaceColors{};
+    TColor CouplingStripColor = 0, TappingMachineColor = 0;
+    bool AutoRotate = false;
+    long double AutoRotateAngle = 39.0L;
+    std::array<long double, 5> HammerPhase{};
+    int HammerAnimation = 0;
+    int LayerCopySource = 0, LiningCopySource = 0, LightweightCopySource = 0;
+    bool GridEditing = false;
+    std::string LayerMenuTag;
+    int LayerMenuValue = 0;
+    std::array<bool, 3> LayerMenuFlags{};
+    bool Room1Highlighted = false, Room2Highlighted = false;
+    int CatalogueCaller_ = 0;
+    bool IsClosing = false;
+    bool IsLoading = false;
+    // The view record's mirrors of the X-junction and lining boxes.
+    std::array<bool, 14> ViewMirrors{};
+
+    // --- life cycle and accessors
+    void InitForm();
+    void DetachFromElement();
+    TRaumSepElementDraw &GetSepElementData() { return SepElementDraw; }
+    TRaumFlankDraw &GetFlank1Data() { return FlankDraw[0]; }
+    TRaumFlankDraw &GetFlank2Data() { return FlankDraw[1]; }
+    TRaumFlankDraw &GetFlank3Data() { return FlankDraw[2]; }
+    TRaumFlankDraw &GetFlank4Data() { return FlankDraw[3]; }
+    // Construction i in caller order (0 SE .. 8 F4R2).
+    void SetThickness(int construction, long double t) { DrawThickness[static_cast<std::size_t>(construction)] = t; }
+    void SetThicknessSE(long double t) { SetThickness(0, t); }
+    TData_Raum &GetWorkData() { return WorkData; }
+    TNumericData_Raum &GetWorkNumData() { return WorkData.NumData; }
+    std::string GetWorkName() { return WorkData.Text(RaumRowName); }
+    int GetRoomSit() const { return WorkData.NumData.ROOMSIT; }
+    void ShowPage(int pageCode) override;
+
+    // --- captions (once, in InitForm)
+    void SetCaptionsGeneral();
+    void SetCaptionsSepElement();
+    void SetCaptionsFlank(int n);
+    void SetCaptionsResults();
+
+    // --- binding and loading
+    void BindDataControls(TData_Raum &data);
+    void LoadFromData(TData_Raum &source);
+    void ShowSeparation(int roomSit);
+    void ShowCoupling(int flank, int value);
+    void FillMemoFromText(const std::string &text, TMemo *memo);
+    // GetData's own part: the separation and coupling radio buttons into the element.
+    void ReadSeparationAndCoupling(TData_Raum &data);
+
+    // --- geometry
+    void SetShiftX(long double v);
+    void SetShiftY(long double v);
+    void SetShiftZ(long double v);
+    // Axis 0 x, 1 y, 2 z.
+    void SetShift(int axis, long double v);
+    long double GetShiftX() const { return WorkData.NumData.SHIFT_X; }
+    long double GetShiftY() const { return WorkData.NumData.SHIFT_Y; }
+    long double GetShiftZ() const { return WorkData.NumData.SHIFT_Z; }
+    long double GetRoom1Length() const { return WorkData.NumData.R1.L; }
+    long double GetRoom1Width() const { return WorkData.NumData.R1.W; }
+    long double GetRoom1Height() const { return WorkData.NumData.R1.H; }
+    long double GetRoom2Length() const { return WorkData.NumData.R2.L; }
+    long double GetRoom2Width() const { return WorkData.NumData.R2.W; }
+    long double GetRoom2Height() const { return WorkData.NumData.R2.H; }
+    int GetRoom1LengthInt() const;
+    int GetRoom2LengthInt() const;
+    int GetRoom1WidthInt() const;
+    int GetRoom2WidthInt() const;
+    int GetRoom1HeightInt() const;
+    int GetRoom2HeightInt() const;
+    int GetShiftXInt() const;
+    int GetShiftYInt() const;
+    int GetShiftZInt() const;
+    void ResetShift(bool x, bool y, bool z);
+    void UpdateShiftBars(int roomSit);
+    void UpdateGeometry();
+
+    // --- change tracking, accept and close
+    void RefreshForm() override;
+    void UpdateControlStates();
+    bool ValidateAndGetData();
+    bool ApplyChanges() override;
+    void UpdateNodeCaptions(TProjectNode *node);
+    void btnUebernehmenClick(TObject *Sender);
+    void btnCancelClick(TObject *Sender);
+    void btn_HelpClick(TObject *Sender);
+    // The language key of the manual's page for the active page ("" for none).
+    std::string HelpKey() const;
+    void FormCloseQuery(TObject *Sender, bool &CanClose);
+    void FormClose(TObject *Sender, TCloseAction &Action);
+    void berechnet(TObject *Sender);
+
+    // --- handlers
+    void MemoLightweightChanged(TObject *Sender);
+    void memo_AnmChange(TObject *Sender);
+    void edit_ShiftChange(TObject *Sender);
+    void chk_XStossClick(TObject *Sender);
+    void EditChanged(TObject *Sender);
+    void CheckClicked(TObject *Sender);
+    void LoadConstructionImage(const std::string &path, TImage *image);
+    void LoadPlanImage(const std::string &path);
+
+    // --- catalogue hand-off
+    void EvOpenDBForm(TObject *Sender);
+    int GetDBCaller(TObject *Sender) const;
+    void OpenMassiveCatalogue();
+    void OpenLightweightCatalogue();
+    void OpenLiningCatalogue();
+    // The lining grid the lining command works on (p_VSgrid) and what the lining
+    // dialog reads of it and of its construction; null clears it.
+    void SetLiningGrid(TStringGrid *grid);
+    TStringGrid *p_VSgrid = nullptr;
+    // "Calc fo, DLw" of the lining grids' menu: the lining dialog on p_VSgrid.
+    void mi_Calc_VSClick(TObject *Sender);
+
+    // TCatalogueHost
+    CatalogueHostKind HostKind() const override { return CatalogueHostKind::Raum; }
+    int CatalogueCaller() const override { return CatalogueCaller_; }
+    void LoadConstructionImage(const std::string &path, const std::string &image) override;
+    TLiningContext LiningContext() const override { return Lining; }
+    void ClearLiningGrid() override { SetLiningGrid(nullptr); }
+    bool SeparatingElementPageActive() const override;
+    TLiningContext Lining;
+
+    // The names of the controls bound to the 576 rows, in row order ("" for none).
+    static const std::vector<std::string> &BindingNames();
+
+protected:
+    std::string WorkName() override { return GetWorkName(); }
+
+private:
+    void CreateControls();
+    void CreateGeneralPage();
+    void CreateViewPanel(TControl *parent);
+    void CreateHiddenPage();
+    void CreateSeparatingPage();
+    void CreateFlankPage(int n);
+    void CreateResultsPage();
+    void CreatePopupMenus();
+    // One construction's input block (name, type, catalogue button, grids, picture, memo).
+    void CreateConstruction(int index, TControl *parent, int left, int top, int width);
+    // One row of user-value check box and edit (and an optional unit label).
+    TEdit *UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,
+                        int labelWidth, TCheckBox **box = nullptr);
+    void ConnectHandlers();
+    std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
+};

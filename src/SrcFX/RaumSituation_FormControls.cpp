@@ -1,0 +1,608 @@
+// The controls of Tform_Raum and their places. Pages are laid out for a window of
+// about 1180 x 720 pixels; every block has its own column or row, so that controls
+// shown at the same time never overlap.
+#include "SrcFX/RaumSituation_Form.h"
+
+#include "platform/AllControls.h"
+#include "platform/TChart.h"
+
+namespace {
+
+constexpr int kFormWidth = 1076, kFormHeight = 640;
+constexpr int kPageWidth = 1064;
+constexpr int kRowH = 20;
+
+std::string Digit(int n) { return std::to_string(n); }
+
+// A heading panel: a one-line bar whose caption names the block below it.
+TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, 18);
+    p->BevelOuter = bvNone;
+    p->Alignment = taLeftJustify;
+    p->Font->Style = TFontStyles() << fsBold;
+    return p;
+}
+
+// A framed block without a heading.
+TPanel *Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
+{
+    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, h);
+    p->BevelOuter = bvLowered;
+    return p;
+}
+
+// A framed block whose heading bar carries the name (panels centre their caption
+// vertically, so the captioned panel is the bar); the frame is "<name>_Box".
+TPanel *Box(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
+{
+    TPanel *p = Frame(f, name + "_Box", parent, l, t, w, h);
+    Heading(f, name, p, 2, 2, w - 4);
+    return p;
+}
+
+TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, int t, std::initializer_list<int> widths,
+                  int rows)
+{
+    int w = 4;
+    for (int cw : widths)
+        w += cw > 0 ? cw + 1 : 0;
+    TStringGrid *g = f->Create<TStringGrid>(name, parent, l, t, w, rows * (kRowH + 1) + 4);
+    g->ColCount = int(widths.size());
+    g->RowCount = rows;
+    g->FixedCols = 0;
+    g->FixedRows = 1;
+    g->DefaultRowHeight = kRowH;
+    g->ScrollBars = ssNone;
+    TGridOptions o;
+    o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine << goEditing;
+    g->Options = o;
+    int c = 0;
+    for (int cw : widths)
+        g->ColWidths[c++] = cw;
+    return g;
+}
+
+TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w = 70)
+{
+    return f->Create<TEdit>(name, parent, l, t, w, 22);
+}
+
+TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    return f->Create<TCheckBox>(name, parent, l, t, w, 20);
+}
+
+TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text = "")
+{
+    TLabel *lb = f->Create<TLabel>(name, parent, l, t, w, 18);
+    lb->Caption = text;
+    return lb;
+}
+
+TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text)
+{
+    TSpeedButton *b = f->Create<TSpeedButton>(name, parent, l, t, w, 22);
+    b->Caption = text;
+    return b;
+}
+
+TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc)
+{
+    auto *s = new TTabSheet(f);
+    s->Name = name;
+    s->PageControl = pc;
+    return s;
+}
+
+TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t)
+{
+    TComboBox *c = f->Create<TComboBox>(name, parent, l, t, 200, 22);
+    c->Style = csDropDownList;
+    c->Items->Add("Massive Construction ");
+    c->Items->Add("Lightweight Construction ");
+    return c;
+}
+
+// The names of the nineteen colour panels in surface-slot order.
+const char *const kColourPanels[19] = {
+    "panel_SetCol_Sep",    "panel_SetCol_F1a",    "panel_SetCol_F1b",    "panel_SetCol_F2a",    "panel_SetCol_F2b",
+    "panel_SetCol_F3a",    "panel_SetCol_F3b",    "panel_SetCol_F4a",    "panel_SetCol_F4b",    "panel_SetCol_SEVS1",
+    "panel_SetCol_SEVS2",  "panel_SetCol_F1VS1",  "panel_SetCol_F2VS1",  "panel_SetCol_F3VS1",  "panel_SetCol_F4VS1",
+    "panel_SetCol_F1VS2",  "panel_SetCol_F2VS2",  "panel_SetCol_F3VS2",  "panel_SetCol_F4VS2"};
+// Their colours as designed: separating element, flank constructions, linings.
+constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084,
+                 kLining2Colour = 35466;
+
+} // namespace
+
+std::string RaumConstructionSuffix(int i)
+{
+    if (i == 0)
+        return "SE";
+    const int flank = (i - 1) % 4 + 1, room = i <= 4 ? 1 : 2;
+    return "F" + Digit(flank) + "R" + Digit(room);
+}
+
+void Tform_Raum::CreateControls()
+{
+    Name = "form_Raum";
+    SetBounds(200, 0, kFormWidth, kFormHeight);
+    CreateButtonBar();
+    pgctrl_RaumSituation = Create<TPageControl>("pgctrl_RaumSituation", this, 0, 0, kFormWidth, kFormHeight - 40);
+    pgctrl_RaumSituation->Align = alClient;
+    ts_RS_General = Sheet(this, "ts_RS_General", pgctrl_RaumSituation);
+    ts_SepElement = Sheet(this, "ts_SepElement", pgctrl_RaumSituation);
+    for (int n = 1; n <= 4; ++n)
+        Flank[n - 1].ts = Sheet(this, "ts_Flank" + Digit(n), pgctrl_RaumSituation);
+    ts_Results = Sheet(this, "ts_Results", pgctrl_RaumSituation);
+    ts_HiddenTab = Sheet(this, "ts_HiddenTab", pgctrl_RaumSituation);
+    ts_CaptureBitmap = Sheet(this, "ts_CaptureBitmap", pgctrl_RaumSituation);
+    CreatePopupMenus();
+    CreateHiddenPage();
+    CreateGeneralPage();
+    CreateSeparatingPage();
+    for (int n = 1; n <= 4; ++n)
+        CreateFlankPage(n);
+    CreateResultsPage();
+}
+
+void Tform_Raum::CreateGeneralPage()
+{
+    TControl *page = ts_RS_General;
+    panel_General_RaumSit = Box(this, "panel_General_RaumSit", page, 4, 4, 380, 78);
+    ed_RoomSituationName = Edit(this, "ed_RoomSituationName", panel_General_RaumSit, 8, 24, 364);
+    ed_RoomSituationName->MaxLength = 300;
+    rbtn_Separation_HOR = Create<TRadioButton>("rbtn_Separation_HOR", panel_General_RaumSit, 8, 52, 180, 20);
+    rbtn_Separation_VERT = Create<TRadioButton>("rbtn_Separation_VERT", panel_General_RaumSit, 192, 52, 180, 20);
+    rbtn_Separation_HOR->Checked = true;
+    combo_SonderRS = Create<TComboBox>("combo_SonderRS", panel_General_RaumSit, 8, 52, 200, 22);
+    combo_SonderRS->Style = csDropDownList;
+    combo_SonderRS->Items->Add("diagonal");
+    combo_SonderRS->Items->Add("vertical");
+    combo_SonderRS->ItemIndex = -1;
+    combo_SonderRS->Visible = false;
+
+    for (int r = 0; r < 2; ++r) {
+        const std::string d = Digit(r + 1);
+        TPanel *p = Box(this, "panel_General_Raum" + d, page, 4, 86 + r * 134, 380, 130);
+        (r == 0 ? panel_General_Raum1 : panel_General_Raum2) = p;
+        Label(this, "lb_Room" + d + "_Name", p, 8, 26, 110);
+        edit_NameRoom[r] = Edit(this, "edit_NameRoom" + d, p, 120, 22, 252);
+        edit_NameRoom[r]->MaxLength = 30;
+        Label(this, "lb_Room" + d + "_Geometry", p, 8, 56, 110);
+        grid_Room[r] = Grid(this, "grid_Room" + d, p, 120, 48, {82, 82, 82}, 2);
+        chk_VolumeV[r] = Check(this, "chk_VolumeV" + d, p, 8, 104, 110);
+        edit_VolumeV[r] = Edit(this, "edit_VolumeV" + d, p, 120, 102, 80);
+        lb_VolR[r] = Label(this, "lb_VolR" + d, p, 208, 106, 164);
+    }
+
+    TPanel *shift = Frame(this, "panel_Shift", page, 4, 354, 380, 94);
+    Label(this, "lb_Shifting", shift, 8, 2, 360);
+    const char *axes[3] = {"X", "Y", "Z"};
+    const char *axisLabels[3] = {"lb_Shift_Wx", "lb_Shift_Hy", "lb_Shift_Lz"};
+    for (int a = 0; a < 3; ++a) {
+        const int y = 22 + a * 24;
+        lb_Shift[a] = Label(this, axisLabels[a], shift, 8, y + 2, 80);
+        sb_Versatz[a] = Create<TScrollBar>(std::string("sb_Versatz_") + axes[a], shift, 92, y, 170, 20);
+        edit_Shift[a] = Edit(this, std::string("edit_Shift_") + axes[a], shift, 268, y, 70);
+        btn_ResetVersatz[a] = Button(this, std::string("btn_ResetVersatz") + axes[a], shift, 342, y, 30, "0");
+    }
+
+    TPanel *geo = Frame(this, "panel_Geometry_General", page, 4, 452, 380, 70);
+    lb_Geometry_SE = Label(this, "lb_Geometry_SE", geo, 8, 2, 360);
+    lb_GeoSE = Label(this, "lb_GeoSE", geo, 8, 24, 364);
+    lb_L_SE = Label(this, "lb_L_SE", geo, 8, 46, 180);
+    lb_H_SE = Label(this, "lb_H_SE", geo, 192, 46, 180);
+
+    panel_Grafics = Frame(this, "panel_Grafics", page, 390, 4, 670, 330);
+    panel_MainGraf = Create<TPanel>("panel_MainGraf", panel_Grafics, 4, 4, 410, 322);
+    panel_MainGraf->BevelOuter = bvNone;
+    panel_OGL_RaumSituation = Create<TPanel>("panel_OGL_RaumSituation", panel_MainGraf, 0, 0, 384, 322);
+    panel_OGL_RaumSituation->Color = clWhite;
+    sb_TransZ_RoomSit = Create<TScrollBar>("sb_TransZ_RoomSit", panel_MainGraf, 388, 0, 20, 322);
+    sb_TransZ_RoomSit->Kind = sbVertical;
+    CreateViewPanel(panel_Grafics);
+
+    panel_Plan = Frame(this, "panel_Plan", page, 390, 4, 670, 330);
+    panel_Plan->Visible = false;
+    image_Plan = Create<TImage>("image_Plan", panel_Plan, 4, 4, 662, 322);
+    image_Plan->Align = alClient;
+    lb_PlanPath = Label(this, "lb_PlanPath", page, 390, 338, 500);
+    lb_DPI_Warning = Label(this, "lb_DPI_Warning", page, 390, 356, 500);
+    lb_DPI_Warning->Font->Color = clRed;
+    lb_DPI_Warning->Visible = false;
+    btn_ClearPlan = Button(this, "btn_ClearPlan", page, 896, 338, 28, "X");
+    btn_ClearPlan->Visible = false;
+    btn_ShowMore = Button(this, "btn_ShowMore", page, 930, 338, 130, "...");
+
+    panel_General_Remarks = Box(this, "panel_General_Remarks", page, 390, 378, 670, 148);
+    memo_Anm = Create<TMemo>("memo_Anm", panel_General_Remarks, 4, 22, 662, 122);
+    memo_Anm->ScrollBars = ssVertical;
+}
+
+void Tform_Raum::CreateViewPanel(TControl *parent)
+{
+    panel_ViewOptions = Create<TPanel>("panel_ViewOptions", parent, 418, 4, 248, 322);
+    panel_ViewOptions->BevelOuter = bvNone;
+    TControl *p = panel_ViewOptions;
+    Label(this, "lb_RemGrafic", p, 4, 0, 240);
+    chk_GrafikOnOff = Check(this, "chk_GrafikOnOff", p, 4, 20, 20);
+    imgGraficOnOFF = Button(this, "imgGraficOnOFF", p, 28, 18, 24, "");
+    chk_GraphOptions = Check(this, "chk_GraphOptions", p, 58, 20, 186);
+    chk_TrennBT = Check(this, "chk_TrennBT", p, 4, 44, 240);
+    for (int r = 0; r < 2; ++r) {
+        const int y = 68 + r * 68;
+        const std::string d = Digit(r + 1);
+        Label(this, "lb_Border_R" + d, p, 4, y + 2, 150);
+        Check(this, "chk_BorderLinesRoom" + d, p, 160, y, 20);
+        TSpeedButton *hor = Button(this, "imgR" + d + "hor", p, 184, y - 2, 24, "=");
+        TSpeedButton *vert = Button(this, "imgR" + d + "vert", p, 184, y - 2, 24, "||");
+        vert->Visible = false;
+        (r == 0 ? imgR1hor : imgR2hor) = hor;
+        (r == 0 ? imgR1vert : imgR2vert) = vert;
+        Check(this, "chk_R" + d + "_Fall", p, 76, y + 22, 166);
+        for (int n = 1; n <= 4; ++n) {
+            TCheckBox *b =
+                Check(this, (r == 0 ? "chk_R1F" : "chk_R2f") + Digit(n), p, 4 + (n - 1) * 60, y + 44, 56);
+            (r == 0 ? chk_R1F : chk_R2f)[n - 1] = b;
+        }
+    }
+    Check(this, "chk_FlankNames", p, 4, 206, 116);
+    Check(this, "chk_Coordinates", p, 124, 206, 120);
+    Check(this, "chk_Speaker", p, 4, 230, 116);
+    btn_BG = Button(this, "btn_BG", p, 124, 228, 120, "BG");
+    Label(this, "lb_alpha", p, 4, 256, 26, "α");
+    sb_alpha = Create<TScrollBar>("sb_alpha", p, 32, 254, 88, 18);
+    sb_alpha->Max = 10;
+    Label(this, "lb_Delta", p, 124, 256, 26, "+/-");
+    sb_Delta = Create<TScrollBar>("sb_Delta", p, 152, 254, 92, 18);
+    sb_Delta->Max = 100;
+    // The colour panels: one small swatch per surface, in slot order.
+    for (int i = 0; i < 19; ++i) {
+        TPanel *sw = Create<TPanel>(kColourPanels[i], p, 4 + (i % 10) * 24, 278 + (i / 10) * 22, 20, 20);
+        sw->Color = i == 0 ? kElementColour : i <= 8 ? (i % 2 ? kElementColour : kRoom2Colour)
+                                                    : (i == 9 || (i >= 11 && i <= 14) ? kLining1Colour : kLining2Colour);
+        panel_SetCol[static_cast<std::size_t>(i)] = sw;
+    }
+}
+
+void Tform_Raum::CreateHiddenPage()
+{
+    TControl *page = ts_HiddenTab;
+    int i = 0;
+    auto hidden = [&](const std::string &name) {
+        TEdit *e = Edit(this, name, page, 4 + (i % 7) * 150, 4 + (i / 7) * 24, 146);
+        ++i;
+        return e;
+    };
+    edit_RotX = hidden("edit_RotX");
+    edit_RotY = hidden("edit_RotY");
+    edit_TransX = hidden("edit_TransX");
+    edit_TransY = hidden("edit_TransY");
+    edit_TransZ = hidden("edit_TransZ");
+    edit_Transparency = hidden("edit_Transparency");
+    edit_Brightness = hidden("edit_Brightness");
+    edit_PlanPath = hidden("edit_PlanPath");
+    const char *colours[19] = {"ed_Col_SE", "ed_Col_VS1_SE", "ed_Col_VS2_SE"};
+    std::size_t c = 0;
+    for (; c < 3; ++c)
+        ed_Col[c] = hidden(colours[c]);
+    for (int n = 1; n <= 4; ++n)
+        for (const char *pattern : {"ed_Col_F#R1", "ed_Col_F#R2", "ed_Col_VS_F#R1", "ed_Col_VS_F#R2"}) {
+            std::string name = pattern;
+            name[name.find('#')] = char('0' + n);
+            ed_Col[c++] = hidden(name);
+        }
+    for (int k = 0; k < RaumConstructionCount; ++k) {
+        Construction[static_cast<std::size_t>(k)].edImg = hidden("ed_Img_" + RaumConstructionSuffix(k));
+        Construction[static_cast<std::size_t>(k)].edMemo = hidden("ed_Memo_" + RaumConstructionSuffix(k));
+    }
+    for (const char *suffix : {"", "_Zoom"})
+        for (const char *s : {"SE", "SE_VS1", "SE_VS2", "F1", "F2", "F3", "F4", "fk1", "fk2", "fk3", "fk4", "F1_VS",
+                              "F2_VS", "F3_VS", "F4_VS", "fk1_VS", "fk2_VS", "fk3_VS", "fk4_VS"})
+            hidden(std::string("ed_Tex_") + s + suffix);
+}
+
+void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int top, int width)
+{
+    TRaumConstruction &k = Construction[static_cast<std::size_t>(index)];
+    const std::string p = RaumConstructionSuffix(index);
+    const bool se = index == 0;
+    const bool room2 = index > 4;
+    // The type row; for flanks its panel is named after the construction.
+    TPanel *row = Create<TPanel>(se ? "panel_Type_SE" : "panel_FlankType" + p, parent, left, top, width, 28);
+    row->BevelOuter = bvNone;
+    k.panel = row;
+    k.editName = Edit(this, se ? "editName_SE" : "editName_" + p, row, 0, 3, 220);
+    k.editName->MaxLength = room2 ? 30 : 25;
+    k.comboType = TypeCombo(this, se ? "comboTypeSE" : "comboType" + p, row, 226, 3);
+    k.btnDB = Button(this, "btn_DB_" + p, row, 432, 3, 80, "DB");
+
+    int y = top + 32;
+    k.grid = Grid(this, "grid_" + p, parent, left, y, {200, 72, 92, 56, 0, 0, 0, 0}, 4);
+    y += k.grid->Height + 6;
+    const std::string liningGrid = se ? "grid_SE_VS1" : "grid_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
+    const std::string liningBox = se ? "chk_VS_SER1" : "chk_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
+    k.chkVS = Check(this, liningBox, parent, left, y, width);
+    k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {200, 72, 72, 72, 40}, 2);
+    y += 22 + k.gridVS->Height + 6;
+    if (se) {
+        chk_VS_SER2 = Check(this, "chk_VS_SER2", parent, left, y, width);
+        grid_SE_VS2 = Grid(this, "grid_SE_VS2", parent, left, y + 22, {200, 72, 72, 72, 40}, 2);
+        y += 22 + grid_SE_VS2->Height + 6;
+        k.gridLeicht = Grid(this, "grid_SE_leicht", parent, left, y, {80, 80, 80, 90, 80, 80}, 2);
+    } else {
+        k.gridLeicht = Grid(this, "grid_" + p + "_leicht", parent, left, y, {90, 80, 80}, 2);
+    }
+    y += k.gridLeicht->Height + 6;
+    k.img = Create<TImage>("img_" + p, parent, left, y, 94, 119);
+    k.img->Visible = false;
+    k.memo = Create<TMemo>("memo_" + p, parent, left + 100, y, width - 100, 119);
+    k.memo->ScrollBars = ssVertical;
+}
+
+TEdit *Tform_Raum::UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,
+                                int labelWidth, TCheckBox **box)
+{
+    TCheckBox *b = Check(this, chk, parent, left, top, labelWidth);
+    if (box)
+        *box = b;
+    return Edit(this, edit, parent, left + labelWidth + 4, top - 1, 70);
+}
+
+void Tform_Raum::CreateSeparatingPage()
+{
+    TControl *page = ts_SepElement;
+    TPanel *cons = Box(this, "panel_General_SE", page, 4, 4, 540, 480);
+    CreateConstruction(0, cons, 8, 24, 524);
+    TRaumConstruction &se = Construction[0];
+
+    panel_TSS1 = Frame(this, "panel_TSS1", page, 550, 4, 510, 84);
+    Label(this, "lb_TSS", panel_TSS1, 8, 4, 494);
+    chk_VS_DLw = Check(this, "chk_VS_DLw", panel_TSS1, 8, 26, 494);
+    Label(this, "lb_SE_DLw", panel_TSS1, 8, 56, 60, "ΔLw");
+    edit_SE_DLw = Edit(this, "edit_SE_DLw", panel_TSS1, 72, 54);
+    Label(this, "lb_SE_CID", panel_TSS1, 160, 56, 60, "CI,Δ");
+    edit_SE_CID = Edit(this, "edit_SE_CID", panel_TSS1, 224, 54);
+
+    TPanel *geo = Box(this, "panel_Geometry_SE", page, 550, 92, 510, 100);
+    chk_Area_SE = Check(this, "chk_Area_SE", geo, 8, 26, 260);
+    edit_Area_SE = Edit(this, "edit_Area_SE", geo, 272, 25, 80);
+    lb_Area_SE = Label(this, "lb_Area_SE", geo, 360, 28, 142);
+    lb_Warning_SEarea = Label(this, "lb_Warning_SEarea", geo, 8, 54, 494);
+    lb_Warning_SEarea->Font->Color = clRed;
+    lb_Warning_SEarea->Visible = false;
+
+    TPanel *res = Box(this, "panel_Results_SE", page, 550, 196, 510, 200);
+    const int lw = 150;
+    se.editM = UserValueRow(res, "chk_m_SE", "edit_m_SE", 8, 26, lw, &se.chkM);
+    Label(this, "lb_SE_m", res, 8 + lw + 80, 28, 120);
+    edit_K_SE = UserValueRow(res, "chk_K_SE", "edit_K_SE", 8, 52, lw);
+    UserValueRow(res, "chk_RDd_SE", "edit_RDd_SE", 8, 78, lw);
+    se.editR = UserValueRow(res, "chk_Rs_SE", "edit_Rs_SE", 8, 104, lw, &se.chkR);
+    se.editC = Edit(this, "edit_C_SE", res, 8 + lw + 80, 103);
+    se.editCtr = Edit(this, "edit_CTR_SE", res, 8 + lw + 156, 103);
+    UserValueRow(res, "chk_dRDd_SE", "edit_dRDd_SE", 8, 130, lw);
+    UserValueRow(res, "chk_Lnweq", "edit_Lnweq", 8, 156, lw);
+    Label(this, "lb_CI", res, 8 + lw + 80, 158, 40, "CI");
+    Edit(this, "edit_CI", res, 8 + lw + 124, 155);
+    se.chkM->Caption = "m' [kg/m²]";
+    for (auto [box, text] : {std::pair{"chk_K_SE", "K [dB]"}, std::pair{"chk_RDd_SE", "RDd,w [dB]"},
+                             std::pair{"chk_Rs_SE", "Rw / C / Ctr [dB]"}, std::pair{"chk_dRDd_SE", "ΔRDd,w [dB]"},
+                             std::pair{"chk_Lnweq", "Ln,w,eq [dB]"}})
+        dynamic_cast<TCheckBox *>(FindComponent(box))->Caption = text;
+}
+
+void Tform_Raum::CreateFlankPage(int n)
+{
+    TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+    const std::string d = Digit(n);
+    f.pgctrl = Create<TPageControl>("pgctrl_Flank" + d, f.ts, 0, 0, kPageWidth, 560);
+    f.pgctrl->Align = alClient;
+    f.tsConstruct = Sheet(this, "ts_Flank" + d + "_Construct", f.pgctrl);
+    f.tsResult = Sheet(this, "ts_Flank" + d + "_Result", f.pgctrl);
+
+    TControl *page = f.tsConstruct;
+    f.panelGeneral = Box(this, "panel_General_F" + d, page, 4, 4, kPageWidth - 12, 76);
+    TControl *g = f.panelGeneral;
+    f.chkF = Check(this, "chk_F" + d, g, 8, 24, 20);
+    f.chkF->Enabled = false;
+    Label(this, "lb_ActiveF" + d, g, 32, 26, 200);
+    f.chkX = Check(this, "chk_XStoss_F" + d, g, 8, 50, 224);
+    for (int b = 0; b < 5; ++b)
+        f.rbCoupling[static_cast<std::size_t>(b)] =
+            Create<TRadioButton>("rb_F" + d + "Coupling_" + Digit(b + 1), g, 240 + b * 40, 24, 36, 20);
+    Label(this, "lb_F" + d + "_Coup_Leg_a", g, 444, 24, 300);
+    Label(this, "lb_F" + d + "_Coup_Leg_b", g, 444, 48, 300);
+    f.chkCoupD = Check(this, "chk_F" + d + "_CoupD", g, 750, 24, 210);
+    f.editCoupD = Edit(this, "edit_F" + d + "_CoupD", g, 966, 23);
+
+    for (int r = 1; r <= 2; ++r) {
+        const int left = r == 1 ? 4 : 536;
+        const int index = n + (r == 1 ? 0 : 4);
+        TPanel *column = Create<TPanel>("panel_Room" + Digit(r) + "_F" + d, page, left, 84, 524, 420);
+        column->BevelOuter = bvNone;
+        Heading(this, "panel_F" + d + "R" + Digit(r), column, 0, 0, 336);
+        if (r == 2)
+            f.chkIdentical = Check(this, "chk_Identical_f" + d, column, 4, 21, 500);
+        CreateConstruction(index, column, 4, 45, 516);
+    }
+
+    page = f.tsResult;
+    f.panelGeometry = Box(this, "panel_Geometry_F" + d, page, 4, 4, 440, 110);
+    const int lw = 250;
+    f.editAreaR1 = UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R1", "edit_Area_F" + d + "R1", 8, 26, lw,
+                                &f.chkAreaR1);
+    f.editAreaR2 = UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R2", "edit_Area_F" + d + "R2", 8, 54, lw,
+                                &f.chkAreaR2);
+    f.editL = UserValueRow(f.panelGeometry, "chk_L_F" + d, "edit_L_F" + d, 8, 82, lw, &f.chkL);
+
+    f.panelResults = Box(this, "panel_Results_F" + d, page, 4, 118, 700, 336);
+    TControl *res = f.panelResults;
+    for (int r = 1; r <= 2; ++r) {
+        TRaumConstruction &k = Construction[static_cast<std::size_t>(n + (r == 1 ? 0 : 4))];
+        const std::string p = "F" + d + "R" + Digit(r);
+        const int y = 26 + (r - 1) * 60;
+        Label(this, "lb_Sum" + p, res, 8, y, 300);
+        k.editM = UserValueRow(res, "chk_m_" + p, "edit_m_" + p, 8, y + 22, 80, &k.chkM);
+        Label(this, "lb_m_" + p, res, 168, y + 24, 80);
+        k.editR = UserValueRow(res, "chk_R_" + p, "edit_R_" + p, 256, y + 22, 120, &k.chkR);
+        k.editC = Edit(this, "edit_C_" + p, res, 456, y + 21);
+        k.editCtr = Edit(this, "edit_CTR_" + p, res, 532, y + 21);
+        k.chkM->Caption = "m'";
+        k.chkR->Caption = "Rw / C / Ctr";
+    }
+    // The paths Ff, Fd, Df: R, ΔR and K each with its user box.
+    const char *paths[3] = {"Ff", "Fd", "Df"};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 150 + i * 30;
+        const std::string pth = paths[i];
+        Label(this, "lb_Path" + pth + "_F" + d, res, 8, y + 2, 150);
+        int x = 160;
+        for (const char *q : {"R", "dR", "K"}) {
+            TCheckBox *b = nullptr;
+            UserValueRow(res, "chk_F" + d + "_" + q + pth, "edit_F" + d + "_" + q + pth, x, y, 70, &b);
+            b->Caption = std::string(q == std::string("dR") ? "ΔR" : q) + pth;
+            x += 150;
+        }
+    }
+    Label(this, "lb_PathSumFfDf_F" + d, res, 8, 244, 150);
+    TCheckBox *sum = nullptr;
+    UserValueRow(res, "chk_F" + d + "_R", "edit_F" + d + "_R", 160, 242, 70, &sum);
+    sum->Caption = "R";
+    Check(this, "chk_CalcDKij_F" + d, res, 8, 276, 300)->Caption = "ΔKij";
+    Check(this, "chk_StumpfStoss_F" + d, res, 8, 302, 20);
+    Label(this, "lb_AnbindungSS_F" + d, res, 32, 304, 400);
+
+    f.chart = Create<TChart>("Chart_F" + d, page, 710, 4, 348, 400);
+    for (int i = 0; i < 3; ++i)
+        Label(this, "lb_Path" + std::string(paths[i]) + "_ChartF" + d, page, 710 + 116 * i, 408, 112);
+}
+
+void Tform_Raum::CreateResultsPage()
+{
+    pgctrl_Results = Create<TPageControl>("pgctrl_Results", ts_Results, 0, 0, kPageWidth, 560);
+    pgctrl_Results->Align = alClient;
+    ts_Summary = Sheet(this, "ts_Summary", pgctrl_Results);
+    ts_Judgment = Sheet(this, "ts_Judgment", pgctrl_Results);
+
+    TControl *page = ts_Summary;
+    Heading(this, "panel_ResultsHeaderLSa", page, 4, 4, 516);
+    for (int i = 1; i <= 3; ++i)
+        Label(this, "lb_Results" + Digit(i), page, 8, 24 + (i - 1) * 20, 300);
+    Label(this, "lbl_DnTw12", page, 320, 24, 196);
+    Label(this, "lbl_DnTw21", page, 320, 44, 196);
+    Label(this, "lb_Room1", page, 320, 64, 96);
+    Label(this, "lb_Room2", page, 420, 64, 96);
+    Label(this, "lb_VolKorr1", page, 8, 84, 300);
+    Label(this, "lb_VolKorr2", page, 320, 84, 196);
+    Heading(this, "panel_ResultsHeaderLSb", page, 4, 106, 516);
+    Label(this, "lb_PathTS_Dd_SE", page, 8, 126, 300);
+    for (int n = 1; n <= 3; ++n)
+        Label(this, "lb_PathTS_DfFd_F" + Digit(n), page, 8, 126 + n * 20, 300);
+    Label(this, "lb_PathTS_Ff_F4", page, 8, 206, 300);
+    for (int n = 1; n <= 4; ++n)
+        Label(this, "lb_IndexTS_DfFd_F" + Digit(n), page, 320, 126 + n * 20, 120)->Caption =
+            n == 4 ? "n,Fd,w" : "n,Df,w";
+    Heading(this, "panel_ResultsHeaderTS", page, 4, 228, 516);
+    chk_K_TSS = Check(this, "chk_K_TSS", page, 8, 248, 300);
+    Edit(this, "edit_K_TSS", page, 320, 247);
+    Label(this, "lb__Lnw", page, 8, 272, 300);
+    Label(this, "lb__LnTw", page, 8, 292, 300);
+    Label(this, "lb_Flanktransmission", page, 8, 312, 300);
+    int y = 272;
+    for (const char *name : {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"}) {
+        Create<TPanel>(name, page, 320, y, 196, 16)->BevelOuter = bvNone;
+        y += 18;
+    }
+    Create<TRadioButton>("rb_ResultRelativ", page, 8, 350, 200, 20);
+    Create<TRadioButton>("rb_ResultAbsolut", page, 216, 350, 200, 20)->Checked = true;
+    chk_VHM_LS = Check(this, "chk_VHM_LS", page, 8, 374, 200);
+    Edit(this, "edit_VHM_LS", page, 212, 373, 50);
+    Check(this, "chk_VHM_TS", page, 268, 374, 190);
+    Edit(this, "edit_VHM_TS", page, 462, 373, 50);
+    Check(this, "chk_calcLnwDIN12354", page, 8, 398, 508);
+    Label(this, "lb_ReportSettings", page, 8, 420, 300)->Font->Style = TFontStyles() << fsBold;
+    Check(this, "chk_Rep_Rw", page, 8, 440, 250);
+    Check(this, "chk_ReportRwDetail", page, 264, 440, 252);
+    Check(this, "chk_Rep_Lnw", page, 8, 462, 250);
+    Check(this, "chk_Rep_DnTw", page, 264, 462, 20);
+    Label(this, "lb_Rep_DnTw", page, 288, 464, 228);
+    Create<TChart>("Chart_Results1", page, 530, 4, 526, 150);
+    Create<TChart>("Chart_Results2", page, 530, 158, 526, 150);
+    rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 530, 316, 258, 96);
+    rg_calcLnwCI = Create<TRadioGroup>("rg_calcLnwCI", page, 794, 316, 262, 72);
+
+    page = ts_Judgment;
+    Heading(this, "panel_ResultsHeaderDIN1", page, 4, 4, 580);
+    rg_BuildingType = Create<TRadioGroup>("rg_BuildingType", page, 8, 24, 576, 130);
+    combo_BauteilType = Create<TComboBox>("combo_BauteilType", page, 8, 158, 576, 22);
+    combo_BauteilType->Style = csDropDownList;
+    Heading(this, "panel_ResultsHeaderDIN2", page, 4, 186, 580);
+    Label(this, "lb_Evaluation_DIN_LS", page, 196, 206, 110);
+    Label(this, "lb_Evaluation_Maker_LS", page, 310, 206, 110);
+    Check(this, "chk_Evaluation_Maker_LS", page, 424, 206, 160);
+    Label(this, "lb_Evaluation_Rw", page, 8, 230, 184);
+    Label(this, "lb_Evaluation_Dnw", page, 8, 252, 184);
+    Label(this, "lb_erfRw_Dnw_a", page, 196, 230, 110);
+    Label(this, "lb_empfRw_Dnw_a", page, 310, 230, 110);
+    Edit(this, "edit_Evaluation_User_LS", page, 424, 228, 160);
+    Edit(this, "edit_Res_Rw_User", page, 424, 252, 60);
+    TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", page, 490, 252, 94, 50);
+    rwKind->Items->Add("R'w");
+    rwKind->Items->Add("DnT,w");
+    Label(this, "lb_RemEvaluation_VHM_LS", page, 8, 276, 410);
+    Label(this, "lb_RemEvaluation_Dnw", page, 8, 296, 410);
+    Heading(this, "panel_ResultsHeaderDIN3", page, 4, 326, 580);
+    Label(this, "lb_Evaluation_DIN_TS", page, 196, 346, 110);
+    Label(this, "lb_Evaluation_Maker_TS", page, 310, 346, 110);
+    Check(this, "chk_Evaluation_Maker_TS", page, 424, 346, 160);
+    // The French texts move this label down within its own strip.
+    TPanel *lnw = Create<TPanel>("panel_Evaluation_Lnw", page, 4, 360, 188, 36);
+    lnw->BevelOuter = bvNone;
+    Label(this, "lb_Evaluation_Lnw", lnw, 4, 12, 180);
+    Label(this, "lb_zulLnw", page, 196, 372, 110);
+    Label(this, "lb_empfLnw", page, 310, 372, 110);
+    Edit(this, "edit_Evaluation_User_TS", page, 424, 370, 160);
+    Edit(this, "edit_Res_Lnw_User", page, 424, 394, 60);
+    TRadioGroup *lnwKind = Create<TRadioGroup>("rg_Lnw_LnTw", page, 490, 394, 94, 50);
+    lnwKind->Items->Add("L'n,w");
+    lnwKind->Items->Add("L'nT,w");
+    Label(this, "lb_RemEvaluation_VHM_TS", page, 8, 418, 410);
+    memo_NoEvalTS = Create<TMemo>("memo_NoEvalTS", page, 8, 448, 410, 56);
+    memo_NoEvalTS->ReadOnly = true;
+    Create<TChart>("chart_DIN_LS", page, 590, 4, 466, 240);
+    Create<TChart>("chart_DIN_TS", page, 590, 248, 466, 240);
+}
+
+void Tform_Raum::CreatePopupMenus()
+{
+    struct TMenuDef {
+        const char *Menu;
+        std::initializer_list<const char *> Items;
+    };
+    const TMenuDef menus[] = {
+        {"Popup_Putz", {"Plaster", "Plaster0", "Plaster1", "Plaster2", "Plaster3", "Plaster4"}},
+        {"Popup_WallTyp",
+         {"WallType", "Wall_Maker", "Wall_Ziegel", "Wall_Beton", "Wall_Leichtbeton", "Wall_Porenbeton",
+          "Wall_Normalbeton", "Wall_EigeneEingabe", "Mortar1", "Mortar2", "Mortar3", "Mortar4", "Mortar5",
+          "Wall_Maker_NM", "Wall_Ziegel_NM", "Wall_Beton_NM", "Wall_Leichtbeton_NM", "Wall_Porenbeton_NM",
+          "Wall_Maker_DBM", "Wall_Ziegel_DBM", "Wall_Beton_DBM", "Wall_Leichtbeton_DBM", "Wall_Porenbeton_DBM",
+          "Wall_Ziegel_LM", "Wall_Beton_LM", "Wall_Leichtbeton_LM", "Wall_Porenbeton_LM"}},
+        {"Popup_Thickness", {"popupDicke"}},
+        {"Popup_RDK", {"popupRDK"}},
+        {"Popup_CopyPaste", {"mi_GridMassiveCopy", "mi_GridMassivePaste"}},
+        {"Popup_VSS", {"mi_VSS_Title", "mi_Calc_VS", "mi_Copy_VS", "mi_Paste_VS"}},
+        {"Popup_Leicht", {"mi_Copy_Leicht", "mi_Paste_Leicht"}},
+    };
+    for (const TMenuDef &m : menus) {
+        auto *menu = new TPopupMenu(this);
+        menu->Name = m.Menu;
+        for (const char *item : m.Items) {
+            auto *mi = new TMenuItem(this);
+            mi->Name = item;
+            menu->Items->Add(mi);
+        }
+    }
+}

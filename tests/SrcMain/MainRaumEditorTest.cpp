@@ -1,0 +1,81 @@
+// The main window with an open room-situation editor: saving asks about its pending
+// edits and writes them into the file.
+#include "SrcMain/Main.h"
+#include "MainTestSupport.h"
+
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UFolderKinds.h"
+#include "SrcBA/UProjectIO.h"
+#include "SrcFX/RaumSituation_Form.h"
+#include "platform/MessageBox.h"
+#include "platform/TEdit.h"
+#include "platform/TTimer.h"
+#include "platform/base/Files.h"
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainRaumEditorTest : public MainTestBase {
+protected:
+    void SetUp() override
+    {
+        MainTestBase::SetUp();
+        RegisterElementKinds();
+        IniWriteInt("PROGRAM", "LANGUAGE", 1);
+        IniWriteInt("PROGRAM", "CALCNORM", 1);
+        Form = std::make_unique<TMainForm>(nullptr, "");
+        Form->tmr_Start->Enabled = false;
+        Form->tmr_Update->Enabled = false;
+        Path = Dir + "/rooms.son";
+        fs::copy_file(ExamplesFolder() + "Raumsituationen.son", Path);
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainTestBase::TearDown();
+    }
+    std::unique_ptr<TMainForm> Form;
+    std::string Path;
+};
+
+TEST_F(MainRaumEditorTest, SaveAppliesThePendingEditsOfAnOpenEditor)
+{
+    TMessageBoxScript boxes;
+    ASSERT_TRUE(Form->OpenProject(Path));
+    TProjectNode *folder = nullptr;
+    for (int i = 0; i < Form->ProjectNode()->Count(); ++i)
+        if (Form->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_ROOMSIT)
+            folder = Form->ProjectNode()->Item(i);
+    ASSERT_NE(folder, nullptr);
+    TProjectNode *node = folder->Item(0);
+    OpenEditorForNode(FElementeTree, node);
+    auto *editor = dynamic_cast<Tform_Raum *>(node->Element()->OpenForm);
+    ASSERT_NE(editor, nullptr);
+    dynamic_cast<TEdit *>(editor->FindComponent("editName_SE"))->Text = "vor dem Speichern";
+    ASSERT_TRUE(editor->HasChanges());
+
+    boxes.Answer(IDYES);
+    EXPECT_TRUE(Form->SaveProject());
+    ASSERT_GE(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Shown()[0].Text, GetLngTextLines("MSGBOX_Accept_new_data"));
+    EXPECT_FALSE(editor->HasChanges());
+    std::string written;
+    ASSERT_EQ(ReadWholeFile(Path, written), ReadResult::Ok);
+    EXPECT_NE(written.find("SE_NAME = vor dem Speichern"), std::string::npos);
+
+    // Cancel keeps the edit pending and saves nothing.
+    dynamic_cast<TEdit *>(editor->FindComponent("editName_SE"))->Text = "nicht gespeichert";
+    boxes.Answer(IDCANCEL);
+    EXPECT_FALSE(Form->SaveProject());
+    EXPECT_TRUE(editor->HasChanges());
+    ASSERT_EQ(ReadWholeFile(Path, written), ReadResult::Ok);
+    EXPECT_EQ(written.find("nicht gespeichert"), std::string::npos);
+}
+
+} // namespace
