@@ -1,7 +1,7 @@
 #include "SrcFX/ElementEditorFrame.h"
 
 #include "SrcBA/LanguageTable.h"
-#include "platform/MessageBox.h"
+#include "SrcBA/PendingEdits.h"
 #include "platform/TButton.h"
 #include "platform/TPanel.h"
 #include "platform/base/Assert.h"
@@ -47,19 +47,9 @@ bool TElementEditorFrame::HasChanges() const { return btnUebernehmen && btnUeber
 
 void TElementEditorFrame::EditorCloseQuery(bool &CanClose)
 {
-    CanClose = true;
-    if (SkipCloseQuery || !HasChanges())
-        return;
-    Show();
-    BringToFront();
-    const int answer = AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), WorkName(),
-                                     MB_YESNOCANCEL | MB_ICONWARNING);
-    if (answer == IDYES) {
-        SkipCloseQuery = ApplyChanges();
-        CanClose = SkipCloseQuery;
-    } else if (answer != IDNO) {
-        CanClose = false;
-    }
+    CanClose = SkipCloseQuery || MayCloseWithPendingEdits(this, *this, WorkName());
+    // A Yes that applied asks no more; after No the close goes on with the changes dropped.
+    SkipCloseQuery = SkipCloseQuery || (CanClose && !HasChanges());
 }
 
 std::vector<TControl *> TElementEditorFrame::ControlsByName(const std::vector<std::string> &names)
