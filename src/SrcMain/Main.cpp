@@ -190,6 +190,8 @@ void TMainForm::FormCreate()
     Name = "MainForm";
     FormStyle = fsMDIForm;
     SetBounds(40, 40, 1100, 760);
+    // The editors need the whole screen of a small laptop beside the project tree.
+    WindowState = wsMaximized;
     SettingsFilePath(); // located once, by WinMain (or set by the caller)
     CreateMenus();
     CreateToolBar();

@@ -107,7 +107,7 @@ protected:
         });
     }
     static void RunGuardedCall(const std::function<void()> &f);
-    void ApplyVisible();
+    virtual void ApplyVisible();
     // Called after aligning with the client area the aligned controls left free.
     virtual void AlignedRest(const TRect &) {}
     bool FVisible = true;

@@ -315,6 +315,14 @@ void TForm::SetWindowState(TWindowState s)
         ApplyWindowState();
 }
 
+void TForm::ApplyVisible()
+{
+    if (FVisible && FWindowState != wsNormal)
+        ApplyWindowState();
+    else
+        TControl::ApplyVisible();
+}
+
 void TForm::ApplyWindowState()
 {
     QWidget *w = FrameWidget();

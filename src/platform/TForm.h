@@ -86,6 +86,8 @@ private:
     void SetFormStyle(TFormStyle s);
     void SetWindowState(TWindowState s);
     void ApplyWindowState();
+    // A form shown with a window state set while it was hidden opens in that state.
+    void ApplyVisible() override;
     void SetMenu(TMainMenu *m);
     TControl *FindCancelButton() const;
     TModalResult FModalResult = mrNone;

@@ -139,6 +139,17 @@ TEST(Mdi, AChildsClientSizeIsInsideItsFrame)
     Application->MainForm = nullptr;
 }
 
+TEST(FormState, AStateSetWhileHiddenTakesEffectWhenShown)
+{
+    TForm form(nullptr);
+    form.WindowState = wsMaximized;
+    EXPECT_FALSE(form.isVisible());
+    form.Visible = true;
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_EQ(form.WindowState, wsMaximized);
+}
+
 TEST(Cursor, HourGlassLastsForItsScope)
 {
     {
