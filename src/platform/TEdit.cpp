@@ -1,10 +1,36 @@
 #include "platform/TEdit.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
+#include <QValidator>
+
+namespace {
+// MaxLength limits what the user types, not what code sets: a longer stored text shows whole
+// and can still be shortened.
+class TTypingLimit : public QValidator {
+public:
+    TTypingLimit(QObject *parent, const int &limit, const bool &fromCode)
+        : QValidator(parent), FLimit(limit), FFromCode(fromCode)
+    {}
+    State validate(QString &input, int &) const override
+    {
+        if (!FFromCode && FLimit > 0 && input.size() > FLimit && input.size() > FLength)
+            return Invalid;
+        FLength = input.size();
+        return Acceptable;
+    }
+
+private:
+    const int &FLimit;
+    const bool &FFromCode;
+    // The length of the text before the change asked about (the edit already holds the new one).
+    mutable qsizetype FLength = 0;
+};
+} // namespace
 
 TEdit::TEdit(TComponent *AOwner)
-    : QLineEdit(nullptr), TControl(AOwner, this), MaxLength([this] { return maxLength() == 32767 ? 0 : maxLength(); },
-                                                            [this](const int &v) { setMaxLength(v > 0 ? v : 32767); }),
+    : QLineEdit(nullptr), TControl(AOwner, this),
+      MaxLength([this] { return FMaxLength; }, [this](const int &v) { FMaxLength = std::max(0, v); }),
       SelStart([this] { return hasSelectedText() ? selectionStart() : cursorPosition(); },
                [this](const int &v) { setCursorPosition(v); }),
       SelLength([this] { return int(selectedText().size()); },
@@ -26,6 +52,7 @@ TEdit::TEdit(TComponent *AOwner)
               setAlignment(a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
           })
 {
+    setValidator(new TTypingLimit(this, FMaxLength, FSettingText));
     Connect(this, &QLineEdit::textEdited, [this](const QString &) {
         FModified = true;
         Change();
@@ -39,7 +66,9 @@ void TEdit::SetText(const std::string &t)
         return;
     {
         const QSignalBlocker block(this);
+        FSettingText = true;
         setText(q);
+        FSettingText = false;
     }
     Change();
 }

@@ -9,6 +9,7 @@ class TEdit : public QLineEdit, public TControl {
     Q_OBJECT
 public:
     explicit TEdit(TComponent *AOwner);
+    // The most characters the user can type (0: no limit); a longer text set by code stays whole.
     TProperty<int> MaxLength, SelStart, SelLength;
     TProperty<bool> ReadOnly, Modified;
     TProperty<std::string> SelText;
@@ -26,6 +27,8 @@ protected:
     virtual void Change();
 
 private:
+    int FMaxLength = 0;
+    bool FSettingText = false;
     bool FModified = false;
     TAlignment FAlignment = taLeftJustify;
 };

@@ -145,4 +145,23 @@ TEST(KeyFilter, FocusKeysAndEditingShortcutsPassADroppingFilter)
     QTest::keyClick(first, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(first->Text, "7");
 }
+
+TEST(EditLimit, MaxLengthStopsTypingButKeepsALongerTextSetByCode)
+{
+    TForm form(nullptr);
+    auto *edit = form.Create<TEdit>("ed_name", &form, 10, 10, 200, 21);
+    edit->MaxLength = 5;
+    form.Visible = true;
+    edit->SetFocus();
+    QTest::keyClicks(edit, "abcdefgh");
+    EXPECT_EQ(edit->Text(), "abcde");
+    edit->Text = "a stored long name";
+    EXPECT_EQ(edit->Text(), "a stored long name");
+    edit->end(false);
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(edit->Text(), "a stored long name");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), "a stored long nam");
+    EXPECT_EQ(edit->MaxLength.Get(), 5);
+}
 } // namespace
