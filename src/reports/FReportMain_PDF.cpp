@@ -339,6 +339,8 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
         TControlRenderer(canvas).DrawPrintArea(PrintAreaOf(entry.Panel));
     }
     ShowProgress(int(Pages.size()));
+    if (PDFReportAborted) // pressed while the last page was drawn: nothing is saved
+        throw TReportAborted();
     const std::string bytes = doc.Bytes();
     const std::string folder = ReportFolder();
     if (folder.empty())
