@@ -24,13 +24,13 @@ float SizeOf(const TControl *c) { return float(PdfFontSize(c->Font->Size())); }
 bool PrintedColour(TColor c) { return c != clBlack && (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0; }
 void Black(TPdfCanvas &canvas) { canvas.SetFill(PdfColor(0)); }
 
-float AlignedX(const TLabel *label, float x, float w)
+float AlignedX(const TLabel *label, float x, TPdfFont font, float size, const std::string &text)
 {
     switch (label->Alignment()) {
     case taRightJustify:
-        return x + float(label->Width()) * kScaleX - w;
+        return x + float(label->Width()) * kScaleX - PdfTextWidth(font, size, text);
     case taCenter:
-        return x + float(label->Width() / 2) * kScaleX - w / 2;
+        return x + float(label->Width() / 2) * kScaleX - PdfTextWidth(font, size, text) / 2;
     default:
         return x;
     }
@@ -142,7 +142,7 @@ void TControlRenderer::DrawLabel(TLabel *l, int bandTop)
     const std::string text = ToWinAnsi(l->Caption());
     const TPdfFont font = FontOf(l);
     const float size = SizeOf(l);
-    FCanvas.Text(font, size, AlignedX(l, x, PdfTextWidth(font, size, text)), y, text);
+    FCanvas.Text(font, size, AlignedX(l, x, font, size, text), y, text);
     Black(FCanvas);
 }
 
@@ -157,7 +157,7 @@ void TControlRenderer::DrawWrappedLabel(TLabel *l, int bandTop)
     const std::vector<std::string> lines = ReportLabelLines(l);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string text = ToWinAnsi(lines[i]);
-        FCanvas.Text(font, size, AlignedX(l, x, PdfTextWidth(font, size, text)), top - first - float(i) * pitch, text);
+        FCanvas.Text(font, size, AlignedX(l, x, font, size, text), top - first - float(i) * pitch, text);
     }
 }
 
@@ -224,12 +224,16 @@ QImage ImageAsShown(const TImage *image)
     const int w = image->Width(), h = image->Height();
     if (w <= 0 || h <= 0 || image->Picture->Empty())
         return {};
-    QImage source = image->Picture->Image().convertToFormat(QImage::Format_ARGB32);
-    QImage flat(source.size(), QImage::Format_RGB888);
-    flat.fill(Qt::white);
-    {
+    const QImage &source = image->Picture->Image();
+    QImage flat;
+    if (source.hasAlphaChannel()) {
+        // Transparent pixels are laid on white, not dropped to black.
+        flat = QImage(source.size(), QImage::Format_RGB888);
+        flat.fill(Qt::white);
         QPainter p(&flat);
         p.drawImage(0, 0, source);
+    } else {
+        flat = source.convertToFormat(QImage::Format_RGB888);
     }
     QImage shown(w, h, QImage::Format_RGB888);
     if (image->Stretch()) {
@@ -262,15 +266,45 @@ void TControlRenderer::DrawPicture(const QImage &picture, TControl *c, int bandT
                   float(c->Height()) * 0.625f);
 }
 
+const std::string *TPictureCache::Find(long long key, int w, int h, bool stretch) const
+{
+    for (const TEntry &e : FEntries)
+        if (e.Key == key && e.W == w && e.H == h && e.Stretch == stretch)
+            return &e.Rgb;
+    return nullptr;
+}
+
+const std::string &TPictureCache::Add(long long key, int w, int h, bool stretch, std::string rgb)
+{
+    constexpr size_t kEntries = 32;
+    if (FEntries.size() == kEntries)
+        FEntries.erase(FEntries.begin());
+    FEntries.push_back({key, w, h, stretch, std::move(rgb)});
+    return FEntries.back().Rgb;
+}
+
 void TControlRenderer::DrawImage(TImage *image, int bandTop)
 {
     if (TagOf(image) == kTagSkipImage)
         return;
+    const long long key = image->Picture->Image().cacheKey();
+    const int w = image->Width(), h = image->Height();
+    if (const std::string *rgb = FCache ? FCache->Find(key, w, h, image->Stretch()) : nullptr) {
+        FCanvas.Image(*rgb, w, h, PdfX(float(image->Left())), PdfY(float(bandTop + image->Top() + h)),
+                      float(w) * 0.625f, float(h) * 0.625f);
+        return;
+    }
     QImage shown;
     try {
         shown = ImageAsShown(image);
     } catch (const std::exception &) {
         return; // a picture that cannot be converted is left out
+    }
+    if (FCache && !shown.isNull()) {
+        const std::string &rgb = FCache->Add(key, w, h, image->Stretch(), RawRgb(shown));
+        FCanvas.Image(rgb, w, h, PdfX(float(image->Left())), PdfY(float(bandTop + image->Top() + h)),
+                      float(w) * 0.625f, float(h) * 0.625f);
+        return;
     }
     DrawPicture(shown, image, bandTop);
 }

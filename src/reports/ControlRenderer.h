@@ -36,9 +36,26 @@ QImage ImageAsShown(const TImage *image);
 // 24-bit RGB rows from the top; transparent pixels are laid on white.
 std::string RawRgb(const QImage &image);
 
+// The raw pictures of one document by picture and size: logos and plans repeat on
+// many pages and are resampled once.
+class TPictureCache {
+public:
+    const std::string *Find(long long key, int w, int h, bool stretch) const;
+    const std::string &Add(long long key, int w, int h, bool stretch, std::string rgb);
+
+private:
+    struct TEntry {
+        long long Key;
+        int W, H;
+        bool Stretch;
+        std::string Rgb;
+    };
+    std::vector<TEntry> FEntries;
+};
+
 class TControlRenderer {
 public:
-    explicit TControlRenderer(TPdfCanvas &canvas) : FCanvas(canvas) {}
+    explicit TControlRenderer(TPdfCanvas &canvas, TPictureCache *cache = nullptr) : FCanvas(canvas), FCache(cache) {}
     // Draws the bands of a comparison body page (print-area Tag 777777, 888888, 999999).
     std::function<void(TControlRenderer &, TPanel *printArea)> ComparisonPage;
 
@@ -57,6 +74,7 @@ public:
 private:
     void DrawPicture(const QImage &picture, TControl *control, int bandTop);
     TPdfCanvas &FCanvas;
+    TPictureCache *FCache;
 };
 
 // The first visible panel child of a page panel, or none.

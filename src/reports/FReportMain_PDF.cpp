@@ -35,6 +35,7 @@ int ReportPageCount = 1;
 const PageData_t *CurrentReportPage = nullptr;
 std::function<void(int)> ReportProgressHook;
 std::string ReportFolderOverride;
+std::function<void(TPanel *)> ReportPageDrawnHook;
 Tform_ReportMain_PDF *form_ReportMain_PDF = nullptr;
 
 namespace {
@@ -307,6 +308,7 @@ std::string NewReportFileName(const std::string &folder)
 std::string Tform_ReportMain_PDF::WritePDFDocument()
 {
     THaruDocument doc;
+    TPictureCache pictures;
     const TProjectPrintOptions options = ProjectPrintOptions();
     const bool project = ReportKind == kReportKindProject;
     if (project && options.Contents && Pages.size() > 1) {
@@ -336,7 +338,9 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
         if (entry.PageNrLabel && (!project || (options.PageNumbers && ReportPageNumber != 0)))
             entry.PageNrLabel->Caption = prefix + std::to_string(ReportPageNumber);
         ++ReportPageNumber;
-        TControlRenderer(canvas).DrawPrintArea(PrintAreaOf(entry.Panel));
+        TControlRenderer(canvas, &pictures).DrawPrintArea(PrintAreaOf(entry.Panel));
+        if (ReportPageDrawnHook)
+            ReportPageDrawnHook(PrintAreaOf(entry.Panel));
     }
     ShowProgress(int(Pages.size()));
     if (PDFReportAborted) // pressed while the last page was drawn: nothing is saved

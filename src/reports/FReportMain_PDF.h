@@ -102,6 +102,8 @@ extern const PageData_t *CurrentReportPage;
 // pressed there); the folder reports are saved in (empty: a private folder per run).
 extern std::function<void(int)> ReportProgressHook;
 extern std::string ReportFolderOverride;
+// Benchmark hook: called with each page's print area right after it was drawn.
+extern std::function<void(TPanel *)> ReportPageDrawnHook;
 
 class Tform_ReportMain_PDF : public TForm {
 public:

@@ -212,3 +212,31 @@ TEST_F(Renderer, MemosPrintTheLinesTheyWrapAndOnlyTheFirstVisiblePanelIsThePrint
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Renderer, ACachedPictureDrawsTheSameAndFollowsAChangedPicture)
+{
+    auto *image = Form.Create<TImage>("img", Band, 10, 5, 3, 3);
+    image->Stretch = true;
+    QImage picture(6, 6, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    image->Picture->SetImage(picture);
+    TPictureCache cache;
+    TRecordingCanvas plain, first, second, changed;
+    TControlRenderer(plain).DrawBand(Band);
+    TControlRenderer(first, &cache).DrawBand(Band);
+    TControlRenderer(second, &cache).DrawBand(Band);
+    picture.fill(Qt::red);
+    image->Picture->SetImage(picture);
+    TControlRenderer(changed, &cache).DrawBand(Band);
+    ASSERT_EQ(plain.Of(TCanvasOp::Image).size(), 1u);
+    for (TRecordingCanvas *c : {&first, &second}) {
+        ASSERT_EQ(c->Of(TCanvasOp::Image).size(), 1u);
+        EXPECT_EQ(c->Of(TCanvasOp::Image)[0].Bytes, plain.Of(TCanvasOp::Image)[0].Bytes);
+        EXPECT_FLOAT_EQ(c->Of(TCanvasOp::Image)[0].Y, plain.Of(TCanvasOp::Image)[0].Y);
+    }
+    EXPECT_EQ(changed.Of(TCanvasOp::Image)[0].Bytes.substr(0, 3), std::string("\xFF\0\0", 3));
+}
+
+} // namespace
