@@ -15,6 +15,7 @@
 #include "platform/TPanel.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "reports/ComparisonLayout.h"
 #include "reports/ControlRenderer.h"
 #include "reports/HaruDocument.h"
 
@@ -265,9 +266,22 @@ void Tform_ReportMain_PDF::BuildPageList()
                 r->Queue().push_back(element);
                 AddElementPages(element, *r, true, options.FrontPages);
             }
-        // No comparison report exists yet, so there is never a compared variant to add.
-        if (options.Variants)
-            AppMessageBox(GetLngTextLines("PrjForm_RemVariants1"), GetLngText("Note"), MB_OK | MB_ICONINFORMATION);
+        if (options.Variants) {
+            bool any = false;
+            for (int kind : {4, 5, 6})
+                if (TComparisonReport *c = ComparisonReport(kind); c && c->VariantCount() > 0) {
+                    LayoutComparisonPages(Pages, *c);
+                    any = true;
+                }
+            if (!any)
+                AppMessageBox(GetLngTextLines("PrjForm_RemVariants1"), GetLngText("Note"),
+                              MB_OK | MB_ICONINFORMATION);
+        }
+        return;
+    }
+    if (ReportKind >= 4 && ReportKind <= 6) {
+        if (TComparisonReport *c = ComparisonReport(ReportKind))
+            LayoutComparisonPages(Pages, *c);
         return;
     }
     const std::map<int, int> singleKinds = {{2, NT_FOLDER_ROOMSIT}, {3, NT_FOLDER_HTW}, {7, NT_FOLDER_AW},
@@ -338,7 +352,13 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
         if (entry.PageNrLabel && (!project || (options.PageNumbers && ReportPageNumber != 0)))
             entry.PageNrLabel->Caption = prefix + std::to_string(ReportPageNumber);
         ++ReportPageNumber;
-        TControlRenderer(canvas, &pictures).DrawPrintArea(PrintAreaOf(entry.Panel));
+        TControlRenderer renderer(canvas, &pictures);
+        renderer.ComparisonPage = [](TControlRenderer &r, TPanel *area) {
+            for (int kind : {4, 5, 6})
+                if (TComparisonReport *c = ComparisonReport(kind); c && c->BodyPrintArea() == area)
+                    DrawComparisonBodyPage(r, *c);
+        };
+        renderer.DrawPrintArea(PrintAreaOf(entry.Panel));
         if (ReportPageDrawnHook)
             ReportPageDrawnHook(PrintAreaOf(entry.Panel));
     }
