@@ -18,6 +18,7 @@
 #include "reports/ComparisonLayout.h"
 #include "reports/ControlRenderer.h"
 #include "reports/HaruDocument.h"
+#include "reports/ReportFrame.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -48,7 +49,6 @@ std::map<int, TElementReport *> &ElementReports()
 }
 TProjectReport *ProjectReportForm = nullptr;
 
-constexpr int kRemarkLinesWithPlan = 31, kRemarkLinesWithoutPlan = 60, kRemarkLinesPerPage = 62;
 constexpr int kContentsTitlesPerPage = 28;
 constexpr int kFolderTypes[] = {NT_FOLDER_ROOMSIT, NT_FOLDER_HTW, NT_FOLDER_AW, NT_FOLDER_LW};
 
@@ -148,8 +148,8 @@ int ReportKindOfElement(TTreeElement *element)
 
 int RemarkContinuationPages(int lines, bool plan)
 {
-    const int rest = lines - (plan ? kRemarkLinesWithPlan : kRemarkLinesWithoutPlan);
-    return rest <= 0 ? 0 : (rest + kRemarkLinesPerPage - 1) / kRemarkLinesPerPage;
+    const int rest = lines - (plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan);
+    return rest <= 0 ? 0 : (rest + RemarkLinesPerPage - 1) / RemarkLinesPerPage;
 }
 
 int ContentsPageCount(int titles) { return titles <= 0 ? 1 : (titles - 1) / kContentsTitlesPerPage + 1; }

@@ -12,6 +12,7 @@
 #include "platform/TPanel.h"
 #include "platform/base/Files.h"
 #include "reports/ControlRenderer.h"
+#include "reports/PdfText.h"
 
 #include <algorithm>
 
@@ -33,6 +34,106 @@ int ReportFontPoints(int pixels)
 }
 
 TReportFrame::TReportFrame(TComponent *owner) : TForm(owner) {}
+
+TPictureSize FitPlanPicture(int pictureWidth, int pictureHeight, double scale)
+{
+    double w = 822, h = 500;
+    const double r = double(pictureWidth) / double(pictureHeight);
+    if (r >= 1)
+        h = std::clamp(822.0 / r, 20.0, 500.0);
+    else
+        w = std::clamp(500.0 * r, 20.0, 822.0);
+    return {int(w * scale), int(h * scale)};
+}
+
+void TReportFrame::MakeRemarkPages(const std::string &prefix)
+{
+    TRemarkPages &r = Remark;
+    auto header = [&](TPanel *area, const std::string &suffix) {
+        TPanel *band = Band(area, "Header_P2" + suffix, 0, 35);
+        TLabel *label = Label(band, "lb_Header2" + suffix, 10, 5, 822, 20, 13);
+        SetControlTagFlags(label, kTagBottomLine, true);
+        return label;
+    };
+    r.Page = Page(prefix + "Page2");
+    TPanel *area = PrintArea(r.Page, "PrintArea_P2");
+    r.Header = header(area, "");
+    TPanel *body = Band(area, "Band_P2", 35, 1167);
+    r.Project = Label(body, "lb_Page2_Project", 10, 5, 822, 20, 16, true);
+    r.Situation = Label(body, "lb_Page2_Situation", 10, 30, 822, 20, 12);
+    r.Situation->Font->Name = "Courier New";
+    r.Plan = Picture(body, "image_Plan", 10, 55, 822, 500, true);
+    r.Memo = Memo(body, "memo_" + prefix.substr(3) + "Page2_Remarks", 10, RemarkMemoTopWithPlan, 822, RemarkMemoHeightWithPlan, 14);
+    r.Memo->Font->Name = "Courier New";
+    const TFooter f = Footer(area, "P2", "QRImage_LogoMaker2", "QRImage_LogoAssoc2", "lb_Footer2", "lb_PageNr_P2");
+    r.Maker = f.Maker, r.Association = f.Association, r.Footer = f.Text, r.PageNr = f.PageNr;
+
+    r.PageContinued = Page(prefix + "Page2_A");
+    TPanel *areaA = PrintArea(r.PageContinued, "PrintArea_P2_A");
+    r.HeaderContinued = header(areaA, "_A");
+    TPanel *bodyA = Band(areaA, "Band_P2_A", 35, 1167);
+    r.MemoContinued = Memo(bodyA, "memo_" + prefix.substr(3) + "Page2_A_Remarks", 10, 8, 822, 1146, 14);
+    r.MemoContinued->Font->Name = "Courier New";
+    const TFooter fa =
+        Footer(areaA, "P2_A", "QRImage_LogoMaker2_A", "QRImage_LogoAssoc2_A", "lb_Footer2_A", "lb_PageNr_P2_A");
+    r.MakerContinued = fa.Maker, r.AssociationContinued = fa.Association, r.FooterContinued = fa.Text,
+    r.PageNrContinued = fa.PageNr;
+}
+
+std::vector<std::string> TReportFrame::RemarkLines(const std::string &text) const
+{
+    TMemo *memo = Remark.Memo;
+    const bool bold = memo->Font->Style().Contains(fsBold);
+    return WrapPdfText(text, SelectPdfFont(memo->Font->Name(), bold), float(PdfFontSize(memo->Font->Size())),
+                       float(memo->Width()) * kScaleX);
+}
+
+void TReportFrame::FillRemarksPage(const std::string &elementName, const std::vector<std::string> &lines, bool plan,
+                                   const std::string &planPath)
+{
+    TRemarkPages &r = Remark;
+    r.Header->Caption = ReportHeaderText();
+    ApplyLogoChoice(r.Maker, r.Association);
+    r.Footer->Caption = ReportFooterText();
+    r.Project->Caption = Project("NAME");
+    r.Situation->Caption = elementName;
+    r.Memo->Clear();
+    const size_t take = plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan;
+    for (NextRemarkLine = 0; size_t(NextRemarkLine) < lines.size() && size_t(NextRemarkLine) < take; ++NextRemarkLine)
+        r.Memo->Lines->Add(lines[size_t(NextRemarkLine)]);
+    r.Plan->Visible = false;
+    bool shown = false;
+    if (plan && FileExists(planPath)) {
+        try {
+            r.Plan->Picture->LoadFromFile(planPath);
+            if (r.Plan->Picture->Width() || r.Plan->Picture->Height()) {
+                const TPictureSize size = FitPlanPicture(r.Plan->Picture->Width(), r.Plan->Picture->Height(), PageScale);
+                r.Plan->Width = size.Width;
+                r.Plan->Height = size.Height;
+                shown = true;
+            }
+        } catch (const std::exception &) {
+            shown = false; // an unreadable plan is left out without a message
+        }
+    }
+    if (!shown)
+        r.Plan->Picture->Clear();
+    r.Plan->Visible = shown;
+    r.Memo->Top = int((shown ? RemarkMemoTopWithPlan : RemarkMemoTop) * PageScale);
+    r.Memo->Height = int((shown ? RemarkMemoHeightWithPlan : RemarkMemoHeight) * PageScale);
+    FRemarkLines = lines;
+}
+
+void TReportFrame::FillRemarksContinued()
+{
+    TRemarkPages &r = Remark;
+    r.HeaderContinued->Caption = ReportHeaderText();
+    ApplyLogoChoice(r.MakerContinued, r.AssociationContinued);
+    r.FooterContinued->Caption = ReportFooterText();
+    r.MemoContinued->Clear();
+    for (int n = 0; n < RemarkLinesPerPage && size_t(NextRemarkLine) < FRemarkLines.size(); ++n, ++NextRemarkLine)
+        r.MemoContinued->Lines->Add(FRemarkLines[size_t(NextRemarkLine)]);
+}
 
 std::string TReportFrame::ReportHeaderText()
 {
