@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -133,6 +134,7 @@ TElementReport *ElementReport(int folderType)
 }
 
 void RegisterProjectReport(TProjectReport *report) { ProjectReportForm = report; }
+TProjectReport *RegisteredProjectReport() { return ProjectReportForm; }
 
 int ReportKindOfElement(TTreeElement *element)
 {
@@ -185,6 +187,12 @@ Tform_ReportMain_PDF::Tform_ReportMain_PDF(TComponent *owner) : TForm(owner)
     btn_Abort_PDF->OnClick = [](TObject *) { PDFReportAborted = true; };
     OnShow = [this](TObject *) { lb_PagesPrinted->Caption = GetLngText("_Creating_PDF_Report_"); };
     Pages.OnPageAdded = [this] { ShowProgress(0); };
+}
+
+Tform_ReportMain_PDF::~Tform_ReportMain_PDF()
+{
+    if (form_ReportMain_PDF == this)
+        form_ReportMain_PDF = nullptr;
 }
 
 void Tform_ReportMain_PDF::ShowProgress(int i)
@@ -298,6 +306,7 @@ std::string ReportFolder()
     static const std::string folder = [] {
         if (TempFolder().empty())
             return std::string();
+        RemoveOldReportFolders(TempFolder());
         // One folder per run of the program, private (0700) and made race-free.
         QTemporaryDir dir(QString::fromStdString(TempFolder() + "reports-XXXXXX"));
         if (!dir.isValid())
@@ -306,6 +315,23 @@ std::string ReportFolder()
         return dir.path().toStdString() + "/";
     }();
     return folder;
+}
+
+void RemoveOldReportFolders(const std::string &tempFolder)
+{
+    // Reports hold customer data: they stay for the viewer, but not for ever.
+    constexpr auto kKeep = std::chrono::hours(24 * 7);
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (auto it = fs::directory_iterator(tempFolder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code e;
+        if (name.rfind("reports-", 0) != 0 || it->is_symlink(e) || !it->is_directory(e))
+            continue;
+        const auto written = fs::last_write_time(it->path(), e);
+        if (!e && now - written > kKeep)
+            fs::remove_all(it->path(), e);
+    }
 }
 
 std::string NewReportFileName(const std::string &folder)

@@ -86,6 +86,7 @@ public:
     virtual void PrepareContents() = 0;
 };
 void RegisterProjectReport(TProjectReport *report);
+TProjectReport *RegisteredProjectReport();
 
 // The print options of a whole-project report (the project dialog's check boxes).
 struct TProjectPrintOptions {
@@ -108,6 +109,7 @@ extern std::function<void(TPanel *)> ReportPageDrawnHook;
 class Tform_ReportMain_PDF : public TForm {
 public:
     explicit Tform_ReportMain_PDF(TComponent *owner);
+    ~Tform_ReportMain_PDF() override;
     TLabel *lb_PagesPrinted;
     QProgressBar *ProgressBar;
     TButton *btn_Abort_PDF;
@@ -134,8 +136,10 @@ void CreatePDFReport();
 TPDFReportContainer &GetCompositeReport();
 
 // The private per-run folder reports are written into (with a trailing '/'), made on
-// first use inside the user's temporary folder; "" when it cannot be made.
+// first use inside the user's temporary folder; "" when it cannot be made. Making it
+// removes the report folders of earlier runs that are older than a week.
 std::string ReportFolder();
+void RemoveOldReportFolders(const std::string &tempFolder);
 // "Sonitus_Project_yyyy_mm_dd_hh_nn_ss.pdf" of the current time; when that name is
 // taken in the folder, "_2", "_3" … before the extension.
 std::string NewReportFileName(const std::string &folder);

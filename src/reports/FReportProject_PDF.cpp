@@ -87,6 +87,12 @@ Tform_ReportProject_PDF::Tform_ReportProject_PDF(TComponent *owner) : TReportFra
     };
 }
 
+Tform_ReportProject_PDF::~Tform_ReportProject_PDF()
+{
+    if (RegisteredProjectReport() == this)
+        RegisterProjectReport(nullptr);
+}
+
 void Tform_ReportProject_PDF::qr_Project_Page1BeforePrint()
 {
     const bool contents = ProjectPrintOptions().Contents;

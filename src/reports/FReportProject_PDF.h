@@ -13,6 +13,7 @@ class TShape;
 class Tform_ReportProject_PDF : public TReportFrame, public TProjectReport {
 public:
     explicit Tform_ReportProject_PDF(TComponent *owner);
+    ~Tform_ReportProject_PDF() override;
 
     TPanel *qr_Project_Page1, *PrintArea_P1, *Header_P1, *Band_Data, *Footer_P1;
     TImage *image_Logo, *image_Project, *QRImage_LogoMaker1, *QRImage_LogoAssoc1;

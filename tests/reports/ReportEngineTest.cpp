@@ -4,6 +4,8 @@
 #include "platform/base/Files.h"
 
 #include <QImage>
+#include <QProgressBar>
+#include <chrono>
 
 namespace {
 
@@ -317,6 +319,82 @@ TEST_F(ReportKit, TwoReportsInTheSameSecondGetTwoFiles)
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportKit, ProgressShowsThePagesGatheredThenThePageWrittenOfAll)
+{
+    Tform_ReportMain_PDF &form = *ReportEngineForm();
+    form.Pages.clear();
+    form.Pages.resize(3);
+    PDFReportRunning = true;
+    const struct {
+        int i;
+        std::string text;
+        int bar;
+    } cases[] = {
+        {0, GetLngText("_Preparing_PDF_Report_") + ": " + GetLngText("Page") + " 3", 0},
+        {1, GetLngText("_Creating_PDF_Report_") + ": " + GetLngText("Page") + " 1 / 3", 33},
+        {5, GetLngText("_Creating_PDF_Report_") + ": " + GetLngText("Page") + " 3 / 3", 100},
+    };
+    for (const auto &c : cases) {
+        form.ShowProgress(c.i);
+        EXPECT_EQ(form.lb_PagesPrinted->Caption(), c.text) << c.i;
+        EXPECT_EQ(form.ProgressBar->value(), c.bar) << c.i;
+    }
+    PDFReportRunning = false;
+    form.ShowProgress(2);
+    EXPECT_EQ(form.ProgressBar->value(), 0);
+    form.Pages.clear();
+}
+
+TEST_F(ReportKit, ReportFoldersOlderThanAWeekAreRemoved)
+{
+    namespace fs = std::filesystem;
+    const auto now = fs::file_time_type::clock::now();
+    const struct {
+        const char *name;
+        std::chrono::hours age;
+        bool kept;
+    } cases[] = {
+        {"reports-old", std::chrono::hours(24 * 8), false},
+        {"reports-new", std::chrono::hours(1), true},
+        {"other-old", std::chrono::hours(24 * 30), true},
+    };
+    for (const auto &c : cases) {
+        fs::create_directory(Dir + "/" + c.name);
+        WriteFileAtomic(Dir + "/" + c.name + "/r.pdf", "x");
+        fs::last_write_time(Dir + "/" + c.name, now - c.age);
+    }
+    RemoveOldReportFolders(Dir + "/");
+    for (const auto &c : cases)
+        EXPECT_EQ(fs::exists(Dir + "/" + c.name), c.kept) << c.name;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportKit, AHugeLogoIsFittedAndAProjectPictureThatIsNoPictureIsReported)
+{
+    QImage logo(6000, 400, QImage::Format_ARGB32);
+    logo.fill(QColor(200, 0, 0, 128));
+    ASSERT_TRUE(logo.save(QString::fromStdString(Dir + "/logo.png")));
+    WriteFileAtomic(Dir + "/picture.jpg", std::string(1000, '\x01'));
+    CurrentProjectData->LOGO = Dir + "/logo.png";
+    CurrentProjectData->IMAGE = Dir + "/picture.jpg";
+    Options(false, false, true);
+    TMessageBoxScript boxes;
+    const std::string file = Run();
+    ASSERT_FALSE(file.empty());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Caption, GetLngText("Load image"));
+    EXPECT_TRUE(PdfStructureOk(file));
+    const std::string images = RunTool("pdfimages", {"-list", QString::fromStdString(file)});
+    EXPECT_NE(images.find("   840    60 "), std::string::npos) << images;
 }
 
 } // namespace
