@@ -138,13 +138,12 @@ TProjectReport *RegisteredProjectReport() { return ProjectReportForm; }
 
 int ReportKindOfElement(TTreeElement *element)
 {
-    for (int type : kFolderTypes)
-        for (TProjectNode *folder = FolderNodeOf(type); folder && element;) {
-            for (int i = 0; i < folder->Count(); ++i)
-                if (folder->Item(i)->Element() == element)
-                    return type;
-            break;
-        }
+    for (int type : kFolderTypes) {
+        TProjectNode *folder = FolderNodeOf(type);
+        for (int i = 0; folder && element && i < folder->Count(); ++i)
+            if (folder->Item(i)->Element() == element)
+                return type;
+    }
     return 0;
 }
 

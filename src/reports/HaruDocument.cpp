@@ -62,18 +62,22 @@ private:
     THaruDocument &FDoc;
 };
 
-void THaruDocument::OnError(unsigned long error, unsigned long detail, void *data)
-{
-    auto *doc = static_cast<THaruDocument *>(data);
-    if (!doc->FError) {
-        doc->FError = error;
-        doc->FDetail = detail;
+// The library's callback only records the first error: unwinding through the
+// library's C frames is not safe, so THaruDocument::Check throws afterwards.
+struct THaruErrors {
+    static void HPDF_STDCALL Record(HPDF_STATUS error, HPDF_STATUS detail, void *data)
+    {
+        auto *doc = static_cast<THaruDocument *>(data);
+        if (!doc->FError) {
+            doc->FError = error;
+            doc->FDetail = detail;
+        }
     }
-}
+};
 
 THaruDocument::THaruDocument()
 {
-    FDoc = HPDF_New(reinterpret_cast<HPDF_Error_Handler>(&THaruDocument::OnError), this);
+    FDoc = HPDF_New(&THaruErrors::Record, this);
     if (!FDoc)
         throw TPdfError("cannot create the PDF document");
     FCanvas = new TCanvas(*this);

@@ -42,5 +42,5 @@ private:
     unsigned long FError = 0, FDetail = 0;
     int FPages = 0;
     TCanvas *FCanvas = nullptr;
-    static void OnError(unsigned long error, unsigned long detail, void *data);
+    friend struct THaruErrors;
 };
