@@ -268,11 +268,19 @@ void Tform_ReportMain_PDF::BuildPageList()
             Pages.AddPage(contents.Panel, contents.Label);
             ProjectReportForm->PrepareContents();
         }
-        for (TTreeElement *element : ReportElementList)
-            if (TElementReport *r = ElementReport(ReportKindOfElement(element))) {
-                r->Queue().push_back(element);
-                AddElementPages(element, *r, true, options.FrontPages);
+        bool unreported = false;
+        for (TTreeElement *element : ReportElementList) {
+            TElementReport *r = ElementReport(ReportKindOfElement(element));
+            if (!r) {
+                unreported = true;
+                continue;
             }
+            r->Queue().push_back(element);
+            AddElementPages(element, *r, true, options.FrontPages);
+        }
+        // Until every element kind has its report form, say that pages are missing.
+        if (unreported)
+            AppMessageBox(GetLngText("_Kind_Not_Reported_"), GetLngText("Note"), MB_OK | MB_ICONINFORMATION);
         if (options.Variants) {
             bool any = false;
             for (int kind : {4, 5, 6})

@@ -398,3 +398,20 @@ TEST_F(ReportKit, AHugeLogoIsFittedAndAProjectPictureThatIsNoPictureIsReported)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReportKit, ElementsOfAKindWithoutReportPagesAreNamedInANote)
+{
+    AddElement("A");
+    RegisterElementReport(NT_FOLDER_HTW, nullptr);
+    Options(false, true, true);
+    TMessageBoxScript boxes;
+    const std::string file = Run();
+    ASSERT_FALSE(file.empty());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngText("_Kind_Not_Reported_"));
+    EXPECT_EQ(PdfPages(file), 2);
+}
+
+} // namespace
