@@ -8,3 +8,6 @@ TProjectNode *ReportFolderNodeRS = nullptr, *ReportFolderNodeHTW = nullptr, *Rep
 std::uint8_t ResultErrorsRS = 0, ResultErrorsHTW = 0, ResultErrorsAW = 0, ResultErrorsLW = 0;
 bool RSVariantsCompared = false, HTWVariantsCompared = false, AWVariantsCompared = false, LWVariantsCompared = false;
 TReportEngineHooks ReportEngineHooks;
+bool PDFReportRunning = false, PDFReportAborted = false;
+std::vector<TTreeElement *> ReportQueueRS, ReportQueueHTW, ReportQueueAW, ReportQueueLW;
+int ReportQueueIndexRS = 0, ReportQueueIndexHTW = 0, ReportQueueIndexAW = 0, ReportQueueIndexLW = 0;

@@ -25,6 +25,14 @@ extern std::uint8_t ResultErrorsRS, ResultErrorsHTW, ResultErrorsAW, ResultError
 // Set by the comparison windows when a variant of their kind is compared.
 extern bool RSVariantsCompared, HTWVariantsCompared, AWVariantsCompared, LWVariantsCompared;
 
+// True while a report is built and written (editors' timers then do nothing);
+// Aborted is set by the progress window's Cancel and cleared at each start.
+extern bool PDFReportRunning, PDFReportAborted;
+// The elements each report form takes in page order, and the next one's index;
+// the editors' print buttons and the page list fill them.
+extern std::vector<TTreeElement *> ReportQueueRS, ReportQueueHTW, ReportQueueAW, ReportQueueLW;
+extern int ReportQueueIndexRS, ReportQueueIndexHTW, ReportQueueIndexAW, ReportQueueIndexLW;
+
 // The report engine plugs its entry in here.
 struct TReportEngineHooks {
     std::function<void()> CreatePDFReport;

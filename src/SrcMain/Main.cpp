@@ -4,6 +4,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/PendingEdits.h"
+#include "SrcBA/ReportGlobals.h"
 #include "SrcBA/Settings.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UProjectFile.h"
@@ -232,7 +233,8 @@ void TMainForm::FormCreate()
             MainFormHooks.AutomaticUpdateCheck();
     };
     OnResize = [this](TObject *) { Layout(); };
-    OnCloseQuery = [this](TObject *, bool &CanClose) { CanClose = CloseProject(); };
+    // The window manager still delivers a close to the disabled window while a report runs.
+    OnCloseQuery = [this](TObject *, bool &CanClose) { CanClose = !PDFReportRunning && CloseProject(); };
     OnClose = [](TObject *, TCloseAction &) {
         if (MainFormHooks.ReleaseFormGLContext)
             MainFormHooks.ReleaseFormGLContext();

@@ -12,6 +12,7 @@
 #include "SrcMain/UUpdate.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "reports/FReportMain_PDF.h"
 
 #include <QApplication>
 
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     MainFormHooks.AutomaticUpdateCheck = AutomaticUpdateCheck;
     TMainForm mainForm(nullptr, CommandLineProject(argc, argv));
     mainForm.SetSplash(splash);
+    RegisterReportEngine();
     CreateReportForms();
     mainForm.Show();
     const int code = Application->Run();

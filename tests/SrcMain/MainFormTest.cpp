@@ -8,6 +8,7 @@
 #include "MainTestSupport.h"
 #include "../SrcBA/ProjectEventLog.h"
 
+#include "SrcBA/ReportGlobals.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UFolderKinds.h"
@@ -790,3 +791,21 @@ TEST_F(MainFormTest, TheProjectNodeOpensTheProjectDialogWhichGoesWithTheProject)
     EXPECT_TRUE(form.CloseProject());
     EXPECT_EQ(FormProject, nullptr);
 }
+
+namespace {
+
+TEST_F(MainFormTest, AReportThatRunsKeepsTheMainWindowOpen)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    ASSERT_TRUE(form.NewProject());
+    MarkProjectModified(false);
+    TMessageBoxScript boxes;
+    PDFReportRunning = true;
+    EXPECT_FALSE(form.CloseQuery());
+    PDFReportRunning = false;
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_TRUE(form.CloseQuery());
+}
+
+} // namespace

@@ -1,0 +1,279 @@
+// A 100-page project report (cover, four contents pages, 95 element pages with texts,
+// a remark memo and two pictures) against the PDF library alone writing the same
+// pages: the same texts at the same places, the same pictures, the same compression.
+#include "../tests/reports/RecordingCanvas.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportGlobals.h"
+#include "SrcBA/UProject.h"
+#include "SrcBA/UProjectData.h"
+#include "SrcBA/UProjectIO.h"
+#include "SrcBA/UTreeElement.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/Shell.h"
+#include "platform/TCheckBox.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TMemo.h"
+#include "platform/TPanel.h"
+#include "reports/ControlRenderer.h"
+#include "reports/FReportMain_PDF.h"
+#include "reports/FReportProject_PDF.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <hpdf.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kElements = 95; // + cover + 4 contents pages = 100 pages
+
+QApplication &App()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class TNamedElement : public TTreeElement {
+public:
+    explicit TNamedElement(std::string name) : FName(std::move(name)) {}
+    std::string GetName() override { return FName; }
+
+private:
+    std::string FName;
+};
+
+// One data page per element: a heading, 25 value rows, 30 remark lines, a plan
+// picture and the footer logo.
+class TBenchElementReport : public TElementReport, public TForm {
+public:
+    TBenchElementReport() : TForm(nullptr)
+    {
+        Page = Create<TPanel>("P3", this, 0, 0, 952, 1347);
+        TPanel *area = Create<TPanel>("Area", Page, 68, 45, 839, 1257);
+        TPanel *band = Create<TPanel>("Band", area, 0, 0, 839, 1202);
+        TPanel *footer = Create<TPanel>("Footer", area, 0, 1202, 839, 55);
+        SetControlTagFlags(footer, kTagTopLine, true);
+        auto label = [&](TPanel *b, int l, int t, int w, int size, bool bold) {
+            auto *x = Create<TLabel>("l" + std::to_string(ComponentCount()), b, l, t, w, 20);
+            x->Font->Name = "Arial";
+            x->Font->Size = size;
+            x->Font->Color = clBlack;
+            if (bold)
+                x->Font->Style = TFontStyles() << fsBold;
+            return x;
+        };
+        Heading = label(band, 10, 5, 820, 13, true);
+        for (int i = 0; i < 25; ++i) {
+            TLabel *v = label(band, 10, 40 + 19 * i, 400, 10, false);
+            v->Caption = "Schalldämm-Maß R'w,2 der Trennwand Nr. " + std::to_string(i) + " (Größe)";
+            TLabel *n = label(band, 450, 40 + 19 * i, 120, 10, i % 5 == 0);
+            n->Alignment = taRightJustify;
+            n->Caption = std::to_string(50 + i) + "." + std::to_string(i % 10) + " dB";
+            SetControlTagFlags(n, kTagBottomLine, true);
+        }
+        Memo = Create<TMemo>("memo", band, 10, 540, 822, 500);
+        Memo->Font->Name = "Courier New";
+        Memo->Font->Size = 10;
+        Memo->WordWrap = true;
+        for (int i = 0; i < 30; ++i)
+            Memo->Lines->Add("Bemerkung " + std::to_string(i) + ": Flankenübertragung über die Außenwand geprüft");
+        auto *plan = Create<TImage>("plan", band, 500, 1050, 300, 140);
+        plan->Stretch = true;
+        QImage picture(600, 280, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+        plan->Picture->SetImage(picture);
+        auto *logo = Create<TImage>("logo", footer, 10, 5, 178, 37);
+        logo->Stretch = true;
+        QImage logoPicture(178, 37, QImage::Format_RGB32);
+        logoPicture.fill(qRgb(0, 70, 140));
+        logo->Picture->SetImage(logoPicture);
+        PageNr = label(footer, 793, 14, 60, 8, false);
+        Page->OnDblClick = [this](TObject *) {
+            Heading->Caption = CurrentReportPage && CurrentReportPage->Element ? CurrentReportPage->Element->GetName()
+                                                                               : std::string();
+        };
+    }
+    std::vector<TTreeElement *> &Queue() override { return FQueue; }
+    int &QueueIndex() override { return FIndex; }
+    TReportPageRef Cover() override { return {}; }
+    TReportPageRef Remarks() override { return {}; }
+    TReportPageRef RemarksContinued() override { return {}; }
+    std::vector<TReportPageRef> DataPages(TTreeElement *) override { return {{Page, PageNr}}; }
+    int RemarkLines(TTreeElement *, std::vector<std::string> &, bool &) override { return 0; }
+
+    TPanel *Page;
+    TLabel *Heading, *PageNr;
+    TMemo *Memo;
+
+private:
+    std::vector<TTreeElement *> FQueue;
+    int FIndex = 0;
+};
+
+struct TBenchProject {
+    TBenchProject()
+    {
+        LanguageIndex = 1;
+        LoadLanguageFile(LanguageFilePath());
+        Project = ReadProjectLines(NewProjectLines(), "bench.son");
+        CurrentProjectData->NAME = "Wohnüberbauung Sonnenhalde";
+        CurrentProjectData->COMPANY = "Bauakustik Müller & Söhne";
+        CurrentProjectData->ANM = "Erste Bemerkung\nZweite Bemerkung";
+        Dialog = std::make_unique<TFormProject>(nullptr, Project.get());
+        FormProject = Dialog.get();
+        Dialog->chk_PrintContent->Checked = true;
+        Dialog->chk_PrintPages->Checked = true;
+        ProjectForm = std::make_unique<Tform_ReportProject_PDF>(nullptr);
+        RegisterProjectReport(ProjectForm.get());
+        RegisterElementReport(NT_FOLDER_HTW, &Elements);
+        TProjectNode *folder = Project->AddChild("folder");
+        auto d = std::make_unique<TNodeDescr>();
+        d->NodeType = NT_FOLDER_HTW;
+        folder->SetData(std::move(d));
+        ReportFolderNodeHTW = folder;
+        for (int i = 0; i < kElements; ++i) {
+            const std::string name = "Trennwand Haus " + std::to_string(i) + " – Geschoss ü";
+            TProjectNode *n = folder->AddChild(name);
+            auto e = std::make_unique<TNodeDescr>();
+            e->IsElementNode = true;
+            e->Element = std::make_unique<TNamedElement>(name);
+            ReportElementList.push_back(e->Element.get());
+            n->SetData(std::move(e));
+        }
+        ReportKind = kReportKindProject;
+        FirstPageNumber = 1;
+        ReportFolderOverride = Dir.path().toStdString() + "/";
+    }
+    // One report run; its file is removed so that runs do not pile up.
+    void RunEngine()
+    {
+        TShellScript shell;
+        TDialogScript dialogs;
+        CreatePDFReport();
+        std::remove(ReportEngineForm()->LastReportPath.c_str());
+    }
+    // Records the drawing operations of every page once.
+    void Record()
+    {
+        Pages.clear();
+        ReportPageDrawnHook = [this](TPanel *area) {
+            Pages.emplace_back();
+            TControlRenderer(Pages.back()).DrawPrintArea(area);
+        };
+        RunEngine();
+        ReportPageDrawnHook = nullptr;
+    }
+    // The PDF library alone writes the recorded pages.
+    void RunHaru()
+    {
+        HPDF_Doc doc = HPDF_New(nullptr, nullptr);
+        HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
+        HPDF_Font fonts[kPdfFontCount];
+        for (int i = 0; i < kPdfFontCount; ++i)
+            fonts[i] = HPDF_GetFont(doc, PdfFontName(TPdfFont(i)), i == int(TPdfFont::Symbol) ? nullptr : "WinAnsiEncoding");
+        for (const TRecordingCanvas &page : Pages) {
+            HPDF_Page p = HPDF_AddPage(doc);
+            HPDF_Page_SetSize(p, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+            HPDF_Page_SetFontAndSize(p, fonts[0], 15);
+            for (const TCanvasOp &op : page.Ops) {
+                switch (op.Op) {
+                case TCanvasOp::Fill:
+                    HPDF_Page_SetRGBFill(p, op.Rgb.R, op.Rgb.G, op.Rgb.B);
+                    break;
+                case TCanvasOp::Text:
+                    HPDF_Page_BeginText(p);
+                    HPDF_Page_SetFontAndSize(p, fonts[int(op.Font)], op.Size);
+                    HPDF_Page_TextOut(p, op.X, op.Y, op.Bytes.c_str());
+                    HPDF_Page_EndText(p);
+                    break;
+                case TCanvasOp::Rect:
+                    HPDF_Page_SetLineWidth(p, 0.5f);
+                    HPDF_Page_Rectangle(p, op.X, op.Y, op.W, op.H);
+                    op.Stroke ? HPDF_Page_FillStroke(p) : HPDF_Page_Fill(p);
+                    break;
+                case TCanvasOp::Line:
+                    HPDF_Page_SetLineWidth(p, 0.5f);
+                    HPDF_Page_MoveTo(p, op.X, op.Y);
+                    HPDF_Page_LineTo(p, op.X + op.W, op.Y + op.H);
+                    HPDF_Page_Stroke(p);
+                    break;
+                case TCanvasOp::Image: {
+                    HPDF_Image image =
+                        HPDF_LoadRawImageFromMem(doc, reinterpret_cast<const HPDF_BYTE *>(op.Bytes.data()),
+                                                 HPDF_UINT(op.PixelsW), HPDF_UINT(op.PixelsH), HPDF_CS_DEVICE_RGB, 8);
+                    HPDF_Page_DrawImage(p, image, op.X, op.Y, op.W, op.H);
+                    break;
+                }
+                }
+            }
+        }
+        const std::string file = Dir.path().toStdString() + "/haru.pdf";
+        HPDF_SaveToFile(doc, file.c_str());
+        HPDF_Free(doc);
+        std::remove(file.c_str());
+    }
+
+    QApplication &Application = App(); // before any form
+    QTemporaryDir Dir;
+    std::unique_ptr<TProjectNode> Project;
+    std::unique_ptr<TFormProject> Dialog;
+    std::unique_ptr<Tform_ReportProject_PDF> ProjectForm;
+    TBenchElementReport Elements;
+    std::vector<TRecordingCanvas> Pages;
+};
+
+TBenchProject &Bench()
+{
+    static TBenchProject bench;
+    return bench;
+}
+
+double Seconds(const std::function<void()> &f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Both in every iteration, in turns first, so that both meet the machine alike.
+void ProjectReportAgainstHaruAlone(benchmark::State &state)
+{
+    TBenchProject &b = Bench();
+    b.Record();
+    if (b.Pages.size() != 100)
+        state.SkipWithError("the report does not have 100 pages");
+    double engine = 0, haru = 0;
+    bool engineFirst = true;
+    for (auto _ : state) {
+        if (engineFirst) {
+            engine += Seconds([&] { b.RunEngine(); });
+            haru += Seconds([&] { b.RunHaru(); });
+        } else {
+            haru += Seconds([&] { b.RunHaru(); });
+            engine += Seconds([&] { b.RunEngine(); });
+        }
+        engineFirst = !engineFirst;
+    }
+    const double n = double(state.iterations());
+    state.counters["engine_ms"] = 1000 * engine / n;
+    state.counters["haru_ms"] = 1000 * haru / n;
+    state.counters["ratio"] = engine / haru;
+    state.counters["pages"] = double(b.Pages.size());
+}
+BENCHMARK(ProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+} // namespace

@@ -1,0 +1,88 @@
+#pragma once
+// What every report form shares: page panels of 952 x 1347 design pixels with their
+// print area and bands, header and footer texts, the logo choice and the loaders of
+// the project picture and the company logo.
+#include "platform/TForm.h"
+
+#include <string>
+#include <vector>
+
+class TImage;
+class TLabel;
+class TMemo;
+class TPanel;
+
+// A control font size from the character height in design pixels the forms are
+// designed with (13 px is 10 pt).
+int ReportFontPoints(int pixels);
+
+// The remark layout: memo top and height with and without a plan picture, and the lines
+// of the remarks page and of each continuation page.
+inline constexpr int RemarkMemoTopWithPlan = 565, RemarkMemoHeightWithPlan = 600, RemarkLinesWithPlan = 31;
+inline constexpr int RemarkMemoTop = 65, RemarkMemoHeight = 1085, RemarkLinesWithoutPlan = 60;
+inline constexpr int RemarkLinesPerPage = 62;
+
+// The plan picture's size in its 822 x 500 box: the aspect kept, a side never below 20.
+struct TPictureSize {
+    int Width, Height;
+    bool operator==(const TPictureSize &) const = default;
+};
+TPictureSize FitPlanPicture(int pictureWidth, int pictureHeight, double pageScale);
+
+class TReportFrame : public TForm {
+public:
+    explicit TReportFrame(TComponent *owner);
+    double PageScale = 1.0;
+
+    // Header: REM_HEADER, or company, street, ZIP and location when it is empty.
+    static std::string ReportHeaderText();
+    static std::string ReportFooterText();
+    // Maker logo below language index 2, the association logo from 2 on.
+    static void ApplyLogoChoice(TImage *maker, TImage *association);
+
+    // Fitted into 353 x 270 (a side never below 20) and shown; hidden when the file is
+    // missing or empty; a picture that cannot be read shows the "Load image" box.
+    void LoadProjectPicture(TImage *image, const std::string &path, bool scaled);
+    void LoadLogo(TImage *image, const std::string &path);
+
+    // An element's remarks page and its continuation page, built by MakeRemarkPages.
+    struct TRemarkPages {
+        TPanel *Page, *PageContinued;
+        TLabel *Header, *HeaderContinued, *Project, *Situation, *PageNr, *PageNrContinued;
+        TImage *Plan;
+        TMemo *Memo, *MemoContinued;
+        TImage *Maker, *Association, *MakerContinued, *AssociationContinued;
+        TLabel *Footer, *FooterContinued;
+    };
+    // The remark text as the remarks memo prints it: wrapped at its width in its font.
+    std::vector<std::string> RemarkLines(const std::string &text) const;
+    // Fills the remarks page with the first 31 (plan) or 60 lines; the plan picture
+    // from planPath, left out silently when it cannot be read (the memo moves up).
+    void FillRemarksPage(const std::string &elementName, const std::vector<std::string> &lines, bool plan,
+                         const std::string &planPath);
+    // The next 62 lines behind those the remarks page or the previous continuation page took.
+    void FillRemarksContinued();
+    int NextRemarkLine = 0;
+    TRemarkPages Remark{};
+
+protected:
+    // Builds the two remark page panels named prefix + "Page2" and prefix + "Page2_A".
+    void MakeRemarkPages(const std::string &prefix);
+    TPanel *Page(const std::string &name);
+    TPanel *PrintArea(TPanel *page, const std::string &name);
+    TPanel *Band(TPanel *area, const std::string &name, int top, int height);
+    TLabel *Label(TPanel *band, const std::string &name, int l, int t, int w, int h, int px, bool bold = false);
+    TMemo *Memo(TPanel *band, const std::string &name, int l, int t, int w, int h, int px, bool bold = false);
+    TImage *Picture(TPanel *band, const std::string &name, int l, int t, int w, int h, bool stretch);
+    // The footer band with the two logos, the footer label and the page-number label.
+    struct TFooter {
+        TPanel *Band;
+        TImage *Maker, *Association;
+        TLabel *Text, *PageNr;
+    };
+    TFooter Footer(TPanel *area, const std::string &suffix, const std::string &makerName,
+                   const std::string &assocName, const std::string &textName, const std::string &pageNrName);
+
+private:
+    std::vector<std::string> FRemarkLines; // the current element's, as the remarks memo wraps them
+};
