@@ -367,6 +367,9 @@ void TFormProject::chk_PrintVariantsClick(TObject *)
 
 void TFormProject::btn_PrintClick(TObject *)
 {
+    // The report reads the project, so what this dialog shows goes into it first.
+    if (HasChanges() && !ApplyChanges())
+        return;
     TakeReportSelection();
     if (ReportElementList.empty() && !chk_PrintVariants->Checked) {
         AppMessageBox(GetLngText("MSGBOX_NoSituationSelected"), kCaption, MB_OK | MB_ICONWARNING);

@@ -263,6 +263,26 @@ TEST_F(ProjectDialog, PrintRunsTheReportWithTheFlagsSetAndPutsThemBack)
     EXPECT_TRUE(mainWindow.Enabled);
 }
 
+TEST_F(ProjectDialog, PrintTakesTheDialogsOwnEditsFirst)
+{
+    AddReportFolders();
+    std::vector<std::string> printedNames;
+    ReportEngineHooks.CreatePDFReport = [&] { printedNames.push_back(CurrentProjectData->NAME); };
+    TFormProject form(nullptr, Project.get());
+    form.LoadFrom(*CurrentProjectData);
+    form.lst_ReportRS->Selected[0] = true;
+    form.Edit("NAME")->Text = "Typed before printing";
+    TMessageBoxScript boxes;
+    form.btn_PrintClick(nullptr);
+    EXPECT_EQ(printedNames, std::vector<std::string>{"Typed before printing"});
+    EXPECT_FALSE(form.HasChanges());
+    // An input the check refuses prints nothing.
+    form.Edit("LOGOPOS_L")->Text = "99999";
+    form.btn_PrintClick(nullptr);
+    EXPECT_EQ(printedNames.size(), 1u);
+    EXPECT_EQ(boxes.Count(), 1);
+}
+
 TEST_F(ProjectDialog, PrintIsRefusedWithoutElementsWithPendingEditsOrOnNo)
 {
     AddReportFolders();
