@@ -392,6 +392,17 @@ void TFElementeTree::NodeNewClick(TObject *)
         editor->SetFocus();
 }
 
+void TFElementeTree::NewElementInFolder(int folderType)
+{
+    TProjectNode *project = ProjectNode();
+    for (int i = 0; project && i < project->Count(); ++i)
+        if (TProjectNode *folder = project->Item(i); folder->Data() && folder->Data()->NodeType == folderType) {
+            SelectNode(folder);
+            NodeNewClick(nullptr);
+            return;
+        }
+}
+
 void TFElementeTree::NodeCopyClick(TObject *)
 {
     TProjectNode *node = ElementNodeOf(SelectedNode());

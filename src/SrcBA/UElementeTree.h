@@ -46,6 +46,8 @@ public:
     bool ProjectModified = false;
 
     void NodeNewClick(TObject *Sender);
+    // New in the project's folder of a type (NT_FOLDER_...): as the New command on that folder.
+    void NewElementInFolder(int folderType);
     void NodeCopyClick(TObject *Sender);
     void NodeDeleteClick(TObject *Sender);
     void TVClick(TObject *Sender);

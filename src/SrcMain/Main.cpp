@@ -486,7 +486,10 @@ void TMainForm::ShowStartDialog()
     if (dialog.ShowModal() != mrOk)
         return;
     switch (dialog.Choice) {
-    case TStartChoice::NewProject: NewProject(); break;
+    case TStartChoice::NewProject:
+        if (NewProject() && dialog.FirstElementFolder() && FElementeTree)
+            FElementeTree->NewElementInFolder(dialog.FirstElementFolder());
+        break;
     case TStartChoice::OpenProject: OpenProjectDialog(); break;
     case TStartChoice::Example: OpenProject(dialog.ExamplePath); break;
     case TStartChoice::None: break;

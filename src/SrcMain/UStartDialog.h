@@ -1,6 +1,7 @@
 #pragma once
-// The start dialog: a new project, a project file, one of the example projects
-// or the manual. Closing it leaves the main window without a project.
+// The start dialog: a new project (with a first element of the chosen kind), a
+// project file, one of the example projects or the manual. Closing it leaves the
+// main window without a project.
 #include "platform/TForm.h"
 
 #include <string>
@@ -9,6 +10,7 @@
 class TButton;
 class TLabel;
 class TListBox;
+class TRadioGroup;
 
 enum class TStartChoice { None, NewProject, OpenProject, Example };
 
@@ -19,10 +21,14 @@ public:
     TLabel *lb_Welcome, *lb_Examples;
     TButton *btn_NewProject, *btn_OpenProject, *btn_OpenExample, *btn_Manual, *btn_Close;
     TListBox *lb_ExampleList;
+    // The kind of the new project's first element, or none.
+    TRadioGroup *rg_FirstElement;
 
     TStartChoice Choice = TStartChoice::None;
     // The chosen example project (full path) for TStartChoice::Example.
     std::string ExamplePath;
+    // The folder type (NT_FOLDER_...) of the chosen first element, 0 for none.
+    int FirstElementFolder() const;
 
 private:
     std::vector<std::string> FExamples;

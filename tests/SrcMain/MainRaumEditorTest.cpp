@@ -7,6 +7,9 @@
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcFX/RaumSituation_Form.h"
+#include "SrcMain/UStartDialog.h"
+#include "platform/TButton.h"
+#include "platform/TRadioGroup.h"
 #include "platform/MessageBox.h"
 #include "platform/TEdit.h"
 #include "platform/TTimer.h"
@@ -78,4 +81,39 @@ TEST_F(MainRaumEditorTest, SaveAppliesThePendingEditsOfAnOpenEditor)
     EXPECT_EQ(written.find("nicht gespeichert"), std::string::npos);
 }
 
+TEST_F(MainRaumEditorTest, TheStartDialogsNewProjectMakesTheChosenFirstElement)
+{
+    const struct {
+        int choice;
+        int folderType;
+        std::vector<std::string> modals;
+    } cases[] = {
+        {0, NT_FOLDER_ROOMSIT, {"StartForm", "CalcType_Form"}},
+        {4, 0, {"StartForm"}},
+    };
+    for (const auto &c : cases) {
+        Modals.clear();
+        Answers["StartForm"] = [&c](TForm &f) {
+            auto &start = static_cast<TStartForm &>(f);
+            start.rg_FirstElement->ItemIndex = c.choice;
+            start.btn_NewProject->Click();
+        };
+        Answers["CalcType_Form"] = [](TForm &f) { f.ModalResult = mrOk; };
+        Form->ShowStartDialog();
+        EXPECT_EQ(Modals, c.modals) << c.choice;
+        ASSERT_NE(Form->ProjectNode(), nullptr);
+        int elements = 0;
+        for (int i = 0; i < Form->ProjectNode()->Count(); ++i) {
+            TProjectNode *folder = Form->ProjectNode()->Item(i);
+            elements += folder->Count();
+            if (folder->Data()->NodeType == c.folderType) {
+                ASSERT_EQ(folder->Count(), 1) << c.choice;
+                EXPECT_NE(dynamic_cast<Tform_Raum *>(folder->Item(0)->Element()->OpenForm), nullptr) << c.choice;
+            }
+        }
+        EXPECT_EQ(elements, c.folderType ? 1 : 0) << c.choice;
+        TMessageBoxScript boxes{IDNO};
+        ASSERT_TRUE(Form->CloseProject());
+    }
+}
 } // namespace
