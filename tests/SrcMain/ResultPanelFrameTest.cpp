@@ -2,6 +2,7 @@
 // C/Ctr tag, the guard, chart marks and verdicts. The language table is the
 // identity (a key's text is the key), so lines read as their keys.
 #include "SrcMain/ResultPanelModel.h"
+#include "ResultTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,14 +10,6 @@
 
 namespace {
 
-TPanelContext IdentityContext(int language = 1, int norm = 1)
-{
-    TPanelContext ctx;
-    ctx.LanguageIndex = language;
-    ctx.CalcNorm = norm;
-    ctx.Text = [](std::string_view key) { return std::string(key); };
-    return ctx;
-}
 
 struct SummaryCase {
     int Infos, Warnings, Errors;
@@ -78,7 +71,7 @@ TEST(ResultPanelFrame, LanguageWarningComesFirstAndTurnsTheTagsRed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "norm " << c.Norm << " language " << c.Language);
-        const TPanelContext ctx = IdentityContext(c.Language, c.Norm);
+        const TPanelContext ctx = IdentityContext(c.Norm, c.Language);
         TResultPanelModel panel;
         SetLanguageAndStandardTags(panel, ctx);
         TRemarkLines lines{{RemarkError, "left over"}};
@@ -102,7 +95,7 @@ TEST(ResultPanelFrame, UnknownLanguageAndRatingLeaveTheirTagsAsTheyWere)
 {
     TResultPanelModel panel;
     panel.Flag.Caption = "CH";
-    SetLanguageAndStandardTags(panel, IdentityContext(4));
+    SetLanguageAndStandardTags(panel, IdentityContext(1, 4));
     EXPECT_EQ(panel.Flag.Caption, "CH");
 
     struct Case {

@@ -2,6 +2,7 @@
 // identity language (a key's text is the key).
 #include "SrcBA/ReportGlobals.h"
 #include "SrcMain/ResultKinds.h"
+#include "ResultTestSupport.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@
 
 namespace {
 
-TPanelContext Identity(int norm = 1)
-{
-    TPanelContext ctx;
-    ctx.CalcNorm = norm;
-    ctx.Text = [](std::string_view key) { return std::string(key); };
-    return ctx;
-}
 
 // A calculated wall with basement, both storeys valid, nothing typed.
 TNumericData_HTW ValidWall()
@@ -44,7 +38,7 @@ struct Shown {
 Shown Show(const TNumericData_HTW &d, int norm = 1)
 {
     Shown s;
-    const TPanelContext ctx = Identity(norm);
+    const TPanelContext ctx = IdentityContext(norm);
     ResultErrorsHTW = 9;
     ShowResultsHTW("Wall A", d, TResultTarget{s.Panel, s.Lines, ctx});
     s.Errors = ResultErrorsHTW;
