@@ -45,16 +45,6 @@ Shown Show(const TNumericData_HTW &d, int norm = 1)
     return s;
 }
 
-// The lines after the heading (and its empty line) up to the result block.
-TRemarkLines CheckLines(const TRemarkLines &lines)
-{
-    TRemarkLines out;
-    std::size_t i = 3;
-    for (; i < lines.size() && !(lines[i].Kind == RemarkPlain && lines[i].Text.empty()); ++i)
-        out.push_back(lines[i]);
-    return out;
-}
-
 TEST(ResultsHTW, NewElementShowsNoChartAndCountsTheMissingInputs)
 {
     TNumericData_HTW d; // as new: no layers, no volumes

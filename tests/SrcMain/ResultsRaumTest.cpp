@@ -49,15 +49,6 @@ Shown Show(TNumericData_Raum d, int norm = 1, int language = 1)
     return s;
 }
 
-// The counted lines between the heading and the result blocks.
-TRemarkLines CheckLines(const TRemarkLines &lines)
-{
-    TRemarkLines out;
-    for (std::size_t i = 3; i < lines.size() && !(lines[i].Kind == RemarkPlain && lines[i].Text.empty()); ++i)
-        out.push_back(lines[i]);
-    return out;
-}
-
 using Setter = void (*)(TNumericData_Raum &);
 struct LineCase {
     const char *Name;
@@ -73,21 +64,8 @@ void ExpectLines(const LineCase *begin, const LineCase *end)
         c->Set(d);
         const Shown s = Show(d);
         EXPECT_EQ(CheckLines(s.Lines), c->Lines);
-        int infos = 0, warnings = 0, errors = 0;
-        for (const TRemarkLine &l : c->Lines)
-            (l.Kind == RemarkInfo ? infos : l.Kind == RemarkWarning ? warnings : errors) += 1;
-        std::string summary;
-        if (infos + warnings + errors) {
-            summary = "Remarks ";
-            if (infos)
-                summary += std::to_string(infos) + " Rem_Information ";
-            if (warnings)
-                summary += std::to_string(warnings) + " Rem_Warning ";
-            if (errors)
-                summary += std::to_string(errors) + " Rem_Error ";
-            summary += "RemOut";
-        }
-        EXPECT_EQ(s.Panel.Remark.Caption, summary) << "the counters match the lines";
+        EXPECT_EQ(s.Panel.Remark.Caption, SummaryOf(c->Lines)) << "the counters match the lines";
+        const bool errors = std::any_of(c->Lines.begin(), c->Lines.end(), [](const TRemarkLine &l) { return l.Kind == RemarkError; });
         EXPECT_EQ(s.Errors, errors ? 1 : 0);
     }
 }
