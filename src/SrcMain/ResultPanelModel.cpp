@@ -7,12 +7,14 @@
 
 TPanelChart::TPanelChart()
 {
-    Chart.AddSeries(TSeriesKind::HorizBar, "Rw", clNone);
+    Chart.AddSeries(TSeriesKind::HorizBar, "Rw", kBarColor);
     Chart.AddSeries(TSeriesKind::Line, "", clRed);
     Chart.AddSeries(TSeriesKind::Line, "", clBlue);
+    // The panel's charts are a few pixels high: no axis labels, the bar across the middle.
     Chart.LeftAxis.SetMinMax(-1, 1);
     Chart.LeftAxis.Visible = false;
     Chart.LeftAxis.Grid = false;
+    Chart.BottomAxis.Visible = false;
 }
 
 void TRemarkWriter::Add(int kind, std::string text, int countAs)

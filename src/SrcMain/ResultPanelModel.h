@@ -17,6 +17,8 @@
 // Background of the language, standard and C/Ctr tags, and the summary's grey.
 constexpr TColor kTagColor = RGBColor(52, 112, 209);
 constexpr TColor kSummaryColor = RGBColor(91, 91, 91);
+// The bars' own colour; a bar's value is added with the series colour.
+constexpr TColor kBarColor = RGBColor(96, 150, 215);
 
 // Values of 888 and more are no value, requirement or recommendation.
 constexpr long double kPanelNoValue = 888;

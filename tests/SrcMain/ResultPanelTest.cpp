@@ -17,6 +17,8 @@
 #include "platform/TStrings.h"
 #include "platform/TTimer.h"
 
+#include <QColor>
+#include <QImage>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -203,7 +205,13 @@ TEST_F(ResultPanelTest, ControlsShowTheModel)
         ASSERT_NE(source, nullptr);
         EXPECT_EQ(p.img_DIN_Res1->Picture->Image(), source->Picture->Image());
         EXPECT_EQ(p.lb_DIN_Res1->Visible, model.DinLabelVisible);
-        EXPECT_FALSE(p.chart_Res1->ToImage(QSize(170, 28)).isNull());
+        // One paint at the control's own size: the panel's charts are small, the bar must still show.
+        const QImage image = p.chart_Res1->ToImage();
+        int barPixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                barPixels += image.pixelColor(x, y) == QColor(96, 150, 215);
+        EXPECT_GT(barPixels, 20);
     });
     EXPECT_TRUE(checked);
 }
