@@ -147,20 +147,23 @@ TEST(ResultsRaum, SiaWithCShowsDidAndNothingElse)
 // 888 is no value; a value that is not a number is stored back as 0.
 TEST(ResultsRaum, MainValueOutsideTheRangeHidesTheAirborneChart)
 {
-    for (long double rw : {888.0L, 999.9L, 0.0L, -3.0L, std::numeric_limits<long double>::quiet_NaN(),
-                           std::numeric_limits<long double>::infinity()}) {
-        SCOPED_TRACE(static_cast<double>(rw));
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const struct {
+        long double Rw, Stored;
+    } cases[] = {{888.0L, 888.0L}, {999.9L, 999.9L}, {0, 0}, {-3, -3}, {nan, 0}, {inf, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.Rw));
         TNumericData_Raum d = Quiet();
-        d.RwPrime = rw;
-        d.LnTwPrime = std::numeric_limits<long double>::quiet_NaN();
+        d.RwPrime = c.Rw;
+        d.LnTwPrime = nan;
         Shown s;
         const TPanelContext ctx = IdentityContext();
         ShowResultsRaum("Room A", d, TResultTarget{s.Panel, s.Lines, ctx});
         EXPECT_FALSE(s.Panel.Charts[0].PanelVisible);
         EXPECT_EQ(s.Panel.Charts[0].Bar().Count(), 0);
         EXPECT_EQ(MainResultMissing, 1);
-        if (!(rw > 0 && rw < 888) && std::fpclassify(static_cast<double>(rw)) != FP_NORMAL)
-            EXPECT_EQ(d.RwPrime, 0);
+        EXPECT_EQ(d.RwPrime, c.Stored);
         EXPECT_EQ(d.LnTwPrime, 0);
         EXPECT_EQ(s.Lines.size(), 3u); // heading only: no product notes, no block
     }
