@@ -163,7 +163,12 @@ void ShowChart(TPanelChart &chart, double lo, double hi)
     chart.Chart.ClearAll();
 }
 
-void SetBar(TPanelChart &chart, long double value) { chart.Bar().Add(static_cast<double>(value), "", clNone); }
+void SetBar(TPanelChart &chart, long double value)
+{
+    // A damaged twin may hold NaN or infinity: such a value has no bar.
+    if (std::isfinite(value))
+        chart.Bar().Add(static_cast<double>(value), "", clNone);
+}
 
 namespace {
 void AddMark(TChartSeries &series, long double x, TColor color)

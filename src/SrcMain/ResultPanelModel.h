@@ -133,6 +133,7 @@ void WriteSummary(TResultPanelModel &panel, const TRemarkWriter &w, std::uint8_t
 // Chart mechanics.
 // Visible, the bottom axis from lo to hi, series cleared.
 void ShowChart(TPanelChart &chart, double lo, double hi);
+// One bar of the value with the series colour; none for a value that is not finite.
 void SetBar(TPanelChart &chart, long double value);
 // The red requirement mark at required + offset and the blue recommendation mark,
 // each only below 888.

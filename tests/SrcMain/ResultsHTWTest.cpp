@@ -218,6 +218,20 @@ TEST(ResultsHTW, AStoreyWithoutItsOwnRatingGetsNoBar)
     EXPECT_EQ(s.Lines.size(), 3u); // no result block
 }
 
+// A twin from a damaged file: the margin is not a number.
+TEST(ResultsHTW, NaNMarginDrawsNoBar)
+{
+    TNumericData_HTW d = ValidWall();
+    d.VHM = std::numeric_limits<long double>::quiet_NaN();
+    const Shown s = Show(d);
+    for (const TPanelChart &c : s.Panel.Charts) {
+        EXPECT_TRUE(c.PanelVisible);
+        EXPECT_EQ(c.Bar().Count(), 0);
+    }
+    EXPECT_EQ(s.Panel.Charts[0].Results, "R'w,2 = NAN [dB]");
+    EXPECT_EQ(s.Panel.Remark.Caption, "");
+}
+
 TEST(ResultsHTW, RequirementsOffLeaveNoMarksAndHideTheVerdicts)
 {
     TNumericData_HTW d = ValidWall();
