@@ -8,6 +8,7 @@
 #include "SrcBA/ReportGlobals.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
+#include "SrcFX/II_HTW_Data.h"
 #include "SrcFX/LW_Data.h"
 #include "platform/TChart.h"
 #include "platform/TImage.h"
@@ -227,6 +228,45 @@ TEST_F(ResultPanelTest, OpeningAnotherProjectHidesThePanel)
     ASSERT_TRUE(form.OpenProject(ExamplesFolder() + "Raumsituationen.son"));
     EXPECT_FALSE(form.ResultPanel->lb_Case->Visible);
     EXPECT_FALSE(form.ResultPanel->panel_Chart1->Visible);
+}
+
+// Data that fail the check keep the twin's earlier values; the panel then shows the
+// check's messages as errors and no result, not those earlier values.
+TEST_F(ResultPanelTest, AnElementWhoseCheckFailedShowsWhyAndNoResult)
+{
+    TMainForm &form = Open("Beispielprojekt.son", 1);
+    TProjectNode *node = nullptr;
+    Walk(form.ProjectNode(), [&](TProjectNode *n) {
+        if (!node && dynamic_cast<TData_HTW *>(n->Element()))
+            node = n;
+    });
+    ASSERT_NE(node, nullptr);
+    auto &wall = *static_cast<TData_HTW *>(node->Element());
+    const std::string volume = wall.Text(7);
+    wall.Text(7) = "10000"; // V1 above its maximum
+    wall.Calculate(nullptr);
+    ASSERT_TRUE(wall.LastCheckFailed());
+    ASSERT_EQ(wall.LastCheckMessages().size(), 2u);
+    Click(node);
+    TResultPanel &p = *form.ResultPanel;
+    EXPECT_FALSE(p.panel_Chart1->Visible || p.panel_Chart2->Visible);
+    EXPECT_EQ(p.lb_Case->Caption.Get(), wall.GetName());
+    const TRemarkLines expected = {{RemarkPlain, ""},
+                                   {RemarkHeading, wall.GetName() + ":"},
+                                   {RemarkPlain, ""},
+                                   {RemarkPlain, "        " + wall.LastCheckMessages()[0]},
+                                   {RemarkError, "        " + wall.LastCheckMessages()[1]}};
+    EXPECT_EQ(p.Lines, expected);
+    EXPECT_EQ(ResultErrorsHTW, 1);
+    EXPECT_TRUE(p.lb_Error->Visible);
+    ExpectShown(p, &wall);
+
+    wall.Text(7) = volume;
+    wall.Calculate(nullptr);
+    ASSERT_FALSE(wall.LastCheckFailed());
+    Click(node);
+    EXPECT_TRUE(p.panel_Chart1->Visible);
+    EXPECT_EQ(ResultErrorsHTW, 0);
 }
 
 } // namespace
