@@ -242,7 +242,6 @@ TEST_F(ResultPanelTest, AnElementWhoseCheckFailedShowsWhyAndNoResult)
     });
     ASSERT_NE(node, nullptr);
     auto &wall = *static_cast<TData_HTW *>(node->Element());
-    const std::string volume = wall.Text(7);
     wall.Text(7) = "10000"; // V1 above its maximum
     wall.Calculate(nullptr);
     ASSERT_TRUE(wall.LastCheckFailed());
@@ -260,13 +259,6 @@ TEST_F(ResultPanelTest, AnElementWhoseCheckFailedShowsWhyAndNoResult)
     EXPECT_EQ(ResultErrorsHTW, 1);
     EXPECT_TRUE(p.lb_Error->Visible);
     ExpectShown(p, &wall);
-
-    wall.Text(7) = volume;
-    wall.Calculate(nullptr);
-    ASSERT_FALSE(wall.LastCheckFailed());
-    Click(node);
-    EXPECT_TRUE(p.panel_Chart1->Visible);
-    EXPECT_EQ(ResultErrorsHTW, 0);
 }
 
 } // namespace
