@@ -1,5 +1,5 @@
 // Selecting a room situation in the project tree: the result panel's charts and tags
-// and a remark list of about 60 lines, shown in the main window (offscreen) and
+// and a remark list with 60 flank lines among its others, shown in the main window (offscreen) and
 // painted. Goal: under 30 ms.
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -52,7 +52,7 @@ void FlagEveryFlankValue(TNumericData_Raum &d)
     }
 }
 
-void BM_SelectElementWith60RemarkLines(benchmark::State &state)
+void BM_SelectElementWithSixtyFlankLines(benchmark::State &state)
 {
     QApplication &app = App();
     char dir[] = "/tmp/sonitus-bench-XXXXXX";
@@ -92,6 +92,6 @@ void BM_SelectElementWith60RemarkLines(benchmark::State &state)
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
-BENCHMARK(BM_SelectElementWith60RemarkLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectElementWithSixtyFlankLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
