@@ -78,6 +78,19 @@ void ExpectLines(const LineCase *begin, const LineCase *end)
     }
 }
 
+TEST(ResultsAW, NewElementShowsNoChartAndCountsItsLines)
+{
+    const Shown s = Show(TNumericData_AW{});
+    EXPECT_FALSE(s.Panel.Charts[0].PanelVisible);
+    EXPECT_EQ(s.Panel.Charts[0].Bar().Count(), 0);
+    EXPECT_EQ(s.Missing, 1);
+    const TRemarkLines checks(s.Lines.begin() + 3, s.Lines.end());
+    EXPECT_EQ(CheckLines(s.Lines), checks) << "no result block";
+    EXPECT_EQ(s.Panel.Remark.Caption, SummaryOf(checks));
+    EXPECT_FALSE(checks.empty()); // its flank areas of 0 are errors
+    EXPECT_EQ(s.Errors, 1);
+}
+
 TEST(ResultsAW, MainValueWithCtrUnderDin)
 {
     TNumericData_AW d = Quiet();
@@ -286,6 +299,18 @@ TEST(ResultsAW, VolumeFlankAndElementLines)
          {{RemarkInfo, "   INFO: Volume_Room_SetUser"},
           {RemarkInfo, "   Info_F2_deactivated"},
           {RemarkError, "   ERROR: external_flank F2: AW_area_AF"}}},
+        {"all flanks off, with typed values flagged",
+         [](TNumericData_AW &d) {
+             for (AW_NUMDATA_FLANKE_T &f : d.Flank) {
+                 f.CHK = true;
+                 f.F.CHK_AREA = f.CHK_L = f.R_RES.CHK = true;
+                 f.F.M = 0;
+             }
+         },
+         {{RemarkInfo, "   Info_F1_deactivated"},
+          {RemarkInfo, "   Info_F2_deactivated"},
+          {RemarkInfo, "   Info_F3_deactivated"},
+          {RemarkInfo, "   Info_F4_deactivated"}}},
         {"wall covered by its elements",
          [](TNumericData_AW &d) { d.Wall.ElementArea = 12; },
          {{RemarkError, "   ERROR: Wall D: AW_ElementArea"}}},

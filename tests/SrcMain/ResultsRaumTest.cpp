@@ -91,6 +91,18 @@ TEST(ResultsRaum, QuietRecordWritesOnlyTheHeadingAndTheAirborneBlock)
     EXPECT_EQ(s.Errors, 0);
 }
 
+// A new element's twin: no results, nothing typed.
+TEST(ResultsRaum, NewElementShowsNoChartAndCountsItsLines)
+{
+    const Shown s = Show(TNumericData_Raum{});
+    EXPECT_FALSE(s.Panel.Charts[0].PanelVisible || s.Panel.Charts[1].PanelVisible);
+    EXPECT_EQ(s.Panel.Charts[0].Bar().Count() + s.Panel.Charts[1].Bar().Count(), 0);
+    EXPECT_EQ(s.Missing, 1);
+    const TRemarkLines checks(s.Lines.begin() + 3, s.Lines.end());
+    EXPECT_EQ(CheckLines(s.Lines), checks) << "no result block";
+    EXPECT_EQ(s.Panel.Remark.Caption, SummaryOf(checks));
+}
+
 TEST(ResultsRaum, AirborneChartFollowsTheAreaAndTheMargin)
 {
     struct Case {
