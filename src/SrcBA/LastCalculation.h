@@ -57,6 +57,8 @@ public:
     }
 
     bool Valid() const { return WasValid; }
+    // A calculation was remembered and its check found the inputs invalid.
+    bool Failed() const { return Known && !WasValid; }
     const std::vector<std::string> &CheckMessages() const { return Messages; }
 
 private:

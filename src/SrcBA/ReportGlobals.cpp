@@ -6,6 +6,7 @@ std::vector<TTreeElement *> ReportElementList;
 TProjectNode *ReportFolderNodeRS = nullptr, *ReportFolderNodeHTW = nullptr, *ReportFolderNodeAW = nullptr,
              *ReportFolderNodeLW = nullptr;
 std::uint8_t ResultErrorsRS = 0, ResultErrorsHTW = 0, ResultErrorsAW = 0, ResultErrorsLW = 0;
+std::uint8_t MainResultMissing = 0;
 bool RSVariantsCompared = false, HTWVariantsCompared = false, AWVariantsCompared = false, LWVariantsCompared = false;
 TReportEngineHooks ReportEngineHooks;
 bool PDFReportRunning = false, PDFReportAborted = false;

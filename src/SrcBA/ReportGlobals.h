@@ -22,6 +22,9 @@ extern TProjectNode *ReportFolderNodeRS, *ReportFolderNodeHTW, *ReportFolderNode
 
 // Set by the result operations when they wrote an error line.
 extern std::uint8_t ResultErrorsRS, ResultErrorsHTW, ResultErrorsAW, ResultErrorsLW;
+// Set by the result panel when the main value of the room situation or external
+// wall it showed last is no value; the reports of those kinds then leave it out.
+extern std::uint8_t MainResultMissing;
 // Set by the comparison windows when a variant of their kind is compared.
 extern bool RSVariantsCompared, HTWVariantsCompared, AWVariantsCompared, LWVariantsCompared;
 

@@ -50,6 +50,7 @@ inline constexpr int FlankBlock = 88; // first row of flank 1
 inline constexpr int FlankRows = 99;  // rows per flank
 inline constexpr int F1_CHK = 88;
 inline constexpr int F1_MAINNAME = 91;
+inline constexpr int F1_NAME = 92;
 inline constexpr int F1_TYPE = 93;
 inline constexpr int F1_CHK_RDd = 125;
 inline constexpr int f1_TYPE = 128;

@@ -86,6 +86,10 @@ public:
         if (node)
             CalculateChildren(this, node);
     }
+    // True when the last calculation's check found the inputs invalid: the twin
+    // then holds earlier values, and the check's messages say why.
+    bool LastCheckFailed() const { return Last.Failed(); }
+    const std::vector<std::string> &LastCheckMessages() const { return Last.CheckMessages(); }
     // How often the element went the whole way (check, conversion, calculation).
     int CalculationRuns() const { return Runs; }
 

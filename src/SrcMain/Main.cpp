@@ -20,6 +20,7 @@
 #include "SrcMain/HintRule.h"
 #include "SrcMain/MainPictures.h"
 #include "SrcMain/StartupSteps.h"
+#include "SrcMain/UResultPanel.h"
 #include "SrcMain/UStandardPanel.h"
 #include "SrcMain/ULanguagePanel.h"
 #include "SrcMain/USplash.h"
@@ -332,6 +333,9 @@ void TMainForm::CreateToolBar()
     lb_SIA->Caption = "SIA";
     lb_SIA->Hint = "SelectStandard";
     lb_SIA->OnClick = [this](TObject *) { ChooseStandard(); };
+    ResultPanel = std::make_unique<TResultPanel>(this, ToolBar_Panel, lb_Flag, lb_DIN, lb_SIA, left + 20);
+    TreeWindowHooks.ShowResults = [this](TProjectNode *node) { ResultPanel->ShowResults(node); };
+    TreeWindowHooks.HideResults = [this] { ResultPanel->HideResults(); };
 }
 
 void TMainForm::CreateHiddenControls()
@@ -605,6 +609,7 @@ bool TMainForm::OpenProject(const std::string &path)
     if (!CloseProject())
         return false;
     const std::string file = AbsolutePath(path);
+    ResultPanel->HideResults();
     TFElementeTree *tree = CreateTreeWindow();
     if (!tree->OpenProjectFile(file)) {
         delete tree; // nothing of a half-read project stays
@@ -723,6 +728,7 @@ bool TMainForm::CloseProject()
 void TMainForm::DropProject()
 {
     // The tree window closes the editors and windows it owns before the elements go.
+    ResultPanel->HideResults();
     delete FElementeTree;
     FProjectFile.clear();
     UpdateSaveButton();

@@ -17,6 +17,7 @@ class TMemo;
 class TMenuItem;
 class TPanel;
 class TFElementeTree;
+class TResultPanel;
 class TProjectNode;
 class TSpeedButton;
 class TStaticText;
@@ -53,6 +54,8 @@ public:
     TPanel *ToolBar_Panel;
     TSpeedButton *sbtn_New, *sbtn_Open, *sbtn_Save, *sbtn_Help;
     TStaticText *lb_Flag, *lb_DIN, *lb_SIA;
+    // The result panel beside the tags: the selected element's charts and remark summary.
+    std::unique_ptr<TResultPanel> ResultPanel;
     TTimer *tmr_Start, *tmr_Update;
     // Hidden controls read by other windows.
     TPanel *panel_FormColor, *panel_TabColor, *panel_OGL_Main, *Panel_Test;

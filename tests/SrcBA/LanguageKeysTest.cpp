@@ -38,15 +38,15 @@ std::string WithoutCommentLines(const std::string &text)
 // Keys passed to GetLngText/GetLngTextLines, and the keys that data-item
 // tables and folder kinds look up when they are built: the description key
 // of a row ({"KEY", "Description key", DIT_...), a LngDefault("key"), a row
-// family's Family("key") and a CaptionKey = "key".
+// family's Family("key"), a CaptionKey = "key" and a key in a table, LngKey("key").
 std::vector<std::string> KeysIn(const std::string &source)
 {
     static const std::regex call(
-        R"re(GetLngText(?:Lines)?\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|\{\s*"(?:[^"\\]|\\.)*"\s*,\s*"((?:[^"\\]|\\.)*)"\s*,\s*DIT_|LngDefault\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|CaptionKey\s*=\s*"((?:[^"\\]|\\.)+)"|Family\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+        R"re(GetLngText(?:Lines)?\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|\{\s*"(?:[^"\\]|\\.)*"\s*,\s*"((?:[^"\\]|\\.)*)"\s*,\s*DIT_|LngDefault\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|CaptionKey\s*=\s*"((?:[^"\\]|\\.)+)"|Family\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)|LngKey\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
     const std::string text = WithoutCommentLines(source);
     std::vector<std::string> keys;
     for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
-        for (size_t group = 1; group <= 5; ++group)
+        for (size_t group = 1; group <= 6; ++group)
             if ((*m)[group].matched)
                 keys.push_back(Unescape((*m)[group]));
     return keys;
@@ -148,8 +148,10 @@ TEST(LanguageKeys, ExtractorFindsLiteralKeys)
                         "    {\"V1\", \"HTW: Volume 1\", DIT_DECIMAL, \"0.0\", \"0.0\", \"9999.9\", &T::V1},\n"
                         "//  {\"X\", \"in a comment\", DIT_TEXT, LngDefault(\"nor this\")},\n"
                         "};\n"
-                        "kind.CaptionKey = \"DOUBLE WALL\"; std::string url = \"https://a.b\"; GetLngText(\"k\");";
-    EXPECT_EQ(KeysIn(table), (std::vector<std::string>{"HTW: Name", "HTW", "HTW: Volume 1", "DOUBLE WALL", "k"}));
+                        "kind.CaptionKey = \"DOUBLE WALL\"; std::string url = \"https://a.b\"; GetLngText(\"k\");\n"
+                        "const Row kLines[] = {{RemarkError, LngKey(\"HTW_mTr1\")}, {2, \"not a key\"}};";
+    EXPECT_EQ(KeysIn(table),
+              (std::vector<std::string>{"HTW: Name", "HTW", "HTW: Volume 1", "DOUBLE WALL", "k", "HTW_mTr1"}));
 }
 
 TEST(LanguageKeys, EveryKeyUsedHasItsTexts)
