@@ -260,7 +260,8 @@ std::string WithDigit(std::string text, char digit)
     return text;
 }
 
-std::string Lng(const std::string &key) { return key.empty() ? std::string() : GetLngText(key); }
+// Captions show a key's line breaks as lines.
+std::string Lng(const std::string &key) { return key.empty() ? std::string() : GetLngTextLines(key); }
 
 TComponent *Named(TComponent *form, const std::string &name)
 {

@@ -527,8 +527,11 @@ void Tform_Raum::CreateResultsPage()
     Check(this, "chk_Rep_Rw", page, 8, 440, 250);
     Check(this, "chk_ReportRwDetail", page, 264, 440, 252);
     Check(this, "chk_Rep_Lnw", page, 8, 462, 250);
-    Check(this, "chk_Rep_DnTw", page, 264, 462, 20);
-    Label(this, "lb_Rep_DnTw", page, 288, 464, 228);
+    // The DnT,w note is two lines: its box on a row of its own.
+    Check(this, "chk_Rep_DnTw", page, 8, 484, 20);
+    TLabel *dnTwNote = Label(this, "lb_Rep_DnTw", page, 28, 486, 488);
+    dnTwNote->WordWrap = true;
+    dnTwNote->Height = 32;
     Create<TChart>("Chart_Results1", page, 530, 4, 526, 150);
     Create<TChart>("Chart_Results2", page, 530, 158, 526, 150);
     rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 530, 316, 258, 96);
