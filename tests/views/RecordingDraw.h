@@ -21,6 +21,7 @@ struct TDrawn {
     bool Lit = false;
     long double Lift = 0;
     COLOR_T Surface;
+    std::vector<TVec3> Points; // of lines and loops
 };
 
 class TRecordingDraw : public TSceneDraw {
@@ -45,8 +46,8 @@ public:
     void Color(float r, float g, float b) override { FColor[0] = r, FColor[1] = g, FColor[2] = b; }
     void LineWidth(float w) override { FWidth = w; }
     void Stipple(bool on) override { FStipple = on; }
-    void Lines(std::initializer_list<TVec3>) override { Add(TDrawn::Lines, {}, {}, -1); }
-    void LineLoop(std::initializer_list<TVec3>) override { Add(TDrawn::LineLoop, {}, {}, -1); }
+    void Lines(std::initializer_list<TVec3> p) override { Add(TDrawn::Lines, {}, {}, -1).Points = p; }
+    void LineLoop(std::initializer_list<TVec3> p) override { Add(TDrawn::LineLoop, {}, {}, -1).Points = p; }
     void Text(const TVec3 &at, const std::string &text) override
     {
         TDrawn &d = Add(TDrawn::Label, {}, {}, -1);
