@@ -76,3 +76,21 @@ TEST(SurfaceColors, CopyKeepsTheTargetsTextureNames)
     EXPECT_EQ(target.ReportTexID, 12u);
 }
 } // namespace
+
+#include "views/TexturePictures.h"
+
+namespace {
+TEST(TexturePictures, TheShippedPicturesAreAllOffered)
+{
+    const std::vector<std::string> expected{"brick.jpg", "concrete.jpg", "glass.jpg",
+                                            "plaster.jpg", "tiles.jpg",  "wood.jpg"};
+    EXPECT_EQ(ListTexturePictures(std::string(SONITUS_BIN_DIR) + "/Images"), expected);
+}
+
+TEST(TexturePictures, ThumbnailsThreePerRowKeepingTheirProportions)
+{
+    EXPECT_EQ(ThumbnailPlace(6, 64, 64), (TThumbnail{8, 134, 55, 55}));
+    EXPECT_EQ(ThumbnailPlace(1, 512, 256), (TThumbnail{71, 8, 55, 27}));
+    EXPECT_EQ(ThumbnailPlace(5, 100, 300), (TThumbnail{134, 71, 18, 55}));
+}
+} // namespace
