@@ -62,10 +62,9 @@ TTextureCache &TTextureCache::Of(TGLSide side)
     return side == TGLSide::Window ? window : report;
 }
 
-std::string TTextureCache::PathOf(const std::string &name) const
-{
-    return JoinPath(FFolder.empty() ? JoinPath(ProgramFolder(), "Images") : FFolder, name);
-}
+std::string TTextureCache::Folder() const { return FFolder.empty() ? JoinPath(ProgramFolder(), "Images") : FFolder; }
+
+std::string TTextureCache::PathOf(const std::string &name) const { return JoinPath(Folder(), name); }
 
 unsigned TTextureCache::Load(const std::string &name)
 {

@@ -38,6 +38,7 @@ public:
     void Clear() { FEntries.clear(); }
     const std::vector<Texture_t> &Entries() const { return FEntries; }
     std::string PathOf(const std::string &name) const;
+    std::string Folder() const;
     void SetFolder(std::string folder) { FFolder = std::move(folder); }
     std::function<void(std::string_view)> Trace;
 
