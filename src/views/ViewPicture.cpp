@@ -113,6 +113,14 @@ QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR
     return image;
 }
 
+bool CreateReportGLContext() { return TGLSideContext::Of(TGLSide::Report).Root() != nullptr; }
+
+void ClearTextureCaches()
+{
+    TTextureCache::Of(TGLSide::Window).Clear();
+    TTextureCache::Of(TGLSide::Report).Clear();
+}
+
 std::string ViewPictureFile()
 {
     const std::string &folder = TempFolder();

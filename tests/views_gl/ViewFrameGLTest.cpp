@@ -1,0 +1,103 @@
+// The view frame as an editor embeds it, shown in a window under Xvfb.
+#include "views/GLViewFrame.h"
+#include "views/ViewPicture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+int CountColor(const QImage &image, QColor color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == color;
+    return n;
+}
+
+class ViewFrameGL : public ::testing::Test {
+protected:
+    TGLViewFrame View{TViewKind::ExternalWall};
+    std::string Label = "Raum";
+    void SetUp() override
+    {
+        View.resize(200, 150);
+        View.SetPanelColor(0x00D0E0F0);
+        View.View.Camera = {};
+        SetColorRecord(View.View.Colors[0], 0x000000FF, 1, 0, NoTexture, "1000");
+        View.RenderScene = [this](TSceneDraw &d) {
+            d.BeginScene(View.View.Camera);
+            d.Box({-1, 1, -1, 1, 0.5L, -0.5L}, View.View.Colors[0], 0);
+            d.Color(0, 0, 1);
+            d.Text({-3, 2, 0}, Label);
+            d.EndScene();
+        };
+        View.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));
+    }
+};
+
+TEST_F(ViewFrameGL, PaintsOnlyTheBackgroundUntilTheTexturesAreLoaded)
+{
+    QImage before = View.grabFramebuffer();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_EQ(CountColor(before, QColor(0xF0, 0xE0, 0xD0)), before.width() * before.height());
+    View.LoadTextures();
+    EXPECT_TRUE(View.ViewReady());
+    const QImage after = View.grabFramebuffer();
+    EXPECT_EQ(after.pixelColor(after.width() / 2, after.height() / 2), QColor(255, 0, 0));
+    EXPECT_GT(CountColor(after, QColor(0, 0, 255)), 3);
+}
+
+TEST_F(ViewFrameGL, TextStillDrawsAfterAnOffscreenPicture)
+{
+    View.LoadTextures();
+    std::array<COLOR_T, SurfaceCount> colors = View.View.Colors;
+    const QImage picture = RenderViewPicture(TViewKind::ExternalWall, 120, 90, colors, View.RenderScene);
+    EXPECT_GT(CountColor(picture, QColor(0, 0, 255)), 3);
+    EXPECT_GT(CountColor(View.grabFramebuffer(), QColor(0, 0, 255)), 3);
+}
+
+TEST_F(ViewFrameGL, DragTurnsOnceAndTheWheelStepsTheZoomBar)
+{
+    int zoom = 0, cameraChanges = 0, modified = 0;
+    View.OnZoomStep = [&](int step) { zoom += step; };
+    View.OnCameraChanged = [&] { ++cameraChanges; };
+    View.OnModified = [&] { ++modified; };
+    QTest::mousePress(&View, Qt::LeftButton, {}, QPoint(50, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 50), View.mapToGlobal(QPointF(60, 50)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&View, &move);
+    const TCamera turned = View.View.Camera;
+    EXPECT_DOUBLE_EQ(double(turned.RotY), 11.0);
+    View.grabFramebuffer(); // frames while the button is held do not turn it further
+    View.grabFramebuffer();
+    EXPECT_EQ(View.View.Camera, turned);
+    QTest::mouseRelease(&View, Qt::LeftButton, {}, QPoint(60, 50));
+    EXPECT_EQ(cameraChanges, 1);
+    EXPECT_EQ(modified, 1);
+    QWheelEvent wheel(QPointF(10, 10), View.mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -960), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&View, &wheel);
+    EXPECT_EQ(zoom, -10);
+}
+
+TEST_F(ViewFrameGL, BackgroundCycleAndAutoRotation)
+{
+    View.LoadTextures();
+    View.CycleBackground();
+    EXPECT_EQ(View.grabFramebuffer().pixelColor(2, 2), QColor(0, 0, 0));
+    View.CycleBackground();
+    EXPECT_EQ(View.grabFramebuffer().pixelColor(2, 2), QColor(252, 252, 252));
+    View.ToggleAutoRotation();
+    EXPECT_TRUE(View.AutoRotating());
+    const long double start = View.View.Camera.RotY;
+    QTest::qWait(5 * AnimationIntervalMs);
+    EXPECT_GT(View.View.Camera.RotY, start);
+    View.ToggleAutoRotation();
+    EXPECT_FALSE(View.AutoRotating());
+}
+} // namespace
