@@ -15,9 +15,37 @@ TGLViewFrame::TGLViewFrame(TViewKind kind, QWidget *parent) : QOpenGLWidget(pare
     View.Camera = ResetViewCamera(kind, true);
     FRotationTimer.setInterval(AnimationIntervalMs);
     connect(&FRotationTimer, &QTimer::timeout, this, [this] { RotationTick(); });
+    FHammerTimer.setInterval(AnimationIntervalMs);
+    connect(&FHammerTimer, &QTimer::timeout, this, [this] {
+        if (StepHammers(HammerPhases, ReportRunning && ReportRunning(), PointerOutsideView))
+            update();
+    });
+    FBlinkTimer.setInterval(BlinkIntervalMs);
+    connect(&FBlinkTimer, &QTimer::timeout, this, [this] {
+        if (StepBlink(BlinkTickCount(), BlinkOn, ReportRunning && ReportRunning()))
+            update();
+    });
 }
 
-TGLViewFrame::~TGLViewFrame() { FRotationTimer.stop(); }
+TGLViewFrame::~TGLViewFrame() { StopAnimations(); }
+
+int &TGLViewFrame::BlinkTickCount()
+{
+    static int count = 0;
+    return count;
+}
+
+void TGLViewFrame::StartAnimations()
+{
+    (FKind == TViewKind::RoomSituation ? FHammerTimer : FBlinkTimer).start();
+}
+
+void TGLViewFrame::StopAnimations()
+{
+    FRotationTimer.stop();
+    FHammerTimer.stop();
+    FBlinkTimer.stop();
+}
 
 void TGLViewFrame::LoadSurfaceTexture(COLOR_T &surface)
 {
@@ -101,6 +129,7 @@ void TGLViewFrame::mousePressEvent(QMouseEvent *e)
 
 void TGLViewFrame::mouseMoveEvent(QMouseEvent *e)
 {
+    PointerOutsideView = false; // the hammers rest while the pointer is over the view
     const QPoint p = e->position().toPoint();
     if (!ViewMouseMove(View, e->buttons() & Qt::LeftButton, e->buttons() & Qt::RightButton, p.x(), p.y()))
         return;

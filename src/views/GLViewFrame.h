@@ -35,6 +35,17 @@ public:
     int BackgroundMode() const { return FBackgroundMode; }
     void ToggleAutoRotation();
     bool AutoRotating() const { return FRotation.On; }
+
+    // The animations: the tapping machine's hammers (room situation) and the blink of
+    // the selected element (external wall, with a counter shared by all such views).
+    // Both stand still while ReportRunning says so.
+    std::array<long double, 5> HammerPhases = HammerStartPhases;
+    bool PointerOutsideView = false;
+    bool BlinkOn = false;
+    std::function<bool()> ReportRunning;
+    void StartAnimations();
+    void StopAnimations();
+    static int &BlinkTickCount();
     TViewKind Kind() const { return FKind; }
 
 protected:
@@ -54,6 +65,6 @@ private:
     float FClear[3] = {0.94f, 0.94f, 0.94f};
     int FBackgroundMode = 1;
     TAutoRotation FRotation;
-    QTimer FRotationTimer;
+    QTimer FRotationTimer, FHammerTimer, FBlinkTimer;
     unsigned FFont = 0;
 };

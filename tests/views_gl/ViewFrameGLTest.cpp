@@ -1,5 +1,6 @@
 // The view frame as an editor embeds it, shown in a window under Xvfb.
 #include "views/GLViewFrame.h"
+#include "views/PanelLayout.h"
 #include "views/ViewPicture.h"
 
 #include <QApplication>
@@ -99,5 +100,48 @@ TEST_F(ViewFrameGL, BackgroundCycleAndAutoRotation)
     EXPECT_GT(View.View.Camera.RotY, start);
     View.ToggleAutoRotation();
     EXPECT_FALSE(View.AutoRotating());
+}
+} // namespace
+
+namespace {
+TEST(ViewFrameAnimations, HammersMoveOnlyWhileThePointerIsOutsideAndNoReportRuns)
+{
+    TGLViewFrame view(TViewKind::RoomSituation);
+    bool report = false;
+    view.ReportRunning = [&] { return report; };
+    view.StartAnimations();
+    QTest::qWait(4 * AnimationIntervalMs);
+    EXPECT_EQ(view.HammerPhases, HammerStartPhases);
+    view.PointerOutsideView = true;
+    QTest::qWait(4 * AnimationIntervalMs);
+    EXPECT_NE(view.HammerPhases, HammerStartPhases);
+    report = true;
+    const auto phases = view.HammerPhases;
+    QTest::qWait(4 * AnimationIntervalMs);
+    EXPECT_EQ(view.HammerPhases, phases);
+    view.StopAnimations();
+}
+
+// An editor opened minimised for a report has no window context: its picture is still
+// drawn off-screen at the size its general page gives the panel, with report textures.
+TEST(ViewFrameAnimations, AViewNeverShownStillGivesItsReportPicture)
+{
+    TGLViewFrame view(TViewKind::RoomSituation);
+    SetColorRecord(view.View.Colors[0], 0x000000FF, 1, 0, "brick.jpg", "1000");
+    TLayoutInput in;
+    const TLayout layout = ArrangeGraphicPanel(in);
+    std::array<COLOR_T, SurfaceCount> colors = view.View.Colors;
+    const QImage picture = RenderViewPicture(TViewKind::RoomSituation, layout.Panel.Width, layout.Panel.Height, colors,
+                                             [&](TSceneDraw &d) {
+                                                 d.BeginScene({});
+                                                 d.Box({-1, 1, -1, 1, 0.5L, -0.5L}, colors[0], 0);
+                                                 d.EndScene();
+                                             });
+    EXPECT_EQ(picture.size(), QSize(468, 460));
+    EXPECT_NE(colors[0].ReportTexID, 0u); // the shipped brick picture on the report side
+    EXPECT_FALSE(view.ViewReady());
+    const QColor centre = picture.pixelColor(234, 230);
+    EXPECT_NE(centre, QColor(255, 255, 255));
+    EXPECT_NE(centre, QColor(255, 0, 0)); // the texture, not the plain colour
 }
 } // namespace
