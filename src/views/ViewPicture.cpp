@@ -101,7 +101,7 @@ QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR
             TGLSceneDraw draw(true, ViewFontBase(true));
             scene(draw);
             glFinish();
-            image = fbo.toImage(false).convertToFormat(QImage::Format_RGB32);
+            image = fbo.toImage(true).convertToFormat(QImage::Format_RGB32); // top row first
             if (glGetError() != GL_NO_ERROR && error)
                 *error = "OpenGL error while drawing";
             fbo.release();

@@ -72,6 +72,15 @@ TEST(ViewPictureGL, ColourBrightnessAndBlendingByPixels)
     }
 }
 
+TEST(ViewPictureGL, UpIsUpAndRightIsRight)
+{
+    auto colors = Colors(0x0000FF, 0, 1);
+    const QImage image = Picture(colors, [&](TSceneDraw &d) { d.Box({0.5L, 2, 0.5L, 2, 0.5L, -0.5L}, colors[0], 0); });
+    EXPECT_EQ(image.pixelColor(W / 2 + 20, H / 2 - 20), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(W / 2 - 20, H / 2 - 20), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(W / 2 + 20, H / 2 + 20), QColor(255, 255, 255));
+}
+
 TEST(ViewPictureGL, TexturesReplaceTheColourOnLargeFacesOnly)
 {
     TTextureCache::Of(TGLSide::Report).SetFolder(std::string(SONITUS_FIXTURES_DIR) + "/views");
