@@ -1,5 +1,7 @@
 #include "views/GLViewFrame.h"
 
+#include "SrcBA/FormUtils.h"
+
 #include "views/GLSceneDraw.h"
 #include "views/TextureCache.h"
 #include "views/ViewPicture.h"
@@ -101,6 +103,8 @@ void TGLViewFrame::initializeGL()
     // Runs again when the widget moves to another window and gets a new context.
     SetupViewGLState(FKind, FPanelColor);
     FFont = ViewFontBase(false);
+    if (const GLubyte *version = glGetString(GL_VERSION))
+        DebugText("OpenGL Version: " + std::string(reinterpret_cast<const char *>(version)));
 }
 
 void TGLViewFrame::paintGL()

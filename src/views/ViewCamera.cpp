@@ -132,3 +132,28 @@ bool StepBlink(int &sharedCounter, bool &blinkOn, bool reportRunning)
     blinkOn = !blinkOn;
     return true;
 }
+
+void ClickShowBox(OGLDATA_T &view, TShowBoxes &boxes, TShowBox which, int flank, bool state,
+                  const std::array<bool, 4> &flankOff)
+{
+    switch (which) {
+    case TShowBox::SE:
+        boxes.SE = view.ShowSE = state;
+        break;
+    case TShowBox::F:
+    case TShowBox::f: {
+        auto &box = which == TShowBox::F ? boxes.F : boxes.f;
+        auto &show = which == TShowBox::F ? view.ShowF : view.Showf;
+        box[flank] = state;
+        if (!flankOff[flank])
+            show[flank] = state;
+        break;
+    }
+    case TShowBox::AllF:
+    case TShowBox::Allf:
+        for (int k = 0; k < 4; ++k)
+            if (!flankOff[k])
+                ClickShowBox(view, boxes, which == TShowBox::AllF ? TShowBox::F : TShowBox::f, k, state, flankOff);
+        break;
+    }
+}

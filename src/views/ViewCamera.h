@@ -52,5 +52,17 @@ bool StepHammers(std::array<long double, 5> &phases, bool reportRunning, bool po
 // One tick of the external wall's blink; the counter is shared by all such views.
 bool StepBlink(int &sharedCounter, bool &blinkOn, bool reportRunning);
 
+// The view-option boxes of what is drawn: the separating element (or external wall),
+// each flank of room 1 / the outer side and of room 2 / the room side.
+struct TShowBoxes {
+    bool SE = true;
+    std::array<bool, 4> F{true, true, true, true}, f{true, true, true, true};
+};
+enum class TShowBox { SE, F, f, AllF, Allf };
+// A click on one of the boxes (its new state in `state`): the show flags follow the
+// boxes of the active flanks only; the "all" boxes set the boxes of the active flanks.
+void ClickShowBox(OGLDATA_T &view, TShowBoxes &boxes, TShowBox which, int flank, bool state,
+                  const std::array<bool, 4> &flankOff);
+
 inline long double TransparencyFromBar(int position) { return position / 10.0L; }
 inline long double BrightnessFromBar(int position) { return position / 1000.0L; }

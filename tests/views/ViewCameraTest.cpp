@@ -125,4 +125,21 @@ TEST(ViewCamera, HammersAndBlinkStandStillDuringReports)
     EXPECT_FALSE(StepBlink(counter, on, true));
     EXPECT_EQ(counter, 3);
 }
+
+TEST(ViewCamera, AllFlanksBoxLeavesInactiveFlanksAlone)
+{
+    OGLDATA_T view;
+    TShowBoxes boxes;
+    const std::array<bool, 4> off{false, true, false, false};
+    ClickShowBox(view, boxes, TShowBox::AllF, 0, false, off);
+    EXPECT_EQ(boxes.F, (std::array<bool, 4>{false, true, false, false}));
+    EXPECT_EQ(view.ShowF, (std::array<bool, 4>{false, true, false, false}));
+    EXPECT_EQ(view.Showf, (std::array<bool, 4>{true, true, true, true}));
+    // An inactive flank's own box changes, its show flag does not.
+    ClickShowBox(view, boxes, TShowBox::F, 1, false, off);
+    EXPECT_FALSE(boxes.F[1]);
+    EXPECT_TRUE(view.ShowF[1]);
+    ClickShowBox(view, boxes, TShowBox::SE, 0, false, off);
+    EXPECT_FALSE(view.ShowSE);
+}
 } // namespace
