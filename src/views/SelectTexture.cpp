@@ -1,5 +1,6 @@
 #include "views/SelectTexture.h"
 
+#include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/AllControls.h"
 #include "platform/Dialogs.h"
@@ -153,6 +154,7 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     sb_TransZ->OnChange = [this](TObject *) { TransZ = sb_TransZ->Position * 0.1f, FPreview->update(); };
     btn_Accept->OnClick = [this](TObject *) { btn_AcceptClick(); };
     btnCancel->OnClick = [this](TObject *) { btnCancelClick(); };
+    btn_Help->OnClick = [](TObject *) { OpenManualAtPage("Texture_Form"); };
     OnCloseQuery = [this](TObject *, bool &canClose) { canClose = FormCloseQuery(); };
 
     FPreview = new TTexturePreview(this, static_cast<QWidget *>(panel_OGL));
