@@ -72,12 +72,14 @@ unsigned TTextureCache::Load(const std::string &name)
     for (const Texture_t &t : FEntries)
         if (t.Path == path)
             return t.TexID;
-    if (name.empty() || !FileExists(path))
+    // Projects name pictures in any letter case; the entry keeps the name as asked.
+    const std::string file = FindPathNoCase(path);
+    if (name.empty() || !FileExists(file))
         return 0;
     TGLSideContext::TScope scope(TGLSideContext::Of(FSide));
     if (!scope.Ok())
         return 0; // a context problem says nothing about the picture: not cached
-    const unsigned id = LoadFile(path);
+    const unsigned id = LoadFile(file);
     FEntries.push_back({path, id});
     glFinish();
     return id;

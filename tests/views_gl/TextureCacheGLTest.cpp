@@ -119,6 +119,10 @@ TEST_F(TextureCacheGL, LetterCaseMakesSeparateEntriesAndEachSideHasItsOwn)
     EXPECT_NE(Cache.Load("Brick.jpg"), 0u);
     EXPECT_NE(Cache.Load("brick.jpg"), 0u);
     EXPECT_EQ(Cache.Entries().size(), 2u);
+    // A name in another case than the only file of that name still finds it.
+    WriteJpeg(Path("wood.jpg"), 32, 32, Qt::blue);
+    EXPECT_NE(Cache.Load("WOOD.JPG"), 0u);
+    EXPECT_EQ(Cache.Entries().back().Path, Path("WOOD.JPG"));
     TTextureCache report(TGLSide::Report, &Loader, Folder);
     report.Trace = [this](std::string_view line) { Trace.emplace_back(line); };
     EXPECT_NE(report.Load("brick.jpg"), 0u);
