@@ -78,3 +78,18 @@ void RaumViewFromData(const TData_Raum &data, OGLDATA_T &view, TSurfaceChoices &
     }
     UpdateSurfaceColors(TViewKind::RoomSituation, view.Colors, choices, transparency, brightness);
 }
+
+void StoreRaumFlankValues(TData_Raum &data, const std::array<TRaumFlankValues, 4> &values)
+{
+    for (int i = 0; i < 4; ++i) {
+        FLANKE_T &f = data.NumData.Flank[i];
+        const std::string n = std::to_string(i + 1);
+        auto store = [&](bool typed, const std::string &key, const std::string &text, long double &number) {
+            if (!typed && SetItemTextByKey(data.DataItems, key, text))
+                number = TextToFloatDef(text, number);
+        };
+        store(f.F.CHK_AREA, "F" + n + "_AREA", values[i].AreaTextR1, f.F.AREA);
+        store(f.f.CHK_AREA, "f" + n + "_AREA", values[i].AreaTextR2, f.f.AREA);
+        store(f.CHK_L, "F" + n + "_L", values[i].LengthText, f.L);
+    }
+}

@@ -6,7 +6,9 @@
 #include "SrcFX/AW_Data.h"
 #include "platform/base/Files.h"
 #include "views/AWScene.h"
+#include "views/ItemTexts.h"
 #include "views/RaumScene.h"
+#include "platform/base/Numbers.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -57,6 +59,31 @@ TEST(ExampleScenes, RoomSituationsFromTheirItems)
     EXPECT_NEAR(double(body[0].Bounds.x2), 0.195, 1e-12);
     for (const TRaumFlankValues &v : RaumFlankValues(in))
         EXPECT_GT(v.AreaR1, 0);
+}
+
+TEST(ExampleScenes, ComputedFlankAreasReachTheItemsWithoutDrawing)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    TAllFolderKinds kinds;
+    const auto project = ReadExample("Raumsituationen.son");
+    ASSERT_NE(project, nullptr);
+    auto *e = dynamic_cast<TData_Raum *>(project->Item(0)->Item(0)->Element());
+    ASSERT_NE(e, nullptr);
+    e->NumData.R1.L = 5.5L; // the rooms changed since the values were stored
+    for (FLANKE_T &f : e->NumData.Flank) // the example has every value typed
+        f.F.CHK_AREA = f.f.CHK_AREA = f.CHK_L = false;
+    e->NumData.Flank[1].F.CHK_AREA = true;
+    const std::string typed = ItemTextByKey(e->DataItems, "F2_AREA");
+    const TRaumSceneInput in = RaumSceneInputFromData(*e);
+    const auto values = RaumFlankValues(in);
+    StoreRaumFlankValues(*e, values);
+    EXPECT_EQ(ItemTextByKey(e->DataItems, "F1_AREA"), values[0].AreaTextR1);
+    EXPECT_EQ(ItemTextByKey(e->DataItems, "f3_AREA"), values[2].AreaTextR2);
+    EXPECT_EQ(ItemTextByKey(e->DataItems, "F2_L"), values[1].LengthText);
+    EXPECT_EQ(ItemTextByKey(e->DataItems, "F2_AREA"), typed);
+    // The ceiling of room 1 grew with its length: 5.5 m x its width.
+    EXPECT_EQ(values[3].AreaTextR1, FormatFixed(5.5L * in.W1, 7, 2));
+    EXPECT_NEAR(double(e->NumData.Flank[3].F.AREA), double(5.5L * in.W1), 0.005);
 }
 
 TEST(ExampleScenes, ExternalWallsFromTheirItems)
