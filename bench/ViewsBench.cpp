@@ -3,6 +3,7 @@
 // off-screen picture for a report (context, framebuffer, report textures, scene, read
 // back). Run under an X server (xvfb-run) with LIBGL_ALWAYS_SOFTWARE=1.
 #include "platform/GLContext.h"
+#include "views/AWScene.h"
 #include "views/GLSceneDraw.h"
 #include "views/RaumScene.h"
 #include "views/TextureCache.h"
@@ -61,6 +62,42 @@ void BM_TexturedRoomSituationFrame(benchmark::State &state)
     state.counters["textured"] = textured;
 }
 BENCHMARK(BM_TexturedRoomSituationFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An external wall with two windows, a roller-shutter box and a ventilator, every
+// surface textured.
+void BM_TexturedExternalWallFrame(benchmark::State &state)
+{
+    TAWSceneInput in;
+    in.Situation = {0, 0, 1, 2};
+    in.Coordinates = in.BorderLines = in.FlankNames = true;
+    in.Areas = {{0.9L, 0.5L, 1.2L, 1.4L, 0x00E0E0E0, 0.5L, 0}, {0.9L, 2.4L, 1.0L, 1.4L, 0x00E0E0E0, 0.5L, 0}};
+    in.Lines = {{2.35L, 0.5L, 1.2L, 0.3L, 0x00404040, 1, 0}};
+    in.Points = {{2.0L, 3.6L, 0.3L, 0.3L, 0x00808080, 1, 0}};
+    AW_OGLDATA_T view;
+    view.Camera = ResetViewCamera(TViewKind::ExternalWall, true);
+    const char *pictures[] = {"plaster.jpg", "brick.jpg", "concrete.jpg", "wood.jpg", "tiles.jpg", "glass.jpg"};
+    TSurfaceChoices choices;
+    for (int i = 0; i < SelectableSurfaceCount; ++i)
+        choices.Color[i] = 0x00A0B0C0, choices.Texture[i] = pictures[i % 6];
+    UpdateSurfaceColors(TViewKind::ExternalWall, view.Colors, choices, 1, 0.05L);
+    TOffscreenGL gl;
+    if (!gl.Create(PanelW, PanelH)) {
+        state.SkipWithError("no OpenGL");
+        return;
+    }
+    SetupViewGLState(TViewKind::ExternalWall, 0x00F0F0F0);
+    for (int slot : TextureLoadOrder)
+        view.Colors[slot].TexID = TTextureCache::Of(TGLSide::Window).Load(view.Colors[slot].TextureName);
+    const unsigned font = ViewFontBase(false);
+    for (auto _ : state) {
+        SetViewProjection(PanelW, PanelH);
+        TGLSceneDraw draw(false, font);
+        RenderAWScene(draw, in, view);
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TexturedExternalWallFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReportPicture(benchmark::State &state)
 {

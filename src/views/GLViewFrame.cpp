@@ -1,6 +1,7 @@
 #include "views/GLViewFrame.h"
 
 #include "SrcBA/FormUtils.h"
+#include "SrcBA/MainGlobals.h"
 
 #include "views/GLSceneDraw.h"
 #include "views/TextureCache.h"
@@ -52,6 +53,14 @@ void TGLViewFrame::StopAnimations()
 void TGLViewFrame::LoadSurfaceTexture(COLOR_T &surface)
 {
     surface.TexID = surface.TextureName == NoTexture ? 0 : TTextureCache::Of(TGLSide::Window).Load(surface.TextureName);
+}
+
+bool TGLViewFrame::RenderViewToBitmap(bool save, int width, int height, std::string *error)
+{
+    if (!RenderScene)
+        return false;
+    const QImage image = RenderViewPicture(FKind, width, height, View.Colors, RenderScene, error);
+    return DeliverViewPicture(image, save, ViewBitmapFile);
 }
 
 void TGLViewFrame::LoadTextures()

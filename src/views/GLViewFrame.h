@@ -28,6 +28,10 @@ public:
     // The window texture names of the 19 textured surfaces; from then on the view paints.
     void LoadTextures();
     void LoadSurfaceTexture(COLOR_T &surface);
+    // The scene off-screen at the size (the 3-D panel's), on a white background with the
+    // report textures: into the view picture file (save) or onto the clipboard. Works
+    // without a window context, as for an editor opened minimised for a report.
+    bool RenderViewToBitmap(bool save, int width, int height, std::string *error = nullptr);
     bool ViewReady() const { return FViewReady; }
     // The clear colour (0x00BBGGRR) and the background cycle.
     void SetPanelColor(int color);

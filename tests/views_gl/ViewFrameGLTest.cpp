@@ -1,9 +1,12 @@
 // The view frame as an editor embeds it, shown in a window under Xvfb.
+#include "SrcBA/MainGlobals.h"
 #include "views/GLViewFrame.h"
 #include "views/PanelLayout.h"
 #include "views/ViewPicture.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -143,5 +146,29 @@ TEST(ViewFrameAnimations, AViewNeverShownStillGivesItsReportPicture)
     const QColor centre = picture.pixelColor(234, 230);
     EXPECT_NE(centre, QColor(255, 255, 255));
     EXPECT_NE(centre, QColor(255, 0, 0)); // the texture, not the plain colour
+}
+} // namespace
+
+namespace {
+TEST(ViewFrameAnimations, RenderViewToBitmapWritesThePictureFileOrTheClipboard)
+{
+    TGLViewFrame view(TViewKind::ExternalWall);
+    SetColorRecord(view.View.Colors[0], 0x0000FF00, 1, 0, NoTexture, "1000");
+    view.RenderScene = [&](TSceneDraw &d) {
+        d.BeginScene({});
+        d.Box({-1, 1, -1, 1, 0.5L, -0.5L}, view.View.Colors[0], 0);
+        d.EndScene();
+    };
+    ViewBitmapFile = ViewPictureFile();
+    ASSERT_TRUE(view.RenderViewToBitmap(true, 120, 90));
+    const QImage file(QString::fromStdString(ViewBitmapFile));
+    EXPECT_EQ(file.size(), QSize(120, 90));
+    EXPECT_EQ(file.pixelColor(60, 45), QColor(0, 255, 0));
+    ASSERT_TRUE(view.RenderViewToBitmap(false, 100, 80));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ViewBitmapFile)));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(100, 80));
+    std::string error;
+    EXPECT_FALSE(view.RenderViewToBitmap(true, 0, 80, &error));
+    EXPECT_FALSE(error.empty());
 }
 } // namespace
