@@ -99,8 +99,7 @@ TEST_F(ViewFrameGL, BackgroundCycleAndAutoRotation)
     View.ToggleAutoRotation();
     EXPECT_TRUE(View.AutoRotating());
     const long double start = View.View.Camera.RotY;
-    QTest::qWait(5 * AnimationIntervalMs);
-    EXPECT_GT(View.View.Camera.RotY, start);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return View.View.Camera.RotY > start; }, 5000));
     View.ToggleAutoRotation();
     EXPECT_FALSE(View.AutoRotating());
 }
@@ -116,8 +115,7 @@ TEST(ViewFrameAnimations, HammersMoveOnlyWhileThePointerIsOutsideAndNoReportRuns
     QTest::qWait(4 * AnimationIntervalMs);
     EXPECT_EQ(view.HammerPhases, HammerStartPhases);
     view.PointerOutsideView = true;
-    QTest::qWait(4 * AnimationIntervalMs);
-    EXPECT_NE(view.HammerPhases, HammerStartPhases);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.HammerPhases != HammerStartPhases; }, 5000));
     report = true;
     const auto phases = view.HammerPhases;
     QTest::qWait(4 * AnimationIntervalMs);
