@@ -78,7 +78,7 @@ class TStringGrid;
 // found by name: MainForm->FindComponent("img_OK").
 extern TForm *MainForm;
 
-// The temporary view picture "SonitusView.bmp" in the private temporary folder.
+// The temporary view picture "SonitusView-<process id>.bmp" in the private temporary folder.
 extern std::string ViewBitmapFile;
 
 // The copy buffers: hidden grids of the main window, valid for the whole run.

@@ -1,4 +1,5 @@
 #include "SrcMain/Main.h"
+#include "views/ViewPicture.h"
 
 #include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
@@ -166,8 +167,8 @@ TMainForm::TMainForm(TComponent *Owner, std::string commandLineProject) : TForm(
     // Constructor body, after the create handler.
     if (MainFormHooks.CreateTextureCaches)
         MainFormHooks.CreateTextureCaches();
-    // The private temporary folder; TEMP and TMP of the process stay as they are.
-    ViewBitmapFile = TempFolder().empty() ? "" : TempFolder() + "SonitusView.bmp";
+    // The private temporary folder, a name of this process; TEMP and TMP stay as they are.
+    ViewBitmapFile = ViewPictureFile();
     if (!ViewBitmapFile.empty())
         std::remove(ViewBitmapFile.c_str());
     FCommandLineProject = std::move(commandLineProject);

@@ -11,8 +11,10 @@
 #include "SrcMain/USplash.h"
 #include "SrcMain/UUpdate.h"
 #include "platform/Application.h"
+#include "platform/GLContext.h"
 #include "platform/MessageBox.h"
 #include "reports/FReportMain_PDF.h"
+#include "views/ViewPicture.h"
 
 #include <QApplication>
 
@@ -24,6 +26,8 @@ void ShowStartError(const std::string &text) { AppMessageBox(text, "Sonitus", MB
 
 int main(int argc, char **argv)
 {
+    // Before the application object: compatibility contexts that share their lists and textures.
+    PrepareOpenGL();
     QApplication app(argc, argv);
     SetDecimalPoint();
     LocateSettingsFile();
@@ -37,6 +41,8 @@ int main(int argc, char **argv)
     Application->Title = GetLngText("SONITUS");
     RegisterElementKinds();
     MainFormHooks.AutomaticUpdateCheck = AutomaticUpdateCheck;
+    MainFormHooks.CreateReportGLContext = [](TPanel *) { CreateReportGLContext(); };
+    MainFormHooks.CreateTextureCaches = ClearTextureCaches;
     TMainForm mainForm(nullptr, CommandLineProject(argc, argv));
     mainForm.SetSplash(splash);
     RegisterReportEngine();

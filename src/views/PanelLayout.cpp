@@ -1,0 +1,68 @@
+#include "views/PanelLayout.h"
+
+namespace {
+void FromChecks(const TLayoutInput &in, TLayout &out)
+{
+    out.ShowSE = in.ChkSE;
+    out.ShowF = in.ChkF;
+    out.Showf = in.Chkf;
+}
+
+TPanelRect PlaceOtherPage(const TLayoutInput &in)
+{
+    TPanelRect r = in.Previous;
+    r.Left = 12;
+    r.Width = in.W - 418;
+    if (in.Kind == TViewKind::RoomSituation) {
+        r.Top = 217;
+        r.Height = in.H - 311;
+        return r;
+    }
+    auto set = [&](int top, int down) { r.Top = top, r.Height = in.H - down; };
+    const bool flank = in.Page == TViewPage::Flank;
+    if (in.Page == TViewPage::Element || (flank && in.FlankSub == TFlankSubPage::Elements))
+        set(145, 239);
+    if (flank && in.FlankSub == TFlankSubPage::Construction)
+        in.FacadeJunction[in.Flank] ? set(145, 239) : set(217, 311);
+    if (flank && in.FlankSub == TFlankSubPage::Result)
+        set(90, 184);
+    if (in.Page == TViewPage::Results && in.ResultSub == TResultSubPage::Judgment)
+        set(200, 294);
+    return r;
+}
+} // namespace
+
+TLayout ArrangeGraphicPanel(const TLayoutInput &in)
+{
+    TLayout out;
+    const bool room = in.Kind == TViewKind::RoomSituation;
+    if (in.Page == TViewPage::General) {
+        out.OptionPanelVisible = in.Options;
+        out.OptionsCheckTop = in.H - (in.Options ? 184 : 138);
+        out.RemarkLabelVisible = !room && !in.Options;
+        out.Panel = {284, 30, in.W - 315, in.H - (in.Options ? 190 : 150)};
+    } else {
+        out.Panel = PlaceOtherPage(in);
+    }
+    const bool anyOff = in.FlankOff[0] || in.FlankOff[1] || in.FlankOff[2] || in.FlankOff[3];
+    switch (in.Page) {
+    case TViewPage::General:
+        FromChecks(in, out);
+        out.ClosedFlanksVisible = anyOff && (!room || !in.SpecialSelected);
+        break;
+    case TViewPage::Element: out.ShowSE = true; break;
+    case TViewPage::Flank:
+        out.PanelVisible = !in.FlankOff[in.Flank];
+        out.ShowSE = out.ShowF[in.Flank] = out.Showf[in.Flank] = true;
+        break;
+    case TViewPage::Results:
+        if (in.ResultSub == TResultSubPage::Summary)
+            out.PanelVisible = false;
+        else
+            FromChecks(in, out);
+        break;
+    case TViewPage::Hidden: out.PanelVisible = false; break;
+    }
+    out.CheckBorderLines = in.Page != TViewPage::Results;
+    return out;
+}

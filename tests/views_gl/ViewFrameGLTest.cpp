@@ -1,0 +1,172 @@
+// The view frame as an editor embeds it, shown in a window under Xvfb.
+#include "SrcBA/MainGlobals.h"
+#include "views/GLViewFrame.h"
+#include "views/PanelLayout.h"
+#include "views/ViewPicture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+int CountColor(const QImage &image, QColor color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == color;
+    return n;
+}
+
+class ViewFrameGL : public ::testing::Test {
+protected:
+    TGLViewFrame View{TViewKind::ExternalWall};
+    std::string Label = "Raum";
+    void SetUp() override
+    {
+        View.resize(200, 150);
+        View.SetPanelColor(0x00D0E0F0);
+        View.View.Camera = {};
+        SetColorRecord(View.View.Colors[0], 0x000000FF, 1, 0, NoTexture, "1000");
+        View.RenderScene = [this](TSceneDraw &d) {
+            d.BeginScene(View.View.Camera);
+            d.Box({-1, 1, -1, 1, 0.5L, -0.5L}, View.View.Colors[0], 0);
+            d.Color(0, 0, 1);
+            d.Text({-3, 2, 0}, Label);
+            d.EndScene();
+        };
+        View.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));
+    }
+};
+
+TEST_F(ViewFrameGL, PaintsOnlyTheBackgroundUntilTheTexturesAreLoaded)
+{
+    QImage before = View.grabFramebuffer();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_EQ(CountColor(before, QColor(0xF0, 0xE0, 0xD0)), before.width() * before.height());
+    View.LoadTextures();
+    EXPECT_TRUE(View.ViewReady());
+    const QImage after = View.grabFramebuffer();
+    EXPECT_EQ(after.pixelColor(after.width() / 2, after.height() / 2), QColor(255, 0, 0));
+    EXPECT_GT(CountColor(after, QColor(0, 0, 255)), 3);
+}
+
+TEST_F(ViewFrameGL, TextStillDrawsAfterAnOffscreenPicture)
+{
+    View.LoadTextures();
+    std::array<COLOR_T, SurfaceCount> colors = View.View.Colors;
+    const QImage picture = RenderViewPicture(TViewKind::ExternalWall, 120, 90, colors, View.RenderScene);
+    EXPECT_GT(CountColor(picture, QColor(0, 0, 255)), 3);
+    EXPECT_GT(CountColor(View.grabFramebuffer(), QColor(0, 0, 255)), 3);
+}
+
+TEST_F(ViewFrameGL, DragTurnsOnceAndTheWheelStepsTheZoomBar)
+{
+    int zoom = 0, cameraChanges = 0, modified = 0;
+    View.OnZoomStep = [&](int step) { zoom += step; };
+    View.OnCameraChanged = [&] { ++cameraChanges; };
+    View.OnModified = [&] { ++modified; };
+    QTest::mousePress(&View, Qt::LeftButton, {}, QPoint(50, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 50), View.mapToGlobal(QPointF(60, 50)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&View, &move);
+    const TCamera turned = View.View.Camera;
+    EXPECT_DOUBLE_EQ(double(turned.RotY), 11.0);
+    View.grabFramebuffer(); // frames while the button is held do not turn it further
+    View.grabFramebuffer();
+    EXPECT_EQ(View.View.Camera, turned);
+    QTest::mouseRelease(&View, Qt::LeftButton, {}, QPoint(60, 50));
+    EXPECT_EQ(cameraChanges, 1);
+    EXPECT_EQ(modified, 1);
+    QWheelEvent wheel(QPointF(10, 10), View.mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -960), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&View, &wheel);
+    EXPECT_EQ(zoom, -10);
+}
+
+TEST_F(ViewFrameGL, BackgroundCycleAndAutoRotation)
+{
+    View.LoadTextures();
+    View.CycleBackground();
+    EXPECT_EQ(View.grabFramebuffer().pixelColor(2, 2), QColor(0, 0, 0));
+    View.CycleBackground();
+    EXPECT_EQ(View.grabFramebuffer().pixelColor(2, 2), QColor(252, 252, 252));
+    View.ToggleAutoRotation();
+    EXPECT_TRUE(View.AutoRotating());
+    const long double start = View.View.Camera.RotY;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return View.View.Camera.RotY > start; }, 5000));
+    View.ToggleAutoRotation();
+    EXPECT_FALSE(View.AutoRotating());
+}
+} // namespace
+
+namespace {
+TEST(ViewFrameAnimations, HammersMoveOnlyWhileThePointerIsOutsideAndNoReportRuns)
+{
+    TGLViewFrame view(TViewKind::RoomSituation);
+    bool report = false;
+    view.ReportRunning = [&] { return report; };
+    view.StartAnimations();
+    QTest::qWait(4 * AnimationIntervalMs);
+    EXPECT_EQ(view.HammerPhases, HammerStartPhases);
+    view.PointerOutsideView = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.HammerPhases != HammerStartPhases; }, 5000));
+    report = true;
+    const auto phases = view.HammerPhases;
+    QTest::qWait(4 * AnimationIntervalMs);
+    EXPECT_EQ(view.HammerPhases, phases);
+    view.StopAnimations();
+}
+
+// An editor opened minimised for a report has no window context: its picture is still
+// drawn off-screen at the size its general page gives the panel, with report textures.
+TEST(ViewFrameAnimations, AViewNeverShownStillGivesItsReportPicture)
+{
+    TGLViewFrame view(TViewKind::RoomSituation);
+    SetColorRecord(view.View.Colors[0], 0x000000FF, 1, 0, "brick.jpg", "1000");
+    TLayoutInput in;
+    const TLayout layout = ArrangeGraphicPanel(in);
+    std::array<COLOR_T, SurfaceCount> colors = view.View.Colors;
+    const QImage picture = RenderViewPicture(TViewKind::RoomSituation, layout.Panel.Width, layout.Panel.Height, colors,
+                                             [&](TSceneDraw &d) {
+                                                 d.BeginScene({});
+                                                 d.Box({-1, 1, -1, 1, 0.5L, -0.5L}, colors[0], 0);
+                                                 d.EndScene();
+                                             });
+    EXPECT_EQ(picture.size(), QSize(468, 460));
+    EXPECT_NE(colors[0].ReportTexID, 0u); // the shipped brick picture on the report side
+    EXPECT_FALSE(view.ViewReady());
+    const QColor centre = picture.pixelColor(234, 230);
+    EXPECT_NE(centre, QColor(255, 255, 255));
+    EXPECT_NE(centre, QColor(255, 0, 0)); // the texture, not the plain colour
+}
+} // namespace
+
+namespace {
+TEST(ViewFrameAnimations, RenderViewToBitmapWritesThePictureFileOrTheClipboard)
+{
+    TGLViewFrame view(TViewKind::ExternalWall);
+    SetColorRecord(view.View.Colors[0], 0x0000FF00, 1, 0, NoTexture, "1000");
+    view.RenderScene = [&](TSceneDraw &d) {
+        d.BeginScene({});
+        d.Box({-1, 1, -1, 1, 0.5L, -0.5L}, view.View.Colors[0], 0);
+        d.EndScene();
+    };
+    ViewBitmapFile = ViewPictureFile();
+    ASSERT_TRUE(view.RenderViewToBitmap(true, 120, 90));
+    const QImage file(QString::fromStdString(ViewBitmapFile));
+    EXPECT_EQ(file.size(), QSize(120, 90));
+    EXPECT_EQ(file.pixelColor(60, 45), QColor(0, 255, 0));
+    ASSERT_TRUE(view.RenderViewToBitmap(false, 100, 80));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ViewBitmapFile)));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(100, 80));
+    std::string error;
+    EXPECT_FALSE(view.RenderViewToBitmap(true, 0, 80, &error));
+    EXPECT_FALSE(error.empty());
+}
+} // namespace
