@@ -205,23 +205,30 @@ TEST(LanguageKeys, KeysWithLineBreaksAreReadWithGetLngTextLines)
                 << "key \"" << key << "\" has line breaks but " << path << " reads it with GetLngText";
 }
 
-// German (Germany) writes "ß" where the Swiss column writes "ss".
+// German (Germany) writes "ß" where the Swiss column writes "ss", and the Default column holds the
+// German (Germany) texts: neither of the two is the other with its "ß" turned into "ss".
 TEST(LanguageKeys, GermanTextsKeepTheSharpS)
 {
     TLanguageTable table;
     ASSERT_TRUE(LoadShippedTable(table));
     const std::string sharpS = "\xC3\x9F";
-    size_t withSharpS = 0;
-    for (const std::string &key : table.Keys()) {
-        const std::string_view def = table.Field(key, 2);
-        if (def.find(sharpS) == std::string_view::npos)
-            continue;
-        ++withSharpS;
-        std::string swiss(def);
+    const auto swissSpelling = [&](std::string_view text) {
+        std::string swiss(text);
         for (size_t at; (at = swiss.find(sharpS)) != std::string::npos;)
             swiss.replace(at, sharpS.size(), "ss");
-        EXPECT_NE(table.Field(key, 3), swiss)
-            << "key \"" << key << "\": German (Germany) writes ss for the Default's ß";
+        return swiss;
+    };
+    size_t withSharpS = 0;
+    for (const std::string &key : table.Keys()) {
+        const std::string_view def = table.Field(key, 2), germany = table.Field(key, 3);
+        if (def.find(sharpS) != std::string_view::npos) {
+            ++withSharpS;
+            EXPECT_NE(germany, swissSpelling(def))
+                << "key \"" << key << "\": German (Germany) writes ss for the Default's ß";
+        }
+        if (germany.find(sharpS) != std::string_view::npos)
+            EXPECT_NE(def, swissSpelling(germany))
+                << "key \"" << key << "\": the Default writes ss for German (Germany)'s ß";
     }
     EXPECT_GT(withSharpS, 0u);
 }
