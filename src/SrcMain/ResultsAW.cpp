@@ -1,6 +1,7 @@
 // The external wall: one chart of its main value, its check lines on masses,
 // flanks, sub-elements and linings, its result block.
 #include "SrcBA/ReportGlobals.h"
+#include "SrcMain/ResultFlankKeys.h"
 #include "SrcMain/ResultKinds.h"
 
 namespace {
@@ -9,31 +10,6 @@ struct TAWTexts {
     std::string Airborne, AirborneDnTw, AirborneSIA;
 };
 
-struct TPairKeys {
-    const char *F, *f;
-};
-
-const TPairKeys kMakerProduct[4] = {{LngKey("F1_Maker_Product"), LngKey("f1_Maker_Product")},
-                                    {LngKey("F2_Maker_Product"), LngKey("f2_Maker_Product")},
-                                    {LngKey("F3_Maker_Product"), LngKey("f3_Maker_Product")},
-                                    {LngKey("F4_Maker_Product"), LngKey("f4_Maker_Product")}};
-const TPairKeys kOutOfMassRange[4] = {{LngKey("WarningOutOfMassRange_F1"), LngKey("WarningOutOfMassRange_f1")},
-                                      {LngKey("WarningOutOfMassRange_F2"), LngKey("WarningOutOfMassRange_f2")},
-                                      {LngKey("WarningOutOfMassRange_F3"), LngKey("WarningOutOfMassRange_f3")},
-                                      {LngKey("WarningOutOfMassRange_F4"), LngKey("WarningOutOfMassRange_f4")}};
-const TPairKeys kNoEquation[4] = {
-    {LngKey("Warning_F1_equation_mass_calc"), LngKey("Warning_f1_equation_mass_calc")},
-    {LngKey("Warning_F2_equation_mass_calc"), LngKey("Warning_f2_equation_mass_calc")},
-    {LngKey("Warning_F3_equation_mass_calc"), LngKey("Warning_f3_equation_mass_calc")},
-    {LngKey("Warning_F4_equation_mass_calc"), LngKey("Warning_f4_equation_mass_calc")}};
-const TPairKeys kMassZero[4] = {{LngKey("Error_F1_m=0"), LngKey("Error_f1_m=0")},
-                                {LngKey("Error_F2_m=0"), LngKey("Error_f2_m=0")},
-                                {LngKey("Error_F3_m=0"), LngKey("Error_f3_m=0")},
-                                {LngKey("Error_F4_m=0"), LngKey("Error_f4_m=0")}};
-const TPairKeys kMassBelow50[4] = {{LngKey("Warning_F1_m<50"), LngKey("Warning_f1_m<50")},
-                                   {LngKey("Warning_F2_m<50"), LngKey("Warning_f2_m<50")},
-                                   {LngKey("Warning_F3_m<50"), LngKey("Warning_f3_m<50")},
-                                   {LngKey("Warning_F4_m<50"), LngKey("Warning_f4_m<50")}};
 // The ETICS mass-range warnings of an outer flank's lining.
 struct TEticsKeys {
     const char *Above500, *Below100;
@@ -43,22 +19,7 @@ const TEticsKeys kEtics[4] = {
     {LngKey("AW_F2_WDVS_WarningOutOfMassRange500"), LngKey("AW_F2_WDVS_WarningOutOfMassRange100")},
     {LngKey("AW_F3_WDVS_WarningOutOfMassRange500"), LngKey("AW_F3_WDVS_WarningOutOfMassRange100")},
     {LngKey("AW_F4_WDVS_WarningOutOfMassRange500"), LngKey("AW_F4_WDVS_WarningOutOfMassRange100")}};
-const char *const kDeactivated[4] = {LngKey("Info_F1_deactivated"), LngKey("Info_F2_deactivated"),
-                                     LngKey("Info_F3_deactivated"), LngKey("Info_F4_deactivated")};
-const TPairKeys kDetail[4] = {{" F1: ", " f1: "}, {" F2: ", " f2: "}, {" F3: ", " f3: "}, {" F4: ", " f4: "}};
 const char *const kAreaSeparator[3] = {": F1: ", ": F2: ", ": F3: "};
-
-const char *EquationKey(int wallType)
-{
-    if (wallType < 3)
-        return LngKey("Info_equation_mass_calc_012");
-    switch (wallType) {
-    case 3: return LngKey("Info_equation_mass_calc_3");
-    case 4: return LngKey("Info_equation_mass_calc_4");
-    case 5: return LngKey("Info_equation_mass_calc_5");
-    default: return nullptr;
-    }
-}
 
 void Chart(const TNumericData_AW &d, TResultPanelModel &panel, const TPanelContext &ctx, TAWTexts &t)
 {
@@ -127,8 +88,8 @@ void GeneralLines(const TNumericData_AW &d, TRemarkWriter &w)
     note(LngKey("External_element"), ": ", wall.AW_M, wall.AW_TYPE, wall.AW_CHK_M, wall.AW_CHK_R, wall.Layers.WALLTYP);
     for (int x = 0; x < 4; ++x) {
         const AW_FLANK_SIDE_T &F = d.Flank[x].F, &f = d.Flank[x].f;
-        note(LngKey("external_flank"), kDetail[x].F, F.M, F.TYPE, F.CHK_M, F.CHK_RW, F.Layers.WALLTYP);
-        note(LngKey("Flank"), kDetail[x].f, f.M, f.TYPE, f.CHK_M, f.CHK_RW, f.Layers.WALLTYP);
+        note(LngKey("external_flank"), kSideDetail[x].F, F.M, F.TYPE, F.CHK_M, F.CHK_RW, F.Layers.WALLTYP);
+        note(LngKey("Flank"), kSideDetail[x].f, f.M, f.TYPE, f.CHK_M, f.CHK_RW, f.Layers.WALLTYP);
     }
 
     if (wall.AW_OutOfMassRange)
@@ -156,7 +117,8 @@ void GeneralLines(const TNumericData_AW &d, TRemarkWriter &w)
     if (wall.Layers.WALLTYP == 6 && wall.AW_M > 0 && massive)
         w.Plain(RemarkWarning, LngKey("AW_Warning_equation_mass_calc"));
     auto noEquation = [](const AW_FLANK_SIDE_T &s) { return s.Layers.WALLTYP == 6 && s.M > 0; };
-    sides(kNoEquation, RemarkWarning, noEquation, [&](const AW_FLANK_SIDE_T &s) { return s.TYPE == 0 && noEquation(s); });
+    sides(kNoEquation, RemarkWarning, noEquation,
+          [&](const AW_FLANK_SIDE_T &s) { return s.TYPE == 0 && noEquation(s); });
 
     if (wall.AW_M <= 0 && massive)
         w.Plain(RemarkError, LngKey("Error_AW_m=0"));
@@ -182,12 +144,12 @@ void VolumeAndAreaLines(const TNumericData_AW &d, const TAWNames &names, TRemark
             w.Plain(RemarkInfo, kDeactivated[x]);
     for (int x = 0; x < 4; ++x)
         if (d.Flank[x].F.AREA < 0.5L)
-            w.Located(RemarkError, LngKey("ERROR"), LngKey("external_flank"), kDetail[x].F, LngKey("AW_area_AF"));
+            w.Located(RemarkError, LngKey("ERROR"), LngKey("external_flank"), kSideDetail[x].F, LngKey("AW_area_AF"));
 
     if (InPanelRange(wall.AW_R)) {
         auto covered = [&w](const char *separator, const std::string &name) {
-            w.Add(RemarkError, w.Indent + w.GetLngText("ERROR") + separator + name + ": " +
-                                   w.GetLngText("AW_ElementArea"));
+            w.Add(RemarkError,
+                  w.Indent + w.GetLngText("ERROR") + separator + name + ": " + w.GetLngText("AW_ElementArea"));
         };
         if (wall.AW_AREA - wall.ElementArea <= 0)
             covered(": ", names.Wall);
@@ -199,7 +161,7 @@ void VolumeAndAreaLines(const TNumericData_AW &d, const TAWNames &names, TRemark
             if (x < 3 && fl.F.AREA - fl.ElementArea <= 0)
                 covered(kAreaSeparator[x], fl.CHK_ID ? names.Wall : names.Flanks[x]);
             if (fl.CHK_RDd)
-                w.Located(RemarkInfo, LngKey("INFO"), LngKey("Flank"), kDetail[x].F, LngKey("RDdw_SetUser"));
+                w.Located(RemarkInfo, LngKey("INFO"), LngKey("Flank"), kSideDetail[x].F, LngKey("RDdw_SetUser"));
         }
     }
 
@@ -211,9 +173,7 @@ void VolumeAndAreaLines(const TNumericData_AW &d, const TAWNames &names, TRemark
 void ElementLines(const TNumericData_AW &d, TRemarkWriter &w)
 {
     const AW_NUMDATA_TRENNBAUTEIL_T &wall = d.Wall;
-    auto e = [&w](const char *key) {
-        w.Located(RemarkInfo, LngKey("INFO"), LngKey("External_element"), ", ", key);
-    };
+    auto e = [&w](const char *key) { w.Located(RemarkInfo, LngKey("INFO"), LngKey("External_element"), ", ", key); };
     if (wall.AW_CHK_M)
         e(LngKey("m_SetUser"));
     if (wall.AW_CHK_R)
@@ -259,7 +219,7 @@ void FlankLines(const TNumericData_AW &d, TRemarkWriter &w)
         const AW_NUMDATA_FLANKE_T &fl = d.Flank[x];
         if (fl.CHK)
             continue;
-        const char *tagF = kDetail[x].F, *tagf = kDetail[x].f;
+        const char *tagF = kSideDetail[x].F, *tagf = kSideDetail[x].f;
         auto line = [&](int kind, const char *location, const char *tag, const char *key) {
             w.Located(kind, KindWord(kind), location, tag, key);
         };
@@ -276,12 +236,12 @@ void FlankLines(const TNumericData_AW &d, TRemarkWriter &w)
         };
         const TFlag typed[] = {
             {fl.F.CHK_AREA, tagF, LngKey("area_AF_SetUser")}, {fl.f.CHK_AREA, tagf, LngKey("area_Af_SetUser")},
-            {fl.CHK_L, tagF, LngKey("lenght_lf_SetUser")},     {fl.F.CHK_M, tagF, LngKey("mF_SetUser")},
-            {fl.f.CHK_M, tagf, LngKey("mf_SetUser")},          {fl.F.CHK_RW, tagF, LngKey("RFw_SetUser")},
-            {fl.f.CHK_RW, tagf, LngKey("Rfw_SetUser")},        {fl.KFf.CHK, tagF, LngKey("K_Ff_SetUser")},
-            {fl.RFf.CHK, tagF, LngKey("R_Ff_SetUser")},        {fl.KFd.CHK, tagF, LngKey("K_Fd_SetUser")},
-            {fl.RFd.CHK, tagF, LngKey("R_Fd_SetUser")},        {fl.KDf.CHK, tagF, LngKey("K_Df_SetUser")},
-            {fl.RDf.CHK, tagF, LngKey("R_Df_SetUser")},        {fl.R_RES.CHK, tagF, LngKey("R_SetUser")},
+            {fl.CHK_L, tagF, LngKey("lenght_lf_SetUser")},    {fl.F.CHK_M, tagF, LngKey("mF_SetUser")},
+            {fl.f.CHK_M, tagf, LngKey("mf_SetUser")},         {fl.F.CHK_RW, tagF, LngKey("RFw_SetUser")},
+            {fl.f.CHK_RW, tagf, LngKey("Rfw_SetUser")},       {fl.KFf.CHK, tagF, LngKey("K_Ff_SetUser")},
+            {fl.RFf.CHK, tagF, LngKey("R_Ff_SetUser")},       {fl.KFd.CHK, tagF, LngKey("K_Fd_SetUser")},
+            {fl.RFd.CHK, tagF, LngKey("R_Fd_SetUser")},       {fl.KDf.CHK, tagF, LngKey("K_Df_SetUser")},
+            {fl.RDf.CHK, tagF, LngKey("R_Df_SetUser")},       {fl.R_RES.CHK, tagF, LngKey("R_SetUser")},
         };
         for (const TFlag &t : typed)
             if (t.Set)
@@ -304,8 +264,8 @@ void LiningAndResultLines(const TNumericData_AW &d, const TAWTexts &t, TRemarkWr
     const AW_NUMDATA_TRENNBAUTEIL_T &wall = d.Wall;
     auto etics = [](int type) { return type > 3 && type < 7; };
     auto rem3 = [&w](const char *location, const char *detail) {
-        w.Add(RemarkInfo, w.Indent + w.GetLngText("INFO") + ": " + w.GetLngText(location) + detail +
-                              w.GetLngTextLines("VSS_rem3"));
+        w.Add(RemarkInfo,
+              w.Indent + w.GetLngText("INFO") + ": " + w.GetLngText(location) + detail + w.GetLngTextLines("VSS_rem3"));
     };
     if (wall.AW_CHK_VS1 && etics(wall.AW_VS1_Typ)) {
         if (wall.AW_M > 500)
@@ -326,7 +286,7 @@ void LiningAndResultLines(const TNumericData_AW &d, const TAWTexts &t, TRemarkWr
                 w.Plain(RemarkWarning, kEtics[x].Below100);
         }
         if (d.RESULT_RwC > 0 && !wall.AW_CHK_VS1 && fl.F.VS_Typ > 6)
-            rem3(LngKey("external_flank"), kDetail[x].F);
+            rem3(LngKey("external_flank"), kSideDetail[x].F);
     }
 
     if (d.CHK_SWF)

@@ -2,6 +2,7 @@
 // masses, rooms, the separating element and the flanks, its DnT,w note and its
 // result blocks.
 #include "SrcBA/ReportGlobals.h"
+#include "SrcMain/ResultFlankKeys.h"
 #include "SrcMain/ResultKinds.h"
 
 namespace {
@@ -11,51 +12,9 @@ struct TRaumTexts {
     std::string Airborne, AirborneDnTw, AirborneSIA, Impact, ImpactLnTw, ImpactSIA;
 };
 
-// The keys of one flank pair's lines, for the flank in room 1 and in room 2.
-struct TPairKeys {
-    const char *F, *f;
-};
-
-const TPairKeys kMakerProduct[4] = {{LngKey("F1_Maker_Product"), LngKey("f1_Maker_Product")},
-                                    {LngKey("F2_Maker_Product"), LngKey("f2_Maker_Product")},
-                                    {LngKey("F3_Maker_Product"), LngKey("f3_Maker_Product")},
-                                    {LngKey("F4_Maker_Product"), LngKey("f4_Maker_Product")}};
-const TPairKeys kOutOfMassRange[4] = {{LngKey("WarningOutOfMassRange_F1"), LngKey("WarningOutOfMassRange_f1")},
-                                      {LngKey("WarningOutOfMassRange_F2"), LngKey("WarningOutOfMassRange_f2")},
-                                      {LngKey("WarningOutOfMassRange_F3"), LngKey("WarningOutOfMassRange_f3")},
-                                      {LngKey("WarningOutOfMassRange_F4"), LngKey("WarningOutOfMassRange_f4")}};
-const TPairKeys kNoEquation[4] = {
-    {LngKey("Warning_F1_equation_mass_calc"), LngKey("Warning_f1_equation_mass_calc")},
-    {LngKey("Warning_F2_equation_mass_calc"), LngKey("Warning_f2_equation_mass_calc")},
-    {LngKey("Warning_F3_equation_mass_calc"), LngKey("Warning_f3_equation_mass_calc")},
-    {LngKey("Warning_F4_equation_mass_calc"), LngKey("Warning_f4_equation_mass_calc")}};
-const TPairKeys kMassZero[4] = {{LngKey("Error_F1_m=0"), LngKey("Error_f1_m=0")},
-                                {LngKey("Error_F2_m=0"), LngKey("Error_f2_m=0")},
-                                {LngKey("Error_F3_m=0"), LngKey("Error_f3_m=0")},
-                                {LngKey("Error_F4_m=0"), LngKey("Error_f4_m=0")}};
-const TPairKeys kMassBelow50[4] = {{LngKey("Warning_F1_m<50"), LngKey("Warning_f1_m<50")},
-                                   {LngKey("Warning_F2_m<50"), LngKey("Warning_f2_m<50")},
-                                   {LngKey("Warning_F3_m<50"), LngKey("Warning_f3_m<50")},
-                                   {LngKey("Warning_F4_m<50"), LngKey("Warning_f4_m<50")}};
-const char *const kDeactivated[4] = {LngKey("Info_F1_deactivated"), LngKey("Info_F2_deactivated"),
-                                     LngKey("Info_F3_deactivated"), LngKey("Info_F4_deactivated")};
-// The details of flank pair x: in shift lines, for F and f, and the junction.
+// The details of flank pair x: in shift lines and the junction.
 const char *const kPairDetail[4] = {" 1: ", " 2: ", " 3: ", " 4: "};
-const TPairKeys kSideDetail[4] = {{" F1: ", " f1: "}, {" F2: ", " f2: "}, {" F3: ", " f3: "}, {" F4: ", " f4: "}};
 const char *const kJunctionDetail[4] = {" F1/f1: ", " F2/f2: ", " F3/f3: ", " F4/f4: "};
-
-// The mass-law equation of a wall-type index; none from 6 on.
-const char *EquationKey(int wallType)
-{
-    if (wallType < 3)
-        return LngKey("Info_equation_mass_calc_012");
-    switch (wallType) {
-    case 3: return LngKey("Info_equation_mass_calc_3");
-    case 4: return LngKey("Info_equation_mass_calc_4");
-    case 5: return LngKey("Info_equation_mass_calc_5");
-    default: return nullptr;
-    }
-}
 
 // One side of a flank pair as the mass lines read it.
 struct TSide {
@@ -109,7 +68,8 @@ void Charts(TNumericData_Raum &d, TResultPanelModel &panel, const TPanelContext 
         if (d.RESULT_LnwCI == 0 || d.RESULT_LnwCI == 1) {
             const bool ci = d.RESULT_LnwCI == 1;
             t.Impact = (ci ? "L'n,w + CI = " : "L'n,w = ") + PanelNumber(shown) + " dB";
-            t.ImpactLnTw = (ci ? "L'nT,w + CI = " : "L'nT,w = ") + PanelNumber(d.LnTw_Result() + d.RESULT_VHM_TS) + " dB";
+            t.ImpactLnTw =
+                (ci ? "L'nT,w + CI = " : "L'nT,w = ") + PanelNumber(d.LnTw_Result() + d.RESULT_VHM_TS) + " dB";
         }
         if (d.RESULT_LnwCI == 1 && d.Ld_Result() > 0)
             t.ImpactSIA = "L'd = " + PanelNumber(d.Ld_Result()) + " dB (SIA 181)";
@@ -157,8 +117,8 @@ void MassLines(const TNumericData_Raum &d, TRemarkWriter &w)
     }
 
     // The equation used for a typed mass; the flank being off does not matter here.
-    auto equationNote = [&w](const char *location, const char *detail, long double m, int type, bool chkM,
-                             bool chkR, int wallType) {
+    auto equationNote = [&w](const char *location, const char *detail, long double m, int type, bool chkM, bool chkR,
+                             int wallType) {
         const char *key = EquationKey(wallType);
         if (m > 0 && type == 0 && chkM && !chkR && key)
             w.Add(RemarkInfo, w.Indent + "INFO: " + w.GetLngText(location) + detail + w.GetLngText(key));
@@ -293,12 +253,12 @@ void FlankLines(const TNumericData_Raum &d, TRemarkWriter &w)
         };
         const TFlag typed[] = {
             {fl.F.CHK_AREA, tagF, LngKey("area_AF_SetUser")}, {fl.f.CHK_AREA, tagf, LngKey("area_Af_SetUser")},
-            {fl.CHK_L, tagF, LngKey("lenght_lf_SetUser")},     {fl.F.CHK_M, tagF, LngKey("mF_SetUser")},
-            {fl.f.CHK_M, tagf, LngKey("mf_SetUser")},          {fl.F.CHK_RW, tagF, LngKey("RFw_SetUser")},
-            {fl.f.CHK_RW, tagf, LngKey("Rfw_SetUser")},        {fl.CHK_KFf, tagF, LngKey("K_Ff_SetUser")},
-            {fl.CHK_RFf, tagF, LngKey("R_Ff_SetUser")},        {fl.CHK_KFd, tagF, LngKey("K_Fd_SetUser")},
-            {fl.CHK_RFd, tagF, LngKey("R_Fd_SetUser")},        {fl.CHK_KDf, tagF, LngKey("K_Df_SetUser")},
-            {fl.CHK_RDf, tagF, LngKey("R_Df_SetUser")},        {fl.CHK_R, tagF, LngKey("R_SetUser")},
+            {fl.CHK_L, tagF, LngKey("lenght_lf_SetUser")},    {fl.F.CHK_M, tagF, LngKey("mF_SetUser")},
+            {fl.f.CHK_M, tagf, LngKey("mf_SetUser")},         {fl.F.CHK_RW, tagF, LngKey("RFw_SetUser")},
+            {fl.f.CHK_RW, tagf, LngKey("Rfw_SetUser")},       {fl.CHK_KFf, tagF, LngKey("K_Ff_SetUser")},
+            {fl.CHK_RFf, tagF, LngKey("R_Ff_SetUser")},       {fl.CHK_KFd, tagF, LngKey("K_Fd_SetUser")},
+            {fl.CHK_RFd, tagF, LngKey("R_Fd_SetUser")},       {fl.CHK_KDf, tagF, LngKey("K_Df_SetUser")},
+            {fl.CHK_RDf, tagF, LngKey("R_Df_SetUser")},       {fl.CHK_R, tagF, LngKey("R_SetUser")},
         };
         if (fl.CPL > 0 && fl.CHK_D)
             line(RemarkInfo, tagF, LngKey("Coupling_improvement_SetUser"));
