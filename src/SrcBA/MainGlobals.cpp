@@ -11,6 +11,7 @@ int DefaultDirection = -1;
 std::vector<std::string> CheckMessageList;
 bool LimitOpenEditors = true;
 int OpenEditorCountRS = 0;
+int OpenHTWFormCount = 0, OpenLWFormCount = 0;
 bool OpenEditorsMinimised = false;
 std::string InitialFolder;
 std::map<std::string, std::string, std::less<>> HelpPages;

@@ -46,6 +46,8 @@ extern std::vector<std::string> CheckMessageList;
 extern bool LimitOpenEditors;
 // Open room-situation editors (their constructors count up, the destructor down).
 extern int OpenEditorCountRS;
+// Open double-wall and lift-shaft-wall editors, counted the same way.
+extern int OpenHTWFormCount, OpenLWFormCount;
 // Editors and comparison windows created while set open minimised and unshown
 // (false at start; set by the project report). Three names, one flag.
 extern bool OpenEditorsMinimised;

@@ -1,10 +1,14 @@
 #include "SrcFX/ElementEditorFrame.h"
 
+#include "SrcBA/FormControls.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/PendingEdits.h"
-#include "platform/TButton.h"
-#include "platform/TPanel.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
+
+#include <algorithm>
 
 TElementEditorFrame::TElementEditorFrame(TComponent *AOwner) : TForm(AOwner), TFormControlAccess(this) {}
 
@@ -79,4 +83,151 @@ void TElementEditorFrame::BindRows(TDataItems &items, const std::vector<TControl
     SONITUS_ASSERT(tableFitsControls);
     for (std::size_t i = 0; i < controls.size(); ++i)
         items[i].Control = controls[i];
+}
+
+// --- plan block ------------------------------------------------------------------------
+
+void TElementEditorFrame::ClearPlanPicture(const TPlanBlock &plan)
+{
+    plan.Image->Picture->Clear();
+    plan.Image->Visible = false;
+    plan.DpiWarning->Visible = false;
+    SetTextSilently(plan.PathEdit, "");
+    plan.Clear->Visible = false;
+    plan.PathLabel->Caption = GetLngText("HintLoadPlanImage");
+    plan.PathLabel->Hint = "HintLoadPlanImage";
+}
+
+void TElementEditorFrame::LoadPlanPicture(const TPlanBlock &plan, const std::string &path)
+{
+    if (path.empty())
+        return;
+    // Plans are drawn for 96 pixels per inch; another density distorts their scale.
+    plan.DpiWarning->Visible = Screen->PixelsPerInch() != 96;
+    plan.Image->Visible = false;
+    try {
+        plan.Image->Picture->LoadFromFile(path);
+    } catch (const std::exception &) {
+        ClearPlanPicture(plan);
+        AppMessageBox(GetLngText("Can_not_load_image") + " " + path, GetLngText("Load image"), MB_ICONERROR | MB_OK);
+        return;
+    }
+    plan.Image->Visible = true;
+    const std::size_t slash = path.find_last_of("/\\");
+    plan.PathLabel->Caption = slash == std::string::npos ? path : path.substr(slash + 1);
+    plan.PathLabel->Hint = path;
+    SetTextSilently(plan.PathEdit, path);
+    plan.Clear->Visible = true;
+}
+
+// --- key filters and the description memo ---------------------------------------------
+
+TKeyPressEvent TElementEditorFrame::NumberKeyFilter(NumberKeyClass keyClass)
+{
+    return [keyClass](TObject *, TKeyChar &Key) {
+        Key = Key > 127 ? 0 : static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(Key), keyClass));
+    };
+}
+
+void TElementEditorFrame::RemarkMemoKeyPress(TMemo *memo, TKeyChar &Key, bool &pastePending)
+{
+    constexpr TKeyChar kEnter = 13, kBackspace = 8, kPaste = 22;
+    const int line = memo->CaretPos.Get().y;
+    const std::string current = line < memo->Lines->Count ? (*memo->Lines)[line] : std::string();
+    if (Key != kEnter && Key != kBackspace && current.size() >= static_cast<std::size_t>(MaxRemarkLineLength))
+        Key = 0;
+    const std::string text = memo->Lines->Text;
+    if (Key == kEnter && std::count(text.begin(), text.end(), '\n') >= MaxRemarkLines - 1)
+        Key = 0;
+    if (line + 1 > MaxRemarkLines)
+        Key = 0;
+    if (Key == kPaste)
+        pastePending = true;
+    if (Key != 0)
+        SetModified();
+}
+
+void TElementEditorFrame::RemarkMemoChange(TMemo *memo, bool &pastePending)
+{
+    auto detached = DetachHandler(memo->OnChange);
+    if (pastePending) {
+        pastePending = false;
+        LimitMemoText(memo, MaxRemarkLineLength, MaxRemarkLines);
+    }
+    SetModified();
+}
+
+// --- layout helpers --------------------------------------------------------------------
+
+TPanel *TElementEditorFrame::Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, 18);
+    p->BevelOuter = bvNone;
+    p->Alignment = taLeftJustify;
+    p->Font->Style = TFontStyles() << fsBold;
+    return p;
+}
+
+TPanel *TElementEditorFrame::Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
+{
+    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, h);
+    p->BevelOuter = bvLowered;
+    return p;
+}
+
+TStringGrid *TElementEditorFrame::Grid(TForm *f, const std::string &name, TControl *parent, int l, int t,
+                                       std::initializer_list<int> widths, int rows)
+{
+    constexpr int kRowH = 20;
+    int w = 4;
+    for (int cw : widths)
+        w += cw > 0 ? cw + 1 : 0;
+    TStringGrid *g = f->Create<TStringGrid>(name, parent, l, t, w, rows * (kRowH + 1) + 4);
+    g->ColCount = int(widths.size());
+    g->RowCount = rows;
+    g->FixedCols = 0;
+    g->FixedRows = 1;
+    g->DefaultRowHeight = kRowH;
+    g->ScrollBars = ssNone;
+    TGridOptions o;
+    o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine << goEditing;
+    g->Options = o;
+    int c = 0;
+    for (int cw : widths)
+        g->ColWidths[c++] = cw;
+    return g;
+}
+
+TEdit *TElementEditorFrame::Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    return f->Create<TEdit>(name, parent, l, t, w, 22);
+}
+
+TCheckBox *TElementEditorFrame::Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    return f->Create<TCheckBox>(name, parent, l, t, w, 20);
+}
+
+TLabel *TElementEditorFrame::Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
+                                   const std::string &text)
+{
+    TLabel *lb = f->Create<TLabel>(name, parent, l, t, w, 18);
+    lb->Caption = text;
+    return lb;
+}
+
+TSpeedButton *TElementEditorFrame::Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
+                                          const std::string &text)
+{
+    TSpeedButton *b = f->Create<TSpeedButton>(name, parent, l, t, w, 22);
+    b->Caption = text;
+    return b;
+}
+
+TTabSheet *TElementEditorFrame::Sheet(TForm *f, const std::string &name, TPageControl *pc)
+{
+    auto *s = new TTabSheet(f);
+    s->Name = name;
+    s->PageControl = pc;
+    return s;
 }

@@ -6,9 +6,11 @@
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UElementEditor.h"
 #include "SrcBA/UPendingChanges.h"
+#include "SrcBA/FormUtils.h"
 #include "SrcFX/CatalogueHost.h"
 #include "platform/TForm.h"
 
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,9 +18,23 @@
 class TButton;
 class TCheckBox;
 class TEdit;
+class TImage;
 class TLabel;
+class TMemo;
 class TPanel;
+class TSpeedButton;
 class TStringGrid;
+class TTabSheet;
+class TPageControl;
+
+// The plan block of an editor's general page: the picture, its file name label (which
+// opens the file dialog), the density warning, the hidden path edit and the clear button.
+struct TPlanBlock {
+    TImage *Image = nullptr;
+    TLabel *PathLabel = nullptr, *DpiWarning = nullptr;
+    TEdit *PathEdit = nullptr;
+    TSpeedButton *Clear = nullptr;
+};
 
 class TElementEditorFrame : public TForm,
                             public TFormControlAccess,
@@ -44,6 +60,19 @@ public:
     std::vector<TControl *> ControlsByName(const std::vector<std::string> &names);
     // Every row of the table up to the end row takes the control at its position.
     static void BindRows(TDataItems &items, const std::vector<TControl *> &controls);
+
+    // Layout helpers of the editors' pages.
+    static TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
+    static TPanel *Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h);
+    static TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, int t,
+                             std::initializer_list<int> widths, int rows);
+    static TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w = 70);
+    static TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
+    static TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
+                         const std::string &text = "");
+    static TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
+                                const std::string &text);
+    static TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc);
 
 protected:
     // The close question of an editor with pending changes: Yes applies (a failure
@@ -71,6 +100,21 @@ protected:
 
     // The button bar at the bottom of the form, with the OK button hidden.
     void CreateButtonBar();
+
+    // The plan picture of the path (nothing for an empty path); a file that cannot be
+    // loaded shows an error box and leaves the block empty.
+    static void LoadPlanPicture(const TPlanBlock &plan, const std::string &path);
+    // The block without a picture.
+    static void ClearPlanPicture(const TPlanBlock &plan);
+    // The key filter of a numeric edit of the class.
+    static TKeyPressEvent NumberKeyFilter(NumberKeyClass keyClass);
+    // The description memo's typing limits: a key other than Enter and Backspace is
+    // dropped in a full line, Enter once the text has its last line break, any key
+    // beyond the last line; Ctrl+V marks a paste that the next change re-wraps.
+    void RemarkMemoKeyPress(TMemo *memo, TKeyChar &Key, bool &pastePending);
+    // The memo's change: a pending paste is re-wrapped and cut, then the editor is modified.
+    void RemarkMemoChange(TMemo *memo, bool &pastePending);
+
 
 private:
     int LoadDepth = 0;

@@ -5,8 +5,10 @@
 #include "SrcBA/UProjectFile.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/ElementItemsByKey.h"
+#include "SrcFX/II_HTW_Form.h"
 #include "SrcFX/InfoLines.h"
 #include "calc/CalcHTW.h"
+#include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 #include "platform/base/TextUtil.h"
 
@@ -146,6 +148,69 @@ void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
     TDataIO::CheckRanges(DataItems, valid, messages);
     CheckSituation(*this, messages, valid);
     CheckSpectrumTerm(*this, messages, valid);
+}
+
+TForm *TData_HTW::MakeDialog(TForm *owner, TProjectNode *node)
+{
+    constexpr int kMaxOpenEditors = 4;
+    if (LimitOpenEditors && OpenHTWFormCount >= kMaxOpenEditors) {
+        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
+                      GetLngText("Remark"), MB_ICONWARNING);
+        return nullptr;
+    }
+    return new Tform_HTW(owner, node);
+}
+
+bool TData_HTW::DialogGood(TForm *form) { return dynamic_cast<Tform_HTW *>(form) != nullptr; }
+
+void TData_HTW::ReadFromForm(TForm *form)
+{
+    auto *editor = dynamic_cast<Tform_HTW *>(form);
+    SONITUS_ASSERT(editor);
+    editor->BindDataControls(*this);
+    for (TDataItem &row : DataItems) {
+        if (row.IsEnd())
+            break;
+        TDataIO::GetFromControl(row, Int(HTWRow::SELECT));
+    }
+    UnbindControls(DataItems);
+}
+
+void TData_HTW::GetData(TForm *form)
+{
+    ReadFromForm(form);
+    UpdateNumData();
+}
+
+void TData_HTW::PutData(TForm *form)
+{
+    auto *editor = dynamic_cast<Tform_HTW *>(form);
+    SONITUS_ASSERT(editor);
+    editor->LoadFromData(*this);
+}
+
+bool TData_HTW::DialogValidData(std::vector<std::string> &messages, TForm *form)
+{
+    ReadFromForm(form);
+    bool valid = true;
+    CheckData(valid, messages);
+    if (valid)
+        UpdateNumData();
+    return valid;
+}
+
+void TData_HTW::RefreshOpenForm()
+{
+    if (auto *editor = dynamic_cast<Tform_HTW *>(OpenForm))
+        editor->LoadFromData(*this);
+}
+
+void TData_HTW::CloseForm()
+{
+    if (auto *editor = dynamic_cast<Tform_HTW *>(OpenForm))
+        editor->SkipCloseQuery = true;
+    if (OpenForm)
+        OpenForm->Close();
 }
 
 void TData_HTW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_HTW::ReadFromList"); }

@@ -31,10 +31,19 @@ public:
     explicit TData_HTW(std::string objectName = "unknown");
 
     void Reserved() override {}
-    // The editor comes with the editor module; until then nothing opens.
-    bool DialogGood(TForm *) override { return false; }
-    TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
-    void CloseForm() override {}
+    // At most four editors are open at a time while LimitOpenEditors holds: beyond that
+    // a box says so and none is made.
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
+    bool DialogGood(TForm *form) override;
+    // Reads the editor's controls into this element (binding first), then converts.
+    void GetData(TForm *form) override;
+    // Loads this element into its editor.
+    void PutData(TForm *form) override;
+    // Reads the editor and checks every row and the situation.
+    bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
+    // Makes an open editor show this element again; its unapplied edits are lost.
+    void RefreshOpenForm();
+    void CloseForm() override;
     void Service() override {}
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
@@ -42,6 +51,7 @@ public:
 
 protected:
     std::string CheckCaption() override;
+    void ReadFromForm(TForm *form);
     void RunCalculation(const TCalcSettings &settings) override;
 };
 

@@ -1,0 +1,461 @@
+#include "SrcFX/II_HTW_Form.h"
+
+#include "SrcBA/FormControls.h"
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/HelpDocuments.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UTreeElement.h"
+#include "calc/CalcHTW.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
+#include "platform/base/Assert.h"
+#include "platform/base/TextUtil.h"
+
+namespace {
+
+constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
+constexpr TColor kTabColor = RGBColor(120, 136, 169);
+constexpr int kHeadingWidthPlan = 354, kHeadingWidth = 326;
+
+TColor MainWindowColour(const char *panel, TColor fallback)
+{
+    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
+    return p ? TColor(p->Color) : fallback;
+}
+
+// Captions set once from the language table: control name and key.
+struct TCaptionRow {
+    const char *Control, *Key;
+};
+const TCaptionRow kCaptions[] = {
+    {"ts_General", "General"},
+    {"panel_Caption1", "HTW_Situation"},
+    {"panel_Caption2", "HTW_Building1"},
+    {"panel_Caption3", "HTW_Building2"},
+    {"panel_General_Remarks", "Description"},
+    {"lb_Ground", "HTW_lbGround"},
+    {"lb_Situation", "HTW_lbSituation"},
+    {"lb_Vu", "HTW_lb_V"},
+    {"lb_Vo", "HTW_lb_V"},
+    {"lb_Unit_Vu", "UNIT_[m3]"},
+    {"lb_Unit_Vo", "UNIT_[m3]"},
+    {"lb_Su", "HTW_lb_S"},
+    {"lb_So", "HTW_lb_S"},
+    {"lb_Unit_Su", "UNIT_[m2]"},
+    {"lb_Unit_So", "UNIT_[m2]"},
+    {"lb_DPI_Warning", "DPI_Warning"},
+    {"lb_grid1a", "HTWName"},
+    {"lb_grid2a", "HTWName"},
+    {"lb_grid1c", "UNIT_[kgm3]"},
+    {"lb_grid2c", "UNIT_[kgm3]"},
+    {"lb_grid_Flanks_H1a", "HTWFlankName"},
+    {"lb_grid_Flanks_H2a", "HTWFlankName"},
+    {"chk_Fuge50mm", "HTW_chkFuge50mm"},
+    {"chk_IdenticalWall", "HTW_chkIdent"},
+    {"chk_IdenticalFlank", "HTW_chkIdentFlanks"},
+    {"ts_Results", "Results"},
+    {"ts_Evaluation", "Res_Evaluation"},
+    {"panel_Results1", "HTW_Results1"},
+    {"panel_Results2", "HTW_Results2"},
+    {"panel_Results3", "HTW_Results3"},
+    {"chk_RemDRwTr", "HTW_chk_Remark"},
+    {"chk_mTr1", "HTW_chk_mTr1"},
+    {"chk_mTr2", "HTW_chk_mTr2"},
+    {"chk_Rw1", "HTW_chk_Rw1"},
+    {"chk_VHM", "HTW_VHM"},
+    {"chk_dRwTr_u", "HTW_chk_dRwTr_EG"},
+    {"chk_dRwTr_o", "HTW_chk_dRwTr_OG"},
+    {"chk_mfm", "HTW_chk_mfm"},
+    {"chk_K", "HTW_chk_K"},
+    {"chk_Evaluation", "Res_Evaluation_LS"},
+    {"chk_Evaluation_User", "Res_Evaluation_User"},
+};
+const char *const kSituationKeys[] = {"HTW_comboSituation1", "HTW_comboSituation2", "HTW_comboSituation3",
+                                      "HTW_comboSituation4"};
+const char *const kGroundKeys[] = {"HTW_comboGround1", "HTW_comboGround2"};
+const char *const kMemoResultKeys[] = {"HTW_Memo1", "HTW_Memo2", "HTW_Memo3", "HTW_Memo4", "HTW_Memo5"};
+const char *const kMoreKeys[] = {"HintLoadPlanImage", "rb_calc_Rw", "rb_calc_RwC",
+                                 "rb_calc_RwC_SIA", "rb_calc_RwCtr", "HTW_EG", "HTW_KG", "HTW_OG",
+                                 "HTW_SelectionNotValid", "MSGBOX_NoValid_C_HTW", "MSGBOX_NoValid_Ctr_HTW",
+                                 "MSGBOX_NoValid_CCtr", "ERROR"};
+
+void SetControlCaption(TForm *form, const char *name, const std::string &text)
+{
+    auto *c = dynamic_cast<TControl *>(form->FindComponent(name));
+    SONITUS_ASSERT(c);
+    c->Caption = text;
+}
+
+void FillItems(TStrings *items, std::initializer_list<std::string> texts)
+{
+    items->Clear();
+    for (const std::string &t : texts)
+        items->Add(t);
+}
+
+} // namespace
+
+std::vector<std::string> HTWCaptionKeys()
+{
+    std::vector<std::string> keys;
+    for (const TCaptionRow &r : kCaptions)
+        keys.push_back(r.Key);
+    keys.insert(keys.end(), std::begin(kSituationKeys), std::end(kSituationKeys));
+    keys.insert(keys.end(), std::begin(kGroundKeys), std::end(kGroundKeys));
+    keys.insert(keys.end(), std::begin(kMemoResultKeys), std::end(kMemoResultKeys));
+    keys.insert(keys.end(), std::begin(kMoreKeys), std::end(kMoreKeys));
+    return keys;
+}
+
+Tform_HTW::Tform_HTW(TComponent *AOwner, TProjectNode *Node) : Tform_HTW(AOwner) { TreeNode = Node; }
+
+Tform_HTW::Tform_HTW(TComponent *AOwner) : TElementEditorFrame(AOwner)
+{
+    CreateControls();
+    ConnectHandlers();
+    Bound = ControlsByName(BindingNames());
+    InitForm();
+    ++OpenHTWFormCount;
+}
+
+Tform_HTW::~Tform_HTW() { --OpenHTWFormCount; }
+
+TPlanBlock Tform_HTW::Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
+
+void Tform_HTW::InitForm()
+{
+    FormStyle = fsMDIChild;
+    if (OpenEditorsMinimised)
+        WindowState = wsMinimized;
+    SkipCloseQuery = false;
+    SetCaptions();
+    pgctrl_Main->ActivePage = ts_General;
+    for (TStringGrid *g : {grid_Wall1, grid_Wall2, grid_Flanks_H1, grid_Flanks_H2})
+        ClearGridSelection(g);
+    panel_Plan->Visible = false;
+    panel_Flanks->Visible = true;
+    Color = MainWindowColour("panel_FormColor", kFormBackColor);
+    const TColor tab = MainWindowColour("panel_TabColor", kTabColor);
+    for (TPanel *p : {panel_Caption1, panel_Caption2, panel_Caption3, panel_Results1, panel_Results2})
+        p->Color = tab;
+    ApplyClassicFormStyle(this);
+}
+
+void Tform_HTW::SetCaptions()
+{
+    for (const TCaptionRow &r : kCaptions)
+        SetControlCaption(this, r.Control, GetLngText(r.Key));
+    FillItems(combo_Situation->Items, {GetLngText(kSituationKeys[0]), GetLngText(kSituationKeys[1]),
+                                       GetLngText(kSituationKeys[2]), GetLngText(kSituationKeys[3])});
+    FillItems(combo_Ground->Items, {GetLngText(kGroundKeys[0]), GetLngText(kGroundKeys[1])});
+    lb_PlanPath->Caption = GetLngText("HintLoadPlanImage");
+    lb_PlanPath->Hint = "HintLoadPlanImage";
+    SetControlCaption(this, "lb_grid1b", "d [m]");
+    SetControlCaption(this, "lb_grid2b", "d [m]");
+    for (TStringGrid *g : {grid_Wall1, grid_Wall2}) {
+        g->Cells[0][0] = " " + GetLngText("HTWName");
+        g->Cells[1][0] = "   d [m]";
+        g->Cells[2][0] = "    " + GetLngText("UNIT_[kgm3]");
+    }
+    for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2}) {
+        g->Cells[0][0] = " " + GetLngText("HTWFlankName");
+        g->Cells[1][0] = " m' " + GetLngText("UNIT_[kgm2]");
+    }
+    SetControlCaption(this, "lb_grid_Flanks_H1b", "m' " + GetLngText("UNIT_[kgm2]"));
+    SetControlCaption(this, "lb_grid_Flanks_H2b", "m' " + GetLngText("UNIT_[kgm2]"));
+    std::string memo;
+    for (const char *k : kMemoResultKeys)
+        memo += GetLngTextLines(k);
+    memo_AnmResults->Lines->Text = memo;
+    FillItems(rg_calcRwCCtr->Items, {GetLngText("rb_calc_Rw"), GetLngText(CalcNorm == 2 ? "rb_calc_RwC_SIA" : "rb_calc_RwC"),
+                                     GetLngText("rb_calc_RwCtr")});
+}
+
+void Tform_HTW::ConnectHandlers()
+{
+    btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
+    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
+    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
+    OnActivate = [this](TObject *s) { FormActivate(s); };
+    OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    pgctrl_Main->OnChange = [this](TObject *s) { pgctrl_MainChange(s); };
+    btn_ShowMore->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
+    btn_CloseMore->OnClick = [this](TObject *s) { btn_CloseMoreClick(s); };
+    btn_ClearPlan->OnClick = [this](TObject *s) { btn_ClearPlanClick(s); };
+    btn_ClearRemarks->OnClick = [this](TObject *) {
+        memo_Anm->Clear();
+        SetModified();
+    };
+    memo_Anm->OnKeyPress = [this](TObject *, TKeyChar &k) { RemarkMemoKeyPress(memo_Anm, k, PastePending); };
+    memo_Anm->OnChange = [this](TObject *) { RemarkMemoChange(memo_Anm, PastePending); };
+
+    struct TNumericEdit {
+        TEdit *Edit;
+        int MaxLength;
+        NumberKeyClass Keys;
+    };
+    const TNumericEdit numeric[] = {
+        {edit_Vu, 4, NumberKeyClass::UnsignedDecimal},        {edit_Su, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_Vo, 4, NumberKeyClass::UnsignedDecimal},        {edit_So, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_mTr1, 4, NumberKeyClass::UnsignedDecimal},      {edit_mTr2, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_mfm, 4, NumberKeyClass::UnsignedDecimal},       {edit_Rw1, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_VHM, 5, NumberKeyClass::UnsignedDecimal},       {edit_C, 4, NumberKeyClass::SignedDecimal},
+        {edit_Ctr, 4, NumberKeyClass::SignedDecimal},         {edit_K, 4, NumberKeyClass::SignedDecimal},
+        {edit_dRwTr_u, 4, NumberKeyClass::SignedDecimal},     {edit_dRwTr_o, 4, NumberKeyClass::SignedDecimal},
+        {edit_Res_Rw_User_u, 2, NumberKeyClass::Integer},     {edit_Res_Rw_User_o, 2, NumberKeyClass::Integer},
+    };
+    for (const TNumericEdit &n : numeric) {
+        n.Edit->MaxLength = n.MaxLength;
+        n.Edit->OnKeyPress = NumberKeyFilter(n.Keys);
+        n.Edit->OnChange = [this](TObject *) { SetModified(); };
+        if (n.Edit != edit_Ctr)
+            n.Edit->Alignment = taCenter;
+    }
+    for (TEdit *e : {edit_Name, edit_Evaluation_User})
+        e->OnChange = [this](TObject *) { SetModified(); };
+
+    // A change of these refreshes the form, which the others only mark.
+    auto refreshing = [this](TObject *) {
+        RefreshForm();
+        SetModified();
+    };
+    for (TCheckBox *b : {chk_IdenticalWall, chk_IdenticalFlank, chk_Fuge50mm, chk_K, chk_mfm, chk_mTr1, chk_mTr2,
+                         chk_Rw1, chk_VHM, chk_Evaluation_User, chk_Evaluation, chk_dRwTr_u, chk_dRwTr_o,
+                         chk_RemDRwTr})
+        b->OnClick = refreshing;
+    rg_Rw_DnTw->OnClick = refreshing;
+    rg_calcRwCCtr->OnClick = refreshing;
+    combo_Situation->OnChange = refreshing;
+    combo_Ground->OnChange = refreshing;
+    for (TStringGrid *g : {grid_Wall1, grid_Wall2, grid_Flanks_H1, grid_Flanks_H2})
+        g->OnSetEditText = [this](TObject *, int, int, const std::string &) { SetModified(); };
+}
+
+void Tform_HTW::BindDataControls(TData_HTW &data) { BindRows(data.DataItems, Bound); }
+
+void Tform_HTW::LoadFromData(TData_HTW &source)
+{
+    TLoadRecording recording(*this);
+    WorkingCopy = source;
+    BindDataControls(WorkingCopy);
+    for (const TDataItem &row : WorkingCopy.DataItems) {
+        if (row.IsEnd())
+            break;
+        InitDataTable(row, WorkingCopy.Int(HTWRow::SELECT));
+    }
+    WorkingCopy.UpdateNumData();
+    Caption = WorkingCopy.GetName();
+    bool rewrapped = false;
+    {
+        auto detached = DetachHandler(memo_Anm->OnChange);
+        rewrapped = SetMemoText(WorkingCopy.Text(2), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
+    }
+    LoadPlanPicture(Plan(), edit_PlanPath->Text);
+    ShowPendingState(rewrapped);
+    RefreshForm();
+    // What the refresh itself changed (a default it wrote) counts as pending too.
+    ShowPendingState(rewrapped || ModifiedByLoad());
+    ShowElementResults();
+}
+
+void Tform_HTW::ShowElementResults()
+{
+    if (!TreeNode)
+        return;
+    auto *pData = dynamic_cast<TData_HTW *>(TreeNode->Element());
+    SONITUS_ASSERT(pData);
+}
+
+void Tform_HTW::DetachFromElement()
+{
+    if (!TreeNode)
+        return;
+    auto *pData = dynamic_cast<TData_HTW *>(TreeNode->Element());
+    SONITUS_ASSERT(pData);
+    pData->OpenForm = nullptr;
+}
+
+// --- refresh ---------------------------------------------------------------------------
+
+void Tform_HTW::RefreshForm()
+{
+    chk_IdenticalFlank->Enabled = true;
+    const int ground = combo_Ground->ItemIndex;
+    if (ground == 0 || ground == 1) {
+        const std::string upper = GetLngText(ground == 0 ? "HTW_EG" : "HTW_OG");
+        const std::string lower = GetLngText(ground == 0 ? "HTW_KG" : "HTW_EG");
+        SetControlCaption(this, "lb_o", upper);
+        SetControlCaption(this, "lb_u", lower);
+        const std::string heading = upper + ": " + GetLngText("HTWFlankName");
+        for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2})
+            g->Cells[0][0] = heading;
+        SetControlCaption(this, "lb_grid_Flanks_H1a", heading);
+        SetControlCaption(this, "lb_grid_Flanks_H2a", heading);
+        if (ground == 0 && combo_Situation->ItemIndex == 1) {
+            // Continuous slab and external walls: house 2 has the flanks of house 1.
+            chk_IdenticalFlank->Checked = true;
+            chk_IdenticalFlank->Enabled = false;
+        }
+        if (ground == 1 && combo_Situation->ItemIndex == 1) {
+            AppMessageBox(GetLngText("HTW_SelectionNotValid"), "Information", MB_ICONINFORMATION | MB_OK);
+            combo_Situation->ItemIndex = 0;
+        }
+    }
+
+    const bool identicalWall = chk_IdenticalWall->Checked;
+    grid_Wall2->Visible = !identicalWall;
+    if (identicalWall)
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 0; c <= 7; ++c)
+                grid_Wall2->Cells[c][r] = grid_Wall1->Cells[c][r].Get();
+    const bool identicalFlank = chk_IdenticalFlank->Checked;
+    grid_Flanks_H2->Visible = !identicalFlank;
+    if (identicalFlank)
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 0; c <= 1; ++c)
+                grid_Flanks_H2->Cells[c][r] = grid_Flanks_H1->Cells[c][r].Get();
+
+    struct TOverride {
+        TCheckBox *Box;
+        TEdit *Edit;
+    };
+    for (const TOverride &o : {TOverride{chk_mTr1, edit_mTr1}, TOverride{chk_mTr2, edit_mTr2},
+                               TOverride{chk_Rw1, edit_Rw1}, TOverride{chk_dRwTr_u, edit_dRwTr_u},
+                               TOverride{chk_mfm, edit_mfm}, TOverride{chk_K, edit_K},
+                               TOverride{chk_dRwTr_o, edit_dRwTr_o}}) {
+        o.Edit->Enabled = o.Box->Checked;
+        if (!o.Box->Checked && Trim(o.Edit->Text.Get()).empty())
+            o.Edit->Text = "0";
+    }
+    edit_C->Enabled = chk_Rw1->Checked;
+    edit_Ctr->Enabled = chk_Rw1->Checked;
+    edit_VHM->Enabled = chk_VHM->Checked;
+    if (!chk_VHM->Checked && std::string(edit_VHM->Text) != "2.0")
+        edit_VHM->Text = "2.0";
+
+    const int rating = rg_calcRwCCtr->ItemIndex;
+    if ((rating == 1 && Trim(edit_C->Text.Get()).empty()) || (rating == 2 && Trim(edit_Ctr->Text.Get()).empty())) {
+        AppMessageBox(GetLngText(rating == 1 ? "MSGBOX_NoValid_C_HTW" : "MSGBOX_NoValid_Ctr_HTW") + "\r\n" +
+                          GetLngText("MSGBOX_NoValid_CCtr"),
+                      GetLngText("ERROR"), MB_ICONERROR | MB_OK);
+        auto detached = DetachHandler(rg_calcRwCCtr->OnClick);
+        rg_calcRwCCtr->ItemIndex = 0;
+    }
+    edit_C->Visible = rg_calcRwCCtr->ItemIndex == 1;
+    edit_Ctr->Visible = rg_calcRwCCtr->ItemIndex == 2;
+    // The evaluation exists only for R'w.
+    const bool rwOnly = rg_calcRwCCtr->ItemIndex != 1 && rg_calcRwCCtr->ItemIndex != 2;
+    ts_Evaluation->TabVisible = rwOnly;
+    if (!rwOnly && chk_Evaluation->Checked) {
+        auto detached = DetachHandler(chk_Evaluation->OnClick);
+        chk_Evaluation->Checked = false;
+    }
+    panel_Rw_User->Visible = chk_Evaluation_User->Checked;
+}
+
+// --- accept and close ------------------------------------------------------------------
+
+bool Tform_HTW::ApplyChanges()
+{
+    if (!FElementeTree || !TreeNode)
+        return false;
+    CheckMessageList.clear();
+    if (!WorkingCopy.DialogValidData(CheckMessageList, this)) {
+        ShowInputErrors(this, WorkingCopy.GetName(), CheckMessageList);
+        return false;
+    }
+    WorkingCopy.GetData(this);
+    FElementeTree->AcceptDialogData(TreeNode, this);
+    MarkProjectModified(true);
+    ShowPendingState(false);
+    return true;
+}
+
+void Tform_HTW::btnUebernehmenClick(TObject *)
+{
+    // An empty area mass means no flank there.
+    for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2})
+        for (int r = 1; r <= 5; ++r)
+            if (Trim(g->Cells[1][r].Get()).empty())
+                g->Cells[1][r] = "0";
+    RefreshForm();
+    if (!TreeNode || !ApplyChanges())
+        return;
+    CalcHTW(WorkingCopy.NumData, CurrentCalcSettings());
+    CalculateProject();
+    if (TreeWindowHooks.ShowResults)
+        TreeWindowHooks.ShowResults(TreeNode);
+    if (FElementeTree)
+        FElementeTree->NotifyChildrenChanged(TreeNode->Parent());
+    Caption = WorkingCopy.GetName();
+}
+
+void Tform_HTW::btnCancelClick(TObject *)
+{
+    SkipCloseQuery = true;
+    Close();
+}
+
+std::string Tform_HTW::HelpKey() const
+{
+    const TTabSheet *page = pgctrl_Main->ActivePage;
+    if (page == ts_General)
+        return "II_FormTab1";
+    if (page == ts_Results)
+        return "II_FormTab2";
+    if (page == ts_Evaluation)
+        return "II_FormTab3";
+    return "";
+}
+
+void Tform_HTW::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
+
+void Tform_HTW::FormActivate(TObject *)
+{
+    if (!TreeNode || !FElementeTree)
+        return;
+    FElementeTree->SelectNode(TreeNode);
+    if (TreeWindowHooks.ShowResults)
+        TreeWindowHooks.ShowResults(TreeNode);
+}
+
+void Tform_HTW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
+
+void Tform_HTW::FormClose(TObject *, TCloseAction &Action)
+{
+    Action = caFree;
+    DetachFromElement();
+}
+
+void Tform_HTW::btn_ShowMoreClick(TObject *)
+{
+    panel_Plan->Visible = true;
+    panel_Flanks->Visible = false;
+    btn_ShowMore->Visible = false;
+    panel_Caption1->Width = kHeadingWidthPlan;
+}
+
+void Tform_HTW::btn_CloseMoreClick(TObject *)
+{
+    panel_Plan->Visible = false;
+    panel_Flanks->Visible = true;
+    btn_ShowMore->Visible = true;
+    panel_Caption1->Width = kHeadingWidth;
+}
+
+void Tform_HTW::btn_ClearPlanClick(TObject *)
+{
+    ClearPlanPicture(Plan());
+    SetModified();
+}
+
+void Tform_HTW::pgctrl_MainChange(TObject *)
+{
+    btn_CloseMoreClick(nullptr);
+    memo_AnmResults->Visible = chk_RemDRwTr->Checked;
+    RefreshForm();
+}

@@ -1,0 +1,118 @@
+#pragma once
+// Tform_HTW: the editor of one double party wall. It edits a private working copy
+// (WorkingCopy); nothing reaches the tree element before the user applies the changes.
+#include "SrcFX/ElementEditorFrame.h"
+#include "SrcFX/II_HTW_Data.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TImage;
+class TLabel;
+class TMemo;
+class TPageControl;
+class TPanel;
+class TProjectNode;
+class TRadioGroup;
+class TSpeedButton;
+class TStringGrid;
+class TTabSheet;
+
+// The language keys the editor's captions look up.
+std::vector<std::string> HTWCaptionKeys();
+
+class Tform_HTW : public TElementEditorFrame {
+public:
+    Tform_HTW(TComponent *AOwner, TProjectNode *Node);
+    explicit Tform_HTW(TComponent *AOwner);
+    ~Tform_HTW() override;
+
+    // --- controls: frame and general page
+    TPageControl *pgctrl_Main = nullptr;
+    TTabSheet *ts_General = nullptr, *ts_Results = nullptr, *ts_Evaluation = nullptr;
+    TPanel *Panel2 = nullptr, *panel_Caption1 = nullptr, *panel_Caption2 = nullptr, *panel_Caption3 = nullptr;
+    TPanel *panel_Flanks = nullptr, *panel_Plan = nullptr, *panel_General_Remarks = nullptr;
+    TComboBox *combo_Situation = nullptr, *combo_Ground = nullptr;
+    TEdit *edit_Name = nullptr, *edit_Vu = nullptr, *edit_Su = nullptr, *edit_Vo = nullptr, *edit_So = nullptr;
+    TCheckBox *chk_Fuge50mm = nullptr, *chk_IdenticalWall = nullptr, *chk_IdenticalFlank = nullptr;
+    TStringGrid *grid_Wall1 = nullptr, *grid_Wall2 = nullptr, *grid_Flanks_H1 = nullptr, *grid_Flanks_H2 = nullptr;
+    TMemo *memo_Anm = nullptr;
+    TImage *image_Plan = nullptr;
+    TLabel *lb_PlanPath = nullptr, *lb_DPI_Warning = nullptr;
+    TEdit *edit_PlanPath = nullptr;
+    TSpeedButton *btn_ClearPlan = nullptr, *btn_ShowMore = nullptr, *btn_CloseMore = nullptr;
+    TSpeedButton *btn_ClearRemarks = nullptr;
+
+    // --- results page
+    TPanel *panel_Results1 = nullptr, *panel_Results2 = nullptr, *panel_Results3 = nullptr;
+    TCheckBox *chk_mTr1 = nullptr, *chk_mTr2 = nullptr, *chk_Rw1 = nullptr, *chk_mfm = nullptr, *chk_K = nullptr;
+    TCheckBox *chk_dRwTr_u = nullptr, *chk_dRwTr_o = nullptr, *chk_VHM = nullptr, *chk_RemDRwTr = nullptr;
+    TEdit *edit_mTr1 = nullptr, *edit_mTr2 = nullptr, *edit_Rw1 = nullptr, *edit_C = nullptr, *edit_Ctr = nullptr;
+    TEdit *edit_mfm = nullptr, *edit_K = nullptr, *edit_dRwTr_u = nullptr, *edit_dRwTr_o = nullptr;
+    TEdit *edit_VHM = nullptr;
+    TRadioGroup *rg_calcRwCCtr = nullptr;
+    TMemo *memo_AnmResults = nullptr;
+
+    // --- evaluation page
+    TCheckBox *chk_Evaluation = nullptr, *chk_Evaluation_User = nullptr;
+    TPanel *panel_Rw_User = nullptr;
+    TEdit *edit_Res_Rw_User_u = nullptr, *edit_Res_Rw_User_o = nullptr, *edit_Evaluation_User = nullptr;
+    TRadioGroup *rg_Rw_DnTw = nullptr;
+
+    // --- members besides the controls
+    TProjectNode *TreeNode = nullptr;
+    TData_HTW WorkingCopy;
+    bool PastePending = false;
+
+    // --- life cycle
+    void InitForm();
+    void SetCaptions();
+    void BindDataControls(TData_HTW &data);
+    void LoadFromData(TData_HTW &source);
+    void ShowElementResults();
+    void DetachFromElement();
+    void ShowPage(int) override {}
+
+    // --- change tracking, accept and close
+    void RefreshForm() override;
+    bool ApplyChanges() override;
+    void btnUebernehmenClick(TObject *Sender);
+    void btnCancelClick(TObject *Sender);
+    void btn_HelpClick(TObject *Sender);
+    // The language key of the manual's page for the active page ("" for none).
+    std::string HelpKey() const;
+    void FormActivate(TObject *Sender);
+    void FormCloseQuery(TObject *Sender, bool &CanClose);
+    void FormClose(TObject *Sender, TCloseAction &Action);
+    void btn_ShowMoreClick(TObject *Sender);
+    void btn_CloseMoreClick(TObject *Sender);
+    void btn_ClearPlanClick(TObject *Sender);
+    void pgctrl_MainChange(TObject *Sender);
+
+    // TCatalogueHost
+    CatalogueHostKind HostKind() const override { return CatalogueHostKind::HTW; }
+    int CatalogueCaller() const override { return 0; }
+    void LoadConstructionImage(const std::string &, const std::string &) override {}
+    TLiningContext LiningContext() const override { return {}; }
+    void ClearLiningGrid() override {}
+    bool SeparatingElementPageActive() const override { return false; }
+
+    // The names of the controls bound to the 81 rows, in row order ("" for none).
+    static const std::vector<std::string> &BindingNames();
+
+protected:
+    std::string WorkName() override { return WorkingCopy.GetName(); }
+
+private:
+    void CreateControls();
+    void CreateGeneralPage();
+    void CreateResultsPage();
+    void CreateEvaluationPage();
+    void ConnectHandlers();
+    TPlanBlock Plan() const;
+    std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
+};

@@ -1,0 +1,166 @@
+// The controls of Tform_HTW and their places, for a client area of 764 x 581 pixels.
+#include "SrcFX/II_HTW_Form.h"
+
+#include "platform/AllControls.h"
+
+namespace {
+
+constexpr int kFormWidth = 764, kFormHeight = 581;
+constexpr int kPageWidth = 752;
+
+// One row of user-override check box and edit, the edit disabled until the box is ticked.
+TEdit *Override(TForm *f, TControl *parent, const std::string &chk, const std::string &edit, int top, TCheckBox **box)
+{
+    *box = TElementEditorFrame::Check(f, chk, parent, 8, top, 300);
+    TEdit *e = TElementEditorFrame::Edit(f, edit, parent, 312, top - 1, 60);
+    e->Enabled = false;
+    return e;
+}
+
+} // namespace
+
+const std::vector<std::string> &Tform_HTW::BindingNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n = {"edit_Name", "", "memo_Anm", "edit_PlanPath", "combo_Situation", "combo_Ground",
+                                      "chk_Fuge50mm", "edit_Vu", "edit_Su", "edit_Vo", "edit_So"};
+        n.insert(n.end(), 11, "grid_Wall1");
+        n.insert(n.end(), 11, "grid_Wall2");
+        n.push_back("chk_IdenticalWall");
+        n.push_back("chk_IdenticalFlank");
+        n.insert(n.end(), 10, "grid_Flanks_H1");
+        n.insert(n.end(), 10, "grid_Flanks_H2");
+        for (const char *c : {"rg_calcRwCCtr", "chk_mTr1", "edit_mTr1", "chk_mTr2", "edit_mTr2", "chk_mfm", "edit_mfm",
+                              "chk_Rw1", "edit_Rw1", "edit_C", "edit_Ctr", "chk_VHM", "edit_VHM", "chk_dRwTr_u",
+                              "edit_dRwTr_u", "chk_dRwTr_o", "edit_dRwTr_o", "chk_K", "edit_K", "chk_Evaluation",
+                              "chk_Evaluation_User", "edit_Evaluation_User", "edit_Res_Rw_User_u",
+                              "edit_Res_Rw_User_o", "rg_Rw_DnTw", ""})
+            n.push_back(c);
+        return n;
+    }();
+    return names;
+}
+
+void Tform_HTW::CreateControls()
+{
+    Name = "form_HTW";
+    SetBounds(200, 0, kFormWidth, kFormHeight);
+    CreateButtonBar();
+    pgctrl_Main = Create<TPageControl>("pgctrl_Main", this, 0, 0, kFormWidth, kFormHeight - 40);
+    pgctrl_Main->Align = alClient;
+    ts_General = Sheet(this, "ts_General", pgctrl_Main);
+    ts_Results = Sheet(this, "ts_Results", pgctrl_Main);
+    ts_Evaluation = Sheet(this, "ts_Evaluation", pgctrl_Main);
+    CreateGeneralPage();
+    CreateResultsPage();
+    CreateEvaluationPage();
+}
+
+void Tform_HTW::CreateGeneralPage()
+{
+    TControl *page = ts_General;
+    Panel2 = Frame(this, "Panel2", page, 4, 4, 380, 200);
+    edit_Name = Edit(this, "edit_Name", Panel2, 8, 6, 364);
+    edit_Name->MaxLength = 100;
+    Label(this, "lb_Situation", Panel2, 8, 34, 120);
+    combo_Situation = Create<TComboBox>("combo_Situation", Panel2, 132, 32, 240, 22);
+    combo_Situation->Style = csDropDownList;
+    Label(this, "lb_Ground", Panel2, 8, 60, 120);
+    combo_Ground = Create<TComboBox>("combo_Ground", Panel2, 132, 58, 240, 22);
+    combo_Ground->Style = csDropDownList;
+    const char *storey[2] = {"u", "o"};
+    TEdit **volume[2] = {&edit_Vu, &edit_Vo};
+    TEdit **area[2] = {&edit_Su, &edit_So};
+    for (int s = 0; s < 2; ++s) {
+        const std::string x = storey[s];
+        const int y = 90 + s * 28;
+        Label(this, "lb_" + x, Panel2, 8, y + 2, 90);
+        Label(this, "lb_V" + x, Panel2, 100, y + 2, 24);
+        *volume[s] = Edit(this, "edit_V" + x, Panel2, 126, y, 60);
+        Label(this, "lb_Unit_V" + x, Panel2, 190, y + 2, 40);
+        Label(this, "lb_S" + x, Panel2, 236, y + 2, 24);
+        *area[s] = Edit(this, "edit_S" + x, Panel2, 262, y, 60);
+        Label(this, "lb_Unit_S" + x, Panel2, 326, y + 2, 40);
+    }
+    chk_Fuge50mm = Check(this, "chk_Fuge50mm", Panel2, 8, 150, 364);
+
+    panel_Caption1 = Heading(this, "panel_Caption1", page, 390, 4, 326);
+    btn_ShowMore = Button(this, "btn_ShowMore", page, 718, 2, 30, ">>>");
+    panel_Flanks = Frame(this, "panel_Flanks", page, 390, 24, 358, 480);
+    panel_Caption2 = Heading(this, "panel_Caption2", panel_Flanks, 2, 2, 354);
+    for (const char *n : {"lb_grid1a", "lb_grid1b", "lb_grid1c"})
+        Label(this, n, panel_Flanks, 0, 0, 0)->Visible = false;
+    // Columns 3 to 7 hold the masonry codes of the layers and stay hidden.
+    grid_Wall1 = Grid(this, "grid_Wall1", panel_Flanks, 6, 24, {170, 70, 90, 0, 0, 0, 0, 0}, 3);
+    grid_Flanks_H1 = Grid(this, "grid_Flanks_H1", panel_Flanks, 6, 96, {230, 110}, 6);
+    for (const char *n : {"lb_grid_Flanks_H1a", "lb_grid_Flanks_H1b"})
+        Label(this, n, panel_Flanks, 0, 0, 0)->Visible = false;
+    panel_Caption3 = Heading(this, "panel_Caption3", panel_Flanks, 2, 232, 354);
+    chk_IdenticalWall = Check(this, "chk_IdenticalWall", panel_Flanks, 6, 254, 340);
+    grid_Wall2 = Grid(this, "grid_Wall2", panel_Flanks, 6, 276, {170, 70, 90, 0, 0, 0, 0, 0}, 3);
+    for (const char *n : {"lb_grid2a", "lb_grid2b", "lb_grid2c", "lb_grid_Flanks_H2a", "lb_grid_Flanks_H2b"})
+        Label(this, n, panel_Flanks, 0, 0, 0)->Visible = false;
+    chk_IdenticalFlank = Check(this, "chk_IdenticalFlank", panel_Flanks, 6, 346, 340);
+    grid_Flanks_H2 = Grid(this, "grid_Flanks_H2", panel_Flanks, 6, 368, {230, 110}, 6);
+
+    panel_Plan = Frame(this, "panel_Plan", page, 390, 24, 358, 480);
+    btn_CloseMore = Button(this, "btn_CloseMore", panel_Plan, 322, 4, 30, "<<<");
+    image_Plan = Create<TImage>("image_Plan", panel_Plan, 4, 30, 350, 400);
+    image_Plan->Visible = false;
+    lb_DPI_Warning = Label(this, "lb_DPI_Warning", panel_Plan, 4, 434, 350);
+    lb_DPI_Warning->Visible = false;
+    lb_PlanPath = Label(this, "lb_PlanPath", panel_Plan, 4, 456, 310);
+    btn_ClearPlan = Button(this, "btn_ClearPlan", panel_Plan, 322, 452, 30, "X");
+    btn_ClearPlan->Visible = false;
+    edit_PlanPath = Edit(this, "edit_PlanPath", panel_Plan, 4, 4, 100);
+    edit_PlanPath->Visible = false;
+
+    panel_General_Remarks = Heading(this, "panel_General_Remarks", page, 4, 212, 352);
+    btn_ClearRemarks = Button(this, "btn_ClearRemarks", page, 358, 210, 26, "X");
+    memo_Anm = Create<TMemo>("memo_Anm", page, 4, 232, 380, 272);
+    memo_Anm->ScrollBars = ssBoth;
+}
+
+void Tform_HTW::CreateResultsPage()
+{
+    TControl *page = ts_Results;
+    panel_Results1 = Heading(this, "panel_Results1", page, 4, 4, kPageWidth - 8);
+    TPanel *inputs = Frame(this, "panel_Overrides", page, 4, 24, 380, 300);
+    edit_mTr1 = Override(this, inputs, "chk_mTr1", "edit_mTr1", 8, &chk_mTr1);
+    edit_mTr2 = Override(this, inputs, "chk_mTr2", "edit_mTr2", 34, &chk_mTr2);
+    edit_mfm = Override(this, inputs, "chk_mfm", "edit_mfm", 60, &chk_mfm);
+    edit_Rw1 = Override(this, inputs, "chk_Rw1", "edit_Rw1", 86, &chk_Rw1);
+    edit_C = Edit(this, "edit_C", inputs, 248, 111, 60);
+    edit_C->Enabled = false;
+    edit_Ctr = Edit(this, "edit_Ctr", inputs, 312, 111, 60);
+    edit_Ctr->Enabled = false;
+    edit_K = Override(this, inputs, "chk_K", "edit_K", 138, &chk_K);
+    edit_dRwTr_u = Override(this, inputs, "chk_dRwTr_u", "edit_dRwTr_u", 164, &chk_dRwTr_u);
+    edit_dRwTr_o = Override(this, inputs, "chk_dRwTr_o", "edit_dRwTr_o", 190, &chk_dRwTr_o);
+    edit_VHM = Override(this, inputs, "chk_VHM", "edit_VHM", 216, &chk_VHM);
+    edit_VHM->Enabled = true;
+    chk_RemDRwTr = Check(this, "chk_RemDRwTr", inputs, 8, 244, 364);
+    panel_Results2 = Heading(this, "panel_Results2", page, 390, 24, 358);
+    rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 390, 48, 358, 90);
+    panel_Results3 = Heading(this, "panel_Results3", page, 390, 144, 358);
+    memo_AnmResults = Create<TMemo>("memo_AnmResults", page, 4, 330, kPageWidth - 8, 170);
+    memo_AnmResults->ReadOnly = true;
+    memo_AnmResults->Visible = false;
+}
+
+void Tform_HTW::CreateEvaluationPage()
+{
+    TControl *page = ts_Evaluation;
+    chk_Evaluation = Check(this, "chk_Evaluation", page, 8, 8, 500);
+    chk_Evaluation_User = Check(this, "chk_Evaluation_User", page, 8, 34, 500);
+    panel_Rw_User = Frame(this, "panel_Rw_User", page, 4, 60, 500, 120);
+    panel_Rw_User->Visible = false;
+    edit_Evaluation_User = Edit(this, "edit_Evaluation_User", panel_Rw_User, 8, 8, 480);
+    edit_Evaluation_User->MaxLength = 100;
+    edit_Res_Rw_User_u = Edit(this, "edit_Res_Rw_User_u", panel_Rw_User, 8, 38, 50);
+    edit_Res_Rw_User_o = Edit(this, "edit_Res_Rw_User_o", panel_Rw_User, 64, 38, 50);
+    rg_Rw_DnTw = Create<TRadioGroup>("rg_Rw_DnTw", panel_Rw_User, 8, 66, 300, 44);
+    rg_Rw_DnTw->Columns = 2;
+    rg_Rw_DnTw->Items->Add("R'w");
+    rg_Rw_DnTw->Items->Add("DnT,w");
+}

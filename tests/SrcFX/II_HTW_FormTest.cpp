@@ -1,0 +1,288 @@
+// The double-wall editor offscreen: captions, binding, refresh rules and key filters.
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcFX/II_HTW_Form.h"
+#include "platform/AllControls.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class HTWFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+        SavedLanguage = LanguageIndex;
+        SavedNorm = CalcNorm;
+        SavedCount = OpenHTWFormCount;
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LanguageIndex = SavedLanguage;
+        CalcNorm = SavedNorm;
+        EXPECT_EQ(OpenHTWFormCount, SavedCount) << "every editor counted once";
+        OpenHTWFormCount = SavedCount;
+    }
+    Tform_HTW &Make()
+    {
+        Form = std::make_unique<Tform_HTW>(nullptr, nullptr);
+        return *Form;
+    }
+    template <class T = TControl> T *C(const std::string &name) const
+    {
+        auto *c = dynamic_cast<T *>(Form->FindComponent(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    std::string Text(const std::string &name) const { return C(name)->Caption.Get(); }
+    // An element as New makes it, named.
+    static std::unique_ptr<TData_HTW> Fresh(const std::string &name)
+    {
+        auto e = std::make_unique<TData_HTW>();
+        TDataIO::SetDefaults(e->DataItems);
+        e->Text(HTWRow::NAME) = name;
+        return e;
+    }
+    int Row(const TData_HTW &e, const std::string &key) const
+    {
+        const TDataItem *row = FindDataItem(e.DataItems, key);
+        EXPECT_NE(row, nullptr) << key;
+        return row ? row->Index() : 0;
+    }
+
+    std::unique_ptr<Tform_HTW> Form;
+    int SavedLanguage = 1, SavedNorm = 1, SavedCount = 0;
+};
+
+TEST_F(HTWFormTest, EveryCaptionKeyHasItsTextsAndNoCaptionIsMissing)
+{
+    const TLanguageTable &table = LanguageTable();
+    for (const std::string &key : HTWCaptionKeys()) {
+        ASSERT_TRUE(table.HasKey(key)) << key;
+        for (int language = 1; language <= 3; ++language)
+            EXPECT_FALSE(table.Find(key, language).empty()) << key << " " << language;
+    }
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        Make();
+        for (int i = 0; i < Form->ComponentCount; ++i)
+            if (auto *c = dynamic_cast<TControl *>(Form->Components(i)))
+                EXPECT_NE(c->Caption.Get().rfind('#', 0), 0u) << c->Name.Get() << ": " << c->Caption.Get();
+        EXPECT_EQ(Text("panel_Caption2"), GetLngText("HTW_Building1"));
+        ASSERT_EQ(Form->combo_Situation->Items->Count, 4);
+        EXPECT_EQ((*Form->combo_Situation->Items)[3], GetLngText("HTW_comboSituation4"));
+    }
+}
+
+TEST_F(HTWFormTest, TheSecondRatingNamesTheStandardInUse)
+{
+    const struct {
+        int norm;
+        const char *key;
+    } cases[] = {{1, "rb_calc_RwC"}, {2, "rb_calc_RwC_SIA"}};
+    for (const auto &c : cases) {
+        CalcNorm = c.norm;
+        Make();
+        ASSERT_EQ(Form->rg_calcRwCCtr->Items->Count, 3);
+        EXPECT_EQ((*Form->rg_calcRwCCtr->Items)[1], GetLngText(c.key)) << c.norm;
+    }
+}
+
+// Each row reaches its control: a value set in the element shows where the table says.
+TEST_F(HTWFormTest, RowsShowInTheirControls)
+{
+    Make();
+    auto owned = Fresh("Wand");
+    TData_HTW &e = *owned;
+    const struct {
+        const char *key, *text, *grid;
+        int col, row;
+    } cells[] = {{"L1_NAME", "Putz", "grid_Wall1", 0, 1},   {"L2_RDKTYP", "3", "grid_Wall1", 7, 2},
+                 {"L3_D", "0.175", "grid_Wall2", 1, 2},     {"L4_R", "1400", "grid_Wall2", 2, 1},
+                 {"F1H1_NAME", "Decke", "grid_Flanks_H1", 0, 1}, {"F3H2_M", "420", "grid_Flanks_H2", 1, 3},
+                 {"F5H1_M", "99", "grid_Flanks_H1", 1, 5}};
+    for (const auto &c : cells)
+        e.Text(Row(e, c.key)) = c.text;
+    e.Flag(Row(e, "CHK_IDENT_SE")) = false;
+    e.Flag(Row(e, "CHK_IDENT_FLANK")) = false;
+    e.Text(Row(e, "V2")) = "55.5";
+    e.Text(Row(e, "S1")) = "12";
+    e.Int(Row(e, "TYP_GROUND")) = 1;
+    e.Int(Row(e, "TYP_INSTAL")) = 2;
+    e.Int(Row(e, "RW_DNTW")) = 1;
+    e.Flag(Row(e, "CHK_DIN")) = true;
+    e.Flag(Row(e, "CHK_MFM")) = true;
+    e.Text(Row(e, "MFM")) = "321";
+    e.UpdateNumData();
+    Form->LoadFromData(e);
+    for (const auto &c : cells)
+        EXPECT_EQ(C<TStringGrid>(c.grid)->Cells[c.col][c.row].Get(), c.text) << c.key;
+    EXPECT_EQ(std::string(C("edit_Name")->Text), "Wand");
+    EXPECT_EQ(std::string(C("edit_Vo")->Text), "55.5");
+    EXPECT_EQ(std::string(C("edit_Su")->Text), "12");
+    EXPECT_EQ(C<TComboBox>("combo_Ground")->ItemIndex, 1);
+    EXPECT_EQ(C<TComboBox>("combo_Situation")->ItemIndex, 2);
+    EXPECT_EQ(C<TRadioGroup>("rg_Rw_DnTw")->ItemIndex, 1);
+    EXPECT_TRUE(C<TCheckBox>("chk_Evaluation")->Checked);
+    EXPECT_EQ(std::string(C("edit_mfm")->Text), "321");
+    EXPECT_TRUE(C("edit_mfm")->Enabled);
+    EXPECT_FALSE(Form->HasChanges()) << "loading is no edit";
+    EXPECT_EQ(std::string(Form->Caption), "Wand");
+}
+
+// What the editor shows it reads back unchanged, every row.
+TEST_F(HTWFormTest, ReadingTheFormGivesBackEveryRow)
+{
+    Make();
+    auto owned = Fresh("Runde");
+    TData_HTW &e = *owned;
+    e.Flag(Row(e, "CHK_IDENT_SE")) = false;
+    e.Flag(Row(e, "CHK_IDENT_FLANK")) = false;
+    for (const char *key : {"CHK_MTR1", "CHK_MTR2", "CHK_RW1", "CHK_VHM", "CHK_DRWTREG", "CHK_DRWTROG", "CHK_K",
+                            "CHK_MFM", "CHK_RW_USER"})
+        e.Flag(Row(e, key)) = true;
+    int n = 0;
+    for (TDataItem &item : e.DataItems) {
+        if (item.IsEnd())
+            break;
+        if (item.Type == DIT_DECIMAL)
+            *ItemString(item) = std::to_string(++n) + ".5";
+    }
+    e.Text(Row(e, "HTW_REM")) = "Zeile 1\r\nZeile 2";
+    e.UpdateNumData();
+    Form->LoadFromData(e);
+    TData_HTW back;
+    back.GetData(Form.get());
+    for (std::size_t i = 0; i + 1 < e.DataItems.size(); ++i) {
+        if (i >= Tform_HTW::BindingNames().size() || Tform_HTW::BindingNames()[i].empty())
+            continue;
+        EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(e.DataItems[i]))
+            << e.DataItems[i].Key;
+    }
+    for (const TDataItem &item : back.DataItems)
+        EXPECT_EQ(item.Control, nullptr) << item.Key << ": reading drops the binding";
+}
+
+TEST_F(HTWFormTest, GroundTypeNamesTheStoreys)
+{
+    Make();
+    const struct {
+        int ground;
+        const char *upper, *lower;
+    } cases[] = {{0, "HTW_EG", "HTW_KG"}, {1, "HTW_OG", "HTW_EG"}};
+    for (const auto &c : cases) {
+        Form->combo_Ground->ItemIndex = c.ground;
+        Form->RefreshForm();
+        EXPECT_EQ(Text("lb_o"), GetLngText(c.upper));
+        EXPECT_EQ(Text("lb_u"), GetLngText(c.lower));
+        EXPECT_EQ(Form->grid_Flanks_H2->Cells[0][0].Get(), GetLngText(c.upper) + ": " + GetLngText("HTWFlankName"));
+    }
+}
+
+TEST_F(HTWFormTest, SituationRules)
+{
+    Make();
+    Form->chk_IdenticalFlank->Checked = false;
+    Form->combo_Ground->ItemIndex = 0;
+    Form->combo_Situation->ItemIndex = 1;
+    {
+        TMessageBoxScript boxes;
+        Form->RefreshForm();
+        EXPECT_EQ(boxes.Count(), 0);
+    }
+    EXPECT_TRUE(Form->chk_IdenticalFlank->Checked) << "continuous slab and walls: house 2 flanks as house 1";
+    EXPECT_FALSE(Form->chk_IdenticalFlank->Enabled);
+    Form->combo_Situation->ItemIndex = 2;
+    Form->RefreshForm();
+    EXPECT_TRUE(Form->chk_IdenticalFlank->Enabled);
+
+    Form->combo_Ground->ItemIndex = 1;
+    Form->combo_Situation->ItemIndex = 1;
+    TMessageBoxScript boxes;
+    Form->RefreshForm();
+    ASSERT_EQ(boxes.Count(), 1) << "no basement: the situation is not listed";
+    EXPECT_EQ(boxes.Last().Text, GetLngText("HTW_SelectionNotValid"));
+    EXPECT_EQ(Form->combo_Situation->ItemIndex, 0);
+}
+
+TEST_F(HTWFormTest, OverridesFollowTheirBoxes)
+{
+    Make();
+    Form->chk_VHM->Checked = true;
+    Form->edit_VHM->Text = "3.5";
+    Form->chk_mTr1->Checked = true;
+    Form->edit_mTr1->Text = "";
+    EXPECT_TRUE(Form->edit_mTr1->Enabled);
+    Form->chk_VHM->Checked = false;
+    Form->chk_mTr1->Checked = false;
+    EXPECT_EQ(std::string(Form->edit_VHM->Text), "2.0") << "the safety term goes back to its default";
+    EXPECT_FALSE(Form->edit_mTr1->Enabled);
+    EXPECT_EQ(std::string(Form->edit_mTr1->Text), "0");
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+TEST_F(HTWFormTest, RatingWithAnEmptySpectrumTermFallsBack)
+{
+    const struct {
+        int rating;
+        const char *edit, *key;
+    } cases[] = {{1, "edit_C", "MSGBOX_NoValid_C_HTW"}, {2, "edit_Ctr", "MSGBOX_NoValid_Ctr_HTW"}};
+    for (const auto &c : cases) {
+        Make();
+        C(c.edit)->Text = "";
+        TMessageBoxScript boxes;
+        Form->rg_calcRwCCtr->ItemIndex = c.rating;
+        ASSERT_EQ(boxes.Count(), 1) << c.rating;
+        EXPECT_EQ(boxes.Last().Text.rfind(GetLngText(c.key), 0), 0u);
+        EXPECT_EQ(Form->rg_calcRwCCtr->ItemIndex, 0);
+        EXPECT_TRUE(Form->ts_Evaluation->TabVisible);
+        C(c.edit)->Text = "-3";
+        Form->rg_calcRwCCtr->ItemIndex = c.rating;
+        EXPECT_EQ(Form->rg_calcRwCCtr->ItemIndex, c.rating);
+        EXPECT_FALSE(Form->ts_Evaluation->TabVisible) << "the evaluation is for R'w alone";
+        EXPECT_EQ(boxes.Count(), 1);
+    }
+}
+
+TEST_F(HTWFormTest, NumericEditsFilterTheirKeys)
+{
+    Make();
+    const struct {
+        const char *edit;
+        char typed, kept;
+    } cases[] = {{"edit_Vu", ',', '.'},          {"edit_Vu", '-', 0},           {"edit_Vu", 'a', 0},
+                 {"edit_C", '-', '-'},           {"edit_C", ',', '.'},          {"edit_Res_Rw_User_u", '5', '5'},
+                 {"edit_Res_Rw_User_u", '.', 0}, {"edit_Res_Rw_User_u", '-', 0}, {"edit_K", '\b', '\b'}};
+    for (const auto &c : cases) {
+        auto *e = C<TEdit>(c.edit);
+        TKeyChar key = static_cast<TKeyChar>(c.typed);
+        e->OnKeyPress(e, key);
+        EXPECT_EQ(key, static_cast<TKeyChar>(c.kept)) << c.edit << " '" << c.typed << "'";
+    }
+    EXPECT_EQ(C<TEdit>("edit_Res_Rw_User_u")->MaxLength, 2);
+    EXPECT_EQ(C<TEdit>("edit_VHM")->MaxLength, 5);
+    EXPECT_EQ(C<TEdit>("edit_Name")->MaxLength, 100);
+}
+
+TEST_F(HTWFormTest, ALongDescriptionLineOpensWrappedAndPending)
+{
+    Make();
+    auto e = Fresh("Lang");
+    e->Text(HTWRow::NAME + 2) = std::string(95, 'x');
+    Form->LoadFromData(*e);
+    EXPECT_TRUE(Form->HasChanges());
+    EXPECT_EQ(Form->memo_Anm->Lines->Count, 2);
+    auto shortText = Fresh("Kurz");
+    shortText->Text(HTWRow::NAME + 2) = "kurz";
+    Form->LoadFromData(*shortText);
+    EXPECT_FALSE(Form->HasChanges());
+}
+
+} // namespace
