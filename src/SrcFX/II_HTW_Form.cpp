@@ -382,7 +382,11 @@ void Tform_HTW::btnUebernehmenClick(TObject *)
         for (int r = 1; r <= 5; ++r)
             if (Trim(g->Cells[1][r].Get()).empty())
                 g->Cells[1][r] = "0";
+    const int rating = rg_calcRwCCtr->ItemIndex, situation = combo_Situation->ItemIndex;
     RefreshForm();
+    // The refresh refused the rating or the situation (its box said why): the user chooses again.
+    if (rg_calcRwCCtr->ItemIndex != rating || combo_Situation->ItemIndex != situation)
+        return;
     if (!TreeNode || !ApplyChanges())
         return;
     CalcHTW(WorkingCopy.NumData, CurrentCalcSettings());
