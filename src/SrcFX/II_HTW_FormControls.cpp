@@ -84,26 +84,26 @@ void Tform_HTW::CreateGeneralPage()
     }
     chk_Fuge50mm = Check(this, "chk_Fuge50mm", Panel2, 8, 150, 364);
 
-    panel_Caption1 = Heading(this, "panel_Caption1", page, 390, 4, 326);
+    panel_Caption1 = Heading(this, "panel_Caption1", page, 390, 3, 326);
     btn_ShowMore = Button(this, "btn_ShowMore", page, 718, 2, 30, ">>>");
-    panel_Flanks = Frame(this, "panel_Flanks", page, 390, 24, 358, 480);
+    panel_Flanks = Frame(this, "panel_Flanks", page, 390, 24, 358, 490);
     panel_Caption2 = Heading(this, "panel_Caption2", panel_Flanks, 2, 2, 354);
     for (const char *n : {"lb_grid1a", "lb_grid1b", "lb_grid1c"})
         Label(this, n, panel_Flanks, 0, 0, 0)->Visible = false;
     // Columns 3 to 7 hold the masonry codes of the layers and stay hidden.
-    grid_Wall1 = Grid(this, "grid_Wall1", panel_Flanks, 6, 24, {170, 70, 90, 0, 0, 0, 0, 0}, 3);
-    grid_Flanks_H1 = Grid(this, "grid_Flanks_H1", panel_Flanks, 6, 96, {230, 110}, 6);
+    grid_Wall1 = Grid(this, "grid_Wall1", panel_Flanks, 6, 22, {170, 70, 90, 0, 0, 0, 0, 0}, 3);
+    grid_Flanks_H1 = Grid(this, "grid_Flanks_H1", panel_Flanks, 6, 92, {230, 110}, 6);
     for (const char *n : {"lb_grid_Flanks_H1a", "lb_grid_Flanks_H1b"})
         Label(this, n, panel_Flanks, 0, 0, 0)->Visible = false;
-    panel_Caption3 = Heading(this, "panel_Caption3", panel_Flanks, 2, 232, 354);
-    chk_IdenticalWall = Check(this, "chk_IdenticalWall", panel_Flanks, 6, 254, 340);
-    grid_Wall2 = Grid(this, "grid_Wall2", panel_Flanks, 6, 276, {170, 70, 90, 0, 0, 0, 0, 0}, 3);
+    panel_Caption3 = Heading(this, "panel_Caption3", panel_Flanks, 2, 226, 354);
+    chk_IdenticalWall = Check(this, "chk_IdenticalWall", panel_Flanks, 6, 246, 340);
+    grid_Wall2 = Grid(this, "grid_Wall2", panel_Flanks, 6, 268, {170, 70, 90, 0, 0, 0, 0, 0}, 3);
     for (const char *n : {"lb_grid2a", "lb_grid2b", "lb_grid2c", "lb_grid_Flanks_H2a", "lb_grid_Flanks_H2b"})
         Label(this, n, panel_Flanks, 0, 0, 0)->Visible = false;
-    chk_IdenticalFlank = Check(this, "chk_IdenticalFlank", panel_Flanks, 6, 346, 340);
-    grid_Flanks_H2 = Grid(this, "grid_Flanks_H2", panel_Flanks, 6, 368, {230, 110}, 6);
+    chk_IdenticalFlank = Check(this, "chk_IdenticalFlank", panel_Flanks, 6, 336, 340);
+    grid_Flanks_H2 = Grid(this, "grid_Flanks_H2", panel_Flanks, 6, 358, {230, 110}, 6);
 
-    panel_Plan = Frame(this, "panel_Plan", page, 390, 24, 358, 480);
+    panel_Plan = Frame(this, "panel_Plan", page, 390, 24, 358, 490);
     btn_CloseMore = Button(this, "btn_CloseMore", panel_Plan, 322, 4, 30, "<<<");
     image_Plan = Create<TImage>("image_Plan", panel_Plan, 4, 30, 350, 400);
     image_Plan->Visible = false;
@@ -117,7 +117,7 @@ void Tform_HTW::CreateGeneralPage()
 
     panel_General_Remarks = Heading(this, "panel_General_Remarks", page, 4, 212, 352);
     btn_ClearRemarks = Button(this, "btn_ClearRemarks", page, 358, 210, 26, "X");
-    memo_Anm = Create<TMemo>("memo_Anm", page, 4, 232, 380, 272);
+    memo_Anm = Create<TMemo>("memo_Anm", page, 4, 232, 380, 282);
     memo_Anm->ScrollBars = ssBoth;
 }
 

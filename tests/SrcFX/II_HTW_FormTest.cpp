@@ -1,4 +1,5 @@
 // The double-wall editor offscreen: captions, binding, refresh rules and key filters.
+#include "EditorLayoutCheck.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/II_HTW_Form.h"
@@ -283,6 +284,34 @@ TEST_F(HTWFormTest, ALongDescriptionLineOpensWrappedAndPending)
     shortText->Text(HTWRow::NAME + 2) = "kurz";
     Form->LoadFromData(*shortText);
     EXPECT_FALSE(Form->HasChanges());
+}
+
+// The form keeps its design size, controls lie inside their parents, controls shown side
+// by side do not overlap, and no caption is cut, in German and in French, on every page
+// and with the plan block open.
+TEST_F(HTWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
+{
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        Make();
+        auto e = Fresh("Doppelwand mit langem Namen");
+        e->Flag(Row(*e, "CHK_IDENT_SE")) = false;
+        e->Flag(Row(*e, "CHK_IDENT_FLANK")) = false;
+        e->Flag(Row(*e, "CHK_RW_USER")) = true;
+        e->Int(Row(*e, "RESULT_RwC")) = 0;
+        Form->LoadFromData(*e);
+        Form->Show();
+        for (int p = 0; p < Form->pgctrl_Main->PageCount; ++p) {
+            Form->pgctrl_Main->ActivePage = Form->pgctrl_Main->Pages(p);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(int(Form->ClientWidth), 764);
+        EXPECT_EQ(int(Form->ClientHeight), 581);
+        const auto none = [](TControl *) { return false; };
+        CheckFormLayout(Form.get(), std::to_string(language), none);
+        Form->btn_ShowMore->Click();
+        CheckFormLayout(Form.get(), std::to_string(language) + " plan", none);
+    }
 }
 
 } // namespace
