@@ -2,7 +2,10 @@
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
 #include "SrcBA/PendingEdits.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UTreeElement.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
@@ -54,6 +57,40 @@ void TElementEditorFrame::EditorCloseQuery(bool &CanClose)
     CanClose = SkipCloseQuery || MayCloseWithPendingEdits(this, *this, WorkName());
     // A Yes that applied asks no more; after No the close goes on with the changes dropped.
     SkipCloseQuery = SkipCloseQuery || (CanClose && !HasChanges());
+}
+
+bool TElementEditorFrame::ApplyWorkingCopy(TTreeElement &working, TProjectNode *node)
+{
+    if (!FElementeTree || !node)
+        return false;
+    CheckMessageList.clear();
+    if (!working.DialogValidData(CheckMessageList, this)) {
+        ShowInputErrors(this, working.GetName(), CheckMessageList);
+        return false;
+    }
+    working.GetData(this);
+    FElementeTree->AcceptDialogData(node, this);
+    MarkProjectModified(true);
+    ShowPendingState(false);
+    return true;
+}
+
+void TElementEditorFrame::AfterAccept(TProjectNode *node)
+{
+    CalculateProject();
+    if (TreeWindowHooks.ShowResults)
+        TreeWindowHooks.ShowResults(node);
+    if (FElementeTree)
+        FElementeTree->NotifyChildrenChanged(node->Parent());
+}
+
+void TElementEditorFrame::DetachEditor(TProjectNode *node)
+{
+    if (!node)
+        return;
+    TTreeElement *pData = node->Element();
+    SONITUS_ASSERT(pData);
+    pData->OpenForm = nullptr;
 }
 
 std::vector<TControl *> TElementEditorFrame::ControlsByName(const std::vector<std::string> &names)

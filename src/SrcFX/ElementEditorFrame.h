@@ -16,6 +16,8 @@
 #include <vector>
 
 class TButton;
+class TProjectNode;
+class TTreeElement;
 class TCheckBox;
 class TEdit;
 class TImage;
@@ -80,6 +82,15 @@ protected:
     void EditorCloseQuery(bool &CanClose);
     // The caption of the close question.
     virtual std::string WorkName() = 0;
+
+    // Accept: the working copy reads and checks the form; when valid it and the tree
+    // element of the node take the form's data and the project is modified, else the
+    // messages are shown and the changes stay pending. False without a tree window or node.
+    bool ApplyWorkingCopy(TTreeElement &working, TProjectNode *node);
+    // After accepting: the project recalculated, the node's results shown and its folder told.
+    void AfterAccept(TProjectNode *node);
+    // The node's element forgets its open editor.
+    static void DetachEditor(TProjectNode *node);
 
     // Brackets a load: SetModified calls inside are remembered (ModifiedByLoad).
     class TLoadRecording {

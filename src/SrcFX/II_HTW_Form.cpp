@@ -270,14 +270,7 @@ void Tform_HTW::ShowElementResults()
     SONITUS_ASSERT(pData);
 }
 
-void Tform_HTW::DetachFromElement()
-{
-    if (!TreeNode)
-        return;
-    auto *pData = dynamic_cast<TData_HTW *>(TreeNode->Element());
-    SONITUS_ASSERT(pData);
-    pData->OpenForm = nullptr;
-}
+void Tform_HTW::DetachFromElement() { DetachEditor(TreeNode); }
 
 // --- refresh ---------------------------------------------------------------------------
 
@@ -359,21 +352,7 @@ void Tform_HTW::RefreshForm()
 
 // --- accept and close ------------------------------------------------------------------
 
-bool Tform_HTW::ApplyChanges()
-{
-    if (!FElementeTree || !TreeNode)
-        return false;
-    CheckMessageList.clear();
-    if (!WorkingCopy.DialogValidData(CheckMessageList, this)) {
-        ShowInputErrors(this, WorkingCopy.GetName(), CheckMessageList);
-        return false;
-    }
-    WorkingCopy.GetData(this);
-    FElementeTree->AcceptDialogData(TreeNode, this);
-    MarkProjectModified(true);
-    ShowPendingState(false);
-    return true;
-}
+bool Tform_HTW::ApplyChanges() { return ApplyWorkingCopy(WorkingCopy, TreeNode); }
 
 void Tform_HTW::btnUebernehmenClick(TObject *)
 {
@@ -390,11 +369,7 @@ void Tform_HTW::btnUebernehmenClick(TObject *)
     if (!TreeNode || !ApplyChanges())
         return;
     CalcHTW(WorkingCopy.NumData, CurrentCalcSettings());
-    CalculateProject();
-    if (TreeWindowHooks.ShowResults)
-        TreeWindowHooks.ShowResults(TreeNode);
-    if (FElementeTree)
-        FElementeTree->NotifyChildrenChanged(TreeNode->Parent());
+    AfterAccept(TreeNode);
     Caption = WorkingCopy.GetName();
 }
 

@@ -29,16 +29,26 @@ public:
 
     void Reserved() override {}
     void Service() override {}
-    // The editor comes with the editor module; until then nothing opens.
-    bool DialogGood(TForm *) override { return false; }
-    TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
-    void CloseForm() override {}
+    // At most four editors are open at a time while LimitOpenEditors holds: beyond that
+    // a box says so and none is made.
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
+    bool DialogGood(TForm *form) override;
+    // Reads the editor's controls into this element (binding first), then converts.
+    void GetData(TForm *form) override;
+    // Loads this element into its editor.
+    void PutData(TForm *form) override;
+    // Reads the editor and checks every row.
+    bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
+    // Makes an open editor show this element again; its unapplied edits are lost.
+    void RefreshOpenForm();
+    void CloseForm() override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
     void ChildrenChanged() override {}
 
 protected:
     std::string CheckCaption() override;
+    void ReadFromForm(TForm *form);
     void RunCalculation(const TCalcSettings &settings) override;
 };
 

@@ -1,0 +1,318 @@
+#include "SrcFX/LW_Form.h"
+
+#include "SrcBA/FormControls.h"
+#include "SrcBA/HelpDocuments.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UTreeElement.h"
+#include "calc/CalcLW.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/base/Assert.h"
+
+namespace {
+
+constexpr int kFormWidth = 764, kFormHeight = 581;
+constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
+constexpr TColor kTabColor = RGBColor(120, 136, 169);
+
+TColor MainWindowColour(const char *panel, TColor fallback)
+{
+    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
+    return p ? TColor(p->Color) : fallback;
+}
+
+struct TCaptionRow {
+    const char *Control, *Key;
+};
+const TCaptionRow kCaptions[] = {
+    {"ts_SelectComponent", "LW_Header0"},
+    {"ts_LW", "LW_LiftNoMachineRoom"},
+    {"TabSheet1", "Description"},
+    {"panel_Header1", "LW_Situation"},
+    {"panel_Header_SW1", "LW_SW1_Title"},
+    {"panel_Header_TRW", "LW_TRW_Title"},
+    {"panel_Header_SW2", "LW_SW2_Title"},
+    {"panel_General_Remarks", "Description"},
+    {"lb_DPI_Warning", "DPI_Warning"},
+    {"chk_noProtectionRooms", "LW_noProtectionRooms"},
+    {"rb_ProtectionRooms", "LW_ProtectionRooms"},
+    {"rb_noProtectionRooms", "LW_noProtectionRooms"},
+    {"lb_LiftSituation", "LW_LiftSituation"},
+    {"lb_SW1a", "LW_SW1_Construct"},
+    {"lb_TRWa", "LW_TRW_Construct"},
+    {"lb_SW2a", "LW_SW2_Construct"},
+};
+
+TPanel *WallPanel(TForm *f, const std::string &suffix, TControl *parent, int top, TPanel **header, TStringGrid **grid)
+{
+    TPanel *p = TElementEditorFrame::Frame(f, "panel_" + suffix, parent, 340, top, 408, 160);
+    *header = TElementEditorFrame::Heading(f, "panel_Header_" + suffix, p, 2, 2, 404);
+    TElementEditorFrame::Label(f, "lb_" + suffix + "a", p, 6, 24, 396);
+    // Columns 3 to 7 hold the masonry codes of the middle layer and stay hidden.
+    *grid = TElementEditorFrame::Grid(f, "grid_" + suffix, p, 6, 46, {200, 70, 90, 0, 0, 0, 0, 0}, 4);
+    return p;
+}
+
+} // namespace
+
+std::vector<std::string> LWCaptionKeys()
+{
+    std::vector<std::string> keys;
+    for (const TCaptionRow &r : kCaptions)
+        keys.push_back(r.Key);
+    for (const char *k : {"Type_LW", "HintLoadPlanImage", "LW_FormTab1"})
+        keys.push_back(k);
+    return keys;
+}
+
+const std::vector<std::string> &Tform_LW::BindingNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n = {"edit_Name",       "",
+                                      "rb_ComponentType", "memo_Anm",
+                                      "edit_PlanPath",   "rg_LiftSituation",
+                                      "chk_noProtectionRooms", "chk_GrafikOnOff"};
+        n.insert(n.end(), 14, "grid_SW1");
+        n.insert(n.end(), 14, "grid_TRW");
+        n.insert(n.end(), 14, "grid_SW2");
+        return n;
+    }();
+    return names;
+}
+
+Tform_LW::Tform_LW(TComponent *AOwner, TProjectNode *Node) : Tform_LW(AOwner) { TreeNode = Node; }
+
+Tform_LW::Tform_LW(TComponent *AOwner) : TElementEditorFrame(AOwner)
+{
+    CreateControls();
+    ConnectHandlers();
+    Bound = ControlsByName(BindingNames());
+    InitForm();
+    ++OpenLWFormCount;
+}
+
+Tform_LW::~Tform_LW() { --OpenLWFormCount; }
+
+void Tform_LW::CreateControls()
+{
+    Name = "form_LW";
+    SetBounds(200, 0, kFormWidth, kFormHeight);
+    CreateButtonBar();
+    pgctrl_Main = Create<TPageControl>("pgctrl_Main", this, 0, 0, kFormWidth, kFormHeight - 40);
+    pgctrl_Main->Align = alClient;
+    ts_SelectComponent = Sheet(this, "ts_SelectComponent", pgctrl_Main);
+    ts_LW = Sheet(this, "ts_LW", pgctrl_Main);
+    TabSheet1 = Sheet(this, "TabSheet1", pgctrl_Main);
+
+    rb_ComponentType = Create<TRadioGroup>("rb_ComponentType", ts_SelectComponent, 8, 8, 400, 60);
+
+    TControl *page = ts_LW;
+    edit_Name = Edit(this, "edit_Name", page, 4, 4, 330);
+    edit_Name->MaxLength = 100;
+    panel_Header1 = Heading(this, "panel_Header1", page, 4, 32, 330);
+    Label(this, "lb_LiftSituation", page, 4, 54, 330);
+    rg_LiftSituation = Create<TRadioGroup>("rg_LiftSituation", page, 4, 76, 330, 90);
+    for (int i = 0; i < 3; ++i)
+        rg_LiftSituation->Items->Add(" ");
+    rb_ProtectionRooms = Create<TRadioButton>("rb_ProtectionRooms", page, 4, 174, 330, 20);
+    rb_noProtectionRooms = Create<TRadioButton>("rb_noProtectionRooms", page, 4, 198, 330, 20);
+    chk_noProtectionRooms = Check(this, "chk_noProtectionRooms", page, 4, 222, 330);
+    chk_noProtectionRooms->Visible = false;
+    chk_GrafikOnOff = Check(this, "chk_GrafikOnOff", page, 4, 222, 20);
+    chk_GrafikOnOff->Visible = false;
+    panel_LWSituation = Frame(this, "panel_LWSituation", page, 4, 226, 330, 280);
+    panel_SW1 = WallPanel(this, "SW1", page, 4, &panel_Header_SW1, &grid_SW1);
+    panel_TRW = WallPanel(this, "TRW", page, 170, &panel_Header_TRW, &grid_TRW);
+    panel_SW2 = WallPanel(this, "SW2", page, 335, &panel_Header_SW2, &grid_SW2);
+
+    page = TabSheet1;
+    panel_General_Remarks = Heading(this, "panel_General_Remarks", page, 4, 4, 340);
+    memo_Anm = Create<TMemo>("memo_Anm", page, 4, 24, 340, 480);
+    memo_Anm->ScrollBars = ssBoth;
+    panel_Plan = Frame(this, "panel_Plan", page, 350, 4, 398, 500);
+    image_Plan = Create<TImage>("image_Plan", panel_Plan, 4, 4, 354, 323);
+    image_Plan->Visible = false;
+    lb_DPI_Warning = Label(this, "lb_DPI_Warning", panel_Plan, 4, 440, 390);
+    lb_DPI_Warning->Visible = false;
+    lb_PlanPath = Label(this, "lb_PlanPath", panel_Plan, 4, 470, 350);
+    btn_ClearPlan = Button(this, "btn_ClearPlan", panel_Plan, 362, 466, 30, "X");
+    btn_ClearPlan->Visible = false;
+    edit_PlanPath = Edit(this, "edit_PlanPath", panel_Plan, 4, 400, 100);
+    edit_PlanPath->Visible = false;
+}
+
+void Tform_LW::InitForm()
+{
+    FormStyle = fsMDIChild;
+    if (OpenEditorsMinimised)
+        WindowState = wsMinimized;
+    SkipCloseQuery = false;
+    SetCaptions();
+    pgctrl_Main->ActivePage = ts_SelectComponent;
+    edit_Name->Visible = false;
+    ts_LW->TabVisible = false;
+    TabSheet1->TabVisible = false;
+    btn_Print->Visible = false;
+    for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2})
+        ClearGridSelection(g);
+    Color = MainWindowColour("panel_FormColor", kFormBackColor);
+    const TColor tab = MainWindowColour("panel_TabColor", kTabColor);
+    for (TPanel *p : {panel_Header1, panel_Header_SW1, panel_Header_TRW, panel_Header_SW2})
+        p->Color = tab;
+    ApplyClassicFormStyle(this);
+}
+
+void Tform_LW::SetCaptions()
+{
+    for (const TCaptionRow &r : kCaptions) {
+        auto *c = dynamic_cast<TControl *>(FindComponent(r.Control));
+        SONITUS_ASSERT(c);
+        c->Caption = GetLngText(r.Key);
+    }
+    rb_ComponentType->Items->Clear();
+    rb_ComponentType->Items->Add(GetLngText("Type_LW"));
+    lb_PlanPath->Caption = GetLngText("HintLoadPlanImage");
+    lb_PlanPath->Hint = "HintLoadPlanImage";
+    for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2}) {
+        g->Cells[1][0] = "d [m]";
+        g->Cells[2][0] = "[kg/m³]";
+    }
+}
+
+void Tform_LW::ConnectHandlers()
+{
+    btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
+    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
+    btn_Help->OnClick = [this](TObject *) { OpenManualAtPage(HelpKey()); };
+    OnActivate = [this](TObject *s) { FormActivate(s); };
+    OnCloseQuery = [this](TObject *, bool &c) { EditorCloseQuery(c); };
+    OnClose = [this](TObject *, TCloseAction &a) {
+        a = caFree;
+        DetachFromElement();
+    };
+    pgctrl_Main->OnChange = [this](TObject *s) { pgctrl_MainChange(s); };
+    btn_ClearPlan->OnClick = [this](TObject *) {
+        ClearPlanPicture(Plan());
+        SetModified();
+    };
+    memo_Anm->OnKeyPress = [this](TObject *, TKeyChar &k) { RemarkMemoKeyPress(memo_Anm, k, PastePending); };
+    memo_Anm->OnChange = [this](TObject *) { RemarkMemoChange(memo_Anm, PastePending); };
+    edit_Name->OnChange = [this](TObject *) { SetModified(); };
+    auto refreshing = [this](TObject *) {
+        RefreshForm();
+        SetModified();
+    };
+    rb_ComponentType->OnClick = refreshing;
+    rg_LiftSituation->OnClick = refreshing;
+    chk_GrafikOnOff->OnClick = refreshing;
+    rb_ProtectionRooms->OnClick = [this](TObject *s) { chk_noProtectionRoomsClick(s); };
+    rb_noProtectionRooms->OnClick = [this](TObject *s) { chk_noProtectionRoomsClick(s); };
+    for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2})
+        g->OnSetEditText = [this](TObject *, int, int, const std::string &) { SetModified(); };
+}
+
+void Tform_LW::BindDataControls(TData_LW &data) { BindRows(data.DataItems, Bound); }
+
+void Tform_LW::LoadFromData(TData_LW &source)
+{
+    TLoadRecording recording(*this);
+    WorkingCopy = source;
+    BindDataControls(WorkingCopy);
+    for (const TDataItem &row : WorkingCopy.DataItems) {
+        if (row.IsEnd())
+            break;
+        InitDataTable(row, WorkingCopy.Int(LWRow::SELECT));
+    }
+    WorkingCopy.UpdateNumData();
+    Caption = WorkingCopy.GetName();
+    bool rewrapped = false;
+    {
+        auto detached = DetachHandler(memo_Anm->OnChange);
+        rewrapped = SetMemoText(WorkingCopy.Text(3), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
+    }
+    LoadPlanPicture(Plan(), edit_PlanPath->Text);
+    RefreshForm();
+    ShowPendingState(rewrapped || ModifiedByLoad());
+    if (TreeNode)
+        SONITUS_ASSERT(dynamic_cast<TData_LW *>(TreeNode->Element()));
+}
+
+void Tform_LW::RefreshForm()
+{
+    const bool chosen = rb_ComponentType->ItemIndex == 0;
+    ts_LW->TabVisible = chosen;
+    TabSheet1->TabVisible = chosen;
+    if (!HasChanges())
+        btn_Print->Visible = chosen;
+    edit_Name->Visible = chosen && pgctrl_Main->ActivePage.Get() != ts_SelectComponent;
+
+    const bool noProtection = chk_noProtectionRooms->Checked;
+    SetRadioCheckedSilently(rb_noProtectionRooms, noProtection);
+    SetRadioCheckedSilently(rb_ProtectionRooms, !noProtection);
+    const int situation = rg_LiftSituation->ItemIndex;
+    if (noProtection) {
+        panel_SW1->Height = 170;
+        panel_TRW->Top = 170;
+        panel_SW2->Top = 335;
+        panel_TRW->Visible = false;
+        panel_SW2->Visible = false;
+    } else {
+        panel_SW1->Height = 220;
+        panel_TRW->Visible = true;
+        panel_TRW->Top = situation == 0 ? 170 : situation == 1 ? 240 : 335;
+        panel_SW2->Visible = situation == 2;
+        panel_SW2->Top = situation == 2 ? 170 : 335;
+    }
+    panel_LWSituation->Visible = chk_GrafikOnOff->Checked;
+}
+
+void Tform_LW::chk_noProtectionRoomsClick(TObject *Sender)
+{
+    if (Sender == rb_ProtectionRooms)
+        chk_noProtectionRooms->Checked = false;
+    else if (Sender == rb_noProtectionRooms)
+        chk_noProtectionRooms->Checked = true;
+    RefreshForm();
+    SetModified();
+}
+
+bool Tform_LW::ApplyChanges() { return ApplyWorkingCopy(WorkingCopy, TreeNode); }
+
+void Tform_LW::btnUebernehmenClick(TObject *)
+{
+    RefreshForm();
+    if (!TreeNode || !ApplyChanges())
+        return;
+    CalcLW(WorkingCopy.NumData, CurrentCalcSettings());
+    AfterAccept(TreeNode);
+    Caption = WorkingCopy.GetName();
+}
+
+void Tform_LW::btnCancelClick(TObject *)
+{
+    SkipCloseQuery = true;
+    Close();
+}
+
+std::string Tform_LW::HelpKey() const
+{
+    const TTabSheet *page = pgctrl_Main->ActivePage;
+    return page == ts_SelectComponent || page == ts_LW ? "LW_FormTab1" : "";
+}
+
+void Tform_LW::FormActivate(TObject *)
+{
+    if (!TreeNode || !FElementeTree)
+        return;
+    FElementeTree->SelectNode(TreeNode);
+    if (TreeWindowHooks.ShowResults)
+        TreeWindowHooks.ShowResults(TreeNode);
+}
+
+void Tform_LW::pgctrl_MainChange(TObject *)
+{
+    edit_Name->Visible = pgctrl_Main->ActivePage.Get() != ts_SelectComponent;
+    RefreshForm();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// Tform_LW: the editor of one lift-shaft wall (shaft wall, staircase wall, double-leaf
+// shaft wall, the lift situation and the protection option). It edits a private
+// working copy; nothing reaches the tree element before the user applies the changes.
+#include "SrcFX/ElementEditorFrame.h"
+#include "SrcFX/LW_Data.h"
+
+#include <string>
+#include <vector>
+
+class TCheckBox;
+class TEdit;
+class TImage;
+class TLabel;
+class TMemo;
+class TPageControl;
+class TPanel;
+class TProjectNode;
+class TRadioButton;
+class TRadioGroup;
+class TSpeedButton;
+class TStringGrid;
+class TTabSheet;
+
+// The language keys the editor's captions look up.
+std::vector<std::string> LWCaptionKeys();
+
+class Tform_LW : public TElementEditorFrame {
+public:
+    Tform_LW(TComponent *AOwner, TProjectNode *Node);
+    explicit Tform_LW(TComponent *AOwner);
+    ~Tform_LW() override;
+
+    TPageControl *pgctrl_Main = nullptr;
+    TTabSheet *ts_SelectComponent = nullptr, *ts_LW = nullptr, *TabSheet1 = nullptr;
+    TRadioGroup *rb_ComponentType = nullptr, *rg_LiftSituation = nullptr;
+    TEdit *edit_Name = nullptr;
+    TPanel *panel_Header1 = nullptr, *panel_SW1 = nullptr, *panel_TRW = nullptr, *panel_SW2 = nullptr;
+    TPanel *panel_Header_SW1 = nullptr, *panel_Header_TRW = nullptr, *panel_Header_SW2 = nullptr;
+    TPanel *panel_LWSituation = nullptr, *panel_Plan = nullptr, *panel_General_Remarks = nullptr;
+    TStringGrid *grid_SW1 = nullptr, *grid_TRW = nullptr, *grid_SW2 = nullptr;
+    TCheckBox *chk_noProtectionRooms = nullptr, *chk_GrafikOnOff = nullptr;
+    TRadioButton *rb_ProtectionRooms = nullptr, *rb_noProtectionRooms = nullptr;
+    TMemo *memo_Anm = nullptr;
+    TImage *image_Plan = nullptr;
+    TLabel *lb_PlanPath = nullptr, *lb_DPI_Warning = nullptr;
+    TEdit *edit_PlanPath = nullptr;
+    TSpeedButton *btn_ClearPlan = nullptr;
+
+    TProjectNode *TreeNode = nullptr;
+    TData_LW WorkingCopy;
+    bool PastePending = false;
+
+    void InitForm();
+    void SetCaptions();
+    void BindDataControls(TData_LW &data);
+    void LoadFromData(TData_LW &source);
+    void DetachFromElement() { DetachEditor(TreeNode); }
+    void ShowPage(int) override {}
+
+    void RefreshForm() override;
+    bool ApplyChanges() override;
+    void btnUebernehmenClick(TObject *Sender);
+    void btnCancelClick(TObject *Sender);
+    // The language key of the manual's page for the active page ("" for none).
+    std::string HelpKey() const;
+    void FormActivate(TObject *Sender);
+    void pgctrl_MainChange(TObject *Sender);
+    void chk_noProtectionRoomsClick(TObject *Sender);
+
+    // TCatalogueHost
+    CatalogueHostKind HostKind() const override { return CatalogueHostKind::LW; }
+    int CatalogueCaller() const override { return 0; }
+    void LoadConstructionImage(const std::string &, const std::string &) override {}
+    TLiningContext LiningContext() const override { return {}; }
+    void ClearLiningGrid() override {}
+    bool SeparatingElementPageActive() const override { return false; }
+
+    // The names of the controls bound to the 50 rows, in row order ("" for none).
+    static const std::vector<std::string> &BindingNames();
+
+protected:
+    std::string WorkName() override { return WorkingCopy.GetName(); }
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+    TPlanBlock Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
+    std::vector<TControl *> Bound;
+};

@@ -1,0 +1,271 @@
+// The lift-shaft-wall editor: captions, binding, the component type, the lift situation
+// and the protection option offscreen; OK, bad input and Cancel on the example project.
+#include "AllFolderKinds.h"
+#include "EditorLayoutCheck.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/Settings.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UProjectEvents.h"
+#include "SrcFX/LW_Form.h"
+#include "TestFolders.h"
+#include "platform/AllControls.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class LWFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+        SavedLanguage = LanguageIndex;
+        SavedCount = OpenLWFormCount;
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LanguageIndex = SavedLanguage;
+        EXPECT_EQ(OpenLWFormCount, SavedCount) << "every editor counted once";
+        OpenLWFormCount = SavedCount;
+    }
+    Tform_LW &Make()
+    {
+        Form = std::make_unique<Tform_LW>(nullptr, nullptr);
+        return *Form;
+    }
+    static std::unique_ptr<TData_LW> Fresh(const std::string &name)
+    {
+        auto e = std::make_unique<TData_LW>();
+        TDataIO::SetDefaults(e->DataItems);
+        e->Text(LWRow::NAME) = name;
+        return e;
+    }
+    static int Row(const TData_LW &e, const std::string &key)
+    {
+        const TDataItem *row = FindDataItem(e.DataItems, key);
+        EXPECT_NE(row, nullptr) << key;
+        return row ? row->Index() : 0;
+    }
+
+    std::unique_ptr<Tform_LW> Form;
+    int SavedLanguage = 1, SavedCount = 0;
+};
+
+TEST_F(LWFormTest, EveryCaptionKeyHasItsTextsAndTheTypeListHasOneItem)
+{
+    const TLanguageTable &table = LanguageTable();
+    for (const std::string &key : LWCaptionKeys()) {
+        ASSERT_TRUE(table.HasKey(key)) << key;
+        for (int language = 1; language <= 3; ++language)
+            EXPECT_FALSE(table.Find(key, language).empty()) << key << " " << language;
+    }
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        Make();
+        for (int i = 0; i < Form->ComponentCount; ++i)
+            if (auto *c = dynamic_cast<TControl *>(Form->Components(i)))
+                EXPECT_NE(c->Caption.Get().rfind('#', 0), 0u) << c->Name.Get() << ": " << c->Caption.Get();
+        ASSERT_EQ(Form->rb_ComponentType->Items->Count, 1);
+        EXPECT_EQ((*Form->rb_ComponentType->Items)[0], GetLngText("Type_LW"));
+        ASSERT_EQ(Form->rg_LiftSituation->Items->Count, 3);
+        EXPECT_EQ((*Form->rg_LiftSituation->Items)[2], " ") << "situations are chosen by their pictures";
+    }
+}
+
+TEST_F(LWFormTest, RowsShowInTheirControlsAndReadBackUnchanged)
+{
+    Make();
+    auto e = Fresh("Schacht");
+    const struct {
+        const char *key, *text, *grid;
+        int col, row;
+    } cells[] = {{"SW1_L1_NAME", "Putz", "grid_SW1", 0, 1},
+                 {"SW1_L2_RDKTYP", "15", "grid_SW1", 7, 2},
+                 {"TRW_L3_R", "1200", "grid_TRW", 2, 3},
+                 {"SW2_L2_D", "0.175", "grid_SW2", 1, 2}};
+    for (const auto &c : cells)
+        e->Text(Row(*e, c.key)) = c.text;
+    e->Int(Row(*e, "Lift_Situation")) = 2;
+    e->Int(Row(*e, "COMP_TYPE")) = 0;
+    e->Flag(Row(*e, "chk_GraficON")) = false;
+    e->UpdateNumData();
+    Form->LoadFromData(*e);
+    for (const auto &c : cells)
+        EXPECT_EQ(dynamic_cast<TStringGrid *>(Form->FindComponent(c.grid))->Cells[c.col][c.row].Get(), c.text)
+            << c.key;
+    EXPECT_EQ(Form->rg_LiftSituation->ItemIndex, 2);
+    EXPECT_FALSE(Form->chk_GrafikOnOff->Checked);
+    EXPECT_FALSE(Form->HasChanges());
+    EXPECT_EQ(std::string(Form->Caption), "Schacht");
+
+    TData_LW back;
+    back.GetData(Form.get());
+    for (std::size_t i = 0; i < Tform_LW::BindingNames().size(); ++i)
+        if (!Tform_LW::BindingNames()[i].empty())
+            EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(e->DataItems[i]))
+                << e->DataItems[i].Key;
+}
+
+TEST_F(LWFormTest, ComponentTypeOpensThePages)
+{
+    Make();
+    EXPECT_FALSE(Form->ts_LW->TabVisible);
+    EXPECT_FALSE(Form->btn_Print->Visible);
+    auto e = Fresh("Schacht");
+    Form->LoadFromData(*e);
+    EXPECT_TRUE(Form->ts_LW->TabVisible);
+    EXPECT_TRUE(Form->btn_Print->Visible);
+    EXPECT_FALSE(Form->edit_Name->Visible) << "the name shows on the wall pages";
+    Form->pgctrl_Main->ActivePage = Form->ts_LW;
+    Form->pgctrl_Main->OnChange(Form->pgctrl_Main);
+    EXPECT_TRUE(Form->edit_Name->Visible);
+}
+
+// Which walls the situation and the protection option show, and where.
+TEST_F(LWFormTest, SituationAndProtectionPlaceTheWalls)
+{
+    Make();
+    auto e = Fresh("Schacht");
+    Form->LoadFromData(*e);
+    const struct {
+        int situation;
+        bool noProtection;
+        int sw1Height;
+        bool trw, sw2;
+        int trwTop, sw2Top;
+    } cases[] = {{0, false, 220, true, false, 170, 335}, {1, false, 220, true, false, 240, 335},
+                 {2, false, 220, true, true, 335, 170},  {0, true, 170, false, false, 170, 335},
+                 {2, true, 170, false, false, 170, 335}};
+    for (const auto &c : cases) {
+        Form->rg_LiftSituation->ItemIndex = c.situation;
+        (c.noProtection ? Form->rb_noProtectionRooms : Form->rb_ProtectionRooms)->Checked = true;
+        const std::string label = std::to_string(c.situation) + (c.noProtection ? " none" : " protected");
+        EXPECT_EQ(Form->chk_noProtectionRooms->Checked, c.noProtection) << label;
+        EXPECT_EQ(Form->rb_ProtectionRooms->Checked, !c.noProtection) << label;
+        EXPECT_EQ(int(Form->panel_SW1->Height), c.sw1Height) << label;
+        EXPECT_EQ(bool(Form->panel_TRW->Visible), c.trw) << label;
+        EXPECT_EQ(bool(Form->panel_SW2->Visible), c.sw2) << label;
+        EXPECT_EQ(int(Form->panel_TRW->Top), c.trwTop) << label;
+        EXPECT_EQ(int(Form->panel_SW2->Top), c.sw2Top) << label;
+    }
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
+{
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        Make();
+        auto e = Fresh("Schacht");
+        e->Int(Row(*e, "Lift_Situation")) = 2;
+        Form->LoadFromData(*e);
+        Form->Show();
+        for (int p = 0; p < Form->pgctrl_Main->PageCount; ++p) {
+            Form->pgctrl_Main->ActivePage = Form->pgctrl_Main->Pages(p);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(int(Form->ClientWidth), 764);
+        EXPECT_EQ(int(Form->ClientHeight), 581);
+        CheckFormLayout(Form.get(), std::to_string(language), [](TControl *) { return false; });
+    }
+}
+
+class LWApplyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+        SavedCount = OpenLWFormCount;
+        SavedSettings = SettingsFilePath();
+        Dir = MakeTestSettingsFolder("lwapply");
+        Kinds = std::make_unique<TAllFolderKinds>();
+        Window = new TFElementeTree(nullptr);
+        ASSERT_TRUE(Window->OpenProjectFile(std::string(SONITUS_BIN_DIR) + "/Examples/Beispielprojekt.son"));
+        TreeWindowHooks.ShowResults = [this](TProjectNode *n) { Shown.push_back(n); };
+        ProjectEvents.AddInfoMessage = [](int, const std::string &) {};
+        TProjectNode *folder = nullptr;
+        for (int i = 0; i < Window->ProjectNode()->Count(); ++i)
+            if (Window->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_LW)
+                folder = Window->ProjectNode()->Item(i);
+        ASSERT_NE(folder, nullptr);
+        Node = folder->Item(0);
+        Element = dynamic_cast<TData_LW *>(Node->Element());
+        ASSERT_NE(Element, nullptr);
+        Window->ProjectModified = false;
+        OpenEditorForNode(Window, Node);
+        Editor = dynamic_cast<Tform_LW *>(Element->OpenForm);
+        ASSERT_NE(Editor, nullptr);
+    }
+    void TearDown() override
+    {
+        delete Window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TreeWindowHooks = TTreeWindowHooks{};
+        ProjectEvents = TProjectEvents{};
+        Kinds.reset();
+        SetSettingsFilePath(SavedSettings);
+        RemoveTestFolder(Dir);
+        EXPECT_EQ(OpenLWFormCount, SavedCount);
+        OpenLWFormCount = SavedCount;
+    }
+    int Row(const std::string &key) const { return FindDataItem(Element->DataItems, key)->Index(); }
+
+    std::string Dir, SavedSettings;
+    int SavedCount = 0;
+    std::unique_ptr<TAllFolderKinds> Kinds;
+    TFElementeTree *Window = nullptr;
+    TProjectNode *Node = nullptr;
+    TData_LW *Element = nullptr;
+    Tform_LW *Editor = nullptr;
+    std::vector<TProjectNode *> Shown;
+};
+
+TEST_F(LWApplyTest, OkAppliesTheSituationAndALayer)
+{
+    EXPECT_FALSE(Editor->HasChanges());
+    const int runs = Element->CalculationRuns();
+    Editor->rg_LiftSituation->ItemIndex = 1;
+    Editor->grid_TRW->Cells[1][2] = "0.3";
+    Editor->grid_TRW->OnSetEditText(Editor->grid_TRW, 1, 2, "0.3");
+    EXPECT_TRUE(Editor->HasChanges());
+    TMessageBoxScript boxes;
+    Editor->btnUebernehmen->Click();
+    EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
+    EXPECT_FALSE(Editor->HasChanges());
+    EXPECT_EQ(Element->Int(Row("Lift_Situation")), 1);
+    EXPECT_EQ(Element->Text(Row("TRW_L2_D")), "0.3");
+    EXPECT_TRUE(Window->ProjectModified);
+    EXPECT_GT(Element->CalculationRuns(), runs);
+    ASSERT_FALSE(Shown.empty());
+    EXPECT_EQ(Shown.back(), Node);
+}
+
+TEST_F(LWApplyTest, BadLayerInputIsRefusedAndCancelDropsIt)
+{
+    const std::string before = Element->Text(Row("SW1_L2_R"));
+    for (const char *bad : {"abc", "1e400", "-1720"}) {
+        Editor->grid_SW1->Cells[2][2] = bad;
+        Editor->SetModified();
+        TMessageBoxScript boxes;
+        Editor->btnUebernehmen->Click();
+        ASSERT_EQ(boxes.Count(), 1) << bad;
+        EXPECT_TRUE(Editor->HasChanges());
+        EXPECT_EQ(Editor->grid_SW1->Cells[2][2].Get(), bad);
+        EXPECT_EQ(Element->Text(Row("SW1_L2_R")), before);
+    }
+    TMessageBoxScript boxes;
+    Editor->btnCancel->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes.Count(), 0) << "Cancel never asks";
+    EXPECT_EQ(Element->OpenForm, nullptr);
+    EXPECT_EQ(Element->Text(Row("SW1_L2_R")), before);
+}
+
+} // namespace
