@@ -352,7 +352,17 @@ void Tform_HTW::RefreshForm()
 
 // --- accept and close ------------------------------------------------------------------
 
-bool Tform_HTW::ApplyChanges() { return ApplyWorkingCopy(WorkingCopy, TreeNode); }
+// Every way of accepting (OK, the close question, the save question) recalculates and
+// refreshes what shows the results, so none leaves stale results behind.
+bool Tform_HTW::ApplyChanges()
+{
+    if (!ApplyWorkingCopy(WorkingCopy, TreeNode))
+        return false;
+    CalcHTW(WorkingCopy.NumData, CurrentCalcSettings());
+    AfterAccept(TreeNode);
+    Caption = WorkingCopy.GetName();
+    return true;
+}
 
 void Tform_HTW::btnUebernehmenClick(TObject *)
 {
@@ -366,11 +376,8 @@ void Tform_HTW::btnUebernehmenClick(TObject *)
     // The refresh refused the rating or the situation (its box said why): the user chooses again.
     if (rg_calcRwCCtr->ItemIndex != rating || combo_Situation->ItemIndex != situation)
         return;
-    if (!TreeNode || !ApplyChanges())
-        return;
-    CalcHTW(WorkingCopy.NumData, CurrentCalcSettings());
-    AfterAccept(TreeNode);
-    Caption = WorkingCopy.GetName();
+    if (TreeNode)
+        ApplyChanges();
 }
 
 void Tform_HTW::btnCancelClick(TObject *)

@@ -278,16 +278,23 @@ void Tform_LW::chk_noProtectionRoomsClick(TObject *Sender)
     SetModified();
 }
 
-bool Tform_LW::ApplyChanges() { return ApplyWorkingCopy(WorkingCopy, TreeNode); }
+// Every way of accepting (OK, the close question, the save question) recalculates and
+// refreshes what shows the results, so none leaves stale results behind.
+bool Tform_LW::ApplyChanges()
+{
+    if (!ApplyWorkingCopy(WorkingCopy, TreeNode))
+        return false;
+    CalcLW(WorkingCopy.NumData, CurrentCalcSettings());
+    AfterAccept(TreeNode);
+    Caption = WorkingCopy.GetName();
+    return true;
+}
 
 void Tform_LW::btnUebernehmenClick(TObject *)
 {
     RefreshForm();
-    if (!TreeNode || !ApplyChanges())
-        return;
-    CalcLW(WorkingCopy.NumData, CurrentCalcSettings());
-    AfterAccept(TreeNode);
-    Caption = WorkingCopy.GetName();
+    if (TreeNode)
+        ApplyChanges();
 }
 
 void Tform_LW::btnCancelClick(TObject *)

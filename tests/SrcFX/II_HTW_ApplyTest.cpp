@@ -189,6 +189,20 @@ TEST_F(HTWApplyTest, CloseQuestionAnswers)
     EXPECT_EQ(Element->Text(Row("V1")), before);
 }
 
+// Yes in the close question accepts as OK does: the results follow the new inputs.
+TEST_F(HTWApplyTest, YesInTheCloseQuestionRecalculatesAsOkDoes)
+{
+    const int runs = Element->CalculationRuns();
+    E("edit_Vu")->Text = "88";
+    TMessageBoxScript boxes{IDYES};
+    EXPECT_TRUE(CloseEditor());
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(Element->Text(Row("V1")), "88");
+    EXPECT_GT(Element->CalculationRuns(), runs);
+    ASSERT_FALSE(Shown.empty());
+    EXPECT_EQ(Shown.back(), Node);
+}
+
 TEST_F(HTWApplyTest, AFifthEditorIsRefused)
 {
     std::vector<std::unique_ptr<TData_HTW>> more;
