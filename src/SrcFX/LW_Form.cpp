@@ -252,14 +252,13 @@ void Tform_LW::RefreshForm()
     SetRadioCheckedSilently(rb_noProtectionRooms, noProtection);
     SetRadioCheckedSilently(rb_ProtectionRooms, !noProtection);
     const int situation = rg_LiftSituation->ItemIndex;
+    // The wall panels keep one height, so that the places below never overlap.
     if (noProtection) {
-        panel_SW1->Height = 170;
         panel_TRW->Top = 170;
         panel_SW2->Top = 335;
         panel_TRW->Visible = false;
         panel_SW2->Visible = false;
     } else {
-        panel_SW1->Height = 220;
         panel_TRW->Visible = true;
         panel_TRW->Top = situation == 0 ? 170 : situation == 1 ? 240 : 335;
         panel_SW2->Visible = situation == 2;

@@ -35,14 +35,17 @@ template <class Skip> void CheckFormLayout(TForm *form, const std::string &label
 {
     for (int i = 0; i < form->ComponentCount; ++i) {
         auto *c = dynamic_cast<TControl *>(form->Components(i));
-        if (!c || !c->Parent.Get() || !c->Visible || dynamic_cast<TTabSheet *>(c) || skip(c->Parent.Get()))
+        if (!c || !c->Parent.Get() || !c->Visible || skip(c->Parent.Get()) || skip(c))
             continue;
         TControl *parent = c->Parent;
-        if (c->Align.Get() == alNone && !dynamic_cast<TPageControl *>(parent)) {
+        // A page fills its page control; only its children are placed.
+        const bool page = dynamic_cast<TTabSheet *>(c) != nullptr;
+        if (!page && c->Align.Get() == alNone && !dynamic_cast<TPageControl *>(parent)) {
             EXPECT_TRUE(QRect(0, 0, parent->ClientWidth, parent->ClientHeight).contains(Box(c)))
                 << c->Name.Get() << " in " << parent->Name.Get() << " " << label;
         }
-        EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << label;
+        if (!page)
+            EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << label;
         // Children shown side by side (alternatives are hidden, aligned ones fill).
         for (int a = 0; a < c->ControlCount(); ++a)
             for (int b = a + 1; b < c->ControlCount(); ++b) {

@@ -137,19 +137,17 @@ TEST_F(LWFormTest, SituationAndProtectionPlaceTheWalls)
     const struct {
         int situation;
         bool noProtection;
-        int sw1Height;
         bool trw, sw2;
         int trwTop, sw2Top;
-    } cases[] = {{0, false, 220, true, false, 170, 335}, {1, false, 220, true, false, 240, 335},
-                 {2, false, 220, true, true, 335, 170},  {0, true, 170, false, false, 170, 335},
-                 {2, true, 170, false, false, 170, 335}};
+    } cases[] = {{0, false, true, false, 170, 335}, {1, false, true, false, 240, 335},
+                 {2, false, true, true, 335, 170},  {0, true, false, false, 170, 335},
+                 {2, true, false, false, 170, 335}};
     for (const auto &c : cases) {
         Form->rg_LiftSituation->ItemIndex = c.situation;
         (c.noProtection ? Form->rb_noProtectionRooms : Form->rb_ProtectionRooms)->Checked = true;
         const std::string label = std::to_string(c.situation) + (c.noProtection ? " none" : " protected");
         EXPECT_EQ(Form->chk_noProtectionRooms->Checked, c.noProtection) << label;
         EXPECT_EQ(Form->rb_ProtectionRooms->Checked, !c.noProtection) << label;
-        EXPECT_EQ(int(Form->panel_SW1->Height), c.sw1Height) << label;
         EXPECT_EQ(bool(Form->panel_TRW->Visible), c.trw) << label;
         EXPECT_EQ(bool(Form->panel_SW2->Visible), c.sw2) << label;
         EXPECT_EQ(int(Form->panel_TRW->Top), c.trwTop) << label;
@@ -164,7 +162,6 @@ TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
         LanguageIndex = language;
         Make();
         auto e = Fresh("Schacht");
-        e->Int(Row(*e, "Lift_Situation")) = 2;
         Form->LoadFromData(*e);
         Form->Show();
         for (int p = 0; p < Form->pgctrl_Main->PageCount; ++p) {
@@ -173,7 +170,11 @@ TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
         }
         EXPECT_EQ(int(Form->ClientWidth), 764);
         EXPECT_EQ(int(Form->ClientHeight), 581);
-        CheckFormLayout(Form.get(), std::to_string(language), [](TControl *) { return false; });
+        for (int situation = 0; situation < 3; ++situation) {
+            Form->rg_LiftSituation->ItemIndex = situation;
+            CheckFormLayout(Form.get(), std::to_string(language) + " situation " + std::to_string(situation),
+                            [](TControl *) { return false; });
+        }
     }
 }
 
