@@ -11,7 +11,6 @@
 #include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 
-#include <algorithm>
 
 TElementEditorFrame::TElementEditorFrame(TComponent *AOwner) : TForm(AOwner), TFormControlAccess(this) {}
 
@@ -173,8 +172,8 @@ void TElementEditorFrame::RemarkMemoKeyPress(TMemo *memo, TKeyChar &Key, bool &p
     const std::string current = line < memo->Lines->Count ? (*memo->Lines)[line] : std::string();
     if (Key != kEnter && Key != kBackspace && current.size() >= static_cast<std::size_t>(MaxRemarkLineLength))
         Key = 0;
-    const std::string text = memo->Lines->Text;
-    if (Key == kEnter && std::count(text.begin(), text.end(), '\n') >= MaxRemarkLines - 1)
+    const int lineBreaks = memo->Lines->Count - 1;
+    if (Key == kEnter && lineBreaks >= MaxRemarkLines - 1)
         Key = 0;
     if (line + 1 > MaxRemarkLines)
         Key = 0;
@@ -187,7 +186,12 @@ void TElementEditorFrame::RemarkMemoKeyPress(TMemo *memo, TKeyChar &Key, bool &p
 void TElementEditorFrame::RemarkMemoChange(TMemo *memo, bool &pastePending)
 {
     auto detached = DetachHandler(memo->OnChange);
-    if (pastePending) {
+    // Ctrl+V never reaches the key handler here, so text beyond the limits is re-wrapped
+    // whenever it appears; typed text never exceeds them.
+    bool beyond = memo->Lines->Count > MaxRemarkLines;
+    for (int i = 0; i < memo->Lines->Count && !beyond; ++i)
+        beyond = (*memo->Lines)[i].size() > static_cast<std::size_t>(MaxRemarkLineLength);
+    if (pastePending || beyond) {
         pastePending = false;
         LimitMemoText(memo, MaxRemarkLineLength, MaxRemarkLines);
     }

@@ -123,7 +123,8 @@ protected:
     // dropped in a full line, Enter once the text has its last line break, any key
     // beyond the last line; Ctrl+V marks a paste that the next change re-wraps.
     void RemarkMemoKeyPress(TMemo *memo, TKeyChar &Key, bool &pastePending);
-    // The memo's change: a pending paste is re-wrapped and cut, then the editor is modified.
+    // The memo's change: a pending paste, or text beyond the limits, is re-wrapped and
+    // cut, then the editor is modified.
     void RemarkMemoChange(TMemo *memo, bool &pastePending);
 
 

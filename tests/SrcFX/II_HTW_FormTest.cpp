@@ -286,6 +286,42 @@ TEST_F(HTWFormTest, ALongDescriptionLineOpensWrappedAndPending)
     EXPECT_FALSE(Form->HasChanges());
 }
 
+// The description takes 90 characters a line and 400 lines; a paste is re-wrapped.
+TEST_F(HTWFormTest, DescriptionMemoLimitsTyping)
+{
+    Make();
+    TMemo *memo = Form->memo_Anm;
+    const TKeyChar kEnter = 13, kBackspace = 8, kPaste = 22;
+    const struct {
+        int lines, length;
+        TKeyChar typed;
+        bool kept;
+    } cases[] = {{1, 89, 'a', true},   {1, 90, 'a', false},        {1, 90, kEnter, true}, {1, 90, kBackspace, true},
+                 {399, 5, kEnter, true}, {400, 5, kEnter, false}, {400, 5, 'a', true}};
+    for (const auto &c : cases) {
+        std::vector<std::string> lines(static_cast<std::size_t>(c.lines), "x");
+        lines.back() = std::string(static_cast<std::size_t>(c.length), 'x');
+        memo->Lines->Clear();
+        for (const std::string &l : lines)
+            memo->Lines->Add(l);
+        Form->ShowPendingState(false);
+        memo->SelStart = static_cast<int>(memo->Lines->Text.Get().size()); // the caret in the last line
+        TKeyChar key = c.typed;
+        memo->OnKeyPress(memo, key);
+        EXPECT_EQ(key != 0, c.kept) << c.lines << " lines, " << c.length << " chars, key " << int(c.typed);
+        EXPECT_EQ(Form->HasChanges(), c.kept);
+    }
+    memo->Lines->Clear();
+    memo->Lines->Add("kurz");
+    memo->SelStart = 4;
+    TKeyChar paste = kPaste;
+    memo->OnKeyPress(memo, paste);
+    EXPECT_TRUE(Form->PastePending);
+    memo->Lines->Add(std::string(150, 'y')); // as a paste leaves it
+    EXPECT_FALSE(Form->PastePending);
+    EXPECT_EQ(memo->Lines->Count, 3) << "the pasted line is wrapped at 90 characters";
+}
+
 // The form keeps its design size, controls lie inside their parents, controls shown side
 // by side do not overlap, and no caption is cut, in German and in French, on every page
 // and with the plan block open.
