@@ -293,6 +293,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     }
     LoadPlanImage(edit_PlanPath->Text);
     RefreshForm();
+    UpdateEvaluation();
     IsLoading = false; // the evaluation's own filling ends here
     UpdateGeometry();
     ts_SepElement->Caption = std::string(Construction[0].editName->Text);
@@ -580,6 +581,7 @@ void Tform_Raum::ConnectHandlers()
             SetModified();
         };
     }
+    ConnectEvaluationHandlers();
 }
 
 // --- accept and close ------------------------------------------------------------------
@@ -648,6 +650,7 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
     if (!ValidateAndGetData())
         return;
     RefreshForm();
+    UpdateEvaluation();
     if (!TreeNode)
         return;
     if (ApplyChanges()) {

@@ -137,6 +137,10 @@ public:
     TComboBox *combo_BauteilType = nullptr;
     TMemo *memo_NoEvalTS = nullptr;
     TCheckBox *chk_VHM_LS = nullptr, *chk_K_TSS = nullptr;
+    // Evaluation page: the requirement texts and verdict pictures of both sound kinds.
+    TPanel *panel_DinLS = nullptr, *panel_DinTS = nullptr;
+    TLabel *lb_Res_erfRw = nullptr, *lb_Res_Rw_Maker = nullptr, *lb_Res_erfLnw = nullptr, *lb_Res_Lnw_Maker = nullptr;
+    TImage *img_DIN_LS = nullptr, *img_Maker_LS = nullptr, *img_DIN_TS = nullptr, *img_Maker_TS = nullptr;
 
     // --- members besides the controls
     TProjectNode *TreeNode = nullptr;
@@ -251,6 +255,13 @@ public:
     void LoadConstructionImage(const std::string &path, TImage *image);
     void LoadPlanImage(const std::string &path);
 
+    // --- evaluation and results
+    void UpdateEvaluation();
+    void rg_BuildingTypeClick(TObject *Sender);
+    void combo_BauteilTypeChange(TObject *Sender);
+    void rg_calcRwCCtrClick(TObject *Sender);
+    void chk_Evaluation_Maker_LSClick(TObject *Sender);
+
     // --- catalogue hand-off
     void EvOpenDBForm(TObject *Sender);
     int GetDBCaller(TObject *Sender) const;
@@ -288,6 +299,8 @@ private:
     void CreateFlankPage(int n);
     void CreateResultsPage();
     void CreatePopupMenus();
+    void CreateEvaluationControls(TControl *page);
+    void ConnectEvaluationHandlers();
     // One construction's input block (name, type, catalogue button, grids, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top, int width);
     // One row of user-value check box and edit (and an optional unit label).

@@ -577,6 +577,7 @@ void Tform_Raum::CreateResultsPage()
     memo_NoEvalTS->ReadOnly = true;
     Create<TChart>("chart_DIN_LS", page, 590, 4, 466, 240);
     Create<TChart>("chart_DIN_TS", page, 590, 248, 466, 240);
+    CreateEvaluationControls(page);
 }
 
 void Tform_Raum::CreatePopupMenus()

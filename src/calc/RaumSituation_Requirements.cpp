@@ -79,6 +79,15 @@ constexpr int kSingleEntryWallBuilding = 2;
 
 std::span<const REQUIREMENT_ROW_T> RequirementTable() { return kRows; }
 
+std::vector<const char *> ElementListKeys(int roomSit, int buildingType)
+{
+    std::vector<const char *> keys;
+    for (const REQUIREMENT_ROW_T &row : kRows)
+        if (row.RoomSit == roomSit && row.BuildingType == buildingType)
+            keys.push_back(row.EntryKey);
+    return keys;
+}
+
 const REQUIREMENT_ROW_T *FindRequirementRow(int roomSit, int buildingType, int elementType)
 {
     for (const REQUIREMENT_ROW_T &row : kRows)

@@ -3,6 +3,7 @@
 // building type and element type: one table, read by the calculation's last step and
 // shown by the evaluation page (its entry keys are the element list of each building type).
 #include <span>
+#include <vector>
 
 struct REQUIREMENT_ROW_T {
     int RoomSit;          // 0 separating wall, 1 separating floor
@@ -17,6 +18,10 @@ struct REQUIREMENTS_T {
 };
 
 std::span<const REQUIREMENT_ROW_T> RequirementTable();
+
+// The entry keys of the element list of (roomSit, buildingType), in index order;
+// empty for building type 0.
+std::vector<const char *> ElementListKeys(int roomSit, int buildingType);
 
 // The row of the pair, or null when the element index has none.
 const REQUIREMENT_ROW_T *FindRequirementRow(int roomSit, int buildingType, int elementType);

@@ -1,0 +1,203 @@
+// The evaluation page of Tform_Raum: building and element type, the requirement texts
+// of the chosen pair and the form state that follows the result choices. It reads
+// controls only; the numbers behind the verdicts come from the calculation.
+#include "SrcFX/RaumSituation_Evaluation.h"
+#include "SrcFX/RaumSituation_Form.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "calc/CalcConstants.h"
+#include "calc/RaumSituation_Requirements.h"
+#include "platform/AllControls.h"
+#include "platform/TChart.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+
+#include <cmath>
+
+std::string RequirementText(long double dB)
+{
+    if (!(dB < RequirementAbove50))
+        return "---";
+    return std::to_string(static_cast<long long>(std::llround(dB))) + " dB";
+}
+
+REQUIREMENT_TEXTS_T RequirementTexts(int roomSit, int buildingType, int elementType)
+{
+    // The same lookup as the calculation's, so that a text and its verdict never disagree.
+    const REQUIREMENTS_T r = LookupRequirements(roomSit, buildingType, elementType, 0);
+    return {RequirementText(r.RequiredRw), RequirementText(r.RecommendedRw), RequirementText(r.PermissibleLnw),
+            RequirementText(r.RecommendedLnw)};
+}
+
+namespace {
+
+constexpr long double kDefaultThicknessSE = 0.2L, kDefaultThicknessFlank = 0.05L;
+constexpr int kMassive = 0;
+
+template <class T> T *Place(Tform_Raum &f, const std::string &name, TControl *parent, int l, int t, int w, int h)
+{
+    return f.Create<T>(name, parent, l, t, w, h);
+}
+
+} // namespace
+
+void Tform_Raum::CreateEvaluationControls(TControl *page)
+{
+    struct TRow {
+        TPanel *&Panel;
+        const char *PanelName;
+        int Top;
+        TLabel *&Required;
+        const char *RequiredName;
+        TImage *&RequiredImg;
+        const char *RequiredImgName;
+        TLabel *&Maker;
+        const char *MakerName;
+        TImage *&MakerImg;
+        const char *MakerImgName;
+    };
+    const TRow rows[] = {
+        {panel_DinLS, "panel_DinLS", 250, lb_Res_erfRw, "lb_Res_erfRw", img_DIN_LS, "img_DIN_LS", lb_Res_Rw_Maker,
+         "lb_Res_Rw_Maker", img_Maker_LS, "img_Maker_LS"},
+        {panel_DinTS, "panel_DinTS", 392, lb_Res_erfLnw, "lb_Res_erfLnw", img_DIN_TS, "img_DIN_TS", lb_Res_Lnw_Maker,
+         "lb_Res_Lnw_Maker", img_Maker_TS, "img_Maker_TS"},
+    };
+    for (const TRow &r : rows) {
+        r.Panel = Place<TPanel>(*this, r.PanelName, page, 196, r.Top, 226, 24);
+        r.Panel->BevelOuter = bvNone;
+        r.Required = Place<TLabel>(*this, r.RequiredName, r.Panel, 0, 3, 56, 18);
+        r.RequiredImg = Place<TImage>(*this, r.RequiredImgName, r.Panel, 58, 2, 20, 20);
+        r.Maker = Place<TLabel>(*this, r.MakerName, r.Panel, 114, 3, 56, 18);
+        r.MakerImg = Place<TImage>(*this, r.MakerImgName, r.Panel, 172, 2, 20, 20);
+        for (TLabel *lb : {r.Required, r.Maker})
+            lb->Caption = "---";
+    }
+}
+
+void Tform_Raum::ConnectEvaluationHandlers()
+{
+    rg_BuildingType->OnClick = [this](TObject *s) { rg_BuildingTypeClick(s); };
+    combo_BauteilType->OnChange = [this](TObject *s) { combo_BauteilTypeChange(s); };
+    rg_calcRwCCtr->OnClick = [this](TObject *s) { rg_calcRwCCtrClick(s); };
+    rg_calcLnwCI->OnClick = [this](TObject *s) { rg_calcRwCCtrClick(s); };
+    for (const char *name : {"chk_Evaluation_Maker_LS", "chk_Evaluation_Maker_TS"})
+        dynamic_cast<TCheckBox *>(FindComponent(name))->OnClick = [this](TObject *s) { chk_Evaluation_Maker_LSClick(s); };
+    for (const char *name : {"rg_Rw_DnTw", "rg_Lnw_LnTw"})
+        dynamic_cast<TRadioGroup *>(FindComponent(name))->OnClick = [this](TObject *s) {
+            chk_Evaluation_Maker_LSClick(s);
+        };
+}
+
+void Tform_Raum::rg_BuildingTypeClick(TObject *Sender)
+{
+    // While loading, the stored element type must survive the building type's arrival.
+    if (IsLoading)
+        return;
+    combo_BauteilType->ItemIndex = 0;
+    combo_BauteilTypeChange(Sender);
+}
+
+void Tform_Raum::combo_BauteilTypeChange(TObject *)
+{
+    if (IsLoading)
+        return;
+    for (TImage *img : {img_DIN_LS, img_Maker_LS, img_DIN_TS, img_Maker_TS})
+        img->Picture->Assign(nullptr);
+    UpdateEvaluation();
+    SetModified();
+    // The new requirement is first seen with fresh verdicts, after OK.
+    panel_DinLS->Visible = false;
+    panel_DinTS->Visible = false;
+}
+
+void Tform_Raum::rg_calcRwCCtrClick(TObject *)
+{
+    if (IsLoading)
+        return;
+    UpdateEvaluation();
+    UpdateControlStates();
+    SetModified();
+}
+
+void Tform_Raum::chk_Evaluation_Maker_LSClick(TObject *)
+{
+    if (IsLoading)
+        return;
+    UpdateEvaluation();
+    SetModified();
+}
+
+void Tform_Raum::UpdateEvaluation()
+{
+    // Drawn thicknesses: a massive construction as the sum of its three layers.
+    for (int i = 0; i < RaumConstructionCount; ++i) {
+        const TRaumConstruction &k = Construction[static_cast<std::size_t>(i)];
+        long double t = i == 0 ? kDefaultThicknessSE : kDefaultThicknessFlank;
+        if (k.comboType->ItemIndex == kMassive) {
+            t = 0;
+            for (int row = 1; row <= 3; ++row)
+                t += TextToFloatDef(Trim(k.grid->Cells[1][row].Get()), 0);
+        }
+        SetThickness(i, t);
+    }
+
+    // The evaluation is offered for R'w without spectrum term only.
+    ts_Judgment->TabVisible = true;
+    if (rg_calcRwCCtr->ItemIndex > 0) {
+        ts_Judgment->TabVisible = false;
+        if (rg_BuildingType->ItemIndex != 0) {
+            rg_BuildingType->ItemIndex = 0;
+            // Its click handler waits for the end of a load; the drop stays pending.
+            if (IsLoading)
+                SetModified();
+        }
+    }
+
+    const int buildingType = rg_BuildingType->ItemIndex;
+    const int roomSit = rbtn_Separation_VERT->Checked ? 1 : 0;
+    const bool massiveSE = Construction[0].comboType->ItemIndex == kMassive;
+    auto *chart_DIN_LS = dynamic_cast<TChart *>(FindComponent("chart_DIN_LS"));
+    auto *chart_DIN_TS = dynamic_cast<TChart *>(FindComponent("chart_DIN_TS"));
+    auto *chk_calcLnwDIN12354 = dynamic_cast<TCheckBox *>(FindComponent("chk_calcLnwDIN12354"));
+    const int remembered = combo_BauteilType->ItemIndex;
+    memo_NoEvalTS->Visible = false;
+    auto *headerLS = dynamic_cast<TControl *>(FindComponent("panel_ResultsHeaderDIN2"));
+    auto *headerTS = dynamic_cast<TControl *>(FindComponent("panel_ResultsHeaderDIN3"));
+    if (buildingType < 1) {
+        for (TControl *c : {headerLS, headerTS, static_cast<TControl *>(panel_DinLS),
+                            static_cast<TControl *>(panel_DinTS), static_cast<TControl *>(combo_BauteilType)})
+            c->Visible = false;
+        for (TLabel *lb : {lb_Res_erfRw, lb_Res_Rw_Maker, lb_Res_erfLnw, lb_Res_Lnw_Maker})
+            lb->Caption = "---";
+    } else {
+        for (TControl *c : {headerLS, headerTS, static_cast<TControl *>(panel_DinLS),
+                            static_cast<TControl *>(combo_BauteilType)})
+            c->Visible = true;
+        panel_DinTS->Visible = false;
+        if (roomSit == 0) {
+            memo_NoEvalTS->Visible = true; // walls have no impact requirement
+        } else {
+            const bool impactJudged =
+                rg_calcLnwCI->ItemIndex == 0 && massiveSE && !chk_calcLnwDIN12354->Checked;
+            panel_DinTS->Visible = impactJudged;
+            memo_NoEvalTS->Visible = !impactJudged;
+        }
+        combo_BauteilType->Items->Clear();
+        for (const char *key : ElementListKeys(roomSit, buildingType))
+            combo_BauteilType->Items->Add(GetLngText(key));
+        combo_BauteilType->ItemIndex = remembered < combo_BauteilType->Items->Count ? remembered : -1;
+
+        chart_DIN_LS->BottomAxis().SetMinMax(40, 80);
+        chart_DIN_TS->BottomAxis().SetMinMax(roomSit == 1 && buildingType == 5 ? 10 : 30, 80);
+        for (TChart *chart : {chart_DIN_LS, chart_DIN_TS})
+            chart->BottomAxis().Increment = 5;
+        // An index without an entry shows no requirement, as the calculation finds none.
+        const REQUIREMENT_TEXTS_T t = RequirementTexts(roomSit, buildingType, combo_BauteilType->ItemIndex);
+        lb_Res_erfRw->Caption = t.RequiredRw;
+        lb_Res_Rw_Maker->Caption = t.RecommendedRw;
+        lb_Res_erfLnw->Caption = t.PermissibleLnw;
+        lb_Res_Lnw_Maker->Caption = t.RecommendedLnw;
+    }
+    Repaint();
+}
