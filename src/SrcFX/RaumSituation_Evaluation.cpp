@@ -34,6 +34,8 @@ namespace {
 
 constexpr long double kDefaultThicknessSE = 0.2L, kDefaultThicknessFlank = 0.05L;
 constexpr int kMassive = 0;
+constexpr TColor kBarColour = RGBColor(96, 150, 215), kSecondBarColour = RGBColor(160, 160, 160),
+                 kOwnColour = RGBColor(0, 150, 0);
 
 template <class T> T *Place(Tform_Raum &f, const std::string &name, TControl *parent, int l, int t, int w, int h)
 {
@@ -73,6 +75,24 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
         for (TLabel *lb : {r.Required, r.Maker})
             lb->Caption = "---";
     }
+    lb_Res_Rw = Place<TLabel>(*this, "lb_Res_Rw", page, 100, 230, 90, 18);
+    lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
+    lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96, 12, 88, 18);
+    img_User_Rw = Place<TImage>(*this, "img_User_Rw", page, 424, 278, 20, 20);
+    img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", page, 424, 420, 20, 20);
+    // Series: the value bar, the DnT,w or L'nT,w bar, then the requirement, recommendation
+    // and own-value lines.
+    for (TChart *chart : {chart_DIN_LS, chart_DIN_TS}) {
+        TChartModel &m = chart->Model;
+        m.AddSeries(TSeriesKind::HorizBar, "", kBarColour);
+        m.AddSeries(TSeriesKind::HorizBar, "", kSecondBarColour);
+        m.AddSeries(TSeriesKind::Line, "", clRed);
+        m.AddSeries(TSeriesKind::Line, "", clBlue);
+        m.AddSeries(TSeriesKind::Line, "", kOwnColour);
+        m.BottomAxis.SetMinMax(40, 80);
+        m.BottomAxis.Increment = 5;
+        m.LeftAxis.SetMinMax(0, 1);
+    }
 }
 
 void Tform_Raum::ConnectEvaluationHandlers()
@@ -86,6 +106,23 @@ void Tform_Raum::ConnectEvaluationHandlers()
     for (const char *name : {"rg_Rw_DnTw", "rg_Lnw_LnTw"})
         dynamic_cast<TRadioGroup *>(FindComponent(name))->OnClick = [this](TObject *s) {
             chk_Evaluation_Maker_LSClick(s);
+        };
+    ConnectRunHandlers();
+}
+
+void Tform_Raum::ConnectRunHandlers()
+{
+    for (const char *name : {"rb_ResultRelativ", "rb_ResultAbsolut"})
+        dynamic_cast<TRadioButton *>(FindComponent(name))->OnClick = [this](TObject *s) { rb_ResultRelativClick(s); };
+    btn_Print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
+    // A cleared user-value box gets the default spectrum terms back at once.
+    std::vector<TCheckBox *> boxes{dynamic_cast<TCheckBox *>(FindComponent("chk_Lnweq"))};
+    for (const TRaumConstruction &k : Construction)
+        boxes.push_back(k.chkR);
+    for (TCheckBox *box : boxes)
+        box->OnClick = [this](TObject *s) {
+            CheckClicked(s);
+            ResetSpectrumDefaults();
         };
 }
 
@@ -157,8 +194,6 @@ void Tform_Raum::UpdateEvaluation()
     const int buildingType = rg_BuildingType->ItemIndex;
     const int roomSit = rbtn_Separation_VERT->Checked ? 1 : 0;
     const bool massiveSE = Construction[0].comboType->ItemIndex == kMassive;
-    auto *chart_DIN_LS = dynamic_cast<TChart *>(FindComponent("chart_DIN_LS"));
-    auto *chart_DIN_TS = dynamic_cast<TChart *>(FindComponent("chart_DIN_TS"));
     auto *chk_calcLnwDIN12354 = dynamic_cast<TCheckBox *>(FindComponent("chk_calcLnwDIN12354"));
     const int remembered = combo_BauteilType->ItemIndex;
     memo_NoEvalTS->Visible = false;

@@ -296,6 +296,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     UpdateEvaluation();
     IsLoading = false; // the evaluation's own filling ends here
     UpdateGeometry();
+    CalculateAndShow();
     ts_SepElement->Caption = std::string(Construction[0].editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
@@ -578,6 +579,8 @@ void Tform_Raum::ConnectHandlers()
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
         k.comboType->OnChange = [this](TObject *) {
             RefreshForm();
+            ResetSpectrumDefaults();
+            UpdateEvaluation();
             SetModified();
         };
     }
@@ -656,6 +659,7 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
     if (ApplyChanges()) {
         ShowPendingState(false);
         CalcRaumSituation(WorkData.NumData, CurrentCalcSettings());
+        ShowEvaluation(WorkData.NumData);
         CalculateProject();
         if (TreeWindowHooks.ShowResults)
             TreeWindowHooks.ShowResults(TreeNode);

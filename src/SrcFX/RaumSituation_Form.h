@@ -5,6 +5,7 @@
 // and kept in arrays; every control carries its published name for FindComponent.
 #include "SrcFX/ElementEditorFrame.h"
 #include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/RaumSituation_Verdicts.h"
 
 #include <array>
 #include <string>
@@ -141,6 +142,9 @@ public:
     TPanel *panel_DinLS = nullptr, *panel_DinTS = nullptr;
     TLabel *lb_Res_erfRw = nullptr, *lb_Res_Rw_Maker = nullptr, *lb_Res_erfLnw = nullptr, *lb_Res_Lnw_Maker = nullptr;
     TImage *img_DIN_LS = nullptr, *img_Maker_LS = nullptr, *img_DIN_TS = nullptr, *img_Maker_TS = nullptr;
+    TImage *img_User_Rw = nullptr, *img_User_Lnw = nullptr;
+    TLabel *lb_Res_Rw = nullptr, *lb_Res_Dnw = nullptr, *lb_Res_Lnw = nullptr;
+    TChart *chart_DIN_LS = nullptr, *chart_DIN_TS = nullptr;
 
     // --- members besides the controls
     TProjectNode *TreeNode = nullptr;
@@ -261,6 +265,15 @@ public:
     void combo_BauteilTypeChange(TObject *Sender);
     void rg_calcRwCCtrClick(TObject *Sender);
     void chk_Evaluation_Maker_LSClick(TObject *Sender);
+    // The calculation runs of the editor and the display of their results.
+    void CalculateAndShow();
+    void CalculateWorkingCopy();
+    void rb_ResultRelativClick(TObject *Sender);
+    void ResetSpectrumDefaults();
+    void ShowEvaluation(TNumericData_Raum &data);
+    void sbtn_ReportPreviewClick(TObject *Sender);
+    // The evaluation of the last results shown (pictures and chart series as drawn).
+    TRaumEvaluation Evaluation;
 
     // --- catalogue hand-off
     void EvOpenDBForm(TObject *Sender);
@@ -301,6 +314,7 @@ private:
     void CreatePopupMenus();
     void CreateEvaluationControls(TControl *page);
     void ConnectEvaluationHandlers();
+    void ConnectRunHandlers();
     // One construction's input block (name, type, catalogue button, grids, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top, int width);
     // One row of user-value check box and edit (and an optional unit label).

@@ -546,8 +546,8 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_Evaluation_DIN_LS", page, 196, 206, 110);
     Label(this, "lb_Evaluation_Maker_LS", page, 310, 206, 110);
     Check(this, "chk_Evaluation_Maker_LS", page, 424, 206, 160);
-    Label(this, "lb_Evaluation_Rw", page, 8, 230, 184);
-    Label(this, "lb_Evaluation_Dnw", page, 8, 252, 184);
+    Label(this, "lb_Evaluation_Rw", page, 8, 230, 90);
+    Label(this, "lb_Evaluation_Dnw", page, 8, 252, 90);
     Label(this, "lb_erfRw_Dnw_a", page, 196, 230, 110);
     Label(this, "lb_empfRw_Dnw_a", page, 310, 230, 110);
     Edit(this, "edit_Evaluation_User_LS", page, 424, 228, 160);
@@ -564,7 +564,7 @@ void Tform_Raum::CreateResultsPage()
     // The French texts move this label down within its own strip.
     TPanel *lnw = Create<TPanel>("panel_Evaluation_Lnw", page, 4, 360, 188, 36);
     lnw->BevelOuter = bvNone;
-    Label(this, "lb_Evaluation_Lnw", lnw, 4, 12, 180);
+    Label(this, "lb_Evaluation_Lnw", lnw, 4, 12, 90);
     Label(this, "lb_zulLnw", page, 196, 372, 110);
     Label(this, "lb_empfLnw", page, 310, 372, 110);
     Edit(this, "edit_Evaluation_User_TS", page, 424, 370, 160);
@@ -575,8 +575,8 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_RemEvaluation_VHM_TS", page, 8, 418, 410);
     memo_NoEvalTS = Create<TMemo>("memo_NoEvalTS", page, 8, 448, 410, 56);
     memo_NoEvalTS->ReadOnly = true;
-    Create<TChart>("chart_DIN_LS", page, 590, 4, 466, 240);
-    Create<TChart>("chart_DIN_TS", page, 590, 248, 466, 240);
+    chart_DIN_LS = Create<TChart>("chart_DIN_LS", page, 590, 4, 466, 240);
+    chart_DIN_TS = Create<TChart>("chart_DIN_TS", page, 590, 248, 466, 240);
     CreateEvaluationControls(page);
 }
 

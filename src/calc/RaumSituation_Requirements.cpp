@@ -117,3 +117,7 @@ REQUIREMENTS_T LookupRequirements(int roomSit, int buildingType, int elementType
     }
     return r;
 }
+
+bool JudgedByDnw(long double seArea, int calcNorm) { return seArea < 10 && calcNorm != 2; }
+
+bool MeetsLimit(long double value, long double limit, bool impact) { return impact ? limit >= value : limit <= value; }

@@ -30,3 +30,11 @@ const REQUIREMENT_ROW_T *FindRequirementRow(int roomSit, int buildingType, int e
 // a wall of building type 2 gets 47 dB whatever the element index; walls have no impact
 // values; in the L'n,w + CI mode the two impact values are dropped.
 REQUIREMENTS_T LookupRequirements(int roomSit, int buildingType, int elementType, int lnwCI);
+
+// A separating element under 10 m2 is judged by Dn,w, except under SIA 181 (calcNorm 2);
+// the evaluation page and every verdict ask this one question.
+bool JudgedByDnw(long double seArea, int calcNorm);
+
+// Airborne values meet a limit at or below them, impact levels one at or above them;
+// equality meets both.
+bool MeetsLimit(long double value, long double limit, bool impact);
