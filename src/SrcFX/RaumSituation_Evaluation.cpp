@@ -75,6 +75,12 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
         for (TLabel *lb : {r.Required, r.Maker})
             lb->Caption = "---";
     }
+    // The subscripts of the two airborne symbols.
+    for (auto [name, left] : {std::pair{"lb_erfRw_Dnw_b", 266}, std::pair{"lb_empfRw_Dnw_b", 380}}) {
+        TLabel *sub = Place<TLabel>(*this, name, page, left, 235, 38, 14);
+        sub->Font->Size = 7;
+        sub->Caption = "w";
+    }
     lb_Res_Rw = Place<TLabel>(*this, "lb_Res_Rw", page, 100, 230, 90, 18);
     lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
     lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96, 12, 88, 18);
@@ -234,5 +240,28 @@ void Tform_Raum::UpdateEvaluation()
         lb_Res_erfLnw->Caption = t.PermissibleLnw;
         lb_Res_Lnw_Maker->Caption = t.RecommendedLnw;
     }
+    ShowJudgedQuantity();
     Repaint();
+}
+
+void Tform_Raum::ShowJudgedQuantity()
+{
+    // The same question the verdict asks, on the same area.
+    const bool dnw = JudgedByDnw(WorkData.NumData.SE.AREA, CalcNorm);
+    auto *kind = dynamic_cast<TRadioGroup *>(FindComponent("rg_Rw_DnTw"));
+    // Renamed in place: rebuilding the items would click the group.
+    const std::string first = dnw ? "Dn,w " : "R'w ";
+    if (kind->Items->Strings[0].Get() != first)
+        kind->Items->Strings[0] = first;
+    if (kind->Items->Strings[1].Get() != "DnT,w ")
+        kind->Items->Strings[1] = "DnT,w ";
+    for (const char *name : {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_RemEvaluation_Dnw"})
+        dynamic_cast<TControl *>(FindComponent(name))->Visible = dnw;
+    const std::pair<const char *, const char *> symbols[] = {{"lb_erfRw_Dnw", "Abb_Requirement"},
+                                                             {"lb_empfRw_Dnw", "Abb_Recommendation"}};
+    for (const auto &[name, key] : symbols) {
+        dynamic_cast<TControl *>(FindComponent(std::string(name) + "_a"))->Caption =
+            GetLngText(key) + (dnw ? " D" : " R'");
+        dynamic_cast<TControl *>(FindComponent(std::string(name) + "_b"))->Caption = dnw ? "n,w" : "w";
+    }
 }

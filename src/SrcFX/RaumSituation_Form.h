@@ -315,6 +315,8 @@ private:
     void CreateEvaluationControls(TControl *page);
     void ConnectEvaluationHandlers();
     void ConnectRunHandlers();
+    // Dn,w or R'w in the airborne rows of the evaluation page.
+    void ShowJudgedQuantity();
     // One construction's input block (name, type, catalogue button, grids, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top, int width);
     // One row of user-value check box and edit (and an optional unit label).

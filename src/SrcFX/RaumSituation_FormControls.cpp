@@ -548,8 +548,8 @@ void Tform_Raum::CreateResultsPage()
     Check(this, "chk_Evaluation_Maker_LS", page, 424, 206, 160);
     Label(this, "lb_Evaluation_Rw", page, 8, 230, 90);
     Label(this, "lb_Evaluation_Dnw", page, 8, 252, 90);
-    Label(this, "lb_erfRw_Dnw_a", page, 196, 230, 110);
-    Label(this, "lb_empfRw_Dnw_a", page, 310, 230, 110);
+    Label(this, "lb_erfRw_Dnw_a", page, 196, 230, 70);
+    Label(this, "lb_empfRw_Dnw_a", page, 310, 230, 70);
     Edit(this, "edit_Evaluation_User_LS", page, 424, 228, 160);
     Edit(this, "edit_Res_Rw_User", page, 424, 252, 60);
     TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", page, 490, 252, 94, 50);

@@ -168,6 +168,33 @@ TEST_F(RaumEvaluationTest, ChoicesOnThePageReevaluateAndMarkTheChange)
     EXPECT_EQ(Form->rg_BuildingType->ItemIndex, 0);
 }
 
+TEST_F(RaumEvaluationTest, SmallSeparatingAreaSpeaksOfDnwExceptUnderSia)
+{
+    struct TCase {
+        const char *Area;
+        int Norm;
+        bool Dnw;
+    };
+    for (const TCase &c : {TCase{"9.5", 1, true}, TCase{"10.0", 1, false}, TCase{"9.5", 2, false}}) {
+        CalcNorm = c.Norm;
+        Make();
+        TData_Raum data("Area");
+        data.Int(RaumRowRoomSit) = 0;
+        data.Int(RowOf(data, "DINBuildingType")) = 1;
+        data.Flag(RowOf(data, "SE_CHK_AREA")) = true;
+        RowText(data, "SE_AREA") = c.Area;
+        data.UpdateNumData();
+        Form->LoadFromData(data);
+        const std::string where = std::string(c.Area) + " " + std::to_string(c.Norm);
+        EXPECT_EQ(C<TRadioGroup>("rg_Rw_DnTw")->Items->Strings[0].Get(), c.Dnw ? "Dn,w " : "R'w ") << where;
+        EXPECT_EQ(Text("lb_erfRw_Dnw_a"), GetLngText("Abb_Requirement") + (c.Dnw ? " D" : " R'")) << where;
+        EXPECT_EQ(Text("lb_empfRw_Dnw_b"), c.Dnw ? "n,w" : "w") << where;
+        for (const char *name : {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_RemEvaluation_Dnw"})
+            EXPECT_EQ(C(name)->Visible.Get(), c.Dnw) << name << " " << where;
+        EXPECT_FALSE(Form->HasChanges()) << where;
+    }
+}
+
 TEST_F(RaumEvaluationTest, DrawnThicknessOfMassiveLayersAndLightweightDefaults)
 {
     Load(1, 0, 0);
