@@ -34,6 +34,7 @@ namespace {
 
 constexpr long double kDefaultThicknessSE = 0.2L, kDefaultThicknessFlank = 0.05L;
 constexpr int kMassive = 0;
+constexpr int kLabelEdge = 4;
 constexpr TColor kBarColour = RGBColor(96, 150, 215), kSecondBarColour = RGBColor(160, 160, 160),
                  kOwnColour = RGBColor(0, 150, 0);
 
@@ -98,6 +99,8 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
         m.BottomAxis.SetMinMax(40, 80);
         m.BottomAxis.Increment = 5;
         m.LeftAxis.SetMinMax(0, 1);
+        m.LeftAxis.Visible = false; // one band, no scale
+        m.LeftAxis.Grid = false;
     }
 }
 
@@ -260,8 +263,15 @@ void Tform_Raum::ShowJudgedQuantity()
     const std::pair<const char *, const char *> symbols[] = {{"lb_erfRw_Dnw", "Abb_Requirement"},
                                                              {"lb_empfRw_Dnw", "Abb_Recommendation"}};
     for (const auto &[name, key] : symbols) {
-        dynamic_cast<TControl *>(FindComponent(std::string(name) + "_a"))->Caption =
-            GetLngText(key) + (dnw ? " D" : " R'");
-        dynamic_cast<TControl *>(FindComponent(std::string(name) + "_b"))->Caption = dnw ? "n,w" : "w";
+        auto *main = dynamic_cast<TLabel *>(FindComponent(std::string(name) + "_a"));
+        auto *sub = dynamic_cast<TLabel *>(FindComponent(std::string(name) + "_b"));
+        // The main label as wide as its text plus the room a label keeps for its edge.
+        main->AutoSize = true;
+        main->Caption = GetLngText(key) + (dnw ? " D" : " R'");
+        const int width = int(main->Width) + kLabelEdge;
+        main->AutoSize = false;
+        main->Width = width;
+        sub->Caption = dnw ? "n,w" : "w";
+        sub->Left = int(main->Left) + width;
     }
 }
