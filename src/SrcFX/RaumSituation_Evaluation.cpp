@@ -36,7 +36,7 @@ constexpr long double kDefaultThicknessSE = 0.2L, kDefaultThicknessFlank = 0.05L
 constexpr int kMassive = 0;
 constexpr int kLabelEdge = 4;
 constexpr TColor kBarColour = RGBColor(96, 150, 215), kSecondBarColour = RGBColor(160, 160, 160),
-                 kOwnColour = RGBColor(0, 150, 0);
+                 kOwnColour = RGBColor(0, 150, 0), kRwBarColour = RGBColor(40, 90, 160);
 
 template <class T> T *Place(Tform_Raum &f, const std::string &name, TControl *parent, int l, int t, int w, int h)
 {
@@ -82,6 +82,7 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
         sub->Font->Size = 7;
         sub->Caption = "w";
     }
+    CreateSummaryControls(ts_Summary);
     lb_Res_Rw = Place<TLabel>(*this, "lb_Res_Rw", page, 100, 230, 90, 18);
     lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
     lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96, 12, 88, 18);
@@ -100,6 +101,26 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
         m.BottomAxis.Increment = 5;
         m.LeftAxis.SetMinMax(0, 1);
         m.LeftAxis.Visible = false; // one band, no scale
+        m.LeftAxis.Grid = false;
+    }
+}
+
+void Tform_Raum::CreateSummaryControls(TControl *page)
+{
+    const struct {
+        const char *Name;
+        int Left, Top;
+    } values[] = {{"lb_Rw", 248, 24},      {"lb_Dnw", 248, 44},  {"lb_DnTw12", 460, 24},
+                  {"lb_DnTw21", 460, 44}, {"lb_Lnw", 248, 272}, {"lb_LnTw", 248, 292}};
+    for (const auto &v : values)
+        Place<TLabel>(*this, v.Name, page, v.Left, v.Top, 56, 18);
+    // Six bars in equal bands from 0 to 7, R'w on top.
+    for (const char *name : {"Chart_Results1", "Chart_Results2"}) {
+        TChartModel &m = dynamic_cast<TChart *>(FindComponent(name))->Model;
+        for (int k = 0; k < 6; ++k)
+            m.AddSeries(TSeriesKind::HorizBar, "", k == 5 ? kRwBarColour : kBarColour);
+        m.LeftAxis.SetMinMax(0, 7);
+        m.LeftAxis.Visible = false;
         m.LeftAxis.Grid = false;
     }
 }

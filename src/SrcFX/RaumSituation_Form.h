@@ -315,6 +315,8 @@ private:
     void CreateEvaluationControls(TControl *page);
     void ConnectEvaluationHandlers();
     void ConnectRunHandlers();
+    void CreateSummaryControls(TControl *page);
+    void ShowSummary(const TNumericData_Raum &data);
     // Dn,w or R'w in the airborne rows of the evaluation page.
     void ShowJudgedQuantity();
     // One construction's input block (name, type, catalogue button, grids, picture, memo).

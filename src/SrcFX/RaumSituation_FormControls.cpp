@@ -490,9 +490,9 @@ void Tform_Raum::CreateResultsPage()
     TControl *page = ts_Summary;
     Heading(this, "panel_ResultsHeaderLSa", page, 4, 4, 516);
     for (int i = 1; i <= 3; ++i)
-        Label(this, "lb_Results" + Digit(i), page, 8, 24 + (i - 1) * 20, 300);
-    Label(this, "lbl_DnTw12", page, 320, 24, 196);
-    Label(this, "lbl_DnTw21", page, 320, 44, 196);
+        Label(this, "lb_Results" + Digit(i), page, 8, 24 + (i - 1) * 20, 236);
+    Label(this, "lbl_DnTw12", page, 320, 24, 136);
+    Label(this, "lbl_DnTw21", page, 320, 44, 136);
     Label(this, "lb_Room1", page, 320, 64, 96);
     Label(this, "lb_Room2", page, 420, 64, 96);
     Label(this, "lb_VolKorr1", page, 8, 84, 300);
@@ -508,8 +508,8 @@ void Tform_Raum::CreateResultsPage()
     Heading(this, "panel_ResultsHeaderTS", page, 4, 228, 516);
     chk_K_TSS = Check(this, "chk_K_TSS", page, 8, 248, 300);
     Edit(this, "edit_K_TSS", page, 320, 247);
-    Label(this, "lb__Lnw", page, 8, 272, 300);
-    Label(this, "lb__LnTw", page, 8, 292, 300);
+    Label(this, "lb__Lnw", page, 8, 272, 236);
+    Label(this, "lb__LnTw", page, 8, 292, 236);
     Label(this, "lb_Flanktransmission", page, 8, 312, 300);
     int y = 272;
     for (const char *name : {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"}) {

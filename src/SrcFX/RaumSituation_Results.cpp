@@ -64,9 +64,49 @@ void FillChart(TChart *chart, const TRaumEvalChart &c)
 
 } // namespace
 
+void Tform_Raum::ShowSummary(const TNumericData_Raum &data)
+{
+    auto label = [this](const char *name) { return dynamic_cast<TLabel *>(FindComponent(name)); };
+    auto *relative = dynamic_cast<TRadioButton *>(FindComponent("rb_ResultRelativ"));
+    auto *percent = dynamic_cast<TChart *>(FindComponent("Chart_Results1"));
+    auto *levels = dynamic_cast<TChart *>(FindComponent("Chart_Results2"));
+    for (TChart *chart : {percent, levels})
+        chart->Model.ClearAll();
+    for (const char *name : {"lb_Rw", "lb_Dnw", "lb_DnTw12", "lb_DnTw21", "lb_Lnw", "lb_LnTw"})
+        label(name)->Caption = "";
+    if (!Evaluation.Valid)
+        return;
+    const TRaumSummary s = SummariseRaum(data, relative->Checked);
+    label("lb_Rw")->Caption = s.Rw;
+    label("lb_Dnw")->Caption = s.Dnw;
+    label("lb_DnTw12")->Caption = s.DnTw12;
+    label("lb_DnTw21")->Caption = s.DnTw21;
+    label("lb_Lnw")->Caption = s.Lnw;
+    label("lb_LnTw")->Caption = s.LnTw;
+    // The reported direction in bold; other styles stay.
+    for (auto [name, bold] : {std::pair{"lbl_DnTw12", s.Bold12}, std::pair{"lb_DnTw12", s.Bold12},
+                              std::pair{"lbl_DnTw21", !s.Bold12}, std::pair{"lb_DnTw21", !s.Bold12}}) {
+        TFontStyles style = label(name)->Font->Style;
+        if (bold)
+            style << fsBold;
+        else
+            style >> fsBold;
+        label(name)->Font->Style = style;
+    }
+    percent->Visible = relative->Checked;
+    levels->Visible = !relative->Checked;
+    TChart *chart = relative->Checked ? percent : levels;
+    static const char *const kNames[6] = {"R-F4", "R-F3", "R-F2", "R-F1", "Rd", "R'w"};
+    for (std::size_t k = 0; k < 6; ++k)
+        if (s.Bars[k])
+            chart->Model.Series(int(k))->AddXY(double(*s.Bars[k]), (double(k) + 0.5) * 7 / 6, kNames[k]);
+    chart->update();
+}
+
 void Tform_Raum::ShowEvaluation(TNumericData_Raum &data)
 {
     Evaluation = EvaluateRaum(data, rg_BuildingType->ItemIndex, CalcNorm);
+    ShowSummary(data);
     const TRaumEvaluation &e = Evaluation;
     lb_Res_Rw->Caption = e.ResRw;
     lb_Res_Dnw->Caption = e.ResDnw;

@@ -3,6 +3,8 @@
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/base/Numbers.h"
 
+#include <cmath>
+
 namespace {
 
 // Limits above this are none; lines are drawn only below RequirementAbove50.
@@ -99,4 +101,62 @@ TRaumEvaluation EvaluateRaum(TNumericData_Raum &d, int buildingType, int calcNor
     Airborne(d, calcNorm, e);
     Impact(d, e);
     return e;
+}
+
+namespace {
+
+// A level in the path sum: a flank without a level (0, or not available) adds nothing.
+long double Energy(long double level) { return InRange(level) ? std::pow(10.0L, -level / 10) : 0; }
+
+std::string InRangeText(long double v, long double shown)
+{
+    return InRange(v) ? RaumNumber(shown) : std::string();
+}
+
+} // namespace
+
+long double PathShare(const TNumericData_Raum &d, long double x)
+{
+    long double sum = Energy(d.Rdw);
+    for (const FLANKE_T &f : d.Flank)
+        sum += Energy(f.R_RES);
+    return sum > 0 ? 100 * Energy(x) / sum : 0;
+}
+
+TRaumSummary SummariseRaum(const TNumericData_Raum &d, bool relative)
+{
+    TRaumSummary s;
+    s.Rw = RaumNumber(d.RwPrime - d.RESULT_VHM);
+    s.Dnw = InRangeText(d.Dnw, d.Dnw - d.RESULT_VHM);
+    constexpr long double kLowestBar = 30;
+    if (relative) {
+        s.RwRow = "100";
+        s.RdRow = InRangeText(d.Rdw, PathShare(d, d.Rdw));
+        if (InRange(d.Rdw))
+            s.Bars[4] = PathShare(d, d.Rdw);
+        if (d.RwPrime < kNoLimit)
+            s.Bars[5] = 100;
+    } else {
+        s.RwRow = RaumNumber(d.RwPrime);
+        s.RdRow = RaumNumber(d.Rdw);
+        for (auto [k, level] : {std::pair{4, d.Rdw}, std::pair{5, d.RwPrime}})
+            if (level > kLowestBar && level < kNoLimit)
+                s.Bars[static_cast<std::size_t>(k)] = level;
+    }
+    for (std::size_t n = 0; n < 4; ++n) {
+        const long double level = d.Flank[n].R_RES;
+        const std::size_t k = 3 - n;
+        s.FlankRows[n] = InRangeText(level, relative ? PathShare(d, level) : level);
+        if (relative && InRange(level))
+            s.Bars[k] = PathShare(d, level);
+        else if (!relative && level > kLowestBar && level < kNoLimit)
+            s.Bars[k] = level;
+    }
+    s.DnTw12 = InRangeText(d.DnTw1to2, d.DnTw1to2 - d.RESULT_VHM);
+    s.DnTw21 = InRangeText(d.DnTw2to1, d.DnTw2to1 - d.RESULT_VHM);
+    const bool firstLarger = d.R1.VOLUME >= d.R2.VOLUME;
+    s.Bold12 = firstLarger != bool(d.CHK_REP_DNTW);
+    s.Lnw = InRangeText(d.LnwPrime, d.LnwPrime + d.RESULT_VHM_TS);
+    s.LnTw = InRangeText(d.LnTwPrime, d.LnTwPrime + d.RESULT_VHM_TS);
+    return s;
 }

@@ -3,6 +3,7 @@
 // shows it: verdict pictures, value texts and the series of its two charts.
 #include "calc/NumericData_Raum.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -30,3 +31,21 @@ std::string RaumNumber(long double value);
 // Evaluates d for the building type on the page (0: none). Recommendations above 666
 // become not available in d, as the calculation's copy keeps them for the report.
 TRaumEvaluation EvaluateRaum(TNumericData_Raum &d, int buildingType, int calcNorm);
+
+// The summary page of one calculated room situation: ratings, path rows in per cent
+// or dB (row k: 0..3 flanks 4..1, 4 the direct path, 5 R'w), DnT,w both ways.
+struct TRaumSummary {
+    std::string Rw, Dnw;
+    std::string RwRow, RdRow;
+    std::array<std::string, 4> FlankRows; // flank 1..4
+    std::array<std::optional<long double>, 6> Bars;
+    std::string DnTw12, DnTw21;
+    bool Bold12 = true; // the reported direction is 1 -> 2
+    std::string Lnw, LnTw;
+};
+
+// The share of the level x in the energetic sum of the direct path and the flanks, in per cent.
+long double PathShare(const TNumericData_Raum &d, long double x);
+
+// Only for a result that passed the validity gate of EvaluateRaum.
+TRaumSummary SummariseRaum(const TNumericData_Raum &d, bool relative);

@@ -13,6 +13,8 @@
 #include "platform/MessageBox.h"
 #include "platform/TChart.h"
 
+#include <cmath>
+
 namespace {
 
 using P = TRaumPicture;
@@ -166,6 +168,71 @@ TEST(RaumVerdicts, ChartSeriesLinesOnlyBelow888)
     EXPECT_FALSE(e.TS.SecondBar);
 }
 
+TEST(RaumSummary, PathSharesAndLevels)
+{
+    TNumericData_Raum d = Result();
+    d.Rdw = 60;
+    const long double flanks[4] = {60, 63, NotAvailable, 30};
+    for (std::size_t n = 0; n < 4; ++n)
+        d.Flank[n].R_RES = flanks[n];
+    // Energies 1, 1, 0.5012, -, 1000 (x 1e-6): the 30 dB flank dominates.
+    const long double sum = 2 + std::pow(10.0L, -0.3L) + 1000;
+    EXPECT_NEAR(double(PathShare(d, 60)), double(100 / sum), 1e-12);
+
+    const TRaumSummary relative = SummariseRaum(d, true);
+    EXPECT_EQ(relative.RwRow, "100");
+    EXPECT_EQ(relative.RdRow, RaumNumber(100 / sum));
+    EXPECT_EQ(relative.FlankRows[0], RaumNumber(100 / sum));
+    EXPECT_EQ(relative.FlankRows[2], "");
+    EXPECT_EQ(relative.FlankRows[3], RaumNumber(100000 / sum));
+    EXPECT_EQ(relative.Bars[5], 100);
+    EXPECT_FALSE(relative.Bars[1]); // flank 3 has no level
+    long double shares = 0;
+    for (std::size_t k = 0; k < 5; ++k)
+        shares += relative.Bars[k].value_or(0);
+    EXPECT_NEAR(double(shares), 100, 1e-9);
+
+    const TRaumSummary absolute = SummariseRaum(d, false);
+    EXPECT_EQ(absolute.RwRow, "55.0");
+    EXPECT_EQ(absolute.RdRow, "60.0");
+    EXPECT_EQ(absolute.FlankRows[1], "63.0");
+    EXPECT_EQ(absolute.FlankRows[3], "30.0"); // shown, but 30 dB draws no bar
+    EXPECT_FALSE(absolute.Bars[0]);
+    EXPECT_EQ(absolute.Bars[2], 63);
+    EXPECT_EQ(absolute.Bars[4], 60);
+    EXPECT_EQ(absolute.Bars[5], 55);
+}
+
+TEST(RaumSummary, NoFlankLevelsLeaveTheDirectPathWholeAndDirectionsFollowTheVolumes)
+{
+    TNumericData_Raum d = Result();
+    d.Rdw = 57;
+    for (FLANKE_T &f : d.Flank)
+        f.R_RES = NotAvailable;
+    const TRaumSummary s = SummariseRaum(d, true);
+    EXPECT_EQ(s.RdRow, "100.0");
+    EXPECT_EQ(s.Bars[4], 100);
+    for (std::size_t n = 0; n < 4; ++n) {
+        EXPECT_EQ(s.FlankRows[n], "");
+        EXPECT_FALSE(s.Bars[n]);
+    }
+    struct TCase {
+        long double V1, V2;
+        bool Report21, Bold12;
+    };
+    for (const TCase &c : {TCase{40, 30, false, true}, TCase{30, 30, false, true}, TCase{30, 30, true, false},
+                           TCase{20, 30, false, false}, TCase{20, 30, true, true}}) {
+        d.R1.VOLUME = c.V1;
+        d.R2.VOLUME = c.V2;
+        d.CHK_REP_DNTW = c.Report21;
+        EXPECT_EQ(SummariseRaum(d, false).Bold12, c.Bold12) << double(c.V1) << " " << double(c.V2) << c.Report21;
+    }
+    d.DnTw1to2 = 60;
+    d.DnTw2to1 = NotAvailable;
+    EXPECT_EQ(SummariseRaum(d, false).DnTw12, "58.0");
+    EXPECT_EQ(SummariseRaum(d, false).DnTw21, "");
+}
+
 class RaumResultsTest : public RaumFormTest {
 protected:
     void Load(TData_Raum &data)
@@ -218,9 +285,20 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         EXPECT_EQ(Form->Evaluation.DinLS, expected) << name;
         const bool impact = calc.ROOMSIT == 1 && calc.SE.TYPE == 0 && calc.LnwPrime > 0 && calc.LnwPrime < 999;
         EXPECT_EQ(Text("lb_Res_Lnw"), impact ? RaumNumber(calc.LnwPrime + calc.RESULT_VHM_TS) + " dB" : "") << name;
+        EXPECT_EQ(Text("lb_Rw"), RaumNumber(calc.RwPrime - calc.RESULT_VHM)) << name;
+        auto *levels = C<TChart>("Chart_Results2");
+        EXPECT_TRUE(levels->Visible) << name;
+        ASSERT_EQ(levels->Series(5)->Count(), 1) << name;
+        EXPECT_EQ(levels->Series(5)->XValue(0), double(calc.RwPrime)) << name;
         // The switch to per cent recalculates the working copy: the same numbers.
-        Form->rb_ResultRelativClick(nullptr);
+        C<TRadioButton>("rb_ResultRelativ")->Checked = true;
         EXPECT_EQ(Text("lb_Res_Rw"), RaumNumber(calc.RwPrime - calc.RESULT_VHM) + " dB") << name;
+        auto *shares = C<TChart>("Chart_Results1");
+        EXPECT_TRUE(shares->Visible && !levels->Visible) << name;
+        ASSERT_EQ(shares->Series(5)->Count(), 1) << name;
+        EXPECT_EQ(shares->Series(5)->XValue(0), 100) << name;
+        ASSERT_EQ(shares->Series(4)->Count(), 1) << name;
+        EXPECT_NEAR(shares->Series(4)->XValue(0), double(PathShare(calc, calc.Rdw)), 1e-9) << name;
         EXPECT_FALSE(Form->HasChanges()) << name << ": the switch is a display setting";
         Form.reset();
     }
