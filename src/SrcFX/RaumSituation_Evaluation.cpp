@@ -209,6 +209,22 @@ void Tform_Raum::UpdateEvaluation()
         SetThickness(i, t);
     }
 
+    // The detailed impact method does not cover the special room situations.
+    auto *detailed = dynamic_cast<TCheckBox *>(FindComponent("chk_calcLnwDIN12354"));
+    detailed->Enabled = true;
+    if (combo_SonderRS->ItemIndex >= 0) {
+        if (detailed->Checked) {
+            detailed->Checked = false;
+            if (IsLoading)
+                SetModified();
+        }
+        detailed->Enabled = false;
+    }
+    dynamic_cast<TControl *>(FindComponent("panel_Lnw_DIN12354"))->Visible = detailed->Checked;
+    if (detailed->Checked)
+        for (const char *name : {"lb_IndexTS_DfFd_F1", "lb_IndexTS_DfFd_F2", "lb_IndexTS_DfFd_F3"})
+            dynamic_cast<TControl *>(FindComponent(name))->Caption = "n,Df,w";
+
     // The evaluation is offered for R'w without spectrum term only.
     ts_Judgment->TabVisible = true;
     if (rg_calcRwCCtr->ItemIndex > 0) {
@@ -224,7 +240,6 @@ void Tform_Raum::UpdateEvaluation()
     const int buildingType = rg_BuildingType->ItemIndex;
     const int roomSit = rbtn_Separation_VERT->Checked ? 1 : 0;
     const bool massiveSE = Construction[0].comboType->ItemIndex == kMassive;
-    auto *chk_calcLnwDIN12354 = dynamic_cast<TCheckBox *>(FindComponent("chk_calcLnwDIN12354"));
     const int remembered = combo_BauteilType->ItemIndex;
     memo_NoEvalTS->Visible = false;
     auto *headerLS = dynamic_cast<TControl *>(FindComponent("panel_ResultsHeaderDIN2"));
@@ -244,7 +259,7 @@ void Tform_Raum::UpdateEvaluation()
             memo_NoEvalTS->Visible = true; // walls have no impact requirement
         } else {
             const bool impactJudged =
-                rg_calcLnwCI->ItemIndex == 0 && massiveSE && !chk_calcLnwDIN12354->Checked;
+                rg_calcLnwCI->ItemIndex == 0 && massiveSE && !detailed->Checked;
             panel_DinTS->Visible = impactJudged;
             memo_NoEvalTS->Visible = !impactJudged;
         }

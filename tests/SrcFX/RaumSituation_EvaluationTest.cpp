@@ -195,6 +195,28 @@ TEST_F(RaumEvaluationTest, SmallSeparatingAreaSpeaksOfDnwExceptUnderSia)
     }
 }
 
+TEST_F(RaumEvaluationTest, SpecialSituationClearsAndLocksTheDetailedImpactMethod)
+{
+    for (int special : {-1, 0}) {
+        Make();
+        TData_Raum data("Special");
+        data.Int(RaumRowRoomSit) = 1;
+        data.Int(RaumRowSpecialRS) = special;
+        data.Int(RowOf(data, "DINBuildingType")) = 1;
+        data.Flag(RowOf(data, "CALC_Lnw12354")) = true;
+        data.UpdateNumData();
+        Form->LoadFromData(data);
+        auto *detailed = C<TCheckBox>("chk_calcLnwDIN12354");
+        const bool locked = special >= 0;
+        EXPECT_EQ(detailed->Checked.Get(), !locked) << special;
+        EXPECT_EQ(detailed->Enabled.Get(), !locked) << special;
+        EXPECT_EQ(C("panel_Lnw_DIN12354")->Visible.Get(), !locked) << special;
+        // The detailed method has no impact requirement on this page.
+        EXPECT_EQ(Form->panel_DinTS->Visible.Get(), locked) << special;
+        EXPECT_EQ(Form->HasChanges(), locked) << special << ": the cleared method stays pending";
+    }
+}
+
 TEST_F(RaumEvaluationTest, DrawnThicknessOfMassiveLayersAndLightweightDefaults)
 {
     Load(1, 0, 0);
