@@ -293,8 +293,10 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     }
     LoadPlanImage(edit_PlanPath->Text);
     RefreshForm();
+    UpdateEvaluation();
     IsLoading = false; // the evaluation's own filling ends here
     UpdateGeometry();
+    CalculateAndShow();
     ts_SepElement->Caption = std::string(Construction[0].editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
@@ -577,9 +579,12 @@ void Tform_Raum::ConnectHandlers()
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
         k.comboType->OnChange = [this](TObject *) {
             RefreshForm();
+            ResetSpectrumDefaults();
+            UpdateEvaluation();
             SetModified();
         };
     }
+    ConnectEvaluationHandlers();
 }
 
 // --- accept and close ------------------------------------------------------------------
@@ -648,11 +653,13 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
     if (!ValidateAndGetData())
         return;
     RefreshForm();
+    UpdateEvaluation();
     if (!TreeNode)
         return;
     if (ApplyChanges()) {
         ShowPendingState(false);
         CalcRaumSituation(WorkData.NumData, CurrentCalcSettings());
+        ShowEvaluation(WorkData.NumData);
         CalculateProject();
         if (TreeWindowHooks.ShowResults)
             TreeWindowHooks.ShowResults(TreeNode);

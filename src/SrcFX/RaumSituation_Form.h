@@ -5,6 +5,7 @@
 // and kept in arrays; every control carries its published name for FindComponent.
 #include "SrcFX/ElementEditorFrame.h"
 #include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/RaumSituation_Verdicts.h"
 
 #include <array>
 #include <string>
@@ -137,6 +138,13 @@ public:
     TComboBox *combo_BauteilType = nullptr;
     TMemo *memo_NoEvalTS = nullptr;
     TCheckBox *chk_VHM_LS = nullptr, *chk_K_TSS = nullptr;
+    // Evaluation page: the requirement texts and verdict pictures of both sound kinds.
+    TPanel *panel_DinLS = nullptr, *panel_DinTS = nullptr;
+    TLabel *lb_Res_erfRw = nullptr, *lb_Res_Rw_Maker = nullptr, *lb_Res_erfLnw = nullptr, *lb_Res_Lnw_Maker = nullptr;
+    TImage *img_DIN_LS = nullptr, *img_Maker_LS = nullptr, *img_DIN_TS = nullptr, *img_Maker_TS = nullptr;
+    TImage *img_User_Rw = nullptr, *img_User_Lnw = nullptr;
+    TLabel *lb_Res_Rw = nullptr, *lb_Res_Dnw = nullptr, *lb_Res_Lnw = nullptr;
+    TChart *chart_DIN_LS = nullptr, *chart_DIN_TS = nullptr;
 
     // --- members besides the controls
     TProjectNode *TreeNode = nullptr;
@@ -251,6 +259,22 @@ public:
     void LoadConstructionImage(const std::string &path, TImage *image);
     void LoadPlanImage(const std::string &path);
 
+    // --- evaluation and results
+    void UpdateEvaluation();
+    void rg_BuildingTypeClick(TObject *Sender);
+    void combo_BauteilTypeChange(TObject *Sender);
+    void rg_calcRwCCtrClick(TObject *Sender);
+    void chk_Evaluation_Maker_LSClick(TObject *Sender);
+    // The calculation runs of the editor and the display of their results.
+    void CalculateAndShow();
+    void CalculateWorkingCopy();
+    void rb_ResultRelativClick(TObject *Sender);
+    void ResetSpectrumDefaults();
+    void ShowEvaluation(TNumericData_Raum &data);
+    void sbtn_ReportPreviewClick(TObject *Sender);
+    // The evaluation of the last results shown (pictures and chart series as drawn).
+    TRaumEvaluation Evaluation;
+
     // --- catalogue hand-off
     void EvOpenDBForm(TObject *Sender);
     int GetDBCaller(TObject *Sender) const;
@@ -288,6 +312,13 @@ private:
     void CreateFlankPage(int n);
     void CreateResultsPage();
     void CreatePopupMenus();
+    void CreateEvaluationControls(TControl *page);
+    void ConnectEvaluationHandlers();
+    void ConnectRunHandlers();
+    void CreateSummaryControls(TControl *page);
+    void ShowSummary(const TNumericData_Raum &data);
+    // Dn,w or R'w in the airborne rows of the evaluation page.
+    void ShowJudgedQuantity();
     // One construction's input block (name, type, catalogue button, grids, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top, int width);
     // One row of user-value check box and edit (and an optional unit label).

@@ -86,10 +86,13 @@ TEST(ResultsRaum, AirborneChartFollowsTheAreaAndTheMargin)
         int Rating;
         const char *Text;
         double Bar;
+        int Norm = 1;
     };
     const Case cases[] = {
         {12, 0, "R'w = 53.0 dB", 53.04},       {10, 1, "R'w + C = 53.0 dB", 53.04},
         {9.99L, 0, "Dn,w = 54.0 dB", 54.0},     {9.99L, 2, "Dn,w + Ctr = 54.0 dB", 54.0},
+        // SIA 181 judges R'w whatever the area, as the editor's page and verdict do.
+        {9.99L, 0, "R'w = 53.0 dB", 53.04, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Text);
@@ -97,7 +100,7 @@ TEST(ResultsRaum, AirborneChartFollowsTheAreaAndTheMargin)
         d.RwPrime = 55.04L;
         d.SE.AREA = c.Area;
         d.RESULT_RwC = c.Rating;
-        const Shown s = Show(d);
+        const Shown s = Show(d, c.Norm);
         const TPanelChart &air = s.Panel.Charts[0];
         EXPECT_TRUE(air.PanelVisible && air.ChartVisible);
         EXPECT_EQ(air.Head, "lb_ResultHead1");
