@@ -508,13 +508,18 @@ void TData_AW::CheckData(bool &valid, std::vector<std::string> &messages)
 
 bool TData_AW::DialogValidData(std::vector<std::string> &messages, TForm *form)
 {
+    auto *pDialog = dynamic_cast<Tform_AW *>(form);
+    SONITUS_ASSERT(pDialog);
     try {
-        GetData(form);
+        ReadFromForm(form);
     } catch (const std::exception &) {
         // The check below reports what the form held.
     }
     bool valid = true;
     CheckData(valid, messages);
+    // Converted only when valid: a text that is no number is reported once, by the check.
+    if (valid)
+        UpdateNumData();
     return valid;
 }
 
@@ -570,6 +575,12 @@ TForm *TData_AW::MakeDialog(TForm *owner, TProjectNode *node)
 
 void TData_AW::GetData(TForm *form)
 {
+    ReadFromForm(form);
+    UpdateNumData();
+}
+
+void TData_AW::ReadFromForm(TForm *form)
+{
     auto *p_AWForm = dynamic_cast<Tform_AW *>(form);
     SONITUS_ASSERT(p_AWForm);
     p_AWForm->BindDataControls(*this);
@@ -585,7 +596,6 @@ void TData_AW::GetData(TForm *form)
         SONITUS_ASSERT(oneSituationChecked);
         Int(AWRow::AW_Sit_F1 + n - 1) = situation;
     }
-    UpdateNumData();
 }
 
 void TData_AW::PutData(TForm *form)

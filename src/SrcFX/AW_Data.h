@@ -86,11 +86,14 @@ public:
     // The editor's controls into the rows, the junction situations, the numbers.
     void GetData(TForm *form) override;
     void PutData(TForm *form) override;
+    // The editor's controls and junction situations into the rows, without converting.
+    void ReadFromForm(TForm *form);
     // Shows the element again in its open editor.
     void RefreshOpenForm();
     // The block with each row's area, line and point element lines after it.
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
-    // Reads the form into the element (errors while reading do not count), then checks.
+    // Reads the form into the element (errors while reading do not count), checks, and
+    // converts when the check passes.
     bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
