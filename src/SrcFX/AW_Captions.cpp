@@ -26,7 +26,9 @@ const TCaption kGeneral[] = {
     {"chk_R1F2", "F2"},                    {"chk_R1F3", "F3"},
     {"chk_R1F4", "F4"},                    {"chk_R2f1", "f1"},
     {"chk_R2f2", "f2"},                    {"chk_R2f3", "f3"},
-    {"chk_R2f4", "f4"}};
+    {"chk_R2f4", "f4"},                    {"chk_FlankNames", "RS_View_FlankNames"},
+    {"chk_Coordinates", "RS_View_Coordinates"}, {"chk_BorderLinesRoom", "AW_View_BorderLines"},
+    {"chk_GrafikOnOff", "AW_View_Grafic"}};
 const TCaption kWall[] = {
     {"ts_AW_Construct", "AW_Constructions"},     {"ts_AW_Elements", "AW_SubElements_LPB"},
     {"panel_AW_General", "ElementGeometry"},     {"chk_Area_AW", "Area_AW"},
@@ -37,7 +39,7 @@ const TCaption kFlank[] = {
     {"lb_ActiveF#", "Nonactive flank"},                 {"panel_General_F#", "FlankGeometry"},
     {"chk_L_F#", "AW_shared_length"},                   {"panel_Construct_f#", "Constuction_roomside_flank#"},
     {"chk_VS_Room_f#", "AW_addLayer_Roomside"},         {"chk_Identical_AW_F#", "AW_Flank#_identical"},
-    {"chk_VS_AW_F#", "AW_addLayer_External"},           {"panel_Elements_F#", "AW_Flank_LPB"},
+    {"chk_VS_AW_F#", "AW_addLayer_External"},           {"panel_Construct_AW_F#", "Constuction_external_flank#"},           {"panel_Elements_F#", "AW_Flank_LPB"},
     {"panel_Results_F#", "Results_AW_F#"},              {"lb_PathFf_F#", "Path Ff"},
     {"lb_PathFd_F#", "Path Fd"},                        {"lb_PathDf_F#", "Path Df"}};
 const TCaption kResults[] = {
@@ -49,9 +51,9 @@ const TCaption kResults[] = {
 
 // Symbols and units: the same in every language.
 const TCaption kFixed[] = {
-    {"chk_m_AW", "m' [kg/m²]"},  {"chk_Rw_AW", "Rw [dB]"},     {"chk_RDd_AW", "RDd,w [dB]"},
-    {"chk_dRDd_AW", "ΔRDd,w [dB]"}, {"chk_m_AW_F#", "m' [kg/m²]"}, {"chk_Rw_AW_F#", "Rw [dB]"},
-    {"chk_m_Room_f#", "m' [kg/m²]"}, {"chk_Rw_Room_f#", "Rw [dB]"}, {"chk_RDd_F#", "RDd,w [dB]"},
+    {"chk_m_AW", "m'"},  {"chk_Rw_AW", "Rw [dB]"},     {"chk_RDd_AW", "RDd,w [dB]"},
+    {"chk_dRDd_AW", "ΔRDd,w [dB]"}, {"chk_m_AW_F#", "m'"}, {"chk_Rw_AW_F#", "Rw [dB]"},
+    {"chk_m_Room_f#", "m'"}, {"chk_Rw_Room_f#", "Rw [dB]"}, {"chk_RDd_F#", "RDd,w [dB]"},
     {"chk_F#_RFf", "RFf,w"},     {"chk_F#_dRFf", "ΔRFf,w"},    {"chk_F#_KFf", "KFf"},
     {"chk_F#_RFd", "RFd,w"},     {"chk_F#_dRFd", "ΔRFd,w"},    {"chk_F#_KFd", "KFd"},
     {"chk_F#_RDf", "RDf,w"},     {"chk_F#_dRDf", "ΔRDf,w"},    {"chk_F#_KDf", "KDf"},
@@ -153,4 +155,6 @@ void Tform_AW::SetCaptionsResults()
         if (k.gridLeicht)
             SetHeader(k.gridLeicht, {"  Rw [dB]", "    C [dB]", " Ctr [dB]"});
     }
+    for (const char *suffix : {"AW", "F1R1", "F1R2", "F2R1", "F2R2", "F3R1", "F3R2", "F4R1", "F4R2"})
+        SetCaptionOf(this, std::string("lb_m_") + suffix, GetLngText("UNIT_[kgm2]"));
 }

@@ -227,7 +227,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     }
     k.chkM = Check(this, n.chkM, parent, left, y, 150);
     k.editM = Edit(this, n.editM, parent, left + 154, y - 1);
-    Label(this, "lb_m_" + n.suffix, parent, left + 228, y, 60, "kg/m²");
+    Label(this, "lb_m_" + n.suffix, parent, left + 228, y, 60);
     y += 26;
     k.chkRw = Check(this, n.chkRw, parent, left, y, 150);
     k.editRw = Edit(this, n.editRw, parent, left + 154, y - 1, 56);
@@ -281,7 +281,7 @@ void Tform_AW::CreateFlankPage(int n)
         Check(this, box, geo, x, y, 360);
         Edit(this, edit, geo, x + 364, y - 1);
     }
-    TPanel *outer = Box(this, "panel_Construct_F" + d, page, 4, 82, kColumn + 16, 400);
+    TPanel *outer = Box(this, "panel_Construct_AW_F" + d, page, 4, 82, kColumn + 16, 400);
     CreateConstruction(2 * n - 1, outer, 8, 24);
     TPanel *inner = Box(this, "panel_Construct_f" + d, page, kColumn + 24, 82, kColumn + 16, 400);
     f.chkIdentical = Check(this, "chk_Identical_AW_F" + d, inner, 8, 24, kColumn - 8);

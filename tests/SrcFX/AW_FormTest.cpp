@@ -44,6 +44,17 @@ TEST_F(AWFormTest, BindingGivesEveryRowAControlOfItsKind)
     EXPECT_EQ(unbound, 5) << "SELECT and the four flank situations";
 }
 
+// Names are looked up without regard to case: no two may differ by case only.
+TEST_F(AWFormTest, EveryNameFindsItsOwnComponent)
+{
+    Make();
+    for (int i = 0; i < Form->ComponentCount; ++i) {
+        TComponent *c = Form->Components(i);
+        if (!std::string(c->Name).empty())
+            EXPECT_EQ(Form->FindComponent(c->Name), c) << std::string(c->Name);
+    }
+}
+
 // Rows and their controls, with both rows of a duplicated key.
 TEST_F(AWFormTest, BindingIsPositionalIncludingTheDuplicateKeys)
 {
