@@ -8,6 +8,7 @@
 #include "SrcBA/UTreeElement.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
@@ -293,6 +294,55 @@ void Tform_AW::UpdateControlStates()
         k.editC->Enabled = typed;
         k.editCtr->Enabled = typed;
     }
+    ApplySpectrumTermMode();
+}
+
+void Tform_AW::ApplySpectrumTermMode()
+{
+    // The constructions whose term is missing, in the order of the message.
+    auto missing = [this](bool ctr) {
+        std::string list;
+        auto add = [&list](const std::string &key) { list += "- " + GetLngText(key) + "\r\n"; };
+        auto empty = [ctr](TAWConstruction &k) { return Trim((ctr ? k.editCtr : k.editC)->Text.Get()).empty(); };
+        if (empty(Wall()))
+            add("EXTERNAL WALL");
+        for (int n = 1; n <= 4; ++n)
+            if (empty(FlankConstruction(n, false)) && Flank[static_cast<std::size_t>(n - 1)].rbSituation[1]->Checked)
+                add("Flank " + std::to_string(n));
+        for (int n = 1; n <= 4; ++n)
+            if (empty(FlankConstruction(n, true)) && FlankConstruction(n, true).comboType->ItemIndex == 0)
+                add("Flank " + std::to_string(n));
+        return list;
+    };
+    const char *heading[3] = {"", "MSGBOX_NoValid_C", "MSGBOX_NoValid_Ctr"};
+    for (int mode : {1, 2}) {
+        if (rg_calcRwCCtr->ItemIndex != mode)
+            continue;
+        const std::string list = missing(mode == 2);
+        if (list.empty())
+            continue;
+        AppMessageBox(GetLngText(heading[mode]) + "\r\n\r\n" + list + "\r\n" + GetLngText("MSGBOX_NoValid_CCtr"),
+                      GetLngText("ERROR"), MB_ICONERROR | MB_OK);
+        rg_calcRwCCtr->ItemIndex = 0; // raises the click handler, which lays out mode 0
+        SetModified(); // also when loading: the stored mode is not the one shown
+    }
+    const int mode = rg_calcRwCCtr->ItemIndex;
+    for (std::size_t i = 0; i < Construction.size(); ++i) {
+        TAWConstruction &k = Construction[i];
+        k.editC->Visible = mode == 1;
+        k.editCtr->Visible = mode == 2;
+        k.lbC->Visible = mode == 1;
+        k.lbCtr->Visible = mode == 2;
+    }
+}
+
+void Tform_AW::rg_calcRwCCtrClick(TObject *)
+{
+    // While loading, the form's refresh lays the mode out once every control is filled.
+    if (LoadingData)
+        return;
+    UpdateControlStates();
+    SetModified();
 }
 
 bool Tform_AW::ApplyChanges()
@@ -392,7 +442,7 @@ void Tform_AW::ConnectHandlers()
         else if (auto *b = dynamic_cast<TCheckBox *>(c))
             b->OnClick = clicked;
         else if (auto *g = dynamic_cast<TRadioGroup *>(c))
-            g->OnClick = clicked;
+            g->OnClick = g == rg_calcRwCCtr ? TNotifyEvent([this](TObject *s) { rg_calcRwCCtrClick(s); }) : clicked;
         else if (auto *cb = dynamic_cast<TComboBox *>(c))
             cb->OnChange = edited;
         else if (auto *grid = dynamic_cast<TStringGrid *>(c))

@@ -32,6 +32,7 @@ struct TAWConstruction {
     TStringGrid *grid = nullptr, *gridVS = nullptr, *gridVS2 = nullptr, *gridLeicht = nullptr;
     TCheckBox *chkVS = nullptr, *chkVS2 = nullptr, *chkM = nullptr, *chkRw = nullptr;
     TEdit *editM = nullptr, *editRw = nullptr, *editC = nullptr, *editCtr = nullptr;
+    TLabel *lbC = nullptr, *lbCtr = nullptr;
     TImage *img = nullptr;
     TMemo *memo = nullptr;
     TEdit *edImg = nullptr, *edMemo = nullptr;
@@ -137,6 +138,10 @@ public:
     // --- change tracking, accept and close
     void RefreshForm() override;
     void UpdateControlStates();
+    // A mode with C or Ctr whose term is missing falls back to R'w with one message;
+    // the spectrum-term edits of the mode are shown.
+    void ApplySpectrumTermMode();
+    void rg_calcRwCCtrClick(TObject *Sender);
     bool ApplyChanges() override;
     void btnUebernehmenClick(TObject *Sender);
     void btnCancelClick(TObject *Sender);

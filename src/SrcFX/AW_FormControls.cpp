@@ -231,9 +231,9 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     y += 26;
     k.chkRw = Check(this, n.chkRw, parent, left, y, 150);
     k.editRw = Edit(this, n.editRw, parent, left + 154, y - 1, 56);
-    Label(this, "lb_C_" + n.suffix, parent, left + 214, y, 40, "C");
+    k.lbC = Label(this, "lb_C_" + n.suffix, parent, left + 214, y, 40, "C");
     k.editC = Edit(this, n.editC, parent, left + 256, y - 1, 56);
-    Label(this, "lb_Ctr_" + n.suffix, parent, left + 316, y, 40, "Ctr");
+    k.lbCtr = Label(this, "lb_Ctr_" + n.suffix, parent, left + 316, y, 40, "Ctr");
     k.editCtr = Edit(this, n.editCtr, parent, left + 358, y - 1, 56);
 }
 

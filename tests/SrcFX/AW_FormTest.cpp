@@ -314,3 +314,63 @@ TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 }
 
 } // namespace
+
+namespace {
+
+// A mode with C or Ctr: the missing terms in one message, in order, then back to R'w.
+TEST_F(AWFormTest, SpectrumModeFallsBackWithTheMissingTermsInOrder)
+{
+    const std::string line = "\r\n";
+    auto entry = [&](const std::string &key) { return "- " + GetLngText(key) + line; };
+    const struct {
+        int Mode;
+        std::vector<const char *> EmptyC, EmptyCtr;
+        int Situation; // of all four flanks
+        int RoomType;  // of the room-side flank 2
+        std::vector<std::string> Listed;
+        int ModeAfter;
+    } cases[] = {
+        {1, {}, {}, 0, 0, {}, 1},
+        {1, {"edit_C_AW"}, {}, 0, 0, {"EXTERNAL WALL"}, 0},
+        {1, {"edit_C_F2R1", "edit_C_F2R2"}, {}, 0, 0, {"Flank 2"}, 0},
+        {1, {"edit_C_F2R1", "edit_C_F2R2"}, {}, 1, 0, {"Flank 2", "Flank 2"}, 0},
+        {1, {"edit_C_F3R1", "edit_C_F2R2"}, {}, 1, 0, {"Flank 3", "Flank 2"}, 0},
+        {1, {"edit_C_F2R2"}, {}, 0, 3, {}, 1},
+        {2, {"edit_C_AW"}, {}, 0, 0, {}, 2},
+        {2, {}, {"edit_CTR_AW", "edit_CTR_F4R2"}, 0, 0, {"EXTERNAL WALL", "Flank 4"}, 0},
+    };
+    for (const auto &c : cases) {
+        Make();
+        TData_AW data("x");
+        TDataIO::SetDefaults(data.DataItems);
+        for (int n = 0; n < 4; ++n)
+            data.Int(AWRow::AW_Sit_F1 + n) = c.Situation;
+        data.Int(AWRowOf(data, "f2_TYPE")) = c.RoomType;
+        Form->LoadFromData(data);
+        for (const char *e : c.EmptyC)
+            C<TEdit>(e)->Text = "";
+        for (const char *e : c.EmptyCtr)
+            C<TEdit>(e)->Text = "";
+        TMessageBoxScript boxes;
+        Form->rg_calcRwCCtr->ItemIndex = c.Mode;
+        EXPECT_EQ(int(Form->rg_calcRwCCtr->ItemIndex), c.ModeAfter) << c.Mode;
+        EXPECT_TRUE(Form->HasChanges());
+        if (c.Listed.empty()) {
+            EXPECT_EQ(boxes.Count(), 0);
+        } else {
+            ASSERT_EQ(boxes.Count(), 1) << c.Mode;
+            std::string list;
+            for (const std::string &k : c.Listed)
+                list += entry(k);
+            EXPECT_EQ(boxes.Last().Text, GetLngText(c.Mode == 1 ? "MSGBOX_NoValid_C" : "MSGBOX_NoValid_Ctr") + line +
+                                             line + list + line + GetLngText("MSGBOX_NoValid_CCtr"));
+            EXPECT_EQ(boxes.Last().Caption, GetLngText("ERROR"));
+            EXPECT_EQ(boxes.Last().Flags, unsigned(MB_ICONERROR | MB_OK));
+        }
+        const int mode = Form->rg_calcRwCCtr->ItemIndex;
+        EXPECT_EQ(bool(C("edit_C_F3R2")->Visible), mode == 1);
+        EXPECT_EQ(bool(C("edit_CTR_AW")->Visible), mode == 2);
+    }
+}
+
+} // namespace
