@@ -216,6 +216,8 @@ void Tform_AW::LoadFromData(TData_AW &source)
         rewrapped = SetMemoText(WorkData.Text(AWRow::NAME + 2), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
     }
     RefreshForm();
+    UpdateConstructionValues();
+    LoadingData = true; // the level pass ends its own guard
     ts_AW->Caption = std::string(Wall().editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
@@ -233,6 +235,71 @@ void Tform_AW::LoadFromData(TData_AW &source)
         if (pgctrl_AW->Pages(i)->TabVisible)
             captions += pgctrl_AW->Pages(i)->Caption.Get();
     Width = std::max(int(Width), Canvas()->TextWidth(captions) + 150);
+}
+
+void Tform_AW::UpdateConstructionValues()
+{
+    LoadingData = true;
+    // Drawn thickness: the layers of a massive construction, else the default.
+    for (int i = 0; i < AWConstructionCount; ++i) {
+        TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
+        SetThickness(i, i == 0 ? 0.2L : 0.1L);
+        if (k.comboType->ItemIndex == 0) {
+            long double d = 0;
+            for (int row : {3, 1, 2})
+                d += TextToFloatDef(Trim(std::string(k.grid->Cells[1][row])), 0);
+            SetThickness(i, d);
+        }
+    }
+    // A range I to VI fixes its level; VII and a typed level are typed.
+    auto level = [](TEdit *e) { return TextToIntDef(Trim(e->Text.Get()), 0); };
+    auto levelOfRange = [](int range) { return std::to_string(55 + 5 * range); };
+    auto rangeOfLevel = [](int la) { return std::max(0, (la - 55) / 5); };
+    std::vector<std::pair<TComboBox *, TEdit *>> pairs = {{combo_LPB, edit_LA}};
+    for (TAWFlank &f : Flank)
+        pairs.emplace_back(f.comboLPB, f.editLA);
+    for (auto &[combo, edit] : pairs) {
+        edit->Enabled = false;
+        if (combo->ItemIndex < 6)
+            edit->Text = levelOfRange(combo->ItemIndex);
+    }
+    const int wallRange = rangeOfLevel(level(edit_LA));
+    std::string lowered;
+    for (int n = 1; n <= 4; ++n) {
+        TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+        const int la = level(edit_LA);
+        if (level(f.editLA) <= la)
+            continue;
+        if (f.comboLPB->ItemIndex >= 7) {
+            f.editLA->Text = edit_LA->Text.Get();
+        } else {
+            f.comboLPB->ItemIndex = wallRange;
+            f.editLA->Text = levelOfRange(wallRange);
+        }
+        if (la < 55 && level(f.editLA) >= 55) {
+            f.editLA->Text = edit_LA->Text.Get();
+            f.comboLPB->ItemIndex = 7;
+        }
+        lowered += " F" + std::to_string(n) + " ";
+    }
+    if (!lowered.empty())
+        AppMessageBox(GetLngText("Elements") + ": " + lowered + " : " + GetLngText("AW_Msg_Warning_LPB"),
+                      GetLngText("WARNING"), MB_ICONWARNING | MB_OK);
+    for (auto &[combo, edit] : pairs) {
+        edit->Enabled = combo->ItemIndex > 5;
+        if (combo->ItemIndex == 6 && level(edit) < 81)
+            edit->Text = "81";
+    }
+    for (TAWFlank &f : Flank)
+        f.lbDeltaLPB->Caption = std::to_string(level(edit_LA) - level(f.editLA));
+    lb_maxLa->Caption = edit_LA->Text.Get() + " dB";
+    // The judgement compares R'w alone.
+    ts_Judgment->TabVisible = true;
+    if (rg_calcRwCCtr->ItemIndex > 0) {
+        ts_Judgment->TabVisible = false;
+        rg_RaumTyp->ItemIndex = 0;
+    }
+    LoadingData = false;
 }
 
 void Tform_AW::ResetSpectrumDefaults()
@@ -341,6 +408,7 @@ void Tform_AW::rg_calcRwCCtrClick(TObject *)
     // While loading, the form's refresh lays the mode out once every control is filled.
     if (LoadingData)
         return;
+    UpdateConstructionValues();
     UpdateControlStates();
     SetModified();
 }
@@ -364,6 +432,7 @@ void Tform_AW::btnUebernehmenClick(TObject *)
 {
     if (!TreeNode)
         return;
+    UpdateConstructionValues();
     if (ApplyChanges()) {
         CalculateProject();
         if (TreeWindowHooks.ShowResults)
@@ -456,9 +525,22 @@ void Tform_AW::ConnectHandlers()
         if (k.memo)
             k.memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
         k.comboType->OnChange = [this](TObject *) {
+            if (LoadingData)
+                return;
+            UpdateConstructionValues();
             RefreshForm();
-            if (!LoadingData)
-                SetModified();
+            SetModified();
         };
     }
+    // The room type and the level ranges: the levels follow, the change is marked.
+    auto levelsChanged = [this](TObject *) {
+        if (LoadingData)
+            return;
+        UpdateConstructionValues();
+        SetModified();
+    };
+    rg_RaumTyp->OnClick = levelsChanged;
+    combo_LPB->OnChange = levelsChanged;
+    for (TAWFlank &f : Flank)
+        f.comboLPB->OnChange = levelsChanged;
 }

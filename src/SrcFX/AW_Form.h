@@ -45,6 +45,7 @@ struct TAWFlank {
     TCheckBox *chkF = nullptr, *chkIdentical = nullptr;
     TComboBox *comboLPB = nullptr;
     TEdit *editLA = nullptr, *editMainName = nullptr;
+    TLabel *lbDeltaLPB = nullptr;
     std::array<TRadioButton *, 4> rbSituation{};
 };
 
@@ -85,6 +86,8 @@ public:
     TRadioGroup *rg_calcRwCCtr = nullptr, *rg_RaumTyp = nullptr;
     TComboBox *combo_LPB = nullptr;
     TEdit *edit_LA = nullptr;
+    TLabel *lb_maxLa = nullptr;
+    TTabSheet *ts_Judgment = nullptr;
 
     // --- members besides the controls
     TProjectNode *TreeNode = nullptr;
@@ -132,6 +135,9 @@ public:
     // The first checked situation button of flank n (1..4); -1 when none is.
     int JunctionSituation(int flank) const;
     void FillMemoFromText(const std::string &text, TMemo *memo);
+    // What follows from the construction and outdoor-level controls without a calculation:
+    // the drawn thicknesses, the levels of the ranges, no flank level above the wall's.
+    void UpdateConstructionValues();
     // Fixed C and Ctr for every construction without a typed Rw.
     void ResetSpectrumDefaults();
 

@@ -292,6 +292,7 @@ void Tform_AW::CreateFlankPage(int n)
     f.comboLPB = Create<TComboBox>("combo_LPB_F" + d, elements, 8, 28, 300, 22);
     f.comboLPB->Style = csDropDownList;
     f.editLA = Edit(this, "edit_LA_F" + d, elements, 316, 28);
+    f.lbDeltaLPB = Label(this, "lb_DeltaLPB_F" + d, elements, 392, 30, 60);
 
     TControl *result = f.tsResult;
     Heading(this, "panel_Results_F" + d, result, 4, 4, 600);
@@ -315,7 +316,7 @@ void Tform_AW::CreateResultsPage()
     pgctrl_Results = Create<TPageControl>("pgctrl_Results", ts_Results, 0, 0, kPageWidth, 590);
     pgctrl_Results->Align = alClient;
     ts_Summary = Sheet(this, "ts_Summary", pgctrl_Results);
-    Sheet(this, "ts_Judgment", pgctrl_Results);
+    ts_Judgment = Sheet(this, "ts_Judgment", pgctrl_Results);
     TControl *page = ts_Summary;
     Heading(this, "panel_ResultsHeader_Rw", page, 4, 4, 600);
     rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 8, 28, 592, 48);
@@ -332,4 +333,5 @@ void Tform_AW::CreateResultsPage()
     combo_LPB = Create<TComboBox>("combo_LPB", page, 8, y + 168, 300, 22);
     combo_LPB->Style = csDropDownList;
     edit_LA = Edit(this, "edit_LA", page, 316, y + 168);
+    lb_maxLa = Label(this, "lb_maxLa", page, 392, y + 170, 80);
 }

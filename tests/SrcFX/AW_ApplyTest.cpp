@@ -76,14 +76,20 @@ TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValuesAndNothingPending)
         EXPECT_EQ(boxes.Count(), 0) << i << (boxes.Count() ? boxes.Last().Text : "");
         EXPECT_FALSE(Editor->HasChanges()) << i;
         EXPECT_EQ(std::string(Editor->Caption), Element->GetName());
-        EXPECT_EQ(std::string(dynamic_cast<TEdit *>(E("edit_LA"))->Text), Element->Text(AWRowOf(*Element, "RESULT_La")));
+        // A range I to VI shows its own level, whatever level is stored.
+        const int range = Element->Int(AWRowOf(*Element, "RESULT_LPB"));
+        EXPECT_EQ(std::string(dynamic_cast<TEdit *>(E("edit_LA"))->Text),
+                  range < 6 ? std::to_string(55 + 5 * range) : Element->Text(AWRowOf(*Element, "RESULT_La")));
         for (int n = 1; n <= 4; ++n)
             EXPECT_EQ(Editor->JunctionSituation(n), Element->Int(AWRow::AW_Sit_F1 + n - 1)) << i << " F" << n;
-        // Reading the unchanged editor back gives the element's rows.
+        // Reading the unchanged editor back gives the element's rows, but for the levels
+        // that follow their ranges and the room type that a spectrum mode clears.
         TData_AW back(*Element);
         back.GetData(Editor);
         for (std::size_t r = 0; r < std::size_t(AWRow::Count); ++r)
-            if (r != std::size_t(AWRow::AW_AREAS) && r != std::size_t(AWRow::AW_LINES))
+            if (r != std::size_t(AWRow::AW_AREAS) && r != std::size_t(AWRow::AW_LINES) &&
+                !std::string(Element->DataItems[r].Key).ends_with("_La") &&
+                (r != std::size_t(AWRowOf(*Element, "RESULT_TROOM")) || Element->Int(AWRow::RESULT_RwC) == 0))
                 EXPECT_EQ(TDataIO::ValueToText(back.DataItems[r]), TDataIO::ValueToText(Element->DataItems[r]))
                     << i << " " << std::string(Element->DataItems[r].Key);
         EXPECT_EQ(back.AreaElements, Element->AreaElements) << "the element tables are not read yet";
@@ -94,7 +100,9 @@ TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValuesAndNothingPending)
 TEST_F(AWApplyTest, OkAppliesRecalculatesAndShowsTheResults)
 {
     const int runs = Element->CalculationRuns();
-    const std::string level = Element->Text(AWRowOf(*Element, "RESULT_La")) == "61" ? "62" : "61";
+    const std::string level = Element->Text(AWRowOf(*Element, "RESULT_La")) == "72" ? "73" : "72";
+    dynamic_cast<TComboBox *>(E("combo_LPB"))->ItemIndex = 7; // a typed level
+    dynamic_cast<TComboBox *>(E("combo_LPB_F2"))->ItemIndex = 7;
     E("edit_LA")->Text = level;
     E("edit_LA_F2")->Text = "71";
     dynamic_cast<TCheckBox *>(E("chk_F3"))->Checked = !Element->Values.Flag(AWRowOf(*Element, "F3_CHK"));
@@ -139,12 +147,18 @@ TEST_F(AWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
         const char *Edit, *Text;
     } cases[] = {{"edit_Area_AW", "abc"}, {"edit_Area_AW", "1e400"}, {"edit_Area_AW", "-5"},
                  {"edit_Area_AW", "2*(3"}, {"edit_LA", "12"},        {"edit_C_AW", "x"}};
+    dynamic_cast<TComboBox *>(E("combo_LPB"))->ItemIndex = 7; // a typed level
     for (const auto &c : cases) {
         const std::string old = E(c.Edit)->Text;
         E(c.Edit)->Text = c.Text;
         TMessageBoxScript boxes;
         Editor->btnUebernehmen->Click();
-        ASSERT_EQ(boxes.Count(), 1) << c.Edit << " " << c.Text;
+        // One error box; a wall level below the flanks' also warns that they were lowered.
+        int errors = 0;
+        for (const TMessageBoxRecord &b : boxes.Shown())
+            errors += (b.Flags & 0xF0u) == unsigned(MB_ICONERROR); // the icon field
+        ASSERT_EQ(errors, 1) << c.Edit << " " << c.Text;
+        ASSERT_EQ(boxes.Count(), std::string(c.Edit) == "edit_LA" ? 2 : 1) << c.Edit << " " << c.Text;
         EXPECT_EQ(boxes.Last().Flags, MB_ICONERROR | MB_OK);
         EXPECT_EQ(boxes.Last().Text, InputErrorText(CheckMessageList));
         EXPECT_TRUE(Editor->HasChanges());
@@ -202,6 +216,7 @@ TEST_F(AWApplyTest, DeletingTheElementClosesItsEditorWithoutAQuestion)
 
 TEST_F(AWApplyTest, RefreshShowsTheElementAgain)
 {
+    Element->Int(AWRowOf(*Element, "RESULT_LPB")) = 7;
     Element->Text(AWRowOf(*Element, "RESULT_La")) = "77";
     Element->RefreshOpenForm();
     EXPECT_EQ(std::string(E("edit_LA")->Text), "77");

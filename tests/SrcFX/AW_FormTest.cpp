@@ -102,6 +102,8 @@ TEST_F(AWFormTest, LoadingAndReadingBackKeepEveryRow)
         {"AW_CHK_VS2", 0, "1"},                {"AW_VS2_Typ", 0, "3"}, {"F2_La", 0, "67"},      {"F2_LPB", 0, "7"},
         {"F3_CHK", 0, "1"},                    {"f4_TYPE", 0, "3"},    {"F1_C", 0, "-3"},       {"F4_Ctr", 0, "-6.5"},
         {"F2_CHK_KDf", 0, "1"},                {"F2_KDf", 0, "4.2"},   {"RESULT_TROOM", 0, "3"}, {"RESULT_LPB", 0, "7"},
+        {"F1_LPB", 0, "7"},                    {"F1_La", 0, "70"},     {"F3_LPB", 0, "1"},      {"F3_La", 0, "60"},
+        {"F4_La", 0, "55"},
         {"RESULT_La", 0, "72"},                {"MEMO_F1", 0, "a\\r\\nb"}, {"f2_TEX_ZOOM", 0, "1500"}};
     for (const auto &c : changes)
         SetRow(source, AWRowOf(source, c.Key, c.Occurrence), c.Text);
@@ -371,6 +373,69 @@ TEST_F(AWFormTest, SpectrumModeFallsBackWithTheMissingTermsInOrder)
         EXPECT_EQ(bool(C("edit_C_F3R2")->Visible), mode == 1);
         EXPECT_EQ(bool(C("edit_CTR_AW")->Visible), mode == 2);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The levels of the ranges, and no flank above the wall: the cases of the level rules.
+TEST_F(AWFormTest, OutdoorLevelsFollowTheRangesAndStayAtOrBelowTheWall)
+{
+    const struct {
+        int WallRange;
+        const char *WallLevel;
+        int FlankRange;
+        const char *FlankLevel;
+        int FlankRangeAfter;
+        const char *WallAfter, *FlankAfter;
+        bool Warned;
+    } cases[] = {
+        {2, "0", 4, "0", 2, "65", "65", true},     {7, "67", 5, "0", 2, "67", "65", true},
+        {7, "50", 1, "0", 7, "50", "50", true},    {3, "0", 7, "75", 7, "70", "70", true},
+        {3, "0", 1, "0", 1, "70", "60", false},    {-1, "0", -1, "0", -1, "50", "50", false},
+        {6, "75", 7, "78", 7, "81", "75", true},   {6, "90", 7, "85", 7, "90", "85", false},
+    };
+    for (const auto &c : cases) {
+        Make();
+        TData_AW data("x");
+        TDataIO::SetDefaults(data.DataItems);
+        data.Int(AWRowOf(data, "RESULT_LPB")) = c.WallRange;
+        data.Text(AWRowOf(data, "RESULT_La")) = c.WallLevel;
+        for (const char *other : {"F1_LPB", "F2_LPB", "F4_LPB"})
+            data.Int(AWRowOf(data, other)) = -1; // 50 dB, never above the wall
+        data.Int(AWRowOf(data, "F3_LPB")) = c.FlankRange;
+        data.Text(AWRowOf(data, "F3_La")) = c.FlankLevel;
+        TMessageBoxScript boxes;
+        Form->LoadFromData(data);
+        EXPECT_EQ(std::string(Form->edit_LA->Text), c.WallAfter) << c.WallRange << " " << c.FlankRange;
+        EXPECT_EQ(std::string(C<TEdit>("edit_LA_F3")->Text), c.FlankAfter) << c.WallRange << " " << c.FlankRange;
+        EXPECT_EQ(int(C<TComboBox>("combo_LPB_F3")->ItemIndex), c.FlankRangeAfter);
+        ASSERT_EQ(boxes.Count(), c.Warned ? 1 : 0) << c.WallRange << " " << c.FlankRange;
+        if (c.Warned) {
+            EXPECT_EQ(boxes.Last().Text, GetLngText("Elements") + ":  F3  : " + GetLngText("AW_Msg_Warning_LPB"));
+            EXPECT_EQ(boxes.Last().Caption, GetLngText("WARNING"));
+        }
+        EXPECT_EQ(bool(Form->edit_LA->Enabled), c.WallRange > 5);
+        EXPECT_EQ(std::string(C("lb_DeltaLPB_F3")->Caption),
+                  std::to_string(std::stoi(c.WallAfter) - std::stoi(c.FlankAfter)));
+        EXPECT_FALSE(Form->HasChanges()) << "the levels follow the ranges without a mark";
+    }
+}
+
+TEST_F(AWFormTest, ASpectrumModeHidesTheJudgement)
+{
+    Make();
+    TData_AW data("x");
+    TDataIO::SetDefaults(data.DataItems);
+    data.Int(AWRowOf(data, "RESULT_TROOM")) = 2;
+    Form->LoadFromData(data);
+    EXPECT_TRUE(Form->ts_Judgment->TabVisible);
+    EXPECT_EQ(int(Form->rg_RaumTyp->ItemIndex), 2);
+    Form->rg_calcRwCCtr->ItemIndex = 1;
+    EXPECT_FALSE(Form->ts_Judgment->TabVisible);
+    EXPECT_EQ(int(Form->rg_RaumTyp->ItemIndex), 0);
+    EXPECT_TRUE(Form->HasChanges());
 }
 
 } // namespace
