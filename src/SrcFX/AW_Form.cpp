@@ -2,6 +2,7 @@
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/FormUtils.h"
+#include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UElementeTree.h"
@@ -413,6 +414,17 @@ void Tform_AW::rg_calcRwCCtrClick(TObject *)
     SetModified();
 }
 
+bool Tform_AW::ValidateAndGetData()
+{
+    CheckMessageList.clear();
+    if (WorkData.DialogValidData(CheckMessageList, this)) {
+        WorkData.GetData(this);
+        return true;
+    }
+    ShowInputErrors(this, WorkData.GetName(), CheckMessageList);
+    return false;
+}
+
 bool Tform_AW::ApplyChanges()
 {
     if (!FElementeTree || !TreeNode)
@@ -422,18 +434,48 @@ bool Tform_AW::ApplyChanges()
         ShowInputErrors(this, WorkData.GetName(), CheckMessageList);
         return false;
     }
+    WorkData.GetData(this);
     FElementeTree->AcceptDialogData(TreeNode, this);
+    UpdateNodeCaptions(TreeNode);
     MarkProjectModified(true);
     ShowPendingState(false);
     return true;
 }
 
+void Tform_AW::UpdateNodeCaptions(TProjectNode *node)
+{
+    auto *element = node ? dynamic_cast<TData_AW *>(node->Element()) : nullptr;
+    if (!element)
+        return;
+    for (int i = 0; i < node->Count(); ++i) {
+        TProjectNode *child = node->Item(i);
+        TTreeElement *navi = child->Element();
+        const int page = navi ? navi->PageCode : 0;
+        if (page == 200) {
+            child->Text = element->Text(AWRow::AW_NAME);
+        } else if (page >= 201 && page <= 204) {
+            const int flank = page - 201;
+            const std::string key = "F" + std::to_string(flank + 1);
+            child->Text = element->Values.Flag(AWRow::OfFlank(AWRow::F1_CHK, flank))
+                              ? GetLngText(key) + ": " + GetLngText("Nonactive flank")
+                              : element->Text(AWRow::OfFlank(AWRow::F1_MAINNAME, flank));
+        } else {
+            continue;
+        }
+        if (FElementeTree)
+            if (TTreeNode *view = FElementeTree->ViewNode(child))
+                view->Text = child->Text;
+    }
+}
+
 void Tform_AW::btnUebernehmenClick(TObject *)
 {
-    if (!TreeNode)
+    if (!ValidateAndGetData())
         return;
+    RefreshForm();
     UpdateConstructionValues();
-    if (ApplyChanges()) {
+    if (TreeNode && ApplyChanges()) {
+        CalcAW(WorkData.NumData, CurrentCalcSettings());
         CalculateProject();
         if (TreeWindowHooks.ShowResults)
             TreeWindowHooks.ShowResults(TreeNode);
@@ -441,8 +483,25 @@ void Tform_AW::btnUebernehmenClick(TObject *)
             FElementeTree->NotifyChildrenChanged(TreeNode->Parent());
         Caption = WorkName();
     }
-    RefreshForm();
+    UpdateControlStates();
 }
+
+std::string Tform_AW::HelpKey() const
+{
+    const TTabSheet *page = pgctrl_AW->ActivePage;
+    if (page == ts_AW_General)
+        return "AW_FormTab1";
+    if (page == ts_AW)
+        return "AW_FormTab2";
+    if (page == ts_Results)
+        return "AW_FormTab4";
+    for (const TAWFlank &f : Flank)
+        if (page == f.ts)
+            return "AW_FormTab3";
+    return "";
+}
+
+void Tform_AW::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
 
 void Tform_AW::btnCancelClick(TObject *)
 {
@@ -495,6 +554,7 @@ void Tform_AW::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
     btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
+    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
     OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     OnActivate = [this](TObject *s) { berechnet(s); };

@@ -107,6 +107,7 @@ TEST_F(AWApplyTest, OkAppliesRecalculatesAndShowsTheResults)
     E("edit_LA_F2")->Text = "71";
     dynamic_cast<TCheckBox *>(E("chk_F3"))->Checked = !Element->Values.Flag(AWRowOf(*Element, "F3_CHK"));
     E("ed_AWName")->Text = "Neue Außenwand";
+    E("editName_AW")->Text = "Ziegel neu";
     EXPECT_TRUE(Editor->HasChanges());
     EXPECT_NE(Element->Text(AWRowOf(*Element, "RESULT_La")), level) << "nothing applied yet";
     TMessageBoxScript boxes;
@@ -118,6 +119,16 @@ TEST_F(AWApplyTest, OkAppliesRecalculatesAndShowsTheResults)
     EXPECT_EQ(Element->Text(AWRowOf(*Element, "F2_La")), "71");
     EXPECT_EQ(Element->NumData.RESULT_La, std::stoi(level));
     EXPECT_EQ(Node->Text, "Neue Außenwand");
+    // The navigation nodes: the wall's construction, the flanks, a switched-off one by its number.
+    for (int i = 0; i < Node->Count(); ++i) {
+        const int page = Node->Item(i)->Element() ? Node->Item(i)->Element()->PageCode : 0;
+        if (page == 203)
+            EXPECT_EQ(Node->Item(i)->Text, Element->Values.Flag(AWRowOf(*Element, "F3_CHK"))
+                                               ? GetLngText("F3") + ": " + GetLngText("Nonactive flank")
+                                               : Element->Text(AWRowOf(*Element, "F3_MAINNAME")));
+        if (page == 200)
+            EXPECT_EQ(Node->Item(i)->Text, Element->Text(AWRow::AW_NAME));
+    }
     EXPECT_EQ(std::string(Editor->Caption), "Neue Außenwand");
     EXPECT_TRUE(Window->ProjectModified);
     EXPECT_GT(Element->CalculationRuns(), runs) << "the project was recalculated";
@@ -153,12 +164,7 @@ TEST_F(AWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
         E(c.Edit)->Text = c.Text;
         TMessageBoxScript boxes;
         Editor->btnUebernehmen->Click();
-        // One error box; a wall level below the flanks' also warns that they were lowered.
-        int errors = 0;
-        for (const TMessageBoxRecord &b : boxes.Shown())
-            errors += (b.Flags & 0xF0u) == unsigned(MB_ICONERROR); // the icon field
-        ASSERT_EQ(errors, 1) << c.Edit << " " << c.Text;
-        ASSERT_EQ(boxes.Count(), std::string(c.Edit) == "edit_LA" ? 2 : 1) << c.Edit << " " << c.Text;
+        ASSERT_EQ(boxes.Count(), 1) << c.Edit << " " << c.Text;
         EXPECT_EQ(boxes.Last().Flags, MB_ICONERROR | MB_OK);
         EXPECT_EQ(boxes.Last().Text, InputErrorText(CheckMessageList));
         EXPECT_TRUE(Editor->HasChanges());
@@ -237,6 +243,23 @@ TEST_F(AWApplyTest, NewOpensTheEditorOnTheNewElement)
     EXPECT_EQ(editor->TreeNode, added);
     EXPECT_EQ(editor->WorkData.GetName(), added->Element()->GetName());
     EXPECT_FALSE(editor->HasChanges());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AWApplyTest, HelpOpensTheManualPageOfTheActivePage)
+{
+    const struct {
+        TTabSheet *Page;
+        const char *Key;
+    } cases[] = {{Editor->ts_AW_General, "AW_FormTab1"}, {Editor->ts_AW, "AW_FormTab2"},
+                 {Editor->Flank[2].ts, "AW_FormTab3"},   {Editor->ts_Results, "AW_FormTab4"}};
+    for (const auto &c : cases) {
+        Editor->pgctrl_AW->ActivePage = c.Page;
+        EXPECT_EQ(Editor->HelpKey(), c.Key);
+    }
 }
 
 } // namespace
