@@ -9,16 +9,44 @@
 #include "SrcFX/CatalogueHost.h"
 #include "platform/TForm.h"
 
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 class TButton;
 class TCheckBox;
+class TComboBox;
 class TEdit;
 class TLabel;
+class TPageControl;
 class TPanel;
+class TSpeedButton;
 class TStringGrid;
+class TTabSheet;
+
+// The building blocks of the editors' pages: each control is created on the form
+// under its name, so FindComponent reaches it.
+namespace EditorLayout {
+inline constexpr int kRowH = 20;
+// A heading panel: a one-line bar whose caption names the block below it.
+TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
+// A framed block without a heading.
+TPanel *Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h);
+// A framed block whose heading bar carries the name; the frame is "<name>_Box".
+TPanel *Box(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h);
+// An editable grid with one fixed row; a column of width 0 is hidden.
+TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, int t, std::initializer_list<int> widths,
+                  int rows);
+TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w = 70);
+TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
+TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text = "");
+TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
+                     const std::string &text);
+TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc);
+// The construction-type box: massive or lightweight.
+TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t);
+} // namespace EditorLayout
 
 class TElementEditorFrame : public TForm,
                             public TFormControlAccess,

@@ -6,103 +6,14 @@
 #include "platform/AllControls.h"
 #include "platform/TChart.h"
 
+using namespace EditorLayout;
+
 namespace {
 
 constexpr int kFormWidth = 1076, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
-constexpr int kRowH = 20;
 
 std::string Digit(int n) { return std::to_string(n); }
-
-// A heading panel: a one-line bar whose caption names the block below it.
-TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
-{
-    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, 18);
-    p->BevelOuter = bvNone;
-    p->Alignment = taLeftJustify;
-    p->Font->Style = TFontStyles() << fsBold;
-    return p;
-}
-
-// A framed block without a heading.
-TPanel *Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
-{
-    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, h);
-    p->BevelOuter = bvLowered;
-    return p;
-}
-
-// A framed block whose heading bar carries the name (panels centre their caption
-// vertically, so the captioned panel is the bar); the frame is "<name>_Box".
-TPanel *Box(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
-{
-    TPanel *p = Frame(f, name + "_Box", parent, l, t, w, h);
-    Heading(f, name, p, 2, 2, w - 4);
-    return p;
-}
-
-TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, int t, std::initializer_list<int> widths,
-                  int rows)
-{
-    int w = 4;
-    for (int cw : widths)
-        w += cw > 0 ? cw + 1 : 0;
-    TStringGrid *g = f->Create<TStringGrid>(name, parent, l, t, w, rows * (kRowH + 1) + 4);
-    g->ColCount = int(widths.size());
-    g->RowCount = rows;
-    g->FixedCols = 0;
-    g->FixedRows = 1;
-    g->DefaultRowHeight = kRowH;
-    g->ScrollBars = ssNone;
-    TGridOptions o;
-    o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine << goEditing;
-    g->Options = o;
-    int c = 0;
-    for (int cw : widths)
-        g->ColWidths[c++] = cw;
-    return g;
-}
-
-TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w = 70)
-{
-    return f->Create<TEdit>(name, parent, l, t, w, 22);
-}
-
-TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
-{
-    return f->Create<TCheckBox>(name, parent, l, t, w, 20);
-}
-
-TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text = "")
-{
-    TLabel *lb = f->Create<TLabel>(name, parent, l, t, w, 18);
-    lb->Caption = text;
-    return lb;
-}
-
-TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text)
-{
-    TSpeedButton *b = f->Create<TSpeedButton>(name, parent, l, t, w, 22);
-    b->Caption = text;
-    return b;
-}
-
-TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc)
-{
-    auto *s = new TTabSheet(f);
-    s->Name = name;
-    s->PageControl = pc;
-    return s;
-}
-
-TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t)
-{
-    TComboBox *c = f->Create<TComboBox>(name, parent, l, t, 200, 22);
-    c->Style = csDropDownList;
-    c->Items->Add("Massive Construction ");
-    c->Items->Add("Lightweight Construction ");
-    return c;
-}
 
 // The names of the nineteen colour panels in surface-slot order.
 const char *const kColourPanels[19] = {

@@ -1,10 +1,13 @@
 // The room-situation editor's controls, captions and layout.
+#include "EditorLayoutCheck.h"
 #include "RaumFormSupport.h"
 #include "platform/TChart.h"
 
 #include <QFontMetrics>
 #include <fstream>
 #include <sstream>
+
+using namespace EditorLayoutCheck;
 
 namespace {
 
@@ -157,25 +160,6 @@ TEST_F(RaumFormTest, StandardAndLanguageChangeTheirControls)
     }
 }
 
-// The frame or widget rectangle of a control in its parent.
-QRect Box(TControl *c) { return QRect(c->Left, c->Top, c->Width, c->Height); }
-
-// Text-bearing controls need room for their text (and the box of a check or radio button).
-int NeededWidth(TControl *c)
-{
-    const std::string text = c->Caption;
-    if (text.empty() || dynamic_cast<TTabSheet *>(c))
-        return 0;
-    const int textWidth = QFontMetrics(c->Widget()->font()).horizontalAdvance(QString::fromStdString(text));
-    if (dynamic_cast<TCheckBox *>(c) || dynamic_cast<TRadioButton *>(c))
-        return textWidth + 20;
-    if (dynamic_cast<TLabel *>(c) || dynamic_cast<TPanel *>(c))
-        return textWidth + 4;
-    if (dynamic_cast<TButton *>(c) || dynamic_cast<TSpeedButton *>(c))
-        return textWidth + 8;
-    return 0;
-}
-
 // At 1280 x 800: the form fits, controls lie inside their parents, controls shown side by
 // side do not overlap, and no caption is cut, in German and in French.
 TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
@@ -199,28 +183,7 @@ TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
         // The main window's client area below its menu and tool bar, the editor at its left edge 200.
         EXPECT_LE(int(Form->Left) + int(Form->Width), 1280);
         EXPECT_LE(int(Form->Height), 660);
-        for (int i = 0; i < Form->ComponentCount; ++i) {
-            auto *c = dynamic_cast<TControl *>(Form->Components(i));
-            if (!c || !c->Parent.Get() || !c->Visible || dynamic_cast<TTabSheet *>(c) ||
-                c->Parent.Get() == Form->ts_HiddenTab || c->Parent.Get() == Form->ts_CaptureBitmap)
-                continue;
-            TControl *parent = c->Parent;
-            if (c->Align.Get() == alNone && !dynamic_cast<TPageControl *>(parent)) {
-                EXPECT_TRUE(QRect(0, 0, parent->ClientWidth, parent->ClientHeight).contains(Box(c)))
-                    << c->Name.Get() << " in " << parent->Name.Get() << " " << language;
-            }
-            EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
-            // Children shown side by side (alternatives are hidden, aligned ones fill).
-            for (int a = 0; a < c->ControlCount(); ++a)
-                for (int b = a + 1; b < c->ControlCount(); ++b) {
-                    TControl *x = c->Controls(a), *y = c->Controls(b);
-                    const bool placed = x->Visible && y->Visible && x->Align.Get() == alNone &&
-                                        y->Align.Get() == alNone && !dynamic_cast<TTabSheet *>(x);
-                    if (placed)
-                        EXPECT_FALSE(Box(x).intersects(Box(y)))
-                            << x->Name.Get() << " overlaps " << y->Name.Get() << " " << language;
-                }
-        }
+        ExpectControlsFit(*Form, {Form->ts_HiddenTab, Form->ts_CaptureBitmap}, language);
     }
 }
 

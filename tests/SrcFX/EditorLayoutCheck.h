@@ -1,0 +1,64 @@
+#pragma once
+// The layout checks every editor form passes: controls inside their parents, no
+// overlap of controls shown side by side, no cut caption.
+#include "platform/AllControls.h"
+
+#include <QFontMetrics>
+#include <QRect>
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+namespace EditorLayoutCheck {
+
+// The frame or widget rectangle of a control in its parent.
+inline QRect Box(TControl *c) { return QRect(c->Left, c->Top, c->Width, c->Height); }
+
+// Text-bearing controls need room for their text (and the box of a check or radio button).
+inline int NeededWidth(TControl *c)
+{
+    const std::string text = c->Caption;
+    if (text.empty() || dynamic_cast<TTabSheet *>(c))
+        return 0;
+    const int textWidth = QFontMetrics(c->Widget()->font()).horizontalAdvance(QString::fromStdString(text));
+    if (dynamic_cast<TCheckBox *>(c) || dynamic_cast<TRadioButton *>(c))
+        return textWidth + 20;
+    if (dynamic_cast<TLabel *>(c) || dynamic_cast<TPanel *>(c))
+        return textWidth + 4;
+    if (dynamic_cast<TButton *>(c) || dynamic_cast<TSpeedButton *>(c))
+        return textWidth + 8;
+    return 0;
+}
+
+// Checks every shown control of the form; controls on the skipped pages are left out.
+inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> skipped, int language)
+{
+    for (int i = 0; i < form.ComponentCount; ++i) {
+        auto *c = dynamic_cast<TControl *>(form.Components(i));
+        if (!c || !c->Parent.Get() || !c->Visible || dynamic_cast<TTabSheet *>(c))
+            continue;
+        bool skip = false;
+        for (TControl *page : skipped)
+            skip = skip || c->Parent.Get() == page;
+        if (skip)
+            continue;
+        TControl *parent = c->Parent;
+        if (c->Align.Get() == alNone && !dynamic_cast<TPageControl *>(parent)) {
+            EXPECT_TRUE(QRect(0, 0, parent->ClientWidth, parent->ClientHeight).contains(Box(c)))
+                << c->Name.Get() << " in " << parent->Name.Get() << " " << language;
+        }
+        EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
+        // Children shown side by side (alternatives are hidden, aligned ones fill).
+        for (int a = 0; a < c->ControlCount(); ++a)
+            for (int b = a + 1; b < c->ControlCount(); ++b) {
+                TControl *x = c->Controls(a), *y = c->Controls(b);
+                const bool placed = x->Visible && y->Visible && x->Align.Get() == alNone &&
+                                    y->Align.Get() == alNone && !dynamic_cast<TTabSheet *>(x);
+                if (placed) {
+                    EXPECT_FALSE(Box(x).intersects(Box(y)))
+                        << x->Name.Get() << " overlaps " << y->Name.Get() << " " << language;
+                }
+            }
+    }
+}
+
+} // namespace EditorLayoutCheck
