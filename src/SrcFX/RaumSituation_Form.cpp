@@ -490,6 +490,7 @@ void Tform_Raum::ConnectHandlers()
         else if (auto *grid = dynamic_cast<TStringGrid *>(c))
             grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
     }
+    ConnectGridHandlers();
     memo_Anm->OnChange = [this](TObject *s) { memo_AnmChange(s); };
     for (TEdit *e : edit_Shift)
         e->OnChange = [this](TObject *s) { edit_ShiftChange(s); };

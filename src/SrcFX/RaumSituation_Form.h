@@ -264,6 +264,22 @@ public:
     // "Calc fo, DLw" of the lining grids' menu: the lining dialog on p_VSgrid.
     void mi_Calc_VSClick(TObject *Sender);
 
+    // --- construction grids
+    // The massive layer grid that is Sender, or null.
+    TStringGrid *MassiveGrid(TObject *sender) const;
+    // The massive, lining and lightweight grids of the nine constructions.
+    std::vector<TStringGrid *> ConstructionGrids() const;
+    void SetMassiveGridOptions(TStringGrid *grid, int col, int row);
+    void SelectGridCell(TStringGrid *grid, int col, int row);
+    void SelectNextGridCell(TStringGrid *grid, int col, int row);
+    void SGridMassiveSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
+    void OnEnterSelectFirstCell(TObject *Sender);
+    void SGridGetEditMask(TObject *Sender, int ACol, int ARow, std::string &Value);
+    void grid_SEKeyPress(TObject *Sender, TKeyChar &Key);
+    void GridSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void MassiveGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+    void grid_SE_VS1DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::Raum; }
     int CatalogueCaller() const override { return CatalogueCaller_; }
@@ -294,5 +310,6 @@ private:
     TEdit *UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,
                         int labelWidth, TCheckBox **box = nullptr);
     void ConnectHandlers();
+    void ConnectGridHandlers();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };

@@ -320,7 +320,7 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     k.btnDB = Button(this, "btn_DB_" + p, row, 432, 3, 80, "DB");
 
     int y = top + 32;
-    k.grid = Grid(this, "grid_" + p, parent, left, y, {200, 72, 92, 56, 0, 0, 0, 0}, 4);
+    k.grid = Grid(this, "grid_" + p, parent, left, y, {200, 72, 92, 0, 0, 0, 0, 0}, 4);
     y += k.grid->Height + 6;
     const std::string liningGrid = se ? "grid_SE_VS1" : "grid_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
     const std::string liningBox = se ? "chk_VS_SER1" : "chk_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);

@@ -1,0 +1,225 @@
+// The massive layer grids of the room-situation editor: the cell rules as tables,
+// then the same rules through the editor's grids.
+#include "RaumFormSupport.h"
+
+#include "SrcFX/RaumSituation_GridRules.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
+
+#include <QImage>
+
+namespace {
+
+constexpr TKeyChar kEnter = 13, kBack = 8;
+
+TEST(MassiveGridRules, EditabilityByWallTypeRowAndColumn)
+{
+    // Per wall-type text and row: the three visible columns, E editable, - read-only.
+    struct Case {
+        const char *Wall;
+        int Row;
+        const char *Cols;
+    } cases[] = {
+        {"5", 0, "---"}, {"5", 1, "EEE"}, {"5", 2, "-E-"}, {"5", 3, "EEE"}, {"5", 4, "---"},
+        {"6", 0, "---"}, {"6", 1, "EEE"}, {"6", 2, "EEE"}, {"6", 3, "EEE"}, {"6", 4, "---"},
+        {"2", 1, "EEE"}, {"2", 2, "---"}, {"0", 2, "---"}, {"4", 2, "---"},
+        {"x", 2, "---"}, {"", 2, "---"},  {" 6", 2, "---"}, {"06", 2, "---"}, {"5.0", 2, "---"},
+    };
+    for (const Case &c : cases)
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(MassiveCellEditable(c.Wall, col, c.Row), c.Cols[col] == 'E')
+                << "wall '" << c.Wall << "' cell (" << col << ", " << c.Row << ")";
+}
+
+TEST(MassiveGridRules, KeysByCellAndText)
+{
+    const std::string six(6, '1'), seven(7, '1'), name128(128, 'a'), name129(129, 'a');
+    struct Case {
+        TKeyChar Key;
+        int Col, Row;
+        const char *Wall;
+        std::string Text;
+        bool EditorOpen;
+        TKeyChar Out;
+        bool Modified, Advance;
+    } cases[] = {
+        {'5', 1, 1, "2", "", false, '5', true, false},        // digits in a thickness
+        {',', 2, 3, "2", "1", false, '.', true, false},       // the comma becomes the point
+        {'a', 1, 1, "2", "", false, 0, false, false},         // letters refused
+        {'-', 1, 1, "2", "", false, 0, false, false},         // no sign in a thickness
+        {'e', 2, 1, "2", "1", false, 0, false, false},        // no exponent
+        {'1', 1, 1, "2", six, false, '1', true, false},       // the seventh character passes
+        {'1', 1, 1, "2", seven, false, 0, false, false},      // the eighth does not
+        {kBack, 1, 1, "2", seven, false, kBack, true, false}, // Backspace always
+        {'a', 0, 1, "2", name128, false, 'a', true, false},   // a name takes its 129th character
+        {'a', 0, 3, "2", name129, false, 0, false, false},    // but not a 130th
+        {',', 0, 1, "2", "", false, ',', true, false},        // names keep commas
+        {kEnter, 0, 1, "2", "", true, kEnter, false, true},   // Enter with the editor open moves on
+        {kEnter, 0, 1, "2", "", false, kEnter, false, false}, // without it, not
+        {'7', 0, 2, "2", "", false, 0, false, true},          // masonry core: every key moves on
+        {kEnter, 1, 2, "3", "", false, kEnter, false, true},
+        {'7', 0, 2, "5", "", false, 0, false, true},          // concrete: only the thickness is typed
+        {'7', 1, 2, "5", "", false, '7', true, false},
+        {'7', 2, 2, "6", "", false, '7', true, false},        // own input: the whole core row
+        {'a', 0, 2, "6", "", false, 'a', true, false},
+        {'7', 3, 1, "6", "", false, 0, false, false},         // hidden columns take nothing
+        {'7', -1, -1, "6", "", false, 0, false, false},       // no current cell
+    };
+    for (const Case &c : cases) {
+        const TMassiveKeyOutcome out = MassiveGridKey(c.Key, c.Col, c.Row, c.Wall, c.Text, c.EditorOpen);
+        EXPECT_EQ(out.Key, c.Out) << "key " << int(c.Key) << " cell (" << c.Col << ", " << c.Row << ")";
+        EXPECT_EQ(out.Modified, c.Modified) << "key " << int(c.Key) << " cell (" << c.Col << ", " << c.Row << ")";
+        EXPECT_EQ(out.Advance, c.Advance) << "key " << int(c.Key) << " cell (" << c.Col << ", " << c.Row << ")";
+    }
+}
+
+TEST(MassiveGridRules, ThicknessAboveOneMetre)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"1.5", true}, {"1.01", true}, {"2", true}, {"1", false}, {"1.0", false}, {"0.175", false},
+        {"", false},   {"abc", false}, {"1.2.3", false}, {"-2", false}, {"1e400", true},
+    };
+    for (auto [text, large] : cases)
+        EXPECT_EQ(ThicknessTooLarge(text), large) << text;
+}
+
+TEST(MassiveGridRules, CharactersCountNotBytes)
+{
+    std::string name;
+    for (int i = 0; i < 100; ++i)
+        name += "äb";
+    ASSERT_EQ(Utf8Length(name), 200);
+    const std::string cut = Utf8Left(name, 128);
+    EXPECT_EQ(Utf8Length(cut), 128);
+    EXPECT_EQ(cut, name.substr(0, 64 * 3));
+    EXPECT_EQ(Utf8Left("abc", 128), "abc");
+}
+
+TEST(MassiveGridRules, NextCellWalk)
+{
+    struct Case {
+        int Col, Row, NextCol, NextRow;
+    } cases[] = {{0, 1, 1, 1}, {1, 1, 2, 1}, {2, 1, 0, 2}, {2, 2, 0, 3}, {1, 3, 2, 3}, {2, 3, 0, 1}};
+    for (const Case &c : cases) {
+        int col = -1, row = -1;
+        NextGridCell(c.Col, c.Row, 2, 3, col, row);
+        EXPECT_EQ(col, c.NextCol) << c.Col << "," << c.Row;
+        EXPECT_EQ(row, c.NextRow) << c.Col << "," << c.Row;
+    }
+}
+
+class RaumGridsTest : public RaumFormTest {
+protected:
+    TStringGrid *Grid(const std::string &name) { return C<TStringGrid>(name); }
+    void Select(TStringGrid *g, int col, int row)
+    {
+        g->Col = col;
+        g->Row = row;
+    }
+};
+
+TEST_F(RaumGridsTest, SelectionFollowsTheWallTypeOfItsOwnGrid)
+{
+    Make();
+    TStringGrid *room1 = Grid("grid_F1R1"), *room2 = Grid("grid_F1R2");
+    room1->Cells[4][2] = "5";
+    room2->Cells[4][2] = "2";
+    Select(room1, 1, 2);
+    EXPECT_TRUE(room1->Options.Get().Contains(goEditing));
+    Select(room1, 2, 2);
+    EXPECT_FALSE(room1->Options.Get().Contains(goEditing));
+    Select(room2, 1, 2);
+    EXPECT_FALSE(room2->Options.Get().Contains(goEditing));
+    Select(room2, 1, 3);
+    EXPECT_TRUE(room2->Options.Get().Contains(goEditing));
+    // The hidden data columns are never selected.
+    room2->Col = 4;
+    EXPECT_EQ(room2->Col.Get(), 1);
+    EXPECT_EQ(room2->Row.Get(), 3);
+}
+
+TEST_F(RaumGridsTest, EnterWalksTheNineVisibleCellsAndReturns)
+{
+    Tform_Raum &f = Make();
+    TStringGrid *g = Grid("grid_SE");
+    g->Cells[4][2] = "6";
+    f.OnEnterSelectFirstCell(g);
+    std::vector<std::pair<int, int>> walk;
+    for (int i = 0; i < 9; ++i) {
+        f.GridEditing = true;
+        TKeyChar key = kEnter;
+        f.grid_SEKeyPress(g, key);
+        walk.emplace_back(g->Col.Get(), g->Row.Get());
+    }
+    const std::vector<std::pair<int, int>> expected = {{1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2},
+                                                       {0, 3}, {1, 3}, {2, 3}, {0, 1}};
+    EXPECT_EQ(walk, expected);
+}
+
+TEST_F(RaumGridsTest, EnteringAGridClearsTheOthers)
+{
+    Tform_Raum &f = Make();
+    TStringGrid *se = Grid("grid_SE"), *flank = Grid("grid_F3R2");
+    f.OnEnterSelectFirstCell(se);
+    EXPECT_TRUE(se->HasSelection());
+    f.OnEnterSelectFirstCell(flank);
+    EXPECT_FALSE(se->HasSelection());
+    EXPECT_EQ(flank->Col.Get(), 0);
+    EXPECT_EQ(flank->Row.Get(), 1);
+}
+
+TEST_F(RaumGridsTest, TypedThicknessAboveOneMetreIsWarnedAndEmptied)
+{
+    Tform_Raum &f = Make();
+    TStringGrid *g = Grid("grid_F2R1");
+    Select(g, 1, 1);
+    TMessageBoxScript boxes;
+    g->Cells[1][1] = "1.5";
+    g->SetEditText(1, 1, "1.5");
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Caption, GetLngText("Warning"));
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("Warning_Thickness"));
+    EXPECT_EQ(boxes.Last().Flags, MB_ICONWARNING | MB_OK);
+    EXPECT_EQ(g->Cells[1][1], "0");
+    EXPECT_TRUE(f.HasChanges());
+    g->SetEditText(1, 1, "1.0");
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(g->Cells[1][1], "1.0");
+}
+
+TEST_F(RaumGridsTest, LongNamesAreCutTo128Characters)
+{
+    Make();
+    TStringGrid *g = Grid("grid_SE");
+    Select(g, 0, 3);
+    std::string name;
+    for (int i = 0; i < 200; ++i)
+        name += "ß";
+    TMessageBoxScript boxes;
+    g->SetEditText(0, 3, name);
+    EXPECT_EQ(Utf8Length(std::string(g->Cells[0][3])), 128);
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(RaumGridsTest, EditableCellsArePaintedWhite)
+{
+    Make();
+    TStringGrid *g = Grid("grid_SE");
+    g->Cells[4][2] = "5";
+    ClearGridSelection(g);
+    const QImage image = g->grab().toImage();
+    auto pixel = [&](int col, int row) {
+        const TRect r = g->CellRect(col, row);
+        return image.pixelColor(r.Right - 3, r.Bottom - 3).rgb() & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(0, 1), 0xFFFFFFu);
+    EXPECT_EQ(pixel(1, 2), 0xFFFFFFu);
+    EXPECT_NE(pixel(0, 2), 0xFFFFFFu);
+    EXPECT_NE(pixel(2, 2), 0xFFFFFFu);
+    g->Cells[4][2] = "6";
+    const QImage own = g->grab().toImage();
+    const TRect r = g->CellRect(0, 2);
+    EXPECT_EQ(own.pixelColor(r.Right - 3, r.Bottom - 3).rgb() & 0xFFFFFF, 0xFFFFFFu);
+}
+
+} // namespace
