@@ -280,6 +280,22 @@ public:
     void MassiveGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
     void grid_SE_VS1DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
 
+    // --- layer grid menus
+    TPopupMenu *Menu(const std::string &name) const;
+    TMenuItem *MenuItem(const std::string &name) const;
+    void BuildPresetMenus();
+    // Shows, greys and captions the thickness and class items for a wall type.
+    void PrepareLayerMenus(int wallType);
+    void grid_SEMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PopUp_GridLayer(TObject *Sender);
+    // After a preset: offers to clear the construction's user values.
+    void AskToClearUserValues(const std::string &tag);
+    void Popup_CopyPastePopup(TObject *Sender);
+    void mi_GridMassiveCopyClick(TObject *Sender);
+    void mi_GridMassivePasteClick(TObject *Sender);
+    bool ThicknessMenuGate = true, DensityMenuGate = true;
+    TStringGrid *MassiveCopyPasteGrid = nullptr;
+
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::Raum; }
     int CatalogueCaller() const override { return CatalogueCaller_; }

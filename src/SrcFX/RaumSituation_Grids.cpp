@@ -55,6 +55,7 @@ std::vector<TStringGrid *> Tform_Raum::ConstructionGrids() const
 
 void Tform_Raum::ConnectGridHandlers()
 {
+    BuildPresetMenus();
     for (TRaumConstruction &k : Construction) {
         TStringGrid *g = k.grid;
         g->Color = clBtnFace;
@@ -63,6 +64,9 @@ void Tform_Raum::ConnectGridHandlers()
         g->OnEnter = [this](TObject *s) { OnEnterSelectFirstCell(s); };
         g->OnGetEditMask = [this](TObject *s, int c, int r, std::string &v) { SGridGetEditMask(s, c, r, v); };
         g->OnKeyPress = [this](TObject *s, TKeyChar &key) { grid_SEKeyPress(s, key); };
+        g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState sh, int x, int y) {
+            grid_SEMouseDown(s, b, sh, x, y);
+        };
         g->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) { GridSetEditText(s, c, r, v); };
         g->OnDrawCell = [this](TObject *s, int c, int r, TRect rect, unsigned st) { MassiveGridDrawCell(s, c, r, rect, st); };
     }

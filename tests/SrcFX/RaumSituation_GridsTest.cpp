@@ -5,6 +5,7 @@
 #include "SrcFX/RaumSituation_GridRules.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
+#include "SrcBA/MainGlobals.h"
 
 #include <QImage>
 
@@ -220,6 +221,130 @@ TEST_F(RaumGridsTest, EditableCellsArePaintedWhite)
     const QImage own = g->grab().toImage();
     const TRect r = g->CellRect(0, 2);
     EXPECT_EQ(own.pixelColor(r.Right - 3, r.Bottom - 3).rgb() & 0xFFFFFF, 0xFFFFFFu);
+}
+
+class RaumGridMenusTest : public RaumGridsTest {
+protected:
+    void SetUp() override
+    {
+        RaumGridsTest::SetUp();
+        SavedBuffer = MassiveCopyBuffer;
+        SavedFilled = MassiveCopyBufferFilled;
+        Buffer = std::make_unique<TStringGrid>(nullptr);
+        Buffer->ColCount = 8;
+        Buffer->RowCount = 5;
+        MassiveCopyBuffer = Buffer.get();
+        MassiveCopyBufferFilled = false;
+    }
+    void TearDown() override
+    {
+        MassiveCopyBuffer = SavedBuffer;
+        MassiveCopyBufferFilled = SavedFilled;
+        RaumGridsTest::TearDown();
+    }
+    // A right click into cell (col, row), then the menu item.
+    void Press(TStringGrid *g, int col, int row, TMouseButton button = mbRight)
+    {
+        const TRect r = g->CellRect(col, row);
+        Form->grid_SEMouseDown(g, button, 0, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    void Choose(TStringGrid *g, int col, int row, const std::string &item)
+    {
+        Press(g, col, row);
+        Form->MenuItem(item)->Click();
+    }
+    std::vector<std::string> Row(TStringGrid *g, int row)
+    {
+        std::vector<std::string> out;
+        for (int c = 0; c < 8; ++c)
+            out.push_back(g->Cells[c][row]);
+        return out;
+    }
+    std::unique_ptr<TStringGrid> Buffer;
+    TStringGrid *SavedBuffer = nullptr;
+    bool SavedFilled = false;
+};
+
+TEST_F(RaumGridMenusTest, AWallByPresetsCopiedToAFlank)
+{
+    Tform_Raum &f = Make();
+    TStringGrid *se = Grid("grid_SE"), *flank = Grid("grid_F2R2");
+    Choose(se, 0, 1, "P2_15mm");
+    Choose(se, 0, 2, "Wall_Ziegel_NM");
+    Choose(se, 1, 2, "D175mm");
+    Choose(se, 2, 2, "RDK18");
+    Choose(se, 2, 3, "P1_10mm");
+    EXPECT_EQ(Row(se, 1), (std::vector<std::string>{GetLngText("Plaster2"), "0.015", "1600", "", "", "", "", ""}));
+    EXPECT_EQ(Row(se, 2), (std::vector<std::string>{GetLngText("Wall_Ziegel") + " / " + GetLngText("NM"), "0.175",
+                                                    "1720", "1.8", "1", "0", "6", "14"}));
+    EXPECT_EQ(Row(se, 3), (std::vector<std::string>{GetLngText("Plaster1"), "0.010", "1000", "", "", "", "", ""}));
+    EXPECT_TRUE(f.HasChanges());
+
+    Press(se, 0, 0);
+    f.Menu("Popup_CopyPaste")->Popup(0, 0);
+    EXPECT_FALSE(f.MenuItem("mi_GridMassivePaste")->Enabled);
+    f.MenuItem("mi_GridMassiveCopy")->Click();
+    Press(flank, 1, 0);
+    f.Menu("Popup_CopyPaste")->Popup(0, 0);
+    EXPECT_TRUE(f.MenuItem("mi_GridMassivePaste")->Enabled);
+    f.MenuItem("mi_GridMassivePaste")->Click();
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(Row(flank, r), Row(se, r)) << "row " << r;
+    // The pasted brick core is read-only in its new grid too.
+    flank->Col = 1;
+    flank->Row = 2;
+    EXPECT_FALSE(flank->Options.Get().Contains(goEditing));
+}
+
+TEST_F(RaumGridMenusTest, PressesOpenTheMenuOfTheCellOrNone)
+{
+    Tform_Raum &f = Make();
+    TStringGrid *g = Grid("grid_F3R1");
+    g->Cells[4][2] = "6";
+    Press(g, 1, 2);
+    EXPECT_EQ(f.LayerMenuTag, "F3R1");
+    EXPECT_EQ(f.LayerMenuValue, 0) << "own input opens no thickness menu";
+    EXPECT_EQ(f.LayerMenuFlags, (std::array<bool, 3>{}));
+    Press(g, 0, 2);
+    EXPECT_EQ(f.LayerMenuValue, 2);
+    EXPECT_TRUE(f.LayerMenuFlags[0]);
+    EXPECT_TRUE(f.Room1Highlighted);
+    EXPECT_FALSE(f.Room2Highlighted);
+    // Beyond the visible columns nothing is recorded.
+    const TRect hidden = g->CellRect(2, 2);
+    f.grid_SEMouseDown(g, mbRight, 0, hidden.Right + 30, hidden.Top + 2);
+    EXPECT_EQ(f.LayerMenuTag, "");
+    // Wall type 0 in German: the Swiss sizes are hidden, the thin classes greyed.
+    g->Cells[4][2] = "0";
+    LanguageIndex = 1;
+    Press(g, 1, 2);
+    EXPECT_TRUE(f.LayerMenuFlags[1]);
+    EXPECT_FALSE(f.MenuItem("D120mm")->Visible);
+    EXPECT_FALSE(f.MenuItem("RDK09")->Enabled);
+    EXPECT_TRUE(f.MenuItem("RDK10")->Enabled);
+}
+
+TEST_F(RaumGridMenusTest, APresetOffersToClearTheUserValues)
+{
+    Tform_Raum &f = Make();
+    TStringGrid *g = Grid("grid_F1R2");
+    auto *m = C<TCheckBox>("chk_m_F1R2");
+    m->Checked = true;
+    {
+        TMessageBoxScript boxes({IDNO});
+        Choose(g, 0, 1, "P3_5mm");
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_UncheckBox_Rw"));
+        EXPECT_TRUE(m->Checked);
+        EXPECT_EQ(std::string(g->Cells[2][1]), "900") << "written whatever the answer";
+    }
+    TMessageBoxScript boxes({IDYES});
+    Choose(g, 0, 3, "Plaster0");
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_FALSE(m->Checked);
+    EXPECT_EQ(Row(g, 3), (std::vector<std::string>{"", "0.0", "0.0", "", "", "", "", ""}));
+    Choose(g, 0, 3, "P1_5mm");
+    EXPECT_EQ(boxes.Count(), 1) << "no question once the boxes are clear";
 }
 
 } // namespace
