@@ -490,7 +490,6 @@ void Tform_Raum::ConnectHandlers()
         else if (auto *grid = dynamic_cast<TStringGrid *>(c))
             grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
     }
-    ConnectGridHandlers();
     memo_Anm->OnChange = [this](TObject *s) { memo_AnmChange(s); };
     for (TEdit *e : edit_Shift)
         e->OnChange = [this](TObject *s) { edit_ShiftChange(s); };
@@ -567,13 +566,6 @@ void Tform_Raum::ConnectHandlers()
     };
     auto *calcLining = dynamic_cast<TMenuItem *>(FindComponent("mi_Calc_VS"));
     calcLining->OnClick = [this](TObject *s) { mi_Calc_VSClick(s); };
-    for (TStringGrid *g : {Construction[0].gridVS, grid_SE_VS2, Construction[1].gridVS, Construction[2].gridVS,
-                           Construction[3].gridVS, Construction[4].gridVS, Construction[5].gridVS,
-                           Construction[6].gridVS, Construction[7].gridVS, Construction[8].gridVS})
-        g->OnMouseDown = [this, g](TObject *, TMouseButton button, TShiftState, int, int) {
-            if (button == mbRight)
-                SetLiningGrid(g);
-        };
     for (TRaumConstruction &k : Construction) {
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
         k.comboType->OnChange = [this](TObject *) {
@@ -581,6 +573,7 @@ void Tform_Raum::ConnectHandlers()
             SetModified();
         };
     }
+    ConnectGridHandlers();
 }
 
 // --- accept and close ------------------------------------------------------------------

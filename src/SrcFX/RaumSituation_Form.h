@@ -296,6 +296,18 @@ public:
     bool ThicknessMenuGate = true, DensityMenuGate = true;
     TStringGrid *MassiveCopyPasteGrid = nullptr;
 
+    // --- lining grids
+    std::vector<TStringGrid *> LiningGrids() const;
+    bool IsLiningGrid(TObject *sender) const;
+    void ConnectLiningHandlers();
+    void grid_SE_VS1MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void grid_SE_VS1Click(TObject *Sender);
+    void grid_SE_VS1KeyPress(TObject *Sender, TKeyChar &Key);
+    void Popup_VSSPopup(TObject *Sender);
+    void mi_Copy_VSClick(TObject *Sender);
+    void mi_Paste_VSClick(TObject *Sender);
+    TStringGrid *VSCopyPasteGrid = nullptr;
+
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::Raum; }
     int CatalogueCaller() const override { return CatalogueCaller_; }

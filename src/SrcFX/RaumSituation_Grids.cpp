@@ -56,6 +56,7 @@ std::vector<TStringGrid *> Tform_Raum::ConstructionGrids() const
 void Tform_Raum::ConnectGridHandlers()
 {
     BuildPresetMenus();
+    ConnectLiningHandlers();
     for (TRaumConstruction &k : Construction) {
         TStringGrid *g = k.grid;
         g->Color = clBtnFace;

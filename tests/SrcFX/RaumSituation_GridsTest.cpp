@@ -347,4 +347,101 @@ TEST_F(RaumGridMenusTest, APresetOffersToClearTheUserValues)
     EXPECT_EQ(boxes.Count(), 1) << "no question once the boxes are clear";
 }
 
+class RaumLiningGridsTest : public RaumGridsTest {
+protected:
+    void SetUp() override
+    {
+        RaumGridsTest::SetUp();
+        SavedBuffer = LiningCopyBuffer;
+        SavedFilled = LiningCopyBufferFilled;
+        Buffer = std::make_unique<TStringGrid>(nullptr);
+        Buffer->ColCount = 8;
+        Buffer->RowCount = 2;
+        LiningCopyBuffer = Buffer.get();
+        LiningCopyBufferFilled = false;
+    }
+    void TearDown() override
+    {
+        LiningCopyBuffer = SavedBuffer;
+        LiningCopyBufferFilled = SavedFilled;
+        RaumGridsTest::TearDown();
+    }
+    void RightClick(TStringGrid *g) { Form->grid_SE_VS1MouseDown(g, mbRight, 0, 5, 25); }
+    std::unique_ptr<TStringGrid> Buffer;
+    TStringGrid *SavedBuffer = nullptr;
+    bool SavedFilled = false;
+};
+
+TEST_F(RaumLiningGridsTest, CopyAndPasteCheckTheColumnCount)
+{
+    Tform_Raum &f = Make();
+    TStringGrid *from = Grid("grid_F1_VS1"), *to = Grid("grid_SE_VS2");
+    const std::vector<std::string> lining = {"Vorsatzschale", "12.3", "7.5", "12", "2"};
+    for (int c = 0; c < 5; ++c)
+        from->Cells[c][1] = lining[static_cast<std::size_t>(c)];
+    const bool ticked = C<TCheckBox>("chk_VS_SER2")->Checked;
+    RightClick(from);
+    f.Menu("Popup_VSS")->Popup(0, 0);
+    EXPECT_FALSE(f.MenuItem("mi_Paste_VS")->Enabled);
+    f.MenuItem("mi_Copy_VS")->Click();
+    EXPECT_FALSE(f.HasChanges()) << "copying changes nothing";
+    RightClick(to);
+    f.Menu("Popup_VSS")->Popup(0, 0);
+    EXPECT_TRUE(f.MenuItem("mi_Paste_VS")->Enabled);
+    f.MenuItem("mi_Paste_VS")->Click();
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(std::string(to->Cells[c][1]), lining[static_cast<std::size_t>(c)]) << c;
+    EXPECT_EQ(C<TCheckBox>("chk_VS_SER2")->Checked.Get(), ticked);
+    EXPECT_TRUE(f.HasChanges());
+
+    // A lining of eight columns (an outer lining elsewhere) does not fit.
+    Buffer->Tag = 8;
+    Buffer->Cells[0][1] = "outer";
+    TMessageBoxScript boxes;
+    RightClick(to);
+    f.MenuItem("mi_Paste_VS")->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_NoValid_VSS"));
+    EXPECT_EQ(boxes.Last().Caption, GetLngText("Paste_VSS_not_possible"));
+    EXPECT_EQ(std::string(to->Cells[0][1]), "Vorsatzschale");
+}
+
+TEST_F(RaumLiningGridsTest, OnlyTheNameTakesKeysAndTheValueCellsAreNotTyped)
+{
+    Tform_Raum &f = Make();
+    TStringGrid *g = Grid("grid_F4_VS2");
+    EXPECT_FALSE(g->Options.Get().Contains(goEditing));
+    g->Col = 1;
+    TKeyChar key = '5';
+    f.grid_SE_VS1KeyPress(g, key);
+    EXPECT_EQ(key, 0);
+    EXPECT_FALSE(f.HasChanges());
+    g->Col = 2;
+    EXPECT_EQ(g->Col.Get(), 1) << "hidden columns are not selected";
+    g->Col = 0;
+    g->Cells[0][1] = std::string(51, 'a');
+    key = 'b';
+    f.grid_SE_VS1KeyPress(g, key);
+    EXPECT_EQ(key, 0);
+    g->Cells[0][1] = std::string(50, 'a');
+    key = 'b';
+    f.grid_SE_VS1KeyPress(g, key);
+    EXPECT_EQ(key, 'b');
+    EXPECT_TRUE(f.HasChanges());
+}
+
+TEST_F(RaumLiningGridsTest, ARightClickHandsTheLiningToTheDialog)
+{
+    Tform_Raum &f = Make();
+    TStringGrid *g = Grid("grid_F3_VS2");
+    RightClick(g);
+    EXPECT_EQ(f.p_VSgrid, g);
+    EXPECT_EQ(f.Lining.Position, -1);
+    EXPECT_TRUE(f.Room2Highlighted);
+    EXPECT_FALSE(f.Room1Highlighted);
+    f.grid_SE_VS1Click(Grid("grid_SE_VS1"));
+    EXPECT_EQ(f.p_VSgrid, Grid("grid_SE_VS1"));
+    EXPECT_EQ(f.Lining.Position, 1);
+}
+
 } // namespace
