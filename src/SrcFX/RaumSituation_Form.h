@@ -308,6 +308,14 @@ public:
     void mi_Paste_VSClick(TObject *Sender);
     TStringGrid *VSCopyPasteGrid = nullptr;
 
+    // --- masonry check
+    // Switches a flagged core to a user value and opens the Rw input dialog.
+    void CheckMasonryCombination(const std::string &tag, int wallType, int mortar, int densityClass,
+                                 int thicknessIndex);
+    // The check for every massive construction; the evaluation runs it once loading has ended.
+    void CheckAllMasonryCombinations();
+    void ShowRwInput(TEdit *rwEdit, TEdit *cEdit, TEdit *ctrEdit, long double rw, int wallType, bool isFlank);
+
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::Raum; }
     int CatalogueCaller() const override { return CatalogueCaller_; }

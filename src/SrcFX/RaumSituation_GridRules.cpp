@@ -100,3 +100,19 @@ void NextGridCell(int col, int row, int lastCol, int lastRow, int &nextCol, int 
         nextRow = row;
     }
 }
+
+TMasonryFlags CheckMasonryRule(int wallType, int densityClass, int thicknessIndex)
+{
+    // Above 0.24 m: the indices after 9, except the three later sizes 12.0 to 18.0 cm.
+    const bool thick = thicknessIndex > 9 && thicknessIndex != 17 && thicknessIndex != 18 && thicknessIndex != 19;
+    TMasonryFlags f;
+    if (wallType == 1) {
+        if (densityClass > 15)
+            f.Flagged = true;
+        if (densityClass < 10 && thick)
+            f.Flagged = f.JunctionCorrection = true;
+    } else if (wallType == 2 || wallType == 3) {
+        f.Flagged = densityClass < 9 || thick;
+    }
+    return f;
+}

@@ -39,3 +39,11 @@ bool ThicknessTooLarge(std::string_view text);
 // The cell after (col, row) when lastCol, lastRow is the last visible cell: on along
 // the row, then to the start of the next row, from the last cell back to (0, 1).
 void NextGridCell(int col, int row, int lastCol, int lastRow, int &nextCol, int &nextRow);
+
+// The masonry check of a core layer: whether the mass law may not be used for it
+// (brick of a very dense or a light and thick class, concrete or lightweight concrete
+// of a light class or a thick wall), and whether a flank's junction needs ΔKij.
+struct TMasonryFlags {
+    bool Flagged = false, JunctionCorrection = false;
+};
+TMasonryFlags CheckMasonryRule(int wallType, int densityClass, int thicknessIndex);

@@ -444,4 +444,97 @@ TEST_F(RaumLiningGridsTest, ARightClickHandsTheLiningToTheDialog)
     EXPECT_EQ(f.Lining.Position, 1);
 }
 
+TEST(MasonryRule, FlagsByWallTypeClassAndThickness)
+{
+    struct Case {
+        int Wall, Class, Thickness;
+        bool Flagged, Junction;
+    } cases[] = {
+        {1, 16, 0, true, false},  {1, 18, 17, true, false}, {1, 15, 12, false, false}, {1, 5, 10, true, true},
+        {1, 9, 16, true, true},   {1, 10, 12, false, false}, {1, 5, 17, false, false}, {1, 5, 19, false, false},
+        {1, 5, 9, false, false},  {1, 12, 12, false, false}, {1, -1, 11, true, true},  {2, 8, 0, true, false},
+        {2, 9, 9, false, false},  {2, 9, 11, true, false},  {2, 9, 18, false, false}, {3, -1, 0, true, false},
+        {3, 14, 12, true, false}, {0, 0, 16, false, false}, {4, 0, 16, false, false}, {5, 0, 16, false, false},
+        {6, -1, 12, false, false}, {7, 0, 12, false, false},
+    };
+    for (const Case &c : cases) {
+        const TMasonryFlags f = CheckMasonryRule(c.Wall, c.Class, c.Thickness);
+        EXPECT_EQ(f.Flagged, c.Flagged) << c.Wall << "/" << c.Class << "/" << c.Thickness;
+        EXPECT_EQ(f.JunctionCorrection, c.Junction) << c.Wall << "/" << c.Class << "/" << c.Thickness;
+    }
+}
+
+class RaumMasonryTest : public RaumGridsTest {
+protected:
+    void TearDown() override
+    {
+        TForm::ModalHook = nullptr;
+        RaumGridsTest::TearDown();
+    }
+    // A brick core of 0.24 m at 1000 kg/m3 with the given class and thickness index.
+    void Core(TStringGrid *g, int cls, int thickness)
+    {
+        g->Cells[1][2] = "0.24";
+        g->Cells[2][2] = "1000";
+        g->Cells[4][2] = "1";
+        g->Cells[6][2] = std::to_string(thickness);
+        g->Cells[7][2] = std::to_string(cls);
+    }
+    int Dialogs = 0, DialogHeight = 0;
+    void Watch()
+    {
+        TForm::ModalHook = [this](TForm &f) {
+            ++Dialogs;
+            DialogHeight = f.Height;
+        };
+    }
+};
+
+TEST_F(RaumMasonryTest, AFlaggedCoreTakesAUserValueFromTheDialog)
+{
+    Tform_Raum &f = Make();
+    Watch();
+    Core(Grid("grid_SE"), 16, 0);
+    C<TEdit>("edit_Rs_SE")->Text = "52";
+    f.CheckAllMasonryCombinations();
+    EXPECT_EQ(Dialogs, 1);
+    EXPECT_EQ(DialogHeight, 360);
+    EXPECT_TRUE(C<TCheckBox>("chk_Rs_SE")->Checked);
+    EXPECT_EQ(C<TEdit>("edit_Rs_SE")->Text.Get(), "");
+    EXPECT_EQ(C<TEdit>("edit_C_SE")->Text.Get(), "");
+    EXPECT_TRUE(f.HasChanges());
+    // The ticked box keeps the next check from asking again.
+    f.CheckAllMasonryCombinations();
+    EXPECT_EQ(Dialogs, 1);
+}
+
+TEST_F(RaumMasonryTest, AThickLightBrickFlankAlsoCorrectsItsJunction)
+{
+    Tform_Raum &f = Make();
+    Watch();
+    f.Flank[1].rbCoupling[0]->Checked = true;
+    Core(Grid("grid_F2R2"), 5, 10);
+    f.CheckMasonryCombination("F2R2", 1, 0, 5, 10);
+    EXPECT_TRUE(C<TCheckBox>("chk_CalcDKij_F2")->Checked);
+    EXPECT_EQ(f.Flank[1].pgctrl->ActivePage.Get(), f.Flank[1].tsResult);
+    EXPECT_EQ(Dialogs, 1);
+    EXPECT_EQ(DialogHeight, 460);
+
+    // With an X junction no correction; without area mass no dialog.
+    C<TCheckBox>("chk_CalcDKij_F3")->Checked = false;
+    f.Flank[2].rbCoupling[0]->Checked = true;
+    f.Flank[2].chkX->Checked = true;
+    Core(Grid("grid_F3R1"), 5, 10);
+    f.CheckMasonryCombination("F3R1", 1, 0, 5, 10);
+    EXPECT_FALSE(C<TCheckBox>("chk_CalcDKij_F3")->Checked);
+    EXPECT_EQ(Dialogs, 2);
+    f.Flank[3].rbCoupling[0]->Checked = true;
+    Core(Grid("grid_F4R1"), 5, 10);
+    Grid("grid_F4R1")->Cells[2][2] = "0";
+    f.CheckMasonryCombination("F4R1", 1, 0, 5, 10);
+    EXPECT_TRUE(C<TCheckBox>("chk_CalcDKij_F4")->Checked) << "the junction rule comes first";
+    EXPECT_FALSE(C<TCheckBox>("chk_R_F4R1")->Checked);
+    EXPECT_EQ(Dialogs, 2);
+}
+
 } // namespace
