@@ -316,6 +316,16 @@ public:
     void CheckAllMasonryCombinations();
     void ShowRwInput(TEdit *rwEdit, TEdit *cEdit, TEdit *ctrEdit, long double rw, int wallType, bool isFlank);
 
+    // --- lightweight value grids
+    TRaumConstruction *LightweightBlock(TObject *sender);
+    void ConnectLightweightHandlers();
+    void SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key);
+    void SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void mi_Copy_LeichtClick(TObject *Sender);
+    void mi_Paste_LeichtClick(TObject *Sender);
+    TStringGrid *LightweightCopyPasteGrid = nullptr;
+
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::Raum; }
     int CatalogueCaller() const override { return CatalogueCaller_; }

@@ -116,3 +116,45 @@ TMasonryFlags CheckMasonryRule(int wallType, int densityClass, int thicknessInde
     }
     return f;
 }
+
+namespace {
+int LightweightLength(int col) { return col == 0 ? 5 : 6; }
+} // namespace
+
+TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view cellText, bool editorOpen)
+{
+    TMassiveKeyOutcome out;
+    if (key != kEnter) {
+        key = key > 127 ? 0 : static_cast<TKeyChar>(static_cast<unsigned char>(FilterNumberKey(char(key), NumberKeyClass::SignedDecimal)));
+        if (col == 0 && key == '-')
+            key = 0;
+    }
+    if (key != 0 && key != kKeyBackspace && key != kEnter && Utf8Length(cellText) >= LightweightLength(col))
+        key = 0;
+    out.Key = key;
+    out.Modified = key != 0 && key != kEnter;
+    out.Advance = key == kEnter && editorOpen;
+    return out;
+}
+
+std::string LightweightCellText(int col, std::string_view text)
+{
+    std::string t = Utf8Left(text, LightweightLength(col));
+    if (t.empty() || (col != 0 && t == "-"))
+        return t;
+    long double v = 0;
+    if (!TryTextToFloat(t, v))
+        return "";
+    if (col == 0) {
+        if (v > 999.9L)
+            return "999.9";
+        if (v < 0)
+            return "0.0";
+    } else {
+        if (v > 999.9L)
+            return " 999.9";
+        if (v < -999.9L)
+            return "-999.9";
+    }
+    return t;
+}

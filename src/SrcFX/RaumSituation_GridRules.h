@@ -47,3 +47,10 @@ struct TMasonryFlags {
     bool Flagged = false, JunctionCorrection = false;
 };
 TMasonryFlags CheckMasonryRule(int wallType, int densityClass, int thicknessIndex);
+
+// A key in the value row of a lightweight construction (column 0 Rw or Dn,f,w, never
+// negative, 5 characters; columns 1 and 2 C and Ctr, 6 characters).
+TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view cellText, bool editorOpen);
+// The text a lightweight value cell keeps after a change: cut to its length, clamped
+// to its range, emptied when it is no number; a lone "-" is kept while typing.
+std::string LightweightCellText(int col, std::string_view text);

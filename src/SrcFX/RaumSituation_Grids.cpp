@@ -57,6 +57,7 @@ void Tform_Raum::ConnectGridHandlers()
 {
     BuildPresetMenus();
     ConnectLiningHandlers();
+    ConnectLightweightHandlers();
     for (TRaumConstruction &k : Construction) {
         TStringGrid *g = k.grid;
         g->Color = clBtnFace;

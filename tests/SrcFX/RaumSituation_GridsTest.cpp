@@ -537,4 +537,64 @@ TEST_F(RaumMasonryTest, AThickLightBrickFlankAlsoCorrectsItsJunction)
     EXPECT_EQ(Dialogs, 2);
 }
 
+TEST(LightweightGridRules, CellTextsAfterAChange)
+{
+    struct Case {
+        int Col;
+        const char *Typed, *Kept;
+    } cases[] = {
+        {0, "1000", "999.9"}, {0, "-5", "0.0"},     {0, "52.5", "52.5"},    {0, "123456", "999.9"},
+        {1, "1000", " 999.9"}, {2, "-1000", "-999.9"}, {1, "-", "-"},        {0, "-", ""},
+        {1, "1.2.3", ""},     {2, "abc", ""},        {1, "-4.6", "-4.6"},    {2, "1e400", " 999.9"},
+        {1, "1234567", " 999.9"}, {0, "", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LightweightCellText(c.Col, c.Typed), c.Kept) << c.Col << " '" << c.Typed << "'";
+}
+
+TEST(LightweightGridRules, KeysByColumnAndLength)
+{
+    struct Case {
+        TKeyChar Key;
+        int Col;
+        const char *Text;
+        TKeyChar Out;
+    } cases[] = {
+        {'-', 0, "", 0},   {'-', 1, "", '-'},      {',', 2, "1", '.'},     {'a', 1, "", 0},
+        {'5', 0, "1234", '5'}, {'5', 0, "12345", 0}, {'5', 1, "123456", 0}, {'5', 1, "12345", '5'},
+        {kBack, 0, "12345", kBack}, {kEnter, 1, "123456", kEnter},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LightweightGridKey(c.Key, c.Col, c.Text, false).Key, c.Out) << int(c.Key) << " col " << c.Col;
+    EXPECT_TRUE(LightweightGridKey(kEnter, 0, "", true).Advance);
+}
+
+TEST_F(RaumGridsTest, ALightweightBlockIsCopiedWithItsDescription)
+{
+    Tform_Raum &f = Make();
+    TStringGrid buffer(nullptr);
+    buffer.ColCount = 6;
+    buffer.RowCount = 2;
+    TStringGrid *saved = LightweightCopyBuffer;
+    LightweightCopyBuffer = &buffer;
+    TStringGrid *se = Grid("grid_SE_leicht"), *flank = Grid("grid_F1R2_leicht");
+    se->Cells[0][1] = "48.0";
+    se->Cells[1][1] = "-2";
+    se->Cells[2][1] = "-7";
+    f.Construction[0].memo->Text = "Holzständer\r\nGipskarton";
+    f.Construction[0].edImg->Text = "<no_image>";
+    const TRect header = se->CellRect(0, 0);
+    f.grid_LeichtMouseDown(se, mbRight, 0, header.Left + 2, header.Top + 2);
+    f.MenuItem("mi_Copy_Leicht")->Click();
+    const TRect target = flank->CellRect(0, 0);
+    f.grid_LeichtMouseDown(flank, mbRight, 0, target.Left + 2, target.Top + 2);
+    f.MenuItem("mi_Paste_Leicht")->Click();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(std::string(flank->Cells[c][1]), std::string(se->Cells[c][1])) << c;
+    EXPECT_EQ(f.Construction[5].edMemo->Text.Get(), f.Construction[0].edMemo->Text.Get());
+    EXPECT_EQ(f.Construction[5].memo->Lines->Count(), f.Construction[0].memo->Lines->Count());
+    EXPECT_TRUE(f.HasChanges());
+    LightweightCopyBuffer = saved;
+}
+
 } // namespace
