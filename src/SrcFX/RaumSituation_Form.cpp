@@ -318,8 +318,11 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
 void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image)
 {
     image->Visible = false;
-    if (!FileExists(path))
+    // A missing file shows nothing rather than the picture of a block before.
+    if (!FileExists(path)) {
+        image->Picture->Clear();
         return;
+    }
     try {
         image->Picture->LoadFromFile(path);
     } catch (const std::exception &) {

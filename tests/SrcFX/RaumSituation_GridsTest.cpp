@@ -7,7 +7,9 @@
 #include "platform/MessageBox.h"
 #include "SrcBA/MainGlobals.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -595,6 +597,57 @@ TEST_F(RaumGridsTest, ALightweightBlockIsCopiedWithItsDescription)
     EXPECT_EQ(f.Construction[5].memo->Lines->Count(), f.Construction[0].memo->Lines->Count());
     EXPECT_TRUE(f.HasChanges());
     LightweightCopyBuffer = saved;
+}
+
+TEST_F(RaumGridsTest, PicturesAreFittedOrRefused)
+{
+    Tform_Raum &f = Make();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TImage *img = f.Construction[3].img;
+    struct Case {
+        int W, H;
+        bool Shown;
+        int ShownW, ShownH;
+    } cases[] = {{200, 100, true, 94, 47}, {100, 400, true, 29, 119}, {1000, 50, true, 94, 20},
+                 {11, 11, true, 94, 94},   {10, 300, false, 0, 0}};
+    for (const Case &c : cases) {
+        const QString path = dir.filePath(QString("p%1x%2.png").arg(c.W).arg(c.H));
+        QImage picture(c.W, c.H, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(path));
+        f.LoadConstructionImage(path.toStdString(), img);
+        EXPECT_EQ(img->Visible.Get(), c.Shown) << c.W << "x" << c.H;
+        if (c.Shown) {
+            EXPECT_EQ(img->Width.Get(), c.ShownW) << c.W << "x" << c.H;
+            EXPECT_EQ(img->Height.Get(), c.ShownH) << c.W << "x" << c.H;
+        }
+    }
+    // A file that is no picture, one that claims 30000 x 30000 pixels, and a missing
+    // file: hidden, without the previous picture.
+    const unsigned char huge[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x75, 0x30, 0x00, 0x00, 0x75, 0x30, 0x08, 0x02, 0x00, 0x00, 0x00, 0xe9, 0x45, 0x6f, 0xed, 0x00, 0x00, 0x00,
+        0x0c, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0xa0, 0x0c, 0x00, 0x00, 0x00, 0x40, 0x00, 0x01, 0xb7,
+        0x34, 0x7c, 0xef, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const std::pair<const char *, QByteArray> bad[] = {
+        {"text.png", QByteArray("no picture at all")},
+        {"huge.png", QByteArray(reinterpret_cast<const char *>(huge), int(sizeof huge))},
+    };
+    for (const auto &[name, bytes] : bad) {
+        f.LoadConstructionImage(dir.filePath("p200x100.png").toStdString(), img);
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        f.LoadConstructionImage(dir.filePath(name).toStdString(), img);
+        EXPECT_FALSE(img->Visible) << name;
+        EXPECT_EQ(img->Picture->Width(), 0) << name;
+    }
+    f.LoadConstructionImage(dir.filePath("p200x100.png").toStdString(), img);
+    f.LoadConstructionImage(dir.filePath("missing.png").toStdString(), img);
+    EXPECT_FALSE(img->Visible);
+    EXPECT_EQ(img->Picture->Width(), 0) << "a missing picture shows nothing of the one before";
 }
 
 } // namespace
