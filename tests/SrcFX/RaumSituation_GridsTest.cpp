@@ -650,4 +650,19 @@ TEST_F(RaumGridsTest, PicturesAreFittedOrRefused)
     EXPECT_EQ(img->Picture->Width(), 0) << "a missing picture shows nothing of the one before";
 }
 
+TEST_F(RaumGridsTest, HeaderCellsShowAGroove)
+{
+    Make();
+    for (const char *name : {"grid_SE", "grid_F2_VS1"}) {
+        TStringGrid *g = Grid(name);
+        const QImage image = g->grab().toImage();
+        const QPoint origin = g->viewport()->geometry().topLeft();
+        const TRect r = g->CellRect(1, 0);
+        auto at = [&](int x, int y) { return image.pixelColor(origin.x() + x, origin.y() + y).rgb() & 0xFFFFFF; };
+        const int midY = (r.Top + r.Bottom) / 2;
+        EXPECT_EQ(at(r.Left - 1, midY), 0x5B5B5Bu) << name;
+        EXPECT_EQ(at(r.Left - 2, midY), 0xEAEAF4u) << name;
+    }
+}
+
 } // namespace
