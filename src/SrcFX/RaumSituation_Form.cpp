@@ -320,8 +320,11 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
 void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image)
 {
     image->Visible = false;
-    if (!FileExists(path))
+    // A missing file shows nothing rather than the picture of a block before.
+    if (!FileExists(path)) {
+        image->Picture->Clear();
         return;
+    }
     try {
         image->Picture->LoadFromFile(path);
     } catch (const std::exception &) {
@@ -568,13 +571,6 @@ void Tform_Raum::ConnectHandlers()
     };
     auto *calcLining = dynamic_cast<TMenuItem *>(FindComponent("mi_Calc_VS"));
     calcLining->OnClick = [this](TObject *s) { mi_Calc_VSClick(s); };
-    for (TStringGrid *g : {Construction[0].gridVS, grid_SE_VS2, Construction[1].gridVS, Construction[2].gridVS,
-                           Construction[3].gridVS, Construction[4].gridVS, Construction[5].gridVS,
-                           Construction[6].gridVS, Construction[7].gridVS, Construction[8].gridVS})
-        g->OnMouseDown = [this, g](TObject *, TMouseButton button, TShiftState, int, int) {
-            if (button == mbRight)
-                SetLiningGrid(g);
-        };
     for (TRaumConstruction &k : Construction) {
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
         k.comboType->OnChange = [this](TObject *) {
@@ -585,6 +581,7 @@ void Tform_Raum::ConnectHandlers()
         };
     }
     ConnectEvaluationHandlers();
+    ConnectGridHandlers();
 }
 
 // --- accept and close ------------------------------------------------------------------

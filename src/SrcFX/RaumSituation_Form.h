@@ -288,6 +288,68 @@ public:
     // "Calc fo, DLw" of the lining grids' menu: the lining dialog on p_VSgrid.
     void mi_Calc_VSClick(TObject *Sender);
 
+    // --- construction grids
+    // The massive layer grid that is Sender, or null.
+    TStringGrid *MassiveGrid(TObject *sender) const;
+    // The massive, lining and lightweight grids of the nine constructions.
+    std::vector<TStringGrid *> ConstructionGrids() const;
+    void SetMassiveGridOptions(TStringGrid *grid, int col, int row);
+    void SelectGridCell(TStringGrid *grid, int col, int row);
+    void SelectNextGridCell(TStringGrid *grid, int col, int row);
+    void SGridMassiveSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
+    void OnEnterSelectFirstCell(TObject *Sender);
+    void SGridGetEditMask(TObject *Sender, int ACol, int ARow, std::string &Value);
+    void grid_SEKeyPress(TObject *Sender, TKeyChar &Key);
+    void GridSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void MassiveGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+    void grid_SE_VS1DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+
+    // --- layer grid menus
+    TPopupMenu *Menu(const std::string &name) const;
+    TMenuItem *MenuItem(const std::string &name) const;
+    void BuildPresetMenus();
+    // Shows, greys and captions the thickness and class items for a wall type.
+    void PrepareLayerMenus(int wallType);
+    void grid_SEMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PopUp_GridLayer(TObject *Sender);
+    // After a preset: offers to clear the construction's user values.
+    void AskToClearUserValues(const std::string &tag);
+    void Popup_CopyPastePopup(TObject *Sender);
+    void mi_GridMassiveCopyClick(TObject *Sender);
+    void mi_GridMassivePasteClick(TObject *Sender);
+    bool ThicknessMenuGate = true, DensityMenuGate = true;
+    TStringGrid *MassiveCopyPasteGrid = nullptr;
+
+    // --- lining grids
+    std::vector<TStringGrid *> LiningGrids() const;
+    bool IsLiningGrid(TObject *sender) const;
+    void ConnectLiningHandlers();
+    void grid_SE_VS1MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void grid_SE_VS1Click(TObject *Sender);
+    void grid_SE_VS1KeyPress(TObject *Sender, TKeyChar &Key);
+    void Popup_VSSPopup(TObject *Sender);
+    void mi_Copy_VSClick(TObject *Sender);
+    void mi_Paste_VSClick(TObject *Sender);
+    TStringGrid *VSCopyPasteGrid = nullptr;
+
+    // --- masonry check
+    // Switches a flagged core to a user value and opens the Rw input dialog.
+    void CheckMasonryCombination(const std::string &tag, int wallType, int mortar, int densityClass,
+                                 int thicknessIndex);
+    // The check for every massive construction; the evaluation runs it once loading has ended.
+    void CheckAllMasonryCombinations();
+    void ShowRwInput(TEdit *rwEdit, TEdit *cEdit, TEdit *ctrEdit, long double rw, int wallType, bool isFlank);
+
+    // --- lightweight value grids
+    TRaumConstruction *LightweightBlock(TObject *sender);
+    void ConnectLightweightHandlers();
+    void SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key);
+    void SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void mi_Copy_LeichtClick(TObject *Sender);
+    void mi_Paste_LeichtClick(TObject *Sender);
+    TStringGrid *LightweightCopyPasteGrid = nullptr;
+
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::Raum; }
     int CatalogueCaller() const override { return CatalogueCaller_; }
@@ -325,5 +387,6 @@ private:
     TEdit *UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,
                         int labelWidth, TCheckBox **box = nullptr);
     void ConnectHandlers();
+    void ConnectGridHandlers();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };

@@ -231,16 +231,16 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     k.btnDB = Button(this, "btn_DB_" + p, row, 432, 3, 80, "DB");
 
     int y = top + 32;
-    k.grid = Grid(this, "grid_" + p, parent, left, y, {200, 72, 92, 56, 0, 0, 0, 0}, 4);
+    k.grid = Grid(this, "grid_" + p, parent, left, y, {200, 72, 92, 0, 0, 0, 0, 0}, 4);
     y += k.grid->Height + 6;
     const std::string liningGrid = se ? "grid_SE_VS1" : "grid_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
     const std::string liningBox = se ? "chk_VS_SER1" : "chk_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
     k.chkVS = Check(this, liningBox, parent, left, y, width);
-    k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {200, 72, 72, 72, 40}, 2);
+    k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {200, 72, 0, 0, 0}, 2);
     y += 22 + k.gridVS->Height + 6;
     if (se) {
         chk_VS_SER2 = Check(this, "chk_VS_SER2", parent, left, y, width);
-        grid_SE_VS2 = Grid(this, "grid_SE_VS2", parent, left, y + 22, {200, 72, 72, 72, 40}, 2);
+        grid_SE_VS2 = Grid(this, "grid_SE_VS2", parent, left, y + 22, {200, 72, 0, 0, 0}, 2);
         y += 22 + grid_SE_VS2->Height + 6;
         k.gridLeicht = Grid(this, "grid_SE_leicht", parent, left, y, {80, 80, 80, 90, 80, 80}, 2);
     } else {
