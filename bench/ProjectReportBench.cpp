@@ -1,7 +1,9 @@
 // A 100-page project report (cover, four contents pages, 95 element pages with texts,
 // a remark memo and two pictures) against the PDF library alone writing the same
 // pages: the same texts at the same places, the same pictures, the same compression.
+#include "../tests/reports/NamedElement.h"
 #include "../tests/reports/RecordingCanvas.h"
+#include "QtBenchSupport.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
@@ -34,25 +36,6 @@
 namespace {
 
 constexpr int kElements = 95; // + cover + 4 contents pages = 100 pages
-
-QApplication &App()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
-}
-
-class TNamedElement : public TTreeElement {
-public:
-    explicit TNamedElement(std::string name) : FName(std::move(name)) {}
-    std::string GetName() override { return FName; }
-
-private:
-    std::string FName;
-};
 
 // One data page per element: a heading, 25 value rows, 30 remark lines, a plan
 // picture and the footer logo.

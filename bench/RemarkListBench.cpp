@@ -1,23 +1,11 @@
 // The remark list of the project tree window while a project calculation writes
 // its lines: appending must stay linear in the number of lines.
+#include "QtBenchSupport.h"
 #include "platform/TRichEdit.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace {
-
-QApplication &App()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
-}
 
 void AppendRemarkLines(benchmark::State &state)
 {

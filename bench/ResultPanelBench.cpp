@@ -3,33 +3,17 @@
 // painted. Goal: under 30 ms.
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
-#include "SrcBA/Settings.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcFX/RaumSituation_Data.h"
 #include "SrcMain/Main.h"
 #include "SrcMain/UResultPanel.h"
 #include "platform/TTimer.h"
 #include "platform/base/Files.h"
+#include "QtBenchSupport.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <system_error>
 
 namespace {
-
-QApplication &App()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
-}
 
 TProjectNode *FirstRoomSituation(TProjectNode *node)
 {
@@ -55,14 +39,9 @@ void FlagEveryFlankValue(TNumericData_Raum &d)
 void BM_SelectElementWithSixtyFlankLines(benchmark::State &state)
 {
     QApplication &app = App();
-    char dir[] = "/tmp/sonitus-bench-XXXXXX";
-    if (!::mkdtemp(dir)) {
-        state.SkipWithError("no scratch folder for the settings");
+    const TScratchSettings settings(state);
+    if (!settings.Ok())
         return;
-    }
-    SetSettingsFilePath(std::string(dir) + "/" + std::string(kSettingsFileName));
-    IniWriteInt("PROGRAM", "LANGUAGE", 1);
-    IniWriteInt("PROGRAM", "CALCNORM", 1);
     LoadLanguageFile(LanguageFilePath());
     RegisterElementKinds();
     {
@@ -89,8 +68,6 @@ void BM_SelectElementWithSixtyFlankLines(benchmark::State &state)
             state.counters["lines"] = double(form.ResultPanel->Lines.size());
         }
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_SelectElementWithSixtyFlankLines)->Unit(benchmark::kMillisecond);
 

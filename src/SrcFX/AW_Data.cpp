@@ -1,4 +1,7 @@
 #include "SrcFX/AW_Data.h"
+#include "SrcFX/AW_Form.h"
+#include "SrcBA/UBTdataIO.h"
+#include "platform/MessageBox.h"
 
 #include <cmath>
 #include <span>
@@ -505,13 +508,18 @@ void TData_AW::CheckData(bool &valid, std::vector<std::string> &messages)
 
 bool TData_AW::DialogValidData(std::vector<std::string> &messages, TForm *form)
 {
+    auto *pDialog = dynamic_cast<Tform_AW *>(form);
+    SONITUS_ASSERT(pDialog);
     try {
-        GetData(form);
+        ReadFromForm(form);
     } catch (const std::exception &) {
         // The check below reports what the form held.
     }
     bool valid = true;
     CheckData(valid, messages);
+    // Converted only when valid: a text that is no number is reported once, by the check.
+    if (valid)
+        UpdateNumData();
     return valid;
 }
 
@@ -548,4 +556,67 @@ TElementPtr ReadElementAW(TProjectNode *node)
     if (node)
         e.AddChildNodes(node);
     return element;
+}
+
+// --- the editor ------------------------------------------------------------------------
+
+bool TData_AW::DialogGood(TForm *form) { return dynamic_cast<Tform_AW *>(form) != nullptr; }
+
+TForm *TData_AW::MakeDialog(TForm *owner, TProjectNode *node)
+{
+    constexpr int kMaxOpenEditors = 4;
+    if (LimitOpenEditors && OpenAWEditorCount >= kMaxOpenEditors) {
+        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
+                      GetLngText("Remark"), MB_ICONWARNING);
+        return nullptr;
+    }
+    return new Tform_AW(owner, node);
+}
+
+void TData_AW::GetData(TForm *form)
+{
+    ReadFromForm(form);
+    UpdateNumData();
+}
+
+void TData_AW::ReadFromForm(TForm *form)
+{
+    auto *p_AWForm = dynamic_cast<Tform_AW *>(form);
+    SONITUS_ASSERT(p_AWForm);
+    p_AWForm->BindDataControls(*this);
+    for (TDataItem &row : DataItems) {
+        if (row.IsEnd())
+            break;
+        TDataIO::GetFromControl(row, Int(AWRow::NAME + 1));
+    }
+    UnbindControls(DataItems);
+    for (int n = 1; n <= 4; ++n) {
+        const int situation = p_AWForm->JunctionSituation(n);
+        const bool oneSituationChecked = situation >= 0;
+        SONITUS_ASSERT(oneSituationChecked);
+        Int(AWRow::AW_Sit_F1 + n - 1) = situation;
+    }
+}
+
+void TData_AW::PutData(TForm *form)
+{
+    auto *pDialog = dynamic_cast<Tform_AW *>(form);
+    SONITUS_ASSERT(pDialog);
+    pDialog->LoadFromData(*this);
+}
+
+void TData_AW::RefreshOpenForm()
+{
+    if (auto *editor = dynamic_cast<Tform_AW *>(OpenForm))
+        editor->LoadFromData(*this);
+}
+
+void TData_AW::CloseForm()
+{
+    if (auto *editor = dynamic_cast<Tform_AW *>(OpenForm)) {
+        editor->Closing = true;
+        editor->SkipCloseQuery = true;
+    }
+    if (OpenForm)
+        OpenForm->Close();
 }

@@ -79,18 +79,25 @@ public:
     using TRowElement::WriteToList;
     void Reserved() override {}
     void Service() override {}
-    // The editor is not part of this module yet: nothing opens.
-    bool DialogGood(TForm *) override { return false; }
-    TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
-    void GetData(TForm *) override {}
-    void PutData(TForm *) override {}
+    // True exactly for the external-wall editor.
+    bool DialogGood(TForm *form) override;
+    // A new editor; none when four are open and the limit holds.
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
+    // The editor's controls into the rows, the junction situations, the numbers.
+    void GetData(TForm *form) override;
+    void PutData(TForm *form) override;
+    // The editor's controls and junction situations into the rows, without converting.
+    void ReadFromForm(TForm *form);
+    // Shows the element again in its open editor.
+    void RefreshOpenForm();
     // The block with each row's area, line and point element lines after it.
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
-    // Reads the form into the element (errors while reading do not count), then checks.
+    // Reads the form into the element (errors while reading do not count), checks, and
+    // converts when the check passes.
     bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
-    void CloseForm() override {}
+    void CloseForm() override;
     void ChildrenChanged() override {}
 
     // The same table as InitDataItems builds, made row by row (what the prototype is made of).

@@ -12,6 +12,96 @@
 #include "platform/base/Assert.h"
 
 
+namespace EditorLayout {
+
+TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, 18);
+    p->BevelOuter = bvNone;
+    p->Alignment = taLeftJustify;
+    p->Font->Style = TFontStyles() << fsBold;
+    return p;
+}
+
+TPanel *Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
+{
+    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, h);
+    p->BevelOuter = bvLowered;
+    return p;
+}
+
+TPanel *Box(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
+{
+    TPanel *p = Frame(f, name + "_Box", parent, l, t, w, h);
+    Heading(f, name, p, 2, 2, w - 4);
+    return p;
+}
+
+TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, int t, std::initializer_list<int> widths,
+                  int rows)
+{
+    int w = 4;
+    for (int cw : widths)
+        w += cw > 0 ? cw + 1 : 0;
+    TStringGrid *g = f->Create<TStringGrid>(name, parent, l, t, w, rows * (kRowH + 1) + 4);
+    g->ColCount = int(widths.size());
+    g->RowCount = rows;
+    g->FixedCols = 0;
+    g->FixedRows = 1;
+    g->DefaultRowHeight = kRowH;
+    g->ScrollBars = ssNone;
+    TGridOptions o;
+    o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine << goEditing;
+    g->Options = o;
+    int c = 0;
+    for (int cw : widths)
+        g->ColWidths[c++] = cw;
+    return g;
+}
+
+TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    return f->Create<TEdit>(name, parent, l, t, w, 22);
+}
+
+TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    return f->Create<TCheckBox>(name, parent, l, t, w, 20);
+}
+
+TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text)
+{
+    TLabel *lb = f->Create<TLabel>(name, parent, l, t, w, 18);
+    lb->Caption = text;
+    return lb;
+}
+
+TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text)
+{
+    TSpeedButton *b = f->Create<TSpeedButton>(name, parent, l, t, w, 22);
+    b->Caption = text;
+    return b;
+}
+
+TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc)
+{
+    auto *s = new TTabSheet(f);
+    s->Name = name;
+    s->PageControl = pc;
+    return s;
+}
+
+TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t)
+{
+    TComboBox *c = f->Create<TComboBox>(name, parent, l, t, 200, 22);
+    c->Style = csDropDownList;
+    c->Items->Add("Massive Construction ");
+    c->Items->Add("Lightweight Construction ");
+    return c;
+}
+
+} // namespace EditorLayout
+
 TElementEditorFrame::TElementEditorFrame(TComponent *AOwner) : TForm(AOwner), TFormControlAccess(this) {}
 
 void TElementEditorFrame::CreateButtonBar()
@@ -196,79 +286,4 @@ void TElementEditorFrame::RemarkMemoChange(TMemo *memo, bool &pastePending)
         LimitMemoText(memo, MaxRemarkLineLength, MaxRemarkLines);
     }
     SetModified();
-}
-
-// --- layout helpers --------------------------------------------------------------------
-
-TPanel *TElementEditorFrame::Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
-{
-    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, 18);
-    p->BevelOuter = bvNone;
-    p->Alignment = taLeftJustify;
-    p->Font->Style = TFontStyles() << fsBold;
-    return p;
-}
-
-TPanel *TElementEditorFrame::Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
-{
-    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, h);
-    p->BevelOuter = bvLowered;
-    return p;
-}
-
-TStringGrid *TElementEditorFrame::Grid(TForm *f, const std::string &name, TControl *parent, int l, int t,
-                                       std::initializer_list<int> widths, int rows)
-{
-    constexpr int kRowH = 20;
-    int w = 4;
-    for (int cw : widths)
-        w += cw > 0 ? cw + 1 : 0;
-    TStringGrid *g = f->Create<TStringGrid>(name, parent, l, t, w, rows * (kRowH + 1) + 4);
-    g->ColCount = int(widths.size());
-    g->RowCount = rows;
-    g->FixedCols = 0;
-    g->FixedRows = 1;
-    g->DefaultRowHeight = kRowH;
-    g->ScrollBars = ssNone;
-    TGridOptions o;
-    o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine << goEditing;
-    g->Options = o;
-    int c = 0;
-    for (int cw : widths)
-        g->ColWidths[c++] = cw;
-    return g;
-}
-
-TEdit *TElementEditorFrame::Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
-{
-    return f->Create<TEdit>(name, parent, l, t, w, 22);
-}
-
-TCheckBox *TElementEditorFrame::Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
-{
-    return f->Create<TCheckBox>(name, parent, l, t, w, 20);
-}
-
-TLabel *TElementEditorFrame::Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
-                                   const std::string &text)
-{
-    TLabel *lb = f->Create<TLabel>(name, parent, l, t, w, 18);
-    lb->Caption = text;
-    return lb;
-}
-
-TSpeedButton *TElementEditorFrame::Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
-                                          const std::string &text)
-{
-    TSpeedButton *b = f->Create<TSpeedButton>(name, parent, l, t, w, 22);
-    b->Caption = text;
-    return b;
-}
-
-TTabSheet *TElementEditorFrame::Sheet(TForm *f, const std::string &name, TPageControl *pc)
-{
-    auto *s = new TTabSheet(f);
-    s->Name = name;
-    s->PageControl = pc;
-    return s;
 }

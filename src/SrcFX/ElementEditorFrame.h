@@ -19,15 +19,16 @@ class TButton;
 class TProjectNode;
 class TTreeElement;
 class TCheckBox;
+class TComboBox;
 class TEdit;
 class TImage;
 class TLabel;
 class TMemo;
+class TPageControl;
 class TPanel;
 class TSpeedButton;
 class TStringGrid;
 class TTabSheet;
-class TPageControl;
 
 // The plan block of an editor's general page: the picture, its file name label (which
 // opens the file dialog), the density warning, the hidden path edit and the clear button.
@@ -37,6 +38,29 @@ struct TPlanBlock {
     TEdit *PathEdit = nullptr;
     TSpeedButton *Clear = nullptr;
 };
+
+// The building blocks of the editors' pages: each control is created on the form
+// under its name, so FindComponent reaches it.
+namespace EditorLayout {
+inline constexpr int kRowH = 20;
+// A heading panel: a one-line bar whose caption names the block below it.
+TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
+// A framed block without a heading.
+TPanel *Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h);
+// A framed block whose heading bar carries the name; the frame is "<name>_Box".
+TPanel *Box(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h);
+// An editable grid with one fixed row; a column of width 0 is hidden.
+TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, int t, std::initializer_list<int> widths,
+                  int rows);
+TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w = 70);
+TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
+TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text = "");
+TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
+                     const std::string &text);
+TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc);
+// The construction-type box: massive or lightweight.
+TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t);
+} // namespace EditorLayout
 
 class TElementEditorFrame : public TForm,
                             public TFormControlAccess,
@@ -63,18 +87,6 @@ public:
     // Every row of the table up to the end row takes the control at its position.
     static void BindRows(TDataItems &items, const std::vector<TControl *> &controls);
 
-    // Layout helpers of the editors' pages.
-    static TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
-    static TPanel *Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h);
-    static TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, int t,
-                             std::initializer_list<int> widths, int rows);
-    static TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w = 70);
-    static TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
-    static TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
-                         const std::string &text = "");
-    static TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
-                                const std::string &text);
-    static TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc);
 
 protected:
     // The close question of an editor with pending changes: Yes applies (a failure

@@ -3,6 +3,8 @@
 
 #include "platform/AllControls.h"
 
+using namespace EditorLayout;
+
 namespace {
 
 constexpr int kFormWidth = 764, kFormHeight = 581;
@@ -11,8 +13,8 @@ constexpr int kPageWidth = 752;
 // One row of user-override check box and edit, the edit disabled until the box is ticked.
 TEdit *Override(TForm *f, TControl *parent, const std::string &chk, const std::string &edit, int top, TCheckBox **box)
 {
-    *box = TElementEditorFrame::Check(f, chk, parent, 8, top, 300);
-    TEdit *e = TElementEditorFrame::Edit(f, edit, parent, 312, top - 1, 60);
+    *box = EditorLayout::Check(f, chk, parent, 8, top, 300);
+    TEdit *e = EditorLayout::Edit(f, edit, parent, 312, top - 1, 60);
     e->Enabled = false;
     return e;
 }

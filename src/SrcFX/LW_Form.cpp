@@ -11,6 +11,8 @@
 #include "platform/FormHelpers.h"
 #include "platform/base/Assert.h"
 
+using namespace EditorLayout;
+
 namespace {
 
 constexpr int kFormWidth = 764, kFormHeight = 581;
@@ -47,11 +49,11 @@ const TCaptionRow kCaptions[] = {
 
 TPanel *WallPanel(TForm *f, const std::string &suffix, TControl *parent, int top, TPanel **header, TStringGrid **grid)
 {
-    TPanel *p = TElementEditorFrame::Frame(f, "panel_" + suffix, parent, 340, top, 408, 160);
-    *header = TElementEditorFrame::Heading(f, "panel_Header_" + suffix, p, 2, 2, 404);
-    TElementEditorFrame::Label(f, "lb_" + suffix + "a", p, 6, 24, 396);
+    TPanel *p = EditorLayout::Frame(f, "panel_" + suffix, parent, 340, top, 408, 160);
+    *header = EditorLayout::Heading(f, "panel_Header_" + suffix, p, 2, 2, 404);
+    EditorLayout::Label(f, "lb_" + suffix + "a", p, 6, 24, 396);
     // Columns 3 to 7 hold the masonry codes of the middle layer and stay hidden.
-    *grid = TElementEditorFrame::Grid(f, "grid_" + suffix, p, 6, 46, {200, 70, 90, 0, 0, 0, 0, 0}, 4);
+    *grid = EditorLayout::Grid(f, "grid_" + suffix, p, 6, 46, {200, 70, 90, 0, 0, 0, 0, 0}, 4);
     return p;
 }
 

@@ -6,6 +6,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "calc/RaumSituation_Requirements.h"
 #include "platform/AllControls.h"
 #include "platform/base/Assert.h"
 
@@ -416,5 +417,9 @@ std::vector<std::string> RaumCaptionKeys()
         keys.push_back("rb_Txt_BldType" + std::to_string(i));
     for (int i = 0; i <= 12; ++i)
         keys.push_back(std::to_string(i));
+    for (int roomSit = 0; roomSit <= 1; ++roomSit)
+        for (int building = 1; building <= 5; ++building)
+            for (const char *key : ElementListKeys(roomSit, building))
+                keys.push_back(key);
     return keys;
 }

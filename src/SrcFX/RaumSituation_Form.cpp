@@ -293,8 +293,10 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     }
     LoadPlanImage(edit_PlanPath->Text);
     RefreshForm();
+    UpdateEvaluation();
     IsLoading = false; // the evaluation's own filling ends here
     UpdateGeometry();
+    CalculateAndShow();
     ts_SepElement->Caption = std::string(Construction[0].editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
@@ -318,8 +320,11 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
 void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image)
 {
     image->Visible = false;
-    if (!FileExists(path))
+    // A missing file shows nothing rather than the picture of a block before.
+    if (!FileExists(path)) {
+        image->Picture->Clear();
         return;
+    }
     try {
         image->Picture->LoadFromFile(path);
     } catch (const std::exception &) {
@@ -566,20 +571,17 @@ void Tform_Raum::ConnectHandlers()
     };
     auto *calcLining = dynamic_cast<TMenuItem *>(FindComponent("mi_Calc_VS"));
     calcLining->OnClick = [this](TObject *s) { mi_Calc_VSClick(s); };
-    for (TStringGrid *g : {Construction[0].gridVS, grid_SE_VS2, Construction[1].gridVS, Construction[2].gridVS,
-                           Construction[3].gridVS, Construction[4].gridVS, Construction[5].gridVS,
-                           Construction[6].gridVS, Construction[7].gridVS, Construction[8].gridVS})
-        g->OnMouseDown = [this, g](TObject *, TMouseButton button, TShiftState, int, int) {
-            if (button == mbRight)
-                SetLiningGrid(g);
-        };
     for (TRaumConstruction &k : Construction) {
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
         k.comboType->OnChange = [this](TObject *) {
             RefreshForm();
+            ResetSpectrumDefaults();
+            UpdateEvaluation();
             SetModified();
         };
     }
+    ConnectEvaluationHandlers();
+    ConnectGridHandlers();
 }
 
 // --- accept and close ------------------------------------------------------------------
@@ -648,11 +650,13 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
     if (!ValidateAndGetData())
         return;
     RefreshForm();
+    UpdateEvaluation();
     if (!TreeNode)
         return;
     if (ApplyChanges()) {
         ShowPendingState(false);
         CalcRaumSituation(WorkData.NumData, CurrentCalcSettings());
+        ShowEvaluation(WorkData.NumData);
         CalculateProject();
         if (TreeWindowHooks.ShowResults)
             TreeWindowHooks.ShowResults(TreeNode);

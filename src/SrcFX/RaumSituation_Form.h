@@ -5,6 +5,7 @@
 // and kept in arrays; every control carries its published name for FindComponent.
 #include "SrcFX/ElementEditorFrame.h"
 #include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/RaumSituation_Verdicts.h"
 
 #include <array>
 #include <string>
@@ -137,6 +138,13 @@ public:
     TComboBox *combo_BauteilType = nullptr;
     TMemo *memo_NoEvalTS = nullptr;
     TCheckBox *chk_VHM_LS = nullptr, *chk_K_TSS = nullptr;
+    // Evaluation page: the requirement texts and verdict pictures of both sound kinds.
+    TPanel *panel_DinLS = nullptr, *panel_DinTS = nullptr;
+    TLabel *lb_Res_erfRw = nullptr, *lb_Res_Rw_Maker = nullptr, *lb_Res_erfLnw = nullptr, *lb_Res_Lnw_Maker = nullptr;
+    TImage *img_DIN_LS = nullptr, *img_Maker_LS = nullptr, *img_DIN_TS = nullptr, *img_Maker_TS = nullptr;
+    TImage *img_User_Rw = nullptr, *img_User_Lnw = nullptr;
+    TLabel *lb_Res_Rw = nullptr, *lb_Res_Dnw = nullptr, *lb_Res_Lnw = nullptr;
+    TChart *chart_DIN_LS = nullptr, *chart_DIN_TS = nullptr;
 
     // --- members besides the controls
     TProjectNode *TreeNode = nullptr;
@@ -251,6 +259,22 @@ public:
     void LoadConstructionImage(const std::string &path, TImage *image);
     void LoadPlanImage(const std::string &path);
 
+    // --- evaluation and results
+    void UpdateEvaluation();
+    void rg_BuildingTypeClick(TObject *Sender);
+    void combo_BauteilTypeChange(TObject *Sender);
+    void rg_calcRwCCtrClick(TObject *Sender);
+    void chk_Evaluation_Maker_LSClick(TObject *Sender);
+    // The calculation runs of the editor and the display of their results.
+    void CalculateAndShow();
+    void CalculateWorkingCopy();
+    void rb_ResultRelativClick(TObject *Sender);
+    void ResetSpectrumDefaults();
+    void ShowEvaluation(TNumericData_Raum &data);
+    void sbtn_ReportPreviewClick(TObject *Sender);
+    // The evaluation of the last results shown (pictures and chart series as drawn).
+    TRaumEvaluation Evaluation;
+
     // --- catalogue hand-off
     void EvOpenDBForm(TObject *Sender);
     int GetDBCaller(TObject *Sender) const;
@@ -263,6 +287,68 @@ public:
     TStringGrid *p_VSgrid = nullptr;
     // "Calc fo, DLw" of the lining grids' menu: the lining dialog on p_VSgrid.
     void mi_Calc_VSClick(TObject *Sender);
+
+    // --- construction grids
+    // The massive layer grid that is Sender, or null.
+    TStringGrid *MassiveGrid(TObject *sender) const;
+    // The massive, lining and lightweight grids of the nine constructions.
+    std::vector<TStringGrid *> ConstructionGrids() const;
+    void SetMassiveGridOptions(TStringGrid *grid, int col, int row);
+    void SelectGridCell(TStringGrid *grid, int col, int row);
+    void SelectNextGridCell(TStringGrid *grid, int col, int row);
+    void SGridMassiveSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
+    void OnEnterSelectFirstCell(TObject *Sender);
+    void SGridGetEditMask(TObject *Sender, int ACol, int ARow, std::string &Value);
+    void grid_SEKeyPress(TObject *Sender, TKeyChar &Key);
+    void GridSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void MassiveGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+    void grid_SE_VS1DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+
+    // --- layer grid menus
+    TPopupMenu *Menu(const std::string &name) const;
+    TMenuItem *MenuItem(const std::string &name) const;
+    void BuildPresetMenus();
+    // Shows, greys and captions the thickness and class items for a wall type.
+    void PrepareLayerMenus(int wallType);
+    void grid_SEMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PopUp_GridLayer(TObject *Sender);
+    // After a preset: offers to clear the construction's user values.
+    void AskToClearUserValues(const std::string &tag);
+    void Popup_CopyPastePopup(TObject *Sender);
+    void mi_GridMassiveCopyClick(TObject *Sender);
+    void mi_GridMassivePasteClick(TObject *Sender);
+    bool ThicknessMenuGate = true, DensityMenuGate = true;
+    TStringGrid *MassiveCopyPasteGrid = nullptr;
+
+    // --- lining grids
+    std::vector<TStringGrid *> LiningGrids() const;
+    bool IsLiningGrid(TObject *sender) const;
+    void ConnectLiningHandlers();
+    void grid_SE_VS1MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void grid_SE_VS1Click(TObject *Sender);
+    void grid_SE_VS1KeyPress(TObject *Sender, TKeyChar &Key);
+    void Popup_VSSPopup(TObject *Sender);
+    void mi_Copy_VSClick(TObject *Sender);
+    void mi_Paste_VSClick(TObject *Sender);
+    TStringGrid *VSCopyPasteGrid = nullptr;
+
+    // --- masonry check
+    // Switches a flagged core to a user value and opens the Rw input dialog.
+    void CheckMasonryCombination(const std::string &tag, int wallType, int mortar, int densityClass,
+                                 int thicknessIndex);
+    // The check for every massive construction; the evaluation runs it once loading has ended.
+    void CheckAllMasonryCombinations();
+    void ShowRwInput(TEdit *rwEdit, TEdit *cEdit, TEdit *ctrEdit, long double rw, int wallType, bool isFlank);
+
+    // --- lightweight value grids
+    TRaumConstruction *LightweightBlock(TObject *sender);
+    void ConnectLightweightHandlers();
+    void SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key);
+    void SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void mi_Copy_LeichtClick(TObject *Sender);
+    void mi_Paste_LeichtClick(TObject *Sender);
+    TStringGrid *LightweightCopyPasteGrid = nullptr;
 
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::Raum; }
@@ -288,11 +374,19 @@ private:
     void CreateFlankPage(int n);
     void CreateResultsPage();
     void CreatePopupMenus();
+    void CreateEvaluationControls(TControl *page);
+    void ConnectEvaluationHandlers();
+    void ConnectRunHandlers();
+    void CreateSummaryControls(TControl *page);
+    void ShowSummary(const TNumericData_Raum &data);
+    // Dn,w or R'w in the airborne rows of the evaluation page.
+    void ShowJudgedQuantity();
     // One construction's input block (name, type, catalogue button, grids, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top, int width);
     // One row of user-value check box and edit (and an optional unit label).
     TEdit *UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,
                         int labelWidth, TCheckBox **box = nullptr);
     void ConnectHandlers();
+    void ConnectGridHandlers();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };

@@ -6,30 +6,14 @@
 #include "platform/AllControls.h"
 #include "platform/TChart.h"
 
+using namespace EditorLayout;
+
 namespace {
 
 constexpr int kFormWidth = 1076, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
 
 std::string Digit(int n) { return std::to_string(n); }
-
-// A framed block whose heading bar carries the name (panels centre their caption
-// vertically, so the captioned panel is the bar); the frame is "<name>_Box".
-TPanel *Box(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
-{
-    TPanel *p = TElementEditorFrame::Frame(f, name + "_Box", parent, l, t, w, h);
-    TElementEditorFrame::Heading(f, name, p, 2, 2, w - 4);
-    return p;
-}
-
-TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t)
-{
-    TComboBox *c = f->Create<TComboBox>(name, parent, l, t, 200, 22);
-    c->Style = csDropDownList;
-    c->Items->Add("Massive Construction ");
-    c->Items->Add("Lightweight Construction ");
-    return c;
-}
 
 // The names of the nineteen colour panels in surface-slot order.
 const char *const kColourPanels[19] = {
@@ -247,16 +231,16 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     k.btnDB = Button(this, "btn_DB_" + p, row, 432, 3, 80, "DB");
 
     int y = top + 32;
-    k.grid = Grid(this, "grid_" + p, parent, left, y, {200, 72, 92, 56, 0, 0, 0, 0}, 4);
+    k.grid = Grid(this, "grid_" + p, parent, left, y, {200, 72, 92, 0, 0, 0, 0, 0}, 4);
     y += k.grid->Height + 6;
     const std::string liningGrid = se ? "grid_SE_VS1" : "grid_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
     const std::string liningBox = se ? "chk_VS_SER1" : "chk_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
     k.chkVS = Check(this, liningBox, parent, left, y, width);
-    k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {200, 72, 72, 72, 40}, 2);
+    k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {200, 72, 0, 0, 0}, 2);
     y += 22 + k.gridVS->Height + 6;
     if (se) {
         chk_VS_SER2 = Check(this, "chk_VS_SER2", parent, left, y, width);
-        grid_SE_VS2 = Grid(this, "grid_SE_VS2", parent, left, y + 22, {200, 72, 72, 72, 40}, 2);
+        grid_SE_VS2 = Grid(this, "grid_SE_VS2", parent, left, y + 22, {200, 72, 0, 0, 0}, 2);
         y += 22 + grid_SE_VS2->Height + 6;
         k.gridLeicht = Grid(this, "grid_SE_leicht", parent, left, y, {80, 80, 80, 90, 80, 80}, 2);
     } else {
@@ -417,9 +401,9 @@ void Tform_Raum::CreateResultsPage()
     TControl *page = ts_Summary;
     Heading(this, "panel_ResultsHeaderLSa", page, 4, 4, 516);
     for (int i = 1; i <= 3; ++i)
-        Label(this, "lb_Results" + Digit(i), page, 8, 24 + (i - 1) * 20, 300);
-    Label(this, "lbl_DnTw12", page, 320, 24, 196);
-    Label(this, "lbl_DnTw21", page, 320, 44, 196);
+        Label(this, "lb_Results" + Digit(i), page, 8, 24 + (i - 1) * 20, 236);
+    Label(this, "lbl_DnTw12", page, 320, 24, 136);
+    Label(this, "lbl_DnTw21", page, 320, 44, 136);
     Label(this, "lb_Room1", page, 320, 64, 96);
     Label(this, "lb_Room2", page, 420, 64, 96);
     Label(this, "lb_VolKorr1", page, 8, 84, 300);
@@ -435,8 +419,8 @@ void Tform_Raum::CreateResultsPage()
     Heading(this, "panel_ResultsHeaderTS", page, 4, 228, 516);
     chk_K_TSS = Check(this, "chk_K_TSS", page, 8, 248, 300);
     Edit(this, "edit_K_TSS", page, 320, 247);
-    Label(this, "lb__Lnw", page, 8, 272, 300);
-    Label(this, "lb__LnTw", page, 8, 292, 300);
+    Label(this, "lb__Lnw", page, 8, 272, 236);
+    Label(this, "lb__LnTw", page, 8, 292, 236);
     Label(this, "lb_Flanktransmission", page, 8, 312, 300);
     int y = 272;
     for (const char *name : {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"}) {
@@ -473,10 +457,10 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_Evaluation_DIN_LS", page, 196, 206, 110);
     Label(this, "lb_Evaluation_Maker_LS", page, 310, 206, 110);
     Check(this, "chk_Evaluation_Maker_LS", page, 424, 206, 160);
-    Label(this, "lb_Evaluation_Rw", page, 8, 230, 184);
-    Label(this, "lb_Evaluation_Dnw", page, 8, 252, 184);
-    Label(this, "lb_erfRw_Dnw_a", page, 196, 230, 110);
-    Label(this, "lb_empfRw_Dnw_a", page, 310, 230, 110);
+    Label(this, "lb_Evaluation_Rw", page, 8, 230, 90);
+    Label(this, "lb_Evaluation_Dnw", page, 8, 252, 90);
+    Label(this, "lb_erfRw_Dnw_a", page, 196, 230, 70);
+    Label(this, "lb_empfRw_Dnw_a", page, 310, 230, 70);
     Edit(this, "edit_Evaluation_User_LS", page, 424, 228, 160);
     Edit(this, "edit_Res_Rw_User", page, 424, 252, 60);
     TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", page, 490, 252, 94, 50);
@@ -491,7 +475,7 @@ void Tform_Raum::CreateResultsPage()
     // The French texts move this label down within its own strip.
     TPanel *lnw = Create<TPanel>("panel_Evaluation_Lnw", page, 4, 360, 188, 36);
     lnw->BevelOuter = bvNone;
-    Label(this, "lb_Evaluation_Lnw", lnw, 4, 12, 180);
+    Label(this, "lb_Evaluation_Lnw", lnw, 4, 12, 90);
     Label(this, "lb_zulLnw", page, 196, 372, 110);
     Label(this, "lb_empfLnw", page, 310, 372, 110);
     Edit(this, "edit_Evaluation_User_TS", page, 424, 370, 160);
@@ -502,8 +486,9 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_RemEvaluation_VHM_TS", page, 8, 418, 410);
     memo_NoEvalTS = Create<TMemo>("memo_NoEvalTS", page, 8, 448, 410, 56);
     memo_NoEvalTS->ReadOnly = true;
-    Create<TChart>("chart_DIN_LS", page, 590, 4, 466, 240);
-    Create<TChart>("chart_DIN_TS", page, 590, 248, 466, 240);
+    chart_DIN_LS = Create<TChart>("chart_DIN_LS", page, 590, 4, 466, 240);
+    chart_DIN_TS = Create<TChart>("chart_DIN_TS", page, 590, 248, 466, 240);
+    CreateEvaluationControls(page);
 }
 
 void Tform_Raum::CreatePopupMenus()

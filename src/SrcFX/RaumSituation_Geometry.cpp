@@ -6,6 +6,7 @@
 #include "SrcBA/ExprEval.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "calc/RaumSituation_Requirements.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/base/Numbers.h"
@@ -169,7 +170,7 @@ void Tform_Raum::UpdateGeometry()
                         "( l = " + Fixed(l, d) + " [m]   " + (beside ? "h = " : "w = ") + Fixed(e, d) + " [m] )";
     // 7: the area input and the warning for small separating elements.
     auto warn = [this](long double a) {
-        const bool small = a < 10 && CalcNorm != 2;
+        const bool small = JudgedByDnw(a, CalcNorm);
         if (small)
             lb_Warning_SEarea->Caption = GetLngText("Warning_SEarea");
         lb_Warning_SEarea->Visible = small;

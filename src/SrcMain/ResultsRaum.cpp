@@ -4,6 +4,7 @@
 #include "SrcBA/ReportGlobals.h"
 #include "SrcMain/ResultFlankKeys.h"
 #include "SrcMain/ResultKinds.h"
+#include "calc/RaumSituation_Requirements.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void Charts(TNumericData_Raum &d, TResultPanelModel &panel, const TPanelContext 
         if (d.SPECIAL_RS == -1)
             c.PanelVisible = true;
         c.Head = ctx.GetLngText("lb_ResultHead1");
-        const bool large = d.SE.AREA >= 10;
+        const bool large = !JudgedByDnw(d.SE.AREA, ctx.CalcNorm);
         const long double shown = (large ? rw : d.Dnw_Result()) - d.RESULT_VHM;
         static const char *const kRw[] = {"R'w = ", "R'w + C = ", "R'w + Ctr = "};
         static const char *const kDnw[] = {"Dn,w = ", "Dn,w + C = ", "Dn,w + Ctr = "};
@@ -205,7 +206,7 @@ void SeparatingElementLines(const TNumericData_Raum &d, TRemarkWriter &w)
         a(RemarkInfo, seKey, LngKey("KE_SetUser"));
     if (se.CHK_RDd)
         a(RemarkInfo, seKey, LngKey("RDdw_SetUser"));
-    if (se.AREA < 10 && w.Ctx.CalcNorm != 2)
+    if (JudgedByDnw(se.AREA, w.Ctx.CalcNorm))
         a(RemarkInfo, seKey, LngKey("Warning_SEarea"));
     if (se.CHK_R && (se.SE_RswUsed() <= 0 || se.SE_RswUsed() > kPanelNoValue))
         w.Located(RemarkWarning, LngKey("WARNING"), seKey, ": ", LngKey("Rw_AW_Warning"));

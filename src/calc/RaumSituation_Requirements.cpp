@@ -79,6 +79,15 @@ constexpr int kSingleEntryWallBuilding = 2;
 
 std::span<const REQUIREMENT_ROW_T> RequirementTable() { return kRows; }
 
+std::vector<const char *> ElementListKeys(int roomSit, int buildingType)
+{
+    std::vector<const char *> keys;
+    for (const REQUIREMENT_ROW_T &row : kRows)
+        if (row.RoomSit == roomSit && row.BuildingType == buildingType)
+            keys.push_back(row.EntryKey);
+    return keys;
+}
+
 const REQUIREMENT_ROW_T *FindRequirementRow(int roomSit, int buildingType, int elementType)
 {
     for (const REQUIREMENT_ROW_T &row : kRows)
@@ -108,3 +117,7 @@ REQUIREMENTS_T LookupRequirements(int roomSit, int buildingType, int elementType
     }
     return r;
 }
+
+bool JudgedByDnw(long double seArea, int calcNorm) { return seArea < 10 && calcNorm != 2; }
+
+bool MeetsLimit(long double value, long double limit, bool impact) { return impact ? limit >= value : limit <= value; }

@@ -3,6 +3,7 @@
 // building type and element type: one table, read by the calculation's last step and
 // shown by the evaluation page (its entry keys are the element list of each building type).
 #include <span>
+#include <vector>
 
 struct REQUIREMENT_ROW_T {
     int RoomSit;          // 0 separating wall, 1 separating floor
@@ -18,6 +19,10 @@ struct REQUIREMENTS_T {
 
 std::span<const REQUIREMENT_ROW_T> RequirementTable();
 
+// The entry keys of the element list of (roomSit, buildingType), in index order;
+// empty for building type 0.
+std::vector<const char *> ElementListKeys(int roomSit, int buildingType);
+
 // The row of the pair, or null when the element index has none.
 const REQUIREMENT_ROW_T *FindRequirementRow(int roomSit, int buildingType, int elementType);
 
@@ -25,3 +30,11 @@ const REQUIREMENT_ROW_T *FindRequirementRow(int roomSit, int buildingType, int e
 // a wall of building type 2 gets 47 dB whatever the element index; walls have no impact
 // values; in the L'n,w + CI mode the two impact values are dropped.
 REQUIREMENTS_T LookupRequirements(int roomSit, int buildingType, int elementType, int lnwCI);
+
+// A separating element under 10 m2 is judged by Dn,w, except under SIA 181 (calcNorm 2);
+// the evaluation page and every verdict ask this one question.
+bool JudgedByDnw(long double seArea, int calcNorm);
+
+// Airborne values meet a limit at or below them, impact levels one at or above them;
+// equality meets both.
+bool MeetsLimit(long double value, long double limit, bool impact);

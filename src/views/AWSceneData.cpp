@@ -2,15 +2,7 @@
 #include "SrcFX/AW_Data.h"
 #include "platform/base/Numbers.h"
 #include "views/AWScene.h"
-#include "views/ItemTexts.h"
-
-namespace {
-long double Thickness(const AW_LAYERS_T &layers, int type, long double fallback)
-{
-    const long double sum = layers.L1_D + layers.L2_D + layers.L3_D;
-    return type == 0 && sum > 0 ? sum : fallback;
-}
-} // namespace
+#include "views/SceneDataSupport.h"
 
 TAWSceneInput AWSceneInputFromData(const TData_AW &data)
 {
@@ -19,13 +11,13 @@ TAWSceneInput AWSceneInputFromData(const TData_AW &data)
     in.L = d.R_L, in.W = d.R_W, in.H = d.R_H;
     in.RoomName = ItemTextByKey(data.DataItems, "R_NAME");
     in.TypeAW = d.Wall.AW_TYPE;
-    in.dSE = Thickness(d.Wall.Layers, d.Wall.AW_TYPE, 0.2L);
+    in.dSE = LayerThickness(d.Wall.Layers, d.Wall.AW_TYPE, 0.2L);
     for (int i = 0; i < 4; ++i) {
         const AW_NUMDATA_FLANKE_T &f = d.Flank[i];
         in.TypeF[i] = f.F.TYPE;
         in.Typef[i] = f.f.TYPE;
-        in.dF[i] = Thickness(f.F.Layers, f.F.TYPE, i < 3 ? 0.2L : 0.05L);
-        in.df[i] = Thickness(f.f.Layers, f.f.TYPE, 0.05L);
+        in.dF[i] = LayerThickness(f.F.Layers, f.F.TYPE, i < 3 ? 0.2L : 0.05L);
+        in.df[i] = LayerThickness(f.f.Layers, f.f.TYPE, 0.05L);
         in.Situation[i] = d.AW_Sit_F[i];
         in.ViewBoxF[i] = d.chk_R1F[i];
         in.ViewBoxf[i] = d.chk_R2f[i];
@@ -54,21 +46,6 @@ void AWViewFromData(const TData_AW &data, AW_OGLDATA_T &view, TSurfaceChoices &c
     view.ShowSE = d.chk_AW;
     view.LiningSE1 = d.Wall.AW_CHK_VS1;
     view.LiningSE2 = d.Wall.AW_CHK_VS2;
-    for (int i = 0; i < 4; ++i) {
-        view.ShowF[i] = d.chk_R1F[i];
-        view.Showf[i] = d.chk_R2f[i];
-        view.XJunction[i] = false;
-        view.LiningF[i] = d.Flank[i].F.CHK_VS;
-        view.Liningf[i] = d.Flank[i].f.CHK_VS;
-    }
-    view.Camera = {d.RotX, d.RotY, d.TransX, d.TransY, d.TransZ};
-    transparency = d.Transparency / 10;
-    brightness = d.Brightness / 1000;
-    const auto &keys = SurfaceItemKeys(TViewKind::ExternalWall);
-    for (int i = 0; i < SelectableSurfaceCount; ++i) {
-        choices.Color[i] = std::max(0, ParseColorText(ItemTextByKey(data.DataItems, keys[i].Color, "0")));
-        choices.Texture[i] = ItemTextByKey(data.DataItems, keys[i].Texture, NoTexture);
-        choices.Zoom[i] = ItemTextByKey(data.DataItems, std::string(keys[i].Texture) + "_ZOOM", "1000");
-    }
-    UpdateSurfaceColors(TViewKind::ExternalWall, view.Colors, choices, transparency, brightness);
+    view.XJunction.fill(false);
+    FlankViewFromData(TViewKind::ExternalWall, d, data.DataItems, view, choices, transparency, brightness);
 }

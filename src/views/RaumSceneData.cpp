@@ -1,16 +1,8 @@
 // The room-situation scene and view record from the element's items.
 #include "SrcFX/RaumSituation_Data.h"
 #include "platform/base/Numbers.h"
-#include "views/ItemTexts.h"
 #include "views/RaumScene.h"
-
-namespace {
-long double Thickness(const LAYERS_T &layers, int type, long double fallback)
-{
-    const long double sum = layers.L1_D + layers.L2_D + layers.L3_D;
-    return type == 0 && sum > 0 ? sum : fallback;
-}
-} // namespace
+#include "views/SceneDataSupport.h"
 
 TRaumSceneInput RaumSceneInputFromData(const TData_Raum &data)
 {
@@ -22,13 +14,13 @@ TRaumSceneInput RaumSceneInputFromData(const TData_Raum &data)
     in.W2 = d.R2.W, in.H2 = d.R2.H, in.L2 = d.R2.L;
     in.sx = d.SHIFT_X, in.sy = d.SHIFT_Y, in.sz = d.SHIFT_Z;
     in.TypeSE = d.SE.TYPE;
-    in.t0 = Thickness(d.SE.Layers, d.SE.TYPE, 0.2L);
+    in.t0 = LayerThickness(d.SE.Layers, d.SE.TYPE, 0.2L);
     for (int i = 0; i < 4; ++i) {
         const FLANKE_T &f = d.Flank[i];
         in.TypeF[i] = f.F.TYPE;
         in.Typef[i] = f.f.TYPE;
-        in.tF[i] = Thickness(f.F.Layers, f.F.TYPE, 0.1L);
-        in.tf[i] = Thickness(f.f.Layers, f.f.TYPE, 0.1L);
+        in.tF[i] = LayerThickness(f.F.Layers, f.F.TYPE, 0.1L);
+        in.tf[i] = LayerThickness(f.f.Layers, f.f.TYPE, 0.1L);
         in.Coupling[i] = f.CPL;
         in.FlankOff[i] = f.CHK;
         in.ViewBoxF[i] = d.chk_R1F[i];
@@ -60,23 +52,9 @@ void RaumViewFromData(const TData_Raum &data, OGLDATA_T &view, TSurfaceChoices &
     view.ShowSE = d.chk_SE;
     view.LiningSE1 = d.SE.CHK_VS1;
     view.LiningSE2 = d.SE.CHK_VS2;
-    for (int i = 0; i < 4; ++i) {
-        view.ShowF[i] = d.chk_R1F[i];
-        view.Showf[i] = d.chk_R2f[i];
+    for (int i = 0; i < 4; ++i)
         view.XJunction[i] = d.Flank[i].CHK_X;
-        view.LiningF[i] = d.Flank[i].F.CHK_VS;
-        view.Liningf[i] = d.Flank[i].f.CHK_VS;
-    }
-    view.Camera = {d.RotX, d.RotY, d.TransX, d.TransY, d.TransZ};
-    transparency = d.Transparency / 10;
-    brightness = d.Brightness / 1000;
-    const auto &keys = SurfaceItemKeys(TViewKind::RoomSituation);
-    for (int i = 0; i < SelectableSurfaceCount; ++i) {
-        choices.Color[i] = std::max(0, ParseColorText(ItemTextByKey(data.DataItems, keys[i].Color, "0")));
-        choices.Texture[i] = ItemTextByKey(data.DataItems, keys[i].Texture, NoTexture);
-        choices.Zoom[i] = ItemTextByKey(data.DataItems, std::string(keys[i].Texture) + "_ZOOM", "1000");
-    }
-    UpdateSurfaceColors(TViewKind::RoomSituation, view.Colors, choices, transparency, brightness);
+    FlankViewFromData(TViewKind::RoomSituation, d, data.DataItems, view, choices, transparency, brightness);
 }
 
 void StoreRaumFlankValues(TData_Raum &data, const std::array<TRaumFlankValues, 4> &values)

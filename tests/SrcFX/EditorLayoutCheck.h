@@ -1,14 +1,14 @@
 #pragma once
-// Layout checks of an editor form shown offscreen: controls inside their parents,
-// no overlap of controls shown side by side, no cut caption.
+// The layout checks every editor form passes: controls inside their parents, no
+// overlap of controls shown side by side, no cut caption.
 #include "platform/AllControls.h"
 
 #include <QFontMetrics>
 #include <QRect>
-#include <QString>
-#include <QWidget>
 #include <gtest/gtest.h>
-#include <string>
+#include <initializer_list>
+
+namespace EditorLayoutCheck {
 
 // The frame or widget rectangle of a control in its parent.
 inline QRect Box(TControl *c) { return QRect(c->Left, c->Top, c->Width, c->Height); }
@@ -29,32 +29,39 @@ inline int NeededWidth(TControl *c)
     return 0;
 }
 
-// Every visible control of the form: inside its parent, wide enough for its caption,
-// and apart from its visible siblings; `skip` tells which parents not to look into.
-template <class Skip> void CheckFormLayout(TForm *form, const std::string &label, Skip skip)
+// Checks every shown control of the form; controls on the skipped pages are left out.
+inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> skipped, int language)
 {
-    for (int i = 0; i < form->ComponentCount; ++i) {
-        auto *c = dynamic_cast<TControl *>(form->Components(i));
-        if (!c || !c->Parent.Get() || !c->Visible || skip(c->Parent.Get()) || skip(c))
+    for (int i = 0; i < form.ComponentCount; ++i) {
+        auto *c = dynamic_cast<TControl *>(form.Components(i));
+        if (!c || !c->Parent.Get() || !c->Visible)
+            continue;
+        bool skip = false;
+        for (TControl *page : skipped)
+            skip = skip || c->Parent.Get() == page || c == page;
+        if (skip)
             continue;
         TControl *parent = c->Parent;
         // A page fills its page control; only its children are placed.
         const bool page = dynamic_cast<TTabSheet *>(c) != nullptr;
         if (!page && c->Align.Get() == alNone && !dynamic_cast<TPageControl *>(parent)) {
             EXPECT_TRUE(QRect(0, 0, parent->ClientWidth, parent->ClientHeight).contains(Box(c)))
-                << c->Name.Get() << " in " << parent->Name.Get() << " " << label;
+                << c->Name.Get() << " in " << parent->Name.Get() << " " << language;
         }
         if (!page)
-            EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << label;
+            EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
         // Children shown side by side (alternatives are hidden, aligned ones fill).
         for (int a = 0; a < c->ControlCount(); ++a)
             for (int b = a + 1; b < c->ControlCount(); ++b) {
                 TControl *x = c->Controls(a), *y = c->Controls(b);
                 const bool placed = x->Visible && y->Visible && x->Align.Get() == alNone &&
                                     y->Align.Get() == alNone && !dynamic_cast<TTabSheet *>(x);
-                if (placed)
+                if (placed) {
                     EXPECT_FALSE(Box(x).intersects(Box(y)))
-                        << x->Name.Get() << " overlaps " << y->Name.Get() << " " << label;
+                        << x->Name.Get() << " overlaps " << y->Name.Get() << " " << language;
+                }
             }
     }
 }
+
+} // namespace EditorLayoutCheck

@@ -343,10 +343,10 @@ TEST_F(HTWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
         }
         EXPECT_EQ(int(Form->ClientWidth), 764);
         EXPECT_EQ(int(Form->ClientHeight), 581);
-        const auto none = [](TControl *) { return false; };
-        CheckFormLayout(Form.get(), std::to_string(language), none);
+        EditorLayoutCheck::ExpectControlsFit(*Form, {}, language);
+        SCOPED_TRACE("plan block open");
         Form->btn_ShowMore->Click();
-        CheckFormLayout(Form.get(), std::to_string(language) + " plan", none);
+        EditorLayoutCheck::ExpectControlsFit(*Form, {}, language);
     }
 }
 

@@ -172,8 +172,8 @@ TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
         EXPECT_EQ(int(Form->ClientHeight), 581);
         for (int situation = 0; situation < 3; ++situation) {
             Form->rg_LiftSituation->ItemIndex = situation;
-            CheckFormLayout(Form.get(), std::to_string(language) + " situation " + std::to_string(situation),
-                            [](TControl *) { return false; });
+            SCOPED_TRACE("situation " + std::to_string(situation));
+            EditorLayoutCheck::ExpectControlsFit(*Form, {}, language);
         }
     }
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace EditorLayoutCheck;
+
 namespace {
 
 struct TBindingRow {
@@ -181,9 +183,7 @@ TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
         // The main window's client area below its menu and tool bar, the editor at its left edge 200.
         EXPECT_LE(int(Form->Left) + int(Form->Width), 1280);
         EXPECT_LE(int(Form->Height), 660);
-        CheckFormLayout(Form.get(), std::to_string(language), [this](TControl *parent) {
-            return parent == Form->ts_HiddenTab || parent == Form->ts_CaptureBitmap;
-        });
+        ExpectControlsFit(*Form, {Form->ts_HiddenTab, Form->ts_CaptureBitmap}, language);
     }
 }
 

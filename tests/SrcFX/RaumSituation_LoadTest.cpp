@@ -240,7 +240,7 @@ TData_Raum DistinctElement()
     d.Int(RowOf(d, "F2_TYPE")) = 1;
     d.Int(RowOf(d, "RESULT_RwC")) = 2;
     d.Int(RowOf(d, "RESULT_LnwCI")) = 1;
-    d.Int(RowOf(d, "DINBuildingType")) = 3;
+    d.Int(RowOf(d, "DINBuildingType")) = 0; // R'w + Ctr offers no evaluation
     d.Int(RowOf(d, "DINElementType")) = 7;
     d.Int(RowOf(d, "RW_DNTW")) = 1;
     for (int n = 1; n <= 4; ++n)

@@ -5,7 +5,7 @@
 #include "SrcMain/USplash.h"
 #include "SrcMain/UStandardPanel.h"
 #include "SrcMain/UStartDialog.h"
-#include "MainTestSupport.h"
+#include "MainFormTestSupport.h"
 #include "../SrcBA/ProjectEventLog.h"
 
 #include "SrcBA/ReportGlobals.h"
@@ -50,25 +50,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainFormTest : public MainTestBase {
+class MainFormTest : public MainFormTestBase {
 protected:
-    void SetUp() override
-    {
-        MainTestBase::SetUp();
-        RegisterElementKinds();
-    }
     void TearDown() override
     {
         Form.reset();
         Application->SetToolkitLanguage("");
-        MainTestBase::TearDown();
-    }
-    TMainForm &Make(const std::string &commandLine = "")
-    {
-        Form = std::make_unique<TMainForm>(nullptr, commandLine);
-        Form->tmr_Start->Enabled = false;
-        Form->tmr_Update->Enabled = false;
-        return *Form;
+        MainFormTestBase::TearDown();
     }
     void ValidSettings(int language = 1, int norm = 1)
     {
@@ -102,7 +90,6 @@ protected:
         fs::copy_file(Example(), path);
         return path;
     }
-    std::unique_ptr<TMainForm> Form;
 };
 
 TEST_F(MainFormTest, FirstStartAsksLanguageThenStandardThenShowsTheStartDialog)

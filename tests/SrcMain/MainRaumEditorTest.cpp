@@ -1,7 +1,7 @@
 // The main window with an open room-situation editor: saving asks about its pending
 // edits and writes them into the file.
 #include "SrcMain/Main.h"
-#include "MainTestSupport.h"
+#include "MainFormTestSupport.h"
 
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UFolderKinds.h"
@@ -23,17 +23,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainRaumEditorTest : public MainTestBase {
+class MainRaumEditorTest : public MainFormTestBase {
 protected:
     void SetUp() override
     {
-        MainTestBase::SetUp();
-        RegisterElementKinds();
+        MainFormTestBase::SetUp();
         IniWriteInt("PROGRAM", "LANGUAGE", 1);
         IniWriteInt("PROGRAM", "CALCNORM", 1);
-        Form = std::make_unique<TMainForm>(nullptr, "");
-        Form->tmr_Start->Enabled = false;
-        Form->tmr_Update->Enabled = false;
+        Make();
         Path = Dir + "/rooms.son";
         fs::copy_file(ExamplesFolder() + "Raumsituationen.son", Path);
     }
@@ -41,9 +38,8 @@ protected:
     {
         Form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainTestBase::TearDown();
+        MainFormTestBase::TearDown();
     }
-    std::unique_ptr<TMainForm> Form;
     std::string Path;
 };
 

@@ -3,7 +3,7 @@
 // on the example projects in German and French.
 #include "SrcMain/Main.h"
 #include "SrcMain/UResultPanel.h"
-#include "MainTestSupport.h"
+#include "MainFormTestSupport.h"
 
 #include "SrcBA/ReportGlobals.h"
 #include "SrcBA/UElementeTree.h"
@@ -26,27 +26,15 @@
 
 namespace {
 
-class ResultPanelTest : public MainTestBase {
+class ResultPanelTest : public MainFormTestBase {
 protected:
-    void SetUp() override
-    {
-        MainTestBase::SetUp();
-        RegisterElementKinds();
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        MainTestBase::TearDown();
-    }
     TMainForm &Open(const std::string &example, int language, int norm = 1)
     {
         IniWriteInt("PROGRAM", "LANGUAGE", language);
         IniWriteInt("PROGRAM", "CALCNORM", norm);
-        Form = std::make_unique<TMainForm>(nullptr, "");
-        Form->tmr_Start->Enabled = false;
-        Form->tmr_Update->Enabled = false;
-        EXPECT_TRUE(Form->OpenProject(ExamplesFolder() + example));
-        return *Form;
+        TMainForm &form = Make();
+        EXPECT_TRUE(form.OpenProject(ExamplesFolder() + example));
+        return form;
     }
     void Click(TProjectNode *node)
     {
@@ -60,7 +48,6 @@ protected:
             Walk(node->Item(i), visit);
     }
     static bool IsElement(const TProjectNode *node) { return node->Data() && node->Data()->IsElementNode; }
-    std::unique_ptr<TMainForm> Form;
 };
 
 // What a user sees after clicking an element: its name, a summary whose counts are

@@ -37,45 +37,19 @@ TNumericData_AW Quiet()
 
 const TAWNames kNames{"Facade", "Wall D", {"Roof F1", "Floor F2", "Wall F3"}};
 
-struct Shown {
-    TResultPanelModel Panel;
-    TRemarkLines Lines;
-    std::uint8_t Errors = 9, Missing = 9;
-    TNumericData_AW After;
-};
+using Shown = TShown<TNumericData_AW>;
 
 Shown Show(TNumericData_AW d, int norm = 1, int language = 1)
 {
-    Shown s;
-    const TPanelContext ctx = IdentityContext(norm, language);
-    ResultErrorsAW = MainResultMissing = 9;
-    ShowResultsAW(kNames, d, TResultTarget{s.Panel, s.Lines, ctx});
-    s.Errors = ResultErrorsAW;
-    s.Missing = MainResultMissing;
-    s.After = d;
-    return s;
+    return ShowWith([](TNumericData_AW &r, const TResultTarget &to) { ShowResultsAW(kNames, r, to); }, ResultErrorsAW, d,
+                    norm, language);
 }
 
-using Setter = void (*)(TNumericData_AW &);
-struct LineCase {
-    const char *Name;
-    Setter Set;
-    TRemarkLines Lines;
-};
+using LineCase = TLineCase<TNumericData_AW>;
 
 void ExpectLines(const LineCase *begin, const LineCase *end)
 {
-    for (const LineCase *c = begin; c != end; ++c) {
-        SCOPED_TRACE(c->Name);
-        TNumericData_AW d = Quiet();
-        c->Set(d);
-        const Shown s = Show(d);
-        EXPECT_EQ(CheckLines(s.Lines), c->Lines);
-        EXPECT_EQ(s.Panel.Remark.Caption, SummaryOf(c->Lines)) << "the counters match the lines";
-        const bool errors = std::any_of(c->Lines.begin(), c->Lines.end(),
-                                        [](const TRemarkLine &l) { return l.Kind == RemarkError; });
-        EXPECT_EQ(s.Errors, errors ? 1 : 0);
-    }
+    ExpectCaseLines(begin, end, Quiet(), [](const TNumericData_AW &d) { return Show(d); });
 }
 
 TEST(ResultsAW, NewElementShowsNoChartAndCountsItsLines)

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // A calculated wall with basement, both storeys valid, nothing typed.
 TNumericData_HTW ValidWall()
 {
@@ -29,20 +28,12 @@ TNumericData_HTW ValidWall()
     return d;
 }
 
-struct Shown {
-    TResultPanelModel Panel;
-    TRemarkLines Lines;
-    std::uint8_t Errors = 9;
-};
+using Shown = TShown<TNumericData_HTW>;
 
 Shown Show(const TNumericData_HTW &d, int norm = 1)
 {
-    Shown s;
-    const TPanelContext ctx = IdentityContext(norm);
-    ResultErrorsHTW = 9;
-    ShowResultsHTW("Wall A", d, TResultTarget{s.Panel, s.Lines, ctx});
-    s.Errors = ResultErrorsHTW;
-    return s;
+    return ShowWith([](const TNumericData_HTW &r, const TResultTarget &to) { ShowResultsHTW("Wall A", r, to); },
+                    ResultErrorsHTW, d, norm);
 }
 
 TEST(ResultsHTW, NewElementShowsNoChartAndCountsTheMissingInputs)

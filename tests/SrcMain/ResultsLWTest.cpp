@@ -22,17 +22,12 @@ TNumericData_LW Calculated()
     return d;
 }
 
-struct Shown {
-    TResultPanelModel Panel;
-    TRemarkLines Lines;
-};
+using Shown = TShown<TNumericData_LW>;
 
 Shown Show(const TNumericData_LW &d, int norm = 1, int language = 1, Shown s = {})
 {
-    const TPanelContext ctx = IdentityContext(norm, language);
-    ResultErrorsLW = 9;
-    ShowResultsLW("Shaft", d, TResultTarget{s.Panel, s.Lines, ctx});
-    return s;
+    return ShowWith([](const TNumericData_LW &r, const TResultTarget &to) { ShowResultsLW("Shaft", r, to); },
+                    ResultErrorsLW, d, norm, language, std::move(s));
 }
 
 TEST(ResultsLW, EachJudgedWallGetsItsBlock)

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // A calculated wall between two rooms side by side whose data call for no remark.
 TNumericData_Raum Quiet()
 {
@@ -32,42 +31,19 @@ TNumericData_Raum Quiet()
     return d;
 }
 
-struct Shown {
-    TResultPanelModel Panel;
-    TRemarkLines Lines;
-    std::uint8_t Errors = 9, Missing = 9;
-};
+using Shown = TShown<TNumericData_Raum>;
 
 Shown Show(TNumericData_Raum d, int norm = 1, int language = 1)
 {
-    Shown s;
-    const TPanelContext ctx = IdentityContext(norm, language);
-    ResultErrorsRS = MainResultMissing = 9;
-    ShowResultsRaum("Room A", d, TResultTarget{s.Panel, s.Lines, ctx});
-    s.Errors = ResultErrorsRS;
-    s.Missing = MainResultMissing;
-    return s;
+    return ShowWith([](TNumericData_Raum &r, const TResultTarget &to) { ShowResultsRaum("Room A", r, to); },
+                    ResultErrorsRS, d, norm, language);
 }
 
-using Setter = void (*)(TNumericData_Raum &);
-struct LineCase {
-    const char *Name;
-    Setter Set;
-    TRemarkLines Lines;
-};
+using LineCase = TLineCase<TNumericData_Raum>;
 
 void ExpectLines(const LineCase *begin, const LineCase *end)
 {
-    for (const LineCase *c = begin; c != end; ++c) {
-        SCOPED_TRACE(c->Name);
-        TNumericData_Raum d = Quiet();
-        c->Set(d);
-        const Shown s = Show(d);
-        EXPECT_EQ(CheckLines(s.Lines), c->Lines);
-        EXPECT_EQ(s.Panel.Remark.Caption, SummaryOf(c->Lines)) << "the counters match the lines";
-        const bool errors = std::any_of(c->Lines.begin(), c->Lines.end(), [](const TRemarkLine &l) { return l.Kind == RemarkError; });
-        EXPECT_EQ(s.Errors, errors ? 1 : 0);
-    }
+    ExpectCaseLines(begin, end, Quiet(), [](const TNumericData_Raum &d) { return Show(d); });
 }
 
 TEST(ResultsRaum, QuietRecordWritesOnlyTheHeadingAndTheAirborneBlock)
@@ -110,10 +86,13 @@ TEST(ResultsRaum, AirborneChartFollowsTheAreaAndTheMargin)
         int Rating;
         const char *Text;
         double Bar;
+        int Norm = 1;
     };
     const Case cases[] = {
         {12, 0, "R'w = 53.0 dB", 53.04},       {10, 1, "R'w + C = 53.0 dB", 53.04},
         {9.99L, 0, "Dn,w = 54.0 dB", 54.0},     {9.99L, 2, "Dn,w + Ctr = 54.0 dB", 54.0},
+        // SIA 181 judges R'w whatever the area, as the editor's page and verdict do.
+        {9.99L, 0, "R'w = 53.0 dB", 53.04, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Text);
@@ -121,7 +100,7 @@ TEST(ResultsRaum, AirborneChartFollowsTheAreaAndTheMargin)
         d.RwPrime = 55.04L;
         d.SE.AREA = c.Area;
         d.RESULT_RwC = c.Rating;
-        const Shown s = Show(d);
+        const Shown s = Show(d, c.Norm);
         const TPanelChart &air = s.Panel.Charts[0];
         EXPECT_TRUE(air.PanelVisible && air.ChartVisible);
         EXPECT_EQ(air.Head, "lb_ResultHead1");
@@ -169,14 +148,12 @@ TEST(ResultsRaum, MainValueOutsideTheRangeHidesTheAirborneChart)
         TNumericData_Raum d = Quiet();
         d.RwPrime = c.Rw;
         d.LnTwPrime = nan;
-        Shown s;
-        const TPanelContext ctx = IdentityContext();
-        ShowResultsRaum("Room A", d, TResultTarget{s.Panel, s.Lines, ctx});
+        const Shown s = Show(d);
         EXPECT_FALSE(s.Panel.Charts[0].PanelVisible);
         EXPECT_EQ(s.Panel.Charts[0].Bar().Count(), 0);
-        EXPECT_EQ(MainResultMissing, 1);
-        EXPECT_EQ(d.RwPrime, c.Stored);
-        EXPECT_EQ(d.LnTwPrime, 0);
+        EXPECT_EQ(s.Missing, 1);
+        EXPECT_EQ(s.After.RwPrime, c.Stored);
+        EXPECT_EQ(s.After.LnTwPrime, 0);
         EXPECT_EQ(s.Lines.size(), 3u); // heading only: no product notes, no block
     }
 }

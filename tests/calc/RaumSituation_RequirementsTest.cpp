@@ -65,3 +65,19 @@ TEST(RaumSituationRequirements, TableHoldsEachElementListInOrder)
     for (int e = 0; e < 12; ++e)
         EXPECT_STREQ(FindRequirementRow(0, 5, e)->EntryKey, FindRequirementRow(1, 5, e)->EntryKey);
 }
+
+TEST(RaumSituationRequirements, ElementListsComeFromTheTableInIndexOrder)
+{
+    const std::vector<const char *> floors2 = ElementListKeys(1, 2);
+    ASSERT_EQ(floors2.size(), 3u);
+    EXPECT_STREQ(floors2[0], "combo_Txt_22");
+    EXPECT_STREQ(floors2[2], "combo_Txt_24");
+    const std::vector<const char *> floors3 = ElementListKeys(1, 3);
+    ASSERT_EQ(floors3.size(), floors2.size());
+    for (std::size_t i = 0; i < floors2.size(); ++i)
+        EXPECT_STREQ(floors3[i], floors2[i]);
+    EXPECT_EQ(ElementListKeys(0, 1).size(), 5u);
+    EXPECT_STREQ(ElementListKeys(0, 1)[4], "combo_Txt_4a");
+    EXPECT_TRUE(ElementListKeys(0, 0).empty());
+    EXPECT_TRUE(ElementListKeys(1, 6).empty());
+}

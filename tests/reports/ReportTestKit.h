@@ -18,6 +18,7 @@
 #include "platform/TCheckBox.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
+#include "NamedElement.h"
 #include "TestFolders.h"
 
 #include <QProcess>
@@ -28,15 +29,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-class TNamedElement : public TTreeElement {
-public:
-    explicit TNamedElement(std::string name) : FName(std::move(name)) {}
-    std::string GetName() override { return FName; }
-
-private:
-    std::string FName;
-};
 
 // Pages P1 (cover), P2, P2_A and P3 of one element kind; each page prints its name and
 // the element it was given, so tests see which element each page shows.

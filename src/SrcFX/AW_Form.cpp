@@ -1,0 +1,606 @@
+#include "SrcFX/AW_Form.h"
+
+#include "SrcBA/FormControls.h"
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/HelpDocuments.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UTreeElement.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+
+#include <cmath>
+
+int OpenAWEditorCount = 0;
+
+namespace {
+
+constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
+constexpr TColor kTabColor = RGBColor(120, 136, 169);
+constexpr int kDescriptionLines = 10;
+constexpr std::size_t kDescriptionLineLength = 64;
+constexpr const char *kLineBreak = "\\r\\n";
+
+TColor MainWindowColour(const char *panel, TColor fallback)
+{
+    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
+    return p ? TColor(p->Color) : fallback;
+}
+
+// The value check box and the edit it unlocks, for every typed value but Rw, C and Ctr.
+const char *const kUserValuePairs[][2] = {
+    {"chk_Volume", "edit_Volume"},   {"chk_Area_AW", "edit_Area_AW"}, {"chk_m_AW", "edit_m_AW"},
+    {"chk_RDd_AW", "edit_RDd_AW"},   {"chk_dRDd_AW", "edit_dRDd_AW"}, {"chk_VHM", "edit_VHM"},
+    {"chk_SWF", "edit_SWF"},         {"chk_SG", "edit_SG"}};
+const char *const kFlankValuePairs[][2] = {
+    {"chk_Area_AW_F#", "edit_Area_AW_F#"}, {"chk_Area_Room_f#", "edit_Area_Room_f#"}, {"chk_L_F#", "edit_L_F#"},
+    {"chk_m_AW_F#", "edit_m_AW_F#"},       {"chk_m_Room_f#", "edit_m_Room_f#"},       {"chk_RDd_F#", "edit_RDd_F#"},
+    {"chk_F#_RFf", "edit_F#_RFf"},         {"chk_F#_dRFf", "edit_F#_dRFf"},           {"chk_F#_KFf", "edit_F#_KFf"},
+    {"chk_F#_RFd", "edit_F#_RFd"},         {"chk_F#_dRFd", "edit_F#_dRFd"},           {"chk_F#_KFd", "edit_F#_KFd"},
+    {"chk_F#_RDf", "edit_F#_RDf"},         {"chk_F#_dRDf", "edit_F#_dRDf"},           {"chk_F#_KDf", "edit_F#_KDf"},
+    {"chk_F#_R", "edit_F#_R"}};
+
+std::string WithDigit(const char *pattern, int n)
+{
+    std::string s = pattern;
+    for (char &c : s)
+        if (c == '#')
+            c = static_cast<char>('0' + n);
+    return s;
+}
+
+} // namespace
+
+Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame(AOwner)
+{
+    CreateControls();
+    ConnectHandlers();
+    Bound = ControlsByName(BindingNames());
+    Left = 200;
+    InitForm();
+    CatalogueCaller_ = 0;
+    ++OpenAWEditorCount;
+    TreeNode = Node;
+    ShowPage(EditorStartPage);
+    EditorStartPage = 206;
+}
+
+Tform_AW::~Tform_AW() { --OpenAWEditorCount; }
+
+void Tform_AW::InitForm()
+{
+    FormStyle = fsMDIChild;
+    if (OpenEditorsMinimised)
+        WindowState = wsMinimized;
+    ViewReady = false;
+    SetCaptionsGeneral();
+    SetCaptionsWall();
+    for (int n = 1; n <= 4; ++n)
+        SetCaptionsFlank(n);
+    SetCaptionsResults();
+    SetBackgroundMode(1);
+    SetTransparency(1.0L);
+    SetBrightness(0.05L);
+    Color = MainWindowColour("panel_FormColor", kFormBackColor);
+    panel_General_AWSit->Color = MainWindowColour("panel_TabColor", kTabColor);
+    ElementColor = 7945472;
+    Closing = false;
+    SetThicknessSE(0.2L);
+    for (int i = 1; i < AWConstructionCount; ++i)
+        SetThickness(i, 0.1L);
+    for (TAWFlankDraw &d : FlankData)
+        d.IdenticalToWall = true;
+    for (TControl *c : Bound)
+        if (auto *g = dynamic_cast<TStringGrid *>(c))
+            ClearGridSelection(g);
+    for (TAWConstruction &k : Construction)
+        k.comboType->ItemIndex = 0;
+    for (std::size_t i = 0; i < panel_SetCol.size(); ++i)
+        SurfaceColors[i] = panel_SetCol[i]->Color;
+    pgctrl_AW->ActivePage = ts_AW_General;
+    pgctrl_AWall->ActivePage = ts_AW_Construct;
+    for (TAWFlank &f : Flank)
+        f.pgctrl->ActivePage = f.tsConstruct;
+    pgctrl_Results->ActivePage = ts_Summary;
+    ts_HiddenTab->TabVisible = false;
+    ts_CaptureBitmap->TabVisible = false;
+    for (TAWConstruction &k : Construction)
+        if (k.memo)
+            k.memo->ReadOnly = false;
+    AutoRotate = false;
+    AutoRotateAngle = 39.0L;
+    ApplyClassicFormStyle(this);
+}
+
+void Tform_AW::ShowPage(int pageCode)
+{
+    TTabSheet *pages[7] = {ts_AW, Flank[0].ts, Flank[1].ts, Flank[2].ts, Flank[3].ts, ts_Results, ts_AW_General};
+    if (pageCode >= 200 && pageCode <= 206)
+        pgctrl_AW->ActivePage = pages[pageCode - 200];
+}
+
+void Tform_AW::DetachFromElement()
+{
+    if (!TreeNode)
+        return;
+    auto *pData = dynamic_cast<TData_AW *>(TreeNode->Element());
+    SONITUS_ASSERT(pData);
+    pData->OpenForm = nullptr;
+}
+
+bool Tform_AW::SeparatingElementPageActive() const { return pgctrl_AW->ActivePage.Get() == ts_AW; }
+
+// --- binding and loading -------------------------------------------------------------
+
+void Tform_AW::BindDataControls(TData_AW &data) { BindRows(data.DataItems, Bound); }
+
+void Tform_AW::SetJunctionSituation(int flank, int situation)
+{
+    auto &buttons = Flank[static_cast<std::size_t>(flank - 1)].rbSituation;
+    for (TRadioButton *b : buttons)
+        SetRadioCheckedSilently(b, false);
+    if (situation >= 0 && situation <= 3) {
+        SetRadioCheckedSilently(buttons[static_cast<std::size_t>(situation)], true);
+        return;
+    }
+    SetRadioCheckedSilently(buttons[0], true);
+    SetModified();
+}
+
+int Tform_AW::JunctionSituation(int flank) const
+{
+    const auto &buttons = Flank[static_cast<std::size_t>(flank - 1)].rbSituation;
+    for (std::size_t s = 0; s < buttons.size(); ++s)
+        if (buttons[s]->Checked)
+            return static_cast<int>(s);
+    return -1;
+}
+
+void Tform_AW::FillMemoFromText(const std::string &text, TMemo *memo)
+{
+    std::vector<std::string> lines;
+    if (!text.empty())
+        SplitEscapedLines(text, lines);
+    memo->Lines->BeginUpdate();
+    memo->Lines->Clear();
+    for (const std::string &line : lines)
+        memo->Lines->Add(line);
+    memo->Lines->EndUpdate();
+}
+
+void Tform_AW::LoadFromData(TData_AW &source)
+{
+    TLoadRecording recording(*this);
+    LoadingData = true;
+    WorkData = source;
+    BindDataControls(WorkData);
+    for (const TDataItem &row : WorkData.DataItems) {
+        if (row.IsEnd())
+            break;
+        InitDataTable(row, WorkData.Int(AWRow::NAME + 1));
+    }
+    WorkData.UpdateNumData();
+    for (int n = 1; n <= 4; ++n)
+        SetJunctionSituation(n, WorkData.Int(AWRow::AW_Sit_F1 + n - 1));
+    // The colour edits in item order (wall, its two linings, then four per flank) and their surface slots.
+    const char *wallColours[3] = {"ed_Col_AW", "ed_Col_VS1_AW", "ed_Col_VS2_AW"};
+    const int wallSlots[3] = {0, 9, 10};
+    auto takeColour = [this](const std::string &edit, int slot) {
+        const TColor c = TextToIntDef(Trim(dynamic_cast<TEdit *>(FindComponent(edit))->Text.Get()), 0);
+        SurfaceColors[static_cast<std::size_t>(slot)] = c;
+        panel_SetCol[static_cast<std::size_t>(slot)]->Color = c;
+    };
+    for (int i = 0; i < 3; ++i)
+        takeColour(wallColours[i], wallSlots[i]);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        takeColour("ed_Col_F" + d + "R1", 2 * n - 1);
+        takeColour("ed_Col_F" + d + "R2", 2 * n);
+        takeColour("ed_Col_VS_F" + d + "R1", 10 + n);
+        takeColour("ed_Col_VS_F" + d + "R2", 14 + n);
+    }
+    SurfaceColors[19] = 65535;
+    SurfaceColors[20] = 0;
+    RefreshForm();
+    Caption = WorkData.Text(AWRow::NAME);
+    for (TAWConstruction &k : Construction)
+        if (k.memo)
+            FillMemoFromText(k.edMemo->Text, k.memo);
+    bool rewrapped = false;
+    {
+        auto detached = DetachHandler(memo_Anm->OnChange);
+        rewrapped = SetMemoText(WorkData.Text(AWRow::NAME + 2), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
+    }
+    RefreshForm();
+    UpdateConstructionValues();
+    LoadingData = true; // the level pass ends its own guard
+    ts_AW->Caption = std::string(Wall().editName->Text);
+    SetScrollPosSilently(sb_TransZ_RoomSit,
+                         static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
+    // Changes that loading itself made (a re-wrapped remark, a situation out of range)
+    // stay pending, so that they are not lost without a question.
+    ShowPendingState(rewrapped || ModifiedByLoad());
+    LoadingData = false;
+    bool allShown = true;
+    for (std::size_t n = 0; n < 4; ++n)
+        allShown = allShown && chk_R1F[n]->Checked && chk_R2f[n]->Checked;
+    allShown = allShown && chk_TrennBT->Checked;
+    chk_GraphOptions->Checked = !allShown;
+    std::string captions;
+    for (int i = 0; i < pgctrl_AW->PageCount; ++i)
+        if (pgctrl_AW->Pages(i)->TabVisible)
+            captions += pgctrl_AW->Pages(i)->Caption.Get();
+    Width = std::max(int(Width), Canvas()->TextWidth(captions) + 150);
+}
+
+void Tform_AW::UpdateConstructionValues()
+{
+    LoadingData = true;
+    // Drawn thickness: the layers of a massive construction, else the default.
+    for (int i = 0; i < AWConstructionCount; ++i) {
+        TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
+        SetThickness(i, i == 0 ? 0.2L : 0.1L);
+        if (k.comboType->ItemIndex == 0) {
+            long double d = 0;
+            for (int row : {3, 1, 2})
+                d += TextToFloatDef(Trim(std::string(k.grid->Cells[1][row])), 0);
+            SetThickness(i, d);
+        }
+    }
+    // A range I to VI fixes its level; VII and a typed level are typed.
+    auto level = [](TEdit *e) { return TextToIntDef(Trim(e->Text.Get()), 0); };
+    auto levelOfRange = [](int range) { return std::to_string(55 + 5 * range); };
+    auto rangeOfLevel = [](int la) { return std::max(0, (la - 55) / 5); };
+    std::vector<std::pair<TComboBox *, TEdit *>> pairs = {{combo_LPB, edit_LA}};
+    for (TAWFlank &f : Flank)
+        pairs.emplace_back(f.comboLPB, f.editLA);
+    for (auto &[combo, edit] : pairs) {
+        edit->Enabled = false;
+        if (combo->ItemIndex < 6)
+            edit->Text = levelOfRange(combo->ItemIndex);
+    }
+    const int wallRange = rangeOfLevel(level(edit_LA));
+    std::string lowered;
+    for (int n = 1; n <= 4; ++n) {
+        TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+        const int la = level(edit_LA);
+        if (level(f.editLA) <= la)
+            continue;
+        if (f.comboLPB->ItemIndex >= 7) {
+            f.editLA->Text = edit_LA->Text.Get();
+        } else {
+            f.comboLPB->ItemIndex = wallRange;
+            f.editLA->Text = levelOfRange(wallRange);
+        }
+        if (la < 55 && level(f.editLA) >= 55) {
+            f.editLA->Text = edit_LA->Text.Get();
+            f.comboLPB->ItemIndex = 7;
+        }
+        lowered += " F" + std::to_string(n) + " ";
+    }
+    if (!lowered.empty())
+        AppMessageBox(GetLngText("Elements") + ": " + lowered + " : " + GetLngText("AW_Msg_Warning_LPB"),
+                      GetLngText("WARNING"), MB_ICONWARNING | MB_OK);
+    for (auto &[combo, edit] : pairs) {
+        edit->Enabled = combo->ItemIndex > 5;
+        if (combo->ItemIndex == 6 && level(edit) < 81)
+            edit->Text = "81";
+    }
+    for (TAWFlank &f : Flank)
+        f.lbDeltaLPB->Caption = std::to_string(level(edit_LA) - level(f.editLA));
+    lb_maxLa->Caption = edit_LA->Text.Get() + " dB";
+    // The judgement compares R'w alone.
+    ts_Judgment->TabVisible = true;
+    if (rg_calcRwCCtr->ItemIndex > 0) {
+        ts_Judgment->TabVisible = false;
+        rg_RaumTyp->ItemIndex = 0;
+    }
+    LoadingData = false;
+}
+
+void Tform_AW::ResetSpectrumDefaults()
+{
+    LoadingData = true;
+    for (TAWConstruction &k : Construction)
+        if (!k.chkRw->Checked) {
+            k.editC->Text = "-1.6";
+            k.editCtr->Text = "-4.6";
+        }
+    LoadingData = false;
+}
+
+// --- change tracking, accept and close -----------------------------------------------
+
+void Tform_AW::RefreshForm()
+{
+    for (std::size_t n = 0; n < 4; ++n) {
+        Flank[n].ts->Caption = GetLngText("F" + std::to_string(n + 1));
+        FlankData[n].IdenticalToWall = Flank[n].chkIdentical->Checked;
+    }
+    // A construction shows the inputs of its type: layers and lining, or values and
+    // picture; a room-side flank that couples or is missing shows neither.
+    for (TAWConstruction &k : Construction) {
+        const int type = k.comboType->ItemIndex;
+        k.grid->Visible = type == 0;
+        k.gridVS->Visible = type == 0;
+        k.chkVS->Visible = type == 0;
+        if (k.gridVS2) {
+            k.chkVS2->Visible = type == 0;
+            k.gridVS2->Visible = type == 0;
+        }
+        if (k.gridLeicht)
+            k.gridLeicht->Visible = type == 1;
+        if (k.memo)
+            k.memo->Visible = type == 1;
+    }
+
+    UpdateControlStates();
+}
+
+void Tform_AW::UpdateControlStates()
+{
+    auto pair = [this](const std::string &box, const std::string &edit) {
+        auto *b = dynamic_cast<TCheckBox *>(FindComponent(box));
+        auto *e = dynamic_cast<TEdit *>(FindComponent(edit));
+        SONITUS_ASSERT(b && e);
+        e->Enabled = b->Checked;
+    };
+    for (const auto &p : kUserValuePairs)
+        pair(p[0], p[1]);
+    for (int n = 1; n <= 4; ++n)
+        for (const auto &p : kFlankValuePairs)
+            pair(WithDigit(p[0], n), WithDigit(p[1], n));
+    // C and Ctr are typed together with Rw.
+    for (TAWConstruction &k : Construction) {
+        const bool typed = k.chkRw->Checked;
+        k.editRw->Enabled = typed;
+        k.editC->Enabled = typed;
+        k.editCtr->Enabled = typed;
+    }
+    ApplySpectrumTermMode();
+}
+
+void Tform_AW::ApplySpectrumTermMode()
+{
+    // The constructions whose term is missing, in the order of the message.
+    auto missing = [this](bool ctr) {
+        std::string list;
+        auto add = [&list](const std::string &key) { list += "- " + GetLngText(key) + "\r\n"; };
+        auto empty = [ctr](TAWConstruction &k) { return Trim((ctr ? k.editCtr : k.editC)->Text.Get()).empty(); };
+        if (empty(Wall()))
+            add("EXTERNAL WALL");
+        for (int n = 1; n <= 4; ++n)
+            if (empty(FlankConstruction(n, false)) && Flank[static_cast<std::size_t>(n - 1)].rbSituation[1]->Checked)
+                add("Flank " + std::to_string(n));
+        for (int n = 1; n <= 4; ++n)
+            if (empty(FlankConstruction(n, true)) && FlankConstruction(n, true).comboType->ItemIndex == 0)
+                add("Flank " + std::to_string(n));
+        return list;
+    };
+    const char *heading[3] = {"", "MSGBOX_NoValid_C", "MSGBOX_NoValid_Ctr"};
+    for (int mode : {1, 2}) {
+        if (rg_calcRwCCtr->ItemIndex != mode)
+            continue;
+        const std::string list = missing(mode == 2);
+        if (list.empty())
+            continue;
+        AppMessageBox(GetLngText(heading[mode]) + "\r\n\r\n" + list + "\r\n" + GetLngText("MSGBOX_NoValid_CCtr"),
+                      GetLngText("ERROR"), MB_ICONERROR | MB_OK);
+        rg_calcRwCCtr->ItemIndex = 0; // raises the click handler, which lays out mode 0
+        SetModified(); // also when loading: the stored mode is not the one shown
+    }
+    const int mode = rg_calcRwCCtr->ItemIndex;
+    for (std::size_t i = 0; i < Construction.size(); ++i) {
+        TAWConstruction &k = Construction[i];
+        k.editC->Visible = mode == 1;
+        k.editCtr->Visible = mode == 2;
+        k.lbC->Visible = mode == 1;
+        k.lbCtr->Visible = mode == 2;
+    }
+}
+
+void Tform_AW::rg_calcRwCCtrClick(TObject *)
+{
+    // While loading, the form's refresh lays the mode out once every control is filled.
+    if (LoadingData)
+        return;
+    UpdateConstructionValues();
+    UpdateControlStates();
+    SetModified();
+}
+
+bool Tform_AW::ValidateAndGetData()
+{
+    CheckMessageList.clear();
+    if (WorkData.DialogValidData(CheckMessageList, this)) {
+        WorkData.GetData(this);
+        return true;
+    }
+    ShowInputErrors(this, WorkData.GetName(), CheckMessageList);
+    return false;
+}
+
+bool Tform_AW::ApplyChanges()
+{
+    if (!FElementeTree || !TreeNode)
+        return false;
+    CheckMessageList.clear();
+    if (!WorkData.DialogValidData(CheckMessageList, this)) {
+        ShowInputErrors(this, WorkData.GetName(), CheckMessageList);
+        return false;
+    }
+    WorkData.GetData(this);
+    FElementeTree->AcceptDialogData(TreeNode, this);
+    UpdateNodeCaptions(TreeNode);
+    MarkProjectModified(true);
+    ShowPendingState(false);
+    return true;
+}
+
+void Tform_AW::UpdateNodeCaptions(TProjectNode *node)
+{
+    auto *element = node ? dynamic_cast<TData_AW *>(node->Element()) : nullptr;
+    if (!element)
+        return;
+    for (int i = 0; i < node->Count(); ++i) {
+        TProjectNode *child = node->Item(i);
+        TTreeElement *navi = child->Element();
+        const int page = navi ? navi->PageCode : 0;
+        if (page == 200) {
+            child->Text = element->Text(AWRow::AW_NAME);
+        } else if (page >= 201 && page <= 204) {
+            const int flank = page - 201;
+            const std::string key = "F" + std::to_string(flank + 1);
+            child->Text = element->Values.Flag(AWRow::OfFlank(AWRow::F1_CHK, flank))
+                              ? GetLngText(key) + ": " + GetLngText("Nonactive flank")
+                              : element->Text(AWRow::OfFlank(AWRow::F1_MAINNAME, flank));
+        } else {
+            continue;
+        }
+        if (FElementeTree)
+            if (TTreeNode *view = FElementeTree->ViewNode(child))
+                view->Text = child->Text;
+    }
+}
+
+void Tform_AW::btnUebernehmenClick(TObject *)
+{
+    if (!ValidateAndGetData())
+        return;
+    RefreshForm();
+    UpdateConstructionValues();
+    if (TreeNode && ApplyChanges()) {
+        CalcAW(WorkData.NumData, CurrentCalcSettings());
+        CalculateProject();
+        if (TreeWindowHooks.ShowResults)
+            TreeWindowHooks.ShowResults(TreeNode);
+        if (FElementeTree)
+            FElementeTree->NotifyChildrenChanged(TreeNode->Parent());
+        Caption = WorkName();
+    }
+    UpdateControlStates();
+}
+
+std::string Tform_AW::HelpKey() const
+{
+    const TTabSheet *page = pgctrl_AW->ActivePage;
+    if (page == ts_AW_General)
+        return "AW_FormTab1";
+    if (page == ts_AW)
+        return "AW_FormTab2";
+    if (page == ts_Results)
+        return "AW_FormTab4";
+    for (const TAWFlank &f : Flank)
+        if (page == f.ts)
+            return "AW_FormTab3";
+    return "";
+}
+
+void Tform_AW::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
+
+void Tform_AW::btnCancelClick(TObject *)
+{
+    SkipCloseQuery = true;
+    Close();
+}
+
+void Tform_AW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
+
+void Tform_AW::FormClose(TObject *, TCloseAction &Action)
+{
+    AutoRotate = false;
+    Action = caFree;
+    DetachFromElement();
+}
+
+void Tform_AW::berechnet(TObject *)
+{
+    if (WindowState != wsNormal)
+        return;
+    if (TreeNode && FElementeTree) {
+        FElementeTree->SelectNode(TreeNode);
+        if (TreeWindowHooks.ShowResults)
+            TreeWindowHooks.ShowResults(TreeNode);
+    }
+}
+
+void Tform_AW::EditChanged(TObject *)
+{
+    if (!LoadingData)
+        SetModified();
+}
+
+void Tform_AW::MemoLightweightChanged(TObject *Sender)
+{
+    auto *memo = dynamic_cast<TMemo *>(Sender);
+    for (TAWConstruction &k : Construction)
+        if (k.memo && k.memo == memo) {
+            const std::vector<std::string> lines = memo->Lines->Lines();
+            std::string text;
+            for (std::size_t i = 0; i < lines.size() && i < kDescriptionLines; ++i)
+                text += (i ? kLineBreak : "") + lines[i].substr(0, kDescriptionLineLength);
+            k.edMemo->Text = text;
+        }
+    if (!LoadingData)
+        SetModified();
+}
+
+void Tform_AW::ConnectHandlers()
+{
+    btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
+    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
+    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
+    OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    OnActivate = [this](TObject *s) { berechnet(s); };
+    auto edited = [this](TObject *s) { EditChanged(s); };
+    // A box that switches a value to a typed one unlocks its edit.
+    auto clicked = [this](TObject *s) {
+        UpdateControlStates();
+        EditChanged(s);
+    };
+    for (const std::string &name : BindingNames()) {
+        TComponent *c = name.empty() ? nullptr : FindComponent(name);
+        if (auto *e = dynamic_cast<TEdit *>(c))
+            e->OnChange = edited;
+        else if (auto *b = dynamic_cast<TCheckBox *>(c))
+            b->OnClick = clicked;
+        else if (auto *g = dynamic_cast<TRadioGroup *>(c))
+            g->OnClick = g == rg_calcRwCCtr ? TNotifyEvent([this](TObject *s) { rg_calcRwCCtrClick(s); }) : clicked;
+        else if (auto *cb = dynamic_cast<TComboBox *>(c))
+            cb->OnChange = edited;
+        else if (auto *grid = dynamic_cast<TStringGrid *>(c))
+            grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
+    }
+    memo_Anm->OnChange = edited;
+    for (TAWFlank &f : Flank)
+        for (TRadioButton *b : f.rbSituation)
+            b->OnClick = edited;
+    for (TAWConstruction &k : Construction) {
+        if (k.memo)
+            k.memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
+        k.comboType->OnChange = [this](TObject *) {
+            if (LoadingData)
+                return;
+            UpdateConstructionValues();
+            RefreshForm();
+            SetModified();
+        };
+    }
+    // The room type and the level ranges: the levels follow, the change is marked.
+    auto levelsChanged = [this](TObject *) {
+        if (LoadingData)
+            return;
+        UpdateConstructionValues();
+        SetModified();
+    };
+    rg_RaumTyp->OnClick = levelsChanged;
+    combo_LPB->OnChange = levelsChanged;
+    for (TAWFlank &f : Flank)
+        f.comboLPB->OnChange = levelsChanged;
+}

@@ -1,0 +1,191 @@
+#pragma once
+// Tform_AW: the editor of one external wall. It edits a private working copy
+// (WorkData); nothing reaches the tree element before the user applies the changes.
+// The four flank pages are built by one routine and kept in an array; every control
+// carries its published name for FindComponent.
+#include "SrcFX/AW_Data.h"
+#include "SrcFX/ElementEditorFrame.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TComboBox;
+class TImage;
+class TMemo;
+class TPageControl;
+class TRadioButton;
+class TRadioGroup;
+class TScrollBar;
+class TTabSheet;
+
+// Open external-wall editors (the constructors count up, the destructor down).
+extern int OpenAWEditorCount;
+
+// The nine constructions in surface order: the wall, then F1, f1 .. F4, f4.
+inline constexpr int AWConstructionCount = 9;
+
+// The controls of one construction (the wall, a flank's outer or room-side part).
+struct TAWConstruction {
+    TEdit *editName = nullptr;
+    TComboBox *comboType = nullptr;
+    TStringGrid *grid = nullptr, *gridVS = nullptr, *gridVS2 = nullptr, *gridLeicht = nullptr;
+    TCheckBox *chkVS = nullptr, *chkVS2 = nullptr, *chkM = nullptr, *chkRw = nullptr;
+    TEdit *editM = nullptr, *editRw = nullptr, *editC = nullptr, *editCtr = nullptr;
+    TLabel *lbC = nullptr, *lbCtr = nullptr;
+    TImage *img = nullptr;
+    TMemo *memo = nullptr;
+    TEdit *edImg = nullptr, *edMemo = nullptr;
+};
+
+// The controls of one flank besides its two constructions.
+struct TAWFlank {
+    TTabSheet *ts = nullptr, *tsConstruct = nullptr, *tsElements = nullptr, *tsResult = nullptr;
+    TPageControl *pgctrl = nullptr;
+    TCheckBox *chkF = nullptr, *chkIdentical = nullptr;
+    TComboBox *comboLPB = nullptr;
+    TEdit *editLA = nullptr, *editMainName = nullptr;
+    TLabel *lbDeltaLPB = nullptr;
+    std::array<TRadioButton *, 4> rbSituation{};
+};
+
+// The editor's drawing record of one flank.
+struct TAWFlankDraw {
+    bool IdenticalToWall = true;
+};
+
+class Tform_AW : public TElementEditorFrame {
+public:
+    Tform_AW(TComponent *AOwner, TProjectNode *Node);
+    ~Tform_AW() override;
+
+    // --- pages
+    TPageControl *pgctrl_AW = nullptr, *pgctrl_AWall = nullptr, *pgctrl_Results = nullptr;
+    TTabSheet *ts_AW_General = nullptr, *ts_AW = nullptr, *ts_Results = nullptr;
+    TTabSheet *ts_AW_Construct = nullptr, *ts_AW_Elements = nullptr, *ts_Summary = nullptr;
+    TTabSheet *ts_HiddenTab = nullptr, *ts_CaptureBitmap = nullptr;
+    // --- general page
+    TPanel *panel_General_AWSit = nullptr;
+    TEdit *ed_AWName = nullptr, *edit_NameRoom = nullptr, *edit_Volume = nullptr, *edit_PlanPath = nullptr;
+    TStringGrid *grid_Room = nullptr;
+    TCheckBox *chk_Volume = nullptr, *chk_GraphOptions = nullptr, *chk_TrennBT = nullptr;
+    std::array<TCheckBox *, 4> chk_R1F{}, chk_R2f{};
+    TMemo *memo_Anm = nullptr;
+    TScrollBar *sb_TransZ_RoomSit = nullptr;
+    TEdit *edit_RotX = nullptr, *edit_RotY = nullptr, *edit_TransX = nullptr, *edit_TransY = nullptr;
+    TEdit *edit_TransZ = nullptr;
+    // --- constructions and flanks
+    std::array<TAWConstruction, AWConstructionCount> Construction;
+    std::array<TAWFlank, 4> Flank;
+    TAWConstruction &Wall() { return Construction[0]; }
+    // Flank n (1..4): its outer (room false) or room-side construction.
+    TAWConstruction &FlankConstruction(int n, bool room) { return Construction[static_cast<std::size_t>(2 * n - 1 + room)]; }
+    // The nine colour panels of the constructions and the ten of their linings.
+    std::array<TPanel *, 19> panel_SetCol{};
+    // --- results
+    TRadioGroup *rg_calcRwCCtr = nullptr, *rg_RaumTyp = nullptr;
+    TComboBox *combo_LPB = nullptr;
+    TEdit *edit_LA = nullptr;
+    TLabel *lb_maxLa = nullptr;
+    TTabSheet *ts_Judgment = nullptr;
+
+    // --- members besides the controls
+    TProjectNode *TreeNode = nullptr;
+    bool ViewReady = false;
+    TData_AW WorkData;
+    std::array<TAWFlankDraw, 4> FlankData;
+    std::array<long double, AWConstructionCount> DrawnThickness{};
+    int BackgroundMode = 1;
+    long double Transparency = 1.0L, Brightness = 0.05L;
+    TColor ElementColor = 0;
+    std::array<TColor, 21> SurfaceColors{};
+    bool AutoRotate = false;
+    long double AutoRotateAngle = 39.0L;
+    int CatalogueCaller_ = 0;
+    bool Closing = false;
+    bool LoadingData = false;
+
+    // --- life cycle and accessors
+    void InitForm();
+    void DetachFromElement();
+    TData_AW &GetWorkData() { return WorkData; }
+    TAWFlankDraw &GetFlank1Data() { return FlankData[0]; }
+    TAWFlankDraw &GetFlank2Data() { return FlankData[1]; }
+    TAWFlankDraw &GetFlank3Data() { return FlankData[2]; }
+    TAWFlankDraw &GetFlank4Data() { return FlankData[3]; }
+    void SetBackgroundMode(int mode) { BackgroundMode = mode; }
+    void SetTransparency(long double t) { Transparency = t; }
+    void SetBrightness(long double b) { Brightness = b; }
+    // Construction i in surface order (0 the wall, then F1R1, F1R2 .. F4R1, F4R2 pairwise).
+    void SetThickness(int construction, long double t) { DrawnThickness[static_cast<std::size_t>(construction)] = t; }
+    void SetThicknessSE(long double t) { SetThickness(0, t); }
+    void ShowPage(int pageCode) override;
+
+    // --- captions (once, in InitForm)
+    void SetCaptionsGeneral();
+    void SetCaptionsWall();
+    void SetCaptionsFlank(int n);
+    void SetCaptionsResults();
+
+    // --- binding and loading
+    void BindDataControls(TData_AW &data);
+    void LoadFromData(TData_AW &source);
+    // The situation radio buttons of flank n (1..4); a value outside 0..3 shows 0 and marks a change.
+    void SetJunctionSituation(int flank, int situation);
+    // The first checked situation button of flank n (1..4); -1 when none is.
+    int JunctionSituation(int flank) const;
+    void FillMemoFromText(const std::string &text, TMemo *memo);
+    // What follows from the construction and outdoor-level controls without a calculation:
+    // the drawn thicknesses, the levels of the ranges, no flank level above the wall's.
+    void UpdateConstructionValues();
+    // Fixed C and Ctr for every construction without a typed Rw.
+    void ResetSpectrumDefaults();
+
+    // --- change tracking, accept and close
+    void RefreshForm() override;
+    void UpdateControlStates();
+    // A mode with C or Ctr whose term is missing falls back to R'w with one message;
+    // the spectrum-term edits of the mode are shown.
+    void ApplySpectrumTermMode();
+    void rg_calcRwCCtrClick(TObject *Sender);
+    bool ValidateAndGetData();
+    bool ApplyChanges() override;
+    // The element's navigation nodes take the applied names.
+    void UpdateNodeCaptions(TProjectNode *node);
+    void btnUebernehmenClick(TObject *Sender);
+    void btn_HelpClick(TObject *Sender);
+    // The language key of the manual's page for the active page ("" for none).
+    std::string HelpKey() const;
+    void btnCancelClick(TObject *Sender);
+    void FormCloseQuery(TObject *Sender, bool &CanClose);
+    void FormClose(TObject *Sender, TCloseAction &Action);
+    void berechnet(TObject *Sender);
+    void EditChanged(TObject *Sender);
+    void MemoLightweightChanged(TObject *Sender);
+
+    // TCatalogueHost
+    CatalogueHostKind HostKind() const override { return CatalogueHostKind::AW; }
+    int CatalogueCaller() const override { return CatalogueCaller_; }
+    void LoadConstructionImage(const std::string &, const std::string &) override {}
+    TLiningContext LiningContext() const override { return {}; }
+    void ClearLiningGrid() override {}
+    bool SeparatingElementPageActive() const override;
+
+    // The names of the controls bound to the 542 rows, in row order ("" for none).
+    static const std::vector<std::string> &BindingNames();
+
+protected:
+    std::string WorkName() override { return WorkData.Text(AWRow::NAME); }
+
+private:
+    void CreateControls();
+    void CreateGeneralPage();
+    void CreateHiddenPage();
+    void CreateWallPage();
+    void CreateFlankPage(int n);
+    void CreateResultsPage();
+    // One construction's input block (name, type, grids, user values, picture, memo).
+    void CreateConstruction(int index, TControl *parent, int left, int top);
+    void ConnectHandlers();
+    std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
+};

@@ -1,0 +1,313 @@
+// The evaluation page of Tform_Raum: building and element type, the requirement texts
+// of the chosen pair and the form state that follows the result choices. It reads
+// controls only; the numbers behind the verdicts come from the calculation.
+#include "SrcFX/RaumSituation_Evaluation.h"
+#include "SrcFX/RaumSituation_Form.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "calc/CalcConstants.h"
+#include "calc/RaumSituation_Requirements.h"
+#include "platform/AllControls.h"
+#include "platform/TChart.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+
+#include <cmath>
+
+std::string RequirementText(long double dB)
+{
+    if (!(dB < RequirementAbove50))
+        return "---";
+    return std::to_string(static_cast<long long>(std::llround(dB))) + " dB";
+}
+
+REQUIREMENT_TEXTS_T RequirementTexts(int roomSit, int buildingType, int elementType)
+{
+    // The same lookup as the calculation's, so that a text and its verdict never disagree.
+    const REQUIREMENTS_T r = LookupRequirements(roomSit, buildingType, elementType, 0);
+    return {RequirementText(r.RequiredRw), RequirementText(r.RecommendedRw), RequirementText(r.PermissibleLnw),
+            RequirementText(r.RecommendedLnw)};
+}
+
+namespace {
+
+constexpr long double kDefaultThicknessSE = 0.2L, kDefaultThicknessFlank = 0.05L;
+constexpr int kMassive = 0;
+constexpr int kLabelEdge = 4;
+constexpr TColor kBarColour = RGBColor(96, 150, 215), kSecondBarColour = RGBColor(160, 160, 160),
+                 kOwnColour = RGBColor(0, 150, 0), kRwBarColour = RGBColor(40, 90, 160);
+
+template <class T> T *Place(Tform_Raum &f, const std::string &name, TControl *parent, int l, int t, int w, int h)
+{
+    return f.Create<T>(name, parent, l, t, w, h);
+}
+
+} // namespace
+
+void Tform_Raum::CreateEvaluationControls(TControl *page)
+{
+    struct TRow {
+        TPanel *&Panel;
+        const char *PanelName;
+        int Top;
+        TLabel *&Required;
+        const char *RequiredName;
+        TImage *&RequiredImg;
+        const char *RequiredImgName;
+        TLabel *&Maker;
+        const char *MakerName;
+        TImage *&MakerImg;
+        const char *MakerImgName;
+    };
+    const TRow rows[] = {
+        {panel_DinLS, "panel_DinLS", 250, lb_Res_erfRw, "lb_Res_erfRw", img_DIN_LS, "img_DIN_LS", lb_Res_Rw_Maker,
+         "lb_Res_Rw_Maker", img_Maker_LS, "img_Maker_LS"},
+        {panel_DinTS, "panel_DinTS", 392, lb_Res_erfLnw, "lb_Res_erfLnw", img_DIN_TS, "img_DIN_TS", lb_Res_Lnw_Maker,
+         "lb_Res_Lnw_Maker", img_Maker_TS, "img_Maker_TS"},
+    };
+    for (const TRow &r : rows) {
+        r.Panel = Place<TPanel>(*this, r.PanelName, page, 196, r.Top, 226, 24);
+        r.Panel->BevelOuter = bvNone;
+        r.Required = Place<TLabel>(*this, r.RequiredName, r.Panel, 0, 3, 56, 18);
+        r.RequiredImg = Place<TImage>(*this, r.RequiredImgName, r.Panel, 58, 2, 20, 20);
+        r.Maker = Place<TLabel>(*this, r.MakerName, r.Panel, 114, 3, 56, 18);
+        r.MakerImg = Place<TImage>(*this, r.MakerImgName, r.Panel, 172, 2, 20, 20);
+        for (TLabel *lb : {r.Required, r.Maker})
+            lb->Caption = "---";
+    }
+    // The subscripts of the two airborne symbols.
+    for (auto [name, left] : {std::pair{"lb_erfRw_Dnw_b", 266}, std::pair{"lb_empfRw_Dnw_b", 380}}) {
+        TLabel *sub = Place<TLabel>(*this, name, page, left, 235, 38, 14);
+        sub->Font->Size = 7;
+        sub->Caption = "w";
+    }
+    CreateSummaryControls(ts_Summary);
+    lb_Res_Rw = Place<TLabel>(*this, "lb_Res_Rw", page, 100, 230, 90, 18);
+    lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
+    lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96, 12, 88, 18);
+    img_User_Rw = Place<TImage>(*this, "img_User_Rw", page, 424, 278, 20, 20);
+    img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", page, 424, 420, 20, 20);
+    // Series: the value bar, the DnT,w or L'nT,w bar, then the requirement, recommendation
+    // and own-value lines.
+    for (TChart *chart : {chart_DIN_LS, chart_DIN_TS}) {
+        TChartModel &m = chart->Model;
+        m.AddSeries(TSeriesKind::HorizBar, "", kBarColour);
+        m.AddSeries(TSeriesKind::HorizBar, "", kSecondBarColour);
+        m.AddSeries(TSeriesKind::Line, "", clRed);
+        m.AddSeries(TSeriesKind::Line, "", clBlue);
+        m.AddSeries(TSeriesKind::Line, "", kOwnColour);
+        m.BottomAxis.SetMinMax(40, 80);
+        m.BottomAxis.Increment = 5;
+        m.LeftAxis.SetMinMax(0, 1);
+        m.LeftAxis.Visible = false; // one band, no scale
+        m.LeftAxis.Grid = false;
+    }
+}
+
+void Tform_Raum::CreateSummaryControls(TControl *page)
+{
+    const struct {
+        const char *Name;
+        int Left, Top;
+    } values[] = {{"lb_Rw", 248, 24},      {"lb_Dnw", 248, 44},  {"lb_DnTw12", 460, 24},
+                  {"lb_DnTw21", 460, 44}, {"lb_Lnw", 248, 272}, {"lb_LnTw", 248, 292}};
+    for (const auto &v : values)
+        Place<TLabel>(*this, v.Name, page, v.Left, v.Top, 56, 18);
+    // Six bars in equal bands from 0 to 7, R'w on top.
+    for (const char *name : {"Chart_Results1", "Chart_Results2"}) {
+        TChartModel &m = dynamic_cast<TChart *>(FindComponent(name))->Model;
+        for (int k = 0; k < 6; ++k)
+            m.AddSeries(TSeriesKind::HorizBar, "", k == 5 ? kRwBarColour : kBarColour);
+        m.LeftAxis.SetMinMax(0, 7);
+        m.LeftAxis.Visible = false;
+        m.LeftAxis.Grid = false;
+    }
+}
+
+void Tform_Raum::ConnectEvaluationHandlers()
+{
+    rg_BuildingType->OnClick = [this](TObject *s) { rg_BuildingTypeClick(s); };
+    combo_BauteilType->OnChange = [this](TObject *s) { combo_BauteilTypeChange(s); };
+    rg_calcRwCCtr->OnClick = [this](TObject *s) { rg_calcRwCCtrClick(s); };
+    rg_calcLnwCI->OnClick = [this](TObject *s) { rg_calcRwCCtrClick(s); };
+    for (const char *name : {"chk_Evaluation_Maker_LS", "chk_Evaluation_Maker_TS"})
+        dynamic_cast<TCheckBox *>(FindComponent(name))->OnClick = [this](TObject *s) { chk_Evaluation_Maker_LSClick(s); };
+    for (const char *name : {"rg_Rw_DnTw", "rg_Lnw_LnTw"})
+        dynamic_cast<TRadioGroup *>(FindComponent(name))->OnClick = [this](TObject *s) {
+            chk_Evaluation_Maker_LSClick(s);
+        };
+    ConnectRunHandlers();
+}
+
+void Tform_Raum::ConnectRunHandlers()
+{
+    for (const char *name : {"rb_ResultRelativ", "rb_ResultAbsolut"})
+        dynamic_cast<TRadioButton *>(FindComponent(name))->OnClick = [this](TObject *s) { rb_ResultRelativClick(s); };
+    btn_Print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
+    // A cleared user-value box gets the default spectrum terms back at once.
+    std::vector<TCheckBox *> boxes{dynamic_cast<TCheckBox *>(FindComponent("chk_Lnweq"))};
+    for (const TRaumConstruction &k : Construction)
+        boxes.push_back(k.chkR);
+    for (TCheckBox *box : boxes)
+        box->OnClick = [this](TObject *s) {
+            CheckClicked(s);
+            ResetSpectrumDefaults();
+        };
+}
+
+void Tform_Raum::rg_BuildingTypeClick(TObject *Sender)
+{
+    // While loading, the stored element type must survive the building type's arrival.
+    if (IsLoading)
+        return;
+    combo_BauteilType->ItemIndex = 0;
+    combo_BauteilTypeChange(Sender);
+}
+
+void Tform_Raum::combo_BauteilTypeChange(TObject *)
+{
+    if (IsLoading)
+        return;
+    for (TImage *img : {img_DIN_LS, img_Maker_LS, img_DIN_TS, img_Maker_TS})
+        img->Picture->Assign(nullptr);
+    UpdateEvaluation();
+    SetModified();
+    // The new requirement is first seen with fresh verdicts, after OK.
+    panel_DinLS->Visible = false;
+    panel_DinTS->Visible = false;
+}
+
+void Tform_Raum::rg_calcRwCCtrClick(TObject *)
+{
+    if (IsLoading)
+        return;
+    UpdateEvaluation();
+    UpdateControlStates();
+    SetModified();
+}
+
+void Tform_Raum::chk_Evaluation_Maker_LSClick(TObject *)
+{
+    if (IsLoading)
+        return;
+    UpdateEvaluation();
+    SetModified();
+}
+
+void Tform_Raum::UpdateEvaluation()
+{
+    // Drawn thicknesses: a massive construction as the sum of its three layers.
+    for (int i = 0; i < RaumConstructionCount; ++i) {
+        const TRaumConstruction &k = Construction[static_cast<std::size_t>(i)];
+        long double t = i == 0 ? kDefaultThicknessSE : kDefaultThicknessFlank;
+        if (k.comboType->ItemIndex == kMassive) {
+            t = 0;
+            for (int row = 1; row <= 3; ++row)
+                t += TextToFloatDef(Trim(k.grid->Cells[1][row].Get()), 0);
+        }
+        SetThickness(i, t);
+    }
+
+    // The detailed impact method does not cover the special room situations.
+    auto *detailed = dynamic_cast<TCheckBox *>(FindComponent("chk_calcLnwDIN12354"));
+    detailed->Enabled = true;
+    if (combo_SonderRS->ItemIndex >= 0) {
+        if (detailed->Checked) {
+            detailed->Checked = false;
+            if (IsLoading)
+                SetModified();
+        }
+        detailed->Enabled = false;
+    }
+    dynamic_cast<TControl *>(FindComponent("panel_Lnw_DIN12354"))->Visible = detailed->Checked;
+    if (detailed->Checked)
+        for (const char *name : {"lb_IndexTS_DfFd_F1", "lb_IndexTS_DfFd_F2", "lb_IndexTS_DfFd_F3"})
+            dynamic_cast<TControl *>(FindComponent(name))->Caption = "n,Df,w";
+
+    // The evaluation is offered for R'w without spectrum term only.
+    ts_Judgment->TabVisible = true;
+    if (rg_calcRwCCtr->ItemIndex > 0) {
+        ts_Judgment->TabVisible = false;
+        if (rg_BuildingType->ItemIndex != 0) {
+            rg_BuildingType->ItemIndex = 0;
+            // Its click handler waits for the end of a load; the drop stays pending.
+            if (IsLoading)
+                SetModified();
+        }
+    }
+
+    const int buildingType = rg_BuildingType->ItemIndex;
+    const int roomSit = rbtn_Separation_VERT->Checked ? 1 : 0;
+    const bool massiveSE = Construction[0].comboType->ItemIndex == kMassive;
+    const int remembered = combo_BauteilType->ItemIndex;
+    memo_NoEvalTS->Visible = false;
+    auto *headerLS = dynamic_cast<TControl *>(FindComponent("panel_ResultsHeaderDIN2"));
+    auto *headerTS = dynamic_cast<TControl *>(FindComponent("panel_ResultsHeaderDIN3"));
+    if (buildingType < 1) {
+        for (TControl *c : {headerLS, headerTS, static_cast<TControl *>(panel_DinLS),
+                            static_cast<TControl *>(panel_DinTS), static_cast<TControl *>(combo_BauteilType)})
+            c->Visible = false;
+        for (TLabel *lb : {lb_Res_erfRw, lb_Res_Rw_Maker, lb_Res_erfLnw, lb_Res_Lnw_Maker})
+            lb->Caption = "---";
+    } else {
+        for (TControl *c : {headerLS, headerTS, static_cast<TControl *>(panel_DinLS),
+                            static_cast<TControl *>(combo_BauteilType)})
+            c->Visible = true;
+        panel_DinTS->Visible = false;
+        if (roomSit == 0) {
+            memo_NoEvalTS->Visible = true; // walls have no impact requirement
+        } else {
+            const bool impactJudged =
+                rg_calcLnwCI->ItemIndex == 0 && massiveSE && !detailed->Checked;
+            panel_DinTS->Visible = impactJudged;
+            memo_NoEvalTS->Visible = !impactJudged;
+        }
+        combo_BauteilType->Items->Clear();
+        for (const char *key : ElementListKeys(roomSit, buildingType))
+            combo_BauteilType->Items->Add(GetLngText(key));
+        combo_BauteilType->ItemIndex = remembered < combo_BauteilType->Items->Count ? remembered : -1;
+
+        chart_DIN_LS->BottomAxis().SetMinMax(40, 80);
+        chart_DIN_TS->BottomAxis().SetMinMax(roomSit == 1 && buildingType == 5 ? 10 : 30, 80);
+        for (TChart *chart : {chart_DIN_LS, chart_DIN_TS})
+            chart->BottomAxis().Increment = 5;
+        // An index without an entry shows no requirement, as the calculation finds none.
+        const REQUIREMENT_TEXTS_T t = RequirementTexts(roomSit, buildingType, combo_BauteilType->ItemIndex);
+        lb_Res_erfRw->Caption = t.RequiredRw;
+        lb_Res_Rw_Maker->Caption = t.RecommendedRw;
+        lb_Res_erfLnw->Caption = t.PermissibleLnw;
+        lb_Res_Lnw_Maker->Caption = t.RecommendedLnw;
+    }
+    ShowJudgedQuantity();
+    Repaint();
+}
+
+void Tform_Raum::ShowJudgedQuantity()
+{
+    // The same question the verdict asks, on the same area.
+    const bool dnw = JudgedByDnw(WorkData.NumData.SE.AREA, CalcNorm);
+    auto *kind = dynamic_cast<TRadioGroup *>(FindComponent("rg_Rw_DnTw"));
+    // Renamed in place: rebuilding the items would click the group.
+    const std::string first = dnw ? "Dn,w " : "R'w ";
+    if (kind->Items->Strings[0].Get() != first)
+        kind->Items->Strings[0] = first;
+    if (kind->Items->Strings[1].Get() != "DnT,w ")
+        kind->Items->Strings[1] = "DnT,w ";
+    for (const char *name : {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_RemEvaluation_Dnw"})
+        dynamic_cast<TControl *>(FindComponent(name))->Visible = dnw;
+    const std::pair<const char *, const char *> symbols[] = {{"lb_erfRw_Dnw", "Abb_Requirement"},
+                                                             {"lb_empfRw_Dnw", "Abb_Recommendation"}};
+    for (const auto &[name, key] : symbols) {
+        auto *main = dynamic_cast<TLabel *>(FindComponent(std::string(name) + "_a"));
+        auto *sub = dynamic_cast<TLabel *>(FindComponent(std::string(name) + "_b"));
+        // The main label as wide as its text plus the room a label keeps for its edge.
+        main->AutoSize = true;
+        main->Caption = GetLngText(key) + (dnw ? " D" : " R'");
+        const int width = int(main->Width) + kLabelEdge;
+        main->AutoSize = false;
+        main->Width = width;
+        sub->Caption = dnw ? "n,w" : "w";
+        sub->Left = int(main->Left) + width;
+    }
+}

@@ -1,0 +1,160 @@
+#include "SrcFX/RaumSituation_GridRules.h"
+
+#include "SrcBA/FormUtils.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr TKeyChar kEnter = 13;
+
+// A comma becomes the point; only Backspace, Enter, 127, digits and the point pass.
+TKeyChar NumberFilter(TKeyChar key)
+{
+    if (key == kEnter)
+        return key;
+    if (key > 127)
+        return 0;
+    return static_cast<TKeyChar>(static_cast<unsigned char>(FilterNumberKey(char(key), NumberKeyClass::UnsignedDecimal)));
+}
+
+// Once the text is longer than the limit only Backspace and Enter pass.
+TKeyChar LengthRule(TKeyChar key, std::string_view text, int limit)
+{
+    if (Utf8Length(text) > limit && key != kKeyBackspace && key != kEnter)
+        return 0;
+    return key;
+}
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+} // namespace
+
+bool MassiveCellEditable(std::string_view wallTypeText, int col, int row)
+{
+    if (row == 1 || row == 3)
+        return true;
+    if (row != 2)
+        return false;
+    return wallTypeText == "6" || (wallTypeText == "5" && col == 1);
+}
+
+TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,
+                                  std::string_view cellText, bool editorOpen)
+{
+    TMassiveKeyOutcome out;
+    if (col < 0 || row < 0 || col > 2)
+        return out;
+    if (row == 2 && !MassiveCellEditable(wallTypeText, col, row)) {
+        // The masonry core comes from the menus: any key only moves on.
+        out.Advance = true;
+        out.Key = key == kEnter ? key : 0;
+        return out;
+    }
+    if (row < 1 || row > 3)
+        return out;
+    if (col == 0)
+        key = LengthRule(key, cellText, MassiveNameLength);
+    else
+        key = LengthRule(NumberFilter(key), cellText, MassiveNumberLength);
+    out.Key = key;
+    out.Modified = key != 0 && key != kEnter;
+    out.Advance = key == kEnter && editorOpen;
+    return out;
+}
+
+int Utf8Length(std::string_view text)
+{
+    int n = 0;
+    for (char c : text)
+        n += IsContinuationByte(c) ? 0 : 1;
+    return n;
+}
+
+std::string Utf8Left(std::string_view text, int count)
+{
+    std::size_t end = 0;
+    int n = 0;
+    for (; end < text.size(); ++end) {
+        if (!IsContinuationByte(text[end]) && n++ == count)
+            break;
+    }
+    return std::string(text.substr(0, end));
+}
+
+bool ThicknessTooLarge(std::string_view text)
+{
+    long double v = 0;
+    return TryTextToFloat(text, v) && v > 1.0L;
+}
+
+void NextGridCell(int col, int row, int lastCol, int lastRow, int &nextCol, int &nextRow)
+{
+    if (col == lastCol && row == lastRow) {
+        nextCol = 0;
+        nextRow = 1;
+    } else if (col == lastCol) {
+        nextCol = 0;
+        nextRow = row + 1;
+    } else {
+        nextCol = col + 1;
+        nextRow = row;
+    }
+}
+
+TMasonryFlags CheckMasonryRule(int wallType, int densityClass, int thicknessIndex)
+{
+    // Above 0.24 m: the indices after 9, except the three later sizes 12.0 to 18.0 cm.
+    const bool thick = thicknessIndex > 9 && thicknessIndex != 17 && thicknessIndex != 18 && thicknessIndex != 19;
+    TMasonryFlags f;
+    if (wallType == 1) {
+        if (densityClass > 15)
+            f.Flagged = true;
+        if (densityClass < 10 && thick)
+            f.Flagged = f.JunctionCorrection = true;
+    } else if (wallType == 2 || wallType == 3) {
+        f.Flagged = densityClass < 9 || thick;
+    }
+    return f;
+}
+
+namespace {
+int LightweightLength(int col) { return col == 0 ? 5 : 6; }
+} // namespace
+
+TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view cellText, bool editorOpen)
+{
+    TMassiveKeyOutcome out;
+    if (key != kEnter) {
+        key = key > 127 ? 0 : static_cast<TKeyChar>(static_cast<unsigned char>(FilterNumberKey(char(key), NumberKeyClass::SignedDecimal)));
+        if (col == 0 && key == '-')
+            key = 0;
+    }
+    if (key != 0 && key != kKeyBackspace && key != kEnter && Utf8Length(cellText) >= LightweightLength(col))
+        key = 0;
+    out.Key = key;
+    out.Modified = key != 0 && key != kEnter;
+    out.Advance = key == kEnter && editorOpen;
+    return out;
+}
+
+std::string LightweightCellText(int col, std::string_view text)
+{
+    std::string t = Utf8Left(text, LightweightLength(col));
+    if (t.empty() || (col != 0 && t == "-"))
+        return t;
+    long double v = 0;
+    if (!TryTextToFloat(t, v))
+        return "";
+    if (col == 0) {
+        if (v > 999.9L)
+            return "999.9";
+        if (v < 0)
+            return "0.0";
+    } else {
+        if (v > 999.9L)
+            return " 999.9";
+        if (v < -999.9L)
+            return "-999.9";
+    }
+    return t;
+}

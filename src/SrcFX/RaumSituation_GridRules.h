@@ -1,0 +1,56 @@
+#pragma once
+// The cell rules of the room-situation editor's construction grids, without widgets:
+// which massive cell may be typed into (the same answer paints it white), the key
+// rules, the set-edit-text checks and the walk from cell to cell.
+#include "platform/Types.h"
+
+#include <string>
+#include <string_view>
+
+// The longest name a layer cell keeps, and the longest numeric text typed on.
+inline constexpr int MassiveNameLength = 128;
+inline constexpr int MassiveNumberLength = 6;
+
+// Whether cell (col, row) of a massive layer grid may be typed into. The wall-type
+// cell's text decides: "5" (concrete) frees the core thickness, "6" (own input) the
+// whole core row; the outer layers are always free. Only the exact texts count.
+bool MassiveCellEditable(std::string_view wallTypeText, int col, int row);
+
+// What a key pressed in a massive layer grid does.
+struct TMassiveKeyOutcome {
+    TKeyChar Key = 0;      // the key handed on; 0 discards it
+    bool Modified = false; // the key counts as an edit
+    bool Advance = false;  // the selection moves on to the next cell
+};
+// Key is the typed character, (col, row) the current cell (col < 0 for none),
+// cellText its text before the key, editorOpen whether a cell editor was opened
+// and Enter has not yet advanced.
+TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,
+                                  std::string_view cellText, bool editorOpen);
+
+// The characters of a UTF-8 text.
+int Utf8Length(std::string_view text);
+// The first `count` characters of a UTF-8 text.
+std::string Utf8Left(std::string_view text, int count);
+
+// A typed thickness above 1 m; a text that is no number counts as 0.
+bool ThicknessTooLarge(std::string_view text);
+
+// The cell after (col, row) when lastCol, lastRow is the last visible cell: on along
+// the row, then to the start of the next row, from the last cell back to (0, 1).
+void NextGridCell(int col, int row, int lastCol, int lastRow, int &nextCol, int &nextRow);
+
+// The masonry check of a core layer: whether the mass law may not be used for it
+// (brick of a very dense or a light and thick class, concrete or lightweight concrete
+// of a light class or a thick wall), and whether a flank's junction needs ΔKij.
+struct TMasonryFlags {
+    bool Flagged = false, JunctionCorrection = false;
+};
+TMasonryFlags CheckMasonryRule(int wallType, int densityClass, int thicknessIndex);
+
+// A key in the value row of a lightweight construction (column 0 Rw or Dn,f,w, never
+// negative, 5 characters; columns 1 and 2 C and Ctr, 6 characters).
+TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view cellText, bool editorOpen);
+// The text a lightweight value cell keeps after a change: cut to its length, clamped
+// to its range, emptied when it is no number; a lone "-" is kept while typing.
+std::string LightweightCellText(int col, std::string_view text);

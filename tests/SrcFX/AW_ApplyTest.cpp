@@ -1,0 +1,265 @@
+// The external-wall editor on the example project: opening every wall, OK, Cancel,
+// bad input, the close question and the element closing its editor.
+#include "AWFormSupport.h"
+#include "AllFolderKinds.h"
+#include "SrcBA/FormControls.h"
+#include "SrcBA/Settings.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UProjectEvents.h"
+#include "TestFolders.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+class AWApplyTest : public AWFormTest {
+protected:
+    void SetUp() override
+    {
+        AWFormTest::SetUp();
+        SavedSettings = SettingsFilePath();
+        Dir = MakeTestSettingsFolder("awapply");
+        Kinds = std::make_unique<TAllFolderKinds>();
+        Window = new TFElementeTree(nullptr);
+        ASSERT_TRUE(Window->OpenProjectFile(std::string(SONITUS_BIN_DIR) + "/Examples/Aussenwaende.son"));
+        TreeWindowHooks.ShowResults = [this](TProjectNode *n) { Shown.push_back(n); };
+        ProjectEvents.AddInfoMessage = [](int, const std::string &) {};
+        for (int i = 0; i < Window->ProjectNode()->Count() && !Folder; ++i)
+            if (Window->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_AW)
+                Folder = Window->ProjectNode()->Item(i);
+        ASSERT_NE(Folder, nullptr);
+        ASSERT_GT(Folder->Count(), 0);
+        Open(Folder->Item(0));
+        Window->ProjectModified = false;
+    }
+    void TearDown() override
+    {
+        delete Window; // frees the editors it owns
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TreeWindowHooks = TTreeWindowHooks{};
+        ProjectEvents = TProjectEvents{};
+        Kinds.reset();
+        SetSettingsFilePath(SavedSettings);
+        RemoveTestFolder(Dir);
+        AWFormTest::TearDown();
+    }
+    void Open(TProjectNode *node)
+    {
+        Node = node;
+        Element = dynamic_cast<TData_AW *>(Node->Element());
+        ASSERT_NE(Element, nullptr);
+        OpenEditorForNode(Window, Node);
+        Editor = dynamic_cast<Tform_AW *>(Element->OpenForm);
+        ASSERT_NE(Editor, nullptr);
+    }
+    TControl *E(const std::string &name) const { return dynamic_cast<TControl *>(Editor->FindComponent(name)); }
+    bool CloseEditor()
+    {
+        Editor->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Element->OpenForm == nullptr;
+    }
+
+    std::string Dir, SavedSettings;
+    std::unique_ptr<TAllFolderKinds> Kinds;
+    TFElementeTree *Window = nullptr;
+    TProjectNode *Folder = nullptr, *Node = nullptr;
+    TData_AW *Element = nullptr;
+    Tform_AW *Editor = nullptr;
+    std::vector<TProjectNode *> Shown;
+};
+
+TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValuesAndNothingPending)
+{
+    for (int i = 0; i < Folder->Count(); ++i) {
+        TMessageBoxScript boxes;
+        Open(Folder->Item(i));
+        EXPECT_EQ(boxes.Count(), 0) << i << (boxes.Count() ? boxes.Last().Text : "");
+        EXPECT_FALSE(Editor->HasChanges()) << i;
+        EXPECT_EQ(std::string(Editor->Caption), Element->GetName());
+        // A range I to VI shows its own level, whatever level is stored.
+        const int range = Element->Int(AWRowOf(*Element, "RESULT_LPB"));
+        EXPECT_EQ(std::string(dynamic_cast<TEdit *>(E("edit_LA"))->Text),
+                  range < 6 ? std::to_string(55 + 5 * range) : Element->Text(AWRowOf(*Element, "RESULT_La")));
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(Editor->JunctionSituation(n), Element->Int(AWRow::AW_Sit_F1 + n - 1)) << i << " F" << n;
+        // Reading the unchanged editor back gives the element's rows, but for the levels
+        // that follow their ranges and the room type that a spectrum mode clears.
+        TData_AW back(*Element);
+        back.GetData(Editor);
+        for (std::size_t r = 0; r < std::size_t(AWRow::Count); ++r)
+            if (r != std::size_t(AWRow::AW_AREAS) && r != std::size_t(AWRow::AW_LINES) &&
+                !std::string(Element->DataItems[r].Key).ends_with("_La") &&
+                (r != std::size_t(AWRowOf(*Element, "RESULT_TROOM")) || Element->Int(AWRow::RESULT_RwC) == 0))
+                EXPECT_EQ(TDataIO::ValueToText(back.DataItems[r]), TDataIO::ValueToText(Element->DataItems[r]))
+                    << i << " " << std::string(Element->DataItems[r].Key);
+        EXPECT_EQ(back.AreaElements, Element->AreaElements) << "the element tables are not read yet";
+    }
+    EXPECT_EQ(OpenAWEditorCount, Folder->Count());
+}
+
+TEST_F(AWApplyTest, OkAppliesRecalculatesAndShowsTheResults)
+{
+    const int runs = Element->CalculationRuns();
+    const std::string level = Element->Text(AWRowOf(*Element, "RESULT_La")) == "72" ? "73" : "72";
+    dynamic_cast<TComboBox *>(E("combo_LPB"))->ItemIndex = 7; // a typed level
+    dynamic_cast<TComboBox *>(E("combo_LPB_F2"))->ItemIndex = 7;
+    E("edit_LA")->Text = level;
+    E("edit_LA_F2")->Text = "71";
+    dynamic_cast<TCheckBox *>(E("chk_F3"))->Checked = !Element->Values.Flag(AWRowOf(*Element, "F3_CHK"));
+    E("ed_AWName")->Text = "Neue Außenwand";
+    E("editName_AW")->Text = "Ziegel neu";
+    EXPECT_TRUE(Editor->HasChanges());
+    EXPECT_NE(Element->Text(AWRowOf(*Element, "RESULT_La")), level) << "nothing applied yet";
+    TMessageBoxScript boxes;
+    Editor->btnUebernehmen->Click();
+    EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
+    EXPECT_FALSE(Editor->HasChanges());
+    EXPECT_TRUE(Editor->btn_Print->Visible);
+    EXPECT_EQ(Element->Text(AWRowOf(*Element, "RESULT_La")), level);
+    EXPECT_EQ(Element->Text(AWRowOf(*Element, "F2_La")), "71");
+    EXPECT_EQ(Element->NumData.RESULT_La, std::stoi(level));
+    EXPECT_EQ(Node->Text, "Neue Außenwand");
+    // The navigation nodes: the wall's construction, the flanks, a switched-off one by its number.
+    for (int i = 0; i < Node->Count(); ++i) {
+        const int page = Node->Item(i)->Element() ? Node->Item(i)->Element()->PageCode : 0;
+        if (page == 203)
+            EXPECT_EQ(Node->Item(i)->Text, Element->Values.Flag(AWRowOf(*Element, "F3_CHK"))
+                                               ? GetLngText("F3") + ": " + GetLngText("Nonactive flank")
+                                               : Element->Text(AWRowOf(*Element, "F3_MAINNAME")));
+        if (page == 200)
+            EXPECT_EQ(Node->Item(i)->Text, Element->Text(AWRow::AW_NAME));
+    }
+    EXPECT_EQ(std::string(Editor->Caption), "Neue Außenwand");
+    EXPECT_TRUE(Window->ProjectModified);
+    EXPECT_GT(Element->CalculationRuns(), runs) << "the project was recalculated";
+    ASSERT_FALSE(Shown.empty());
+    EXPECT_EQ(Shown.back(), Node);
+}
+
+TEST_F(AWApplyTest, CancelDropsTheChanges)
+{
+    const std::string before = Element->Text(AWRowOf(*Element, "RESULT_La"));
+    E("edit_LA")->Text = "70";
+    TMessageBoxScript boxes;
+    Editor->btnCancel->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(Element->OpenForm, nullptr);
+    EXPECT_EQ(Element->Text(AWRowOf(*Element, "RESULT_La")), before);
+    EXPECT_FALSE(Window->ProjectModified);
+}
+
+// Bad input of every kind: one box, the element keeps its values and the editor the typed text.
+TEST_F(AWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
+{
+    const std::string area = Element->Text(AWRowOf(*Element, "AW_AREA"));
+    const std::string level = Element->Text(AWRowOf(*Element, "RESULT_La"));
+    const struct {
+        const char *Edit, *Text;
+    } cases[] = {{"edit_Area_AW", "abc"}, {"edit_Area_AW", "1e400"}, {"edit_Area_AW", "-5"},
+                 {"edit_Area_AW", "2*(3"}, {"edit_LA", "12"},        {"edit_C_AW", "x"}};
+    dynamic_cast<TComboBox *>(E("combo_LPB"))->ItemIndex = 7; // a typed level
+    for (const auto &c : cases) {
+        const std::string old = E(c.Edit)->Text;
+        E(c.Edit)->Text = c.Text;
+        TMessageBoxScript boxes;
+        Editor->btnUebernehmen->Click();
+        ASSERT_EQ(boxes.Count(), 1) << c.Edit << " " << c.Text;
+        EXPECT_EQ(boxes.Last().Flags, MB_ICONERROR | MB_OK);
+        EXPECT_EQ(boxes.Last().Text, InputErrorText(CheckMessageList));
+        EXPECT_TRUE(Editor->HasChanges());
+        EXPECT_EQ(std::string(E(c.Edit)->Text), c.Text);
+        EXPECT_EQ(Element->Text(AWRowOf(*Element, "AW_AREA")), area);
+        EXPECT_EQ(Element->Text(AWRowOf(*Element, "RESULT_La")), level);
+        E(c.Edit)->Text = old;
+    }
+}
+
+TEST_F(AWApplyTest, CloseQuestionDecidesByTheAnswer)
+{
+    const struct {
+        bool Change;
+        int Answer;
+        bool Valid, Closes, Applied, Asked;
+    } cases[] = {
+        {false, 0, true, true, false, false},       {true, IDNO, true, true, false, true},
+        {true, IDCANCEL, true, false, false, true}, {true, IDYES, true, true, true, true},
+        {true, IDYES, false, false, false, true},
+    };
+    for (const auto &c : cases) {
+        const std::string old = Element->Text(AWRow::NAME);
+        if (c.Change)
+            E("ed_AWName")->Text = old + " x";
+        if (!c.Valid)
+            E("edit_Area_AW")->Text = "abc";
+        TMessageBoxScript boxes;
+        if (c.Answer)
+            boxes.Answer(c.Answer);
+        EXPECT_EQ(CloseEditor(), c.Closes) << c.Answer;
+        EXPECT_EQ(Element->Text(AWRow::NAME) != old, c.Applied) << c.Answer;
+        const int questions = c.Asked ? 1 : 0;
+        ASSERT_EQ(boxes.Count(), questions + (c.Valid ? 0 : 1)) << c.Answer;
+        if (c.Asked)
+            EXPECT_EQ(boxes.Shown()[0].Flags, MB_YESNOCANCEL | MB_ICONWARNING);
+        if (!c.Closes) {
+            Editor->btnCancelClick(nullptr);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(Element->OpenForm, nullptr);
+        }
+        Open(Node);
+    }
+}
+
+TEST_F(AWApplyTest, DeletingTheElementClosesItsEditorWithoutAQuestion)
+{
+    E("ed_AWName")->Text = "geändert";
+    TMessageBoxScript boxes;
+    Element->CloseForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(Element->OpenForm, nullptr);
+}
+
+TEST_F(AWApplyTest, RefreshShowsTheElementAgain)
+{
+    Element->Int(AWRowOf(*Element, "RESULT_LPB")) = 7;
+    Element->Text(AWRowOf(*Element, "RESULT_La")) = "77";
+    Element->RefreshOpenForm();
+    EXPECT_EQ(std::string(E("edit_LA")->Text), "77");
+    EXPECT_FALSE(Editor->HasChanges());
+}
+
+TEST_F(AWApplyTest, NewOpensTheEditorOnTheNewElement)
+{
+    const int before = Folder->Count();
+    TForm::ModalHook = [](TForm &f) { f.ModalResult = mrOk; };
+    Window->SelectNode(Folder);
+    Window->NodeNewClick(nullptr);
+    TForm::ModalHook = nullptr;
+    ASSERT_EQ(Folder->Count(), before + 1);
+    TProjectNode *added = Folder->Item(before);
+    auto *editor = dynamic_cast<Tform_AW *>(added->Element()->OpenForm);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->TreeNode, added);
+    EXPECT_EQ(editor->WorkData.GetName(), added->Element()->GetName());
+    EXPECT_FALSE(editor->HasChanges());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AWApplyTest, HelpOpensTheManualPageOfTheActivePage)
+{
+    const struct {
+        TTabSheet *Page;
+        const char *Key;
+    } cases[] = {{Editor->ts_AW_General, "AW_FormTab1"}, {Editor->ts_AW, "AW_FormTab2"},
+                 {Editor->Flank[2].ts, "AW_FormTab3"},   {Editor->ts_Results, "AW_FormTab4"}};
+    for (const auto &c : cases) {
+        Editor->pgctrl_AW->ActivePage = c.Page;
+        EXPECT_EQ(Editor->HelpKey(), c.Key);
+    }
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// The evaluation page: requirement texts of the chosen pair, the element lists, the
+// panels that follow the result choices, and the drawn thicknesses.
+#include "SrcFX/RaumSituation_Evaluation.h"
+
+#include "RaumFormSupport.h"
+#include "calc/RaumSituation_Requirements.h"
+#include "platform/TChart.h"
+
+namespace {
+
+TEST(RaumEvaluationTexts, FollowTheRequirementRowsAndShowNoneWithoutEntry)
+{
+    struct TCase {
+        int RoomSit, Building, Element;
+        const char *Req, *RecRw, *PermLnw, *RecLnw;
+    };
+    const TCase cases[] = {
+        {0, 1, 0, "53 dB", "56 dB", "---", "---"},
+        {0, 1, 4, "57 dB", "---", "---", "---"},
+        {0, 3, 2, "37 dB", "---", "---", "---"},
+        {0, 5, 11, "72 dB", "---", "---", "---"},
+        {1, 1, 1, "54 dB", "57 dB", "50 dB", "46 dB"},
+        {1, 1, 9, "54 dB", "56 dB", "53 dB", "46 dB"},
+        {1, 1, 11, "---", "---", "58 dB", "---"},
+        {1, 2, 0, "54 dB", "---", "50 dB", "---"},
+        {1, 3, 0, "54 dB", "---", "53 dB", "---"},
+        {1, 5, 10, "67 dB", "---", "13 dB", "---"},
+        // No building type; an index the list does not hold; the single hotel wall entry.
+        {1, 0, 0, "---", "---", "---", "---"},
+        {0, 1, -1, "---", "---", "---", "---"},
+        {0, 1, 9, "---", "---", "---", "---"},
+        {0, 2, 3, "47 dB", "---", "---", "---"},
+    };
+    for (const TCase &c : cases) {
+        const REQUIREMENT_TEXTS_T t = RequirementTexts(c.RoomSit, c.Building, c.Element);
+        const std::string where = std::to_string(c.RoomSit) + "/" + std::to_string(c.Building) + "/" +
+                                  std::to_string(c.Element);
+        EXPECT_EQ(t.RequiredRw, c.Req) << where;
+        EXPECT_EQ(t.RecommendedRw, c.RecRw) << where;
+        EXPECT_EQ(t.PermissibleLnw, c.PermLnw) << where;
+        EXPECT_EQ(t.RecommendedLnw, c.RecLnw) << where;
+    }
+    EXPECT_EQ(RequirementText(RequirementAbove50), "---");
+    EXPECT_EQ(RequirementText(NotAvailable), "---");
+}
+
+TEST(RaumEvaluationTexts, AgreeWithTheCalculationsNumbersInEveryCell)
+{
+    for (const REQUIREMENT_ROW_T &row : RequirementTable()) {
+        const REQUIREMENTS_T n = LookupRequirements(row.RoomSit, row.BuildingType, row.ElementType, 0);
+        const REQUIREMENT_TEXTS_T t = RequirementTexts(row.RoomSit, row.BuildingType, row.ElementType);
+        const std::pair<long double, std::string> cells[] = {{n.RequiredRw, t.RequiredRw},
+                                                              {n.RecommendedRw, t.RecommendedRw},
+                                                              {n.PermissibleLnw, t.PermissibleLnw},
+                                                              {n.RecommendedLnw, t.RecommendedLnw}};
+        for (const auto &[number, text] : cells)
+            EXPECT_EQ(text, number == NotAvailable ? std::string("---") : std::to_string(int(number)) + " dB")
+                << row.EntryKey;
+    }
+}
+
+class RaumEvaluationTest : public RaumFormTest {
+protected:
+    void Load(int roomSit, int building, int element, int rwMode = 0)
+    {
+        Make();
+        TData_Raum data("Eval");
+        data.Int(RaumRowRoomSit) = roomSit;
+        data.Int(RowOf(data, "DINBuildingType")) = building;
+        data.Int(RowOf(data, "DINElementType")) = element;
+        data.Int(RowOf(data, "RESULT_RwC")) = rwMode;
+        data.UpdateNumData();
+        Form->LoadFromData(data);
+    }
+    std::array<std::string, 4> Texts() const
+    {
+        return {Text("lb_Res_erfRw"), Text("lb_Res_Rw_Maker"), Text("lb_Res_erfLnw"), Text("lb_Res_Lnw_Maker")};
+    }
+};
+
+TEST_F(RaumEvaluationTest, LoadedPairShowsItsListTextsAndPanels)
+{
+    struct TCase {
+        int RoomSit, Building, Element;
+        std::array<std::string, 4> Texts;
+        int Entries, Selected;
+        bool ImpactPanel, NoImpactNote;
+        double ImpactAxisMin;
+    };
+    const TCase cases[] = {
+        {1, 1, 9, {"54 dB", "56 dB", "53 dB", "46 dB"}, 12, 9, true, false, 30},
+        {0, 1, 4, {"57 dB", "---", "---", "---"}, 5, 4, false, true, 30},
+        {1, 5, 10, {"67 dB", "---", "13 dB", "---"}, 12, 10, true, false, 10},
+        // A stored index beyond the wall list: nothing selected and no requirement shown.
+        {0, 1, 9, {"---", "---", "---", "---"}, 5, -1, false, true, 30},
+    };
+    for (const TCase &c : cases) {
+        Load(c.RoomSit, c.Building, c.Element);
+        const std::string where = std::to_string(c.RoomSit) + "/" + std::to_string(c.Building) + "/" +
+                                  std::to_string(c.Element);
+        EXPECT_EQ(Texts(), c.Texts) << where;
+        EXPECT_EQ(Form->combo_BauteilType->Items->Count, c.Entries) << where;
+        EXPECT_EQ(Form->combo_BauteilType->ItemIndex, c.Selected) << where;
+        EXPECT_TRUE(Form->combo_BauteilType->Visible) << where;
+        EXPECT_TRUE(Form->panel_DinLS->Visible) << where;
+        EXPECT_EQ(Form->panel_DinTS->Visible.Get(), c.ImpactPanel) << where;
+        EXPECT_EQ(Form->memo_NoEvalTS->Visible.Get(), c.NoImpactNote) << where;
+        EXPECT_EQ(C<TChart>("chart_DIN_TS")->BottomAxis().Minimum, c.ImpactAxisMin) << where;
+        EXPECT_FALSE(C<TChart>("chart_DIN_TS")->BottomAxis().Automatic) << where;
+        EXPECT_EQ(C<TChart>("chart_DIN_LS")->BottomAxis().Minimum, 40) << where;
+        EXPECT_FALSE(Form->HasChanges()) << where;
+    }
+    // The entries are the language texts of the list's keys.
+    Load(1, 2, 0);
+    const std::vector<const char *> keys = ElementListKeys(1, 2);
+    ASSERT_EQ(Form->combo_BauteilType->Items->Count, int(keys.size()));
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(Form->combo_BauteilType->Items->Strings[int(i)], GetLngText(keys[i]));
+}
+
+TEST_F(RaumEvaluationTest, NoBuildingTypeHidesTheEvaluation)
+{
+    Load(1, 0, 3);
+    EXPECT_EQ(Texts(), (std::array<std::string, 4>{"---", "---", "---", "---"}));
+    for (const char *name : {"panel_ResultsHeaderDIN2", "panel_ResultsHeaderDIN3", "panel_DinLS", "panel_DinTS",
+                             "combo_BauteilType"})
+        EXPECT_FALSE(C(name)->Visible) << name;
+    EXPECT_TRUE(Form->ts_Judgment->TabVisible);
+}
+
+TEST_F(RaumEvaluationTest, PairRoundTripsAndASpectrumModeDropsTheBuildingTypeAsAChange)
+{
+    Load(1, 3, 2);
+    TData_Raum back("back");
+    back.GetData(Form.get());
+    EXPECT_EQ(back.Int(RowOf(back, "DINBuildingType")), 3);
+    EXPECT_EQ(back.Int(RowOf(back, "DINElementType")), 2);
+    EXPECT_FALSE(Form->HasChanges());
+
+    Load(1, 3, 2, 2);
+    EXPECT_EQ(Form->rg_BuildingType->ItemIndex, 0);
+    EXPECT_FALSE(Form->ts_Judgment->TabVisible);
+    EXPECT_TRUE(Form->HasChanges()) << "the dropped building type is not lost without a question";
+}
+
+TEST_F(RaumEvaluationTest, ChoicesOnThePageReevaluateAndMarkTheChange)
+{
+    Load(1, 1, 9);
+    // Another building type opens its list on the first entry, panels hidden until OK.
+    Form->rg_BuildingType->ItemIndex = 4;
+    EXPECT_EQ(Form->combo_BauteilType->ItemIndex, 0);
+    EXPECT_EQ(Texts(), (std::array<std::string, 4>{"55 dB", "---", "53 dB", "---"}));
+    EXPECT_FALSE(Form->panel_DinLS->Visible);
+    EXPECT_FALSE(Form->panel_DinTS->Visible);
+    EXPECT_TRUE(Form->HasChanges());
+
+    Form->combo_BauteilType->ItemIndex = 2;
+    Form->combo_BauteilType->OnChange(Form->combo_BauteilType);
+    EXPECT_EQ(Texts(), (std::array<std::string, 4>{"60 dB", "---", "46 dB", "---"}));
+
+    // R'w + C: no evaluation tab, and the building type falls back to none.
+    Form->rg_calcRwCCtr->ItemIndex = 1;
+    EXPECT_FALSE(Form->ts_Judgment->TabVisible);
+    EXPECT_EQ(Form->rg_BuildingType->ItemIndex, 0);
+    EXPECT_EQ(Texts(), (std::array<std::string, 4>{"---", "---", "---", "---"}));
+    Form->rg_calcRwCCtr->ItemIndex = 0;
+    EXPECT_TRUE(Form->ts_Judgment->TabVisible);
+    EXPECT_EQ(Form->rg_BuildingType->ItemIndex, 0);
+}
+
+TEST_F(RaumEvaluationTest, SmallSeparatingAreaSpeaksOfDnwExceptUnderSia)
+{
+    struct TCase {
+        const char *Area;
+        int Norm;
+        bool Dnw;
+    };
+    for (const TCase &c : {TCase{"9.5", 1, true}, TCase{"10.0", 1, false}, TCase{"9.5", 2, false}}) {
+        CalcNorm = c.Norm;
+        Make();
+        TData_Raum data("Area");
+        data.Int(RaumRowRoomSit) = 0;
+        data.Int(RowOf(data, "DINBuildingType")) = 1;
+        data.Flag(RowOf(data, "SE_CHK_AREA")) = true;
+        RowText(data, "SE_AREA") = c.Area;
+        data.UpdateNumData();
+        Form->LoadFromData(data);
+        const std::string where = std::string(c.Area) + " " + std::to_string(c.Norm);
+        EXPECT_EQ(C<TRadioGroup>("rg_Rw_DnTw")->Items->Strings[0].Get(), c.Dnw ? "Dn,w " : "R'w ") << where;
+        EXPECT_EQ(Text("lb_erfRw_Dnw_a"), GetLngText("Abb_Requirement") + (c.Dnw ? " D" : " R'")) << where;
+        EXPECT_EQ(Text("lb_empfRw_Dnw_b"), c.Dnw ? "n,w" : "w") << where;
+        for (const char *name : {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_RemEvaluation_Dnw"})
+            EXPECT_EQ(C(name)->Visible.Get(), c.Dnw) << name << " " << where;
+        EXPECT_FALSE(Form->HasChanges()) << where;
+    }
+}
+
+TEST_F(RaumEvaluationTest, SpecialSituationClearsAndLocksTheDetailedImpactMethod)
+{
+    for (int special : {-1, 0}) {
+        Make();
+        TData_Raum data("Special");
+        data.Int(RaumRowRoomSit) = 1;
+        data.Int(RaumRowSpecialRS) = special;
+        data.Int(RowOf(data, "DINBuildingType")) = 1;
+        data.Flag(RowOf(data, "CALC_Lnw12354")) = true;
+        data.UpdateNumData();
+        Form->LoadFromData(data);
+        auto *detailed = C<TCheckBox>("chk_calcLnwDIN12354");
+        const bool locked = special >= 0;
+        EXPECT_EQ(detailed->Checked.Get(), !locked) << special;
+        EXPECT_EQ(detailed->Enabled.Get(), !locked) << special;
+        EXPECT_EQ(C("panel_Lnw_DIN12354")->Visible.Get(), !locked) << special;
+        // The detailed method has no impact requirement on this page.
+        EXPECT_EQ(Form->panel_DinTS->Visible.Get(), locked) << special;
+        EXPECT_EQ(Form->HasChanges(), locked) << special << ": the cleared method stays pending";
+    }
+}
+
+TEST_F(RaumEvaluationTest, DrawnThicknessOfMassiveLayersAndLightweightDefaults)
+{
+    Load(1, 0, 0);
+    TRaumConstruction &se = Form->Construction[0];
+    TRaumConstruction &f2 = Form->Construction[2];
+    se.comboType->ItemIndex = 0;
+    se.grid->Cells[1][1] = "0.015";
+    se.grid->Cells[1][2] = "0.24";
+    se.grid->Cells[1][3] = "";
+    f2.comboType->ItemIndex = 1;
+    Form->UpdateEvaluation();
+    EXPECT_NEAR(double(Form->DrawThickness[0]), 0.255, 1e-12);
+    EXPECT_NEAR(double(Form->DrawThickness[2]), 0.05, 1e-12);
+    se.comboType->ItemIndex = 1;
+    Form->UpdateEvaluation();
+    EXPECT_NEAR(double(Form->DrawThickness[0]), 0.2, 1e-12);
+}
+
+} // namespace
