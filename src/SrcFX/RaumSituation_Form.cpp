@@ -372,40 +372,6 @@ void Tform_Raum::LoadPlanImage(const std::string &path)
     btn_ClearPlan->Visible = true;
 }
 
-// --- refresh ---------------------------------------------------------------------------
-
-void Tform_Raum::RefreshForm()
-{
-    for (std::size_t n = 0; n < 4; ++n)
-        Flank[n].ts->Caption = GetLngText("F" + std::to_string(n + 1));
-    for (std::size_t n = 0; n < 4; ++n) {
-        FlankDraw[n].IdenticalToRoom1 = Flank[n].chkIdentical->Checked;
-        ViewMirrors[n] = Flank[n].chkX->Checked;
-    }
-    ViewMirrors[4] = Construction[0].chkVS->Checked;
-    ViewMirrors[5] = chk_VS_SER2->Checked;
-    for (std::size_t i = 1; i < Construction.size(); ++i)
-        ViewMirrors[5 + i] = Construction[i].chkVS->Checked;
-    // A construction shows the inputs of its type: layers and lining, or values and picture.
-    for (TRaumConstruction &k : Construction) {
-        const bool lightweight = k.comboType->ItemIndex == 1;
-        k.grid->Visible = !lightweight;
-        k.gridLeicht->Visible = lightweight;
-        k.memo->Visible = lightweight;
-    }
-    UpdateControlStates();
-}
-
-void Tform_Raum::UpdateControlStates()
-{
-    // Each user-value edit takes input only while its box is ticked.
-    for (TRaumConstruction &k : Construction) {
-        k.editM->Enabled = k.chkM->Checked;
-        for (TEdit *e : {k.editR, k.editC, k.editCtr})
-            e->Enabled = k.chkR->Checked;
-    }
-}
-
 // --- change handlers -----------------------------------------------------------------
 
 void Tform_Raum::MemoLightweightChanged(TObject *Sender)

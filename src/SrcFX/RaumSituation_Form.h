@@ -163,7 +163,8 @@ public:
     int CatalogueCaller_ = 0;
     bool IsClosing = false;
     bool IsLoading = false;
-    // The view record's mirrors of the X-junction and lining boxes.
+    // The view record's flags: X junctions of flanks 1..4, then the linings of the
+    // separating element (room 1, room 2) and of F1R1, F1R2 .. F4R1, F4R2.
     std::array<bool, 14> ViewMirrors{};
 
     // --- life cycle and accessors
@@ -229,6 +230,15 @@ public:
     // --- change tracking, accept and close
     void RefreshForm() override;
     void UpdateControlStates();
+    // Parts of the refresh and of the control-state update.
+    void RefreshIdenticalFlank(int flank);
+    void ShowLayerBlock(int construction, bool visible);
+    void ShowCouplingChoice(int flank, bool visible);
+    void RefreshLiningControls();
+    void RefreshImpactBlocks();
+    void UserRwRule(TRaumConstruction &k, bool allowed);
+    void CheckSpectrumTerms();
+    void RefreshTermLabels();
     bool ValidateAndGetData();
     bool ApplyChanges() override;
     void UpdateNodeCaptions(TProjectNode *node);

@@ -248,6 +248,15 @@ TData_Raum DistinctElement()
     for (const char *key : {"Transparency", "Brightness"})
         RowText(d, key) = "5";
     RowText(d, "IMG_PATH") = ""; // a plan that cannot be read is dropped
+    // Values the refresh derives from others: a clear coupling box resets its value, an
+    // identical room 2 copies room 1, a lightweight construction carries no lining.
+    for (int n = 1; n <= 4; ++n) {
+        d.Flag(RowOf(d, "F" + std::to_string(n) + "_CHK_D")) = true;
+        d.Flag(RowOf(d, "f" + std::to_string(n) + "_CHK_ID")) = false;
+    }
+    d.Flag(RowOf(d, "F2_CHK_VS")) = false;
+    for (const char *key : {"CHK_VHM", "CHK_VHM_TS", "CHK_REP_Rw"})
+        d.Flag(RowOf(d, key)) = true;
     d.UpdateNumData();
     return d;
 }
