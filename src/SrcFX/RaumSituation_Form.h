@@ -5,6 +5,7 @@
 // and kept in arrays; every control carries its published name for FindComponent.
 #include "SrcFX/ElementEditorFrame.h"
 #include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/RaumSituation_Junctions.h"
 
 #include <array>
 #include <string>
@@ -163,6 +164,9 @@ public:
     int CatalogueCaller_ = 0;
     bool IsClosing = false;
     bool IsLoading = false;
+    // The junction of each flank as the last refresh pictured it.
+    std::array<TJunctionState, 4> JunctionState{};
+    std::array<std::string, 8> JunctionPictureShown{};
     // The view record's flags: X junctions of flanks 1..4, then the linings of the
     // separating element (room 1, room 2) and of F1R1, F1R2 .. F4R1, F4R2.
     std::array<bool, 14> ViewMirrors{};
@@ -232,6 +236,9 @@ public:
     void UpdateControlStates();
     // Parts of the refresh and of the control-state update.
     void RefreshIdenticalFlank(int flank);
+    void RefreshJunctionDisplay();
+    // Slot 2n: junction picture of flank n + 1, slot 2n + 1: its path picture.
+    void ShowJunctionPicture(std::size_t slot, TImage *image, const std::string &picture);
     void ShowLayerBlock(int construction, bool visible);
     void ShowCouplingChoice(int flank, bool visible);
     void RefreshLiningControls();

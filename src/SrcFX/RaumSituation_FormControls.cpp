@@ -438,6 +438,8 @@ void Tform_Raum::CreateFlankPage(int n)
                                 &f.chkAreaR2);
     f.editL = UserValueRow(f.panelGeometry, "chk_L_F" + d, "edit_L_F" + d, 8, 82, lw, &f.chkL);
 
+    Create<TImage>("img_F" + d, page, 460, 8, 80, 80);
+    Create<TImage>("img_Path_F" + d, page, 560, 8, 80, 80);
     f.panelResults = Box(this, "panel_Results_F" + d, page, 4, 118, 700, 336);
     TControl *res = f.panelResults;
     for (int r = 1; r <= 2; ++r) {

@@ -5,9 +5,13 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation_Junctions.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Paths.h"
+#include "platform/base/TextUtil.h"
 
 #include <string>
 
@@ -93,9 +97,10 @@ void Tform_Raum::RefreshForm()
     }
     SetCaption(Named(*this, "lb_ClosedFlanks"), GetLngText("NoActivatedFlanks") + " :" + closed + "  ");
 
-    // 4: the view's X-junction flags.
+    // 4-5: the view's X-junction flags, then the junction pictures.
     for (std::size_t n = 0; n < 4; ++n)
         ViewMirrors[n] = Flank[n].chkX->Checked;
+    RefreshJunctionDisplay();
 
     // 6-7: identical flanks take over the room-1 construction.
     for (std::size_t n = 0; n < 4; ++n)
@@ -166,6 +171,56 @@ void Tform_Raum::RefreshForm()
 
     // 18: user-value inputs and term labels.
     UpdateControlStates();
+}
+
+void Tform_Raum::RefreshJunctionDisplay()
+{
+    // Texts that are no number (a lone "-" while typing, an empty cell) give no value,
+    // never an exception: the refresh always finishes.
+    auto number = [](const std::string &text) -> std::optional<long double> {
+        long double v = 0;
+        if (TryTextToFloat(Trim(text), v))
+            return v;
+        return std::nullopt;
+    };
+    TJunctionInputs in;
+    in.SideBySide = rbtn_Separation_HOR->Checked;
+    in.X = number(edit_Shift[0]->Text);
+    in.Y = number(edit_Shift[1]->Text);
+    in.Z = number(edit_Shift[2]->Text);
+    in.L1 = number(grid_Room[0]->Cells[0][1]);
+    in.W1 = number(grid_Room[0]->Cells[1][1]);
+    in.H1 = number(grid_Room[0]->Cells[2][1]);
+    in.L2 = number(grid_Room[1]->Cells[0][1]);
+    in.W2 = number(grid_Room[1]->Cells[1][1]);
+    in.H2 = number(grid_Room[1]->Cells[2][1]);
+    for (std::size_t n = 0; n < 4; ++n) {
+        TRaumFlank &f = Flank[n];
+        const std::string d = FlankDigit(n);
+        bool improved = false;
+        for (std::size_t b = 1; b < f.rbCoupling.size(); ++b)
+            improved = improved || f.rbCoupling[b]->Checked;
+        f.chkCoupD->Visible = improved;
+        f.editCoupD->Visible = improved;
+        ShowIf(Named(*this, "lb_F" + d + "_Coup_Db"), improved);
+        in.XTicked = f.chkX->Checked;
+        JunctionState[n] = JunctionStateOf(static_cast<int>(n + 1), in);
+        const TJunctionPictures pictures = JunctionPicturesOf(static_cast<int>(n + 1), in.SideBySide, JunctionState[n]);
+        ShowJunctionPicture(2 * n, Named<TImage>(*this, "img_F" + d), pictures.Junction);
+        ShowJunctionPicture(2 * n + 1, Named<TImage>(*this, "img_Path_F" + d), pictures.Path);
+    }
+}
+
+void Tform_Raum::ShowJunctionPicture(std::size_t slot, TImage *image, const std::string &picture)
+{
+    if (!image || JunctionPictureShown[slot] == picture)
+        return;
+    JunctionPictureShown[slot] = picture;
+    try {
+        image->Picture->LoadFromFile(ProgramFile("Images/Junctions/" + picture + ".png"));
+    } catch (const std::exception &) {
+        image->Picture->Clear();
+    }
 }
 
 void Tform_Raum::ShowLayerBlock(int construction, bool visible)

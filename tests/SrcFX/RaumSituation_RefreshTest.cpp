@@ -234,6 +234,7 @@ TEST_F(RaumRefreshTest, UserSettingBoxesGovernTheirEdits)
         {"chk_Area_F1R2", "edit_Area_F1R2", "12", true, true, true, "12"},
         {"chk_VolumeV2", "edit_VolumeV2", "50", false, false, false, nullptr},
     };
+    C<TRadioButton>("rb_F2Coupling_2")->Checked = true; // the improvement shows with a coupling
     for (const auto &c : cases) {
         Box(c.Box)->Checked = !c.Ticked;
         Ed(c.Edit)->Text = c.Typed;
