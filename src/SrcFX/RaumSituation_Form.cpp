@@ -539,6 +539,7 @@ void Tform_Raum::ConnectHandlers()
             if (button == mbRight)
                 SetLiningGrid(g);
         };
+    ConnectKeyFilters();
     for (TRaumConstruction &k : Construction) {
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
         k.comboType->OnChange = [this](TObject *) {

@@ -311,5 +311,7 @@ private:
     TEdit *UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,
                         int labelWidth, TCheckBox **box = nullptr);
     void ConnectHandlers();
+    // The character filters and lengths of the numeric fields.
+    void ConnectKeyFilters();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };
