@@ -540,6 +540,7 @@ void Tform_Raum::ConnectHandlers()
                 SetLiningGrid(g);
         };
     ConnectKeyFilters();
+    ConnectTabDrawing();
     for (TRaumConstruction &k : Construction) {
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
         k.comboType->OnChange = [this](TObject *) {

@@ -313,5 +313,7 @@ private:
     void ConnectHandlers();
     // The character filters and lengths of the numeric fields.
     void ConnectKeyFilters();
+    // Owner drawing of the tabs: the active page, deactivated flanks in red.
+    void ConnectTabDrawing();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };
