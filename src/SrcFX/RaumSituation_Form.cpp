@@ -543,11 +543,8 @@ void Tform_Raum::ConnectHandlers()
     ConnectTabDrawing();
     for (TRaumConstruction &k : Construction) {
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
-        k.comboType->OnChange = [this](TObject *) {
-            RefreshForm();
-            SetModified();
-        };
     }
+    ConnectFlankHandlers();
 }
 
 // --- accept and close ------------------------------------------------------------------

@@ -266,6 +266,15 @@ public:
     void EditChanged(TObject *Sender);
     void CheckClicked(TObject *Sender);
     void LoadConstructionImage(const std::string &path, TImage *image);
+    // Flank pages: a type change that leaves the inputs invalid springs back.
+    void comboTypeChange(TObject *Sender);
+    void LiningClick(TObject *Sender);
+    void IdenticalClick(int flank, TObject *Sender);
+    void UserSettingClick(TObject *Sender);
+    // The construction (0 SE .. 8 F4R2) a type, lining or user box belongs to; -1 for none.
+    int ConstructionOf(const TObject *control) const;
+    // C and Ctr back to their defaults for one construction whose user Rw is clear.
+    void ResetSpectrumDefaults(int construction);
     void LoadPlanImage(const std::string &path);
 
     // --- catalogue hand-off
@@ -313,6 +322,8 @@ private:
     void ConnectHandlers();
     // The character filters and lengths of the numeric fields.
     void ConnectKeyFilters();
+    // The flank-page handlers that replace the plain change marks.
+    void ConnectFlankHandlers();
     // Owner drawing of the tabs: the active page, deactivated flanks in red.
     void ConnectTabDrawing();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
