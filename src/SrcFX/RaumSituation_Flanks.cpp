@@ -1,6 +1,7 @@
 // The flank-page handlers of the room-situation editor: type changes, linings,
 // identical flanks, flank switches and the user-setting boxes.
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation_Form.h"
 #include "platform/AllControls.h"
 #include "platform/MessageBox.h"
@@ -119,6 +120,38 @@ void Tform_Raum::UserSettingClick(TObject *Sender)
     SetModified();
 }
 
+void Tform_Raum::btn_ActiveFClick(int flank)
+{
+    TRaumFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
+    const auto n = static_cast<std::size_t>(flank - 1);
+    if (f.chkF->Checked) {
+        f.chkF->Checked = false;
+        chk_R1F[n]->Checked = true;
+        chk_R2f[n]->Checked = true;
+    } else {
+        f.chkF->Checked = true;
+    }
+    SetModified();
+}
+
+void Tform_Raum::ShowFlankSwitch(int flank)
+{
+    auto *img = dynamic_cast<TImage *>(FindComponent("img_ActiveF" + std::to_string(flank)));
+    if (!img)
+        return;
+    const bool off = Flank[static_cast<std::size_t>(flank - 1)].chkF->Checked;
+    auto *stock = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(off ? "imgFlankOFF" : "imgFlankON")) : nullptr;
+    img->Hint = GetLngText("Deactivate flank");
+    const int shown = off ? 2 : 1;
+    int &current = FlankSwitchShown[static_cast<std::size_t>(flank - 1)];
+    if (current == shown)
+        return;
+    current = shown;
+    // The stock pictures belong to the main window; without it the switch stays blank.
+    if (stock)
+        img->Picture->Assign(stock->Picture);
+}
+
 void Tform_Raum::ConnectFlankHandlers()
 {
     for (TRaumConstruction &k : Construction) {
@@ -133,5 +166,7 @@ void Tform_Raum::ConnectFlankHandlers()
         TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
         f.chkIdentical->OnClick = [this, n](TObject *s) { IdenticalClick(n, s); };
         f.chkCoupD->OnClick = [this](TObject *s) { UserSettingClick(s); };
+        if (auto *img = dynamic_cast<TImage *>(FindComponent("img_ActiveF" + std::to_string(n))))
+            img->OnClick = [this, n](TObject *) { btn_ActiveFClick(n); };
     }
 }

@@ -167,6 +167,8 @@ public:
     // The junction of each flank as the last refresh pictured it.
     std::array<TJunctionState, 4> JunctionState{};
     std::array<std::string, 8> JunctionPictureShown{};
+    // The switch picture each flank shows: 0 none yet, 1 on, 2 off.
+    std::array<int, 4> FlankSwitchShown{};
     // The view record's flags: X junctions of flanks 1..4, then the linings of the
     // separating element (room 1, room 2) and of F1R1, F1R2 .. F4R1, F4R2.
     std::array<bool, 14> ViewMirrors{};
@@ -271,6 +273,9 @@ public:
     void LiningClick(TObject *Sender);
     void IdenticalClick(int flank, TObject *Sender);
     void UserSettingClick(TObject *Sender);
+    // The flank's switch picture: on/off by a click, its picture by the refresh.
+    void btn_ActiveFClick(int flank);
+    void ShowFlankSwitch(int flank);
     // The construction (0 SE .. 8 F4R2) a type, lining or user box belongs to; -1 for none.
     int ConstructionOf(const TObject *control) const;
     // C and Ctr back to their defaults for one construction whose user Rw is clear.

@@ -398,7 +398,12 @@ void Tform_Raum::CreateFlankPage(int n)
 {
     TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
     const std::string d = Digit(n);
-    f.pgctrl = Create<TPageControl>("pgctrl_Flank" + d, f.ts, 0, 0, kPageWidth, 560);
+    // The switch stays reachable above the flank's pages while they are hidden.
+    TPanel *active = Create<TPanel>("panel_ActiveF" + d, f.ts, 0, 0, kPageWidth, 28);
+    active->Align = alTop;
+    active->BevelOuter = bvNone;
+    Create<TImage>("img_ActiveF" + d, active, 4, 2, 24, 24);
+    f.pgctrl = Create<TPageControl>("pgctrl_Flank" + d, f.ts, 0, 28, kPageWidth, 532);
     f.pgctrl->Align = alClient;
     f.tsConstruct = Sheet(this, "ts_Flank" + d + "_Construct", f.pgctrl);
     f.tsResult = Sheet(this, "ts_Flank" + d + "_Result", f.pgctrl);

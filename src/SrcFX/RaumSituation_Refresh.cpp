@@ -95,6 +95,8 @@ void Tform_Raum::RefreshForm()
         ShowIf(Named(*this, "lb_UnitR" + d), !off);
         ShowIf(Named(*this, "lb_F" + d + "_R"), !off);
     }
+    for (int n = 1; n <= 4; ++n)
+        ShowFlankSwitch(n);
     SetCaption(Named(*this, "lb_ClosedFlanks"), GetLngText("NoActivatedFlanks") + " :" + closed + "  ");
 
     // 4-5: the view's X-junction flags, then the junction pictures.

@@ -125,3 +125,27 @@ TEST_F(RaumFlanksTest, IdenticalFlankFourNoteOnlyFromTheUser)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RaumFlanksTest, SwitchPictureTurnsAFlankOffAndOnAgain)
+{
+    Load();
+    auto *sw = C<TImage>("img_ActiveF2");
+    ASSERT_NE(sw, nullptr);
+    C<TCheckBox>("chk_R2f2")->Checked = false;
+    sw->OnClick(sw);
+    EXPECT_TRUE(Form->Flank[1].chkF->Checked);
+    EXPECT_FALSE(Form->Flank[1].pgctrl->Visible);
+    EXPECT_TRUE(sw->Visible) << "the switch stays reachable";
+    EXPECT_EQ(Form->FlankSwitchShown[1], 2);
+    EXPECT_TRUE(Form->HasChanges());
+    sw->OnClick(sw);
+    EXPECT_FALSE(Form->Flank[1].chkF->Checked);
+    EXPECT_TRUE(Form->Flank[1].pgctrl->Visible);
+    EXPECT_TRUE(C<TCheckBox>("chk_R1F2")->Checked);
+    EXPECT_TRUE(C<TCheckBox>("chk_R2f2")->Checked) << "switched on, the flank shows in both rooms";
+    EXPECT_EQ(Form->FlankSwitchShown[1], 1);
+}
+
+} // namespace
