@@ -410,28 +410,6 @@ void Tform_Raum::chk_XStossClick(TObject *)
     SetModified();
 }
 
-void Tform_Raum::edit_ShiftChange(TObject *Sender)
-{
-    panel_Plan->Visible = false;
-    panel_Grafics->Visible = true;
-    panel_MainGraf->Visible = true;
-    btn_ShowMore->Visible = true;
-    if (IsLoading)
-        return;
-    for (int a = 0; a < 3; ++a) {
-        if (Sender != edit_Shift[static_cast<std::size_t>(a)])
-            continue;
-        long double v = 0;
-        if (TypedNumber(edit_Shift[static_cast<std::size_t>(a)]->Text, v)) {
-            const long double shift = a == 2 ? -v : v;
-            SetShift(a, shift);
-            SetScrollPosSilently(sb_Versatz[static_cast<std::size_t>(a)], BarPosition(shift));
-            UpdateGeometry();
-        }
-    }
-    SetModified();
-}
-
 void Tform_Raum::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
@@ -484,30 +462,22 @@ void Tform_Raum::ConnectHandlers()
             const long double shift = sb_Versatz[a]->Position / 200.0L;
             SetShift(a, shift);
             SetTextSilently(edit_Shift[a], Fixed(a == 2 ? -shift : shift, 3));
+            if (!IsLoading)
+                RefreshForm();
             UpdateGeometry();
             if (!IsLoading)
                 SetModified();
         };
         btn_ResetVersatz[a]->OnClick = [this, a](TObject *) {
             ResetShift(a == 0, a == 1, a == 2);
-            UpdateGeometry();
             SetModified();
+            RefreshForm();
+            UpdateGeometry();
         };
     }
     for (std::size_t r = 0; r < 2; ++r) {
-        grid_Room[r]->OnSetEditText = [this, r](TObject *, int, int, const std::string &) {
-            ROOM_T &room = r == 0 ? WorkData.NumData.R1 : WorkData.NumData.R2;
-            const int first = RaumRowRooms + 6 * static_cast<int>(r) + 1;
-            long double *dims[3] = {&room.L, &room.W, &room.H};
-            for (int c = 0; c < 3; ++c) {
-                WorkData.Text(first + c) = grid_Room[r]->Cells[c][1];
-                long double v = 0;
-                if (TypedNumber(WorkData.Text(first + c), v))
-                    *dims[c] = v;
-            }
-            UpdateGeometry();
-            if (!IsLoading)
-                SetModified();
+        grid_Room[r]->OnSetEditText = [this, r](TObject *, int col, int, const std::string &text) {
+            RoomCellEdited(r, col, text);
         };
         chk_VolumeV[r]->OnClick = [this](TObject *) {
             UpdateGeometry();

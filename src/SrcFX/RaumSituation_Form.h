@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TChart;
@@ -264,6 +265,10 @@ public:
     void MemoLightweightChanged(TObject *Sender);
     void memo_AnmChange(TObject *Sender);
     void edit_ShiftChange(TObject *Sender);
+    // The range a shift along axis 0 x, 1 y, 2 z may take with the current rooms.
+    std::pair<long double, long double> ShiftLimits(int axis) const;
+    // A room grid's cell text changed: clamps, re-reads the room, validates.
+    void RoomCellEdited(std::size_t room, int col, const std::string &text);
     void chk_XStossClick(TObject *Sender);
     void EditChanged(TObject *Sender);
     void CheckClicked(TObject *Sender);

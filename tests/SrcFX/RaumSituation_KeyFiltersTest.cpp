@@ -36,7 +36,7 @@ TEST_F(RaumFormTest, TypedTextPassesTheFieldsFilter)
         const char *Field, *Typed, *Result;
     } cases[] = {
         {"edit_Shift_X", "-1,5x", "-1.5"},      // signed, 6 characters at most
-        {"edit_Shift_Y", "1234567", "123456"},
+        {"edit_K_SE", "1234567", "123456"},
         {"edit_m_F2R1", "-3,5kg", "3.5"},       // unsigned
         {"edit_Res_Rw_User", "5,3", "53"},      // integer, 2 characters, comma refused
         {"edit_Area_F3R2", "(2,5+1)*3 m", "(2.5+1)*3 "}, // expression

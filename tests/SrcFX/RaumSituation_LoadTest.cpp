@@ -432,8 +432,9 @@ TEST_F(RaumGeometryTest, ShiftBarsTakeTheirRangesAndTypedShiftsMoveThem)
     EXPECT_EQ(int(Form->sb_Versatz[2]->Position), -100);
     EXPECT_NEAR(double(Form->SepElementDraw.CommonLength), 3.5, 1e-12);
     EXPECT_TRUE(Form->HasChanges());
-    Form->edit_Shift[2]->Text = "-"; // half typed: nothing moves, nothing is thrown
-    EXPECT_EQ(Form->GetShiftZ(), -0.5L);
+    Form->edit_Shift[2]->Text = "-"; // half typed: stores 0, the bar stays, nothing is thrown
+    EXPECT_EQ(Form->GetShiftZ(), 0.0L);
+    EXPECT_EQ(int(Form->sb_Versatz[2]->Position), -100);
     Form->btn_ResetVersatz[2]->Click();
     EXPECT_EQ(Form->GetShiftZ(), 0.0L);
     EXPECT_EQ(std::string(Form->edit_Shift[2]->Text), "0.000");
