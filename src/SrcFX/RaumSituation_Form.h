@@ -332,6 +332,9 @@ private:
     void ConnectHandlers();
     // The character filters and lengths of the numeric fields.
     void ConnectKeyFilters();
+    // Leaving a grid leaves no grid with a highlighted selection.
+    void ClearAllGridSelections();
+    void SGridTopLeftChanged(TObject *Sender);
     // The flank-page handlers that replace the plain change marks.
     void ConnectFlankHandlers();
     // Owner drawing of the tabs: the active page, deactivated flanks in red.

@@ -30,8 +30,10 @@ TKeyChar RaumFilterKey(TKeyChar key, TRaumKeyKind kind)
     return pass ? key : 0;
 }
 
+#include "SrcBA/ReportGlobals.h"
 #include "SrcFX/RaumSituation_Form.h"
 #include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
 
 #include <string>
 #include <vector>
@@ -82,10 +84,64 @@ std::vector<TKeyField> KeyFields()
     return f;
 }
 
+// The 30 grids in the order their selection is cleared.
+std::vector<std::string> AllGridNames()
+{
+    std::vector<std::string> names = {"grid_SE", "grid_Room1", "grid_Room2"};
+    for (const char *suffix : {"", "_leicht"}) {
+        if (*suffix)
+            names.push_back(std::string("grid_SE") + suffix);
+        for (int n = 1; n <= 4; ++n)
+            for (const char *room : {"R1", "R2"})
+                names.push_back("grid_F" + std::to_string(n) + room + suffix);
+    }
+    names.push_back("grid_SE_VS1");
+    names.push_back("grid_SE_VS2");
+    for (int n = 1; n <= 4; ++n)
+        for (const char *side : {"_VS1", "_VS2"})
+            names.push_back("grid_F" + std::to_string(n) + side);
+    return names;
+}
+
 } // namespace
+
+// One flag for all open editors: the scroll event a reset causes is swallowed.
+bool IgnoreNextTopLeftChange = false;
+
+void Tform_Raum::ClearAllGridSelections()
+{
+    for (const std::string &name : AllGridNames())
+        if (auto *grid = dynamic_cast<TStringGrid *>(FindComponent(name)))
+            ClearGridSelection(grid);
+}
+
+void Tform_Raum::SGridTopLeftChanged(TObject *Sender)
+{
+    if (IgnoreNextTopLeftChange) {
+        IgnoreNextTopLeftChange = false;
+        return;
+    }
+    auto *grid = dynamic_cast<TStringGrid *>(Sender);
+    if (!grid)
+        return;
+    IgnoreNextTopLeftChange = true;
+    if (PDFReportRunning)
+        return;
+    grid->Row = 1;
+    Application->ProcessMessages();
+    grid->Col = 0;
+    Application->ProcessMessages();
+}
 
 void Tform_Raum::ConnectKeyFilters()
 {
+    for (const std::string &name : AllGridNames())
+        if (auto *grid = dynamic_cast<TStringGrid *>(FindComponent(name))) {
+            grid->OnExit = [this](TObject *) { ClearAllGridSelections(); };
+            // Layer and lining grids scroll back to their first cells.
+            if (name.find("_leicht") == std::string::npos && name.find("Room") == std::string::npos)
+                grid->OnTopLeftChanged = [this](TObject *s) { SGridTopLeftChanged(s); };
+        }
     for (const TKeyField &f : KeyFields()) {
         // Fields of pages that are not built yet are left out.
         auto *control = dynamic_cast<TControl *>(FindComponent(f.Name));

@@ -53,3 +53,43 @@ TEST_F(RaumFormTest, TypedTextPassesTheFieldsFilter)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RaumFormTest, LeavingAnyGridClearsEverySelection)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    const std::vector<std::string> grids = {"grid_SE", "grid_Room2", "grid_F3R2_leicht", "grid_SE_VS2", "grid_F4_VS2"};
+    for (const std::string &left : grids) {
+        for (const std::string &g : grids)
+            C<TStringGrid>(g)->Selection = TGridRect{0, 1, 1, 1};
+        auto *grid = C<TStringGrid>(left);
+        grid->OnExit(grid);
+        for (const std::string &g : grids) {
+            const TGridRect sel = C<TStringGrid>(g)->Selection;
+            EXPECT_EQ(sel.Left, -1) << "leaving " << left << ": " << g;
+            EXPECT_EQ(sel.Top, -1) << "leaving " << left << ": " << g;
+        }
+    }
+}
+
+TEST_F(RaumFormTest, ScrolledLayerGridReturnsToItsFirstCells)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    auto *grid = C<TStringGrid>("grid_F1R1");
+    ASSERT_TRUE(grid->OnTopLeftChanged);
+    EXPECT_FALSE(C<TStringGrid>("grid_F1R1_leicht")->OnTopLeftChanged) << "lightweight grids keep their scroll";
+    grid->Row = 3;
+    grid->Col = 2;
+    grid->OnTopLeftChanged(grid);
+    EXPECT_EQ(grid->Row.Get(), 1);
+    EXPECT_EQ(grid->Col.Get(), 0);
+    // The event the reset itself causes is swallowed once.
+    grid->Row = 2;
+    grid->OnTopLeftChanged(grid);
+    EXPECT_EQ(grid->Row.Get(), 2);
+}
+
+} // namespace
