@@ -249,6 +249,8 @@ public:
     void UserRwRule(TRaumConstruction &k, bool allowed);
     void CheckSpectrumTerms();
     void RefreshTermLabels();
+    // Rooms above each other in one of the special situations: only the floor and flank 1.
+    void ApplySpecialSituation();
     bool ValidateAndGetData();
     bool ApplyChanges() override;
     void UpdateNodeCaptions(TProjectNode *node);

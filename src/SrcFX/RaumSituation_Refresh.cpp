@@ -432,6 +432,7 @@ void Tform_Raum::UpdateControlStates()
 
     for (std::size_t r = 0; r < 2; ++r)
         ShowRule(chk_VolumeV[r], edit_VolumeV[r]);
+    ApplySpecialSituation();
 
     // The separating element.
     ShowRule(chk_Area_SE, edit_Area_SE);
@@ -579,4 +580,74 @@ void Tform_Raum::RefreshTermLabels()
             din->Checked = false;
             din->Enabled = false;
         }
+}
+
+void Tform_Raum::ApplySpecialSituation()
+{
+    const int special = combo_SonderRS->ItemIndex;
+    if (!rbtn_Separation_VERT->Checked || special < 0)
+        return;
+    // Only the floor and flank 1 stay; nothing here is given back outside the situations.
+    for (std::size_t a : {std::size_t(0), std::size_t(2)}) {
+        SetShift(static_cast<int>(a), 0);
+        SetTextSilently(edit_Shift[a], FormatFixed(a == 0 ? GetShiftX() : GetShiftZ(), 7, 3));
+        SetScrollPosSilently(sb_Versatz[a], 0);
+        for (TControl *c : {static_cast<TControl *>(btn_ResetVersatz[a]), static_cast<TControl *>(sb_Versatz[a]),
+                            static_cast<TControl *>(edit_Shift[a]), static_cast<TControl *>(lb_Shift[a])})
+            c->Enabled = false;
+    }
+    Construction[0].comboType->ItemIndex = 0;
+    Construction[0].comboType->Enabled = false;
+    Construction[0].chkVS->Caption = GetLngText("AdditionalLayer");
+    chk_VS_SER2->Checked = false;
+    chk_VS_SER2->Visible = false;
+    TRaumFlank &f1 = Flank[0];
+    EnableIf(Named(*this, "img_ActiveF1"), false);
+    f1.chkX->Checked = true;
+    f1.chkX->Enabled = false;
+    f1.rbCoupling[0]->Checked = true;
+    f1.rbCoupling[0]->Enabled = false;
+    if (special == 0) {
+        Construction[1].comboType->ItemIndex = 0;
+        Construction[1].comboType->Enabled = false;
+    }
+    f1.chkIdentical->Checked = true;
+    f1.chkIdentical->Enabled = false;
+    ShowIf(Named(*this, "panel_F1a_right"), false);
+    for (std::size_t n = 1; n < 4; ++n) {
+        Flank[n].chkF->Checked = true;
+        EnableIf(Named(*this, "img_ActiveF" + FlankDigit(n)), false);
+    }
+    Flank[1].ts->Caption = GetLngText("Results");
+    Flank[2].ts->Caption = "";
+    Flank[3].ts->Caption = "";
+    for (std::size_t n = 1; n < 4; ++n)
+        Flank[n].ts->TabVisible = false;
+    TControl *labelKT = Named(*this, "lb_KT");
+    ShowIf(Named(*this, "lb_indexT"), true);
+    ShowIf(labelKT, true);
+    if (auto *rep = Named<TCheckBox>(*this, "chk_Rep_Rw"))
+        rep->Checked = false;
+    ShowIf(Named(*this, "panel_Result_left"), false);
+    if (TControl *right = Named(*this, "panel_Result_right")) {
+        right->Left = 0;
+        right->Top = 10;
+    }
+    if (TControl *header = Named(*this, "panel_ResultsHeaderTS")) {
+        header->Left = 8;
+        header->Top = 0;
+        header->Width = 355;
+    }
+    if (special == 0) {
+        SetCaption(labelKT, GetLngText("lb_KT_z1"));
+    } else {
+        rg_calcRwCCtr->ItemIndex = 0;
+        SetCaption(labelKT, GetLngText(Construction[1].comboType->ItemIndex == 0 ? "lb_KT_z3" : "lb_KT_z4"));
+    }
+    ShowIf(Named(*this, "panel_ResultsHeaderDIN2"), false);
+    ShowIf(Named(*this, "panel_DinLS"), false);
+    if (TControl *c = Named(*this, "panel_ResultsHeaderDIN3"))
+        c->Top = 0;
+    if (TControl *c = Named(*this, "panel_DinTS"))
+        c->Top = 20;
 }

@@ -234,7 +234,8 @@ TData_Raum DistinctElement()
     for (const char *key : {"SHIFT_X", "SHIFT_Y", "SHIFT_Z"})
         RowText(d, key) = "0.000";
     d.Flag(RowOf(d, "R1_CHK_V")) = d.Flag(RowOf(d, "R2_CHK_V")) = d.Flag(RowOf(d, "SE_CHK_AREA")) = true;
-    d.Int(RaumRowRoomSit) = 1;
+    // Side by side a stored special situation restricts nothing, so every value stays.
+    d.Int(RaumRowRoomSit) = 0;
     d.Int(RaumRowSpecialRS) = 1;
     d.Int(RowOf(d, "SE_TYPE")) = 1;
     d.Int(RowOf(d, "F2_TYPE")) = 1;

@@ -333,3 +333,48 @@ TEST_F(RaumRefreshTest, MissingImpactTermFallsBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RaumRefreshTest, SpecialSituationsKeepOnlyTheFloorAndFlankOne)
+{
+    struct {
+        int RoomSit, Special, F1Type;
+        bool Restricted;
+        int RwChoiceAfter;
+    } cases[] = {
+        {1, 0, 1, true, 2},   // situation 0: flank 1 massive, the airborne choice stays
+        {1, 1, 1, true, 0},   // situation 1: the airborne choice returns to R'w
+        {0, 1, 1, false, 2},  // side by side: nothing restricted
+        {1, -1, 1, false, 2}, // no special situation
+    };
+    for (const auto &c : cases) {
+        TData_Raum d("x");
+        d.Int(RaumRowRoomSit) = c.RoomSit;
+        d.Int(RaumRowSpecialRS) = c.Special;
+        d.UpdateNumData();
+        Make().LoadFromData(d);
+        TMessageBoxScript boxes;
+        Combo("comboTypeF1R1")->ItemIndex = c.F1Type;
+        Combo("comboTypeSE")->ItemIndex = 1;
+        Form->rg_calcRwCCtr->ItemIndex = 2;
+        Form->RefreshForm();
+        const std::string at = std::to_string(c.RoomSit) + "/" + std::to_string(c.Special);
+        EXPECT_EQ(Combo("comboTypeSE")->ItemIndex.Get(), c.Restricted ? 0 : 1) << at;
+        EXPECT_EQ(Combo("comboTypeSE")->Enabled.Get(), !c.Restricted) << at;
+        EXPECT_EQ(Combo("comboTypeF1R1")->ItemIndex.Get(), c.Restricted && c.Special == 0 ? 0 : 1) << at;
+        for (const char *off : {"chk_F2", "chk_F3", "chk_F4"})
+            EXPECT_EQ(Box(off)->Checked.Get(), c.Restricted) << at << " " << off;
+        EXPECT_EQ(C<TTabSheet>("ts_Flank3")->TabVisible.Get(), !c.Restricted) << at;
+        EXPECT_EQ(Box("chk_XStoss_F1")->Checked.Get(), c.Restricted) << at;
+        EXPECT_EQ(Form->rg_calcRwCCtr->ItemIndex.Get(), c.RwChoiceAfter) << at;
+        if (c.Restricted) {
+            EXPECT_EQ(Text("ts_Flank2"), GetLngText("Results")) << at;
+            EXPECT_FALSE(Form->edit_Shift[0]->Enabled) << at;
+            EXPECT_FALSE(Box("chk_VS_SER2")->Visible) << at;
+            EXPECT_TRUE(Box("chk_Identical_f1")->Checked) << at;
+        }
+    }
+}
+
+} // namespace
