@@ -85,7 +85,8 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
     CreateSummaryControls(ts_Summary);
     lb_Res_Rw = Place<TLabel>(*this, "lb_Res_Rw", page, 100, 230, 90, 18);
     lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
-    lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96, 12, 88, 18);
+    lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96,
+                               12, 88, 18);
     img_User_Rw = Place<TImage>(*this, "img_User_Rw", page, 424, 278, 20, 20);
     img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", page, 424, 420, 20, 20);
     // Series: the value bar, the DnT,w or L'nT,w bar, then the requirement, recommendation
@@ -110,7 +111,7 @@ void Tform_Raum::CreateSummaryControls(TControl *page)
     const struct {
         const char *Name;
         int Left, Top;
-    } values[] = {{"lb_Rw", 248, 24},      {"lb_Dnw", 248, 44},  {"lb_DnTw12", 460, 24},
+    } values[] = {{"lb_Rw", 248, 24},     {"lb_Dnw", 248, 44},  {"lb_DnTw12", 460, 24},
                   {"lb_DnTw21", 460, 44}, {"lb_Lnw", 248, 272}, {"lb_LnTw", 248, 292}};
     for (const auto &v : values)
         Place<TLabel>(*this, v.Name, page, v.Left, v.Top, 56, 18);
@@ -132,7 +133,9 @@ void Tform_Raum::ConnectEvaluationHandlers()
     rg_calcRwCCtr->OnClick = [this](TObject *s) { rg_calcRwCCtrClick(s); };
     rg_calcLnwCI->OnClick = [this](TObject *s) { rg_calcRwCCtrClick(s); };
     for (const char *name : {"chk_Evaluation_Maker_LS", "chk_Evaluation_Maker_TS"})
-        dynamic_cast<TCheckBox *>(FindComponent(name))->OnClick = [this](TObject *s) { chk_Evaluation_Maker_LSClick(s); };
+        dynamic_cast<TCheckBox *>(FindComponent(name))->OnClick = [this](TObject *s) {
+            chk_Evaluation_Maker_LSClick(s);
+        };
     for (const char *name : {"rg_Rw_DnTw", "rg_Lnw_LnTw"})
         dynamic_cast<TRadioGroup *>(FindComponent(name))->OnClick = [this](TObject *s) {
             chk_Evaluation_Maker_LSClick(s);
@@ -145,15 +148,13 @@ void Tform_Raum::ConnectRunHandlers()
     for (const char *name : {"rb_ResultRelativ", "rb_ResultAbsolut"})
         dynamic_cast<TRadioButton *>(FindComponent(name))->OnClick = [this](TObject *s) { rb_ResultRelativClick(s); };
     btn_Print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
-    // A cleared user-value box gets the default spectrum terms back at once.
-    std::vector<TCheckBox *> boxes{dynamic_cast<TCheckBox *>(FindComponent("chk_Lnweq"))};
-    for (const TRaumConstruction &k : Construction)
-        boxes.push_back(k.chkR);
-    for (TCheckBox *box : boxes)
-        box->OnClick = [this](TObject *s) {
-            CheckClicked(s);
-            ResetSpectrumDefaults();
-        };
+    // A cleared impact box gets the default CI back at once (the user Rw boxes reset their own
+    // construction's terms, in the flank handlers).
+    auto *lnweq = dynamic_cast<TCheckBox *>(FindComponent("chk_Lnweq"));
+    lnweq->OnClick = [this](TObject *s) {
+        CheckClicked(s);
+        ResetImpactSpectrumDefault();
+    };
 }
 
 void Tform_Raum::rg_BuildingTypeClick(TObject *Sender)
@@ -251,15 +252,14 @@ void Tform_Raum::UpdateEvaluation()
         for (TLabel *lb : {lb_Res_erfRw, lb_Res_Rw_Maker, lb_Res_erfLnw, lb_Res_Lnw_Maker})
             lb->Caption = "---";
     } else {
-        for (TControl *c : {headerLS, headerTS, static_cast<TControl *>(panel_DinLS),
-                            static_cast<TControl *>(combo_BauteilType)})
+        for (TControl *c :
+             {headerLS, headerTS, static_cast<TControl *>(panel_DinLS), static_cast<TControl *>(combo_BauteilType)})
             c->Visible = true;
         panel_DinTS->Visible = false;
         if (roomSit == 0) {
             memo_NoEvalTS->Visible = true; // walls have no impact requirement
         } else {
-            const bool impactJudged =
-                rg_calcLnwCI->ItemIndex == 0 && massiveSE && !detailed->Checked;
+            const bool impactJudged = rg_calcLnwCI->ItemIndex == 0 && massiveSE && !detailed->Checked;
             panel_DinTS->Visible = impactJudged;
             memo_NoEvalTS->Visible = !impactJudged;
         }

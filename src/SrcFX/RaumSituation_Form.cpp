@@ -34,15 +34,37 @@ constexpr std::size_t kDescriptionLineLength = 64;
 constexpr const char *kLineBreak = "\\r\\n";
 
 // The panels that take the main window's tab colour.
-const char *const kTabColourPanels[] = {
-    "panel_General_RaumSit",  "panel_General_Raum1",     "panel_General_Raum2",     "panel_Geometry_SE",
-    "panel_General_SE",       "panel_Results_SE",        "panel_General_F1",        "panel_General_F2",
-    "panel_General_F3",       "panel_General_F4",        "panel_F1R1",              "panel_F1R2",
-    "panel_F2R1",             "panel_F2R2",              "panel_F3R1",              "panel_F3R2",
-    "panel_F4R1",             "panel_F4R2",              "panel_Geometry_F1",       "panel_Geometry_F2",
-    "panel_Geometry_F3",      "panel_Geometry_F4",       "panel_Results_F1",        "panel_Results_F2",
-    "panel_Results_F3",       "panel_Results_F4",        "panel_ResultsHeaderDIN1", "panel_ResultsHeaderDIN2",
-    "panel_ResultsHeaderDIN3", "panel_ResultsHeaderLSa", "panel_ResultsHeaderTS"};
+const char *const kTabColourPanels[] = {"panel_General_RaumSit",
+                                        "panel_General_Raum1",
+                                        "panel_General_Raum2",
+                                        "panel_Geometry_SE",
+                                        "panel_General_SE",
+                                        "panel_Results_SE",
+                                        "panel_General_F1",
+                                        "panel_General_F2",
+                                        "panel_General_F3",
+                                        "panel_General_F4",
+                                        "panel_F1R1",
+                                        "panel_F1R2",
+                                        "panel_F2R1",
+                                        "panel_F2R2",
+                                        "panel_F3R1",
+                                        "panel_F3R2",
+                                        "panel_F4R1",
+                                        "panel_F4R2",
+                                        "panel_Geometry_F1",
+                                        "panel_Geometry_F2",
+                                        "panel_Geometry_F3",
+                                        "panel_Geometry_F4",
+                                        "panel_Results_F1",
+                                        "panel_Results_F2",
+                                        "panel_Results_F3",
+                                        "panel_Results_F4",
+                                        "panel_ResultsHeaderDIN1",
+                                        "panel_ResultsHeaderDIN2",
+                                        "panel_ResultsHeaderDIN3",
+                                        "panel_ResultsHeaderLSa",
+                                        "panel_ResultsHeaderTS"};
 
 TColor MainWindowColour(const char *panel, TColor fallback)
 {
@@ -169,8 +191,8 @@ void Tform_Raum::InitForm()
 
 void Tform_Raum::ShowPage(int pageCode)
 {
-    TTabSheet *pages[7] = {ts_SepElement, Flank[0].ts, Flank[1].ts, Flank[2].ts, Flank[3].ts, ts_Results,
-                           ts_RS_General};
+    TTabSheet *pages[7] = {ts_SepElement, Flank[0].ts, Flank[1].ts,  Flank[2].ts,
+                           Flank[3].ts,   ts_Results,  ts_RS_General};
     if (pageCode >= 100 && pageCode <= 106)
         pgctrl_RaumSituation->ActivePage = pages[pageCode - 100];
 }
@@ -184,10 +206,7 @@ void Tform_Raum::DetachFromElement()
     pData->OpenForm = nullptr;
 }
 
-bool Tform_Raum::SeparatingElementPageActive() const
-{
-    return pgctrl_RaumSituation->ActivePage.Get() == ts_SepElement;
-}
+bool Tform_Raum::SeparatingElementPageActive() const { return pgctrl_RaumSituation->ActivePage.Get() == ts_SepElement; }
 
 // --- binding and loading -------------------------------------------------------------
 
@@ -308,7 +327,8 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     IsLoading = false;
     bool allShown = chk_TrennBT->Checked;
     for (int n = 0; n < 4; ++n)
-        allShown = allShown && chk_R1F[static_cast<std::size_t>(n)]->Checked && chk_R2f[static_cast<std::size_t>(n)]->Checked;
+        allShown =
+            allShown && chk_R1F[static_cast<std::size_t>(n)]->Checked && chk_R2f[static_cast<std::size_t>(n)]->Checked;
     chk_GraphOptions->Checked = !allShown;
     std::string captions;
     for (int i = 0; i < pgctrl_RaumSituation->PageCount; ++i)
@@ -371,44 +391,11 @@ void Tform_Raum::LoadPlanImage(const std::string &path)
         return;
     }
     image_Plan->Visible = true;
-    lb_PlanPath->Caption = path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1);
+    lb_PlanPath->Caption =
+        path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1);
     lb_PlanPath->Hint = path;
     SetTextSilently(edit_PlanPath, path);
     btn_ClearPlan->Visible = true;
-}
-
-// --- refresh ---------------------------------------------------------------------------
-
-void Tform_Raum::RefreshForm()
-{
-    for (std::size_t n = 0; n < 4; ++n)
-        Flank[n].ts->Caption = GetLngText("F" + std::to_string(n + 1));
-    for (std::size_t n = 0; n < 4; ++n) {
-        FlankDraw[n].IdenticalToRoom1 = Flank[n].chkIdentical->Checked;
-        ViewMirrors[n] = Flank[n].chkX->Checked;
-    }
-    ViewMirrors[4] = Construction[0].chkVS->Checked;
-    ViewMirrors[5] = chk_VS_SER2->Checked;
-    for (std::size_t i = 1; i < Construction.size(); ++i)
-        ViewMirrors[5 + i] = Construction[i].chkVS->Checked;
-    // A construction shows the inputs of its type: layers and lining, or values and picture.
-    for (TRaumConstruction &k : Construction) {
-        const bool lightweight = k.comboType->ItemIndex == 1;
-        k.grid->Visible = !lightweight;
-        k.gridLeicht->Visible = lightweight;
-        k.memo->Visible = lightweight;
-    }
-    UpdateControlStates();
-}
-
-void Tform_Raum::UpdateControlStates()
-{
-    // Each user-value edit takes input only while its box is ticked.
-    for (TRaumConstruction &k : Construction) {
-        k.editM->Enabled = k.chkM->Checked;
-        for (TEdit *e : {k.editR, k.editC, k.editCtr})
-            e->Enabled = k.chkR->Checked;
-    }
 }
 
 // --- change handlers -----------------------------------------------------------------
@@ -446,28 +433,6 @@ void Tform_Raum::chk_XStossClick(TObject *)
 {
     RefreshForm();
     UpdateGeometry();
-    SetModified();
-}
-
-void Tform_Raum::edit_ShiftChange(TObject *Sender)
-{
-    panel_Plan->Visible = false;
-    panel_Grafics->Visible = true;
-    panel_MainGraf->Visible = true;
-    btn_ShowMore->Visible = true;
-    if (IsLoading)
-        return;
-    for (int a = 0; a < 3; ++a) {
-        if (Sender != edit_Shift[static_cast<std::size_t>(a)])
-            continue;
-        long double v = 0;
-        if (TypedNumber(edit_Shift[static_cast<std::size_t>(a)]->Text, v)) {
-            const long double shift = a == 2 ? -v : v;
-            SetShift(a, shift);
-            SetScrollPosSilently(sb_Versatz[static_cast<std::size_t>(a)], BarPosition(shift));
-            UpdateGeometry();
-        }
-    }
     SetModified();
 }
 
@@ -523,30 +488,22 @@ void Tform_Raum::ConnectHandlers()
             const long double shift = sb_Versatz[a]->Position / 200.0L;
             SetShift(a, shift);
             SetTextSilently(edit_Shift[a], Fixed(a == 2 ? -shift : shift, 3));
+            if (!IsLoading)
+                RefreshForm();
             UpdateGeometry();
             if (!IsLoading)
                 SetModified();
         };
         btn_ResetVersatz[a]->OnClick = [this, a](TObject *) {
             ResetShift(a == 0, a == 1, a == 2);
-            UpdateGeometry();
             SetModified();
+            RefreshForm();
+            UpdateGeometry();
         };
     }
     for (std::size_t r = 0; r < 2; ++r) {
-        grid_Room[r]->OnSetEditText = [this, r](TObject *, int, int, const std::string &) {
-            ROOM_T &room = r == 0 ? WorkData.NumData.R1 : WorkData.NumData.R2;
-            const int first = RaumRowRooms + 6 * static_cast<int>(r) + 1;
-            long double *dims[3] = {&room.L, &room.W, &room.H};
-            for (int c = 0; c < 3; ++c) {
-                WorkData.Text(first + c) = grid_Room[r]->Cells[c][1];
-                long double v = 0;
-                if (TypedNumber(WorkData.Text(first + c), v))
-                    *dims[c] = v;
-            }
-            UpdateGeometry();
-            if (!IsLoading)
-                SetModified();
+        grid_Room[r]->OnSetEditText = [this, r](TObject *, int col, int, const std::string &text) {
+            RoomCellEdited(r, col, text);
         };
         chk_VolumeV[r]->OnClick = [this](TObject *) {
             UpdateGeometry();
@@ -571,16 +528,13 @@ void Tform_Raum::ConnectHandlers()
     };
     auto *calcLining = dynamic_cast<TMenuItem *>(FindComponent("mi_Calc_VS"));
     calcLining->OnClick = [this](TObject *s) { mi_Calc_VSClick(s); };
-    for (TRaumConstruction &k : Construction) {
+    ConnectKeyFilters();
+    ConnectTabDrawing();
+    for (TRaumConstruction &k : Construction)
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
-        k.comboType->OnChange = [this](TObject *) {
-            RefreshForm();
-            ResetSpectrumDefaults();
-            UpdateEvaluation();
-            SetModified();
-        };
-    }
     ConnectEvaluationHandlers();
+    // The flank handlers take the type boxes and user boxes over from the evaluation's.
+    ConnectFlankHandlers();
     ConnectGridHandlers();
 }
 
@@ -797,8 +751,8 @@ void Tform_Raum::mi_Calc_VSClick(TObject *)
     TCheckBox *rdd = dynamic_cast<TCheckBox *>(FindComponent("chk_RDd_SE"));
     const bool seLining = p_VSgrid == Construction[0].gridVS || p_VSgrid == grid_SE_VS2;
     if (seLining && rdd->Checked) {
-        const int answer = AppMessageBox(GetLngTextLines("MSGBOX_UncheckBox_VSS"), "Information",
-                                         MB_ICONINFORMATION | MB_YESNO);
+        const int answer =
+            AppMessageBox(GetLngTextLines("MSGBOX_UncheckBox_VSS"), "Information", MB_ICONINFORMATION | MB_YESNO);
         if (answer == IDYES)
             rdd->Checked = false;
         else if (p_VSgrid == Construction[0].gridVS)

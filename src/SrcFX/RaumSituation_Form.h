@@ -5,10 +5,12 @@
 // and kept in arrays; every control carries its published name for FindComponent.
 #include "SrcFX/ElementEditorFrame.h"
 #include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/RaumSituation_Junctions.h"
 #include "SrcFX/RaumSituation_Verdicts.h"
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TChart;
@@ -171,7 +173,13 @@ public:
     int CatalogueCaller_ = 0;
     bool IsClosing = false;
     bool IsLoading = false;
-    // The view record's mirrors of the X-junction and lining boxes.
+    // The junction of each flank as the last refresh pictured it.
+    std::array<TJunctionState, 4> JunctionState{};
+    std::array<std::string, 8> JunctionPictureShown{};
+    // The switch picture each flank shows: 0 none yet, 1 on, 2 off.
+    std::array<int, 4> FlankSwitchShown{};
+    // The view record's flags: X junctions of flanks 1..4, then the linings of the
+    // separating element (room 1, room 2) and of F1R1, F1R2 .. F4R1, F4R2.
     std::array<bool, 14> ViewMirrors{};
 
     // --- life cycle and accessors
@@ -237,6 +245,20 @@ public:
     // --- change tracking, accept and close
     void RefreshForm() override;
     void UpdateControlStates();
+    // Parts of the refresh and of the control-state update.
+    void RefreshIdenticalFlank(int flank);
+    void RefreshJunctionDisplay();
+    // Slot 2n: junction picture of flank n + 1, slot 2n + 1: its path picture.
+    void ShowJunctionPicture(std::size_t slot, TImage *image, const std::string &picture);
+    void ShowLayerBlock(int construction, bool visible);
+    void ShowCouplingChoice(int flank, bool visible);
+    void RefreshLiningControls();
+    void RefreshImpactBlocks();
+    void UserRwRule(TRaumConstruction &k, bool allowed);
+    void CheckSpectrumTerms();
+    void RefreshTermLabels();
+    // Rooms above each other in one of the special situations: only the floor and flank 1.
+    void ApplySpecialSituation();
     bool ValidateAndGetData();
     bool ApplyChanges() override;
     void UpdateNodeCaptions(TProjectNode *node);
@@ -253,10 +275,26 @@ public:
     void MemoLightweightChanged(TObject *Sender);
     void memo_AnmChange(TObject *Sender);
     void edit_ShiftChange(TObject *Sender);
+    // The range a shift along axis 0 x, 1 y, 2 z may take with the current rooms.
+    std::pair<long double, long double> ShiftLimits(int axis) const;
+    // A room grid's cell text changed: clamps, re-reads the room, validates.
+    void RoomCellEdited(std::size_t room, int col, const std::string &text);
     void chk_XStossClick(TObject *Sender);
     void EditChanged(TObject *Sender);
     void CheckClicked(TObject *Sender);
     void LoadConstructionImage(const std::string &path, TImage *image);
+    // Flank pages: a type change that leaves the inputs invalid springs back.
+    void comboTypeChange(TObject *Sender);
+    void LiningClick(TObject *Sender);
+    void IdenticalClick(int flank, TObject *Sender);
+    void UserSettingClick(TObject *Sender);
+    // The flank's switch picture: on/off by a click, its picture by the refresh.
+    void btn_ActiveFClick(int flank);
+    void ShowFlankSwitch(int flank);
+    // The construction (0 SE .. 8 F4R2) a type, lining or user box belongs to; -1 for none.
+    int ConstructionOf(const TObject *control) const;
+    // C and Ctr back to their defaults for one construction whose user Rw is clear.
+    void ResetSpectrumDefaults(int construction);
     void LoadPlanImage(const std::string &path);
 
     // --- evaluation and results
@@ -269,7 +307,9 @@ public:
     void CalculateAndShow();
     void CalculateWorkingCopy();
     void rb_ResultRelativClick(TObject *Sender);
+    // Every construction without a user Rw, and CI without the user L'n,w box, back to the defaults.
     void ResetSpectrumDefaults();
+    void ResetImpactSpectrumDefault();
     void ShowEvaluation(TNumericData_Raum &data);
     void sbtn_ReportPreviewClick(TObject *Sender);
     // The evaluation of the last results shown (pictures and chart series as drawn).
@@ -388,5 +428,14 @@ private:
                         int labelWidth, TCheckBox **box = nullptr);
     void ConnectHandlers();
     void ConnectGridHandlers();
+    // The character filters and lengths of the numeric fields.
+    void ConnectKeyFilters();
+    // Leaving a grid leaves no grid with a highlighted selection.
+    void ClearAllGridSelections();
+    void SGridTopLeftChanged(TObject *Sender);
+    // The flank-page handlers that replace the plain change marks.
+    void ConnectFlankHandlers();
+    // Owner drawing of the tabs: the active page, deactivated flanks in red.
+    void ConnectTabDrawing();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };

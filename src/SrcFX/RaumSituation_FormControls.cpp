@@ -309,7 +309,12 @@ void Tform_Raum::CreateFlankPage(int n)
 {
     TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
     const std::string d = Digit(n);
-    f.pgctrl = Create<TPageControl>("pgctrl_Flank" + d, f.ts, 0, 0, kPageWidth, 560);
+    // The switch stays reachable above the flank's pages while they are hidden.
+    TPanel *active = Create<TPanel>("panel_ActiveF" + d, f.ts, 0, 0, kPageWidth, 28);
+    active->Align = alTop;
+    active->BevelOuter = bvNone;
+    Create<TImage>("img_ActiveF" + d, active, 4, 2, 24, 24);
+    f.pgctrl = Create<TPageControl>("pgctrl_Flank" + d, f.ts, 0, 28, kPageWidth, 532);
     f.pgctrl->Align = alClient;
     f.tsConstruct = Sheet(this, "ts_Flank" + d + "_Construct", f.pgctrl);
     f.tsResult = Sheet(this, "ts_Flank" + d + "_Result", f.pgctrl);
@@ -349,6 +354,8 @@ void Tform_Raum::CreateFlankPage(int n)
                                 &f.chkAreaR2);
     f.editL = UserValueRow(f.panelGeometry, "chk_L_F" + d, "edit_L_F" + d, 8, 82, lw, &f.chkL);
 
+    Create<TImage>("img_F" + d, page, 460, 8, 80, 80);
+    Create<TImage>("img_Path_F" + d, page, 560, 8, 80, 80);
     f.panelResults = Box(this, "panel_Results_F" + d, page, 4, 118, 700, 336);
     TControl *res = f.panelResults;
     for (int r = 1; r <= 2; ++r) {

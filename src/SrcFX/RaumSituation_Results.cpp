@@ -17,16 +17,11 @@ namespace {
 const char *PictureName(TRaumPicture p)
 {
     switch (p) {
-    case TRaumPicture::OK:
-        return "img_OK";
-    case TRaumPicture::NoOK:
-        return "img_noOK";
-    case TRaumPicture::MakerNoOK:
-        return "img_MakernoOK";
-    case TRaumPicture::UserNoOK:
-        return "img_User_noOK";
-    case TRaumPicture::Leer:
-        break;
+    case TRaumPicture::OK: return "img_OK";
+    case TRaumPicture::NoOK: return "img_noOK";
+    case TRaumPicture::MakerNoOK: return "img_MakernoOK";
+    case TRaumPicture::UserNoOK: return "img_User_noOK";
+    case TRaumPicture::Leer: break;
     }
     return "img_Leer";
 }
@@ -111,9 +106,9 @@ void Tform_Raum::ShowEvaluation(TNumericData_Raum &data)
     lb_Res_Rw->Caption = e.ResRw;
     lb_Res_Dnw->Caption = e.ResDnw;
     lb_Res_Lnw->Caption = e.ResLnw;
-    const std::pair<TImage *, TRaumPicture> pictures[] = {{img_DIN_LS, e.DinLS}, {img_Maker_LS, e.MakerLS},
-                                                           {img_User_Rw, e.UserRw}, {img_DIN_TS, e.DinTS},
-                                                           {img_Maker_TS, e.MakerTS}, {img_User_Lnw, e.UserLnw}};
+    const std::pair<TImage *, TRaumPicture> pictures[] = {{img_DIN_LS, e.DinLS},     {img_Maker_LS, e.MakerLS},
+                                                          {img_User_Rw, e.UserRw},   {img_DIN_TS, e.DinTS},
+                                                          {img_Maker_TS, e.MakerTS}, {img_User_Lnw, e.UserLnw}};
     for (const auto &[img, picture] : pictures)
         ShowPicture(img, picture);
     if (e.LS.Shown)
@@ -146,24 +141,22 @@ void Tform_Raum::rb_ResultRelativClick(TObject *)
     ShowEvaluation(GetWorkNumData());
 }
 
+void Tform_Raum::ResetImpactSpectrumDefault()
+{
+    const bool wasLoading = IsLoading;
+    IsLoading = true;
+    if (!dynamic_cast<TCheckBox *>(FindComponent("chk_Lnweq"))->Checked)
+        dynamic_cast<TEdit *>(FindComponent("edit_CI"))->Text = "2.0";
+    IsLoading = wasLoading;
+}
+
 void Tform_Raum::ResetSpectrumDefaults()
 {
     const bool wasLoading = IsLoading;
     IsLoading = true;
-    auto reset = [](const TRaumConstruction &k) {
-        if (k.chkR->Checked)
-            return;
-        k.editC->Text = "-1.6";
-        k.editCtr->Text = "-4.6";
-    };
-    reset(Construction[0]);
-    if (!dynamic_cast<TCheckBox *>(FindComponent("chk_Lnweq"))->Checked)
-        dynamic_cast<TEdit *>(FindComponent("edit_CI"))->Text = "2.0";
-    // Flank by flank, room 1 before room 2.
-    for (std::size_t n = 1; n <= 4; ++n) {
-        reset(Construction[n]);
-        reset(Construction[n + 4]);
-    }
+    for (int i = 0; i < static_cast<int>(Construction.size()); ++i)
+        ResetSpectrumDefaults(i);
+    ResetImpactSpectrumDefault();
     Repaint();
     IsLoading = wasLoading;
 }
@@ -175,7 +168,8 @@ void Tform_Raum::sbtn_ReportPreviewClick(TObject *)
         AppMessageBox(GetLngText("NoValidFormData"), caption, MB_OK | MB_ICONWARNING);
         return;
     }
-    if (ResultErrorsRS == 1 && AppMessageBox(GetLngTextLines("DataInputWarning"), caption, MB_YESNO | MB_ICONWARNING) != IDYES)
+    if (ResultErrorsRS == 1 &&
+        AppMessageBox(GetLngTextLines("DataInputWarning"), caption, MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     ReportQueueRS.clear();
     if (TreeNode)

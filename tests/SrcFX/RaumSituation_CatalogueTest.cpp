@@ -77,6 +77,7 @@ TEST_F(RaumCatalogueTest, EachButtonOpensTheCatalogueOfItsConstructionType)
 TEST_F(RaumCatalogueTest, AcceptedLightweightConstructionFillsTheFlankAndIsPending)
 {
     TRaumConstruction &k = Form->Construction[8]; // code 9: f4 in room 2
+    Form->Flank[3].chkIdentical->Checked = false; // room 2 of its own
     k.comboType->ItemIndex = 1;
     TForm::ModalHook = [](TForm &dialog) {
         auto &light = dynamic_cast<Tform_DBLight &>(dialog);
@@ -99,6 +100,7 @@ TEST_F(RaumCatalogueTest, AcceptedLightweightConstructionFillsTheFlankAndIsPendi
 TEST_F(RaumCatalogueTest, AcceptedMassiveConstructionFillsTheLayers)
 {
     TRaumConstruction &k = Form->Construction[7]; // code 8: f3 in room 2
+    Form->Flank[2].chkIdentical->Checked = false; // room 2 of its own
     TForm::ModalHook = [](TForm &dialog) {
         auto &massive = dynamic_cast<Tform_DBMassive &>(dialog);
         massive.btn_MakerDB_Load->Click();

@@ -234,7 +234,8 @@ TData_Raum DistinctElement()
     for (const char *key : {"SHIFT_X", "SHIFT_Y", "SHIFT_Z"})
         RowText(d, key) = "0.000";
     d.Flag(RowOf(d, "R1_CHK_V")) = d.Flag(RowOf(d, "R2_CHK_V")) = d.Flag(RowOf(d, "SE_CHK_AREA")) = true;
-    d.Int(RaumRowRoomSit) = 1;
+    // Side by side a stored special situation restricts nothing, so every value stays.
+    d.Int(RaumRowRoomSit) = 0;
     d.Int(RaumRowSpecialRS) = 1;
     d.Int(RowOf(d, "SE_TYPE")) = 1;
     d.Int(RowOf(d, "F2_TYPE")) = 1;
@@ -248,6 +249,15 @@ TData_Raum DistinctElement()
     for (const char *key : {"Transparency", "Brightness"})
         RowText(d, key) = "5";
     RowText(d, "IMG_PATH") = ""; // a plan that cannot be read is dropped
+    // Values the refresh derives from others: a clear coupling box resets its value, an
+    // identical room 2 copies room 1, a lightweight construction carries no lining.
+    for (int n = 1; n <= 4; ++n) {
+        d.Flag(RowOf(d, "F" + std::to_string(n) + "_CHK_D")) = true;
+        d.Flag(RowOf(d, "f" + std::to_string(n) + "_CHK_ID")) = false;
+    }
+    d.Flag(RowOf(d, "F2_CHK_VS")) = false;
+    for (const char *key : {"CHK_VHM", "CHK_VHM_TS", "CHK_REP_Rw"})
+        d.Flag(RowOf(d, key)) = true;
     d.UpdateNumData();
     return d;
 }
@@ -423,8 +433,9 @@ TEST_F(RaumGeometryTest, ShiftBarsTakeTheirRangesAndTypedShiftsMoveThem)
     EXPECT_EQ(int(Form->sb_Versatz[2]->Position), -100);
     EXPECT_NEAR(double(Form->SepElementDraw.CommonLength), 3.5, 1e-12);
     EXPECT_TRUE(Form->HasChanges());
-    Form->edit_Shift[2]->Text = "-"; // half typed: nothing moves, nothing is thrown
-    EXPECT_EQ(Form->GetShiftZ(), -0.5L);
+    Form->edit_Shift[2]->Text = "-"; // half typed: stores 0, the bar stays, nothing is thrown
+    EXPECT_EQ(Form->GetShiftZ(), 0.0L);
+    EXPECT_EQ(int(Form->sb_Versatz[2]->Position), -100);
     Form->btn_ResetVersatz[2]->Click();
     EXPECT_EQ(Form->GetShiftZ(), 0.0L);
     EXPECT_EQ(std::string(Form->edit_Shift[2]->Text), "0.000");

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Draws the editor's junction and path pictures (80 x 80 PNG line drawings seen from above)
+into data/Images/Junctions. Run it again after changing a drawing; the PNGs are shipped."""
+import os
+import struct
+import sys
+import zlib
+
+SIZE = 80
+WHITE, WALL, FLANK, ARROW = (255, 255, 255), (90, 90, 90), (176, 120, 64), (200, 30, 30)
+
+
+class Picture:
+    def __init__(self):
+        self.px = [[WHITE] * SIZE for _ in range(SIZE)]
+
+    def rect(self, x0, y0, x1, y1, colour):
+        for y in range(max(0, y0), min(SIZE, y1)):
+            for x in range(max(0, x0), min(SIZE, x1)):
+                self.px[y][x] = colour
+
+    def line(self, x0, y0, x1, y1, colour, width=2):
+        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(steps + 1):
+            x = x0 + (x1 - x0) * i // steps
+            y = y0 + (y1 - y0) * i // steps
+            self.rect(x - width // 2, y - width // 2, x - width // 2 + width, y - width // 2 + width, colour)
+
+    def transposed(self):
+        p = Picture()
+        p.px = [[self.px[x][y] for x in range(SIZE)] for y in range(SIZE)]
+        return p
+
+    def png(self):
+        raw = b"".join(b"\0" + bytes(c for rgb in row for c in rgb) for row in self.px)
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
+        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def junction(kind, pair):
+    """Rooms side by side: the separating wall runs up the middle, the flank across.
+    Flanks 1/4 stand below the rooms, flanks 2/3 above them."""
+    p = Picture()
+    flank_y = 56 if pair == "14" else 16
+    room_side = -1 if pair == "14" else 1  # direction from the flank into the rooms
+    t = 8
+    if kind == "X":
+        p.rect(36, 0, 44, SIZE, WALL)
+        p.rect(0, flank_y, SIZE, flank_y + t, FLANK)
+        p.rect(36, flank_y, 44, flank_y + t, WALL)
+    elif kind == "T":
+        p.rect(0, flank_y, SIZE, flank_y + t, FLANK)
+        if room_side < 0:
+            p.rect(36, 0, 44, flank_y, WALL)
+        else:
+            p.rect(36, flank_y + t, 44, SIZE, WALL)
+    else:
+        # Offset: the flank of room 2 (right) stands further out (q) or further in (p).
+        shift = 12 if kind == "q" else -12
+        shift *= -room_side
+        p.rect(0, flank_y, 40, flank_y + t, FLANK)
+        p.rect(40, flank_y + shift, SIZE, flank_y + shift + t, FLANK)
+        if room_side < 0:
+            p.rect(36, 0, 44, max(flank_y, flank_y + shift) + t, WALL)
+        else:
+            p.rect(36, min(flank_y, flank_y + shift), 44, SIZE, WALL)
+    return p
+
+
+def path(variant):
+    """The three paths Ff, Fd, Df between the rooms over one flank; variants 1 and 2 for
+    the two offsets (the flank of room 2 further in or further out)."""
+    p = Picture()
+    shift = {0: 0, 1: -10, 2: 10}[variant]
+    p.rect(36, 0, 44, 60, WALL)
+    p.rect(4, 56, 40, 64, FLANK)
+    p.rect(40, 56 + shift, 76, 64 + shift, FLANK)
+    p.line(16, 60, 64, 60 + shift, ARROW)          # Ff along the flank
+    p.line(16, 58, 40, 30, ARROW)                   # Fd flank to wall
+    p.line(40, 30, 64, 56 + shift, ARROW)           # Df wall to flank
+    return p
+
+
+def main():
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Images", "Junctions")
+    if len(sys.argv) > 1:
+        out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    for kind in "TXqp":
+        for pair in ("14", "23"):
+            hor = junction(kind, pair)
+            # Rooms above each other: the same drawing with the floor lying across.
+            for name, pic in ((f"{kind}{pair}_hor", hor), (f"{kind}{pair}_vert", hor.transposed())):
+                with open(os.path.join(out, name + ".png"), "wb") as f:
+                    f.write(pic.png())
+    for v in range(3):
+        with open(os.path.join(out, f"Path_hor{v}.png"), "wb") as f:
+            f.write(path(v).png())
+
+
+if __name__ == "__main__":
+    main()

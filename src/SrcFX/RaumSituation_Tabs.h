@@ -1,0 +1,15 @@
+#pragma once
+// How the room-situation editor draws its tabs: the active page, deactivated flanks.
+#include "platform/Types.h"
+
+#include <array>
+
+struct TTabLook {
+    TColor Back = 0, Text = 0;
+};
+
+// A tab of the main page control (tab 2..5 are the flanks). Without a special room
+// situation the inactive tab of a deactivated flank is written in red.
+TTabLook RaumMainTabLook(int tabIndex, bool active, bool specialSituation, const std::array<bool, 4> &flankOff);
+// A tab of the flank and results page controls.
+TTabLook RaumInnerTabLook(bool active);

@@ -1,0 +1,151 @@
+// The flank-page handlers of the room-situation editor.
+#include "RaumFormSupport.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+class RaumFlanksTest : public RaumFormTest {
+protected:
+    void Load()
+    {
+        TData_Raum d("x");
+        Make().LoadFromData(d);
+    }
+    // A user's choice in a type box: the index, then the change event.
+    void Choose(const std::string &combo, int index)
+    {
+        auto *box = C<TComboBox>(combo);
+        box->ItemIndex = index;
+        box->OnChange(box);
+    }
+};
+
+TEST_F(RaumFlanksTest, TypeChangeWithInvalidInputsSpringsBack)
+{
+    Load();
+    Form->grid_Room[0]->Cells[0][1] = ""; // an empty room length
+    TMessageBoxScript boxes;
+    Choose("comboTypeF2R1", 1);
+    EXPECT_GE(boxes.Count(), 1) << "the error list";
+    EXPECT_EQ(C<TComboBox>("comboTypeF2R1")->ItemIndex.Get(), 0);
+    EXPECT_EQ(C<TComboBox>("comboTypeF3R1")->ItemIndex.Get(), 0);
+    EXPECT_TRUE(C("grid_F2R1")->Visible) << "nothing refreshed";
+    EXPECT_FALSE(Form->HasChanges());
+}
+
+TEST_F(RaumFlanksTest, TypeChangeNotesAndRefreshes)
+{
+    Load();
+    struct {
+        const char *Combo;
+        bool SideBySide;
+        std::string Note; // "" for none
+    } cases[] = {
+        {"comboTypeSE", true, GetLngText("MSGBOX_Dnfw") + "\r\n\r\n" + GetLngText("MSGBOX_noTSS2")},
+        {"comboTypeF4R1", true, GetLngText("MSGBOX_noTSS3")},
+        {"comboTypeF4R1", false, ""},
+        {"comboTypeF1R1", true, ""},
+    };
+    for (const auto &c : cases) {
+        Load();
+        (c.SideBySide ? Form->rbtn_Separation_HOR : Form->rbtn_Separation_VERT)->Checked = true;
+        TMessageBoxScript boxes;
+        Choose(c.Combo, 1);
+        if (c.Note.empty()) {
+            EXPECT_EQ(boxes.Count(), 0) << c.Combo;
+        } else {
+            ASSERT_EQ(boxes.Count(), 1) << c.Combo;
+            EXPECT_EQ(boxes.Last().Text, c.Note);
+            EXPECT_EQ(boxes.Last().Caption, GetLngText("Note"));
+        }
+        EXPECT_EQ(C<TComboBox>(c.Combo)->ItemIndex.Get(), 1) << c.Combo;
+        EXPECT_TRUE(Form->HasChanges()) << c.Combo;
+    }
+}
+
+// A type change resets the spectrum terms of its own construction only.
+TEST_F(RaumFlanksTest, TypeChangeResetsOnlyItsOwnSpectrumTerms)
+{
+    Load();
+    C<TCheckBox>("chk_Identical_f3")->Checked = false;
+    for (const char *e : {"edit_C_F2R1", "edit_C_F3R1", "edit_C_F3R2", "edit_C_SE"})
+        C<TEdit>(e)->Text = "-0.7"; // as a catalogue entry writes them
+    Choose("comboTypeF2R1", 1);
+    EXPECT_EQ(C<TEdit>("edit_C_F2R1")->Text.Get(), "-1.6");
+    EXPECT_EQ(C<TEdit>("edit_CTR_F2R1")->Text.Get(), "-4.6");
+    for (const char *e : {"edit_C_F3R1", "edit_C_F3R2", "edit_C_SE"})
+        EXPECT_EQ(C<TEdit>(e)->Text.Get(), "-0.7") << e;
+}
+
+TEST_F(RaumFlanksTest, RemovingTheImpactLiningResetsItsValues)
+{
+    struct {
+        bool SideBySide;
+        const char *Box;
+        bool Remark;
+    } cases[] = {
+        {false, "chk_VS_SER1", true},
+        {false, "chk_VS_SER2", false},
+        {true, "chk_F4_VS1", true},
+        {true, "chk_VS_SER1", false},
+    };
+    for (const auto &c : cases) {
+        Load();
+        (c.SideBySide ? Form->rbtn_Separation_HOR : Form->rbtn_Separation_VERT)->Checked = true;
+        auto *box = C<TCheckBox>(c.Box);
+        box->Checked = true;
+        Form->edit_SE_DLw->Text = "12";
+        Form->edit_SE_CID->Text = "-3";
+        TMessageBoxScript boxes;
+        box->Checked = false;
+        EXPECT_EQ(boxes.Count(), c.Remark ? 1 : 0) << c.Box;
+        if (c.Remark) {
+            EXPECT_EQ(boxes.Last().Text, GetLngText("InfoReset_DLw"));
+            EXPECT_EQ(Form->edit_SE_DLw->Text.Get(), "0.0");
+            EXPECT_EQ(Form->edit_SE_CID->Text.Get(), "0.0");
+        } else {
+            EXPECT_EQ(Form->edit_SE_DLw->Text.Get(), "12") << c.Box;
+        }
+    }
+}
+
+TEST_F(RaumFlanksTest, IdenticalFlankFourNoteOnlyFromTheUser)
+{
+    Load();
+    Form->rbtn_Separation_HOR->Checked = true;
+    TMessageBoxScript boxes;
+    Form->Flank[3].chkIdentical->Checked = false;
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngText("MSGBOX_noTSS1"));
+    Form->Flank[3].chkIdentical->Checked = true;
+    Form->Flank[2].chkIdentical->Checked = false;
+    EXPECT_EQ(boxes.Count(), 1) << "only flank 4 carries the impact sound";
+    Form->IdenticalClick(4, nullptr);
+    EXPECT_EQ(boxes.Count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RaumFlanksTest, SwitchPictureTurnsAFlankOffAndOnAgain)
+{
+    Load();
+    auto *sw = C<TImage>("img_ActiveF2");
+    ASSERT_NE(sw, nullptr);
+    C<TCheckBox>("chk_R2f2")->Checked = false;
+    sw->OnClick(sw);
+    EXPECT_TRUE(Form->Flank[1].chkF->Checked);
+    EXPECT_FALSE(Form->Flank[1].pgctrl->Visible);
+    EXPECT_TRUE(sw->Visible) << "the switch stays reachable";
+    EXPECT_EQ(Form->FlankSwitchShown[1], 2);
+    EXPECT_TRUE(Form->HasChanges());
+    sw->OnClick(sw);
+    EXPECT_FALSE(Form->Flank[1].chkF->Checked);
+    EXPECT_TRUE(Form->Flank[1].pgctrl->Visible);
+    EXPECT_TRUE(C<TCheckBox>("chk_R1F2")->Checked);
+    EXPECT_TRUE(C<TCheckBox>("chk_R2f2")->Checked) << "switched on, the flank shows in both rooms";
+    EXPECT_EQ(Form->FlankSwitchShown[1], 1);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// The general page of the room-situation editor: shift limits and room-size cells.
+#include "RaumFormSupport.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+class RaumGeneralTest : public RaumFormTest {
+protected:
+    void Load(int roomSit)
+    {
+        TData_Raum d("x");
+        d.Int(RaumRowRoomSit) = roomSit;
+        for (const char *key : {"R1_W", "R2_W"})
+            RowText(d, key) = "3.0";
+        d.UpdateNumData();
+        Make().LoadFromData(d);
+    }
+};
+
+TEST_F(RaumGeneralTest, TypedShiftIsClampedToTheRooms)
+{
+    struct {
+        int RoomSit, Axis;
+        const char *Typed, *Shown;
+        long double Stored;
+        int Bar;
+    } cases[] = {
+        {1, 0, "4", "2.50", 2.5L, 500},     // above each other: x within the widths
+        {1, 0, "-9", "-2.50", -2.5L, -500},
+        {1, 0, "1.2", "1.2", 1.2L, 240},
+        {1, 2, "1.25", "1.25", -1.25L, -250}, // the edit shows z negated
+        {0, 2, "-9", "-3.50", 3.5L, 700},   // beyond room 2's length, shown negated
+        {1, 0, "1e400", "2.50", 2.5L, 500},
+    };
+    for (const auto &c : cases) {
+        Load(c.RoomSit);
+        Form->edit_Shift[static_cast<std::size_t>(c.Axis)]->Text = c.Typed;
+        const std::string at = std::to_string(c.Axis) + " " + c.Typed;
+        EXPECT_EQ(Form->edit_Shift[static_cast<std::size_t>(c.Axis)]->Text.Get(), c.Shown) << at;
+        const long double stored[3] = {Form->GetShiftX(), Form->GetShiftY(), Form->GetShiftZ()};
+        EXPECT_NEAR(double(stored[c.Axis]), double(c.Stored), 1e-12) << at;
+        EXPECT_EQ(Form->sb_Versatz[static_cast<std::size_t>(c.Axis)]->Position.Get(), c.Bar) << at;
+        EXPECT_TRUE(Form->HasChanges()) << at;
+    }
+}
+
+TEST_F(RaumGeneralTest, UnfinishedShiftStoresZeroAndKeepsTheBar)
+{
+    Load(1);
+    Form->edit_Shift[0]->Text = "1.0";
+    ASSERT_EQ(Form->sb_Versatz[0]->Position.Get(), 200);
+    for (const char *typed : {"-", "", "abc", "1,5"}) {
+        TMessageBoxScript boxes;
+        Form->edit_Shift[0]->Text = typed;
+        EXPECT_EQ(Form->edit_Shift[0]->Text.Get(), typed) << "the edit keeps the text";
+        EXPECT_EQ(Form->GetShiftX(), 0.0L) << typed;
+        EXPECT_EQ(Form->sb_Versatz[0]->Position.Get(), 200) << typed;
+        EXPECT_EQ(boxes.Count(), 0) << typed;
+        Form->edit_Shift[0]->Text = "1.0";
+    }
+}
+
+TEST_F(RaumGeneralTest, RoomCellsAreClampedWhileTyping)
+{
+    struct {
+        int Col;
+        const char *Typed, *Cell;
+        long double Length;
+    } cases[] = {
+        {0, "0", "1.00", 1.0L},      {0, "60", "50.00", 50.0L},  {0, "4.12345", "4.123", 4.123L},
+        {0, "x", "3.00", 3.0L},      {2, "-", "2.50", 2.5L},     {0, "5.5", "5.5", 5.5L},
+    };
+    for (const auto &c : cases) {
+        Load(0);
+        TMessageBoxScript boxes;
+        TStringGrid *grid = Form->grid_Room[0];
+        grid->Cells[c.Col][1] = c.Typed;
+        grid->OnSetEditText(grid, c.Col, 1, c.Typed);
+        EXPECT_EQ(grid->Cells[c.Col][1].Get(), c.Cell) << c.Typed;
+        const long double dim = c.Col == 0 ? Form->GetRoom1Length() : Form->GetRoom1Height();
+        EXPECT_NEAR(double(dim), double(c.Length), 1e-12) << c.Typed;
+    }
+}
+
+TEST_F(RaumGeneralTest, EmptyRoomCellWaitsAndOversizedRoomIsReported)
+{
+    Load(0);
+    TStringGrid *grid = Form->grid_Room[1];
+    TMessageBoxScript boxes;
+    grid->Cells[1][1] = "";
+    grid->OnSetEditText(grid, 1, 1, "");
+    EXPECT_EQ(grid->Cells[1][1].Get(), "");
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_TRUE(Form->HasChanges());
+    // Another cell of the same room: the empty width is read as 0 and reported.
+    grid->Cells[0][1] = "5";
+    grid->OnSetEditText(grid, 0, 1, "5");
+    EXPECT_EQ(Form->GetRoom2Width(), 0.0L);
+    EXPECT_EQ(boxes.Count(), 1) << "the list of input errors";
+
+    Load(0);
+    TMessageBoxScript more;
+    grid = Form->grid_Room[0];
+    grid->Cells[0][1] = "25";
+    grid->OnSetEditText(grid, 0, 1, "25");
+    EXPECT_EQ(grid->Cells[0][1].Get(), "25") << "the grid allows up to 50 while typing";
+    EXPECT_EQ(more.Count(), 1);
+    EXPECT_FALSE(Form->HasChanges());
+}
+
+} // namespace

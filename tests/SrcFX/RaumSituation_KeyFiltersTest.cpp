@@ -1,0 +1,95 @@
+// The character filters of the room-situation editor's numeric fields.
+#include "RaumFormSupport.h"
+#include "SrcFX/RaumSituation_KeyFilters.h"
+
+#include <QTest>
+
+namespace {
+
+using K = TRaumKeyKind;
+
+TEST(RaumKeyFilters, EachKindLetsItsCharactersPass)
+{
+    struct {
+        TKeyChar Key;
+        TKeyChar Signed, Unsigned, Integer, Expression; // what each kind makes of the key
+    } cases[] = {
+        {'7', '7', '7', '7', '7'},      {',', '.', '.', 0, '.'},       {'.', '.', '.', 0, '.'},
+        {'-', '-', 0, 0, '-'},          {'a', 0, 0, 0, 0},             {'e', 0, 0, 0, 0},
+        {13, 0, 13, 0, 13},             {8, 8, 8, 8, 8},               {127, 127, 127, 127, 0},
+        {'(', 0, 0, 0, '('},            {'*', 0, 0, 0, '*'},           {' ', 0, 0, 0, ' '},
+        {'+', 0, 0, 0, '+'},            {'/', 0, 0, 0, '/'},           {u'ä', 0, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(RaumFilterKey(c.Key, K::SignedDecimal), c.Signed) << int(c.Key);
+        EXPECT_EQ(RaumFilterKey(c.Key, K::UnsignedDecimal), c.Unsigned) << int(c.Key);
+        EXPECT_EQ(RaumFilterKey(c.Key, K::UnsignedInteger), c.Integer) << int(c.Key);
+        EXPECT_EQ(RaumFilterKey(c.Key, K::Expression), c.Expression) << int(c.Key);
+    }
+}
+
+TEST_F(RaumFormTest, TypedTextPassesTheFieldsFilter)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    struct {
+        const char *Field, *Typed, *Result;
+    } cases[] = {
+        {"edit_Shift_X", "-1,5x", "-1.5"},      // signed, 6 characters at most
+        {"edit_K_SE", "1234567", "123456"},
+        {"edit_m_F2R1", "-3,5kg", "3.5"},       // unsigned
+        {"edit_Res_Rw_User", "5,3", "53"},      // integer, 2 characters, comma refused
+        {"edit_Area_F3R2", "(2,5+1)*3 m", "(2.5+1)*3 "}, // expression
+        {"edit_CI", "1e400", "1400"},
+    };
+    for (const auto &c : cases) {
+        auto *edit = C<TEdit>(c.Field);
+        edit->Text = "";
+        edit->Visible = true;
+        edit->Enabled = true;
+        QTest::keyClicks(edit, c.Typed);
+        EXPECT_EQ(edit->Text.Get(), c.Result) << c.Field;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RaumFormTest, LeavingAnyGridClearsEverySelection)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    const std::vector<std::string> grids = {"grid_SE", "grid_Room2", "grid_F3R2_leicht", "grid_SE_VS2", "grid_F4_VS2"};
+    for (const std::string &left : grids) {
+        for (const std::string &g : grids)
+            C<TStringGrid>(g)->Selection = TGridRect{0, 1, 1, 1};
+        auto *grid = C<TStringGrid>(left);
+        grid->OnExit(grid);
+        for (const std::string &g : grids) {
+            const TGridRect sel = C<TStringGrid>(g)->Selection;
+            EXPECT_EQ(sel.Left, -1) << "leaving " << left << ": " << g;
+            EXPECT_EQ(sel.Top, -1) << "leaving " << left << ": " << g;
+        }
+    }
+}
+
+TEST_F(RaumFormTest, ScrolledLayerGridReturnsToItsFirstCells)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    auto *grid = C<TStringGrid>("grid_F1R1");
+    ASSERT_TRUE(grid->OnTopLeftChanged);
+    EXPECT_FALSE(C<TStringGrid>("grid_F1R1_leicht")->OnTopLeftChanged) << "lightweight grids keep their scroll";
+    grid->Row = 3;
+    grid->Col = 2;
+    grid->OnTopLeftChanged(grid);
+    EXPECT_EQ(grid->Row.Get(), 1);
+    EXPECT_EQ(grid->Col.Get(), 0);
+    // The event the reset itself causes is swallowed once.
+    grid->Row = 2;
+    grid->OnTopLeftChanged(grid);
+    EXPECT_EQ(grid->Row.Get(), 2);
+}
+
+} // namespace
