@@ -1,15 +1,10 @@
 #pragma once
 // The external-wall editor in tests: the shipped language table, a form made
 // offscreen, and its controls by name.
-#include "SrcBA/LanguageTable.h"
-#include "SrcBA/MainGlobals.h"
+#include "EditorFormTest.h"
 #include "SrcFX/AW_Form.h"
-#include "platform/AllControls.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 // The row of the n-th occurrence (0 the first) of a key.
@@ -33,40 +28,13 @@ inline void SetRow(TData_AW &data, int row, const std::string &text)
     }
 }
 
-class AWFormTest : public ::testing::Test {
+class AWFormTest : public EditorFormTest<Tform_AW, OpenAWEditorCount> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
-        SavedLanguage = LanguageIndex;
-        SavedNorm = CalcNorm;
-        SavedCount = OpenAWEditorCount;
-    }
     void TearDown() override
     {
-        Form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        LanguageIndex = SavedLanguage;
-        CalcNorm = SavedNorm;
-        EXPECT_EQ(OpenAWEditorCount, SavedCount) << "every editor counted once";
-        OpenAWEditorCount = SavedCount;
+        EditorFormTest::TearDown();
         EditorStartPage = 206;
         OpenEditorsMinimised = false;
         LimitOpenEditors = true;
     }
-    Tform_AW &Make()
-    {
-        Form = std::make_unique<Tform_AW>(nullptr, nullptr);
-        return *Form;
-    }
-    template <class T = TControl> T *C(const std::string &name) const
-    {
-        auto *c = dynamic_cast<T *>(Form->FindComponent(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    std::string Text(const std::string &name) const { return C(name)->Caption.Get(); }
-
-    std::unique_ptr<Tform_AW> Form;
-    int SavedLanguage = 1, SavedNorm = 1, SavedCount = 0;
 };

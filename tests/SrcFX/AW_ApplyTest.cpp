@@ -1,31 +1,19 @@
 // The external-wall editor on the example project: opening every wall, OK, Cancel,
 // bad input, the close question and the element closing its editor.
 #include "AWFormSupport.h"
-#include "AllFolderKinds.h"
+#include "ExampleProjectFixture.h"
 #include "SrcBA/FormControls.h"
-#include "SrcBA/Settings.h"
-#include "SrcBA/UElementeTree.h"
-#include "SrcBA/UProjectEvents.h"
-#include "TestFolders.h"
 #include "platform/MessageBox.h"
 
 namespace {
 
-class AWApplyTest : public AWFormTest {
+class AWApplyTest : public AWFormTest, protected TExampleProject {
 protected:
     void SetUp() override
     {
         AWFormTest::SetUp();
-        SavedSettings = SettingsFilePath();
-        Dir = MakeTestSettingsFolder("awapply");
-        Kinds = std::make_unique<TAllFolderKinds>();
-        Window = new TFElementeTree(nullptr);
-        ASSERT_TRUE(Window->OpenProjectFile(std::string(SONITUS_BIN_DIR) + "/Examples/Aussenwaende.son"));
-        TreeWindowHooks.ShowResults = [this](TProjectNode *n) { Shown.push_back(n); };
-        ProjectEvents.AddInfoMessage = [](int, const std::string &) {};
-        for (int i = 0; i < Window->ProjectNode()->Count() && !Folder; ++i)
-            if (Window->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_AW)
-                Folder = Window->ProjectNode()->Item(i);
+        ASSERT_TRUE(OpenExample("awapply", "Aussenwaende.son"));
+        Folder = FirstFolderOf(NT_FOLDER_AW);
         ASSERT_NE(Folder, nullptr);
         ASSERT_GT(Folder->Count(), 0);
         Open(Folder->Item(0));
@@ -33,13 +21,7 @@ protected:
     }
     void TearDown() override
     {
-        delete Window; // frees the editors it owns
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TreeWindowHooks = TTreeWindowHooks{};
-        ProjectEvents = TProjectEvents{};
-        Kinds.reset();
-        SetSettingsFilePath(SavedSettings);
-        RemoveTestFolder(Dir);
+        CloseExample();
         AWFormTest::TearDown();
     }
     void Open(TProjectNode *node)
@@ -59,13 +41,9 @@ protected:
         return Element->OpenForm == nullptr;
     }
 
-    std::string Dir, SavedSettings;
-    std::unique_ptr<TAllFolderKinds> Kinds;
-    TFElementeTree *Window = nullptr;
     TProjectNode *Folder = nullptr, *Node = nullptr;
     TData_AW *Element = nullptr;
     Tform_AW *Editor = nullptr;
-    std::vector<TProjectNode *> Shown;
 };
 
 TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValuesAndNothingPending)

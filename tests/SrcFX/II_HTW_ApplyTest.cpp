@@ -1,14 +1,8 @@
 // The double-wall editor on the example project: OK, bad input, Cancel, the close
 // question and the open-editor limit.
-#include "AllFolderKinds.h"
-#include "SrcBA/LanguageTable.h"
-#include "SrcBA/MainGlobals.h"
-#include "SrcBA/Settings.h"
-#include "SrcBA/UElementeTree.h"
-#include "SrcBA/UProjectEvents.h"
+#include "EditorFormTest.h"
+#include "ExampleProjectFixture.h"
 #include "SrcFX/II_HTW_Form.h"
-#include "TestFolders.h"
-#include "platform/AllControls.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -17,22 +11,13 @@
 
 namespace {
 
-class HTWApplyTest : public ::testing::Test {
+class HTWApplyTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount>, protected TExampleProject {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
-        SavedCount = OpenHTWFormCount;
-        SavedSettings = SettingsFilePath();
-        Dir = MakeTestSettingsFolder("htwapply");
-        Kinds = std::make_unique<TAllFolderKinds>();
-        Window = new TFElementeTree(nullptr);
-        ASSERT_TRUE(Window->OpenProjectFile(std::string(SONITUS_BIN_DIR) + "/Examples/Beispielprojekt.son"));
-        TreeWindowHooks.ShowResults = [this](TProjectNode *n) { Shown.push_back(n); };
-        ProjectEvents.AddInfoMessage = [](int, const std::string &) {};
-        for (int i = 0; i < Window->ProjectNode()->Count(); ++i)
-            if (Window->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_HTW)
-                Folder = Window->ProjectNode()->Item(i);
+        EditorFormTest::SetUp();
+        ASSERT_TRUE(OpenExample("htwapply", "Beispielprojekt.son"));
+        Folder = LastFolderOf(NT_FOLDER_HTW);
         ASSERT_NE(Folder, nullptr);
         ASSERT_GE(Folder->Count(), 1);
         Node = Folder->Item(0);
@@ -45,15 +30,8 @@ protected:
     }
     void TearDown() override
     {
-        delete Window; // frees the editors it owns
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TreeWindowHooks = TTreeWindowHooks{};
-        ProjectEvents = TProjectEvents{};
-        Kinds.reset();
-        SetSettingsFilePath(SavedSettings);
-        RemoveTestFolder(Dir);
-        EXPECT_EQ(OpenHTWFormCount, SavedCount) << "every editor counted once";
-        OpenHTWFormCount = SavedCount;
+        CloseExample();
+        EditorFormTest::TearDown();
         LimitOpenEditors = true;
     }
     TControl *E(const std::string &name) const { return dynamic_cast<TControl *>(Editor->FindComponent(name)); }
@@ -65,14 +43,9 @@ protected:
         return Element->OpenForm == nullptr;
     }
 
-    std::string Dir, SavedSettings;
-    int SavedCount = 0;
-    std::unique_ptr<TAllFolderKinds> Kinds;
-    TFElementeTree *Window = nullptr;
     TProjectNode *Folder = nullptr, *Node = nullptr;
     TData_HTW *Element = nullptr;
     Tform_HTW *Editor = nullptr;
-    std::vector<TProjectNode *> Shown;
 };
 
 TEST_F(HTWApplyTest, OkAppliesAStoreyAndASituationAndRecalculates)

@@ -1,7 +1,6 @@
 // The double-wall editor offscreen: captions, binding, refresh rules and key filters.
+#include "EditorFormTest.h"
 #include "EditorLayoutCheck.h"
-#include "SrcBA/LanguageTable.h"
-#include "SrcBA/MainGlobals.h"
 #include "SrcFX/II_HTW_Form.h"
 #include "platform/AllControls.h"
 #include "platform/MessageBox.h"
@@ -13,36 +12,8 @@
 
 namespace {
 
-class HTWFormTest : public ::testing::Test {
+class HTWFormTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
-        SavedLanguage = LanguageIndex;
-        SavedNorm = CalcNorm;
-        SavedCount = OpenHTWFormCount;
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        LanguageIndex = SavedLanguage;
-        CalcNorm = SavedNorm;
-        EXPECT_EQ(OpenHTWFormCount, SavedCount) << "every editor counted once";
-        OpenHTWFormCount = SavedCount;
-    }
-    Tform_HTW &Make()
-    {
-        Form = std::make_unique<Tform_HTW>(nullptr, nullptr);
-        return *Form;
-    }
-    template <class T = TControl> T *C(const std::string &name) const
-    {
-        auto *c = dynamic_cast<T *>(Form->FindComponent(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    std::string Text(const std::string &name) const { return C(name)->Caption.Get(); }
     // An element as New makes it, named.
     static std::unique_ptr<TData_HTW> Fresh(const std::string &name)
     {
@@ -51,31 +22,15 @@ protected:
         e->Text(HTWRow::NAME) = name;
         return e;
     }
-    int Row(const TData_HTW &e, const std::string &key) const
-    {
-        const TDataItem *row = FindDataItem(e.DataItems, key);
-        EXPECT_NE(row, nullptr) << key;
-        return row ? row->Index() : 0;
-    }
-
-    std::unique_ptr<Tform_HTW> Form;
-    int SavedLanguage = 1, SavedNorm = 1, SavedCount = 0;
 };
 
 TEST_F(HTWFormTest, EveryCaptionKeyHasItsTextsAndNoCaptionIsMissing)
 {
-    const TLanguageTable &table = LanguageTable();
-    for (const std::string &key : HTWCaptionKeys()) {
-        ASSERT_TRUE(table.HasKey(key)) << key;
-        for (int language = 1; language <= 3; ++language)
-            EXPECT_FALSE(table.Find(key, language).empty()) << key << " " << language;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectTextsInEveryLanguage(HTWCaptionKeys()));
     for (int language : {1, 3}) {
         LanguageIndex = language;
         Make();
-        for (int i = 0; i < Form->ComponentCount; ++i)
-            if (auto *c = dynamic_cast<TControl *>(Form->Components(i)))
-                EXPECT_NE(c->Caption.Get().rfind('#', 0), 0u) << c->Name.Get() << ": " << c->Caption.Get();
+        ExpectNoMissingCaption();
         EXPECT_EQ(Text("panel_Caption2"), GetLngText("HTW_Building1"));
         ASSERT_EQ(Form->combo_Situation->Items->Count, 4);
         EXPECT_EQ((*Form->combo_Situation->Items)[3], GetLngText("HTW_comboSituation4"));
@@ -110,17 +65,17 @@ TEST_F(HTWFormTest, RowsShowInTheirControls)
                  {"F1H1_NAME", "Decke", "grid_Flanks_H1", 0, 1}, {"F3H2_M", "420", "grid_Flanks_H2", 1, 3},
                  {"F5H1_M", "99", "grid_Flanks_H1", 1, 5}};
     for (const auto &c : cells)
-        e.Text(Row(e, c.key)) = c.text;
-    e.Flag(Row(e, "CHK_IDENT_SE")) = false;
-    e.Flag(Row(e, "CHK_IDENT_FLANK")) = false;
-    e.Text(Row(e, "V2")) = "55.5";
-    e.Text(Row(e, "S1")) = "12";
-    e.Int(Row(e, "TYP_GROUND")) = 1;
-    e.Int(Row(e, "TYP_INSTAL")) = 2;
-    e.Int(Row(e, "RW_DNTW")) = 1;
-    e.Flag(Row(e, "CHK_DIN")) = true;
-    e.Flag(Row(e, "CHK_MFM")) = true;
-    e.Text(Row(e, "MFM")) = "321";
+        e.Text(RowOf(e, c.key)) = c.text;
+    e.Flag(RowOf(e, "CHK_IDENT_SE")) = false;
+    e.Flag(RowOf(e, "CHK_IDENT_FLANK")) = false;
+    e.Text(RowOf(e, "V2")) = "55.5";
+    e.Text(RowOf(e, "S1")) = "12";
+    e.Int(RowOf(e, "TYP_GROUND")) = 1;
+    e.Int(RowOf(e, "TYP_INSTAL")) = 2;
+    e.Int(RowOf(e, "RW_DNTW")) = 1;
+    e.Flag(RowOf(e, "CHK_DIN")) = true;
+    e.Flag(RowOf(e, "CHK_MFM")) = true;
+    e.Text(RowOf(e, "MFM")) = "321";
     e.UpdateNumData();
     Form->LoadFromData(e);
     for (const auto &c : cells)
@@ -144,11 +99,11 @@ TEST_F(HTWFormTest, ReadingTheFormGivesBackEveryRow)
     Make();
     auto owned = Fresh("Runde");
     TData_HTW &e = *owned;
-    e.Flag(Row(e, "CHK_IDENT_SE")) = false;
-    e.Flag(Row(e, "CHK_IDENT_FLANK")) = false;
+    e.Flag(RowOf(e, "CHK_IDENT_SE")) = false;
+    e.Flag(RowOf(e, "CHK_IDENT_FLANK")) = false;
     for (const char *key : {"CHK_MTR1", "CHK_MTR2", "CHK_RW1", "CHK_VHM", "CHK_DRWTREG", "CHK_DRWTROG", "CHK_K",
                             "CHK_MFM", "CHK_RW_USER"})
-        e.Flag(Row(e, key)) = true;
+        e.Flag(RowOf(e, key)) = true;
     int n = 0;
     for (TDataItem &item : e.DataItems) {
         if (item.IsEnd())
@@ -156,7 +111,7 @@ TEST_F(HTWFormTest, ReadingTheFormGivesBackEveryRow)
         if (item.Type == DIT_DECIMAL)
             *ItemString(item) = std::to_string(++n) + ".5";
     }
-    e.Text(Row(e, "HTW_REM")) = "Zeile 1\r\nZeile 2";
+    e.Text(RowOf(e, "HTW_REM")) = "Zeile 1\r\nZeile 2";
     e.UpdateNumData();
     Form->LoadFromData(e);
     TData_HTW back;
@@ -331,10 +286,10 @@ TEST_F(HTWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
         LanguageIndex = language;
         Make();
         auto e = Fresh("Doppelwand mit langem Namen");
-        e->Flag(Row(*e, "CHK_IDENT_SE")) = false;
-        e->Flag(Row(*e, "CHK_IDENT_FLANK")) = false;
-        e->Flag(Row(*e, "CHK_RW_USER")) = true;
-        e->Int(Row(*e, "RESULT_RwC")) = 0;
+        e->Flag(RowOf(*e, "CHK_IDENT_SE")) = false;
+        e->Flag(RowOf(*e, "CHK_IDENT_FLANK")) = false;
+        e->Flag(RowOf(*e, "CHK_RW_USER")) = true;
+        e->Int(RowOf(*e, "RESULT_RwC")) = 0;
         Form->LoadFromData(*e);
         Form->Show();
         for (int p = 0; p < Form->pgctrl_Main->PageCount; ++p) {

@@ -1,15 +1,9 @@
 // The lift-shaft-wall editor: captions, binding, the component type, the lift situation
 // and the protection option offscreen; OK, bad input and Cancel on the example project.
-#include "AllFolderKinds.h"
+#include "EditorFormTest.h"
 #include "EditorLayoutCheck.h"
-#include "SrcBA/LanguageTable.h"
-#include "SrcBA/MainGlobals.h"
-#include "SrcBA/Settings.h"
-#include "SrcBA/UElementeTree.h"
-#include "SrcBA/UProjectEvents.h"
+#include "ExampleProjectFixture.h"
 #include "SrcFX/LW_Form.h"
-#include "TestFolders.h"
-#include "platform/AllControls.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -19,27 +13,8 @@
 
 namespace {
 
-class LWFormTest : public ::testing::Test {
+class LWFormTest : public EditorFormTest<Tform_LW, OpenLWFormCount> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
-        SavedLanguage = LanguageIndex;
-        SavedCount = OpenLWFormCount;
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        LanguageIndex = SavedLanguage;
-        EXPECT_EQ(OpenLWFormCount, SavedCount) << "every editor counted once";
-        OpenLWFormCount = SavedCount;
-    }
-    Tform_LW &Make()
-    {
-        Form = std::make_unique<Tform_LW>(nullptr, nullptr);
-        return *Form;
-    }
     static std::unique_ptr<TData_LW> Fresh(const std::string &name)
     {
         auto e = std::make_unique<TData_LW>();
@@ -47,31 +22,15 @@ protected:
         e->Text(LWRow::NAME) = name;
         return e;
     }
-    static int Row(const TData_LW &e, const std::string &key)
-    {
-        const TDataItem *row = FindDataItem(e.DataItems, key);
-        EXPECT_NE(row, nullptr) << key;
-        return row ? row->Index() : 0;
-    }
-
-    std::unique_ptr<Tform_LW> Form;
-    int SavedLanguage = 1, SavedCount = 0;
 };
 
 TEST_F(LWFormTest, EveryCaptionKeyHasItsTextsAndTheTypeListHasOneItem)
 {
-    const TLanguageTable &table = LanguageTable();
-    for (const std::string &key : LWCaptionKeys()) {
-        ASSERT_TRUE(table.HasKey(key)) << key;
-        for (int language = 1; language <= 3; ++language)
-            EXPECT_FALSE(table.Find(key, language).empty()) << key << " " << language;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectTextsInEveryLanguage(LWCaptionKeys()));
     for (int language : {1, 3}) {
         LanguageIndex = language;
         Make();
-        for (int i = 0; i < Form->ComponentCount; ++i)
-            if (auto *c = dynamic_cast<TControl *>(Form->Components(i)))
-                EXPECT_NE(c->Caption.Get().rfind('#', 0), 0u) << c->Name.Get() << ": " << c->Caption.Get();
+        ExpectNoMissingCaption();
         ASSERT_EQ(Form->rb_ComponentType->Items->Count, 1);
         EXPECT_EQ((*Form->rb_ComponentType->Items)[0], GetLngText("Type_LW"));
         ASSERT_EQ(Form->rg_LiftSituation->Items->Count, 3);
@@ -91,10 +50,10 @@ TEST_F(LWFormTest, RowsShowInTheirControlsAndReadBackUnchanged)
                  {"TRW_L3_R", "1200", "grid_TRW", 2, 3},
                  {"SW2_L2_D", "0.175", "grid_SW2", 1, 2}};
     for (const auto &c : cells)
-        e->Text(Row(*e, c.key)) = c.text;
-    e->Int(Row(*e, "Lift_Situation")) = 2;
-    e->Int(Row(*e, "COMP_TYPE")) = 0;
-    e->Flag(Row(*e, "chk_GraficON")) = false;
+        e->Text(RowOf(*e, c.key)) = c.text;
+    e->Int(RowOf(*e, "Lift_Situation")) = 2;
+    e->Int(RowOf(*e, "COMP_TYPE")) = 0;
+    e->Flag(RowOf(*e, "chk_GraficON")) = false;
     e->UpdateNumData();
     Form->LoadFromData(*e);
     for (const auto &c : cells)
@@ -178,23 +137,13 @@ TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
     }
 }
 
-class LWApplyTest : public ::testing::Test {
+class LWApplyTest : public EditorFormTest<Tform_LW, OpenLWFormCount>, protected TExampleProject {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
-        SavedCount = OpenLWFormCount;
-        SavedSettings = SettingsFilePath();
-        Dir = MakeTestSettingsFolder("lwapply");
-        Kinds = std::make_unique<TAllFolderKinds>();
-        Window = new TFElementeTree(nullptr);
-        ASSERT_TRUE(Window->OpenProjectFile(std::string(SONITUS_BIN_DIR) + "/Examples/Beispielprojekt.son"));
-        TreeWindowHooks.ShowResults = [this](TProjectNode *n) { Shown.push_back(n); };
-        ProjectEvents.AddInfoMessage = [](int, const std::string &) {};
-        TProjectNode *folder = nullptr;
-        for (int i = 0; i < Window->ProjectNode()->Count(); ++i)
-            if (Window->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_LW)
-                folder = Window->ProjectNode()->Item(i);
+        EditorFormTest::SetUp();
+        ASSERT_TRUE(OpenExample("lwapply", "Beispielprojekt.son"));
+        TProjectNode *folder = LastFolderOf(NT_FOLDER_LW);
         ASSERT_NE(folder, nullptr);
         Node = folder->Item(0);
         Element = dynamic_cast<TData_LW *>(Node->Element());
@@ -206,26 +155,14 @@ protected:
     }
     void TearDown() override
     {
-        delete Window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TreeWindowHooks = TTreeWindowHooks{};
-        ProjectEvents = TProjectEvents{};
-        Kinds.reset();
-        SetSettingsFilePath(SavedSettings);
-        RemoveTestFolder(Dir);
-        EXPECT_EQ(OpenLWFormCount, SavedCount);
-        OpenLWFormCount = SavedCount;
+        CloseExample();
+        EditorFormTest::TearDown();
     }
     int Row(const std::string &key) const { return FindDataItem(Element->DataItems, key)->Index(); }
 
-    std::string Dir, SavedSettings;
-    int SavedCount = 0;
-    std::unique_ptr<TAllFolderKinds> Kinds;
-    TFElementeTree *Window = nullptr;
     TProjectNode *Node = nullptr;
     TData_LW *Element = nullptr;
     Tform_LW *Editor = nullptr;
-    std::vector<TProjectNode *> Shown;
 };
 
 TEST_F(LWApplyTest, OkAppliesTheSituationAndALayer)

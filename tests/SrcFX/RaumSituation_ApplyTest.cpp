@@ -1,33 +1,22 @@
 // The room-situation editor on the example project: OK, Cancel, the close question and
 // the main window's check for pending edits.
-#include "AllFolderKinds.h"
+#include "ExampleProjectFixture.h"
 #include "RaumFormSupport.h"
 #include "SrcBA/FormControls.h"
 #include "SrcBA/PendingEdits.h"
-#include "SrcBA/Settings.h"
-#include "SrcBA/UElementeTree.h"
-#include "SrcBA/UProjectEvents.h"
-#include "TestFolders.h"
 #include "platform/MessageBox.h"
 
 namespace {
 
-class RaumApplyTest : public RaumFormTest {
+class RaumApplyTest : public RaumFormTest, protected TExampleProject {
 protected:
     void SetUp() override
     {
         RaumFormTest::SetUp();
-        SavedSettings = SettingsFilePath();
-        Dir = MakeTestSettingsFolder("raumapply");
-        Kinds = std::make_unique<TAllFolderKinds>();
-        Window = new TFElementeTree(nullptr);
-        ASSERT_TRUE(Window->OpenProjectFile(std::string(SONITUS_BIN_DIR) + "/Examples/Raumsituationen.son"));
-        TreeWindowHooks.ShowResults = [this](TProjectNode *n) { Shown.push_back(n); };
-        ProjectEvents.AddInfoMessage = [](int, const std::string &) {};
-        Node = nullptr;
-        for (int i = 0; i < Window->ProjectNode()->Count() && !Node; ++i)
-            if (Window->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_ROOMSIT)
-                Node = Window->ProjectNode()->Item(i)->Item(0);
+        ASSERT_TRUE(OpenExample("raumapply", "Raumsituationen.son"));
+        TProjectNode *folder = FirstFolderOf(NT_FOLDER_ROOMSIT);
+        ASSERT_NE(folder, nullptr);
+        Node = folder->Item(0);
         ASSERT_NE(Node, nullptr);
         Element = dynamic_cast<TData_Raum *>(Node->Element());
         ASSERT_NE(Element, nullptr);
@@ -38,13 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        delete Window; // frees the editors it owns
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TreeWindowHooks = TTreeWindowHooks{};
-        ProjectEvents = TProjectEvents{};
-        Kinds.reset();
-        SetSettingsFilePath(SavedSettings);
-        RemoveTestFolder(Dir);
+        CloseExample();
         RaumFormTest::TearDown();
     }
     TControl *E(const std::string &name) const { return dynamic_cast<TControl *>(Editor->FindComponent(name)); }
@@ -56,13 +39,9 @@ protected:
         return Element->OpenForm == nullptr;
     }
 
-    std::string Dir, SavedSettings;
-    std::unique_ptr<TAllFolderKinds> Kinds;
-    TFElementeTree *Window = nullptr;
     TProjectNode *Node = nullptr;
     TData_Raum *Element = nullptr;
     Tform_Raum *Editor = nullptr;
-    std::vector<TProjectNode *> Shown;
 };
 
 TEST_F(RaumApplyTest, OkAppliesRecalculatesAndRenamesTheNodes)

@@ -1,0 +1,77 @@
+#pragma once
+// An editor in tests: the shipped language table, a form made offscreen, its controls
+// by name, and every editor it opened counted once at the end.
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UBTdataIO.h"
+#include "platform/AllControls.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The index of the first row with the key; a failure, and 0, when there is none.
+template <class TElement> int RowOf(const TElement &element, const std::string &key)
+{
+    const TDataItem *row = FindDataItem(element.DataItems, key);
+    EXPECT_NE(row, nullptr) << key;
+    return row ? row->Index() : 0;
+}
+
+// Every key has a text in each of the three languages.
+inline void ExpectTextsInEveryLanguage(const std::vector<std::string> &keys)
+{
+    const TLanguageTable &table = LanguageTable();
+    for (const std::string &key : keys) {
+        ASSERT_TRUE(table.HasKey(key)) << key;
+        for (int language = 1; language <= 3; ++language)
+            EXPECT_FALSE(table.Find(key, language).empty()) << key << " " << language;
+    }
+}
+
+template <class TForm, int &OpenCount> class EditorFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+        SavedLanguage = LanguageIndex;
+        SavedNorm = CalcNorm;
+        SavedCount = OpenCount;
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LanguageIndex = SavedLanguage;
+        CalcNorm = SavedNorm;
+        EXPECT_EQ(OpenCount, SavedCount) << "every editor counted once";
+        OpenCount = SavedCount;
+    }
+    TForm &Make()
+    {
+        Form = std::make_unique<TForm>(nullptr, nullptr);
+        return *Form;
+    }
+    template <class T = TControl> T *C(const std::string &name) const
+    {
+        auto *c = dynamic_cast<T *>(Form->FindComponent(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    std::string Text(const std::string &name) const { return C(name)->Caption.Get(); }
+    // No control of the form shows a caption still waiting for its text.
+    void ExpectNoMissingCaption() const
+    {
+        for (int i = 0; i < Form->ComponentCount; ++i) {
+            if (auto *c = dynamic_cast<TControl *>(Form->Components(i))) {
+                EXPECT_NE(c->Caption.Get().rfind('#', 0), 0u) << c->Name.Get() << ": " << c->Caption.Get();
+            }
+        }
+    }
+
+    std::unique_ptr<TForm> Form;
+    int SavedLanguage = 1, SavedNorm = 1, SavedCount = 0;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// A shipped example project open in the tree window over a scratch settings folder,
+// recording the nodes whose results it shows.
+#include "AllFolderKinds.h"
+#include "SrcBA/Settings.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UProjectEvents.h"
+#include "TestFolders.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TExampleProject {
+protected:
+    // False when the example would not open.
+    bool OpenExample(const std::string &scratchName, const std::string &file)
+    {
+        SavedSettings = SettingsFilePath();
+        Dir = MakeTestSettingsFolder(scratchName);
+        Kinds = std::make_unique<TAllFolderKinds>();
+        Window = new TFElementeTree(nullptr);
+        if (!Window->OpenProjectFile(std::string(SONITUS_BIN_DIR) + "/Examples/" + file))
+            return false;
+        TreeWindowHooks.ShowResults = [this](TProjectNode *n) { Shown.push_back(n); };
+        ProjectEvents.AddInfoMessage = [](int, const std::string &) {};
+        return true;
+    }
+    // The last top-level folder of the kind, or null.
+    TProjectNode *LastFolderOf(int nodeType) const
+    {
+        TProjectNode *found = nullptr;
+        for (int i = 0; i < Window->ProjectNode()->Count(); ++i)
+            if (Window->ProjectNode()->Item(i)->Data()->NodeType == nodeType)
+                found = Window->ProjectNode()->Item(i);
+        return found;
+    }
+    // The first top-level folder of the kind, or null.
+    TProjectNode *FirstFolderOf(int nodeType) const
+    {
+        for (int i = 0; i < Window->ProjectNode()->Count(); ++i)
+            if (Window->ProjectNode()->Item(i)->Data()->NodeType == nodeType)
+                return Window->ProjectNode()->Item(i);
+        return nullptr;
+    }
+    void CloseExample()
+    {
+        delete Window; // frees the editors it owns
+        Window = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TreeWindowHooks = TTreeWindowHooks{};
+        ProjectEvents = TProjectEvents{};
+        Kinds.reset();
+        SetSettingsFilePath(SavedSettings);
+        RemoveTestFolder(Dir);
+    }
+
+    std::string Dir, SavedSettings;
+    std::unique_ptr<TAllFolderKinds> Kinds;
+    TFElementeTree *Window = nullptr;
+    std::vector<TProjectNode *> Shown;
+};
