@@ -2,18 +2,11 @@
 // load and show the form offscreen until it has painted (target under 150 ms), and the
 // same number of plain Qt widgets of the same classes created and shown in the same
 // run; the counter "ratio" is editor time over plain time (target at most 2).
-#include <benchmark/benchmark.h>
-
+#include "EditorBenchSupport.h"
 #include "SrcBA/LanguageTable.h"
-#include "SrcBA/UProjectIO.h"
-#include "SrcFX/AW_Folder.h"
-#include "SrcFX/II_HTW_Folder.h"
-#include "SrcFX/LW_Folder.h"
 #include "SrcFX/RaumSituation_Form.h"
-#include "platform/base/Paths.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -27,7 +20,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -35,26 +27,7 @@ namespace {
 // The room situation of the example with the most text in its rows.
 std::unique_ptr<TData_Raum> LargestExample()
 {
-    RegisterFolderKindRaumSituation();
-    RegisterFolderKindHTW();
-    RegisterFolderKindAW();
-    RegisterFolderKindLW();
-    std::unique_ptr<TProjectNode> project = ReadProjectFile(JoinPath(ProgramFolder(), "Examples/Raumsituationen.son"));
-    std::unique_ptr<TData_Raum> best;
-    std::size_t bestSize = 0;
-    for (int f = 0; project && f < project->Count(); ++f)
-        for (int i = 0; i < project->Item(f)->Count(); ++i)
-            if (auto *e = dynamic_cast<TData_Raum *>(project->Item(f)->Item(i)->Element())) {
-                std::size_t size = 0;
-                for (std::size_t r = 0; r + 1 < e->DataItems.size(); ++r)
-                    if (const std::string *t = ItemString(e->DataItems[r]))
-                        size += t->size();
-                if (size >= bestSize) {
-                    bestSize = size;
-                    best = std::make_unique<TData_Raum>(*e);
-                }
-            }
-    return best;
+    return HeaviestExample<TData_Raum>({"Examples/Raumsituationen.son"}, RowTextSize<TData_Raum>);
 }
 
 // A plain widget of the Qt class the control is built on.
@@ -113,10 +86,7 @@ void BM_OpenRoomSituationEditor(benchmark::State &state)
         auto start = std::chrono::steady_clock::now();
         {
             Tform_Raum form(nullptr, nullptr);
-            form.LoadFromData(*element);
-            form.Show();
-            QCoreApplication::processEvents();
-            form.FrameWidget()->repaint();
+            ShowAndPaint(form, *element);
             const double t = Seconds(start);
             state.SetIterationTime(t);
             editorTotal += t;
@@ -147,11 +117,5 @@ BENCHMARK(BM_OpenRoomSituationEditor)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char **argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunUnderQt(argc, argv);
 }
