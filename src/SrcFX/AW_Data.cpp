@@ -573,12 +573,7 @@ void TData_AW::ReadFromForm(TForm *form)
     auto *p_AWForm = dynamic_cast<Tform_AW *>(form);
     SONITUS_ASSERT(p_AWForm);
     p_AWForm->BindDataControls(*this);
-    for (TDataItem &row : DataItems) {
-        if (row.IsEnd())
-            break;
-        TDataIO::GetFromControl(row, Int(AWRow::NAME + 1));
-    }
-    UnbindControls(DataItems);
+    ReadBoundControls(AWRow::NAME + 1);
     for (int n = 1; n <= 4; ++n) {
         const int situation = p_AWForm->JunctionSituation(n);
         const bool oneSituationChecked = situation >= 0;

@@ -163,12 +163,7 @@ void TData_HTW::ReadFromForm(TForm *form)
     auto *editor = dynamic_cast<Tform_HTW *>(form);
     SONITUS_ASSERT(editor);
     editor->BindDataControls(*this);
-    for (TDataItem &row : DataItems) {
-        if (row.IsEnd())
-            break;
-        TDataIO::GetFromControl(row, Int(HTWRow::SELECT));
-    }
-    UnbindControls(DataItems);
+    ReadBoundControls(HTWRow::SELECT);
 }
 
 void TData_HTW::PutData(TForm *form)

@@ -112,12 +112,7 @@ void TData_LW::ReadFromForm(TForm *form)
     auto *editor = dynamic_cast<Tform_LW *>(form);
     SONITUS_ASSERT(editor);
     editor->BindDataControls(*this);
-    for (TDataItem &row : DataItems) {
-        if (row.IsEnd())
-            break;
-        TDataIO::GetFromControl(row, Int(LWRow::SELECT));
-    }
-    UnbindControls(DataItems);
+    ReadBoundControls(LWRow::SELECT);
 }
 
 void TData_LW::PutData(TForm *form)

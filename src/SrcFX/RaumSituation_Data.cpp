@@ -48,12 +48,7 @@ void TData_Raum::ReadFromForm(TForm *form)
     auto *editor = dynamic_cast<Tform_Raum *>(form);
     SONITUS_ASSERT(editor);
     editor->BindDataControls(*this);
-    for (TDataItem &row : DataItems) {
-        if (row.IsEnd())
-            break;
-        TDataIO::GetFromControl(row, Int(RaumRowSelect));
-    }
-    UnbindControls(DataItems);
+    ReadBoundControls(RaumRowSelect);
     // The edit shows the shift along z with the opposite sign.
     long double z = 0;
     if (TryEvaluateExpression(Trim(Text(RaumRowShiftZ)), z))

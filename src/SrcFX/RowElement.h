@@ -166,6 +166,17 @@ protected:
     virtual void ConvertMore() {}
     // The kind's editor into the rows, without converting.
     virtual void ReadFromForm(TForm *form) = 0;
+    // Every row up to the end row takes its bound control's state, the value of row
+    // indexRow as it stands at that row passed along; then the binding goes.
+    void ReadBoundControls(int indexRow)
+    {
+        for (TDataItem &row : DataItems) {
+            if (row.IsEnd())
+                break;
+            TDataIO::GetFromControl(row, Int(indexRow));
+        }
+        UnbindControls(DataItems);
+    }
 
 private:
     std::tuple<const TElementValues &, const Extra &...> Inputs() const
