@@ -1,7 +1,6 @@
 #include "SrcFX/AW_Data.h"
 #include "SrcFX/AW_Form.h"
 #include "SrcBA/UBTdataIO.h"
-#include "platform/MessageBox.h"
 
 #include <cmath>
 #include <span>
@@ -564,19 +563,9 @@ bool TData_AW::DialogGood(TForm *form) { return dynamic_cast<Tform_AW *>(form) !
 
 TForm *TData_AW::MakeDialog(TForm *owner, TProjectNode *node)
 {
-    constexpr int kMaxOpenEditors = 4;
-    if (LimitOpenEditors && OpenAWEditorCount >= kMaxOpenEditors) {
-        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
-                      GetLngText("Remark"), MB_ICONWARNING);
+    if (!TElementEditorFrame::MayOpenAnother(OpenAWEditorCount))
         return nullptr;
-    }
     return new Tform_AW(owner, node);
-}
-
-void TData_AW::GetData(TForm *form)
-{
-    ReadFromForm(form);
-    UpdateNumData();
 }
 
 void TData_AW::ReadFromForm(TForm *form)
@@ -584,12 +573,7 @@ void TData_AW::ReadFromForm(TForm *form)
     auto *p_AWForm = dynamic_cast<Tform_AW *>(form);
     SONITUS_ASSERT(p_AWForm);
     p_AWForm->BindDataControls(*this);
-    for (TDataItem &row : DataItems) {
-        if (row.IsEnd())
-            break;
-        TDataIO::GetFromControl(row, Int(AWRow::NAME + 1));
-    }
-    UnbindControls(DataItems);
+    ReadBoundControls(AWRow::NAME + 1);
     for (int n = 1; n <= 4; ++n) {
         const int situation = p_AWForm->JunctionSituation(n);
         const bool oneSituationChecked = situation >= 0;
@@ -600,23 +584,17 @@ void TData_AW::ReadFromForm(TForm *form)
 
 void TData_AW::PutData(TForm *form)
 {
-    auto *pDialog = dynamic_cast<Tform_AW *>(form);
-    SONITUS_ASSERT(pDialog);
-    pDialog->LoadFromData(*this);
+    TElementEditorFrame::LoadInto<Tform_AW>(form, *this);
 }
 
 void TData_AW::RefreshOpenForm()
 {
-    if (auto *editor = dynamic_cast<Tform_AW *>(OpenForm))
-        editor->LoadFromData(*this);
+    TElementEditorFrame::RefreshOpen<Tform_AW>(OpenForm, *this);
 }
 
 void TData_AW::CloseForm()
 {
-    if (auto *editor = dynamic_cast<Tform_AW *>(OpenForm)) {
+    if (auto *editor = dynamic_cast<Tform_AW *>(OpenForm))
         editor->Closing = true;
-        editor->SkipCloseQuery = true;
-    }
-    if (OpenForm)
-        OpenForm->Close();
+    TElementEditorFrame::CloseWithoutQuery(OpenForm);
 }

@@ -83,11 +83,9 @@ public:
     bool DialogGood(TForm *form) override;
     // A new editor; none when four are open and the limit holds.
     TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
-    // The editor's controls into the rows, the junction situations, the numbers.
-    void GetData(TForm *form) override;
     void PutData(TForm *form) override;
     // The editor's controls and junction situations into the rows, without converting.
-    void ReadFromForm(TForm *form);
+    void ReadFromForm(TForm *form) override;
     // Shows the element again in its open editor.
     void RefreshOpenForm();
     // The block with each row's area, line and point element lines after it.

@@ -211,6 +211,25 @@ void TElementEditorFrame::BindRows(TDataItems &items, const std::vector<TControl
         items[i].Control = controls[i];
 }
 
+bool TElementEditorFrame::MayOpenAnother(int openCount)
+{
+    constexpr int kMaxOpenEditors = 4;
+    if (LimitOpenEditors && openCount >= kMaxOpenEditors) {
+        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
+                      GetLngText("Remark"), MB_ICONWARNING);
+        return false;
+    }
+    return true;
+}
+
+void TElementEditorFrame::CloseWithoutQuery(TForm *open)
+{
+    if (auto *editor = dynamic_cast<TElementEditorFrame *>(open))
+        editor->SkipCloseQuery = true;
+    if (open)
+        open->Close();
+}
+
 // --- plan block ------------------------------------------------------------------------
 
 void TElementEditorFrame::ClearPlanPicture(const TPlanBlock &plan)

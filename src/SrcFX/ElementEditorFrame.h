@@ -9,6 +9,7 @@
 #include "SrcBA/FormUtils.h"
 #include "SrcFX/CatalogueHost.h"
 #include "platform/TForm.h"
+#include "platform/base/Assert.h"
 
 #include <initializer_list>
 #include <string>
@@ -86,6 +87,25 @@ public:
     std::vector<TControl *> ControlsByName(const std::vector<std::string> &names);
     // Every row of the table up to the end row takes the control at its position.
     static void BindRows(TDataItems &items, const std::vector<TControl *> &controls);
+
+    // While LimitOpenEditors holds at most four editors of a kind are open: with that
+    // many a box says so and the answer is false.
+    static bool MayOpenAnother(int openCount);
+    // The element's open editor (if any) loads the element again.
+    template <class Form, class Element> static void RefreshOpen(TForm *open, Element &element)
+    {
+        if (auto *editor = dynamic_cast<Form *>(open))
+            editor->LoadFromData(element);
+    }
+    // The element's editor, which must be one, loads the element.
+    template <class Form, class Element> static void LoadInto(TForm *form, Element &element)
+    {
+        auto *editor = dynamic_cast<Form *>(form);
+        SONITUS_ASSERT(editor);
+        editor->LoadFromData(element);
+    }
+    // The element closes its open editor (if any) without the close question.
+    static void CloseWithoutQuery(TForm *open);
 
 
 protected:

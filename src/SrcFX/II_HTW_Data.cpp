@@ -8,7 +8,6 @@
 #include "SrcFX/II_HTW_Form.h"
 #include "SrcFX/InfoLines.h"
 #include "calc/CalcHTW.h"
-#include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 #include "platform/base/TextUtil.h"
 
@@ -152,12 +151,8 @@ void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
 
 TForm *TData_HTW::MakeDialog(TForm *owner, TProjectNode *node)
 {
-    constexpr int kMaxOpenEditors = 4;
-    if (LimitOpenEditors && OpenHTWFormCount >= kMaxOpenEditors) {
-        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
-                      GetLngText("Remark"), MB_ICONWARNING);
+    if (!TElementEditorFrame::MayOpenAnother(OpenHTWFormCount))
         return nullptr;
-    }
     return new Tform_HTW(owner, node);
 }
 
@@ -168,49 +163,22 @@ void TData_HTW::ReadFromForm(TForm *form)
     auto *editor = dynamic_cast<Tform_HTW *>(form);
     SONITUS_ASSERT(editor);
     editor->BindDataControls(*this);
-    for (TDataItem &row : DataItems) {
-        if (row.IsEnd())
-            break;
-        TDataIO::GetFromControl(row, Int(HTWRow::SELECT));
-    }
-    UnbindControls(DataItems);
-}
-
-void TData_HTW::GetData(TForm *form)
-{
-    ReadFromForm(form);
-    UpdateNumData();
+    ReadBoundControls(HTWRow::SELECT);
 }
 
 void TData_HTW::PutData(TForm *form)
 {
-    auto *editor = dynamic_cast<Tform_HTW *>(form);
-    SONITUS_ASSERT(editor);
-    editor->LoadFromData(*this);
-}
-
-bool TData_HTW::DialogValidData(std::vector<std::string> &messages, TForm *form)
-{
-    ReadFromForm(form);
-    bool valid = true;
-    CheckData(valid, messages);
-    if (valid)
-        UpdateNumData();
-    return valid;
+    TElementEditorFrame::LoadInto<Tform_HTW>(form, *this);
 }
 
 void TData_HTW::RefreshOpenForm()
 {
-    if (auto *editor = dynamic_cast<Tform_HTW *>(OpenForm))
-        editor->LoadFromData(*this);
+    TElementEditorFrame::RefreshOpen<Tform_HTW>(OpenForm, *this);
 }
 
 void TData_HTW::CloseForm()
 {
-    if (auto *editor = dynamic_cast<Tform_HTW *>(OpenForm))
-        editor->SkipCloseQuery = true;
-    if (OpenForm)
-        OpenForm->Close();
+    TElementEditorFrame::CloseWithoutQuery(OpenForm);
 }
 
 void TData_HTW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_HTW::ReadFromList"); }

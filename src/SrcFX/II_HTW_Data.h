@@ -35,12 +35,8 @@ public:
     // a box says so and none is made.
     TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
     bool DialogGood(TForm *form) override;
-    // Reads the editor's controls into this element (binding first), then converts.
-    void GetData(TForm *form) override;
     // Loads this element into its editor.
     void PutData(TForm *form) override;
-    // Reads the editor and checks every row and the situation.
-    bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
     // Makes an open editor show this element again; its unapplied edits are lost.
     void RefreshOpenForm();
     void CloseForm() override;
@@ -51,7 +47,7 @@ public:
 
 protected:
     std::string CheckCaption() override;
-    void ReadFromForm(TForm *form);
+    void ReadFromForm(TForm *form) override;
     void RunCalculation(const TCalcSettings &settings) override;
 };
 

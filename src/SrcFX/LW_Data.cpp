@@ -8,7 +8,6 @@
 #include "SrcFX/InfoLines.h"
 #include "SrcFX/LW_Form.h"
 #include "calc/CalcLW.h"
-#include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 
 #include <span>
@@ -101,12 +100,8 @@ void TData_LW::CheckData(bool &valid, std::vector<std::string> &messages)
 
 TForm *TData_LW::MakeDialog(TForm *owner, TProjectNode *node)
 {
-    constexpr int kMaxOpenEditors = 4;
-    if (LimitOpenEditors && OpenLWFormCount >= kMaxOpenEditors) {
-        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
-                      GetLngText("Remark"), MB_ICONWARNING);
+    if (!TElementEditorFrame::MayOpenAnother(OpenLWFormCount))
         return nullptr;
-    }
     return new Tform_LW(owner, node);
 }
 
@@ -117,49 +112,22 @@ void TData_LW::ReadFromForm(TForm *form)
     auto *editor = dynamic_cast<Tform_LW *>(form);
     SONITUS_ASSERT(editor);
     editor->BindDataControls(*this);
-    for (TDataItem &row : DataItems) {
-        if (row.IsEnd())
-            break;
-        TDataIO::GetFromControl(row, Int(LWRow::SELECT));
-    }
-    UnbindControls(DataItems);
-}
-
-void TData_LW::GetData(TForm *form)
-{
-    ReadFromForm(form);
-    UpdateNumData();
+    ReadBoundControls(LWRow::SELECT);
 }
 
 void TData_LW::PutData(TForm *form)
 {
-    auto *editor = dynamic_cast<Tform_LW *>(form);
-    SONITUS_ASSERT(editor);
-    editor->LoadFromData(*this);
-}
-
-bool TData_LW::DialogValidData(std::vector<std::string> &messages, TForm *form)
-{
-    ReadFromForm(form);
-    bool valid = true;
-    CheckData(valid, messages);
-    if (valid)
-        UpdateNumData();
-    return valid;
+    TElementEditorFrame::LoadInto<Tform_LW>(form, *this);
 }
 
 void TData_LW::RefreshOpenForm()
 {
-    if (auto *editor = dynamic_cast<Tform_LW *>(OpenForm))
-        editor->LoadFromData(*this);
+    TElementEditorFrame::RefreshOpen<Tform_LW>(OpenForm, *this);
 }
 
 void TData_LW::CloseForm()
 {
-    if (auto *editor = dynamic_cast<Tform_LW *>(OpenForm))
-        editor->SkipCloseQuery = true;
-    if (OpenForm)
-        OpenForm->Close();
+    TElementEditorFrame::CloseWithoutQuery(OpenForm);
 }
 
 void TData_LW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_LW::ReadFromList"); }

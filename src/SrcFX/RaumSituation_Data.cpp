@@ -13,7 +13,6 @@
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
-#include "platform/MessageBox.h"
 #include "platform/TForm.h"
 
 namespace {
@@ -37,12 +36,8 @@ TData_Raum::TData_Raum(const std::string &objectName, TForReading)
 
 TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
 {
-    constexpr int kMaxOpenEditors = 4;
-    if (LimitOpenEditors && OpenEditorCountRS >= kMaxOpenEditors) {
-        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
-                      GetLngText("Remark"), MB_ICONWARNING);
+    if (!TElementEditorFrame::MayOpenAnother(OpenEditorCountRS))
         return nullptr;
-    }
     return new Tform_Raum(owner, node);
 }
 
@@ -53,12 +48,7 @@ void TData_Raum::ReadFromForm(TForm *form)
     auto *editor = dynamic_cast<Tform_Raum *>(form);
     SONITUS_ASSERT(editor);
     editor->BindDataControls(*this);
-    for (TDataItem &row : DataItems) {
-        if (row.IsEnd())
-            break;
-        TDataIO::GetFromControl(row, Int(RaumRowSelect));
-    }
-    UnbindControls(DataItems);
+    ReadBoundControls(RaumRowSelect);
     // The edit shows the shift along z with the opposite sign.
     long double z = 0;
     if (TryEvaluateExpression(Trim(Text(RaumRowShiftZ)), z))
@@ -66,33 +56,14 @@ void TData_Raum::ReadFromForm(TForm *form)
     editor->ReadSeparationAndCoupling(*this);
 }
 
-void TData_Raum::GetData(TForm *form)
-{
-    ReadFromForm(form);
-    UpdateNumData();
-}
-
 void TData_Raum::PutData(TForm *form)
 {
-    auto *editor = dynamic_cast<Tform_Raum *>(form);
-    SONITUS_ASSERT(editor);
-    editor->LoadFromData(*this);
-}
-
-bool TData_Raum::DialogValidData(std::vector<std::string> &messages, TForm *form)
-{
-    ReadFromForm(form);
-    bool valid = true;
-    CheckData(valid, messages);
-    if (valid)
-        UpdateNumData();
-    return valid;
+    TElementEditorFrame::LoadInto<Tform_Raum>(form, *this);
 }
 
 void TData_Raum::RefreshOpenForm()
 {
-    if (auto *editor = dynamic_cast<Tform_Raum *>(OpenForm))
-        editor->LoadFromData(*this);
+    TElementEditorFrame::RefreshOpen<Tform_Raum>(OpenForm, *this);
 }
 
 void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)
@@ -130,12 +101,9 @@ void TData_Raum::AddChildNodes(TProjectNode *node)
 
 void TData_Raum::CloseForm()
 {
-    if (auto *editor = dynamic_cast<Tform_Raum *>(OpenForm)) {
+    if (auto *editor = dynamic_cast<Tform_Raum *>(OpenForm))
         editor->IsClosing = true;
-        editor->SkipCloseQuery = true;
-    }
-    if (OpenForm)
-        OpenForm->Close();
+    TElementEditorFrame::CloseWithoutQuery(OpenForm);
 }
 
 void TData_Raum::CheckForCalculation(bool &valid, std::vector<std::string> &messages)

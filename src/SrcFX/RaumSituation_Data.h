@@ -30,14 +30,11 @@ public:
     // a box says so and none is made.
     TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
     bool DialogGood(TForm *form) override;
-    // Reads the editor's controls into this element (binding first), then converts.
-    void GetData(TForm *form) override;
-    // The same without the conversion (the range check reports texts that are no numbers).
-    void ReadFromForm(TForm *form);
+    // The editor's controls into the rows (binding first), without converting: the range
+    // check reports texts that are no numbers.
+    void ReadFromForm(TForm *form) override;
     // Loads this element into its editor.
     void PutData(TForm *form) override;
-    // Reads the editor (ignoring texts that are no numbers) and range-checks every row.
-    bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
     // Makes an open editor show this element again; its unapplied edits are lost.
     void RefreshOpenForm();
     void CheckData(bool &valid, std::vector<std::string> &messages) override;

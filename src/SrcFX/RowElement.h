@@ -93,6 +93,24 @@ public:
     // How often the element went the whole way (check, conversion, calculation).
     int CalculationRuns() const { return Runs; }
 
+    // The editor's controls into the rows, then converted.
+    void GetData(TForm *form) override
+    {
+        ReadFromForm(form);
+        UpdateNumData();
+    }
+    // The editor read and checked; the rows are converted only when valid, so a text
+    // that is no number is reported once, by the check.
+    bool DialogValidData(std::vector<std::string> &messages, TForm *form) override
+    {
+        ReadFromForm(form);
+        bool valid = true;
+        CheckData(valid, messages);
+        if (valid)
+            UpdateNumData();
+        return valid;
+    }
+
     // Every kind's first row is its name.
     std::string GetName() override { return Text(0); }
     // The element block with its rows (and the folder's node data).
@@ -146,6 +164,19 @@ protected:
     virtual void RunCalculation(const TCalcSettings &settings) = 0;
     // Numbers the twin takes from the Extra inputs.
     virtual void ConvertMore() {}
+    // The kind's editor into the rows, without converting.
+    virtual void ReadFromForm(TForm *form) = 0;
+    // Every row up to the end row takes its bound control's state, the value of row
+    // indexRow as it stands at that row passed along; then the binding goes.
+    void ReadBoundControls(int indexRow)
+    {
+        for (TDataItem &row : DataItems) {
+            if (row.IsEnd())
+                break;
+            TDataIO::GetFromControl(row, Int(indexRow));
+        }
+        UnbindControls(DataItems);
+    }
 
 private:
     std::tuple<const TElementValues &, const Extra &...> Inputs() const
