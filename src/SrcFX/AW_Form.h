@@ -148,7 +148,6 @@ public:
     // the spectrum-term edits of the mode are shown.
     void ApplySpectrumTermMode();
     void rg_calcRwCCtrClick(TObject *Sender);
-    bool ValidateAndGetData();
     bool ApplyChanges() override;
     // The element's navigation nodes take the applied names.
     void UpdateNodeCaptions(TProjectNode *node);
@@ -156,7 +155,6 @@ public:
     void btn_HelpClick(TObject *Sender);
     // The language key of the manual's page for the active page ("" for none).
     std::string HelpKey() const;
-    void btnCancelClick(TObject *Sender);
     void FormCloseQuery(TObject *Sender, bool &CanClose);
     void FormClose(TObject *Sender, TCloseAction &Action);
     void berechnet(TObject *Sender);

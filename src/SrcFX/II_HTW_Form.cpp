@@ -242,18 +242,10 @@ void Tform_HTW::LoadFromData(TData_HTW &source)
     TLoadRecording recording(*this);
     WorkingCopy = source;
     BindDataControls(WorkingCopy);
-    for (const TDataItem &row : WorkingCopy.DataItems) {
-        if (row.IsEnd())
-            break;
-        InitDataTable(row, WorkingCopy.Int(HTWRow::SELECT));
-    }
+    ShowRows(WorkingCopy.DataItems, WorkingCopy.Int(HTWRow::SELECT));
     WorkingCopy.UpdateNumData();
     Caption = WorkingCopy.GetName();
-    bool rewrapped = false;
-    {
-        auto detached = DetachHandler(memo_Anm->OnChange);
-        rewrapped = SetMemoText(WorkingCopy.Text(2), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
-    }
+    const bool rewrapped = LoadRemark(memo_Anm, WorkingCopy.Text(2));
     LoadPlanPicture(Plan(), edit_PlanPath->Text);
     ShowPendingState(rewrapped);
     RefreshForm();
@@ -378,12 +370,6 @@ void Tform_HTW::btnUebernehmenClick(TObject *)
         return;
     if (TreeNode)
         ApplyChanges();
-}
-
-void Tform_HTW::btnCancelClick(TObject *)
-{
-    SkipCloseQuery = true;
-    Close();
 }
 
 std::string Tform_HTW::HelpKey() const

@@ -81,7 +81,6 @@ public:
     void RefreshForm() override;
     bool ApplyChanges() override;
     void btnUebernehmenClick(TObject *Sender);
-    void btnCancelClick(TObject *Sender);
     void btn_HelpClick(TObject *Sender);
     // The language key of the manual's page for the active page ("" for none).
     std::string HelpKey() const;

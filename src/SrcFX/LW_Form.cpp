@@ -100,10 +100,7 @@ Tform_LW::~Tform_LW() { --OpenLWFormCount; }
 void Tform_LW::CreateControls()
 {
     Name = "form_LW";
-    SetBounds(200, 0, kFormWidth, kFormHeight);
-    CreateButtonBar();
-    pgctrl_Main = Create<TPageControl>("pgctrl_Main", this, 0, 0, kFormWidth, kFormHeight - 40);
-    pgctrl_Main->Align = alClient;
+    pgctrl_Main = CreatePageFrame("pgctrl_Main", kFormWidth, kFormHeight);
     ts_SelectComponent = Sheet(this, "ts_SelectComponent", pgctrl_Main);
     ts_LW = Sheet(this, "ts_LW", pgctrl_Main);
     TabSheet1 = Sheet(this, "TabSheet1", pgctrl_Main);
@@ -222,18 +219,10 @@ void Tform_LW::LoadFromData(TData_LW &source)
     TLoadRecording recording(*this);
     WorkingCopy = source;
     BindDataControls(WorkingCopy);
-    for (const TDataItem &row : WorkingCopy.DataItems) {
-        if (row.IsEnd())
-            break;
-        InitDataTable(row, WorkingCopy.Int(LWRow::SELECT));
-    }
+    ShowRows(WorkingCopy.DataItems, WorkingCopy.Int(LWRow::SELECT));
     WorkingCopy.UpdateNumData();
     Caption = WorkingCopy.GetName();
-    bool rewrapped = false;
-    {
-        auto detached = DetachHandler(memo_Anm->OnChange);
-        rewrapped = SetMemoText(WorkingCopy.Text(3), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
-    }
+    const bool rewrapped = LoadRemark(memo_Anm, WorkingCopy.Text(3));
     LoadPlanPicture(Plan(), edit_PlanPath->Text);
     RefreshForm();
     ShowPendingState(rewrapped || ModifiedByLoad());
@@ -296,12 +285,6 @@ void Tform_LW::btnUebernehmenClick(TObject *)
     RefreshForm();
     if (TreeNode)
         ApplyChanges();
-}
-
-void Tform_LW::btnCancelClick(TObject *)
-{
-    SkipCloseQuery = true;
-    Close();
 }
 
 std::string Tform_LW::HelpKey() const

@@ -61,7 +61,6 @@ public:
     void RefreshForm() override;
     bool ApplyChanges() override;
     void btnUebernehmenClick(TObject *Sender);
-    void btnCancelClick(TObject *Sender);
     // The language key of the manual's page for the active page ("" for none).
     std::string HelpKey() const;
     void FormActivate(TObject *Sender);

@@ -276,11 +276,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     IsLoading = true;
     WorkData = source;
     BindDataControls(WorkData);
-    for (const TDataItem &row : WorkData.DataItems) {
-        if (row.IsEnd())
-            break;
-        InitDataTable(row, WorkData.Int(RaumRowSelect));
-    }
+    ShowRows(WorkData.DataItems, WorkData.Int(RaumRowSelect));
     long double shiftZ = 0;
     if (TypedNumber(WorkData.Text(RaumRowShiftZ), shiftZ))
         edit_Shift[2]->Text = Fixed(-shiftZ, 3);
@@ -305,11 +301,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
         LoadConstructionImage(k.edImg->Text, k.img);
     for (TRaumConstruction &k : Construction)
         FillMemoFromText(k.edMemo->Text, k.memo);
-    bool rewrapped = false;
-    {
-        auto detached = DetachHandler(memo_Anm->OnChange);
-        rewrapped = SetMemoText(WorkData.Text(4), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
-    }
+    const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(4));
     LoadPlanImage(edit_PlanPath->Text);
     RefreshForm();
     UpdateEvaluation();
@@ -540,31 +532,11 @@ void Tform_Raum::ConnectHandlers()
 
 // --- accept and close ------------------------------------------------------------------
 
-bool Tform_Raum::ValidateAndGetData()
-{
-    CheckMessageList.clear();
-    if (WorkData.DialogValidData(CheckMessageList, this)) {
-        WorkData.GetData(this);
-        return true;
-    }
-    ShowInputErrors(this, WorkData.GetName(), CheckMessageList);
-    return false;
-}
-
 bool Tform_Raum::ApplyChanges()
 {
-    if (!FElementeTree || !TreeNode)
+    if (!ApplyWorkingCopy(WorkData, TreeNode))
         return false;
-    CheckMessageList.clear();
-    if (!WorkData.DialogValidData(CheckMessageList, this)) {
-        ShowInputErrors(this, WorkData.GetName(), CheckMessageList);
-        return false;
-    }
-    WorkData.GetData(this);
-    FElementeTree->AcceptDialogData(TreeNode, this);
     UpdateNodeCaptions(TreeNode);
-    MarkProjectModified(true);
-    ShowPendingState(false);
     return true;
 }
 
@@ -601,31 +573,20 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
         take("f" + d + "_AREA", f.editAreaR2);
         take("F" + d + "_L", f.editL);
     }
-    if (!ValidateAndGetData())
+    if (!ReadWorkingCopy(WorkData))
         return;
     RefreshForm();
     UpdateEvaluation();
     if (!TreeNode)
         return;
     if (ApplyChanges()) {
-        ShowPendingState(false);
         CalcRaumSituation(WorkData.NumData, CurrentCalcSettings());
         ShowEvaluation(WorkData.NumData);
-        CalculateProject();
-        if (TreeWindowHooks.ShowResults)
-            TreeWindowHooks.ShowResults(TreeNode);
-        if (FElementeTree)
-            FElementeTree->NotifyChildrenChanged(TreeNode->Parent());
+        AfterAccept(TreeNode);
         Caption = GetWorkName();
     }
     UpdateControlStates();
     btn_Print->Visible = true;
-}
-
-void Tform_Raum::btnCancelClick(TObject *)
-{
-    SkipCloseQuery = true;
-    Close();
 }
 
 std::string Tform_Raum::HelpKey() const
@@ -654,16 +615,7 @@ void Tform_Raum::FormClose(TObject *, TCloseAction &Action)
     DetachFromElement();
 }
 
-void Tform_Raum::berechnet(TObject *)
-{
-    if (WindowState != wsNormal)
-        return;
-    if (TreeNode && FElementeTree) {
-        FElementeTree->SelectNode(TreeNode);
-        if (TreeWindowHooks.ShowResults)
-            TreeWindowHooks.ShowResults(TreeNode);
-    }
-}
+void Tform_Raum::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
 
 // --- catalogue hand-off --------------------------------------------------------------
 

@@ -259,11 +259,9 @@ public:
     void RefreshTermLabels();
     // Rooms above each other in one of the special situations: only the floor and flank 1.
     void ApplySpecialSituation();
-    bool ValidateAndGetData();
     bool ApplyChanges() override;
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
-    void btnCancelClick(TObject *Sender);
     void btn_HelpClick(TObject *Sender);
     // The language key of the manual's page for the active page ("" for none).
     std::string HelpKey() const;
