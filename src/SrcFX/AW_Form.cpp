@@ -20,17 +20,9 @@ int OpenAWEditorCount = 0;
 
 namespace {
 
-constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
-constexpr TColor kTabColor = RGBColor(120, 136, 169);
 constexpr int kDescriptionLines = 10;
 constexpr std::size_t kDescriptionLineLength = 64;
 constexpr const char *kLineBreak = "\\r\\n";
-
-TColor MainWindowColour(const char *panel, TColor fallback)
-{
-    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
-    return p ? TColor(p->Color) : fallback;
-}
 
 // The value check box and the edit it unlocks, for every typed value but Rw, C and Ctr.
 const char *const kUserValuePairs[][2] = {
@@ -86,8 +78,8 @@ void Tform_AW::InitForm()
     SetBackgroundMode(1);
     SetTransparency(1.0L);
     SetBrightness(0.05L);
-    Color = MainWindowColour("panel_FormColor", kFormBackColor);
-    panel_General_AWSit->Color = MainWindowColour("panel_TabColor", kTabColor);
+    Color = MainWindowFormColour();
+    panel_General_AWSit->Color = MainWindowTabColour();
     ElementColor = 7945472;
     Closing = false;
     SetThicknessSE(0.2L);

@@ -131,7 +131,24 @@ std::vector<std::string> TextureEditNames()
 
 } // namespace EditorLayout
 
+namespace {
+
+TColor MainWindowColour(const char *panel, TColor fallback)
+{
+    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
+    return p ? TColor(p->Color) : fallback;
+}
+
+} // namespace
+
 TElementEditorFrame::TElementEditorFrame(TComponent *AOwner) : TForm(AOwner), TFormControlAccess(this) {}
+
+TColor TElementEditorFrame::MainWindowFormColour()
+{
+    return MainWindowColour("panel_FormColor", RGBColor(234, 234, 244));
+}
+
+TColor TElementEditorFrame::MainWindowTabColour() { return MainWindowColour("panel_TabColor", RGBColor(120, 136, 169)); }
 
 void TElementEditorFrame::CreateButtonBar()
 {

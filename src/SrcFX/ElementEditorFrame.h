@@ -146,6 +146,9 @@ protected:
     };
     bool ModifiedByLoad() const { return FModifiedByLoad; }
 
+    // The form's and the heading bars' colours as the main window sets them, else as designed.
+    static TColor MainWindowFormColour();
+    static TColor MainWindowTabColour();
     // The button bar at the bottom of the form, with the OK button hidden.
     void CreateButtonBar();
     // The form's place and size, the button bar and the page control filling the rest.

@@ -16,15 +16,7 @@
 
 namespace {
 
-constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
-constexpr TColor kTabColor = RGBColor(120, 136, 169);
 constexpr int kHeadingWidthPlan = 354, kHeadingWidth = 326;
-
-TColor MainWindowColour(const char *panel, TColor fallback)
-{
-    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
-    return p ? TColor(p->Color) : fallback;
-}
 
 // Captions set once from the language table: control name and key.
 struct TCaptionRow {
@@ -137,8 +129,8 @@ void Tform_HTW::InitForm()
         ClearGridSelection(g);
     panel_Plan->Visible = false;
     panel_Flanks->Visible = true;
-    Color = MainWindowColour("panel_FormColor", kFormBackColor);
-    const TColor tab = MainWindowColour("panel_TabColor", kTabColor);
+    Color = MainWindowFormColour();
+    const TColor tab = MainWindowTabColour();
     for (TPanel *p : {panel_Caption1, panel_Caption2, panel_Caption3, panel_Results1, panel_Results2})
         p->Color = tab;
     ApplyClassicFormStyle(this);

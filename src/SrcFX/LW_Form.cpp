@@ -16,14 +16,6 @@ using namespace EditorLayout;
 namespace {
 
 constexpr int kFormWidth = 764, kFormHeight = 581;
-constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
-constexpr TColor kTabColor = RGBColor(120, 136, 169);
-
-TColor MainWindowColour(const char *panel, TColor fallback)
-{
-    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
-    return p ? TColor(p->Color) : fallback;
-}
 
 struct TCaptionRow {
     const char *Control, *Key;
@@ -156,8 +148,8 @@ void Tform_LW::InitForm()
     btn_Print->Visible = false;
     for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2})
         ClearGridSelection(g);
-    Color = MainWindowColour("panel_FormColor", kFormBackColor);
-    const TColor tab = MainWindowColour("panel_TabColor", kTabColor);
+    Color = MainWindowFormColour();
+    const TColor tab = MainWindowTabColour();
     for (TPanel *p : {panel_Header1, panel_Header_SW1, panel_Header_TRW, panel_Header_SW2})
         p->Color = tab;
     ApplyClassicFormStyle(this);

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
-constexpr TColor kTabColor = RGBColor(120, 136, 169);
 constexpr int kDescriptionLines = 10;
 constexpr std::size_t kDescriptionLineLength = 64;
 constexpr const char *kLineBreak = "\\r\\n";
@@ -65,12 +63,6 @@ const char *const kTabColourPanels[] = {"panel_General_RaumSit",
                                         "panel_ResultsHeaderDIN3",
                                         "panel_ResultsHeaderLSa",
                                         "panel_ResultsHeaderTS"};
-
-TColor MainWindowColour(const char *panel, TColor fallback)
-{
-    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
-    return p ? TColor(p->Color) : fallback;
-}
 
 std::string Fixed(long double v, int digits) { return FormatFixed(v, 7, digits); }
 
@@ -154,8 +146,8 @@ void Tform_Raum::InitForm()
     BackgroundMode = 1;
     Transparency = 0.7L;
     Brightness = 0.05L;
-    Color = MainWindowColour("panel_FormColor", kFormBackColor);
-    const TColor tab = MainWindowColour("panel_TabColor", kTabColor);
+    Color = MainWindowFormColour();
+    const TColor tab = MainWindowTabColour();
     for (const char *name : kTabColourPanels)
         dynamic_cast<TPanel *>(FindComponent(name))->Color = tab;
     for (const char *name : {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"})
