@@ -461,8 +461,6 @@ std::string Tform_AW::HelpKey() const
     return "";
 }
 
-void Tform_AW::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
-
 void Tform_AW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
 
 void Tform_AW::FormClose(TObject *, TCloseAction &Action)

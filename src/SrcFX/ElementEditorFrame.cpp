@@ -1,6 +1,7 @@
 #include "SrcFX/ElementEditorFrame.h"
 
 #include "SrcBA/FormControls.h"
+#include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/PendingEdits.h"
@@ -208,6 +209,8 @@ void TElementEditorFrame::btnCancelClick(TObject *)
     SkipCloseQuery = true;
     Close();
 }
+
+void TElementEditorFrame::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
 
 bool TElementEditorFrame::ReadWorkingCopy(TTreeElement &working)
 {

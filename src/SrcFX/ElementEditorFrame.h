@@ -99,6 +99,10 @@ public:
     bool SkipCloseQuery = false;
     // Cancel closes without the question.
     void btnCancelClick(TObject *Sender);
+    // The language key of the manual's page for the active page ("" for none).
+    virtual std::string HelpKey() const = 0;
+    // Help opens the manual at the active page's place.
+    void btn_HelpClick(TObject *Sender);
 
     // The control of every name, in order; an empty name gives none. The names must exist.
     std::vector<TControl *> ControlsByName(const std::vector<std::string> &names);

@@ -376,8 +376,6 @@ std::string Tform_HTW::HelpKey() const
     return "";
 }
 
-void Tform_HTW::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
-
 void Tform_HTW::FormActivate(TObject *)
 {
     if (!TreeNode || !FElementeTree)

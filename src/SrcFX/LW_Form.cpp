@@ -176,7 +176,7 @@ void Tform_LW::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
     btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
-    btn_Help->OnClick = [this](TObject *) { OpenManualAtPage(HelpKey()); };
+    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
     OnActivate = [this](TObject *s) { FormActivate(s); };
     OnCloseQuery = [this](TObject *, bool &c) { EditorCloseQuery(c); };
     OnClose = [this](TObject *, TCloseAction &a) {

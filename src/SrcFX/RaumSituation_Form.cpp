@@ -596,8 +596,6 @@ std::string Tform_Raum::HelpKey() const
     return "";
 }
 
-void Tform_Raum::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
-
 void Tform_Raum::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
 
 void Tform_Raum::FormClose(TObject *, TCloseAction &Action)

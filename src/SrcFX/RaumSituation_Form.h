@@ -262,9 +262,7 @@ public:
     bool ApplyChanges() override;
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
-    void btn_HelpClick(TObject *Sender);
-    // The language key of the manual's page for the active page ("" for none).
-    std::string HelpKey() const;
+    std::string HelpKey() const override;
     void FormCloseQuery(TObject *Sender, bool &CanClose);
     void FormClose(TObject *Sender, TCloseAction &Action);
     void berechnet(TObject *Sender);
