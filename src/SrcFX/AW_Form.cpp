@@ -20,17 +20,9 @@ int OpenAWEditorCount = 0;
 
 namespace {
 
-constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
-constexpr TColor kTabColor = RGBColor(120, 136, 169);
 constexpr int kDescriptionLines = 10;
 constexpr std::size_t kDescriptionLineLength = 64;
 constexpr const char *kLineBreak = "\\r\\n";
-
-TColor MainWindowColour(const char *panel, TColor fallback)
-{
-    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
-    return p ? TColor(p->Color) : fallback;
-}
 
 // The value check box and the edit it unlocks, for every typed value but Rw, C and Ctr.
 const char *const kUserValuePairs[][2] = {
@@ -86,8 +78,8 @@ void Tform_AW::InitForm()
     SetBackgroundMode(1);
     SetTransparency(1.0L);
     SetBrightness(0.05L);
-    Color = MainWindowColour("panel_FormColor", kFormBackColor);
-    panel_General_AWSit->Color = MainWindowColour("panel_TabColor", kTabColor);
+    Color = MainWindowFormColour();
+    panel_General_AWSit->Color = MainWindowTabColour();
     ElementColor = 7945472;
     Closing = false;
     SetThicknessSE(0.2L);
@@ -179,11 +171,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     LoadingData = true;
     WorkData = source;
     BindDataControls(WorkData);
-    for (const TDataItem &row : WorkData.DataItems) {
-        if (row.IsEnd())
-            break;
-        InitDataTable(row, WorkData.Int(AWRow::NAME + 1));
-    }
+    ShowRows(WorkData.DataItems, WorkData.Int(AWRow::NAME + 1));
     WorkData.UpdateNumData();
     for (int n = 1; n <= 4; ++n)
         SetJunctionSituation(n, WorkData.Int(AWRow::AW_Sit_F1 + n - 1));
@@ -211,11 +199,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     for (TAWConstruction &k : Construction)
         if (k.memo)
             FillMemoFromText(k.edMemo->Text, k.memo);
-    bool rewrapped = false;
-    {
-        auto detached = DetachHandler(memo_Anm->OnChange);
-        rewrapped = SetMemoText(WorkData.Text(AWRow::NAME + 2), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
-    }
+    const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(AWRow::NAME + 2));
     RefreshForm();
     UpdateConstructionValues();
     LoadingData = true; // the level pass ends its own guard
@@ -414,31 +398,11 @@ void Tform_AW::rg_calcRwCCtrClick(TObject *)
     SetModified();
 }
 
-bool Tform_AW::ValidateAndGetData()
-{
-    CheckMessageList.clear();
-    if (WorkData.DialogValidData(CheckMessageList, this)) {
-        WorkData.GetData(this);
-        return true;
-    }
-    ShowInputErrors(this, WorkData.GetName(), CheckMessageList);
-    return false;
-}
-
 bool Tform_AW::ApplyChanges()
 {
-    if (!FElementeTree || !TreeNode)
+    if (!ApplyWorkingCopy(WorkData, TreeNode))
         return false;
-    CheckMessageList.clear();
-    if (!WorkData.DialogValidData(CheckMessageList, this)) {
-        ShowInputErrors(this, WorkData.GetName(), CheckMessageList);
-        return false;
-    }
-    WorkData.GetData(this);
-    FElementeTree->AcceptDialogData(TreeNode, this);
     UpdateNodeCaptions(TreeNode);
-    MarkProjectModified(true);
-    ShowPendingState(false);
     return true;
 }
 
@@ -470,17 +434,13 @@ void Tform_AW::UpdateNodeCaptions(TProjectNode *node)
 
 void Tform_AW::btnUebernehmenClick(TObject *)
 {
-    if (!ValidateAndGetData())
+    if (!ReadWorkingCopy(WorkData))
         return;
     RefreshForm();
     UpdateConstructionValues();
     if (TreeNode && ApplyChanges()) {
         CalcAW(WorkData.NumData, CurrentCalcSettings());
-        CalculateProject();
-        if (TreeWindowHooks.ShowResults)
-            TreeWindowHooks.ShowResults(TreeNode);
-        if (FElementeTree)
-            FElementeTree->NotifyChildrenChanged(TreeNode->Parent());
+        AfterAccept(TreeNode);
         Caption = WorkName();
     }
     UpdateControlStates();
@@ -501,14 +461,6 @@ std::string Tform_AW::HelpKey() const
     return "";
 }
 
-void Tform_AW::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
-
-void Tform_AW::btnCancelClick(TObject *)
-{
-    SkipCloseQuery = true;
-    Close();
-}
-
 void Tform_AW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
 
 void Tform_AW::FormClose(TObject *, TCloseAction &Action)
@@ -518,16 +470,7 @@ void Tform_AW::FormClose(TObject *, TCloseAction &Action)
     DetachFromElement();
 }
 
-void Tform_AW::berechnet(TObject *)
-{
-    if (WindowState != wsNormal)
-        return;
-    if (TreeNode && FElementeTree) {
-        FElementeTree->SelectNode(TreeNode);
-        if (TreeWindowHooks.ShowResults)
-            TreeWindowHooks.ShowResults(TreeNode);
-    }
-}
+void Tform_AW::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
 
 void Tform_AW::EditChanged(TObject *)
 {

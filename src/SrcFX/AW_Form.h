@@ -148,15 +148,11 @@ public:
     // the spectrum-term edits of the mode are shown.
     void ApplySpectrumTermMode();
     void rg_calcRwCCtrClick(TObject *Sender);
-    bool ValidateAndGetData();
     bool ApplyChanges() override;
     // The element's navigation nodes take the applied names.
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
-    void btn_HelpClick(TObject *Sender);
-    // The language key of the manual's page for the active page ("" for none).
-    std::string HelpKey() const;
-    void btnCancelClick(TObject *Sender);
+    std::string HelpKey() const override;
     void FormCloseQuery(TObject *Sender, bool &CanClose);
     void FormClose(TObject *Sender, TCloseAction &Action);
     void berechnet(TObject *Sender);

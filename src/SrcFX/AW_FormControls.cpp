@@ -73,10 +73,7 @@ TColor DesignColour(int slot)
 void Tform_AW::CreateControls()
 {
     Name = "form_AW";
-    SetBounds(200, 0, kFormWidth, kFormHeight);
-    CreateButtonBar();
-    pgctrl_AW = Create<TPageControl>("pgctrl_AW", this, 0, 0, kFormWidth, kFormHeight - 40);
-    pgctrl_AW->Align = alClient;
+    pgctrl_AW = CreatePageFrame("pgctrl_AW", kFormWidth, kFormHeight);
     ts_AW_General = Sheet(this, "ts_AW_General", pgctrl_AW);
     ts_AW = Sheet(this, "ts_AW", pgctrl_AW);
     for (int n = 1; n <= 4; ++n)
@@ -95,12 +92,7 @@ void Tform_AW::CreateControls()
 void Tform_AW::CreateHiddenPage()
 {
     TControl *page = ts_HiddenTab;
-    int i = 0;
-    auto hidden = [&](const std::string &name) {
-        TEdit *e = Edit(this, name, page, 4 + (i % 7) * 170, 4 + (i / 7) * 24, 166);
-        ++i;
-        return e;
-    };
+    THiddenEdits hidden(this, page, 170);
     edit_RotX = hidden("edit_RotX");
     edit_RotY = hidden("edit_RotY");
     edit_TransX = hidden("edit_TransX");
@@ -112,22 +104,16 @@ void Tform_AW::CreateHiddenPage()
     hidden("Edit_AW_Dummy");
     for (const char *name : {"ed_Col_AW", "ed_Col_VS1_AW", "ed_Col_VS2_AW"})
         hidden(name);
-    for (int n = 1; n <= 4; ++n)
-        for (const char *pattern : {"ed_Col_F#R1", "ed_Col_F#R2", "ed_Col_VS_F#R1", "ed_Col_VS_F#R2"}) {
-            std::string name = pattern;
-            name[name.find('#')] = char('0' + n);
-            hidden(name);
-        }
+    for (const std::string &name : FlankColourEditNames())
+        hidden(name);
     const char *constructions[5] = {"AW", "F1", "F2", "F3", "F4"};
     for (int c = 0; c < 5; ++c) {
         TAWConstruction &k = Construction[static_cast<std::size_t>(c == 0 ? 0 : 2 * c - 1)];
         k.edImg = hidden(std::string("ed_Img_") + constructions[c]);
         k.edMemo = hidden(std::string("ed_Memo_") + constructions[c]);
     }
-    for (const char *suffix : {"", "_Zoom"})
-        for (const char *s : {"SE", "SE_VS1", "SE_VS2", "F1", "F2", "F3", "F4", "fk1", "fk2", "fk3", "fk4", "F1_VS",
-                              "F2_VS", "F3_VS", "F4_VS", "fk1_VS", "fk2_VS", "fk3_VS", "fk4_VS"})
-            hidden(std::string("ed_Tex_") + s + suffix);
+    for (const std::string &name : TextureEditNames())
+        hidden(name);
 }
 
 void Tform_AW::CreateGeneralPage()

@@ -1,6 +1,7 @@
 #include "SrcFX/ElementEditorFrame.h"
 
 #include "SrcBA/FormControls.h"
+#include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/PendingEdits.h"
@@ -100,9 +101,55 @@ TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l,
     return c;
 }
 
+TEdit *THiddenEdits::operator()(const std::string &name)
+{
+    TEdit *e = Edit(F, name, Page, 4 + (Count % 7) * Pitch, 4 + (Count / 7) * 24, Pitch - 4);
+    ++Count;
+    return e;
+}
+
+std::vector<std::string> FlankColourEditNames()
+{
+    std::vector<std::string> names;
+    for (int n = 1; n <= 4; ++n)
+        for (const char *pattern : {"ed_Col_F#R1", "ed_Col_F#R2", "ed_Col_VS_F#R1", "ed_Col_VS_F#R2"}) {
+            std::string name = pattern;
+            name[name.find('#')] = char('0' + n);
+            names.push_back(name);
+        }
+    return names;
+}
+
+std::vector<std::string> TextureEditNames()
+{
+    std::vector<std::string> names;
+    for (const char *suffix : {"", "_Zoom"})
+        for (const char *s : {"SE", "SE_VS1", "SE_VS2", "F1", "F2", "F3", "F4", "fk1", "fk2", "fk3", "fk4", "F1_VS",
+                              "F2_VS", "F3_VS", "F4_VS", "fk1_VS", "fk2_VS", "fk3_VS", "fk4_VS"})
+            names.push_back(std::string("ed_Tex_") + s + suffix);
+    return names;
+}
+
 } // namespace EditorLayout
 
+namespace {
+
+TColor MainWindowColour(const char *panel, TColor fallback)
+{
+    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
+    return p ? TColor(p->Color) : fallback;
+}
+
+} // namespace
+
 TElementEditorFrame::TElementEditorFrame(TComponent *AOwner) : TForm(AOwner), TFormControlAccess(this) {}
+
+TColor TElementEditorFrame::MainWindowFormColour()
+{
+    return MainWindowColour("panel_FormColor", RGBColor(234, 234, 244));
+}
+
+TColor TElementEditorFrame::MainWindowTabColour() { return MainWindowColour("panel_TabColor", RGBColor(120, 136, 169)); }
 
 void TElementEditorFrame::CreateButtonBar()
 {
@@ -124,6 +171,15 @@ void TElementEditorFrame::CreateButtonBar()
     btn_Print->Caption = GetLngText("Print");
     btn_Print->Hint = "Print";
     ShowPendingState(false);
+}
+
+TPageControl *TElementEditorFrame::CreatePageFrame(const std::string &pagesName, int width, int height)
+{
+    SetBounds(200, 0, width, height);
+    CreateButtonBar();
+    auto *pages = Create<TPageControl>(pagesName, this, 0, 0, width, height - 40);
+    pages->Align = alClient;
+    return pages;
 }
 
 void TElementEditorFrame::ShowPendingState(bool pending)
@@ -148,16 +204,29 @@ void TElementEditorFrame::EditorCloseQuery(bool &CanClose)
     SkipCloseQuery = SkipCloseQuery || (CanClose && !HasChanges());
 }
 
-bool TElementEditorFrame::ApplyWorkingCopy(TTreeElement &working, TProjectNode *node)
+void TElementEditorFrame::btnCancelClick(TObject *)
 {
-    if (!FElementeTree || !node)
-        return false;
+    SkipCloseQuery = true;
+    Close();
+}
+
+void TElementEditorFrame::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
+
+bool TElementEditorFrame::ReadWorkingCopy(TTreeElement &working)
+{
     CheckMessageList.clear();
     if (!working.DialogValidData(CheckMessageList, this)) {
         ShowInputErrors(this, working.GetName(), CheckMessageList);
         return false;
     }
     working.GetData(this);
+    return true;
+}
+
+bool TElementEditorFrame::ApplyWorkingCopy(TTreeElement &working, TProjectNode *node)
+{
+    if (!FElementeTree || !node || !ReadWorkingCopy(working))
+        return false;
     FElementeTree->AcceptDialogData(node, this);
     MarkProjectModified(true);
     ShowPendingState(false);
@@ -171,6 +240,32 @@ void TElementEditorFrame::AfterAccept(TProjectNode *node)
         TreeWindowHooks.ShowResults(node);
     if (FElementeTree)
         FElementeTree->NotifyChildrenChanged(node->Parent());
+}
+
+void TElementEditorFrame::ShowRows(const TDataItems &items, int index)
+{
+    for (const TDataItem &row : items) {
+        if (row.IsEnd())
+            break;
+        InitDataTable(row, index);
+    }
+}
+
+bool TElementEditorFrame::LoadRemark(TMemo *memo, const std::string &text)
+{
+    auto detached = DetachHandler(memo->OnChange);
+    return SetMemoText(text, memo, MaxRemarkLineLength, MaxRemarkLines);
+}
+
+void TElementEditorFrame::ShowNodeOnActivate(TProjectNode *node)
+{
+    if (WindowState != wsNormal)
+        return;
+    if (node && FElementeTree) {
+        FElementeTree->SelectNode(node);
+        if (TreeWindowHooks.ShowResults)
+            TreeWindowHooks.ShowResults(node);
+    }
 }
 
 void TElementEditorFrame::DetachEditor(TProjectNode *node)

@@ -61,6 +61,22 @@ TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l,
 TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc);
 // The construction-type box: massive or lightweight.
 TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t);
+// The hidden page's edits, seven a row, `pitch` apart: they carry values that the
+// binding and the view share but nobody types.
+class THiddenEdits {
+public:
+    THiddenEdits(TForm *f, TControl *page, int pitch) : F(f), Page(page), Pitch(pitch) {}
+    TEdit *operator()(const std::string &name);
+
+private:
+    TForm *F;
+    TControl *Page;
+    int Pitch, Count = 0;
+};
+// The colour edits of the flanks' two constructions and their linings, flank by flank.
+std::vector<std::string> FlankColourEditNames();
+// The texture edits of the nineteen surfaces, then their zoom edits.
+std::vector<std::string> TextureEditNames();
 } // namespace EditorLayout
 
 class TElementEditorFrame : public TForm,
@@ -82,11 +98,20 @@ public:
 
     // Closing asks nothing once set (Cancel, a successful Yes, the element closing it).
     bool SkipCloseQuery = false;
+    // Cancel closes without the question.
+    void btnCancelClick(TObject *Sender);
+    // The language key of the manual's page for the active page ("" for none).
+    virtual std::string HelpKey() const = 0;
+    // Help opens the manual at the active page's place.
+    void btn_HelpClick(TObject *Sender);
 
     // The control of every name, in order; an empty name gives none. The names must exist.
     std::vector<TControl *> ControlsByName(const std::vector<std::string> &names);
     // Every row of the table up to the end row takes the control at its position.
     static void BindRows(TDataItems &items, const std::vector<TControl *> &controls);
+    // Every row up to the end row shows its value in its control (an array's element
+    // `index` where the control is an edit).
+    static void ShowRows(const TDataItems &items, int index);
 
     // While LimitOpenEditors holds at most four editors of a kind are open: with that
     // many a box says so and the answer is false.
@@ -115,12 +140,16 @@ protected:
     // The caption of the close question.
     virtual std::string WorkName() = 0;
 
+    // The working copy checks the form and, when valid, reads it; else the messages are shown.
+    bool ReadWorkingCopy(TTreeElement &working);
     // Accept: the working copy reads and checks the form; when valid it and the tree
     // element of the node take the form's data and the project is modified, else the
     // messages are shown and the changes stay pending. False without a tree window or node.
     bool ApplyWorkingCopy(TTreeElement &working, TProjectNode *node);
     // After accepting: the project recalculated, the node's results shown and its folder told.
     void AfterAccept(TProjectNode *node);
+    // On activation of a normal window the node is selected and its results shown.
+    void ShowNodeOnActivate(TProjectNode *node);
     // The node's element forgets its open editor.
     static void DetachEditor(TProjectNode *node);
 
@@ -141,14 +170,22 @@ protected:
     };
     bool ModifiedByLoad() const { return FModifiedByLoad; }
 
+    // The form's and the heading bars' colours as the main window sets them, else as designed.
+    static TColor MainWindowFormColour();
+    static TColor MainWindowTabColour();
     // The button bar at the bottom of the form, with the OK button hidden.
     void CreateButtonBar();
+    // The form's place and size, the button bar and the page control filling the rest.
+    TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
 
     // The plan picture of the path (nothing for an empty path); a file that cannot be
     // loaded shows an error box and leaves the block empty.
     static void LoadPlanPicture(const TPlanBlock &plan, const std::string &path);
     // The block without a picture.
     static void ClearPlanPicture(const TPlanBlock &plan);
+    // The remark memo takes the text with its change handler detached; true when the
+    // text had to be re-wrapped or cut.
+    static bool LoadRemark(TMemo *memo, const std::string &text);
     // The key filter of a numeric edit of the class.
     static TKeyPressEvent NumberKeyFilter(NumberKeyClass keyClass);
     // The description memo's typing limits: a key other than Enter and Backspace is

@@ -16,15 +16,7 @@
 
 namespace {
 
-constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
-constexpr TColor kTabColor = RGBColor(120, 136, 169);
 constexpr int kHeadingWidthPlan = 354, kHeadingWidth = 326;
-
-TColor MainWindowColour(const char *panel, TColor fallback)
-{
-    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
-    return p ? TColor(p->Color) : fallback;
-}
 
 // Captions set once from the language table: control name and key.
 struct TCaptionRow {
@@ -137,8 +129,8 @@ void Tform_HTW::InitForm()
         ClearGridSelection(g);
     panel_Plan->Visible = false;
     panel_Flanks->Visible = true;
-    Color = MainWindowColour("panel_FormColor", kFormBackColor);
-    const TColor tab = MainWindowColour("panel_TabColor", kTabColor);
+    Color = MainWindowFormColour();
+    const TColor tab = MainWindowTabColour();
     for (TPanel *p : {panel_Caption1, panel_Caption2, panel_Caption3, panel_Results1, panel_Results2})
         p->Color = tab;
     ApplyClassicFormStyle(this);
@@ -242,18 +234,10 @@ void Tform_HTW::LoadFromData(TData_HTW &source)
     TLoadRecording recording(*this);
     WorkingCopy = source;
     BindDataControls(WorkingCopy);
-    for (const TDataItem &row : WorkingCopy.DataItems) {
-        if (row.IsEnd())
-            break;
-        InitDataTable(row, WorkingCopy.Int(HTWRow::SELECT));
-    }
+    ShowRows(WorkingCopy.DataItems, WorkingCopy.Int(HTWRow::SELECT));
     WorkingCopy.UpdateNumData();
     Caption = WorkingCopy.GetName();
-    bool rewrapped = false;
-    {
-        auto detached = DetachHandler(memo_Anm->OnChange);
-        rewrapped = SetMemoText(WorkingCopy.Text(2), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
-    }
+    const bool rewrapped = LoadRemark(memo_Anm, WorkingCopy.Text(2));
     LoadPlanPicture(Plan(), edit_PlanPath->Text);
     ShowPendingState(rewrapped);
     RefreshForm();
@@ -380,12 +364,6 @@ void Tform_HTW::btnUebernehmenClick(TObject *)
         ApplyChanges();
 }
 
-void Tform_HTW::btnCancelClick(TObject *)
-{
-    SkipCloseQuery = true;
-    Close();
-}
-
 std::string Tform_HTW::HelpKey() const
 {
     const TTabSheet *page = pgctrl_Main->ActivePage;
@@ -397,8 +375,6 @@ std::string Tform_HTW::HelpKey() const
         return "II_FormTab3";
     return "";
 }
-
-void Tform_HTW::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
 
 void Tform_HTW::FormActivate(TObject *)
 {

@@ -81,10 +81,7 @@ public:
     void RefreshForm() override;
     bool ApplyChanges() override;
     void btnUebernehmenClick(TObject *Sender);
-    void btnCancelClick(TObject *Sender);
-    void btn_HelpClick(TObject *Sender);
-    // The language key of the manual's page for the active page ("" for none).
-    std::string HelpKey() const;
+    std::string HelpKey() const override;
     void FormActivate(TObject *Sender);
     void FormCloseQuery(TObject *Sender, bool &CanClose);
     void FormClose(TObject *Sender, TCloseAction &Action);

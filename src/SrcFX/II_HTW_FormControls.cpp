@@ -46,10 +46,7 @@ const std::vector<std::string> &Tform_HTW::BindingNames()
 void Tform_HTW::CreateControls()
 {
     Name = "form_HTW";
-    SetBounds(200, 0, kFormWidth, kFormHeight);
-    CreateButtonBar();
-    pgctrl_Main = Create<TPageControl>("pgctrl_Main", this, 0, 0, kFormWidth, kFormHeight - 40);
-    pgctrl_Main->Align = alClient;
+    pgctrl_Main = CreatePageFrame("pgctrl_Main", kFormWidth, kFormHeight);
     ts_General = Sheet(this, "ts_General", pgctrl_Main);
     ts_Results = Sheet(this, "ts_Results", pgctrl_Main);
     ts_Evaluation = Sheet(this, "ts_Evaluation", pgctrl_Main);

@@ -16,14 +16,6 @@ using namespace EditorLayout;
 namespace {
 
 constexpr int kFormWidth = 764, kFormHeight = 581;
-constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
-constexpr TColor kTabColor = RGBColor(120, 136, 169);
-
-TColor MainWindowColour(const char *panel, TColor fallback)
-{
-    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
-    return p ? TColor(p->Color) : fallback;
-}
 
 struct TCaptionRow {
     const char *Control, *Key;
@@ -100,10 +92,7 @@ Tform_LW::~Tform_LW() { --OpenLWFormCount; }
 void Tform_LW::CreateControls()
 {
     Name = "form_LW";
-    SetBounds(200, 0, kFormWidth, kFormHeight);
-    CreateButtonBar();
-    pgctrl_Main = Create<TPageControl>("pgctrl_Main", this, 0, 0, kFormWidth, kFormHeight - 40);
-    pgctrl_Main->Align = alClient;
+    pgctrl_Main = CreatePageFrame("pgctrl_Main", kFormWidth, kFormHeight);
     ts_SelectComponent = Sheet(this, "ts_SelectComponent", pgctrl_Main);
     ts_LW = Sheet(this, "ts_LW", pgctrl_Main);
     TabSheet1 = Sheet(this, "TabSheet1", pgctrl_Main);
@@ -159,8 +148,8 @@ void Tform_LW::InitForm()
     btn_Print->Visible = false;
     for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2})
         ClearGridSelection(g);
-    Color = MainWindowColour("panel_FormColor", kFormBackColor);
-    const TColor tab = MainWindowColour("panel_TabColor", kTabColor);
+    Color = MainWindowFormColour();
+    const TColor tab = MainWindowTabColour();
     for (TPanel *p : {panel_Header1, panel_Header_SW1, panel_Header_TRW, panel_Header_SW2})
         p->Color = tab;
     ApplyClassicFormStyle(this);
@@ -187,7 +176,7 @@ void Tform_LW::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
     btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
-    btn_Help->OnClick = [this](TObject *) { OpenManualAtPage(HelpKey()); };
+    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
     OnActivate = [this](TObject *s) { FormActivate(s); };
     OnCloseQuery = [this](TObject *, bool &c) { EditorCloseQuery(c); };
     OnClose = [this](TObject *, TCloseAction &a) {
@@ -222,18 +211,10 @@ void Tform_LW::LoadFromData(TData_LW &source)
     TLoadRecording recording(*this);
     WorkingCopy = source;
     BindDataControls(WorkingCopy);
-    for (const TDataItem &row : WorkingCopy.DataItems) {
-        if (row.IsEnd())
-            break;
-        InitDataTable(row, WorkingCopy.Int(LWRow::SELECT));
-    }
+    ShowRows(WorkingCopy.DataItems, WorkingCopy.Int(LWRow::SELECT));
     WorkingCopy.UpdateNumData();
     Caption = WorkingCopy.GetName();
-    bool rewrapped = false;
-    {
-        auto detached = DetachHandler(memo_Anm->OnChange);
-        rewrapped = SetMemoText(WorkingCopy.Text(3), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
-    }
+    const bool rewrapped = LoadRemark(memo_Anm, WorkingCopy.Text(3));
     LoadPlanPicture(Plan(), edit_PlanPath->Text);
     RefreshForm();
     ShowPendingState(rewrapped || ModifiedByLoad());
@@ -296,12 +277,6 @@ void Tform_LW::btnUebernehmenClick(TObject *)
     RefreshForm();
     if (TreeNode)
         ApplyChanges();
-}
-
-void Tform_LW::btnCancelClick(TObject *)
-{
-    SkipCloseQuery = true;
-    Close();
 }
 
 std::string Tform_LW::HelpKey() const

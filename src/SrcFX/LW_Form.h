@@ -61,9 +61,7 @@ public:
     void RefreshForm() override;
     bool ApplyChanges() override;
     void btnUebernehmenClick(TObject *Sender);
-    void btnCancelClick(TObject *Sender);
-    // The language key of the manual's page for the active page ("" for none).
-    std::string HelpKey() const;
+    std::string HelpKey() const override;
     void FormActivate(TObject *Sender);
     void pgctrl_MainChange(TObject *Sender);
     void chk_noProtectionRoomsClick(TObject *Sender);

@@ -48,7 +48,7 @@ void Tform_Raum::comboTypeChange(TObject *Sender)
         Note(GetLngText("MSGBOX_Dnfw") + "\r\n\r\n" + GetLngText("MSGBOX_noTSS2"), "Note");
     if (construction == 4 && light && rbtn_Separation_HOR->Checked)
         Note(GetLngText("MSGBOX_noTSS3"), "Note");
-    if (!ValidateAndGetData()) {
+    if (!ReadWorkingCopy(WorkData)) {
         // Springs back without running this handler again: setting the index fires nothing.
         box->ItemIndex = light ? 0 : 1;
         return;

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr TColor kFormBackColor = RGBColor(234, 234, 244);
-constexpr TColor kTabColor = RGBColor(120, 136, 169);
 constexpr int kDescriptionLines = 10;
 constexpr std::size_t kDescriptionLineLength = 64;
 constexpr const char *kLineBreak = "\\r\\n";
@@ -65,12 +63,6 @@ const char *const kTabColourPanels[] = {"panel_General_RaumSit",
                                         "panel_ResultsHeaderDIN3",
                                         "panel_ResultsHeaderLSa",
                                         "panel_ResultsHeaderTS"};
-
-TColor MainWindowColour(const char *panel, TColor fallback)
-{
-    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
-    return p ? TColor(p->Color) : fallback;
-}
 
 std::string Fixed(long double v, int digits) { return FormatFixed(v, 7, digits); }
 
@@ -154,8 +146,8 @@ void Tform_Raum::InitForm()
     BackgroundMode = 1;
     Transparency = 0.7L;
     Brightness = 0.05L;
-    Color = MainWindowColour("panel_FormColor", kFormBackColor);
-    const TColor tab = MainWindowColour("panel_TabColor", kTabColor);
+    Color = MainWindowFormColour();
+    const TColor tab = MainWindowTabColour();
     for (const char *name : kTabColourPanels)
         dynamic_cast<TPanel *>(FindComponent(name))->Color = tab;
     for (const char *name : {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"})
@@ -276,11 +268,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     IsLoading = true;
     WorkData = source;
     BindDataControls(WorkData);
-    for (const TDataItem &row : WorkData.DataItems) {
-        if (row.IsEnd())
-            break;
-        InitDataTable(row, WorkData.Int(RaumRowSelect));
-    }
+    ShowRows(WorkData.DataItems, WorkData.Int(RaumRowSelect));
     long double shiftZ = 0;
     if (TypedNumber(WorkData.Text(RaumRowShiftZ), shiftZ))
         edit_Shift[2]->Text = Fixed(-shiftZ, 3);
@@ -305,11 +293,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
         LoadConstructionImage(k.edImg->Text, k.img);
     for (TRaumConstruction &k : Construction)
         FillMemoFromText(k.edMemo->Text, k.memo);
-    bool rewrapped = false;
-    {
-        auto detached = DetachHandler(memo_Anm->OnChange);
-        rewrapped = SetMemoText(WorkData.Text(4), memo_Anm, MaxRemarkLineLength, MaxRemarkLines);
-    }
+    const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(4));
     LoadPlanImage(edit_PlanPath->Text);
     RefreshForm();
     UpdateEvaluation();
@@ -540,31 +524,11 @@ void Tform_Raum::ConnectHandlers()
 
 // --- accept and close ------------------------------------------------------------------
 
-bool Tform_Raum::ValidateAndGetData()
-{
-    CheckMessageList.clear();
-    if (WorkData.DialogValidData(CheckMessageList, this)) {
-        WorkData.GetData(this);
-        return true;
-    }
-    ShowInputErrors(this, WorkData.GetName(), CheckMessageList);
-    return false;
-}
-
 bool Tform_Raum::ApplyChanges()
 {
-    if (!FElementeTree || !TreeNode)
+    if (!ApplyWorkingCopy(WorkData, TreeNode))
         return false;
-    CheckMessageList.clear();
-    if (!WorkData.DialogValidData(CheckMessageList, this)) {
-        ShowInputErrors(this, WorkData.GetName(), CheckMessageList);
-        return false;
-    }
-    WorkData.GetData(this);
-    FElementeTree->AcceptDialogData(TreeNode, this);
     UpdateNodeCaptions(TreeNode);
-    MarkProjectModified(true);
-    ShowPendingState(false);
     return true;
 }
 
@@ -601,31 +565,20 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
         take("f" + d + "_AREA", f.editAreaR2);
         take("F" + d + "_L", f.editL);
     }
-    if (!ValidateAndGetData())
+    if (!ReadWorkingCopy(WorkData))
         return;
     RefreshForm();
     UpdateEvaluation();
     if (!TreeNode)
         return;
     if (ApplyChanges()) {
-        ShowPendingState(false);
         CalcRaumSituation(WorkData.NumData, CurrentCalcSettings());
         ShowEvaluation(WorkData.NumData);
-        CalculateProject();
-        if (TreeWindowHooks.ShowResults)
-            TreeWindowHooks.ShowResults(TreeNode);
-        if (FElementeTree)
-            FElementeTree->NotifyChildrenChanged(TreeNode->Parent());
+        AfterAccept(TreeNode);
         Caption = GetWorkName();
     }
     UpdateControlStates();
     btn_Print->Visible = true;
-}
-
-void Tform_Raum::btnCancelClick(TObject *)
-{
-    SkipCloseQuery = true;
-    Close();
 }
 
 std::string Tform_Raum::HelpKey() const
@@ -643,8 +596,6 @@ std::string Tform_Raum::HelpKey() const
     return "";
 }
 
-void Tform_Raum::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
-
 void Tform_Raum::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
 
 void Tform_Raum::FormClose(TObject *, TCloseAction &Action)
@@ -654,16 +605,7 @@ void Tform_Raum::FormClose(TObject *, TCloseAction &Action)
     DetachFromElement();
 }
 
-void Tform_Raum::berechnet(TObject *)
-{
-    if (WindowState != wsNormal)
-        return;
-    if (TreeNode && FElementeTree) {
-        FElementeTree->SelectNode(TreeNode);
-        if (TreeWindowHooks.ShowResults)
-            TreeWindowHooks.ShowResults(TreeNode);
-    }
-}
+void Tform_Raum::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
 
 // --- catalogue hand-off --------------------------------------------------------------
 

@@ -259,14 +259,10 @@ public:
     void RefreshTermLabels();
     // Rooms above each other in one of the special situations: only the floor and flank 1.
     void ApplySpecialSituation();
-    bool ValidateAndGetData();
     bool ApplyChanges() override;
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
-    void btnCancelClick(TObject *Sender);
-    void btn_HelpClick(TObject *Sender);
-    // The language key of the manual's page for the active page ("" for none).
-    std::string HelpKey() const;
+    std::string HelpKey() const override;
     void FormCloseQuery(TObject *Sender, bool &CanClose);
     void FormClose(TObject *Sender, TCloseAction &Action);
     void berechnet(TObject *Sender);

@@ -38,10 +38,7 @@ std::string RaumConstructionSuffix(int i)
 void Tform_Raum::CreateControls()
 {
     Name = "form_Raum";
-    SetBounds(200, 0, kFormWidth, kFormHeight);
-    CreateButtonBar();
-    pgctrl_RaumSituation = Create<TPageControl>("pgctrl_RaumSituation", this, 0, 0, kFormWidth, kFormHeight - 40);
-    pgctrl_RaumSituation->Align = alClient;
+    pgctrl_RaumSituation = CreatePageFrame("pgctrl_RaumSituation", kFormWidth, kFormHeight);
     ts_RS_General = Sheet(this, "ts_RS_General", pgctrl_RaumSituation);
     ts_SepElement = Sheet(this, "ts_SepElement", pgctrl_RaumSituation);
     for (int n = 1; n <= 4; ++n)
@@ -181,12 +178,7 @@ void Tform_Raum::CreateViewPanel(TControl *parent)
 void Tform_Raum::CreateHiddenPage()
 {
     TControl *page = ts_HiddenTab;
-    int i = 0;
-    auto hidden = [&](const std::string &name) {
-        TEdit *e = Edit(this, name, page, 4 + (i % 7) * 150, 4 + (i / 7) * 24, 146);
-        ++i;
-        return e;
-    };
+    THiddenEdits hidden(this, page, 150);
     edit_RotX = hidden("edit_RotX");
     edit_RotY = hidden("edit_RotY");
     edit_TransX = hidden("edit_TransX");
@@ -199,20 +191,14 @@ void Tform_Raum::CreateHiddenPage()
     std::size_t c = 0;
     for (; c < 3; ++c)
         ed_Col[c] = hidden(colours[c]);
-    for (int n = 1; n <= 4; ++n)
-        for (const char *pattern : {"ed_Col_F#R1", "ed_Col_F#R2", "ed_Col_VS_F#R1", "ed_Col_VS_F#R2"}) {
-            std::string name = pattern;
-            name[name.find('#')] = char('0' + n);
-            ed_Col[c++] = hidden(name);
-        }
+    for (const std::string &name : FlankColourEditNames())
+        ed_Col[c++] = hidden(name);
     for (int k = 0; k < RaumConstructionCount; ++k) {
         Construction[static_cast<std::size_t>(k)].edImg = hidden("ed_Img_" + RaumConstructionSuffix(k));
         Construction[static_cast<std::size_t>(k)].edMemo = hidden("ed_Memo_" + RaumConstructionSuffix(k));
     }
-    for (const char *suffix : {"", "_Zoom"})
-        for (const char *s : {"SE", "SE_VS1", "SE_VS2", "F1", "F2", "F3", "F4", "fk1", "fk2", "fk3", "fk4", "F1_VS",
-                              "F2_VS", "F3_VS", "F4_VS", "fk1_VS", "fk2_VS", "fk3_VS", "fk4_VS"})
-            hidden(std::string("ed_Tex_") + s + suffix);
+    for (const std::string &name : TextureEditNames())
+        hidden(name);
 }
 
 void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int top, int width)

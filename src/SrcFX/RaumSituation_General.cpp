@@ -87,7 +87,7 @@ void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &te
     if (IsLoading)
         return;
     UpdateShiftBars(GetRoomSit());
-    if (ValidateAndGetData()) {
+    if (ReadWorkingCopy(WorkData)) {
         SetModified();
         RefreshForm();
         UpdateGeometry();
