@@ -56,6 +56,13 @@ inline constexpr char kKeyDelete = 127;
 // The key a numeric input takes: a typed comma becomes the point, Backspace and
 // 127 pass, any other key must pass the class's test; 0 when the key is refused.
 char FilterNumberKey(char key, NumberKeyClass keyClass);
+// The same for a typed character of a key event; one beyond ASCII is never a number's.
+inline char16_t FilterNumberChar(char16_t key, NumberKeyClass keyClass)
+{
+    return key < 128
+               ? static_cast<char16_t>(static_cast<unsigned char>(FilterNumberKey(static_cast<char>(key), keyClass)))
+               : char16_t(0);
+}
 
 // 701 -> "7.01": hundreds, a point, tens and ones.
 std::string VersionToText(int version);

@@ -131,9 +131,7 @@ void TFormProject::CreateDataControls()
     }
     for (const char *key : {"LOGOPOS_L", "LOGOPOS_T"}) {
         Edit(key)->Width = 60;
-        Edit(key)->OnKeyPress = [](TObject *, TKeyChar &k) {
-            k = k < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(k), NumberKeyClass::Integer)) : 0;
-        };
+        Edit(key)->OnKeyPress = [](TObject *, TKeyChar &k) { k = FilterNumberChar(k, NumberKeyClass::Integer); };
     }
     // The picture paths are chosen with the buttons, not typed.
     for (const char *key : {"IMAGE", "LOGO"}) {
@@ -195,9 +193,7 @@ void TFormProject::CreatePrintControls()
     lb_PageNo = Create<TLabel>("lb_PageNo", this, 612, optionsTop + 2, 210, 18);
     lb_PageNo->Caption = GetLngText("PrjForm_PageNo");
     edit_PageNo = Create<TEdit>("edit_PageNo", this, 828, optionsTop, 60, 22);
-    edit_PageNo->OnKeyPress = [](TObject *, TKeyChar &k) {
-        k = k < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(k), NumberKeyClass::Integer)) : 0;
-    };
+    edit_PageNo->OnKeyPress = [](TObject *, TKeyChar &k) { k = FilterNumberChar(k, NumberKeyClass::Integer); };
     btn_Print = Create<TButton>("btn_Print", this, 612, optionsTop + 26, 276, 28);
     btn_Print->Caption = GetLngText("PrjForm_Print");
     btn_Print->OnClick = [this](TObject *s) { btn_PrintClick(s); };

@@ -12,7 +12,6 @@
 #include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 
-
 namespace EditorLayout {
 
 TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
@@ -149,7 +148,10 @@ TColor TElementEditorFrame::MainWindowFormColour()
     return MainWindowColour("panel_FormColor", RGBColor(234, 234, 244));
 }
 
-TColor TElementEditorFrame::MainWindowTabColour() { return MainWindowColour("panel_TabColor", RGBColor(120, 136, 169)); }
+TColor TElementEditorFrame::MainWindowTabColour()
+{
+    return MainWindowColour("panel_TabColor", RGBColor(120, 136, 169));
+}
 
 void TElementEditorFrame::CreateButtonBar()
 {
@@ -364,9 +366,7 @@ void TElementEditorFrame::LoadPlanPicture(const TPlanBlock &plan, const std::str
 
 TKeyPressEvent TElementEditorFrame::NumberKeyFilter(NumberKeyClass keyClass)
 {
-    return [keyClass](TObject *, TKeyChar &Key) {
-        Key = Key > 127 ? 0 : static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(Key), keyClass));
-    };
+    return [keyClass](TObject *, TKeyChar &Key) { Key = FilterNumberChar(Key, keyClass); };
 }
 
 void TElementEditorFrame::RemarkMemoKeyPress(TMemo *memo, TKeyChar &Key, bool &pastePending)

@@ -327,7 +327,7 @@ void Tform_DBMassive::grid_CCtrKeyPress(TObject *, TKeyChar &Key)
 {
     if (Key == 13)
         return;
-    Key = Key < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(Key), NumberKeyClass::SignedDecimal)) : 0;
+    Key = FilterNumberChar(Key, NumberKeyClass::SignedDecimal);
 }
 
 void Tform_DBMassive::grid_CCtrSetEditText(TObject *, int ACol, int ARow, const std::string &Value)

@@ -377,8 +377,7 @@ void Tform_DBVS::CheckPositivFloatChar(TObject *, TKeyChar &Key)
 {
     if (Key == 13)
         return;
-    Key =
-        Key < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(Key), NumberKeyClass::UnsignedDecimal)) : 0;
+    Key = FilterNumberChar(Key, NumberKeyClass::UnsignedDecimal);
 }
 
 bool Tform_DBVS::WriteBack()

@@ -18,10 +18,7 @@ TMemo *NoteMemo(TForm *form, const std::string &name, int top, int height)
     return m;
 }
 
-void FilterKey(TKeyChar &Key, NumberKeyClass keyClass)
-{
-    Key = Key < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(Key), keyClass)) : 0;
-}
+void FilterKey(TKeyChar &Key, NumberKeyClass keyClass) { Key = FilterNumberChar(Key, keyClass); }
 
 } // namespace
 

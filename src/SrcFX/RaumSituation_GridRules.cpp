@@ -12,9 +12,7 @@ TKeyChar NumberFilter(TKeyChar key)
 {
     if (key == kEnter)
         return key;
-    if (key > 127)
-        return 0;
-    return static_cast<TKeyChar>(static_cast<unsigned char>(FilterNumberKey(char(key), NumberKeyClass::UnsignedDecimal)));
+    return FilterNumberChar(key, NumberKeyClass::UnsignedDecimal);
 }
 
 // Once the text is longer than the limit only Backspace and Enter pass.
@@ -125,7 +123,7 @@ TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view ce
 {
     TMassiveKeyOutcome out;
     if (key != kEnter) {
-        key = key > 127 ? 0 : static_cast<TKeyChar>(static_cast<unsigned char>(FilterNumberKey(char(key), NumberKeyClass::SignedDecimal)));
+        key = FilterNumberChar(key, NumberKeyClass::SignedDecimal);
         if (col == 0 && key == '-')
             key = 0;
     }

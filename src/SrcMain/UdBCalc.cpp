@@ -17,7 +17,7 @@ void FilterExpressionKey(TKeyChar &key)
 {
     if (key == 13)
         return;
-    key = key < 128 ? static_cast<TKeyChar>(FilterNumberKey(static_cast<char>(key), NumberKeyClass::Expression)) : 0;
+    key = FilterNumberChar(key, NumberKeyClass::Expression);
 }
 
 TStringGrid *MakeInputGrid(TFormDBCalc *f, const std::string &name, int left, int top, int cols)
