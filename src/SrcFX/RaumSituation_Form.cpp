@@ -66,9 +66,6 @@ const char *const kTabColourPanels[] = {"panel_General_RaumSit",
 
 std::string Fixed(long double v, int digits) { return FormatFixed(v, 7, digits); }
 
-// A shift in metres as a bar position (steps of 5 mm, cut towards zero).
-int BarPosition(long double metres) { return static_cast<int>(std::trunc(metres * 200)); }
-
 // The number of a typed text (a plain number or an expression); false when it is none.
 bool TypedNumber(const std::string &text, long double &value) { return TryEvaluateExpression(Trim(text), value); }
 

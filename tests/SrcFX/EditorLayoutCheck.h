@@ -48,8 +48,9 @@ inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> ski
             EXPECT_TRUE(QRect(0, 0, parent->ClientWidth, parent->ClientHeight).contains(Box(c)))
                 << c->Name.Get() << " in " << parent->Name.Get() << " " << language;
         }
-        if (!page)
+        if (!page) {
             EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
+        }
         // Children shown side by side (alternatives are hidden, aligned ones fill).
         for (int a = 0; a < c->ControlCount(); ++a)
             for (int b = a + 1; b < c->ControlCount(); ++b) {
