@@ -22,9 +22,7 @@ TEST(Assert, MessageNamesExpressionSourceAndLine)
 // lie above it; paths from elsewhere from their last src/ or tests/ folder on.
 TEST(Assert, SourceNameTable)
 {
-    const std::string_view self = __FILE__;
-    const std::string root(
-        self.substr(0, self.size() - std::string_view("tests/platform/base/AssertTextTest.cpp").size()));
+    const std::string root = std::string(SONITUS_SOURCE_ROOT) + "/";
     const struct {
         std::string path;
         const char *name;
