@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kFormWidth = 1076, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
+constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72;
 
 std::string Digit(int n) { return std::to_string(n); }
 
@@ -221,12 +222,20 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     y += k.grid->Height + 6;
     const std::string liningGrid = se ? "grid_SE_VS1" : "grid_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
     const std::string liningBox = se ? "chk_VS_SER1" : "chk_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
-    k.chkVS = Check(this, liningBox, parent, left, y, width);
-    k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {200, 72, 0, 0, 0}, 2);
+    // The lining's box above its name column, the improvement's symbol above its value column.
+    auto liningValueLabel = [&](const std::string &grid, const char *symbol) {
+        Label(this, "lb_DR_" + grid.substr(5), parent, left + kLiningNameWidth + 3, y + 2, kLiningValueWidth,
+              std::string("Δ") + symbol + " [dB]");
+    };
+    k.chkVS = Check(this, liningBox, parent, left, y, kLiningNameWidth);
+    liningValueLabel(liningGrid, se ? "RD,w" : room2 ? "Rf,w" : "RF,w");
+    k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {kLiningNameWidth, kLiningValueWidth, 0, 0, 0}, 2);
     y += 22 + k.gridVS->Height + 6;
     if (se) {
-        chk_VS_SER2 = Check(this, "chk_VS_SER2", parent, left, y, width);
-        grid_SE_VS2 = Grid(this, "grid_SE_VS2", parent, left, y + 22, {200, 72, 0, 0, 0}, 2);
+        chk_VS_SER2 = Check(this, "chk_VS_SER2", parent, left, y, kLiningNameWidth);
+        liningValueLabel("grid_SE_VS2", "Rd,w");
+        grid_SE_VS2 =
+            Grid(this, "grid_SE_VS2", parent, left, y + 22, {kLiningNameWidth, kLiningValueWidth, 0, 0, 0}, 2);
         y += 22 + grid_SE_VS2->Height + 6;
         k.gridLeicht = Grid(this, "grid_SE_leicht", parent, left, y, {80, 80, 80, 90, 80, 80}, 2);
     } else {

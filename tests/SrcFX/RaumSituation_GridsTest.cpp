@@ -650,10 +650,10 @@ TEST_F(RaumGridsTest, PicturesAreFittedOrRefused)
     EXPECT_EQ(img->Picture->Width(), 0) << "a missing picture shows nothing of the one before";
 }
 
-TEST_F(RaumGridsTest, HeaderCellsShowAGroove)
+TEST_F(RaumGridsTest, HeaderCellsShowAGrooveAndAWhiteLineBelow)
 {
     Make();
-    for (const char *name : {"grid_SE", "grid_F2_VS1"}) {
+    for (const char *name : {"grid_SE", "grid_F2_VS1", "grid_F3R2_leicht"}) {
         TStringGrid *g = Grid(name);
         const QImage image = g->grab().toImage();
         const QPoint origin = g->viewport()->geometry().topLeft();
@@ -662,6 +662,32 @@ TEST_F(RaumGridsTest, HeaderCellsShowAGroove)
         const int midY = (r.Top + r.Bottom) / 2;
         EXPECT_EQ(at(r.Left - 1, midY), 0x5B5B5Bu) << name;
         EXPECT_EQ(at(r.Left - 2, midY), 0xEAEAF4u) << name;
+        EXPECT_EQ(at((r.Left + r.Right) / 2, r.Bottom), 0xFFFFFFu) << name;
+    }
+}
+
+TEST_F(RaumGridsTest, TheImprovementIsNamedAboveTheLiningValueColumn)
+{
+    Make();
+    const struct {
+        const char *Grid, *Label, *Text;
+    } cases[] = {
+        {"grid_SE_VS1", "lb_DR_SE_VS1", "ΔRD,w [dB]"}, {"grid_SE_VS2", "lb_DR_SE_VS2", "ΔRd,w [dB]"},
+        {"grid_F1_VS1", "lb_DR_F1_VS1", "ΔRF,w [dB]"}, {"grid_F4_VS1", "lb_DR_F4_VS1", "ΔRF,w [dB]"},
+        {"grid_F2_VS2", "lb_DR_F2_VS2", "ΔRf,w [dB]"}, {"grid_F4_VS2", "lb_DR_F4_VS2", "ΔRf,w [dB]"},
+    };
+    for (const auto &c : cases) {
+        TStringGrid *g = Grid(c.Grid);
+        auto *label = C<TLabel>(c.Label);
+        ASSERT_TRUE(g && label) << c.Grid;
+        EXPECT_EQ(label->Caption.Get(), c.Text);
+        EXPECT_EQ(label->Parent, g->Parent) << c.Label;
+        const TRect value = g->CellRect(1, 0);
+        const int x = label->Left - g->Left - g->frameWidth();
+        EXPECT_GE(x, value.Left) << c.Label;
+        EXPECT_LE(x + label->Width, value.Right + 1) << c.Label;
+        EXPECT_LE(label->Top + label->Height, g->Top.Get()) << c.Label;
+        EXPECT_GE(label->Top.Get(), g->Top - 24) << c.Label;
     }
 }
 
