@@ -244,8 +244,12 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     y += k.gridLeicht->Height + 6;
     k.img = Create<TImage>("img_" + p, parent, left, y, 94, 119);
     k.img->Visible = false;
-    k.memo = Create<TMemo>("memo_" + p, parent, left + 100, y, width - 100, 119);
+    k.memo = Create<TMemo>("memo_" + p, parent, left + 100, y, width - 128, 119);
     k.memo->ScrollBars = ssVertical;
+    k.btnClearLight =
+        Button(this, se ? "btn_ClearSE_leicht" : "btn_Clear_" + p + "leicht", parent, left + width - 24, y, 24, "X");
+    k.btnClearLight->Flat = true;
+    k.btnClearLight->Hint = "Hint_ClearLWC";
 }
 
 TEdit *Tform_Raum::UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,

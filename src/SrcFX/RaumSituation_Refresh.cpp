@@ -240,6 +240,7 @@ void Tform_Raum::ShowLayerBlock(int construction, bool visible)
     const bool light = ownRoom2 && k.comboType->ItemIndex == 1;
     k.gridLeicht->Visible = light;
     k.memo->Visible = light;
+    k.btnClearLight->Visible = light;
     k.img->Visible = light && PictureShown(k.img);
 }
 
