@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFormWidth = 1076, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
-constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72;
+constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72, kDeltaWidth = 10;
 
 std::string Digit(int n) { return std::to_string(n); }
 
@@ -223,17 +223,19 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     const std::string liningGrid = se ? "grid_SE_VS1" : "grid_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
     const std::string liningBox = se ? "chk_VS_SER1" : "chk_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
     // The lining's box above its name column, the improvement's symbol above its value column.
-    auto liningValueLabel = [&](const std::string &grid, const char *symbol) {
-        Label(this, "lb_DR_" + grid.substr(5), parent, left + kLiningNameWidth + 3, y + 2, kLiningValueWidth,
-              std::string("Δ") + symbol + " [dB]");
+    auto liningValueLabels = [&](const std::string &name, const char *symbol) {
+        const int x = left + kLiningNameWidth + 3;
+        Label(this, name, parent, x, y + 2, kDeltaWidth, "Δ");
+        Label(this, name + "a", parent, x + kDeltaWidth, y + 2, kLiningValueWidth - kDeltaWidth,
+              std::string(symbol) + " [dB]");
     };
     k.chkVS = Check(this, liningBox, parent, left, y, kLiningNameWidth);
-    liningValueLabel(liningGrid, se ? "RD,w" : room2 ? "Rf,w" : "RF,w");
+    liningValueLabels(se ? "lb_D_SE1" : "lb_D_" + p, se ? "RD,w" : room2 ? "Rf,w" : "RF,w");
     k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {kLiningNameWidth, kLiningValueWidth, 0, 0, 0}, 2);
     y += 22 + k.gridVS->Height + 6;
     if (se) {
         chk_VS_SER2 = Check(this, "chk_VS_SER2", parent, left, y, kLiningNameWidth);
-        liningValueLabel("grid_SE_VS2", "Rd,w");
+        liningValueLabels("lb_D_SE2", "Rd,w");
         grid_SE_VS2 =
             Grid(this, "grid_SE_VS2", parent, left, y + 22, {kLiningNameWidth, kLiningValueWidth, 0, 0, 0}, 2);
         y += 22 + grid_SE_VS2->Height + 6;

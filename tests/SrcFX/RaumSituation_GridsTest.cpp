@@ -802,28 +802,38 @@ TEST_F(RaumGridsTest, HeaderCellsShowAGrooveAndAWhiteLineBelow)
     }
 }
 
-TEST_F(RaumGridsTest, TheImprovementIsNamedAboveTheLiningValueColumn)
+TEST_F(RaumGridsTest, TheImprovementIsNamedAboveTheLiningValueColumnWhileTheLiningIsOn)
 {
-    Make();
+    Tform_Raum &f = Make();
     const struct {
-        const char *Grid, *Label, *Text;
+        const char *Grid, *Box, *Label, *Text;
     } cases[] = {
-        {"grid_SE_VS1", "lb_DR_SE_VS1", "ΔRD,w [dB]"}, {"grid_SE_VS2", "lb_DR_SE_VS2", "ΔRd,w [dB]"},
-        {"grid_F1_VS1", "lb_DR_F1_VS1", "ΔRF,w [dB]"}, {"grid_F4_VS1", "lb_DR_F4_VS1", "ΔRF,w [dB]"},
-        {"grid_F2_VS2", "lb_DR_F2_VS2", "ΔRf,w [dB]"}, {"grid_F4_VS2", "lb_DR_F4_VS2", "ΔRf,w [dB]"},
+        {"grid_SE_VS1", "chk_VS_SER1", "lb_D_SE1", "RD,w [dB]"},
+        {"grid_SE_VS2", "chk_VS_SER2", "lb_D_SE2", "Rd,w [dB]"},
+        {"grid_F1_VS1", "chk_F1_VS1", "lb_D_F1R1", "RF,w [dB]"},
+        {"grid_F4_VS1", "chk_F4_VS1", "lb_D_F4R1", "RF,w [dB]"},
+        {"grid_F2_VS2", "chk_F2_VS2", "lb_D_F2R2", "Rf,w [dB]"},
+        {"grid_F4_VS2", "chk_F4_VS2", "lb_D_F4R2", "Rf,w [dB]"},
     };
     for (const auto &c : cases) {
         TStringGrid *g = Grid(c.Grid);
-        auto *label = C<TLabel>(c.Label);
-        ASSERT_TRUE(g && label) << c.Grid;
+        auto *delta = C<TLabel>(c.Label), *label = C<TLabel>(c.Label + std::string("a"));
+        ASSERT_TRUE(g && delta && label) << c.Grid;
+        EXPECT_EQ(delta->Caption.Get(), "Δ");
         EXPECT_EQ(label->Caption.Get(), c.Text);
         EXPECT_EQ(label->Parent, g->Parent) << c.Label;
         const TRect value = g->CellRect(1, 0);
-        const int x = label->Left - g->Left - g->frameWidth();
+        const int x = delta->Left - g->Left - g->frameWidth();
         EXPECT_GE(x, value.Left) << c.Label;
-        EXPECT_LE(x + label->Width, value.Right + 1) << c.Label;
+        EXPECT_LE(label->Left + label->Width - g->Left - g->frameWidth(), value.Right + 1) << c.Label;
         EXPECT_LE(label->Top + label->Height, g->Top.Get()) << c.Label;
         EXPECT_GE(label->Top.Get(), g->Top - 24) << c.Label;
+        for (const bool on : {true, false}) {
+            C<TCheckBox>(c.Box)->Checked = on;
+            f.RefreshForm();
+            EXPECT_EQ(label->Visible.Get(), on && g->Visible) << c.Label << " " << on;
+            EXPECT_EQ(delta->Visible.Get(), label->Visible.Get()) << c.Label;
+        }
     }
 }
 
