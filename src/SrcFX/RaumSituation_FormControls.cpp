@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFormWidth = 1076, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
-constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72, kDeltaWidth = 10;
+constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72, kDeltaWidth = 8;
 
 std::string Digit(int n) { return std::to_string(n); }
 
