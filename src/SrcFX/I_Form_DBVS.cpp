@@ -157,11 +157,12 @@ void Tform_DBVS::CreateCalculator()
     lb_VSS_Warning = Value(this, p, "lb_VSS_Warning", 8, 374, 490);
     lb_VSS_Warning->Font->Color = clRed;
     lb_VSS_Warning->Visible = false;
-    btnUebernehmen = Create<TButton>("btnUebernehmen", p, 31, 400, 150, 28);
-    btnUebernehmen->Caption = "OK";
+    // The grey "OK" (a cancel) lies beneath the real one, which shows after the first change.
     SpeedButton1 = Create<TButton>("SpeedButton1", p, 31, 400, 150, 28);
     SpeedButton1->Caption = "OK";
     SpeedButton1->Font->Color = clGray;
+    btnUebernehmen = Create<TButton>("btnUebernehmen", p, 31, 400, 150, 28);
+    btnUebernehmen->Caption = "OK";
     btnCancel = Create<TButton>("btnCancel", p, 190, 400, 120, 28);
     BitBtn1 = Create<TButton>("BitBtn1", p, 320, 400, 140, 28);
     btn_HelpVS = Create<TButton>("btn_HelpVS", p, 470, 400, 30, 28);

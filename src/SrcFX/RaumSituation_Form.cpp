@@ -27,10 +27,6 @@
 
 namespace {
 
-constexpr int kDescriptionLines = 10;
-constexpr std::size_t kDescriptionLineLength = 64;
-constexpr const char *kLineBreak = "\\r\\n";
-
 // The panels that take the main window's tab colour.
 const char *const kTabColourPanels[] = {"panel_General_RaumSit",
                                         "panel_General_Raum1",
@@ -316,6 +312,8 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
         if (pgctrl_RaumSituation->Pages(i)->TabVisible)
             captions += pgctrl_RaumSituation->Pages(i)->Caption.Get();
     Width = std::max(int(Width), Canvas()->TextWidth(captions) + 150);
+    // After the load, so that what the check switches shows as a change of the user's.
+    CheckAllMasonryCombinations();
 }
 
 void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image)
@@ -380,21 +378,6 @@ void Tform_Raum::LoadPlanImage(const std::string &path)
 }
 
 // --- change handlers -----------------------------------------------------------------
-
-void Tform_Raum::MemoLightweightChanged(TObject *Sender)
-{
-    auto *memo = dynamic_cast<TMemo *>(Sender);
-    for (TRaumConstruction &k : Construction)
-        if (k.memo == memo) {
-            const std::vector<std::string> lines = memo->Lines->Lines();
-            std::string text;
-            for (std::size_t i = 0; i < lines.size() && i < kDescriptionLines; ++i)
-                text += (i ? kLineBreak : "") + lines[i].substr(0, kDescriptionLineLength);
-            k.edMemo->Text = text;
-        }
-    if (!IsLoading)
-        SetModified();
-}
 
 void Tform_Raum::memo_AnmChange(TObject *) { SetModified(); }
 

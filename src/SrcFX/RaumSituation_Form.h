@@ -57,6 +57,7 @@ struct TRaumConstruction {
     TEdit *edImg = nullptr, *edMemo = nullptr;
     TCheckBox *chkM = nullptr, *chkR = nullptr;
     TEdit *editM = nullptr, *editR = nullptr, *editC = nullptr, *editCtr = nullptr;
+    TSpeedButton *btnClearLight = nullptr;
 };
 
 // The controls of one flank (both rooms) besides its two constructions.
@@ -269,6 +270,11 @@ public:
 
     // --- handlers
     void MemoLightweightChanged(TObject *Sender);
+    void MemoLightweightKeyPress(TObject *Sender, TKeyChar &Key);
+    // A lightweight block emptied by its clear button: values, description, picture.
+    void btn_ClearSE_leichtClick(TObject *Sender);
+    // A click on a flank's lightweight values or description highlights its room.
+    void grid_F1R1_leichtClick(TObject *Sender);
     void memo_AnmChange(TObject *Sender);
     void edit_ShiftChange(TObject *Sender);
     // The range a shift along axis 0 x, 1 y, 2 z may take with the current rooms.

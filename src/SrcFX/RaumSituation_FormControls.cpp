@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kFormWidth = 1076, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
+constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72, kDeltaWidth = 8;
 
 std::string Digit(int n) { return std::to_string(n); }
 
@@ -221,12 +222,22 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     y += k.grid->Height + 6;
     const std::string liningGrid = se ? "grid_SE_VS1" : "grid_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
     const std::string liningBox = se ? "chk_VS_SER1" : "chk_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
-    k.chkVS = Check(this, liningBox, parent, left, y, width);
-    k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {200, 72, 0, 0, 0}, 2);
+    // The lining's box above its name column, the improvement's symbol above its value column.
+    auto liningValueLabels = [&](const std::string &name, const char *symbol) {
+        const int x = left + kLiningNameWidth + 3;
+        Label(this, name, parent, x, y + 2, kDeltaWidth, "Δ");
+        Label(this, name + "a", parent, x + kDeltaWidth, y + 2, kLiningValueWidth - kDeltaWidth,
+              std::string(symbol) + " [dB]");
+    };
+    k.chkVS = Check(this, liningBox, parent, left, y, kLiningNameWidth);
+    liningValueLabels(se ? "lb_D_SE1" : "lb_D_" + p, se ? "RD,w" : room2 ? "Rf,w" : "RF,w");
+    k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {kLiningNameWidth, kLiningValueWidth, 0, 0, 0}, 2);
     y += 22 + k.gridVS->Height + 6;
     if (se) {
-        chk_VS_SER2 = Check(this, "chk_VS_SER2", parent, left, y, width);
-        grid_SE_VS2 = Grid(this, "grid_SE_VS2", parent, left, y + 22, {200, 72, 0, 0, 0}, 2);
+        chk_VS_SER2 = Check(this, "chk_VS_SER2", parent, left, y, kLiningNameWidth);
+        liningValueLabels("lb_D_SE2", "Rd,w");
+        grid_SE_VS2 =
+            Grid(this, "grid_SE_VS2", parent, left, y + 22, {kLiningNameWidth, kLiningValueWidth, 0, 0, 0}, 2);
         y += 22 + grid_SE_VS2->Height + 6;
         k.gridLeicht = Grid(this, "grid_SE_leicht", parent, left, y, {80, 80, 80, 90, 80, 80}, 2);
     } else {
@@ -235,8 +246,12 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     y += k.gridLeicht->Height + 6;
     k.img = Create<TImage>("img_" + p, parent, left, y, 94, 119);
     k.img->Visible = false;
-    k.memo = Create<TMemo>("memo_" + p, parent, left + 100, y, width - 100, 119);
+    k.memo = Create<TMemo>("memo_" + p, parent, left + 100, y, width - 128, 119);
     k.memo->ScrollBars = ssVertical;
+    k.btnClearLight =
+        Button(this, se ? "btn_ClearSE_leicht" : "btn_Clear_" + p + "leicht", parent, left + width - 24, y, 24, "X");
+    k.btnClearLight->Flat = true;
+    k.btnClearLight->Hint = "Hint_ClearLWC";
 }
 
 TEdit *Tform_Raum::UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,

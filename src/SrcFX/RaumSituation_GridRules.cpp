@@ -156,3 +156,26 @@ std::string LightweightCellText(int col, std::string_view text)
     }
     return t;
 }
+
+bool LimitDescriptionLines(std::vector<std::string> &lines)
+{
+    bool cut = false;
+    if (lines.size() > static_cast<std::size_t>(DescriptionLines)) {
+        lines.resize(static_cast<std::size_t>(DescriptionLines));
+        cut = true;
+    }
+    for (std::string &line : lines)
+        if (Utf8Length(line) > DescriptionLineLength) {
+            line = Utf8Left(line, DescriptionLineLength);
+            cut = true;
+        }
+    return cut;
+}
+
+TKeyChar DescriptionKey(TKeyChar key, std::string_view lineText, int lineCount)
+{
+    if (key == kEnter)
+        return lineCount >= DescriptionLines ? 0 : key;
+    const bool character = key >= 32 && key != 127;
+    return character && Utf8Length(lineText) >= DescriptionLineLength ? 0 : key;
+}

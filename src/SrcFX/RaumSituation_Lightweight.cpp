@@ -8,6 +8,12 @@
 #include "platform/FormHelpers.h"
 
 #include <QPoint>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+constexpr const char *kLineBreak = "\\r\\n";
+} // namespace
 
 TRaumConstruction *Tform_Raum::LightweightBlock(TObject *sender)
 {
@@ -28,6 +34,12 @@ void Tform_Raum::ConnectLightweightHandlers()
         };
         g->OnEnter = [this](TObject *s) { OnEnterSelectFirstCell(s); };
         g->OnGetEditMask = [this](TObject *s, int c, int r, std::string &v) { SGridGetEditMask(s, c, r, v); };
+        k.memo->OnKeyPress = [this](TObject *s, TKeyChar &key) { MemoLightweightKeyPress(s, key); };
+        k.btnClearLight->OnClick = [this](TObject *s) { btn_ClearSE_leichtClick(s); };
+        if (&k != &Construction[0]) {
+            g->OnClick = [this](TObject *s) { grid_F1R1_leichtClick(s); };
+            k.memo->OnClick = [this](TObject *s) { grid_F1R1_leichtClick(s); };
+        }
     }
     MenuItem("mi_Copy_Leicht")->OnClick = [this](TObject *s) { mi_Copy_LeichtClick(s); };
     MenuItem("mi_Paste_Leicht")->OnClick = [this](TObject *s) { mi_Paste_LeichtClick(s); };
@@ -107,4 +119,70 @@ void Tform_Raum::mi_Paste_LeichtClick(TObject *)
     LightweightCopyPasteGrid = nullptr;
     SetModified();
     RefreshForm();
+}
+
+void Tform_Raum::MemoLightweightKeyPress(TObject *Sender, TKeyChar &Key)
+{
+    auto *memo = dynamic_cast<TMemo *>(Sender);
+    if (!memo)
+        return;
+    const int line = memo->CaretPos.Get().y;
+    const std::string text = line < memo->Lines->Count ? (*memo->Lines)[line] : std::string();
+    Key = DescriptionKey(Key, text, memo->Lines->Count);
+}
+
+void Tform_Raum::MemoLightweightChanged(TObject *Sender)
+{
+    auto *memo = dynamic_cast<TMemo *>(Sender);
+    for (TRaumConstruction &k : Construction) {
+        if (k.memo != memo)
+            continue;
+        // Pasted text never passes the key handler: what lies beyond the limits goes.
+        std::vector<std::string> lines = memo->Lines->Lines();
+        if (LimitDescriptionLines(lines)) {
+            const int caret = memo->SelStart;
+            auto detached = DetachHandler(memo->OnChange);
+            memo->Lines->BeginUpdate();
+            memo->Lines->Clear();
+            for (const std::string &l : lines)
+                memo->Lines->Add(l);
+            memo->Lines->EndUpdate();
+            memo->SelStart = std::min(caret, memo->document()->characterCount() - 1);
+        }
+        std::string stored;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            stored += (i ? kLineBreak : "") + lines[i];
+        k.edMemo->Text = stored;
+    }
+    if (!IsLoading)
+        SetModified();
+}
+
+void Tform_Raum::btn_ClearSE_leichtClick(TObject *Sender)
+{
+    for (TRaumConstruction &k : Construction) {
+        if (static_cast<TObject *>(k.btnClearLight) != Sender)
+            continue;
+        k.memo->Lines->Clear();
+        k.img->Picture->Clear();
+        k.img->Visible = false;
+        // Without its path the picture does not come back when the element is opened again.
+        k.edImg->Text = "<no_image>";
+        k.gridLeicht->Cells[0][1] = "0.0";
+        k.gridLeicht->Cells[1][1] = "";
+        k.gridLeicht->Cells[2][1] = "";
+        SetModified();
+    }
+}
+
+void Tform_Raum::grid_F1R1_leichtClick(TObject *Sender)
+{
+    for (int i = 1; i < RaumConstructionCount; ++i) {
+        const TRaumConstruction &k = Construction[static_cast<std::size_t>(i)];
+        if (static_cast<TObject *>(k.gridLeicht) == Sender || static_cast<TObject *>(k.memo) == Sender) {
+            Room1Highlighted = i <= 4;
+            Room2Highlighted = i > 4;
+            UpdateGeometry();
+        }
+    }
 }

@@ -56,6 +56,10 @@ void Tform_Raum::ConnectLiningHandlers()
     MenuItem("mi_Paste_VS")->Enabled = false;
     MenuItem("mi_VSS_Title")->Default = true;
     MenuItem("mi_VSS_Title")->Visible = false;
+    // The calculator apart from copy and paste.
+    auto *line = new TMenuItem(this);
+    line->Caption = "-";
+    Menu("Popup_VSS")->Items->Insert(2, line);
     Menu("Popup_VSS")->OnPopup = [this](TObject *s) { Popup_VSSPopup(s); };
 }
 

@@ -12,6 +12,9 @@
 
 void Tform_Raum::CheckMasonryCombination(const std::string &tag, int wallType, int, int densityClass, int thicknessIndex)
 {
+    // Loading hides the changes it makes; the load runs the check once it has finished.
+    if (IsLoading)
+        return;
     const TMasonryFlags flags = CheckMasonryRule(wallType, densityClass, thicknessIndex);
     int index = -1;
     for (int i = 0; i < RaumConstructionCount; ++i)

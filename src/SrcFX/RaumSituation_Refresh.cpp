@@ -240,6 +240,7 @@ void Tform_Raum::ShowLayerBlock(int construction, bool visible)
     const bool light = ownRoom2 && k.comboType->ItemIndex == 1;
     k.gridLeicht->Visible = light;
     k.memo->Visible = light;
+    k.btnClearLight->Visible = light;
     k.img->Visible = light && PictureShown(k.img);
 }
 
@@ -296,6 +297,7 @@ void Tform_Raum::RefreshIdenticalFlank(int flank)
         r2.gridLeicht->Visible = false;
         r2.img->Visible = false;
         r2.memo->Visible = false;
+        r2.btnClearLight->Visible = false;
         r2.editM->Text = r1.editM->Text.Get();
         r2.editR->Text = r1.editR->Text.Get();
         r2.editC->Text = r1.editC->Text.Get();
@@ -339,8 +341,8 @@ void Tform_Raum::RefreshLiningControls()
         // The grid stands inside the layer block, which may be hidden as a whole.
         r.grid->Visible = on && r.box->Visible;
         r.colour->Visible = on;
-        ShowIf(Named(*this, r.labels), on);
-        ShowIf(Named(*this, r.labels + "a"), on);
+        ShowIf(Named(*this, r.labels), on && r.box->Visible);
+        ShowIf(Named(*this, r.labels + "a"), on && r.box->Visible);
     }
 }
 

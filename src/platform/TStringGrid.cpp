@@ -589,29 +589,30 @@ void TStringGrid::paintEvent(QPaintEvent *)
     TCanvas canvas(&p, Font);
     FCanvas = &canvas;
     p.fillRect(viewport()->rect(), ColorToQColor(Color));
-    auto drawRange = [&](int r) {
-        for (int c = 0; c < FColCount; ++c) {
-            const int x = ColLeft(c);
-            if (x < 0 || ColWidth(c) == 0 || x > ClientW())
+    auto forVisibleCells = [&](auto &&paintCell) {
+        for (int r = 0; r < FRowCount; ++r) {
+            const int y = RowTop(r);
+            if (y < 0 || RowHeight(r) == 0 || y > ClientH())
                 continue;
-            const TRect rect = CellRect(c, r);
-            RunGuarded([&] { DrawCell(canvas, c, r, rect); });
-            if (FGridLineWidth > 0) {
-                const bool fixed = c < FFixedCols || r < FFixedRows;
-                const bool vert = FOptions.Contains(fixed ? goFixedVertLine : goVertLine);
-                const bool horz = FOptions.Contains(fixed ? goFixedHorzLine : goHorzLine);
-                p.setPen(QPen(ColorToQColor(fixed ? clBlack : clSilver), FGridLineWidth));
-                if (vert)
-                    p.drawLine(rect.Right, rect.Top, rect.Right, rect.Bottom);
-                if (horz)
-                    p.drawLine(rect.Left, rect.Bottom, rect.Right, rect.Bottom);
+            for (int c = 0; c < FColCount; ++c) {
+                const int x = ColLeft(c);
+                if (x >= 0 && ColWidth(c) > 0 && x <= ClientW())
+                    paintCell(c, r, CellRect(c, r));
             }
         }
     };
-    for (int r = 0; r < FRowCount; ++r) {
-        const int y = RowTop(r);
-        if (y >= 0 && RowHeight(r) > 0 && y <= ClientH())
-            drawRange(r);
-    }
+    // The lines go first, so that whatever a cell handler paints over them stays.
+    if (FGridLineWidth > 0)
+        forVisibleCells([&](int c, int r, const TRect &rect) {
+            const bool fixed = c < FFixedCols || r < FFixedRows;
+            const bool vert = FOptions.Contains(fixed ? goFixedVertLine : goVertLine);
+            const bool horz = FOptions.Contains(fixed ? goFixedHorzLine : goHorzLine);
+            p.setPen(QPen(ColorToQColor(fixed ? clBlack : clSilver), FGridLineWidth));
+            if (vert)
+                p.drawLine(rect.Right, rect.Top, rect.Right, rect.Bottom);
+            if (horz)
+                p.drawLine(rect.Left, rect.Bottom, rect.Right, rect.Bottom);
+        });
+    forVisibleCells([&](int c, int r, const TRect &rect) { RunGuarded([&] { DrawCell(canvas, c, r, rect); }); });
     FCanvas = FIdleCanvas.get();
 }

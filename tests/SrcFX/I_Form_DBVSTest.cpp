@@ -51,6 +51,18 @@ TEST_F(DBVSDialog, CalculatorOpensWithTheEditorsLiningAndMarksTheEditor)
     EXPECT_TRUE(dlg.LiningsOnly);
 }
 
+TEST_F(DBVSDialog, AfterAChangeTheOkButtonLiesAboveTheGreyOne)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_F2_VS1", 5, -1);
+    Tform_DBVS dlg(&host);
+    QWidget *place = dlg.btnUebernehmen->parentWidget();
+    const QPoint centre = dlg.btnUebernehmen->geometry().center();
+    EXPECT_EQ(place->childAt(centre), static_cast<QWidget *>(dlg.SpeedButton1)) << "before a change: the grey one";
+    dlg.edit_VS_m->Text = "12";
+    ASSERT_TRUE(dlg.btnUebernehmen->Visible);
+    EXPECT_EQ(place->childAt(centre), static_cast<QWidget *>(dlg.btnUebernehmen));
+}
+
 TEST_F(DBVSDialog, ARefusedTypeFallsBackAndRenamesTheLining)
 {
     LiningHost host(CatalogueHostKind::Raum, "grid_F1_VS1", 5, -1);

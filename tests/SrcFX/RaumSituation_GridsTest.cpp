@@ -539,6 +539,142 @@ TEST_F(RaumMasonryTest, AThickLightBrickFlankAlsoCorrectsItsJunction)
     EXPECT_EQ(Dialogs, 2);
 }
 
+TEST_F(RaumMasonryTest, AStoredFlaggedCoreIsCheckedOnceLoadingHasFinished)
+{
+    for (const bool userValue : {false, true}) {
+        TData_Raum d("r");
+        RowText(d, "SE_L2_D") = "0.24";
+        RowText(d, "SE_L2_R") = "1000";
+        RowText(d, "SE_WALLTYP") = "1";
+        RowText(d, "SE_RDKTYP") = "16";
+        d.Values.Flag(RowOf(d, "SE_CHK_R")) = userValue;
+        Dialogs = 0;
+        bool loadingAtDialog = false;
+        TForm::ModalHook = [&](TForm &) {
+            ++Dialogs;
+            loadingAtDialog = Form->IsLoading;
+        };
+        Make().LoadFromData(d);
+        EXPECT_EQ(Dialogs, userValue ? 0 : 1) << userValue;
+        EXPECT_FALSE(loadingAtDialog);
+        EXPECT_TRUE(C<TCheckBox>("chk_Rs_SE")->Checked) << userValue;
+        EXPECT_EQ(Form->HasChanges(), !userValue) << "the switch to a user value is not hidden by the load";
+    }
+}
+
+TEST(LightweightDescriptionRules, TheMemoKeepsTenLinesOf64Characters)
+{
+    const std::string full(64, 'a'), umlauts = std::string(64, 'a').replace(0, 1, "ä"), over(65, 'b');
+    struct Case {
+        std::vector<std::string> In, Out;
+        bool Cut;
+    } cases[] = {
+        {{}, {}, false},
+        {{"Holzständer", full}, {"Holzständer", full}, false},
+        {{over}, {std::string(64, 'b')}, true},
+        {{umlauts + "ü"}, {umlauts}, true}, // characters, not bytes
+        {std::vector<std::string>(12, "x"), std::vector<std::string>(10, "x"), true},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> lines = c.In;
+        EXPECT_EQ(LimitDescriptionLines(lines), c.Cut) << c.In.size();
+        EXPECT_EQ(lines, c.Out) << c.In.size();
+    }
+    const struct {
+        TKeyChar Key;
+        std::string Line;
+        int Lines;
+        TKeyChar Out;
+    } keys[] = {
+        {'a', std::string(63, 'a'), 1, 'a'},
+        {'a', full, 1, 0},
+        {'a', umlauts, 1, 0},
+        {kBack, full, 1, kBack},
+        {kEnter, "", 9, kEnter},
+        {kEnter, "", 10, 0},
+        {'a', "", 10, 'a'},
+    };
+    for (const auto &k : keys)
+        EXPECT_EQ(DescriptionKey(k.Key, k.Line, k.Lines), k.Out) << int(k.Key) << " " << k.Lines;
+}
+
+TEST_F(RaumGridsTest, APastedDescriptionIsCutInTheMemoAsItIsStored)
+{
+    Tform_Raum &f = Make();
+    TRaumConstruction &k = f.Construction[6];
+    std::string text;
+    for (int i = 0; i < 12; ++i)
+        text += (i ? "\r\n" : "") + std::string(70, char('a' + i));
+    k.memo->Text = text;
+    ASSERT_EQ(k.memo->Lines->Count, 10);
+    std::string stored;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ((*k.memo->Lines)[i], std::string(64, char('a' + i))) << i;
+        stored += (i ? "\\r\\n" : "") + std::string(64, char('a' + i));
+    }
+    EXPECT_EQ(k.edMemo->Text.Get(), stored);
+    EXPECT_TRUE(f.HasChanges());
+}
+
+TEST_F(RaumGridsTest, TheClearButtonEmptiesItsBlockOnly)
+{
+    Tform_Raum &f = Make();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.png");
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(path));
+    for (int i : {0, 7}) {
+        TRaumConstruction &k = f.Construction[static_cast<std::size_t>(i)];
+        k.gridLeicht->Cells[0][1] = "45.0";
+        k.gridLeicht->Cells[1][1] = "-1.0";
+        k.gridLeicht->Cells[2][1] = "-5.0";
+        k.memo->Text = "Holzständer";
+        k.edImg->Text = path.toStdString();
+        f.LoadConstructionImage(path.toStdString(), k.img);
+    }
+    TRaumConstruction &k = f.Construction[7], &other = f.Construction[0];
+    EXPECT_EQ(k.btnClearLight->Name.Get(), "btn_Clear_F3R2leicht");
+    EXPECT_EQ(k.btnClearLight->Hint.Get(), "Hint_ClearLWC");
+    k.btnClearLight->Click();
+    EXPECT_EQ(std::string(k.gridLeicht->Cells[0][1]), "0.0");
+    EXPECT_EQ(std::string(k.gridLeicht->Cells[1][1]), "");
+    EXPECT_EQ(std::string(k.gridLeicht->Cells[2][1]), "");
+    EXPECT_EQ(k.memo->Lines->Count, 0);
+    EXPECT_EQ(k.edMemo->Text.Get(), "");
+    EXPECT_FALSE(k.img->Visible);
+    EXPECT_EQ(k.img->Picture->Width(), 0);
+    EXPECT_EQ(k.edImg->Text.Get(), "<no_image>") << "the picture does not come back at the next load";
+    EXPECT_TRUE(f.HasChanges());
+    EXPECT_EQ(std::string(other.gridLeicht->Cells[0][1]), "45.0");
+    EXPECT_EQ(other.edMemo->Text.Get(), "Holzständer");
+    EXPECT_EQ(other.img->Picture->Width(), 40);
+}
+
+TEST_F(RaumGridsTest, AClickOnAFlanksLightweightBlockHighlightsItsRoom)
+{
+    Tform_Raum &f = Make();
+    const struct {
+        int Construction;
+        bool Memo, Room1, Room2;
+    } cases[] = {{1, false, true, false}, {6, true, false, true}, {4, true, true, false}, {8, false, false, true}};
+    for (const auto &c : cases) {
+        f.Room1Highlighted = !c.Room1;
+        f.Room2Highlighted = !c.Room2;
+        TRaumConstruction &k = f.Construction[static_cast<std::size_t>(c.Construction)];
+        (c.Memo ? static_cast<TControl *>(k.memo) : k.gridLeicht)->Click();
+        EXPECT_EQ(f.Room1Highlighted, c.Room1) << c.Construction;
+        EXPECT_EQ(f.Room2Highlighted, c.Room2) << c.Construction;
+    }
+    // The separating element's block leaves the highlight alone.
+    f.Room1Highlighted = true;
+    f.Room2Highlighted = false;
+    f.Construction[0].gridLeicht->Click();
+    f.Construction[0].memo->Click();
+    EXPECT_TRUE(f.Room1Highlighted);
+    EXPECT_FALSE(f.Room2Highlighted);
+}
+
 TEST(LightweightGridRules, CellTextsAfterAChange)
 {
     struct Case {
@@ -650,10 +786,10 @@ TEST_F(RaumGridsTest, PicturesAreFittedOrRefused)
     EXPECT_EQ(img->Picture->Width(), 0) << "a missing picture shows nothing of the one before";
 }
 
-TEST_F(RaumGridsTest, HeaderCellsShowAGroove)
+TEST_F(RaumGridsTest, HeaderCellsShowAGrooveAndAWhiteLineBelow)
 {
     Make();
-    for (const char *name : {"grid_SE", "grid_F2_VS1"}) {
+    for (const char *name : {"grid_SE", "grid_F2_VS1", "grid_F3R2_leicht"}) {
         TStringGrid *g = Grid(name);
         const QImage image = g->grab().toImage();
         const QPoint origin = g->viewport()->geometry().topLeft();
@@ -662,6 +798,42 @@ TEST_F(RaumGridsTest, HeaderCellsShowAGroove)
         const int midY = (r.Top + r.Bottom) / 2;
         EXPECT_EQ(at(r.Left - 1, midY), 0x5B5B5Bu) << name;
         EXPECT_EQ(at(r.Left - 2, midY), 0xEAEAF4u) << name;
+        EXPECT_EQ(at((r.Left + r.Right) / 2, r.Bottom), 0xFFFFFFu) << name;
+    }
+}
+
+TEST_F(RaumGridsTest, TheImprovementIsNamedAboveTheLiningValueColumnWhileTheLiningIsOn)
+{
+    Tform_Raum &f = Make();
+    const struct {
+        const char *Grid, *Box, *Label, *Text;
+    } cases[] = {
+        {"grid_SE_VS1", "chk_VS_SER1", "lb_D_SE1", "RD,w [dB]"},
+        {"grid_SE_VS2", "chk_VS_SER2", "lb_D_SE2", "Rd,w [dB]"},
+        {"grid_F1_VS1", "chk_F1_VS1", "lb_D_F1R1", "RF,w [dB]"},
+        {"grid_F4_VS1", "chk_F4_VS1", "lb_D_F4R1", "RF,w [dB]"},
+        {"grid_F2_VS2", "chk_F2_VS2", "lb_D_F2R2", "Rf,w [dB]"},
+        {"grid_F4_VS2", "chk_F4_VS2", "lb_D_F4R2", "Rf,w [dB]"},
+    };
+    for (const auto &c : cases) {
+        TStringGrid *g = Grid(c.Grid);
+        auto *delta = C<TLabel>(c.Label), *label = C<TLabel>(c.Label + std::string("a"));
+        ASSERT_TRUE(g && delta && label) << c.Grid;
+        EXPECT_EQ(delta->Caption.Get(), "Δ");
+        EXPECT_EQ(label->Caption.Get(), c.Text);
+        EXPECT_EQ(label->Parent, g->Parent) << c.Label;
+        const TRect value = g->CellRect(1, 0);
+        const int x = delta->Left - g->Left - g->frameWidth();
+        EXPECT_GE(x, value.Left) << c.Label;
+        EXPECT_LE(label->Left + label->Width - g->Left - g->frameWidth(), value.Right + 1) << c.Label;
+        EXPECT_LE(label->Top + label->Height, g->Top.Get()) << c.Label;
+        EXPECT_GE(label->Top.Get(), g->Top - 24) << c.Label;
+        for (const bool on : {true, false}) {
+            C<TCheckBox>(c.Box)->Checked = on;
+            f.RefreshForm();
+            EXPECT_EQ(label->Visible.Get(), on && g->Visible) << c.Label << " " << on;
+            EXPECT_EQ(delta->Visible.Get(), label->Visible.Get()) << c.Label;
+        }
     }
 }
 

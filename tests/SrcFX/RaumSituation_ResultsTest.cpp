@@ -291,6 +291,8 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         ASSERT_EQ(levels->Series(5)->Count(), 1) << name;
         EXPECT_EQ(levels->Series(5)->XValue(0), double(calc.RwPrime)) << name;
         // The switch to per cent recalculates the working copy: the same numbers.
+        // A stored core the masonry check switches to a user value is pending from the load on.
+        const bool pending = Form->HasChanges();
         C<TRadioButton>("rb_ResultRelativ")->Checked = true;
         EXPECT_EQ(Text("lb_Res_Rw"), RaumNumber(calc.RwPrime - calc.RESULT_VHM) + " dB") << name;
         auto *shares = C<TChart>("Chart_Results1");
@@ -299,7 +301,7 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         EXPECT_EQ(shares->Series(5)->XValue(0), 100) << name;
         ASSERT_EQ(shares->Series(4)->Count(), 1) << name;
         EXPECT_NEAR(shares->Series(4)->XValue(0), double(PathShare(calc, calc.Rdw)), 1e-9) << name;
-        EXPECT_FALSE(Form->HasChanges()) << name << ": the switch is a display setting";
+        EXPECT_EQ(Form->HasChanges(), pending) << name << ": the switch is a display setting";
         Form.reset();
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/TStringGrid.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -240,6 +241,30 @@ TEST_F(GridFixture, DrawCellRunsForEveryVisibleCellAfterTheDefaultDrawing)
     EXPECT_EQ(drawn.size(), 16u); // 4 columns (one hidden) x 4 rows
     EXPECT_FALSE(drawn.count({4, 1}));
     EXPECT_EQ(fixedStates, 4u);
+}
+
+TEST_F(GridFixture, WhatTheCellHandlerPaintsOverTheGridLinesStays)
+{
+    // The handler whitens the line below each header cell; the lines of the other rows stay.
+    grid->Color = clBtnFace;
+    grid->OnDrawCell = [&](TObject *, int, int r, TRect rect, TGridDrawState) {
+        if (r != 0)
+            return;
+        grid->Canvas()->Pen->Color = clWhite;
+        grid->Canvas()->MoveTo(rect.Left, rect.Bottom);
+        grid->Canvas()->LineTo(rect.Right, rect.Bottom);
+    };
+    form->Visible = true;
+    const QImage image = grid->grab().toImage();
+    const QPoint origin = grid->viewport()->geometry().topLeft();
+    auto at = [&](int x, int y) { return image.pixelColor(origin.x() + x, origin.y() + y).rgb() & 0xFFFFFF; };
+    for (int c = 0; c < 3; ++c) {
+        const TRect header = grid->CellRect(c, 0), cell = grid->CellRect(c, 1);
+        const int midX = (header.Left + header.Right) / 2;
+        EXPECT_EQ(at(midX, header.Bottom), 0xFFFFFFu) << c;
+        EXPECT_EQ(at(midX, cell.Bottom), 0xC0C0C0u) << c;
+        EXPECT_EQ(at(cell.Right, (cell.Top + cell.Bottom) / 2), 0xC0C0C0u) << c;
+    }
 }
 
 TEST_F(GridFixture, ScrollingToAHiddenCellFiresTopLeftChanged)
