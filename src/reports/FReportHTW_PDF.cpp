@@ -272,7 +272,7 @@ void Tform_ReportHTW_PDF::MakePage3()
     c.Z12i = label(s0, "lb2_Text_Z12i", kUpValue, 218, kValueW, 17, 11);
     c.Z12i->Alignment = taCenter;
     label(s0, "lb2_Text_Z12", 15, 241, 240, 20, 13, true);
-    label(s0, "lb2_Text_Z121", 257, 243, 80, 30, 11, true)->WordWrap = true;
+    label(s0, "lb2_Text_Z121", 257, 243, 250, 15, 11, true);
     label(s0, "lb2_Text_Z12b", 15, 274, 325, 20);
     Symbol(s0, "", 350, 274, "R'", "w,2");
     c.CCtr[0] = label(s0, "lb2_CCtr1", 381, 274, 40, 20);

@@ -142,12 +142,11 @@ TPanel *Tform_ReportLW_PDF::MakeWallBand(TWall &w, const char *key, int height, 
     if (k == "SW2")
         Cell(b, 16, 3, 2, 24, clBlack, false);
     Cell(b, 25, 3, 808, 25, kBar, false);
-    w.Header = Label(b, "lb_Header_" + k, 30, 6, 797, 19, 19, true);
+    w.Header = Label(b, "lb_Header_" + k, 30, 6, 797, 19, 14, true);
     w.Header->Transparent = true;
     TLabel *frame1 = Label(b, "", 25, 28, 807, 81, 13);
-    SetControlTagFlags(frame1, kTagBottomLine | kTagLeftLine | kTagRightLine, true);
-    TLabel *frame2 = Label(b, "", 25, 110, 807, remarks ? 109 : 66, 13);
-    SetControlTagFlags(frame2, kTagBottomLine | kTagLeftLine | kTagRightLine, true);
+    SetControlTagFlags(frame1, kTagBottomLine, true);
+    Label(b, "", 25, 110, 807, remarks ? 109 : 66, 13);
     w.Construct = Label(b, "lb_" + k + "_Construct", 30, 30, 365, 20, 13);
     TLabel *d = Label(b, "", 697, 30, 60, 20, 13);
     d->Caption = "d [m]";

@@ -62,8 +62,8 @@ QImage LiftSituationSketch(int situation, bool protection)
     QImage image = White(276, 320);
     QPainter p(&image);
     p.setPen(Qt::NoPen);
-    const QRect shaft(40, 40, 110, 110);
-    const int t = 12; // wall thickness
+    const QRect shaft(50, 50, 130, 130);
+    const int t = 14; // wall thickness
     // The shaft walls around the shaft.
     p.fillRect(shaft.left() - t, shaft.top() - t, shaft.width() + 2 * t, t, kShaftWall);
     p.fillRect(shaft.left() - t, shaft.top(), t, shaft.height(), kShaftWall);
@@ -71,16 +71,16 @@ QImage LiftSituationSketch(int situation, bool protection)
     p.fillRect(shaft.right() + 1, shaft.top(), t, shaft.height(), kShaftWall);
     // The staircase next to the shaft (situation 0), in front of it (1) or a room
     // beyond a double-leaf wall (2).
-    const QRect stairs = situation == 1 ? QRect(28, 175, 134, 110) : QRect(175, 28, 80, 134);
+    const QRect stairs = situation == 1 ? QRect(36, 200, 158, 110) : QRect(208, 36, 64, 158);
     if (protection) {
         if (situation == 1)
             p.fillRect(stairs.left(), stairs.top() - 1, stairs.width(), t, kStairWall);
         else
             p.fillRect(stairs.left(), stairs.top(), t, stairs.height(), kStairWall);
         if (situation == 2) {
-            p.fillRect(shaft.left() - t, 190, shaft.width() + 2 * t, t, kDoubleLeaf);
+            p.fillRect(shaft.left() - t, 214, shaft.width() + 2 * t, t, kDoubleLeaf);
             p.setPen(QPen(Qt::black, 2));
-            p.drawLine(shaft.left() - t, 196, shaft.right() + t, 196);
+            p.drawLine(shaft.left() - t, 221, shaft.right() + t, 221);
             p.setPen(Qt::NoPen);
         }
     }

@@ -10,6 +10,8 @@
 #include "reports/FReportHTW_PDF.h"
 #include "reports/FReportLW_PDF.h"
 
+#include <sstream>
+
 namespace {
 
 class ElementReports : public ::testing::Test, protected TExampleProject {
@@ -59,6 +61,19 @@ protected:
         return ReportEngineForm()->LastReportPath;
     }
     static std::string F1(long double v) { return FormatFixed(v, 7, 1); }
+    // The pages that embed a picture of the association logo's size.
+    static int LogoPictures(const std::string &pdf)
+    {
+        int n = 0;
+        std::istringstream lines(RunTool("pdfimages", {"-list", QString::fromStdString(pdf)}));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string page, num, type, width, height;
+            words >> page >> num >> type >> width >> height;
+            n += width == "135" && height == "57";
+        }
+        return n;
+    }
     std::unique_ptr<Tform_ReportHTW_PDF> HTW;
     std::unique_ptr<Tform_ReportLW_PDF> LW;
     std::string Out;
@@ -72,6 +87,7 @@ TEST_F(ElementReports, DoubleWallReportPrintsCoverAndTheCalculatedResults)
     const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(Boxes, 0);
+    EXPECT_EQ(LogoPictures(pdf), 0);
     EXPECT_TRUE(PdfStructureOk(pdf));
     const TNumericData_HTW &n = HTW->Data()->NumData;
     ASSERT_TRUE(n.RW1 > 0 && n.RW1 < 999) << "the example wall has a result";
@@ -217,6 +233,8 @@ TEST_F(ElementReports, FrenchReportsKeepTheirAccents)
     EXPECT_NE(PdfText(htw).find(GetLngText("Rep_HTW_Results")), std::string::npos);
     EXPECT_NE(GetLngText("Rep_HTW_Results").find("é"), std::string::npos);
     EXPECT_NE(PdfText(lw).find(GetLngText("Rep_LW_Title_VDI_2566")), std::string::npos);
+    // From the third language on the footers carry the association logo.
+    EXPECT_EQ(LogoPictures(lw), PdfPages(lw));
 }
 
 } // namespace
