@@ -7,6 +7,7 @@
 #include "SrcFX/LW_Data.h"
 #include "platform/base/Numbers.h"
 #include "reports/ElementReportForm.h"
+#include "reports/FReportProject_PDF.h"
 #include "reports/FReportHTW_PDF.h"
 #include "reports/FReportLW_PDF.h"
 
@@ -217,6 +218,56 @@ TEST_F(ElementReports, LiftShaftWallReportShowsTheWallsThatNeedProtection)
         const std::string verdict = GetLngText(n.mSW1 < n.ReqSW1 ? "lb_Txt_Judgment_noOK" : "lb_Txt_Judgment_OK");
         EXPECT_TRUE(InOrder(last, {"m' =", F1(n.mSW1) + " [kg/m²]", F1(n.ReqSW1) + " [kg/m²]", verdict}));
     }
+}
+
+TEST_F(ElementReports, AProjectReportGivesEveryElementItsOwnPagesWithOrWithoutCovers)
+{
+    TFormProject dialog(nullptr, Window->ProjectNode());
+    FormProject = &dialog;
+    Tform_ReportProject_PDF front(nullptr);
+    RegisterProjectReport(&front);
+    ReportFolderNodeHTW = FirstFolderOf(NT_FOLDER_HTW);
+    ReportFolderNodeLW = FirstFolderOf(NT_FOLDER_LW);
+    std::vector<std::string> names;
+    ReportElementList.clear();
+    for (TProjectNode *folder : {ReportFolderNodeHTW, ReportFolderNodeLW})
+        for (int i = 0; i < folder->Count(); ++i) {
+            ReportElementList.push_back(folder->Item(i)->Element());
+            names.push_back(folder->Item(i)->Element()->GetName());
+        }
+    ASSERT_EQ(names.size(), 4u);
+    for (bool covers : {true, false}) {
+        dialog.chk_PrintFrontPage->Checked = covers;
+        dialog.chk_PrintContent->Checked = true;
+        dialog.chk_PrintPages->Checked = true;
+        dialog.chk_PrintVariants->Checked = false;
+        ReportKind = kReportKindProject;
+        FirstPageNumber = 1;
+        TShellScript shell;
+        TDialogScript dialogs;
+        TMessageBoxScript boxes;
+        CreatePDFReport();
+        const std::string pdf = ReportEngineForm()->LastReportPath;
+        ASSERT_FALSE(pdf.empty()) << covers;
+        EXPECT_EQ(boxes.Count(), 0) << covers;
+        EXPECT_TRUE(PdfStructureOk(pdf));
+        // The contents lists the four elements; each element's last page names it alone.
+        EXPECT_TRUE(InOrder(PdfText(pdf, 2), names)) << covers;
+        const auto &pages = GetCompositeReport();
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const bool last = pages[i].Element && (i + 1 == pages.size() || pages[i + 1].Element != pages[i].Element);
+            if (!last)
+                continue;
+            const std::string text = PdfText(pdf, int(i) + 1);
+            for (const std::string &name : names)
+                EXPECT_EQ(text.find(name) != std::string::npos, name == pages[i].Element->GetName())
+                    << name << " on page " << i + 1 << (covers ? " with covers" : " without covers");
+        }
+    }
+    RegisterProjectReport(nullptr);
+    ReportElementList.clear();
+    ReportFolderNodeHTW = ReportFolderNodeLW = nullptr;
+    FormProject = nullptr;
 }
 
 TEST_F(ElementReports, FrenchReportsKeepTheirAccents)
