@@ -19,41 +19,39 @@ QImage White(int w, int h)
 
 QImage DoubleWallSketch(int index)
 {
+    // The left part stays free for the storey names the page prints over the sketch.
     QImage image = White(180, 145);
     QPainter p(&image);
     p.setPen(Qt::NoPen);
-    p.fillRect(0, 110, 180, 35, kGround);
-    // Storeys: the basement below ground level 110, two storeys above.
-    const int jointLeft = 87, jointRight = 93;
+    p.fillRect(60, 112, 120, 33, kGround);
+    const int jointLeft = 119, jointRight = 124;
     const bool slabContinuous = index == 1 || index == 2;
     const bool wallsJoined = index == 2;
     const bool commonFoundation = index == 4;
     for (int house = 0; house < 2; ++house) {
-        const int x0 = house == 0 ? 10 : jointRight, x1 = house == 0 ? jointLeft : 170;
-        // External wall on the far side, the party-wall leaf at the joint.
-        p.fillRect(house == 0 ? x0 : x1 - 6, 20, 6, 110, kMasonry);
-        p.fillRect(house == 0 ? x1 - 6 : x0, 20, 6, 110, kMasonry);
-        for (int y : {20, 60, 100})
-            p.fillRect(x0, y, x1 - x0, 5, kSlab);
+        const int x0 = house == 0 ? 66 : jointRight, x1 = house == 0 ? jointLeft : 176;
+        p.fillRect(x0, 30, 5, 100, kMasonry);
+        p.fillRect(x1 - 5, 30, 5, 100, kMasonry);
+        for (int y : {30, 70, 108})
+            p.fillRect(x0, y, x1 - x0, 4, kSlab);
         if (!slabContinuous)
-            p.fillRect(x0, 128, x1 - x0, 7, kSlab);
-        // The roof.
+            p.fillRect(x0, 128, x1 - x0, 6, kSlab);
         p.setBrush(QColor(180, 80, 60));
-        p.drawPolygon(QPolygonF({QPointF(x0 - 3, 20), QPointF((x0 + x1) / 2.0, 4), QPointF(x1 + 3, 20)}));
+        p.drawPolygon(QPolygonF({QPointF(x0 - 2, 30), QPointF((x0 + x1) / 2.0, 18), QPointF(x1 + 2, 30)}));
         p.setBrush(Qt::NoBrush);
     }
     if (slabContinuous)
-        p.fillRect(10, 128, 160, 7, kSlab);
+        p.fillRect(66, 128, 110, 6, kSlab);
     if (commonFoundation)
-        p.fillRect(40, 135, 100, 8, kSlab.darker(130));
-    // The joint between the leaves, filled unless the external walls run through.
-    p.fillRect(jointLeft, 20, jointRight - jointLeft, slabContinuous ? 108 : 115, kJoint);
+        p.fillRect(96, 134, 52, 8, kSlab.darker(130));
+    // The joint between the leaves; the external walls may run through it.
+    p.fillRect(jointLeft, 30, jointRight - jointLeft, slabContinuous ? 98 : 104, kJoint);
     if (wallsJoined) {
-        p.fillRect(jointLeft - 1, 20, jointRight - jointLeft + 2, 5, kMasonry.darker(120));
-        p.fillRect(jointLeft - 1, 60, jointRight - jointLeft + 2, 5, kMasonry.darker(120));
+        p.fillRect(jointLeft, 30, jointRight - jointLeft, 4, kMasonry.darker(120));
+        p.fillRect(jointLeft, 70, jointRight - jointLeft, 4, kMasonry.darker(120));
     }
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(0, 110, 180, 110);
+    p.drawLine(60, 112, 180, 112);
     return image;
 }
 
