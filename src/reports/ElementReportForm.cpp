@@ -53,16 +53,14 @@ int TElementReportForm::RemarkLines(TTreeElement *element, std::vector<std::stri
 {
     TakeElement(element);
     FTaken = element;
-    std::vector<std::string> text;
-    const int blocks = RemarkText(text, plan);
-    lines = WrappedRemarks(plan);
-    return blocks;
+    return WrappedRemarks(lines, plan);
 }
 
-std::vector<std::string> TElementReportForm::WrappedRemarks(bool &plan) const
+int TElementReportForm::WrappedRemarks(std::vector<std::string> &lines, bool &plan) const
 {
-    std::vector<std::string> text, lines;
-    RemarkText(text, plan);
+    std::vector<std::string> text;
+    const int blocks = RemarkText(text, plan);
+    lines.clear();
     for (const std::string &line : text) {
         if (line.empty()) {
             lines.emplace_back();
@@ -71,7 +69,7 @@ std::vector<std::string> TElementReportForm::WrappedRemarks(bool &plan) const
         for (std::string &part : TReportFrame::RemarkLines(line))
             lines.push_back(std::move(part));
     }
-    return lines;
+    return blocks;
 }
 
 void TElementReportForm::MakeRemarks(const std::string &prefix)
@@ -80,7 +78,8 @@ void TElementReportForm::MakeRemarks(const std::string &prefix)
     Remark.Page->OnDblClick = [this](TObject *) {
         TakeCurrent();
         bool plan = false;
-        const std::vector<std::string> lines = WrappedRemarks(plan);
+        std::vector<std::string> lines;
+        WrappedRemarks(lines, plan);
         FillRemarksPage(ElementName(), lines, plan, PlanPath());
     };
     Remark.PageContinued->OnDblClick = [this](TObject *) { FillRemarksContinued(); };

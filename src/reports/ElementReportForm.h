@@ -98,7 +98,7 @@ protected:
     TImage *FixedPicture(TPanel *band, const std::string &name, int l, int t, int w, int h, const QImage &picture);
 
 private:
-    std::vector<std::string> WrappedRemarks(bool &plan) const;
+    int WrappedRemarks(std::vector<std::string> &lines, bool &plan) const;
     std::vector<TTreeElement *> &FQueue;
     int &FIndex;
     TTreeElement *FTaken = nullptr;

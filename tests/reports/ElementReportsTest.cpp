@@ -102,6 +102,25 @@ TEST_F(ElementReports, DoubleWallReportPrintsCoverAndTheCalculatedResults)
     EXPECT_EQ(last.find(GetLngText("Rep_DIN_HTW")) != std::string::npos, n.CHK_DIN);
 }
 
+TEST_F(ElementReports, ALongDescriptionContinuesOnTheNextRemarksPage)
+{
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(wall);
+    std::string text;
+    for (int i = 1; i <= 70; ++i)
+        text += "Zeile " + std::to_string(i) + "\r\n";
+    *ItemString(*FindDataItem(wall->DataItems, "HTW_REM")) = text;
+    *ItemString(*FindDataItem(wall->DataItems, "IMG_PATH")) = "";
+    const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+    ASSERT_FALSE(pdf.empty());
+    // Cover, remarks page with the heading and 59 lines, continuation page, results.
+    ASSERT_EQ(PdfPages(pdf), 4);
+    EXPECT_TRUE(InOrder(PdfText(pdf, 2), {GetLngText("DESCRIPTION"), "Zeile 1\n", "Zeile 59\n"}));
+    EXPECT_EQ(PdfText(pdf, 2).find("Zeile 60"), std::string::npos);
+    EXPECT_TRUE(InOrder(PdfText(pdf, 3), {"Zeile 60", "Zeile 70"}));
+    EXPECT_NE(PdfText(pdf, 4).find(GetLngText("Rep_HTW_Results")), std::string::npos);
+}
+
 TEST_F(ElementReports, DoubleWallBandsFollowTheEvaluationAndTheStandard)
 {
     TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
@@ -217,6 +236,28 @@ TEST_F(ElementReports, LiftShaftWallReportShowsTheWallsThatNeedProtection)
         const TNumericData_LW &n = LW->Data()->NumData;
         const std::string verdict = GetLngText(n.mSW1 < n.ReqSW1 ? "lb_Txt_Judgment_noOK" : "lb_Txt_Judgment_OK");
         EXPECT_TRUE(InOrder(last, {"m' =", F1(n.mSW1) + " [kg/m²]", F1(n.ReqSW1) + " [kg/m²]", verdict}));
+    }
+}
+
+TEST_F(ElementReports, LiftShaftWallPageFollowsTheComponentTypeAndTheGraphicSwitch)
+{
+    TData_LW *lift = Element<TData_LW>(NT_FOLDER_LW, 0);
+    ASSERT_TRUE(lift);
+    const int typeRow = FindDataItem(lift->DataItems, "COMP_TYPE")->Index();
+    const struct {
+        int type;
+        bool graphic, walls, scheme;
+    } cases[] = {{0, true, true, true}, {0, false, true, false}, {3, true, false, false}};
+    for (const auto &c : cases) {
+        lift->Int(typeRow) = c.type;
+        lift->Flag(LWRow::chk_GraficON) = c.graphic;
+        const std::string pdf = Print(9, ReportQueueLW, ReportQueueIndexLW, lift);
+        ASSERT_FALSE(pdf.empty());
+        const std::string last = PdfText(pdf, PdfPages(pdf));
+        EXPECT_TRUE(InOrder(last, {CurrentProjectData->NAME, lift->GetName()})) << c.type;
+        EXPECT_EQ(last.find(GetLngText("LW_LiftSituation")) != std::string::npos, c.scheme) << c.type << c.graphic;
+        EXPECT_EQ(last.find(GetLngText("LW_areaMass")) != std::string::npos, c.walls) << c.type;
+        EXPECT_EQ(last.find(GetLngText("Rep_LW_CompTypeNotReported")) != std::string::npos, !c.walls) << c.type;
     }
 }
 
