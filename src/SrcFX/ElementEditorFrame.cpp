@@ -5,6 +5,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/PendingEdits.h"
+#include "SrcBA/ReportGlobals.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/AllControls.h"
@@ -195,6 +196,36 @@ void TElementEditorFrame::SetModified()
     if (LoadDepth > 0)
         FModifiedByLoad = true;
     ShowPendingState(true);
+}
+
+bool TElementEditorFrame::MayPrintReport(bool resultErrors)
+{
+    const std::string caption = GetLngText("Warning");
+    if (HasChanges()) {
+        AppMessageBox(GetLngText("NoValidFormData"), caption, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return !resultErrors ||
+           AppMessageBox(GetLngTextLines("DataInputWarning"), caption, MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+void TElementEditorFrame::RunElementReport(int kind, std::vector<TTreeElement *> &queue, int &index,
+                                           TTreeElement *element)
+{
+    queue.clear();
+    if (element)
+        queue.push_back(element);
+    index = 0;
+    ReportKind = kind;
+    if (!ReportEngineHooks.CreatePDFReport)
+        return;
+    if (MainForm)
+        MainForm->Enabled = false;
+    ReportEngineHooks.CreatePDFReport();
+    if (MainForm) {
+        MainForm->Enabled = true;
+        MainForm->Show();
+    }
 }
 
 bool TElementEditorFrame::HasChanges() const { return btnUebernehmen && btnUebernehmen->Visible; }

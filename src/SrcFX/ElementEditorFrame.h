@@ -113,6 +113,13 @@ public:
     // `index` where the control is an edit).
     static void ShowRows(const TDataItems &items, int index);
 
+    // The print button's checks: refused while changes are pending, and the data-input
+    // question when the result panel flagged errors for this kind.
+    bool MayPrintReport(bool resultErrors);
+    // The report of the one element (queue refilled, index 0), the main window disabled
+    // while it runs.
+    static void RunElementReport(int kind, std::vector<TTreeElement *> &queue, int &index, TTreeElement *element);
+
     // While LimitOpenEditors holds at most four editors of a kind are open: with that
     // many a box says so and the answer is false.
     static bool MayOpenAnother(int openCount);

@@ -5,6 +5,7 @@
 #include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportGlobals.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
 #include "calc/CalcHTW.h"
@@ -177,6 +178,12 @@ void Tform_HTW::ConnectHandlers()
     pgctrl_Main->OnChange = [this](TObject *s) { pgctrl_MainChange(s); };
     btn_ShowMore->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
     btn_CloseMore->OnClick = [this](TObject *s) { btn_CloseMoreClick(s); };
+    btn_Print->OnClick = [this](TObject *) {
+        if (!MayPrintReport(ResultErrorsHTW == 1))
+            return;
+        btn_CloseMoreClick(nullptr);
+        RunElementReport(3, ReportQueueHTW, ReportQueueIndexHTW, TreeNode ? TreeNode->Element() : nullptr);
+    };
     btn_ClearPlan->OnClick = [this](TObject *s) { btn_ClearPlanClick(s); };
     btn_ClearRemarks->OnClick = [this](TObject *) {
         memo_Anm->Clear();

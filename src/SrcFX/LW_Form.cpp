@@ -4,6 +4,7 @@
 #include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportGlobals.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
 #include "calc/CalcLW.h"
@@ -177,6 +178,10 @@ void Tform_LW::ConnectHandlers()
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
     btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
     btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
+    btn_Print->OnClick = [this](TObject *) {
+        if (MayPrintReport(ResultErrorsLW == 1))
+            RunElementReport(9, ReportQueueLW, ReportQueueIndexLW, TreeNode ? TreeNode->Element() : nullptr);
+    };
     OnActivate = [this](TObject *s) { FormActivate(s); };
     OnCloseQuery = [this](TObject *, bool &c) { EditorCloseQuery(c); };
     OnClose = [this](TObject *, TCloseAction &a) {

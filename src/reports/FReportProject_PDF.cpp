@@ -7,6 +7,7 @@
 #include "platform/TMemo.h"
 #include "platform/TPanel.h"
 #include "reports/ControlRenderer.h"
+#include "reports/PdfText.h"
 
 namespace {
 
@@ -155,6 +156,9 @@ void Tform_ReportProject_PDF::qr_Project_Page2BeforePrint()
 {
     memo_Content->Clear();
     memo_ContPage->Clear();
+    const TPdfFont font = SelectPdfFont(memo_Content->Font->Name(), memo_Content->Font->Style().Contains(fsBold));
+    const float size = float(PdfFontSize(memo_Content->Font->Size()));
+    const float width = float(memo_Content->Width()) * kScaleX;
     int taken = 0;
     for (PageData_t &entry : GetCompositeReport()) {
         if (taken == kContentsTitlesPerPage)
@@ -162,7 +166,8 @@ void Tform_ReportProject_PDF::qr_Project_Page2BeforePrint()
         if (entry.Title.empty())
             continue;
         ++taken;
-        memo_Content->Lines->Add(entry.Title);
+        // A long title is cut so that it never runs into the page numbers.
+        memo_Content->Lines->Add(ClipPdfText(entry.Title, font, size, width));
         memo_Content->Lines->Add("");
         memo_ContPage->Lines->Add(std::to_string(entry.PageNumber));
         memo_ContPage->Lines->Add("");

@@ -194,3 +194,23 @@ std::vector<std::string> WrapPdfText(std::string_view utf8, TPdfFont font, float
         flush();
     return out;
 }
+
+std::string ClipPdfText(std::string_view utf8, TPdfFont font, float size, float widthPt)
+{
+    if (PdfTextWidth(font, size, ToWinAnsi(utf8)) <= widthPt)
+        return std::string(utf8);
+    static constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    size_t end = utf8.size();
+    while (end > 0) {
+        do
+            --end;
+        while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80); // inside a character
+        std::string cut(utf8.substr(0, end));
+        while (!cut.empty() && cut.back() == ' ')
+            cut.pop_back();
+        cut += kEllipsis;
+        if (PdfTextWidth(font, size, ToWinAnsi(cut)) <= widthPt)
+            return cut;
+    }
+    return std::string(kEllipsis);
+}

@@ -32,3 +32,6 @@ float PdfTextWidth(TPdfFont font, float size, std::string_view winAnsi);
 // width broken between characters, an empty paragraph one empty line. The lines are
 // UTF-8; without wrapping only the paragraphs are split.
 std::vector<std::string> WrapPdfText(std::string_view utf8, TPdfFont font, float size, float widthPt, bool wrap = true);
+// The text cut behind the last character that fits `widthPt` points together with an
+// ellipsis ("…"); the text itself when it fits.
+std::string ClipPdfText(std::string_view utf8, TPdfFont font, float size, float widthPt);

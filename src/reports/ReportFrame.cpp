@@ -11,14 +11,23 @@
 #include "platform/TMemo.h"
 #include "platform/TPanel.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "reports/ControlRenderer.h"
 #include "reports/PdfText.h"
+
+#include <QImage>
 
 #include <algorithm>
 
 namespace {
 
 std::string Project(const char *key) { return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string(); }
+
+const QImage &AssociationLogo()
+{
+    static const QImage logo(QString::fromStdString(ProgramFile("Images/AssociationLogo.png")));
+    return logo;
+}
 
 } // namespace
 
@@ -244,6 +253,7 @@ TReportFrame::TFooter TReportFrame::Footer(TPanel *area, const std::string &suff
         if (auto *logo = dynamic_cast<TImage *>(MainForm->FindComponent("img_Maker_Logo_Bitmap")))
             f.Maker->Picture->Assign(logo->Picture);
     f.Association = Picture(f.Band, assocName, 10, 5, 135, 57, false);
+    f.Association->Picture->SetImage(AssociationLogo());
     f.Text = Label(f.Band, textName, 305, 14, 325, 31, 12);
     f.Text->Alignment = taCenter;
     f.Text->WordWrap = true;

@@ -1,7 +1,10 @@
 #include "SrcBA/ReportForms.h"
 #include "SrcBA/ReportGlobals.h"
 #include "reports/FReportMain_PDF.h"
+#include "reports/FReportHTW_PDF.h"
+#include "reports/FReportLW_PDF.h"
 #include "reports/FReportProject_PDF.h"
+#include "SrcBA/UTreeElement.h"
 
 void RegisterReportEngine()
 {
@@ -9,6 +12,16 @@ void RegisterReportEngine()
     RegisterReportForm(TReportSlot::Project, [] {
         auto *form = new Tform_ReportProject_PDF(nullptr);
         RegisterProjectReport(form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::HTW, [] {
+        auto *form = new Tform_ReportHTW_PDF(nullptr);
+        RegisterElementReport(NT_FOLDER_HTW, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::LW, [] {
+        auto *form = new Tform_ReportLW_PDF(nullptr);
+        RegisterElementReport(NT_FOLDER_LW, form);
         return form;
     });
     ReportEngineHooks.CreatePDFReport = CreatePDFReport;

@@ -85,3 +85,17 @@ TEST(PdfText, WrappingBreaksAtBlanksAndInsideTooLongWordsAndKeepsEmptyParagraphs
 }
 
 } // namespace
+
+TEST(PdfText, ClippingCutsBehindTheLastFittingCharacterWithAnEllipsis)
+{
+    const float size = 10;
+    const float wide = PdfTextWidth(TPdfFont::Helvetica, size, ToWinAnsi("Schallschutz Süd"));
+    EXPECT_EQ(ClipPdfText("Schallschutz Süd", TPdfFont::Helvetica, size, wide), "Schallschutz Süd");
+    const std::string cut = ClipPdfText("Schallschutz Süd", TPdfFont::Helvetica, size, wide - 1);
+    EXPECT_LE(PdfTextWidth(TPdfFont::Helvetica, size, ToWinAnsi(cut)), wide - 1);
+    EXPECT_EQ(cut, "Schallschutz S\xE2\x80\xA6") << "the ü is cut whole, the ellipsis prints";
+    // A blank before the cut is not kept in front of the ellipsis.
+    const float word = PdfTextWidth(TPdfFont::Helvetica, size, ToWinAnsi("Schallschutz\x85"));
+    EXPECT_EQ(ClipPdfText("Schallschutz Süd", TPdfFont::Helvetica, size, word + 0.5f), "Schallschutz\xE2\x80\xA6");
+    EXPECT_EQ(ClipPdfText("Schall", TPdfFont::Helvetica, size, 1), "\xE2\x80\xA6");
+}

@@ -161,6 +161,18 @@ TEST_F(ReportKit, TitlesBeyondTwentyEightGoToFurtherContentsPages)
     EXPECT_EQ(second.find("Element 28"), std::string::npos);
 }
 
+TEST_F(ReportKit, ALongContentsTitleIsCutBeforeThePageNumbers)
+{
+    Options(false, true, false);
+    const std::string name(200, 'W');
+    AddElement(name);
+    const std::string file = Run();
+    ASSERT_FALSE(file.empty());
+    const std::string contents = PdfText(file, 2);
+    EXPECT_EQ(contents.find(name), std::string::npos);
+    EXPECT_TRUE(InOrder(contents, {"WWWWWWWWWW\xE2\x80\xA6", "3"}));
+}
+
 TEST_F(ReportKit, CancelAtAnyPointEndsSilentlyWithoutAFileAndTheNextRunWorks)
 {
     Options(true, true, true);
