@@ -7,10 +7,12 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
+#include "SrcFX/II_HTW_Results.h"
 #include "calc/CalcHTW.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
+#include "platform/TChart.h"
 #include "platform/base/Assert.h"
 #include "platform/base/TextUtil.h"
 
@@ -64,15 +66,39 @@ const TCaptionRow kCaptions[] = {
     {"chk_K", "HTW_chk_K"},
     {"chk_Evaluation", "Res_Evaluation_LS"},
     {"chk_Evaluation_User", "Res_Evaluation_User"},
+    {"lb_mTr", "HTW_lb_mTrges"},
+    {"lb_Rw2EG", "HTW_lb_Rw1"},
+    {"lb_Rw2OG", "HTW_lb_Rw1"},
+    {"lb_DnTwEG", "HTW_lb_DnTw"},
+    {"lb_DnTwOG", "HTW_lb_DnTw"},
+    {"lb_Eval_DIN_u", "Res_Evaluation_DIN"},
+    {"lb_Eval_DIN_o", "Res_Evaluation_DIN"},
+    {"lb_Eval_Maker_u", "Res_Evaluation_Maker"},
+    {"lb_Eval_Maker_o", "Res_Evaluation_Maker"},
+    {"lb_Eval_User_u", "Res_Evaluation_User"},
+    {"lb_Eval_User_o", "Res_Evaluation_User"},
 };
 const char *const kSituationKeys[] = {"HTW_comboSituation1", "HTW_comboSituation2", "HTW_comboSituation3",
                                       "HTW_comboSituation4"};
 const char *const kGroundKeys[] = {"HTW_comboGround1", "HTW_comboGround2"};
 const char *const kMemoResultKeys[] = {"HTW_Memo1", "HTW_Memo2", "HTW_Memo3", "HTW_Memo4", "HTW_Memo5"};
-const char *const kMoreKeys[] = {"HintLoadPlanImage", "rb_calc_Rw", "rb_calc_RwC",
-                                 "rb_calc_RwC_SIA", "rb_calc_RwCtr", "HTW_EG", "HTW_KG", "HTW_OG",
-                                 "HTW_SelectionNotValid", "MSGBOX_NoValid_C_HTW", "MSGBOX_NoValid_Ctr_HTW",
-                                 "MSGBOX_NoValid_CCtr", "ERROR"};
+const char *const kMoreKeys[] = {"HintLoadPlanImage",
+                                 "rb_calc_Rw",
+                                 "rb_calc_RwC",
+                                 "rb_calc_RwC_SIA",
+                                 "rb_calc_RwCtr",
+                                 "HTW_EG",
+                                 "HTW_KG",
+                                 "HTW_OG",
+                                 "HTW_SelectionNotValid",
+                                 "MSGBOX_NoValid_C_HTW",
+                                 "MSGBOX_NoValid_Ctr_HTW",
+                                 "MSGBOX_NoValid_CCtr",
+                                 "ERROR",
+                                 "HTW_lb_K_H1H2",
+                                 "HTW_lb_K_H2H1",
+                                 "Abb_Requirement",
+                                 "Abb_Recommendation"};
 
 void SetControlCaption(TForm *form, const char *name, const std::string &text)
 {
@@ -162,8 +188,14 @@ void Tform_HTW::SetCaptions()
     for (const char *k : kMemoResultKeys)
         memo += GetLngTextLines(k);
     memo_AnmResults->Lines->Text = memo;
-    FillItems(rg_calcRwCCtr->Items, {GetLngText("rb_calc_Rw"), GetLngText(CalcNorm == 2 ? "rb_calc_RwC_SIA" : "rb_calc_RwC"),
-                                     GetLngText("rb_calc_RwCtr")});
+    SetControlCaption(this, "lb_Legend_RwDIN", GetLngText("Abb_Requirement") + " R'w   DIN 4109-1");
+    SetControlCaption(this, "lb_Legend_RwMaker",
+                      GetLngText("Abb_Recommendation") + " R'w   " + GetLngText("Res_Evaluation_Maker"));
+    SetControlCaption(this, "lb_Legend_RwUser",
+                      GetLngText("Abb_Recommendation") + " R'w   " + GetLngText("Res_Evaluation_User"));
+    FillItems(rg_calcRwCCtr->Items,
+              {GetLngText("rb_calc_Rw"), GetLngText(CalcNorm == 2 ? "rb_calc_RwC_SIA" : "rb_calc_RwC"),
+               GetLngText("rb_calc_RwCtr")});
 }
 
 void Tform_HTW::ConnectHandlers()
@@ -191,14 +223,14 @@ void Tform_HTW::ConnectHandlers()
         NumberKeyClass Keys;
     };
     const TNumericEdit numeric[] = {
-        {edit_Vu, 4, NumberKeyClass::UnsignedDecimal},        {edit_Su, 4, NumberKeyClass::UnsignedDecimal},
-        {edit_Vo, 4, NumberKeyClass::UnsignedDecimal},        {edit_So, 4, NumberKeyClass::UnsignedDecimal},
-        {edit_mTr1, 4, NumberKeyClass::UnsignedDecimal},      {edit_mTr2, 4, NumberKeyClass::UnsignedDecimal},
-        {edit_mfm, 4, NumberKeyClass::UnsignedDecimal},       {edit_Rw1, 4, NumberKeyClass::UnsignedDecimal},
-        {edit_VHM, 5, NumberKeyClass::UnsignedDecimal},       {edit_C, 4, NumberKeyClass::SignedDecimal},
-        {edit_Ctr, 4, NumberKeyClass::SignedDecimal},         {edit_K, 4, NumberKeyClass::SignedDecimal},
-        {edit_dRwTr_u, 4, NumberKeyClass::SignedDecimal},     {edit_dRwTr_o, 4, NumberKeyClass::SignedDecimal},
-        {edit_Res_Rw_User_u, 2, NumberKeyClass::Integer},     {edit_Res_Rw_User_o, 2, NumberKeyClass::Integer},
+        {edit_Vu, 4, NumberKeyClass::UnsignedDecimal},    {edit_Su, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_Vo, 4, NumberKeyClass::UnsignedDecimal},    {edit_So, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_mTr1, 4, NumberKeyClass::UnsignedDecimal},  {edit_mTr2, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_mfm, 4, NumberKeyClass::UnsignedDecimal},   {edit_Rw1, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_VHM, 5, NumberKeyClass::UnsignedDecimal},   {edit_C, 4, NumberKeyClass::SignedDecimal},
+        {edit_Ctr, 4, NumberKeyClass::SignedDecimal},     {edit_K, 4, NumberKeyClass::SignedDecimal},
+        {edit_dRwTr_u, 4, NumberKeyClass::SignedDecimal}, {edit_dRwTr_o, 4, NumberKeyClass::SignedDecimal},
+        {edit_Res_Rw_User_u, 2, NumberKeyClass::Integer}, {edit_Res_Rw_User_o, 2, NumberKeyClass::Integer},
     };
     for (const TNumericEdit &n : numeric) {
         n.Edit->MaxLength = n.MaxLength;
@@ -216,8 +248,7 @@ void Tform_HTW::ConnectHandlers()
         SetModified();
     };
     for (TCheckBox *b : {chk_IdenticalWall, chk_IdenticalFlank, chk_Fuge50mm, chk_K, chk_mfm, chk_mTr1, chk_mTr2,
-                         chk_Rw1, chk_VHM, chk_Evaluation_User, chk_Evaluation, chk_dRwTr_u, chk_dRwTr_o,
-                         chk_RemDRwTr})
+                         chk_Rw1, chk_VHM, chk_Evaluation_User, chk_Evaluation, chk_dRwTr_u, chk_dRwTr_o, chk_RemDRwTr})
         b->OnClick = refreshing;
     rg_Rw_DnTw->OnClick = refreshing;
     rg_calcRwCCtr->OnClick = refreshing;
@@ -252,6 +283,55 @@ void Tform_HTW::ShowElementResults()
         return;
     auto *pData = dynamic_cast<TData_HTW *>(TreeNode->Element());
     SONITUS_ASSERT(pData);
+    ShowHTWFormResults(pData->NumData);
+}
+
+namespace {
+
+// The main window holds the verdict pictures; without it (tests, reports) the image stays empty.
+void ShowPicture(TImage *img, const std::string &source)
+{
+    auto *from = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(source)) : nullptr;
+    img->Picture->Assign(from ? from->Picture : nullptr);
+}
+
+} // namespace
+
+void Tform_HTW::ShowHTWFormResults(const TNumericData_HTW &d)
+{
+    for (const auto &[name, text] : HTWResultTexts(d, [](std::string_view k) { return GetLngText(k); })) {
+        auto *c = dynamic_cast<TControl *>(FindComponent(name));
+        SONITUS_ASSERT(c);
+        if (dynamic_cast<TEdit *>(c))
+            SetTextSilently(c, text); // bound edits: showing is no change
+        else
+            c->Caption = text;
+    }
+    for (TImage *img : {img_DIN_u, img_DIN_o, img_Maker_u, img_Maker_o, img_User_u, img_User_o})
+        ShowPicture(img, "img_Leer");
+    // Without the evaluation its texts and charts keep what they showed; the panel is hidden then.
+    if (!chk_Evaluation->Checked)
+        return;
+    struct TStoreyControls {
+        THTWStorey Storey;
+        TLabel *Rw, *DnTw;
+        TImage *Din, *Maker, *User;
+        TChart *Chart;
+    };
+    for (const TStoreyControls &s : {TStoreyControls{THTWStorey::Lower, lb_Res_Rw_u, lb_Res_DnTw_u, img_DIN_u,
+                                                     img_Maker_u, img_User_u, chart_DIN_u},
+                                     TStoreyControls{THTWStorey::Upper, lb_Res_Rw_o, lb_Res_DnTw_o, img_DIN_o,
+                                                     img_Maker_o, img_User_o, chart_DIN_o}}) {
+        const THTWStoreyEvaluation e = HTWStoreyEvaluation(d, s.Storey);
+        s.Rw->Caption = e.ResRw;
+        s.DnTw->Caption = e.ResDnTw;
+        ShowPicture(s.Din, e.Din);
+        ShowPicture(s.Maker, e.Maker);
+        ShowPicture(s.User, e.User);
+        s.Chart->Visible = true;
+        FillHTWChart(s.Chart->Model, d, s.Storey);
+        s.Chart->update();
+    }
 }
 
 void Tform_HTW::DetachFromElement() { DetachEditor(TreeNode); }
@@ -265,8 +345,10 @@ void Tform_HTW::RefreshForm()
     if (ground == 0 || ground == 1) {
         const std::string upper = GetLngText(ground == 0 ? "HTW_EG" : "HTW_OG");
         const std::string lower = GetLngText(ground == 0 ? "HTW_KG" : "HTW_EG");
-        SetControlCaption(this, "lb_o", upper);
-        SetControlCaption(this, "lb_u", lower);
+        for (const char *n : {"lb_o", "lb__oben", "lb_DIN_o"})
+            SetControlCaption(this, n, upper);
+        for (const char *n : {"lb_u", "lb__unten", "lb_DIN_u"})
+            SetControlCaption(this, n, lower);
         const std::string heading = upper + ": " + GetLngText("HTWFlankName");
         for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2})
             g->Cells[0][0] = heading;
@@ -300,10 +382,10 @@ void Tform_HTW::RefreshForm()
         TCheckBox *Box;
         TEdit *Edit;
     };
-    for (const TOverride &o : {TOverride{chk_mTr1, edit_mTr1}, TOverride{chk_mTr2, edit_mTr2},
-                               TOverride{chk_Rw1, edit_Rw1}, TOverride{chk_dRwTr_u, edit_dRwTr_u},
-                               TOverride{chk_mfm, edit_mfm}, TOverride{chk_K, edit_K},
-                               TOverride{chk_dRwTr_o, edit_dRwTr_o}}) {
+    for (const TOverride &o :
+         {TOverride{chk_mTr1, edit_mTr1}, TOverride{chk_mTr2, edit_mTr2}, TOverride{chk_Rw1, edit_Rw1},
+          TOverride{chk_dRwTr_u, edit_dRwTr_u}, TOverride{chk_mfm, edit_mfm}, TOverride{chk_K, edit_K},
+          TOverride{chk_dRwTr_o, edit_dRwTr_o}}) {
         o.Edit->Enabled = o.Box->Checked;
         if (!o.Box->Checked && Trim(o.Edit->Text.Get()).empty())
             o.Edit->Text = "0";
@@ -332,6 +414,12 @@ void Tform_HTW::RefreshForm()
         chk_Evaluation->Checked = false;
     }
     panel_Rw_User->Visible = chk_Evaluation_User->Checked;
+    panel_Din->Visible = chk_Evaluation->Checked;
+    lb_RemK->Visible = !chk_K->Checked;
+    // The SIA 181 rows with Cv and Di,d belong to its second rating.
+    const bool sia = CalcNorm == 2 && rg_calcRwCCtr->ItemIndex == 1;
+    panel_Schweiz1->Visible = sia;
+    panel_Schweiz2->Visible = sia;
 }
 
 // --- accept and close ------------------------------------------------------------------
@@ -343,6 +431,7 @@ bool Tform_HTW::ApplyChanges()
     if (!ApplyWorkingCopy(WorkingCopy, TreeNode))
         return false;
     CalcHTW(WorkingCopy.NumData, CurrentCalcSettings());
+    ShowHTWFormResults(WorkingCopy.NumData);
     AfterAccept(TreeNode);
     Caption = WorkingCopy.GetName();
     return true;

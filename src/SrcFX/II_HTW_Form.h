@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class TChart;
 class TCheckBox;
 class TComboBox;
 class TEdit;
@@ -56,12 +57,21 @@ public:
     TEdit *edit_VHM = nullptr;
     TRadioGroup *rg_calcRwCCtr = nullptr;
     TMemo *memo_AnmResults = nullptr;
+    TLabel *lb_mTrGes = nullptr, *lb_Rw2_u = nullptr, *lb_Rw2_o = nullptr, *lb_RemK = nullptr;
+    TLabel *lb_DnTw_u = nullptr, *lb_DnTw_o = nullptr, *lb_Cv_u = nullptr, *lb_Cv_o = nullptr;
+    TLabel *lb_Did_u = nullptr, *lb_Did_o = nullptr;
+    TPanel *panel_Schweiz1 = nullptr, *panel_Schweiz2 = nullptr;
 
     // --- evaluation page
     TCheckBox *chk_Evaluation = nullptr, *chk_Evaluation_User = nullptr;
     TPanel *panel_Rw_User = nullptr;
     TEdit *edit_Res_Rw_User_u = nullptr, *edit_Res_Rw_User_o = nullptr, *edit_Evaluation_User = nullptr;
     TRadioGroup *rg_Rw_DnTw = nullptr;
+    TPanel *panel_Din = nullptr;
+    TChart *chart_DIN_u = nullptr, *chart_DIN_o = nullptr;
+    TLabel *lb_Res_Rw_u = nullptr, *lb_Res_Rw_o = nullptr, *lb_Res_DnTw_u = nullptr, *lb_Res_DnTw_o = nullptr;
+    TImage *img_DIN_u = nullptr, *img_DIN_o = nullptr, *img_Maker_u = nullptr, *img_Maker_o = nullptr;
+    TImage *img_User_u = nullptr, *img_User_o = nullptr;
 
     // --- members besides the controls
     TProjectNode *TreeNode = nullptr;
@@ -74,6 +84,8 @@ public:
     void BindDataControls(TData_HTW &data);
     void LoadFromData(TData_HTW &source);
     void ShowElementResults();
+    // Writes the results of d into the results and evaluation pages; marks nothing modified.
+    void ShowHTWFormResults(const TNumericData_HTW &d);
     void DetachFromElement();
     void ShowPage(int) override {}
 
@@ -109,6 +121,7 @@ private:
     void CreateGeneralPage();
     void CreateResultsPage();
     void CreateEvaluationPage();
+    void CreateResultLabels(TControl *page);
     void ConnectHandlers();
     TPlanBlock Plan() const;
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
