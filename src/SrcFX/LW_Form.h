@@ -4,6 +4,9 @@
 // working copy; nothing reaches the tree element before the user applies the changes.
 #include "SrcFX/ElementEditorFrame.h"
 #include "SrcFX/LW_Data.h"
+#include "SrcFX/LW_Results.h"
+
+#include <array>
 
 #include <string>
 #include <vector>
@@ -46,6 +49,9 @@ public:
     TLabel *lb_PlanPath = nullptr, *lb_DPI_Warning = nullptr;
     TEdit *edit_PlanPath = nullptr;
     TSpeedButton *btn_ClearPlan = nullptr;
+    // Per wall (SW1, TRW, SW2): area mass, required mass, verdict picture and label.
+    std::array<TLabel *, 3> lb_mGes{}, lb_mErf{}, lb_Verdict{};
+    std::array<TImage *, 3> img_VDI{};
 
     TProjectNode *TreeNode = nullptr;
     TData_LW WorkingCopy;
@@ -56,6 +62,15 @@ public:
     void BindDataControls(TData_LW &data);
     void LoadFromData(TData_LW &source);
     void DetachFromElement() { DetachEditor(TreeNode); }
+    void ShowElementResults();
+    // Writes the masses and verdicts of d; nothing while no component type is chosen.
+    void ShowLWFormResults(const TNumericData_LW &d);
+    // Results that no longer fit the input: both texts empty, verdict hidden.
+    void ClearWallResults(TLWWall w);
+    void ClearAllWallResults();
+    // A click on a failed verdict fills in a construction that meets the requirement and applies it.
+    void lb_SW1eClick(TObject *Sender);
+    void rb_Sit1Click(TObject *Sender);
     void ShowPage(int) override {}
 
     void RefreshForm() override;
