@@ -171,6 +171,7 @@ void Tform_HTW::SetCaptions()
     FillItems(combo_Ground->Items, {GetLngText(kGroundKeys[0]), GetLngText(kGroundKeys[1])});
     lb_PlanPath->Caption = GetLngText("HintLoadPlanImage");
     lb_PlanPath->Hint = "HintLoadPlanImage";
+    LayerMenus->SetCaptions();
     SetControlCaption(this, "lb_grid1b", "d [m]");
     SetControlCaption(this, "lb_grid2b", "d [m]");
     for (TStringGrid *g : {grid_Wall1, grid_Wall2}) {
@@ -254,8 +255,19 @@ void Tform_HTW::ConnectHandlers()
     rg_calcRwCCtr->OnClick = refreshing;
     combo_Situation->OnChange = refreshing;
     combo_Ground->OnChange = refreshing;
-    for (TStringGrid *g : {grid_Wall1, grid_Wall2, grid_Flanks_H1, grid_Flanks_H2})
-        g->OnSetEditText = [this](TObject *, int, int, const std::string &) { SetModified(); };
+    LayerMenus = std::make_unique<TLayerGridMenus>(*this, [this](TStringGrid *) {
+        RefreshForm();
+        SetModified();
+    });
+    GridKeys = std::make_unique<TLayerGridKeys>([this] { SetModified(); });
+    for (TStringGrid *g : {grid_Wall1, grid_Wall2}) {
+        GridKeys->Connect(g, {2});
+        g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState, int x, int y) {
+            LayerMenus->MouseDown(dynamic_cast<TStringGrid *>(s), b == mbRight, x, y);
+        };
+    }
+    for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2})
+        GridKeys->Connect(g, {5});
 }
 
 void Tform_HTW::BindDataControls(TData_HTW &data) { BindRows(data.DataItems, Bound); }

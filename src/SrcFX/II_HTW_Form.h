@@ -3,8 +3,10 @@
 // (WorkingCopy); nothing reaches the tree element before the user applies the changes.
 #include "SrcFX/ElementEditorFrame.h"
 #include "SrcFX/II_HTW_Data.h"
+#include "SrcFX/LayerGrids.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,8 @@ public:
     TProjectNode *TreeNode = nullptr;
     TData_HTW WorkingCopy;
     bool PastePending = false;
+    std::unique_ptr<TLayerGridMenus> LayerMenus;
+    std::unique_ptr<TLayerGridKeys> GridKeys;
 
     // --- life cycle
     void InitForm();

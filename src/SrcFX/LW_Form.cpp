@@ -197,6 +197,7 @@ void Tform_LW::SetCaptions()
     rb_ComponentType->Items->Add(GetLngText("Type_LW"));
     lb_PlanPath->Caption = GetLngText("HintLoadPlanImage");
     lb_PlanPath->Hint = "HintLoadPlanImage";
+    LayerMenus->SetCaptions();
     for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2}) {
         g->Cells[1][0] = "d [m]";
         g->Cells[2][0] = "[kg/m³]";
@@ -233,8 +234,25 @@ void Tform_LW::ConnectHandlers()
         l->OnClick = [this](TObject *s) { lb_SW1eClick(s); };
     rb_ProtectionRooms->OnClick = [this](TObject *s) { chk_noProtectionRoomsClick(s); };
     rb_noProtectionRooms->OnClick = [this](TObject *s) { chk_noProtectionRoomsClick(s); };
-    for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2})
-        g->OnSetEditText = [this](TObject *, int, int, const std::string &) { SetModified(); };
+    LayerMenus = std::make_unique<TLayerGridMenus>(*this, [this](TStringGrid *g) {
+        ClearWallResults(WallOf(g));
+        RefreshForm();
+        SetModified();
+    });
+    // Every key in a wall's grid makes its shown results stale.
+    GridKeys = std::make_unique<TLayerGridKeys>([this] { SetModified(); },
+                                                [this](TStringGrid *g) { ClearWallResults(WallOf(g)); });
+    for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2}) {
+        GridKeys->Connect(g, {3});
+        g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState, int x, int y) {
+            LayerMenus->MouseDown(dynamic_cast<TStringGrid *>(s), b == mbRight, x, y);
+        };
+    }
+}
+
+TLWWall Tform_LW::WallOf(const TStringGrid *g) const
+{
+    return g == grid_SW1 ? TLWWall::SW1 : g == grid_TRW ? TLWWall::TRW : TLWWall::SW2;
 }
 
 void Tform_LW::BindDataControls(TData_LW &data) { BindRows(data.DataItems, Bound); }

@@ -4,9 +4,11 @@
 // working copy; nothing reaches the tree element before the user applies the changes.
 #include "SrcFX/ElementEditorFrame.h"
 #include "SrcFX/LW_Data.h"
+#include "SrcFX/LayerGrids.h"
 #include "SrcFX/LW_Results.h"
 
 #include <array>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -56,6 +58,10 @@ public:
     TProjectNode *TreeNode = nullptr;
     TData_LW WorkingCopy;
     bool PastePending = false;
+    std::unique_ptr<TLayerGridMenus> LayerMenus;
+    std::unique_ptr<TLayerGridKeys> GridKeys;
+    // The wall whose grid g is.
+    TLWWall WallOf(const TStringGrid *g) const;
 
     void InitForm();
     void SetCaptions();
