@@ -67,6 +67,12 @@ const TCaptionRow kCaptions[] = {
     {"chk_Evaluation", "Res_Evaluation_LS"},
     {"chk_Evaluation_User", "Res_Evaluation_User"},
     {"lb_mTr", "HTW_lb_mTrges"},
+    {"lb_RemRw", "HTW_Rem_Rw1"},
+    {"mi_Title", "HTW_Flank_Title"},
+    {"mi_LoadFromDB", "HTW_DB_Load"},
+    {"mi_Calc_mFlank", "HTW_calcM"},
+    {"mi_Delete", "HTW_DeleteLine"},
+    {"mi_DeleteTab", "HTW_DeleteTable"},
     {"lb_Rw2EG", "HTW_lb_Rw1"},
     {"lb_Rw2OG", "HTW_lb_Rw1"},
     {"lb_DnTwEG", "HTW_lb_DnTw"},
@@ -98,13 +104,23 @@ const char *const kMoreKeys[] = {"HintLoadPlanImage",
                                  "HTW_lb_K_H1H2",
                                  "HTW_lb_K_H2H1",
                                  "Abb_Requirement",
-                                 "Abb_Recommendation"};
+                                 "Abb_Recommendation",
+                                 "HTW_calcMa",
+                                 "HTW_invalidM",
+                                 "HintEquationM",
+                                 "HintCalcM",
+                                 "Line"};
 
 void SetControlCaption(TForm *form, const char *name, const std::string &text)
 {
-    auto *c = dynamic_cast<TControl *>(form->FindComponent(name));
-    SONITUS_ASSERT(c);
-    c->Caption = text;
+    TComponent *c = form->FindComponent(name);
+    if (auto *mi = dynamic_cast<TMenuItem *>(c)) {
+        mi->Caption = text;
+        return;
+    }
+    auto *control = dynamic_cast<TControl *>(c);
+    SONITUS_ASSERT(control);
+    control->Caption = text;
 }
 
 void FillItems(TStrings *items, std::initializer_list<std::string> texts)
@@ -249,8 +265,22 @@ void Tform_HTW::ConnectHandlers()
         SetModified();
     };
     for (TCheckBox *b : {chk_IdenticalWall, chk_IdenticalFlank, chk_Fuge50mm, chk_K, chk_mfm, chk_mTr1, chk_mTr2,
-                         chk_Rw1, chk_VHM, chk_Evaluation_User, chk_Evaluation, chk_dRwTr_u, chk_dRwTr_o, chk_RemDRwTr})
+                         chk_Rw1, chk_VHM, chk_Evaluation_User, chk_Evaluation})
         b->OnClick = refreshing;
+    for (TCheckBox *b : {chk_dRwTr_u, chk_dRwTr_o, chk_RemDRwTr})
+        b->OnClick = [this](TObject *s) { chk_RemDRwTrClick(s); };
+    dynamic_cast<TLabel *>(FindComponent("lb_RemRw"))->OnClick = [this](TObject *) {
+        chk_Rw1->Checked = !chk_Rw1->Checked;
+    };
+    auto item = [this](const char *name) { return dynamic_cast<TMenuItem *>(FindComponent(name)); };
+    item("mi_LoadFromDB")->OnClick = [this](TObject *s) { mi_LoadFromDBClick(s); };
+    item("mi_Calc_mFlank")->OnClick = [this](TObject *s) { mi_Calc_mFlankClick(s); };
+    item("mi_Delete")->OnClick = [this](TObject *s) { mi_DeleteClick(s); };
+    item("mi_DeleteTab")->OnClick = [this](TObject *s) { mi_DeleteTabClick(s); };
+    edit_calc_mFlank->OnChange = [this](TObject *s) { Btn_calc_mFlankClick(s); };
+    edit_calc_mFlank->OnKeyPress = NumberKeyFilter(NumberKeyClass::MathExpression);
+    Btn_calc_mFlank->OnClick = [this](TObject *s) { Btn_calc_mFlankClick(s); };
+    Btn_close_mFlank->OnClick = [this](TObject *s) { Btn_calc_mFlankClick(s); };
     rg_Rw_DnTw->OnClick = refreshing;
     rg_calcRwCCtr->OnClick = refreshing;
     combo_Situation->OnChange = refreshing;
@@ -259,15 +289,23 @@ void Tform_HTW::ConnectHandlers()
         RefreshForm();
         SetModified();
     });
-    GridKeys = std::make_unique<TLayerGridKeys>([this] { SetModified(); });
+    GridKeys = std::make_unique<TLayerGridKeys>([this] { SetModified(); }, nullptr,
+                                                [this] {
+                                                    PopupFlankGrid = nullptr;
+                                                    PopupFlankRow = 0;
+                                                });
     for (TStringGrid *g : {grid_Wall1, grid_Wall2}) {
         GridKeys->Connect(g, {2});
         g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState, int x, int y) {
             LayerMenus->MouseDown(dynamic_cast<TStringGrid *>(s), b == mbRight, x, y);
         };
     }
-    for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2})
+    for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2}) {
         GridKeys->Connect(g, {5});
+        g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState, int x, int y) {
+            grid_Flanks_H1MouseDown(s, b, x, y);
+        };
+    }
 }
 
 void Tform_HTW::BindDataControls(TData_HTW &data) { BindRows(data.DataItems, Bound); }
@@ -352,6 +390,7 @@ void Tform_HTW::DetachFromElement() { DetachEditor(TreeNode); }
 
 void Tform_HTW::RefreshForm()
 {
+    panel_Calc_mFlank->Visible = false;
     chk_IdenticalFlank->Enabled = true;
     const int ground = combo_Ground->ItemIndex;
     if (ground == 0 || ground == 1) {
@@ -518,7 +557,8 @@ void Tform_HTW::btn_ClearPlanClick(TObject *)
 
 void Tform_HTW::pgctrl_MainChange(TObject *)
 {
+    panel_Calc_mFlank->Visible = false;
     btn_CloseMoreClick(nullptr);
-    memo_AnmResults->Visible = chk_RemDRwTr->Checked;
+    chk_RemDRwTrClick(nullptr);
     RefreshForm();
 }

@@ -79,6 +79,14 @@ public:
     TProjectNode *TreeNode = nullptr;
     TData_HTW WorkingCopy;
     bool PastePending = false;
+    // The flank input: the row of the last right click into a flank grid, and the row
+    // and house (1, 2; 0 none) the area-mass calculator writes into.
+    TStringGrid *PopupFlankGrid = nullptr;
+    int PopupFlankRow = 0, CalcMassRow = 0, CalcMassHouse = 0;
+    TPanel *panel_Calc_mFlank = nullptr;
+    TLabel *lb_calc_mFlank = nullptr, *lb_UnitsCalc_m = nullptr, *lb_mFlank = nullptr;
+    TEdit *edit_calc_mFlank = nullptr;
+    TSpeedButton *Btn_calc_mFlank = nullptr, *Btn_close_mFlank = nullptr;
     std::unique_ptr<TLayerGridMenus> LayerMenus;
     std::unique_ptr<TLayerGridKeys> GridKeys;
 
@@ -105,6 +113,14 @@ public:
     void btn_CloseMoreClick(TObject *Sender);
     void btn_ClearPlanClick(TObject *Sender);
     void pgctrl_MainChange(TObject *Sender);
+    void grid_Flanks_H1MouseDown(TObject *Sender, TMouseButton Button, int X, int Y);
+    void mi_LoadFromDBClick(TObject *Sender);
+    void mi_Calc_mFlankClick(TObject *Sender);
+    // Sender edit_calc_mFlank: preview; Btn_calc_mFlank: apply and close; Btn_close_mFlank: close.
+    void Btn_calc_mFlankClick(TObject *Sender);
+    void mi_DeleteClick(TObject *Sender);
+    void mi_DeleteTabClick(TObject *Sender);
+    void chk_RemDRwTrClick(TObject *Sender);
 
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::HTW; }
@@ -126,6 +142,7 @@ private:
     void CreateResultsPage();
     void CreateEvaluationPage();
     void CreateResultLabels(TControl *page);
+    void CreateFlankInput();
     void ConnectHandlers();
     TPlanBlock Plan() const;
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once

@@ -125,6 +125,7 @@ void Tform_HTW::CreateGeneralPage()
         Label(this, n, panel_Flanks, 0, 0, 0)->Visible = false;
     chk_IdenticalFlank = Check(this, "chk_IdenticalFlank", panel_Flanks, 6, 336, 340);
     grid_Flanks_H2 = Grid(this, "grid_Flanks_H2", panel_Flanks, 6, 358, {230, 110}, 6);
+    CreateFlankInput();
 
     panel_Plan = Frame(this, "panel_Plan", page, 390, 24, 358, 490);
     btn_CloseMore = Button(this, "btn_CloseMore", panel_Plan, 322, 4, 30, "<<<");
@@ -153,6 +154,7 @@ void Tform_HTW::CreateResultsPage()
     edit_mTr2 = Override(this, inputs, "chk_mTr2", "edit_mTr2", 34, &chk_mTr2);
     edit_mfm = Override(this, inputs, "chk_mfm", "edit_mfm", 60, &chk_mfm);
     edit_Rw1 = Override(this, inputs, "chk_Rw1", "edit_Rw1", 86, &chk_Rw1);
+    Label(this, "lb_RemRw", inputs, 26, 113, 216);
     edit_C = Edit(this, "edit_C", inputs, 248, 111, 60);
     edit_C->Enabled = false;
     edit_Ctr = Edit(this, "edit_Ctr", inputs, 312, 111, 60);

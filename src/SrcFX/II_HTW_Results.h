@@ -6,6 +6,7 @@
 #include "platform/ChartModel.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,3 +33,6 @@ THTWStoreyEvaluation HTWStoreyEvaluation(const TNumericData_HTW &d, THTWStorey s
 // requirement, the maker's and the own recommendation.
 void AddHTWChartSeries(TChartModel &m);
 void FillHTWChart(TChartModel &m, const TNumericData_HTW &d, THTWStorey storey);
+
+// The value of an area-mass expression (a number or arithmetic); none when it cannot be evaluated.
+std::optional<long double> FlankMassValue(std::string_view text);
