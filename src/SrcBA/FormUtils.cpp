@@ -122,10 +122,20 @@ bool IsExpressionChar(char c)
 
 char FilterNumberKey(char key, NumberKeyClass keyClass)
 {
-    if (key == kKeyBackspace || key == kKeyDelete)
-        return key;
     if (key == ',')
         key = '.';
+    if (keyClass == NumberKeyClass::MathExpression) {
+        const bool arithmetic = IsUnsignedNumberChar(key) || key == '(' || key == ')' || key == ' ' || key == '+' ||
+                                key == '-' || key == '/' || key == '*';
+        return arithmetic || key == kKeyBackspace || key == kKeyEnter ? key : 0;
+    }
+    if (keyClass == NumberKeyClass::UnsignedDecimalOrEnter) {
+        if (key == kKeyEnter)
+            return key;
+        keyClass = NumberKeyClass::UnsignedDecimal;
+    }
+    if (key == kKeyBackspace || key == kKeyDelete)
+        return key;
     bool (*const tests[])(char) = {IsNumberChar, IsUnsignedNumberChar, IsDigitChar, IsExpressionChar};
     return tests[static_cast<int>(keyClass)](key) ? key : 0;
 }

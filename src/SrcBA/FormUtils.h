@@ -50,8 +50,19 @@ bool IsUnsignedNumberChar(char c);  // 0-9 .
 bool IsUnsignedNumberChar2(char c); // 0-9 .
 bool IsExpressionChar(char c);      // 0-9 . + - * / ( ) e E blank
 
-enum class NumberKeyClass { SignedDecimal, UnsignedDecimal, Integer, Expression };
+// UnsignedDecimalOrEnter also lets Enter through, for the fields where Enter moves on;
+// MathExpression is the arithmetic the expression fields evaluate: digits, the point,
+// ( ) + - * / and the blank, with Backspace and Enter, but not 127.
+enum class NumberKeyClass {
+    SignedDecimal,
+    UnsignedDecimal,
+    Integer,
+    Expression,
+    UnsignedDecimalOrEnter,
+    MathExpression
+};
 inline constexpr char kKeyBackspace = 8;
+inline constexpr char kKeyEnter = 13;
 inline constexpr char kKeyDelete = 127;
 // The key a numeric input takes: a typed comma becomes the point, Backspace and
 // 127 pass, any other key must pass the class's test; 0 when the key is refused.

@@ -166,20 +166,11 @@ void TData_HTW::ReadFromForm(TForm *form)
     ReadBoundControls(HTWRow::SELECT);
 }
 
-void TData_HTW::PutData(TForm *form)
-{
-    TElementEditorFrame::LoadInto<Tform_HTW>(form, *this);
-}
+void TData_HTW::PutData(TForm *form) { TElementEditorFrame::LoadInto<Tform_HTW>(form, *this); }
 
-void TData_HTW::RefreshOpenForm()
-{
-    TElementEditorFrame::RefreshOpen<Tform_HTW>(OpenForm, *this);
-}
+void TData_HTW::RefreshOpenForm() { TElementEditorFrame::RefreshOpen<Tform_HTW>(OpenForm, *this); }
 
-void TData_HTW::CloseForm()
-{
-    TElementEditorFrame::CloseWithoutQuery(OpenForm);
-}
+void TData_HTW::CloseForm() { TElementEditorFrame::CloseWithoutQuery(OpenForm); }
 
 void TData_HTW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_HTW::ReadFromList"); }
 

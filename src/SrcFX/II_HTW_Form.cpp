@@ -8,10 +8,12 @@
 #include "SrcBA/ReportGlobals.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
+#include "SrcFX/II_HTW_Results.h"
 #include "calc/CalcHTW.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
+#include "platform/TChart.h"
 #include "platform/base/Assert.h"
 #include "platform/base/TextUtil.h"
 
@@ -65,21 +67,61 @@ const TCaptionRow kCaptions[] = {
     {"chk_K", "HTW_chk_K"},
     {"chk_Evaluation", "Res_Evaluation_LS"},
     {"chk_Evaluation_User", "Res_Evaluation_User"},
+    {"lb_mTr", "HTW_lb_mTrges"},
+    {"lb_RemRw", "HTW_Rem_Rw1"},
+    {"mi_Title", "HTW_Flank_Title"},
+    {"mi_LoadFromDB", "HTW_DB_Load"},
+    {"mi_Calc_mFlank", "HTW_calcM"},
+    {"mi_Delete", "HTW_DeleteLine"},
+    {"mi_DeleteTab", "HTW_DeleteTable"},
+    {"lb_Rw2EG", "HTW_lb_Rw1"},
+    {"lb_Rw2OG", "HTW_lb_Rw1"},
+    {"lb_DnTwEG", "HTW_lb_DnTw"},
+    {"lb_DnTwOG", "HTW_lb_DnTw"},
+    {"lb_Eval_DIN_u", "Res_Evaluation_DIN"},
+    {"lb_Eval_DIN_o", "Res_Evaluation_DIN"},
+    {"lb_Eval_Maker_u", "Res_Evaluation_Maker"},
+    {"lb_Eval_Maker_o", "Res_Evaluation_Maker"},
+    {"lb_Eval_User_u", "Res_Evaluation_User"},
+    {"lb_Eval_User_o", "Res_Evaluation_User"},
 };
 const char *const kSituationKeys[] = {"HTW_comboSituation1", "HTW_comboSituation2", "HTW_comboSituation3",
                                       "HTW_comboSituation4"};
 const char *const kGroundKeys[] = {"HTW_comboGround1", "HTW_comboGround2"};
 const char *const kMemoResultKeys[] = {"HTW_Memo1", "HTW_Memo2", "HTW_Memo3", "HTW_Memo4", "HTW_Memo5"};
-const char *const kMoreKeys[] = {"HintLoadPlanImage", "rb_calc_Rw", "rb_calc_RwC",
-                                 "rb_calc_RwC_SIA", "rb_calc_RwCtr", "HTW_EG", "HTW_KG", "HTW_OG",
-                                 "HTW_SelectionNotValid", "MSGBOX_NoValid_C_HTW", "MSGBOX_NoValid_Ctr_HTW",
-                                 "MSGBOX_NoValid_CCtr", "ERROR"};
+const char *const kMoreKeys[] = {"HintLoadPlanImage",
+                                 "rb_calc_Rw",
+                                 "rb_calc_RwC",
+                                 "rb_calc_RwC_SIA",
+                                 "rb_calc_RwCtr",
+                                 "HTW_EG",
+                                 "HTW_KG",
+                                 "HTW_OG",
+                                 "HTW_SelectionNotValid",
+                                 "MSGBOX_NoValid_C_HTW",
+                                 "MSGBOX_NoValid_Ctr_HTW",
+                                 "MSGBOX_NoValid_CCtr",
+                                 "ERROR",
+                                 "HTW_lb_K_H1H2",
+                                 "HTW_lb_K_H2H1",
+                                 "Abb_Requirement",
+                                 "Abb_Recommendation",
+                                 "HTW_calcMa",
+                                 "HTW_invalidM",
+                                 "HintEquationM",
+                                 "HintCalcM",
+                                 "Line"};
 
 void SetControlCaption(TForm *form, const char *name, const std::string &text)
 {
-    auto *c = dynamic_cast<TControl *>(form->FindComponent(name));
-    SONITUS_ASSERT(c);
-    c->Caption = text;
+    TComponent *c = form->FindComponent(name);
+    if (auto *mi = dynamic_cast<TMenuItem *>(c)) {
+        mi->Caption = text;
+        return;
+    }
+    auto *control = dynamic_cast<TControl *>(c);
+    SONITUS_ASSERT(control);
+    control->Caption = text;
 }
 
 void FillItems(TStrings *items, std::initializer_list<std::string> texts)
@@ -146,6 +188,7 @@ void Tform_HTW::SetCaptions()
     FillItems(combo_Ground->Items, {GetLngText(kGroundKeys[0]), GetLngText(kGroundKeys[1])});
     lb_PlanPath->Caption = GetLngText("HintLoadPlanImage");
     lb_PlanPath->Hint = "HintLoadPlanImage";
+    LayerMenus->SetCaptions();
     SetControlCaption(this, "lb_grid1b", "d [m]");
     SetControlCaption(this, "lb_grid2b", "d [m]");
     for (TStringGrid *g : {grid_Wall1, grid_Wall2}) {
@@ -163,8 +206,14 @@ void Tform_HTW::SetCaptions()
     for (const char *k : kMemoResultKeys)
         memo += GetLngTextLines(k);
     memo_AnmResults->Lines->Text = memo;
-    FillItems(rg_calcRwCCtr->Items, {GetLngText("rb_calc_Rw"), GetLngText(CalcNorm == 2 ? "rb_calc_RwC_SIA" : "rb_calc_RwC"),
-                                     GetLngText("rb_calc_RwCtr")});
+    SetControlCaption(this, "lb_Legend_RwDIN", GetLngText("Abb_Requirement") + " R'w   DIN 4109-1");
+    SetControlCaption(this, "lb_Legend_RwMaker",
+                      GetLngText("Abb_Recommendation") + " R'w   " + GetLngText("Res_Evaluation_Maker"));
+    SetControlCaption(this, "lb_Legend_RwUser",
+                      GetLngText("Abb_Recommendation") + " R'w   " + GetLngText("Res_Evaluation_User"));
+    FillItems(rg_calcRwCCtr->Items,
+              {GetLngText("rb_calc_Rw"), GetLngText(CalcNorm == 2 ? "rb_calc_RwC_SIA" : "rb_calc_RwC"),
+               GetLngText("rb_calc_RwCtr")});
 }
 
 void Tform_HTW::ConnectHandlers()
@@ -198,14 +247,14 @@ void Tform_HTW::ConnectHandlers()
         NumberKeyClass Keys;
     };
     const TNumericEdit numeric[] = {
-        {edit_Vu, 4, NumberKeyClass::UnsignedDecimal},        {edit_Su, 4, NumberKeyClass::UnsignedDecimal},
-        {edit_Vo, 4, NumberKeyClass::UnsignedDecimal},        {edit_So, 4, NumberKeyClass::UnsignedDecimal},
-        {edit_mTr1, 4, NumberKeyClass::UnsignedDecimal},      {edit_mTr2, 4, NumberKeyClass::UnsignedDecimal},
-        {edit_mfm, 4, NumberKeyClass::UnsignedDecimal},       {edit_Rw1, 4, NumberKeyClass::UnsignedDecimal},
-        {edit_VHM, 5, NumberKeyClass::UnsignedDecimal},       {edit_C, 4, NumberKeyClass::SignedDecimal},
-        {edit_Ctr, 4, NumberKeyClass::SignedDecimal},         {edit_K, 4, NumberKeyClass::SignedDecimal},
-        {edit_dRwTr_u, 4, NumberKeyClass::SignedDecimal},     {edit_dRwTr_o, 4, NumberKeyClass::SignedDecimal},
-        {edit_Res_Rw_User_u, 2, NumberKeyClass::Integer},     {edit_Res_Rw_User_o, 2, NumberKeyClass::Integer},
+        {edit_Vu, 4, NumberKeyClass::UnsignedDecimal},    {edit_Su, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_Vo, 4, NumberKeyClass::UnsignedDecimal},    {edit_So, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_mTr1, 4, NumberKeyClass::UnsignedDecimal},  {edit_mTr2, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_mfm, 4, NumberKeyClass::UnsignedDecimal},   {edit_Rw1, 4, NumberKeyClass::UnsignedDecimal},
+        {edit_VHM, 5, NumberKeyClass::UnsignedDecimal},   {edit_C, 4, NumberKeyClass::SignedDecimal},
+        {edit_Ctr, 4, NumberKeyClass::SignedDecimal},     {edit_K, 4, NumberKeyClass::SignedDecimal},
+        {edit_dRwTr_u, 4, NumberKeyClass::SignedDecimal}, {edit_dRwTr_o, 4, NumberKeyClass::SignedDecimal},
+        {edit_Res_Rw_User_u, 2, NumberKeyClass::Integer}, {edit_Res_Rw_User_o, 2, NumberKeyClass::Integer},
     };
     for (const TNumericEdit &n : numeric) {
         n.Edit->MaxLength = n.MaxLength;
@@ -223,15 +272,47 @@ void Tform_HTW::ConnectHandlers()
         SetModified();
     };
     for (TCheckBox *b : {chk_IdenticalWall, chk_IdenticalFlank, chk_Fuge50mm, chk_K, chk_mfm, chk_mTr1, chk_mTr2,
-                         chk_Rw1, chk_VHM, chk_Evaluation_User, chk_Evaluation, chk_dRwTr_u, chk_dRwTr_o,
-                         chk_RemDRwTr})
+                         chk_Rw1, chk_VHM, chk_Evaluation_User, chk_Evaluation})
         b->OnClick = refreshing;
+    for (TCheckBox *b : {chk_dRwTr_u, chk_dRwTr_o, chk_RemDRwTr})
+        b->OnClick = [this](TObject *s) { chk_RemDRwTrClick(s); };
+    dynamic_cast<TLabel *>(FindComponent("lb_RemRw"))->OnClick = [this](TObject *) {
+        chk_Rw1->Checked = !chk_Rw1->Checked;
+    };
+    auto item = [this](const char *name) { return dynamic_cast<TMenuItem *>(FindComponent(name)); };
+    item("mi_LoadFromDB")->OnClick = [this](TObject *s) { mi_LoadFromDBClick(s); };
+    item("mi_Calc_mFlank")->OnClick = [this](TObject *s) { mi_Calc_mFlankClick(s); };
+    item("mi_Delete")->OnClick = [this](TObject *s) { mi_DeleteClick(s); };
+    item("mi_DeleteTab")->OnClick = [this](TObject *s) { mi_DeleteTabClick(s); };
+    edit_calc_mFlank->OnChange = [this](TObject *s) { Btn_calc_mFlankClick(s); };
+    edit_calc_mFlank->OnKeyPress = NumberKeyFilter(NumberKeyClass::MathExpression);
+    Btn_calc_mFlank->OnClick = [this](TObject *s) { Btn_calc_mFlankClick(s); };
+    Btn_close_mFlank->OnClick = [this](TObject *s) { Btn_calc_mFlankClick(s); };
     rg_Rw_DnTw->OnClick = refreshing;
     rg_calcRwCCtr->OnClick = refreshing;
     combo_Situation->OnChange = refreshing;
     combo_Ground->OnChange = refreshing;
-    for (TStringGrid *g : {grid_Wall1, grid_Wall2, grid_Flanks_H1, grid_Flanks_H2})
-        g->OnSetEditText = [this](TObject *, int, int, const std::string &) { SetModified(); };
+    LayerMenus = std::make_unique<TLayerGridMenus>(*this, [this](TStringGrid *) {
+        RefreshForm();
+        SetModified();
+    });
+    GridKeys = std::make_unique<TLayerGridKeys>([this] { SetModified(); }, nullptr,
+                                                [this] {
+                                                    PopupFlankGrid = nullptr;
+                                                    PopupFlankRow = 0;
+                                                });
+    for (TStringGrid *g : {grid_Wall1, grid_Wall2}) {
+        GridKeys->Connect(g, {2});
+        g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState, int x, int y) {
+            LayerMenus->MouseDown(dynamic_cast<TStringGrid *>(s), b == mbRight, x, y);
+        };
+    }
+    for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2}) {
+        GridKeys->Connect(g, {5});
+        g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState, int x, int y) {
+            grid_Flanks_H1MouseDown(s, b, x, y);
+        };
+    }
 }
 
 void Tform_HTW::BindDataControls(TData_HTW &data) { BindRows(data.DataItems, Bound); }
@@ -259,6 +340,55 @@ void Tform_HTW::ShowElementResults()
         return;
     auto *pData = dynamic_cast<TData_HTW *>(TreeNode->Element());
     SONITUS_ASSERT(pData);
+    ShowHTWFormResults(pData->NumData);
+}
+
+namespace {
+
+// The main window holds the verdict pictures; without it (tests, reports) the image stays empty.
+void ShowPicture(TImage *img, const std::string &source)
+{
+    auto *from = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(source)) : nullptr;
+    img->Picture->Assign(from ? from->Picture : nullptr);
+}
+
+} // namespace
+
+void Tform_HTW::ShowHTWFormResults(const TNumericData_HTW &d)
+{
+    for (const auto &[name, text] : HTWResultTexts(d, [](std::string_view k) { return GetLngText(k); })) {
+        auto *c = dynamic_cast<TControl *>(FindComponent(name));
+        SONITUS_ASSERT(c);
+        if (dynamic_cast<TEdit *>(c))
+            SetTextSilently(c, text); // bound edits: showing is no change
+        else
+            c->Caption = text;
+    }
+    for (TImage *img : {img_DIN_u, img_DIN_o, img_Maker_u, img_Maker_o, img_User_u, img_User_o})
+        ShowPicture(img, "img_Leer");
+    // Without the evaluation its texts and charts keep what they showed; the panel is hidden then.
+    if (!chk_Evaluation->Checked)
+        return;
+    struct TStoreyControls {
+        THTWStorey Storey;
+        TLabel *Rw, *DnTw;
+        TImage *Din, *Maker, *User;
+        TChart *Chart;
+    };
+    for (const TStoreyControls &s : {TStoreyControls{THTWStorey::Lower, lb_Res_Rw_u, lb_Res_DnTw_u, img_DIN_u,
+                                                     img_Maker_u, img_User_u, chart_DIN_u},
+                                     TStoreyControls{THTWStorey::Upper, lb_Res_Rw_o, lb_Res_DnTw_o, img_DIN_o,
+                                                     img_Maker_o, img_User_o, chart_DIN_o}}) {
+        const THTWStoreyEvaluation e = HTWStoreyEvaluation(d, s.Storey);
+        s.Rw->Caption = e.ResRw;
+        s.DnTw->Caption = e.ResDnTw;
+        ShowPicture(s.Din, e.Din);
+        ShowPicture(s.Maker, e.Maker);
+        ShowPicture(s.User, e.User);
+        s.Chart->Visible = true;
+        FillHTWChart(s.Chart->Model, d, s.Storey);
+        s.Chart->update();
+    }
 }
 
 void Tform_HTW::DetachFromElement() { DetachEditor(TreeNode); }
@@ -267,13 +397,16 @@ void Tform_HTW::DetachFromElement() { DetachEditor(TreeNode); }
 
 void Tform_HTW::RefreshForm()
 {
+    panel_Calc_mFlank->Visible = false;
     chk_IdenticalFlank->Enabled = true;
     const int ground = combo_Ground->ItemIndex;
     if (ground == 0 || ground == 1) {
         const std::string upper = GetLngText(ground == 0 ? "HTW_EG" : "HTW_OG");
         const std::string lower = GetLngText(ground == 0 ? "HTW_KG" : "HTW_EG");
-        SetControlCaption(this, "lb_o", upper);
-        SetControlCaption(this, "lb_u", lower);
+        for (const char *n : {"lb_o", "lb__oben", "lb_DIN_o"})
+            SetControlCaption(this, n, upper);
+        for (const char *n : {"lb_u", "lb__unten", "lb_DIN_u"})
+            SetControlCaption(this, n, lower);
         const std::string heading = upper + ": " + GetLngText("HTWFlankName");
         for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2})
             g->Cells[0][0] = heading;
@@ -307,10 +440,10 @@ void Tform_HTW::RefreshForm()
         TCheckBox *Box;
         TEdit *Edit;
     };
-    for (const TOverride &o : {TOverride{chk_mTr1, edit_mTr1}, TOverride{chk_mTr2, edit_mTr2},
-                               TOverride{chk_Rw1, edit_Rw1}, TOverride{chk_dRwTr_u, edit_dRwTr_u},
-                               TOverride{chk_mfm, edit_mfm}, TOverride{chk_K, edit_K},
-                               TOverride{chk_dRwTr_o, edit_dRwTr_o}}) {
+    for (const TOverride &o :
+         {TOverride{chk_mTr1, edit_mTr1}, TOverride{chk_mTr2, edit_mTr2}, TOverride{chk_Rw1, edit_Rw1},
+          TOverride{chk_dRwTr_u, edit_dRwTr_u}, TOverride{chk_mfm, edit_mfm}, TOverride{chk_K, edit_K},
+          TOverride{chk_dRwTr_o, edit_dRwTr_o}}) {
         o.Edit->Enabled = o.Box->Checked;
         if (!o.Box->Checked && Trim(o.Edit->Text.Get()).empty())
             o.Edit->Text = "0";
@@ -339,6 +472,12 @@ void Tform_HTW::RefreshForm()
         chk_Evaluation->Checked = false;
     }
     panel_Rw_User->Visible = chk_Evaluation_User->Checked;
+    panel_Din->Visible = chk_Evaluation->Checked;
+    lb_RemK->Visible = !chk_K->Checked;
+    // The SIA 181 rows with Cv and Di,d belong to its second rating.
+    const bool sia = CalcNorm == 2 && rg_calcRwCCtr->ItemIndex == 1;
+    panel_Schweiz1->Visible = sia;
+    panel_Schweiz2->Visible = sia;
 }
 
 // --- accept and close ------------------------------------------------------------------
@@ -350,6 +489,7 @@ bool Tform_HTW::ApplyChanges()
     if (!ApplyWorkingCopy(WorkingCopy, TreeNode))
         return false;
     CalcHTW(WorkingCopy.NumData, CurrentCalcSettings());
+    ShowHTWFormResults(WorkingCopy.NumData);
     AfterAccept(TreeNode);
     Caption = WorkingCopy.GetName();
     return true;
@@ -424,7 +564,8 @@ void Tform_HTW::btn_ClearPlanClick(TObject *)
 
 void Tform_HTW::pgctrl_MainChange(TObject *)
 {
+    panel_Calc_mFlank->Visible = false;
     btn_CloseMoreClick(nullptr);
-    memo_AnmResults->Visible = chk_RemDRwTr->Checked;
+    chk_RemDRwTrClick(nullptr);
     RefreshForm();
 }

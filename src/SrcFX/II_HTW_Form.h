@@ -3,11 +3,14 @@
 // (WorkingCopy); nothing reaches the tree element before the user applies the changes.
 #include "SrcFX/ElementEditorFrame.h"
 #include "SrcFX/II_HTW_Data.h"
+#include "SrcFX/LayerGrids.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+class TChart;
 class TCheckBox;
 class TComboBox;
 class TEdit;
@@ -56,17 +59,36 @@ public:
     TEdit *edit_VHM = nullptr;
     TRadioGroup *rg_calcRwCCtr = nullptr;
     TMemo *memo_AnmResults = nullptr;
+    TLabel *lb_mTrGes = nullptr, *lb_Rw2_u = nullptr, *lb_Rw2_o = nullptr, *lb_RemK = nullptr;
+    TLabel *lb_DnTw_u = nullptr, *lb_DnTw_o = nullptr, *lb_Cv_u = nullptr, *lb_Cv_o = nullptr;
+    TLabel *lb_Did_u = nullptr, *lb_Did_o = nullptr;
+    TPanel *panel_Schweiz1 = nullptr, *panel_Schweiz2 = nullptr;
 
     // --- evaluation page
     TCheckBox *chk_Evaluation = nullptr, *chk_Evaluation_User = nullptr;
     TPanel *panel_Rw_User = nullptr;
     TEdit *edit_Res_Rw_User_u = nullptr, *edit_Res_Rw_User_o = nullptr, *edit_Evaluation_User = nullptr;
     TRadioGroup *rg_Rw_DnTw = nullptr;
+    TPanel *panel_Din = nullptr;
+    TChart *chart_DIN_u = nullptr, *chart_DIN_o = nullptr;
+    TLabel *lb_Res_Rw_u = nullptr, *lb_Res_Rw_o = nullptr, *lb_Res_DnTw_u = nullptr, *lb_Res_DnTw_o = nullptr;
+    TImage *img_DIN_u = nullptr, *img_DIN_o = nullptr, *img_Maker_u = nullptr, *img_Maker_o = nullptr;
+    TImage *img_User_u = nullptr, *img_User_o = nullptr;
 
     // --- members besides the controls
     TProjectNode *TreeNode = nullptr;
     TData_HTW WorkingCopy;
     bool PastePending = false;
+    // The flank input: the row of the last right click into a flank grid, and the row
+    // and house (1, 2; 0 none) the area-mass calculator writes into.
+    TStringGrid *PopupFlankGrid = nullptr;
+    int PopupFlankRow = 0, CalcMassRow = 0, CalcMassHouse = 0;
+    TPanel *panel_Calc_mFlank = nullptr;
+    TLabel *lb_calc_mFlank = nullptr, *lb_UnitsCalc_m = nullptr, *lb_mFlank = nullptr;
+    TEdit *edit_calc_mFlank = nullptr;
+    TSpeedButton *Btn_calc_mFlank = nullptr, *Btn_close_mFlank = nullptr;
+    std::unique_ptr<TLayerGridMenus> LayerMenus;
+    std::unique_ptr<TLayerGridKeys> GridKeys;
 
     // --- life cycle
     void InitForm();
@@ -74,6 +96,8 @@ public:
     void BindDataControls(TData_HTW &data);
     void LoadFromData(TData_HTW &source);
     void ShowElementResults();
+    // Writes the results of d into the results and evaluation pages; marks nothing modified.
+    void ShowHTWFormResults(const TNumericData_HTW &d);
     void DetachFromElement();
     void ShowPage(int) override {}
 
@@ -89,6 +113,14 @@ public:
     void btn_CloseMoreClick(TObject *Sender);
     void btn_ClearPlanClick(TObject *Sender);
     void pgctrl_MainChange(TObject *Sender);
+    void grid_Flanks_H1MouseDown(TObject *Sender, TMouseButton Button, int X, int Y);
+    void mi_LoadFromDBClick(TObject *Sender);
+    void mi_Calc_mFlankClick(TObject *Sender);
+    // Sender edit_calc_mFlank: preview; Btn_calc_mFlank: apply and close; Btn_close_mFlank: close.
+    void Btn_calc_mFlankClick(TObject *Sender);
+    void mi_DeleteClick(TObject *Sender);
+    void mi_DeleteTabClick(TObject *Sender);
+    void chk_RemDRwTrClick(TObject *Sender);
 
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::HTW; }
@@ -109,6 +141,8 @@ private:
     void CreateGeneralPage();
     void CreateResultsPage();
     void CreateEvaluationPage();
+    void CreateResultLabels(TControl *page);
+    void CreateFlankInput();
     void ConnectHandlers();
     TPlanBlock Plan() const;
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once

@@ -1,7 +1,9 @@
 // The controls of Tform_HTW and their places, for a client area of 764 x 581 pixels.
 #include "SrcFX/II_HTW_Form.h"
 
+#include "SrcFX/II_HTW_Results.h"
 #include "platform/AllControls.h"
+#include "platform/TChart.h"
 
 using namespace EditorLayout;
 
@@ -24,19 +26,41 @@ TEdit *Override(TForm *f, TControl *parent, const std::string &chk, const std::s
 const std::vector<std::string> &Tform_HTW::BindingNames()
 {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = {"edit_Name", "", "memo_Anm", "edit_PlanPath", "combo_Situation", "combo_Ground",
-                                      "chk_Fuge50mm", "edit_Vu", "edit_Su", "edit_Vo", "edit_So"};
+        std::vector<std::string> n = {
+            "edit_Name",    "",        "memo_Anm", "edit_PlanPath", "combo_Situation", "combo_Ground",
+            "chk_Fuge50mm", "edit_Vu", "edit_Su",  "edit_Vo",       "edit_So"};
         n.insert(n.end(), 11, "grid_Wall1");
         n.insert(n.end(), 11, "grid_Wall2");
         n.push_back("chk_IdenticalWall");
         n.push_back("chk_IdenticalFlank");
         n.insert(n.end(), 10, "grid_Flanks_H1");
         n.insert(n.end(), 10, "grid_Flanks_H2");
-        for (const char *c : {"rg_calcRwCCtr", "chk_mTr1", "edit_mTr1", "chk_mTr2", "edit_mTr2", "chk_mfm", "edit_mfm",
-                              "chk_Rw1", "edit_Rw1", "edit_C", "edit_Ctr", "chk_VHM", "edit_VHM", "chk_dRwTr_u",
-                              "edit_dRwTr_u", "chk_dRwTr_o", "edit_dRwTr_o", "chk_K", "edit_K", "chk_Evaluation",
-                              "chk_Evaluation_User", "edit_Evaluation_User", "edit_Res_Rw_User_u",
-                              "edit_Res_Rw_User_o", "rg_Rw_DnTw", ""})
+        for (const char *c : {"rg_calcRwCCtr",
+                              "chk_mTr1",
+                              "edit_mTr1",
+                              "chk_mTr2",
+                              "edit_mTr2",
+                              "chk_mfm",
+                              "edit_mfm",
+                              "chk_Rw1",
+                              "edit_Rw1",
+                              "edit_C",
+                              "edit_Ctr",
+                              "chk_VHM",
+                              "edit_VHM",
+                              "chk_dRwTr_u",
+                              "edit_dRwTr_u",
+                              "chk_dRwTr_o",
+                              "edit_dRwTr_o",
+                              "chk_K",
+                              "edit_K",
+                              "chk_Evaluation",
+                              "chk_Evaluation_User",
+                              "edit_Evaluation_User",
+                              "edit_Res_Rw_User_u",
+                              "edit_Res_Rw_User_o",
+                              "rg_Rw_DnTw",
+                              ""})
             n.push_back(c);
         return n;
     }();
@@ -101,6 +125,7 @@ void Tform_HTW::CreateGeneralPage()
         Label(this, n, panel_Flanks, 0, 0, 0)->Visible = false;
     chk_IdenticalFlank = Check(this, "chk_IdenticalFlank", panel_Flanks, 6, 336, 340);
     grid_Flanks_H2 = Grid(this, "grid_Flanks_H2", panel_Flanks, 6, 358, {230, 110}, 6);
+    CreateFlankInput();
 
     panel_Plan = Frame(this, "panel_Plan", page, 390, 24, 358, 490);
     btn_CloseMore = Button(this, "btn_CloseMore", panel_Plan, 322, 4, 30, "<<<");
@@ -129,6 +154,7 @@ void Tform_HTW::CreateResultsPage()
     edit_mTr2 = Override(this, inputs, "chk_mTr2", "edit_mTr2", 34, &chk_mTr2);
     edit_mfm = Override(this, inputs, "chk_mfm", "edit_mfm", 60, &chk_mfm);
     edit_Rw1 = Override(this, inputs, "chk_Rw1", "edit_Rw1", 86, &chk_Rw1);
+    Label(this, "lb_RemRw", inputs, 26, 113, 216);
     edit_C = Edit(this, "edit_C", inputs, 248, 111, 60);
     edit_C->Enabled = false;
     edit_Ctr = Edit(this, "edit_Ctr", inputs, 312, 111, 60);
@@ -142,9 +168,41 @@ void Tform_HTW::CreateResultsPage()
     panel_Results2 = Heading(this, "panel_Results2", page, 390, 24, 358);
     rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 390, 48, 358, 90);
     panel_Results3 = Heading(this, "panel_Results3", page, 390, 144, 358);
-    memo_AnmResults = Create<TMemo>("memo_AnmResults", page, 4, 330, kPageWidth - 8, 170);
+    CreateResultLabels(page);
+    memo_AnmResults = Create<TMemo>("memo_AnmResults", page, 4, 330, 380, 176);
     memo_AnmResults->ReadOnly = true;
     memo_AnmResults->Visible = false;
+}
+
+// The calculated values beside their names, storey by storey; the SIA 181 rows in their own panels.
+void Tform_HTW::CreateResultLabels(TControl *page)
+{
+    constexpr int kName = 396, kNameWidth = 250, kValue = 652, kValueWidth = 90;
+    Label(this, "lb_mTr", page, kName, 170, kNameWidth);
+    lb_mTrGes = Label(this, "lb_mTrGes", page, kValue, 170, kValueWidth);
+    TLabel **rw[2] = {&lb_Rw2_u, &lb_Rw2_o}, **dntw[2] = {&lb_DnTw_u, &lb_DnTw_o};
+    TLabel **cv[2] = {&lb_Cv_u, &lb_Cv_o}, **did[2] = {&lb_Did_u, &lb_Did_o};
+    TPanel **sia[2] = {&panel_Schweiz1, &panel_Schweiz2};
+    const char *storey[2] = {"unten", "oben"}, *suffix[2] = {"u", "o"}, *level[2] = {"EG", "OG"};
+    for (int s = 0; s < 2; ++s) {
+        const int top = 196 + s * 112;
+        const std::string x = suffix[s];
+        Label(this, std::string("lb__") + storey[s], page, kName, top, kNameWidth)->Font->Style = TFontStyles()
+                                                                                                  << fsBold;
+        Label(this, std::string("lb_Rw2") + level[s], page, kName + 10, top + 20, kNameWidth - 10);
+        *rw[s] = Label(this, "lb_Rw2_" + x, page, kValue, top + 20, kValueWidth);
+        Label(this, std::string("lb_DnTw") + level[s], page, kName + 10, top + 40, kNameWidth - 10);
+        *dntw[s] = Label(this, "lb_DnTw_" + x, page, kValue, top + 40, kValueWidth);
+        *sia[s] = Box(this, s == 0 ? "panel_Schweiz1" : "panel_Schweiz2", page, kName, top + 58, 350, 40);
+        (*sia[s])->Visible = false;
+        Label(this, "lb_CvName_" + x, *sia[s], 10, 2, 230, "Cv [dB]");
+        *cv[s] = Label(this, "lb_Cv_" + x, *sia[s], kValue - kName, 2, kValueWidth);
+        Label(this, "lb_DidName_" + x, *sia[s], 10, 20, 230, "Di,d [dB]");
+        *did[s] = Label(this, "lb_Did_" + x, *sia[s], kValue - kName, 20, kValueWidth);
+    }
+    lb_RemK = Label(this, "lb_RemK", page, kName, 420, 350);
+    lb_RemK->WordWrap = true;
+    lb_RemK->Height = 40;
 }
 
 void Tform_HTW::CreateEvaluationPage()
@@ -162,4 +220,33 @@ void Tform_HTW::CreateEvaluationPage()
     rg_Rw_DnTw->Columns = 2;
     rg_Rw_DnTw->Items->Add("R'w");
     rg_Rw_DnTw->Items->Add("DnT,w");
+
+    // Per storey: name, values, the three verdicts and the chart of bars and thresholds.
+    panel_Din = Frame(this, "panel_Din", page, 4, 186, kPageWidth - 8, 324);
+    TLabel **rw[2] = {&lb_Res_Rw_u, &lb_Res_Rw_o}, **dntw[2] = {&lb_Res_DnTw_u, &lb_Res_DnTw_o};
+    TImage **din[2] = {&img_DIN_u, &img_DIN_o}, **maker[2] = {&img_Maker_u, &img_Maker_o};
+    TImage **user[2] = {&img_User_u, &img_User_o};
+    TChart **chart[2] = {&chart_DIN_u, &chart_DIN_o};
+    for (int s = 0; s < 2; ++s) {
+        const std::string x = s == 0 ? "u" : "o";
+        const int top = 4 + s * 132;
+        Label(this, "lb_DIN_" + x, panel_Din, 8, top, 280)->Font->Style = TFontStyles() << fsBold;
+        Label(this, "lb_RwName_" + x, panel_Din, 8, top + 22, 90, "R'w");
+        *rw[s] = Label(this, "lb_Res_Rw_" + x, panel_Din, 100, top + 22, 80);
+        Label(this, "lb_DnTwName_" + x, panel_Din, 8, top + 42, 90, "DnT,w");
+        *dntw[s] = Label(this, "lb_Res_DnTw_" + x, panel_Din, 100, top + 42, 80);
+        const char *labels[3] = {"lb_Eval_DIN_", "lb_Eval_Maker_", "lb_Eval_User_"};
+        const char *names[3] = {"img_DIN_", "img_Maker_", "img_User_"};
+        TImage **images[3] = {din[s], maker[s], user[s]};
+        for (int k = 0; k < 3; ++k) {
+            Label(this, labels[k] + x, panel_Din, 8, top + 64 + k * 20, 160);
+            *images[k] = Create<TImage>(names[k] + x, panel_Din, 172, top + 62 + k * 20, 18, 18);
+        }
+        *chart[s] = Create<TChart>(s == 0 ? "chart_DIN_u" : "chart_DIN_o", panel_Din, 300, top, 436, 126);
+        AddHTWChartSeries((*chart[s])->Model);
+    }
+    for (int k = 0; k < 3; ++k) {
+        static const char *const kLegends[3] = {"lb_Legend_RwDIN", "lb_Legend_RwMaker", "lb_Legend_RwUser"};
+        Label(this, kLegends[k], panel_Din, 8 + k * 244, 272, 240);
+    }
 }

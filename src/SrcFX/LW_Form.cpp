@@ -47,7 +47,25 @@ TPanel *WallPanel(TForm *f, const std::string &suffix, TControl *parent, int top
     EditorLayout::Label(f, "lb_" + suffix + "a", p, 6, 24, 396);
     // Columns 3 to 7 hold the masonry codes of the middle layer and stay hidden.
     *grid = EditorLayout::Grid(f, "grid_" + suffix, p, 6, 46, {200, 70, 90, 0, 0, 0, 0, 0}, 4);
+    // The result line: m', required m', verdict.
+    EditorLayout::Label(f, "lb_mGesName_" + suffix, p, 6, 138, 30, "m' =");
+    EditorLayout::Label(f, "lb_mGes_" + suffix, p, 36, 138, 50);
+    EditorLayout::Label(f, "lb_mErfName_" + suffix, p, 88, 138, 48, "m'erf =");
+    EditorLayout::Label(f, "lb_mErf_" + suffix, p, 136, 138, 50);
+    EditorLayout::Label(f, "lb_mUnit_" + suffix, p, 186, 138, 44, "[kg/m²]");
+    auto *img = f->Create<TImage>("img_VDI_" + suffix, p, 232, 136, 18, 18);
+    img->Visible = false;
+    TLabel *verdict = EditorLayout::Label(f, "lb_" + suffix + "e", p, 254, 138, 150);
+    verdict->Visible = false;
+    verdict->Hint = "Hint_LW_Maker_Example";
     return p;
+}
+
+// The main window holds the verdict pictures; without it (tests, reports) the image stays empty.
+void ShowPicture(TImage *img, const char *source)
+{
+    auto *from = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(source)) : nullptr;
+    img->Picture->Assign(from ? from->Picture : nullptr);
 }
 
 } // namespace
@@ -57,7 +75,8 @@ std::vector<std::string> LWCaptionKeys()
     std::vector<std::string> keys;
     for (const TCaptionRow &r : kCaptions)
         keys.push_back(r.Key);
-    for (const char *k : {"Type_LW", "HintLoadPlanImage", "LW_FormTab1"})
+    for (const char *k : {"Type_LW", "HintLoadPlanImage", "LW_FormTab1", "lb_Txt_Judgment_OK", "lb_Txt_Judgment_noOK",
+                          "Hint_LW_Maker_Example", "Wall_Maker", "Plaster2"})
         keys.push_back(k);
     return keys;
 }
@@ -65,10 +84,14 @@ std::vector<std::string> LWCaptionKeys()
 const std::vector<std::string> &Tform_LW::BindingNames()
 {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = {"edit_Name",       "",
-                                      "rb_ComponentType", "memo_Anm",
-                                      "edit_PlanPath",   "rg_LiftSituation",
-                                      "chk_noProtectionRooms", "chk_GrafikOnOff"};
+        std::vector<std::string> n = {"edit_Name",
+                                      "",
+                                      "rb_ComponentType",
+                                      "memo_Anm",
+                                      "edit_PlanPath",
+                                      "rg_LiftSituation",
+                                      "chk_noProtectionRooms",
+                                      "chk_GrafikOnOff"};
         n.insert(n.end(), 14, "grid_SW1");
         n.insert(n.end(), 14, "grid_TRW");
         n.insert(n.end(), 14, "grid_SW2");
@@ -118,6 +141,14 @@ void Tform_LW::CreateControls()
     panel_SW1 = WallPanel(this, "SW1", page, 4, &panel_Header_SW1, &grid_SW1);
     panel_TRW = WallPanel(this, "TRW", page, 170, &panel_Header_TRW, &grid_TRW);
     panel_SW2 = WallPanel(this, "SW2", page, 335, &panel_Header_SW2, &grid_SW2);
+    for (TLWWall w : kLWWalls) {
+        const std::string tag = LWWallTag(w);
+        const auto i = static_cast<std::size_t>(w);
+        lb_mGes[i] = dynamic_cast<TLabel *>(FindComponent("lb_mGes_" + tag));
+        lb_mErf[i] = dynamic_cast<TLabel *>(FindComponent("lb_mErf_" + tag));
+        lb_Verdict[i] = dynamic_cast<TLabel *>(FindComponent("lb_" + tag + "e"));
+        img_VDI[i] = dynamic_cast<TImage *>(FindComponent("img_VDI_" + tag));
+    }
 
     page = TabSheet1;
     panel_General_Remarks = Heading(this, "panel_General_Remarks", page, 4, 4, 340);
@@ -167,6 +198,7 @@ void Tform_LW::SetCaptions()
     rb_ComponentType->Items->Add(GetLngText("Type_LW"));
     lb_PlanPath->Caption = GetLngText("HintLoadPlanImage");
     lb_PlanPath->Hint = "HintLoadPlanImage";
+    LayerMenus->SetCaptions();
     for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2}) {
         g->Cells[1][0] = "d [m]";
         g->Cells[2][0] = "[kg/m³]";
@@ -201,12 +233,31 @@ void Tform_LW::ConnectHandlers()
         SetModified();
     };
     rb_ComponentType->OnClick = refreshing;
-    rg_LiftSituation->OnClick = refreshing;
-    chk_GrafikOnOff->OnClick = refreshing;
+    rg_LiftSituation->OnClick = [this](TObject *s) { rb_Sit1Click(s); };
+    chk_GrafikOnOff->OnClick = [this](TObject *s) { rb_Sit1Click(s); };
+    for (TLabel *l : lb_Verdict)
+        l->OnClick = [this](TObject *s) { lb_SW1eClick(s); };
     rb_ProtectionRooms->OnClick = [this](TObject *s) { chk_noProtectionRoomsClick(s); };
     rb_noProtectionRooms->OnClick = [this](TObject *s) { chk_noProtectionRoomsClick(s); };
-    for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2})
-        g->OnSetEditText = [this](TObject *, int, int, const std::string &) { SetModified(); };
+    LayerMenus = std::make_unique<TLayerGridMenus>(*this, [this](TStringGrid *g) {
+        ClearWallResults(WallOf(g));
+        RefreshForm();
+        SetModified();
+    });
+    // Every key in a wall's grid makes its shown results stale.
+    GridKeys = std::make_unique<TLayerGridKeys>([this] { SetModified(); },
+                                                [this](TStringGrid *g) { ClearWallResults(WallOf(g)); });
+    for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2}) {
+        GridKeys->Connect(g, {3});
+        g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState, int x, int y) {
+            LayerMenus->MouseDown(dynamic_cast<TStringGrid *>(s), b == mbRight, x, y);
+        };
+    }
+}
+
+TLWWall Tform_LW::WallOf(const TStringGrid *g) const
+{
+    return g == grid_SW1 ? TLWWall::SW1 : g == grid_TRW ? TLWWall::TRW : TLWWall::SW2;
 }
 
 void Tform_LW::BindDataControls(TData_LW &data) { BindRows(data.DataItems, Bound); }
@@ -223,8 +274,84 @@ void Tform_LW::LoadFromData(TData_LW &source)
     LoadPlanPicture(Plan(), edit_PlanPath->Text);
     RefreshForm();
     ShowPendingState(rewrapped || ModifiedByLoad());
-    if (TreeNode)
-        SONITUS_ASSERT(dynamic_cast<TData_LW *>(TreeNode->Element()));
+    ShowElementResults();
+}
+
+void Tform_LW::ShowElementResults()
+{
+    if (!TreeNode)
+        return;
+    auto *pData = dynamic_cast<TData_LW *>(TreeNode->Element());
+    SONITUS_ASSERT(pData);
+    ShowLWFormResults(pData->NumData);
+}
+
+void Tform_LW::ShowLWFormResults(const TNumericData_LW &d)
+{
+    if (rb_ComponentType->ItemIndex < 0)
+        return;
+    for (TLWWall w : kLWWalls) {
+        const auto i = static_cast<std::size_t>(w);
+        const TLWWallResult r = LWWallResult(d, w);
+        lb_mGes[i]->Caption = r.Mass;
+        lb_mErf[i]->Caption = r.Required;
+        TLabel *l = lb_Verdict[i];
+        ShowPicture(img_VDI[i], r.Met ? "img_OK" : "img_noOK");
+        img_VDI[i]->Visible = true;
+        // A missed requirement turns the label into a link to an example construction.
+        l->Caption = r.Met ? GetLngText("lb_Txt_Judgment_OK") : GetLngText("lb_Txt_Judgment_noOK") + " >>>";
+        l->Font->Color = r.Met ? clBlack : clBlue;
+        l->Cursor = r.Met ? crDefault : crHandPoint;
+        l->ShowHint = !r.Met;
+        TFontStyles style = l->Font->Style;
+        if (r.Met)
+            style >> fsUnderline;
+        else
+            style << fsUnderline;
+        l->Font->Style = style;
+        l->Visible = true;
+    }
+}
+
+void Tform_LW::ClearWallResults(TLWWall w)
+{
+    const auto i = static_cast<std::size_t>(w);
+    lb_mGes[i]->Caption = "";
+    lb_mErf[i]->Caption = "";
+    lb_Verdict[i]->Visible = false;
+    img_VDI[i]->Visible = false;
+}
+
+void Tform_LW::ClearAllWallResults()
+{
+    for (TLWWall w : kLWWalls)
+        ClearWallResults(w);
+}
+
+void Tform_LW::rb_Sit1Click(TObject *)
+{
+    ClearAllWallResults();
+    RefreshForm();
+    SetModified();
+}
+
+void Tform_LW::lb_SW1eClick(TObject *Sender)
+{
+    auto *label = dynamic_cast<TLabel *>(Sender);
+    if (!label || label->Cursor.Get() != crHandPoint)
+        return;
+    TLWWall wall = TLWWall::SW1;
+    for (TLWWall w : kLWWalls)
+        if (lb_Verdict[static_cast<std::size_t>(w)] == label)
+            wall = w;
+    TStringGrid *grids[3] = {grid_SW1, grid_TRW, grid_SW2};
+    TStringGrid *g = grids[static_cast<std::size_t>(wall)];
+    for (const TLWExampleRow &r :
+         LWExampleConstruction(wall, rg_LiftSituation->ItemIndex, [](std::string_view k) { return GetLngText(k); }))
+        for (int c = 0; c < r.Count; ++c)
+            g->Cells[c][r.Row] = r.Cells[static_cast<std::size_t>(c)];
+    SetModified();
+    btnUebernehmenClick(nullptr);
 }
 
 void Tform_LW::RefreshForm()
@@ -261,6 +388,7 @@ void Tform_LW::chk_noProtectionRoomsClick(TObject *Sender)
         chk_noProtectionRooms->Checked = false;
     else if (Sender == rb_noProtectionRooms)
         chk_noProtectionRooms->Checked = true;
+    ClearAllWallResults();
     RefreshForm();
     SetModified();
 }
@@ -272,6 +400,7 @@ bool Tform_LW::ApplyChanges()
     if (!ApplyWorkingCopy(WorkingCopy, TreeNode))
         return false;
     CalcLW(WorkingCopy.NumData, CurrentCalcSettings());
+    ShowLWFormResults(WorkingCopy.NumData);
     AfterAccept(TreeNode);
     Caption = WorkingCopy.GetName();
     return true;

@@ -4,6 +4,11 @@
 // working copy; nothing reaches the tree element before the user applies the changes.
 #include "SrcFX/ElementEditorFrame.h"
 #include "SrcFX/LW_Data.h"
+#include "SrcFX/LayerGrids.h"
+#include "SrcFX/LW_Results.h"
+
+#include <array>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -46,16 +51,32 @@ public:
     TLabel *lb_PlanPath = nullptr, *lb_DPI_Warning = nullptr;
     TEdit *edit_PlanPath = nullptr;
     TSpeedButton *btn_ClearPlan = nullptr;
+    // Per wall (SW1, TRW, SW2): area mass, required mass, verdict picture and label.
+    std::array<TLabel *, 3> lb_mGes{}, lb_mErf{}, lb_Verdict{};
+    std::array<TImage *, 3> img_VDI{};
 
     TProjectNode *TreeNode = nullptr;
     TData_LW WorkingCopy;
     bool PastePending = false;
+    std::unique_ptr<TLayerGridMenus> LayerMenus;
+    std::unique_ptr<TLayerGridKeys> GridKeys;
+    // The wall whose grid g is.
+    TLWWall WallOf(const TStringGrid *g) const;
 
     void InitForm();
     void SetCaptions();
     void BindDataControls(TData_LW &data);
     void LoadFromData(TData_LW &source);
     void DetachFromElement() { DetachEditor(TreeNode); }
+    void ShowElementResults();
+    // Writes the masses and verdicts of d; nothing while no component type is chosen.
+    void ShowLWFormResults(const TNumericData_LW &d);
+    // Results that no longer fit the input: both texts empty, verdict hidden.
+    void ClearWallResults(TLWWall w);
+    void ClearAllWallResults();
+    // A click on a failed verdict fills in a construction that meets the requirement and applies it.
+    void lb_SW1eClick(TObject *Sender);
+    void rb_Sit1Click(TObject *Sender);
     void ShowPage(int) override {}
 
     void RefreshForm() override;

@@ -1,35 +1,4 @@
-#include "SrcFX/RaumSituation_KeyFilters.h"
-
-namespace {
-
-constexpr TKeyChar kBackspace = 8, kEnter = 13, kDelete = 127;
-
-bool IsDigit(TKeyChar c) { return c >= '0' && c <= '9'; }
-
-} // namespace
-
-TKeyChar RaumFilterKey(TKeyChar key, TRaumKeyKind kind)
-{
-    // The integer field takes no decimal separator at all, so its comma stays refused.
-    if (key == ',' && kind != TRaumKeyKind::UnsignedInteger)
-        key = '.';
-    bool pass = false;
-    switch (kind) {
-    case TRaumKeyKind::SignedDecimal:
-        pass = key == kBackspace || key == kDelete || IsDigit(key) || key == '.' || key == '-';
-        break;
-    case TRaumKeyKind::UnsignedDecimal:
-        pass = key == kBackspace || key == kEnter || key == kDelete || IsDigit(key) || key == '.';
-        break;
-    case TRaumKeyKind::UnsignedInteger: pass = key == kBackspace || key == kDelete || IsDigit(key); break;
-    case TRaumKeyKind::Expression:
-        pass = key == kBackspace || key == kEnter || IsDigit(key) || key == '.' || key == '(' || key == ')' ||
-               key == ' ' || key == '+' || key == '-' || key == '/' || key == '*';
-        break;
-    }
-    return pass ? key : 0;
-}
-
+#include "SrcBA/FormUtils.h"
 #include "SrcBA/ReportGlobals.h"
 #include "SrcFX/RaumSituation_Form.h"
 #include "platform/AllControls.h"
@@ -42,27 +11,40 @@ namespace {
 
 struct TKeyField {
     std::string Name;
-    TRaumKeyKind Kind;
+    NumberKeyClass Kind;
     int MaxLength; // 0: a grid, whose cells keep their own limits
 };
 
 std::vector<TKeyField> KeyFields()
 {
-    using K = TRaumKeyKind;
+    using K = NumberKeyClass;
     std::vector<TKeyField> f = {
-        {"edit_Shift_X", K::SignedDecimal, 6},  {"edit_Shift_Y", K::SignedDecimal, 6},
-        {"edit_Shift_Z", K::SignedDecimal, 6},  {"edit_K_SE", K::SignedDecimal, 6},
-        {"edit_C_SE", K::SignedDecimal, 4},     {"edit_CTR_SE", K::SignedDecimal, 4},
-        {"edit_dRDd_SE", K::SignedDecimal, 4},  {"edit_K_TSS", K::SignedDecimal, 6},
-        {"edit_LnDdw", K::SignedDecimal, 4},    {"edit_TS_Ff_F4", K::SignedDecimal, 4},
-        {"edit_CI", K::SignedDecimal, 5},       {"grid_Room1", K::UnsignedDecimal, 0},
-        {"grid_Room2", K::UnsignedDecimal, 0},  {"edit_RDd_SE", K::UnsignedDecimal, 4},
-        {"edit_m_SE", K::UnsignedDecimal, 6},   {"edit_Rs_SE", K::UnsignedDecimal, 5},
-        {"edit_VHM_LS", K::UnsignedDecimal, 5}, {"edit_VHM_TS", K::UnsignedDecimal, 5},
-        {"edit_SE_DLw", K::UnsignedDecimal, 5}, {"edit_SE_CID", K::UnsignedDecimal, 5},
-        {"edit_Lnweq", K::UnsignedDecimal, 5},  {"edit_Res_Rw_User", K::UnsignedInteger, 2},
-        {"edit_Res_Lnw_User", K::UnsignedInteger, 2}, {"edit_VolumeV1", K::Expression, 128},
-        {"edit_VolumeV2", K::Expression, 128},  {"edit_Area_SE", K::Expression, 128},
+        {"edit_Shift_X", K::SignedDecimal, 6},
+        {"edit_Shift_Y", K::SignedDecimal, 6},
+        {"edit_Shift_Z", K::SignedDecimal, 6},
+        {"edit_K_SE", K::SignedDecimal, 6},
+        {"edit_C_SE", K::SignedDecimal, 4},
+        {"edit_CTR_SE", K::SignedDecimal, 4},
+        {"edit_dRDd_SE", K::SignedDecimal, 4},
+        {"edit_K_TSS", K::SignedDecimal, 6},
+        {"edit_LnDdw", K::SignedDecimal, 4},
+        {"edit_TS_Ff_F4", K::SignedDecimal, 4},
+        {"edit_CI", K::SignedDecimal, 5},
+        {"grid_Room1", K::UnsignedDecimalOrEnter, 0},
+        {"grid_Room2", K::UnsignedDecimalOrEnter, 0},
+        {"edit_RDd_SE", K::UnsignedDecimalOrEnter, 4},
+        {"edit_m_SE", K::UnsignedDecimalOrEnter, 6},
+        {"edit_Rs_SE", K::UnsignedDecimalOrEnter, 5},
+        {"edit_VHM_LS", K::UnsignedDecimalOrEnter, 5},
+        {"edit_VHM_TS", K::UnsignedDecimalOrEnter, 5},
+        {"edit_SE_DLw", K::UnsignedDecimalOrEnter, 5},
+        {"edit_SE_CID", K::UnsignedDecimalOrEnter, 5},
+        {"edit_Lnweq", K::UnsignedDecimalOrEnter, 5},
+        {"edit_Res_Rw_User", K::Integer, 2},
+        {"edit_Res_Lnw_User", K::Integer, 2},
+        {"edit_VolumeV1", K::MathExpression, 128},
+        {"edit_VolumeV2", K::MathExpression, 128},
+        {"edit_Area_SE", K::MathExpression, 128},
     };
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
@@ -72,14 +54,14 @@ std::vector<TKeyField> KeyFields()
             const std::string p = "F" + d + room;
             f.push_back({"edit_C_" + p, K::SignedDecimal, 4});
             f.push_back({"edit_CTR_" + p, K::SignedDecimal, 4});
-            f.push_back({"edit_m_" + p, K::UnsignedDecimal, 6});
-            f.push_back({"edit_R_" + p, K::UnsignedDecimal, 5});
-            f.push_back({"edit_Area_" + p, K::Expression, 128});
+            f.push_back({"edit_m_" + p, K::UnsignedDecimalOrEnter, 6});
+            f.push_back({"edit_R_" + p, K::UnsignedDecimalOrEnter, 5});
+            f.push_back({"edit_Area_" + p, K::MathExpression, 128});
         }
         f.push_back({"edit_TS_DfFd_F" + d, K::SignedDecimal, 4});
-        f.push_back({"edit_F" + d + "_CoupD", K::UnsignedDecimal, 4});
-        f.push_back({"edit_F" + d + "_R", K::UnsignedDecimal, 4});
-        f.push_back({"edit_L_F" + d, K::Expression, 128});
+        f.push_back({"edit_F" + d + "_CoupD", K::UnsignedDecimalOrEnter, 4});
+        f.push_back({"edit_F" + d + "_R", K::UnsignedDecimalOrEnter, 4});
+        f.push_back({"edit_L_F" + d, K::MathExpression, 128});
     }
     return f;
 }
@@ -147,8 +129,7 @@ void Tform_Raum::ConnectKeyFilters()
         auto *control = dynamic_cast<TControl *>(FindComponent(f.Name));
         if (!control)
             continue;
-        const TRaumKeyKind kind = f.Kind;
-        control->OnKeyPress = [kind](TObject *, TKeyChar &key) { key = RaumFilterKey(key, kind); };
+        control->OnKeyPress = NumberKeyFilter(f.Kind);
         if (auto *edit = dynamic_cast<TEdit *>(control); edit && f.MaxLength > 0)
             edit->MaxLength = f.MaxLength;
     }

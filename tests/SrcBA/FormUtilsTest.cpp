@@ -90,20 +90,36 @@ TEST(FormUtils, TextTests)
 
 TEST(FormUtils, KeyFilterTable)
 {
+    // What each class makes of a key: signed, unsigned, integer, expression, unsigned
+    // with Enter, arithmetic.
     struct {
         char key;
-        char signedDec, unsignedDec, integer, expr;
+        char signedDec, unsignedDec, integer, expr, unsignedEnter, math;
     } cases[] = {
-        {'5', '5', '5', '5', '5'}, {'.', '.', '.', 0, '.'}, {',', '.', '.', 0, '.'},   {'-', '-', 0, 0, '-'},
-        {'+', 0, 0, 0, '+'},       {'*', 0, 0, 0, '*'},     {'(', 0, 0, 0, '('},       {'e', 0, 0, 0, 'e'},
-        {'a', 0, 0, 0, 0},         {8, 8, 8, 8, 8},         {127, 127, 127, 127, 127}, {' ', 0, 0, 0, ' '},
+        {'5', '5', '5', '5', '5', '5', '5'},
+        {'.', '.', '.', 0, '.', '.', '.'},
+        {',', '.', '.', 0, '.', '.', '.'},
+        {'-', '-', 0, 0, '-', 0, '-'},
+        {'+', 0, 0, 0, '+', 0, '+'},
+        {'*', 0, 0, 0, '*', 0, '*'},
+        {'/', 0, 0, 0, '/', 0, '/'},
+        {'(', 0, 0, 0, '(', 0, '('},
+        {'e', 0, 0, 0, 'e', 0, 0},
+        {'a', 0, 0, 0, 0, 0, 0},
+        {8, 8, 8, 8, 8, 8, 8},
+        {127, 127, 127, 127, 127, 127, 0},
+        {' ', 0, 0, 0, ' ', 0, ' '},
+        {13, 0, 0, 0, 0, 13, 13},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::SignedDecimal), c.signedDec) << int(c.key);
         EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::UnsignedDecimal), c.unsignedDec) << int(c.key);
         EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::Integer), c.integer) << int(c.key);
         EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::Expression), c.expr) << int(c.key);
+        EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::UnsignedDecimalOrEnter), c.unsignedEnter) << int(c.key);
+        EXPECT_EQ(FilterNumberKey(c.key, NumberKeyClass::MathExpression), c.math) << int(c.key);
     }
+    EXPECT_EQ(FilterNumberChar(u'ä', NumberKeyClass::MathExpression), 0) << "beyond ASCII is never a number's";
     for (int c = -128; c < 128; ++c) {
         char ch = static_cast<char>(c);
         bool digit = ch >= '0' && ch <= '9';

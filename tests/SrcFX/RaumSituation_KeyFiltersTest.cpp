@@ -1,32 +1,9 @@
-// The character filters of the room-situation editor's numeric fields.
+// The character filters of the room-situation editor's numeric fields, typed.
 #include "RaumFormSupport.h"
-#include "SrcFX/RaumSituation_KeyFilters.h"
 
 #include <QTest>
 
 namespace {
-
-using K = TRaumKeyKind;
-
-TEST(RaumKeyFilters, EachKindLetsItsCharactersPass)
-{
-    struct {
-        TKeyChar Key;
-        TKeyChar Signed, Unsigned, Integer, Expression; // what each kind makes of the key
-    } cases[] = {
-        {'7', '7', '7', '7', '7'},      {',', '.', '.', 0, '.'},       {'.', '.', '.', 0, '.'},
-        {'-', '-', 0, 0, '-'},          {'a', 0, 0, 0, 0},             {'e', 0, 0, 0, 0},
-        {13, 0, 13, 0, 13},             {8, 8, 8, 8, 8},               {127, 127, 127, 127, 0},
-        {'(', 0, 0, 0, '('},            {'*', 0, 0, 0, '*'},           {' ', 0, 0, 0, ' '},
-        {'+', 0, 0, 0, '+'},            {'/', 0, 0, 0, '/'},           {u'ä', 0, 0, 0, 0},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(RaumFilterKey(c.Key, K::SignedDecimal), c.Signed) << int(c.Key);
-        EXPECT_EQ(RaumFilterKey(c.Key, K::UnsignedDecimal), c.Unsigned) << int(c.Key);
-        EXPECT_EQ(RaumFilterKey(c.Key, K::UnsignedInteger), c.Integer) << int(c.Key);
-        EXPECT_EQ(RaumFilterKey(c.Key, K::Expression), c.Expression) << int(c.Key);
-    }
-}
 
 TEST_F(RaumFormTest, TypedTextPassesTheFieldsFilter)
 {
@@ -35,10 +12,10 @@ TEST_F(RaumFormTest, TypedTextPassesTheFieldsFilter)
     struct {
         const char *Field, *Typed, *Result;
     } cases[] = {
-        {"edit_Shift_X", "-1,5x", "-1.5"},      // signed, 6 characters at most
+        {"edit_Shift_X", "-1,5x", "-1.5"}, // signed, 6 characters at most
         {"edit_K_SE", "1234567", "123456"},
-        {"edit_m_F2R1", "-3,5kg", "3.5"},       // unsigned
-        {"edit_Res_Rw_User", "5,3", "53"},      // integer, 2 characters, comma refused
+        {"edit_m_F2R1", "-3,5kg", "3.5"},                // unsigned
+        {"edit_Res_Rw_User", "5,3", "53"},               // integer, 2 characters, comma refused
         {"edit_Area_F3R2", "(2,5+1)*3 m", "(2.5+1)*3 "}, // expression
         {"edit_CI", "1e400", "1400"},
     };

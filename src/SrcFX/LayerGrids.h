@@ -1,0 +1,79 @@
+#pragma once
+// The layer grids of the double-wall and lift-shaft-wall editors: the four preset menus
+// of a masonry layer (plaster, wall type with mortar, thickness, density class), the
+// press that prepares and opens them, the choice that writes into the grid, and the
+// typing rules of the layer and flank grids (text and number cells, Enter walking on).
+#include "SrcFX/RaumSituation_Presets.h"
+#include "platform/Types.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TForm;
+class TMenuItem;
+class TObject;
+class TPopupMenu;
+class TStringGrid;
+
+class TLayerGridMenus {
+public:
+    // Builds the menus on `form`; `chosen` runs after a choice wrote into its grid.
+    TLayerGridMenus(TForm &form, std::function<void(TStringGrid *)> chosen);
+    void SetCaptions();
+    // A mouse press into a layer grid whose masonry layer is row 2 and whose other rows
+    // are plaster: every button prepares the menus, the right one opens the cell's.
+    // The menu that opened, or nullptr.
+    TPopupMenu *MouseDown(TStringGrid *grid, bool rightButton, int X, int Y);
+    TPopupMenu *Menu(const std::string &name) const;
+    TMenuItem *Item(const std::string &name) const;
+
+    // The target of the last press: the grid, the layer row (0: no menu open) and which
+    // masonry menu was opened.
+    TStringGrid *Grid = nullptr;
+    int Row = 0;
+    std::optional<TCoreMenu> Core;
+
+private:
+    void Choose(TObject *sender);
+    void Prepare(int wallType);
+    TForm &Form;
+    std::function<void(TStringGrid *)> Chosen;
+};
+
+// The typing rules of one grid: cells of columns 0 to 2 in rows 1 to lastRow, column
+// 0 text, the others numbers.
+struct TLayerGridKind {
+    int LastRow = 2;
+};
+
+// Connects the key, edit-text, select, enter and exit handlers of the grids. `modified`
+// marks the editor; `afterKey` runs after every key that reached a cell (the lift-shaft
+// wall blanks the wall's results there); `exited` after a grid was left.
+class TLayerGridKeys {
+public:
+    TLayerGridKeys(std::function<void()> modified, std::function<void(TStringGrid *)> afterKey = {},
+                   std::function<void()> exited = {});
+    void Connect(TStringGrid *grid, TLayerGridKind kind);
+    // The key a cell takes, 0 when it is refused; Enter after editing walks on.
+    void KeyPress(TStringGrid *grid, TKeyChar &key);
+    bool CellEditing = false;
+
+private:
+    struct TEntry {
+        TStringGrid *Grid;
+        TLayerGridKind Kind;
+    };
+    const TEntry *Find(const TObject *grid) const;
+    void ClearSelections();
+    std::vector<TEntry> Grids;
+    std::function<void()> Modified;
+    std::function<void(TStringGrid *)> AfterKey;
+    std::function<void()> Exited;
+};
+
+// The characters a layer or flank cell takes: number cells digits and the point (a
+// comma becomes one) up to 7 characters, text cells up to 128; Backspace and Enter
+// always. 0 when the key is refused.
+TKeyChar LayerCellKey(TKeyChar key, bool numberCell, const std::string &cellText);

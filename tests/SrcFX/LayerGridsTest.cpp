@@ -1,0 +1,225 @@
+// The layer grids of the double-wall and lift-shaft-wall editors: preset menus and typing.
+#include "EditorFormTest.h"
+#include "SrcFX/II_HTW_Form.h"
+#include "SrcFX/LW_Form.h"
+#include "SrcFX/LayerGrids.h"
+#include "platform/Menus.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Row(TStringGrid *g, int row)
+{
+    std::vector<std::string> out;
+    for (int c = 0; c < 8; ++c)
+        out.push_back(g->Cells[c][row]);
+    return out;
+}
+
+TPopupMenu *Press(TLayerGridMenus &menus, TStringGrid *g, int col, int row, bool right = true)
+{
+    const TRect r = g->CellRect(col, row);
+    return menus.MouseDown(g, right, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+class HTWGridsTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {
+protected:
+    void SetUp() override
+    {
+        EditorFormTest::SetUp();
+        Make();
+        Element = std::make_unique<TData_HTW>();
+        TDataIO::SetDefaults(Element->DataItems);
+        Element->UpdateNumData();
+        Form->LoadFromData(*Element);
+        Form->ShowPendingState(false);
+    }
+    // A right click into the cell, then the item.
+    void Choose(TStringGrid *g, int col, int row, const std::string &item)
+    {
+        ASSERT_NE(Press(*Form->LayerMenus, g, col, row), nullptr) << item;
+        Form->LayerMenus->Item(item)->Click();
+    }
+    std::unique_ptr<TData_HTW> Element;
+};
+
+TEST_F(HTWGridsTest, MasonryChoicesWriteNameDensityAndCodes)
+{
+    TStringGrid *g = Form->grid_Wall2;
+    Form->chk_IdenticalWall->Checked = false;
+    ASSERT_EQ(g->Cells[4][2].Get(), "6") << "a new wall is own input";
+    EXPECT_EQ(Press(*Form->LayerMenus, g, 1, 2), nullptr) << "no thickness menu for own input";
+    EXPECT_EQ(Press(*Form->LayerMenus, g, 2, 2), nullptr) << "no density menu for own input";
+    const std::string thicknessIndex = g->Cells[6][2];
+
+    Choose(g, 0, 2, "Wall_Ziegel_LM");
+    EXPECT_EQ(Row(g, 2), (std::vector<std::string>{GetLngText("Wall_Ziegel") + " / " + GetLngText("LM"), g->Cells[1][2],
+                                                   "0.0", g->Cells[3][2], "1", "2", thicknessIndex, "-1"}));
+    EXPECT_TRUE(Form->HasChanges());
+    const struct {
+        int col;
+        const char *item, *d, *rho, *rdk, *mortar, *thick, *cls;
+    } steps[] = {
+        {2, "RDK18", nullptr, "1670", "1.8", "2", nullptr, "14"},
+        {0, "Wall_Ziegel_NM", nullptr, "1720", nullptr, "0", nullptr, "14"},
+        {0, "Wall_Ziegel_DBM", nullptr, "1700", nullptr, "1", nullptr, "14"},
+        {1, "D240mm", "0.24", nullptr, nullptr, "1", "9", "14"},
+        {1, "D120mm", "0.12", nullptr, nullptr, "1", "17", "14"},
+    };
+    for (const auto &s : steps) {
+        Choose(g, s.col, 2, s.item);
+        if (s.d)
+            EXPECT_EQ(g->Cells[1][2].Get(), s.d) << s.item;
+        if (s.rho)
+            EXPECT_EQ(g->Cells[2][2].Get(), s.rho) << s.item;
+        if (s.rdk)
+            EXPECT_EQ(g->Cells[3][2].Get(), s.rdk) << s.item;
+        EXPECT_EQ(g->Cells[5][2].Get(), s.mortar) << s.item;
+        if (s.thick)
+            EXPECT_EQ(g->Cells[6][2].Get(), s.thick) << s.item;
+        EXPECT_EQ(g->Cells[7][2].Get(), s.cls) << s.item;
+    }
+    Choose(g, 0, 2, "Wall_Normalbeton");
+    EXPECT_EQ(g->Cells[2][2].Get(), "2400");
+    EXPECT_EQ(g->Cells[4][2].Get(), "5");
+    EXPECT_EQ(g->Cells[7][2].Get(), "14") << "the class index stays";
+    EXPECT_EQ(Press(*Form->LayerMenus, g, 1, 2), nullptr) << "concrete: no thickness menu";
+
+    Choose(g, 1, 1, "P4_20mm");
+    EXPECT_EQ(Row(g, 1)[1], "0.020");
+    EXPECT_EQ(Row(g, 1)[2], "250");
+    Choose(g, 0, 1, "Plaster0");
+    EXPECT_EQ(Row(g, 1)[0], "");
+    EXPECT_EQ(Row(g, 1)[1], "0.0");
+    EXPECT_EQ(Row(g, 1)[2], "0.0");
+}
+
+TEST_F(HTWGridsTest, PressesThatOpenNothing)
+{
+    TStringGrid *g = Form->grid_Wall1;
+    Choose(g, 0, 2, "Wall_Maker_NM");
+    EXPECT_EQ(Press(*Form->LayerMenus, g, 1, 0), nullptr) << "header row";
+    EXPECT_EQ(Press(*Form->LayerMenus, g, 1, 2, false), nullptr) << "left button";
+    EXPECT_EQ(Form->LayerMenus->Row, 0);
+    // A click after a left press writes nothing.
+    const auto before = Row(g, 2);
+    Form->LayerMenus->Item("D240mm")->Click();
+    EXPECT_EQ(Row(g, 2), before);
+}
+
+// A code cell from a file that holds no integer counts as none; nothing throws.
+TEST_F(HTWGridsTest, ACodeThatIsNoIntegerCountsAsNone)
+{
+    TStringGrid *g = Form->grid_Wall1;
+    g->Cells[4][2] = "x";
+    g->Cells[7][2] = "1.5";
+    Choose(g, 1, 2, "D175mm");
+    EXPECT_EQ(g->Cells[1][2].Get(), "0.175");
+    EXPECT_EQ(g->Cells[4][2].Get(), "-1");
+    EXPECT_EQ(g->Cells[7][2].Get(), "-1");
+}
+
+TEST_F(HTWGridsTest, CalciumSilicateMenusFollowTheLanguage)
+{
+    TStringGrid *g = Form->grid_Wall1;
+    Choose(g, 0, 2, "Wall_Maker_NM");
+    const struct {
+        int language;
+        bool d120Visible;
+        const char *title;
+    } cases[] = {{1, false, "WallThickness"}, {2, true, "CH_WallThickness"}, {3, true, "CH_WallThickness"}};
+    for (const auto &c : cases) {
+        LanguageIndex = c.language;
+        Press(*Form->LayerMenus, g, 1, 2);
+        TLayerGridMenus &m = *Form->LayerMenus;
+        EXPECT_EQ(m.Item("D120mm")->Visible.Get(), c.d120Visible) << c.language;
+        EXPECT_FALSE(m.Item("D400mm")->Enabled) << c.language;
+        EXPECT_TRUE(m.Item("D240mm")->Enabled) << c.language;
+        EXPECT_FALSE(m.Item("RDK09")->Enabled) << c.language;
+        EXPECT_TRUE(m.Item("RDK10")->Enabled) << c.language;
+        EXPECT_EQ(m.Item("popupDicke")->Caption.Get(), GetLngText(c.title)) << c.language;
+    }
+    Choose(g, 0, 2, "Wall_Ziegel_NM");
+    Press(*Form->LayerMenus, g, 1, 2);
+    EXPECT_TRUE(Form->LayerMenus->Item("D400mm")->Enabled) << "brick: every thickness";
+}
+
+TEST(LayerCellKey, NumberAndTextCells)
+{
+    const struct {
+        TKeyChar key;
+        bool number;
+        const char *text;
+        TKeyChar result;
+    } cases[] = {
+        {'5', true, "0.12", '5'},   {',', true, "0", '.'},     {'a', true, "", 0},        {'-', true, "", 0},
+        {13, true, "1234567", 13},  {8, true, "1234567", 8},   {'1', true, "1234567", 0}, {127, true, "1234567", 0},
+        {'1', true, "123456", '1'}, {'a', false, "Kalk", 'a'}, {8, false, "", 8},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LayerCellKey(c.key, c.number, c.text), c.result) << int(c.key) << " " << c.text;
+    const std::string full(129, 'x');
+    EXPECT_EQ(LayerCellKey('y', false, full), 0);
+    EXPECT_EQ(LayerCellKey(13, false, full), 13);
+    EXPECT_EQ(LayerCellKey('y', false, std::string(128, 'x')), 'y');
+}
+
+TEST_F(HTWGridsTest, EnterAfterEditingWalksOnAndWraps)
+{
+    TStringGrid *g = Form->grid_Wall1;
+    const struct {
+        int col, row, nextCol, nextRow;
+    } cases[] = {{0, 1, 1, 1}, {2, 1, 0, 2}, {2, 2, 0, 1}};
+    for (const auto &c : cases) {
+        g->Col = c.col;
+        g->Row = c.row;
+        Form->GridKeys->CellEditing = true;
+        TKeyChar enter = 13;
+        Form->GridKeys->KeyPress(g, enter);
+        EXPECT_EQ(int(g->Col), c.nextCol) << c.col << "," << c.row;
+        EXPECT_EQ(int(g->Row), c.nextRow) << c.col << "," << c.row;
+        EXPECT_FALSE(Form->GridKeys->CellEditing);
+    }
+    EXPECT_FALSE(Form->HasChanges()) << "Enter is no edit";
+    TKeyChar key = 'x';
+    g->Col = 1;
+    Form->GridKeys->KeyPress(g, key);
+    EXPECT_EQ(key, 0) << "no letters in a thickness";
+    EXPECT_FALSE(Form->HasChanges());
+    key = '3';
+    Form->GridKeys->KeyPress(g, key);
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+class LWGridsTest : public EditorFormTest<Tform_LW, OpenLWFormCount> {};
+
+TEST_F(LWGridsTest, AKeyOrAChoiceInAWallsGridBlanksThatWallsResults)
+{
+    Make();
+    Form->rb_ComponentType->ItemIndex = 0;
+    TNumericData_LW d;
+    d.mSW1 = d.mTRW = d.mSW2 = 500;
+    Form->ShowLWFormResults(d);
+    TStringGrid *g = Form->grid_TRW;
+    g->Col = 1;
+    g->Row = 2;
+    TKeyChar refused = 'x';
+    Form->GridKeys->KeyPress(g, refused);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(Text("lb_mGes_TRW"), "") << "even a refused key";
+    EXPECT_FALSE(Form->lb_Verdict[1]->Visible);
+    EXPECT_EQ(Text("lb_mGes_SW1"), "500.0") << "other walls keep theirs";
+
+    ASSERT_NE(Press(*Form->LayerMenus, Form->grid_SW2, 0, 3), nullptr) << "row 3 is a plaster";
+    Form->LayerMenus->Item("P2_10mm")->Click();
+    EXPECT_EQ(Row(Form->grid_SW2, 3)[0], GetLngText("Plaster2"));
+    EXPECT_EQ(Row(Form->grid_SW2, 3)[2], "1600");
+    EXPECT_EQ(Text("lb_mGes_SW2"), "");
+    EXPECT_EQ(Text("lb_mGes_SW1"), "500.0");
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+} // namespace
