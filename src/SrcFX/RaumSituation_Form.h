@@ -29,6 +29,7 @@ class TRadioButton;
 class TRadioGroup;
 class TScrollBar;
 class TSpeedButton;
+class TSplitter;
 class TStringGrid;
 class TTabSheet;
 
@@ -111,7 +112,14 @@ public:
     TImage *image_Plan = nullptr;
     TLabel *lb_PlanPath = nullptr, *lb_DPI_Warning = nullptr;
     TEdit *edit_PlanPath = nullptr;
-    TSpeedButton *btn_ClearPlan = nullptr, *btn_ShowMore = nullptr, *btn_BG = nullptr, *imgGraficOnOFF = nullptr;
+    TPanel *btn_ShowMore = nullptr, *btn_CloseMore = nullptr, *btn_ClearRemarks = nullptr;
+    TPanel *panel_Remarks = nullptr, *panel_SituationHeading = nullptr;
+    TSplitter *Splitter1 = nullptr;
+    TSpeedButton *btn_ClearPlan = nullptr, *btn_BG = nullptr, *imgGraficOnOFF = nullptr;
+    // The small panels that serve as buttons on the general page, and the situation's
+    // heading beside its plan switch (over it while the plan is shown).
+    static constexpr int kPanelButtonWidth = 26, kSituationHeadingWidthPlan = 376,
+                         kSituationHeadingWidth = kSituationHeadingWidthPlan - kPanelButtonWidth - 2;
     TCheckBox *chk_GrafikOnOff = nullptr, *chk_GraphOptions = nullptr, *chk_TrennBT = nullptr;
     std::array<TCheckBox *, 4> chk_R1F{}, chk_R2f{};
     TScrollBar *sb_TransZ_RoomSit = nullptr, *sb_alpha = nullptr, *sb_Delta = nullptr;
@@ -291,7 +299,24 @@ public:
     int ConstructionOf(const TObject *control) const;
     // C and Ctr back to their defaults for one construction whose user Rw is clear.
     void ResetSpectrumDefaults(int construction);
-    void LoadPlanImage(const std::string &path);
+
+    // --- remarks and plan picture of the general page
+    TPlanBlock Plan() const;
+    // The remarks and the plan in the place of the view, and back.
+    void ShowPlanLayout();
+    void ShowViewLayout();
+    void memo_AnmKeyPress(TKeyChar &Key);
+    void btn_ClearRemarksClick();
+    // The remarks' height while the splitter is dragged.
+    void Splitter1CanResize(int &NewSize);
+    // The file dialog; a chosen file replaces the plan.
+    void btn_LoadPlanClick();
+    // The plan of the path (nothing for an empty path); an unreadable file says so.
+    void LoadPlanPicture(const std::string &path);
+    void btn_ClearPlanClick();
+    void lb_Rep_DnTwClick();
+    // The paste key was typed in the remarks: their next change is brought within the limits.
+    bool RemarkPastePending = false;
 
     // --- evaluation and results
     void UpdateEvaluation();
@@ -423,6 +448,10 @@ private:
     TEdit *UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,
                         int labelWidth, TCheckBox **box = nullptr);
     void ConnectHandlers();
+    void ConnectPlanHandlers();
+    TPanel *PanelButton(const std::string &name, TControl *parent, int left, int top, const std::string &text,
+                        TColor colour);
+    void CreatePlanPanel(TControl *page);
     void ConnectGridHandlers();
     // The character filters and lengths of the numeric fields.
     void ConnectKeyFilters();

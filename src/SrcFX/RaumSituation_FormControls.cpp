@@ -12,18 +12,18 @@ namespace {
 
 constexpr int kFormWidth = 1076, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
+constexpr int kRemarksHeight = 86;
 
 std::string Digit(int n) { return std::to_string(n); }
 
 // The names of the nineteen colour panels in surface-slot order.
 const char *const kColourPanels[19] = {
-    "panel_SetCol_Sep",    "panel_SetCol_F1a",    "panel_SetCol_F1b",    "panel_SetCol_F2a",    "panel_SetCol_F2b",
-    "panel_SetCol_F3a",    "panel_SetCol_F3b",    "panel_SetCol_F4a",    "panel_SetCol_F4b",    "panel_SetCol_SEVS1",
-    "panel_SetCol_SEVS2",  "panel_SetCol_F1VS1",  "panel_SetCol_F2VS1",  "panel_SetCol_F3VS1",  "panel_SetCol_F4VS1",
-    "panel_SetCol_F1VS2",  "panel_SetCol_F2VS2",  "panel_SetCol_F3VS2",  "panel_SetCol_F4VS2"};
+    "panel_SetCol_Sep",   "panel_SetCol_F1a",   "panel_SetCol_F1b",   "panel_SetCol_F2a",   "panel_SetCol_F2b",
+    "panel_SetCol_F3a",   "panel_SetCol_F3b",   "panel_SetCol_F4a",   "panel_SetCol_F4b",   "panel_SetCol_SEVS1",
+    "panel_SetCol_SEVS2", "panel_SetCol_F1VS1", "panel_SetCol_F2VS1", "panel_SetCol_F3VS1", "panel_SetCol_F4VS1",
+    "panel_SetCol_F1VS2", "panel_SetCol_F2VS2", "panel_SetCol_F3VS2", "panel_SetCol_F4VS2"};
 // Their colours as designed: separating element, flank constructions, linings.
-constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084,
-                 kLining2Colour = 35466;
+constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084, kLining2Colour = 35466;
 
 } // namespace
 
@@ -59,6 +59,12 @@ void Tform_Raum::CreateGeneralPage()
 {
     TControl *page = ts_RS_General;
     panel_General_RaumSit = Box(this, "panel_General_RaumSit", page, 4, 4, 380, 78);
+    panel_SituationHeading = dynamic_cast<TPanel *>(FindComponent("panel_General_RaumSit"));
+    panel_SituationHeading->Width = kSituationHeadingWidth;
+    // The switch to the plan and the remarks, right of the heading that widens over it.
+    btn_ShowMore = PanelButton("btn_ShowMore", panel_General_RaumSit, Tform_Raum::kSituationHeadingWidth + 2, 2, ">>>",
+                               RGBColor(0, 128, 255));
+    btn_ShowMore->Hint = "Btn_more";
     ed_RoomSituationName = Edit(this, "ed_RoomSituationName", panel_General_RaumSit, 8, 24, 364);
     ed_RoomSituationName->MaxLength = 300;
     rbtn_Separation_HOR = Create<TRadioButton>("rbtn_Separation_HOR", panel_General_RaumSit, 8, 52, 180, 20);
@@ -112,21 +118,79 @@ void Tform_Raum::CreateGeneralPage()
     sb_TransZ_RoomSit->Kind = sbVertical;
     CreateViewPanel(panel_Grafics);
 
-    panel_Plan = Frame(this, "panel_Plan", page, 390, 4, 670, 330);
-    panel_Plan->Visible = false;
-    image_Plan = Create<TImage>("image_Plan", panel_Plan, 4, 4, 662, 322);
-    image_Plan->Align = alClient;
-    lb_PlanPath = Label(this, "lb_PlanPath", page, 390, 338, 500);
-    lb_DPI_Warning = Label(this, "lb_DPI_Warning", page, 390, 356, 500);
-    lb_DPI_Warning->Font->Color = clRed;
-    lb_DPI_Warning->Visible = false;
-    btn_ClearPlan = Button(this, "btn_ClearPlan", page, 896, 338, 28, "X");
-    btn_ClearPlan->Visible = false;
-    btn_ShowMore = Button(this, "btn_ShowMore", page, 930, 338, 130, "...");
+    CreatePlanPanel(page);
+}
 
-    panel_General_Remarks = Box(this, "panel_General_Remarks", page, 390, 378, 670, 148);
-    memo_Anm = Create<TMemo>("memo_Anm", panel_General_Remarks, 4, 22, 662, 122);
-    memo_Anm->ScrollBars = ssVertical;
+TPanel *Tform_Raum::PanelButton(const std::string &name, TControl *parent, int left, int top, const std::string &text,
+                                TColor colour)
+{
+    TPanel *b = Create<TPanel>(name, parent, left, top, kPanelButtonWidth, 18);
+    b->Caption = text;
+    b->Color = colour;
+    b->BevelOuter = bvNone;
+    b->Font->Color = clWhite;
+    b->Font->Style = TFontStyles() << fsBold;
+    b->Cursor = crHandPoint;
+    b->ShowHint = true;
+    return b;
+}
+
+void Tform_Raum::CreatePlanPanel(TControl *page)
+{
+    // The remarks above the plan picture, in the place of the view and its options.
+    panel_Plan = Frame(this, "panel_Plan", page, 390, 4, 670, 522);
+    panel_Plan->Visible = false;
+    panel_General_Remarks = Heading(this, "panel_General_Remarks", panel_Plan, 2, 2, 666);
+    panel_General_Remarks->Align = alTop;
+    panel_General_Remarks->Font->Color = clWhite;
+    panel_General_Remarks->Color = RGBColor(120, 136, 169);
+    btn_CloseMore = PanelButton("btn_CloseMore", panel_General_Remarks, 666 - 2 * kPanelButtonWidth - 4, 0, "<<<",
+                                RGBColor(0, 128, 255));
+    btn_CloseMore->Hint = "Btn_noMore";
+    btn_ClearRemarks =
+        PanelButton("btn_ClearRemarks", panel_General_Remarks, 666 - kPanelButtonWidth - 2, 0, "X", clSilver);
+    btn_ClearRemarks->Hint = "HintClear";
+    panel_Remarks = Create<TPanel>("panel_Remarks", panel_Plan, 2, 20, 666, kRemarksHeight);
+    panel_Remarks->Align = alTop;
+    panel_Remarks->BevelOuter = bvNone;
+    memo_Anm = Create<TMemo>("memo_Anm", panel_Remarks, 0, 0, 666, kRemarksHeight);
+    memo_Anm->Align = alClient;
+    memo_Anm->ScrollBars = ssBoth;
+    memo_Anm->Hint = "HintDescription15Lines";
+    memo_Anm->ShowHint = true;
+    Splitter1 = Create<TSplitter>("Splitter1", panel_Plan, 2, 20 + kRemarksHeight, 666, 5);
+    Splitter1->Align = alTop;
+    Splitter1->ResizeControl = panel_Remarks;
+    Splitter1->MinSize = 1;
+
+    TPanel *bar = Create<TPanel>("panel_PlanPath", panel_Plan, 2, 25 + kRemarksHeight, 666, 30);
+    bar->Align = alTop;
+    bar->BevelOuter = bvNone;
+    lb_PlanPath = Label(this, "lb_PlanPath", bar, 6, 7, 654);
+    lb_PlanPath->Font->Color = clBlue;
+    lb_PlanPath->Font->Style = TFontStyles() << fsUnderline;
+    lb_PlanPath->Cursor = crHandPoint;
+    lb_PlanPath->ShowHint = true;
+    TPanel *area = Create<TPanel>("panel_PlanPicture", panel_Plan, 2, 55 + kRemarksHeight, 666, 300);
+    area->Align = alClient;
+    area->BevelOuter = bvNone;
+    lb_DPI_Warning = Label(this, "lb_DPI_Warning", area, 0, 270, 666);
+    lb_DPI_Warning->Align = alBottom;
+    lb_DPI_Warning->Height = 30;
+    lb_DPI_Warning->WordWrap = true;
+    lb_DPI_Warning->Font->Color = clRed;
+    lb_DPI_Warning->Font->Size = 7;
+    lb_DPI_Warning->Visible = false;
+    image_Plan = Create<TImage>("image_Plan", area, 0, 0, 666, 270);
+    image_Plan->Align = alClient;
+    image_Plan->Center = true;
+    image_Plan->Proportional = true;
+    image_Plan->Transparent = true;
+    image_Plan->Visible = false;
+    btn_ClearPlan = Button(this, "btn_ClearPlan", area, 2, 2, Tform_Raum::kPanelButtonWidth, "X");
+    btn_ClearPlan->ShowHint = true;
+    btn_ClearPlan->Hint = "ClearPicture";
+    btn_ClearPlan->Visible = false;
 }
 
 void Tform_Raum::CreateViewPanel(TControl *parent)
@@ -151,8 +215,7 @@ void Tform_Raum::CreateViewPanel(TControl *parent)
         (r == 0 ? imgR1vert : imgR2vert) = vert;
         Check(this, "chk_R" + d + "_Fall", p, 76, y + 22, 166);
         for (int n = 1; n <= 4; ++n) {
-            TCheckBox *b =
-                Check(this, (r == 0 ? "chk_R1F" : "chk_R2f") + Digit(n), p, 4 + (n - 1) * 60, y + 44, 56);
+            TCheckBox *b = Check(this, (r == 0 ? "chk_R1F" : "chk_R2f") + Digit(n), p, 4 + (n - 1) * 60, y + 44, 56);
             (r == 0 ? chk_R1F : chk_R2f)[n - 1] = b;
         }
     }
@@ -169,8 +232,9 @@ void Tform_Raum::CreateViewPanel(TControl *parent)
     // The colour panels: one small swatch per surface, in slot order.
     for (int i = 0; i < 19; ++i) {
         TPanel *sw = Create<TPanel>(kColourPanels[i], p, 4 + (i % 10) * 24, 278 + (i / 10) * 22, 20, 20);
-        sw->Color = i == 0 ? kElementColour : i <= 8 ? (i % 2 ? kElementColour : kRoom2Colour)
-                                                    : (i == 9 || (i >= 11 && i <= 14) ? kLining1Colour : kLining2Colour);
+        sw->Color = i == 0   ? kElementColour
+                    : i <= 8 ? (i % 2 ? kElementColour : kRoom2Colour)
+                             : (i == 9 || (i >= 11 && i <= 14) ? kLining1Colour : kLining2Colour);
         panel_SetCol[static_cast<std::size_t>(i)] = sw;
     }
 }
@@ -334,10 +398,10 @@ void Tform_Raum::CreateFlankPage(int n)
     page = f.tsResult;
     f.panelGeometry = Box(this, "panel_Geometry_F" + d, page, 4, 4, 440, 110);
     const int lw = 250;
-    f.editAreaR1 = UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R1", "edit_Area_F" + d + "R1", 8, 26, lw,
-                                &f.chkAreaR1);
-    f.editAreaR2 = UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R2", "edit_Area_F" + d + "R2", 8, 54, lw,
-                                &f.chkAreaR2);
+    f.editAreaR1 =
+        UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R1", "edit_Area_F" + d + "R1", 8, 26, lw, &f.chkAreaR1);
+    f.editAreaR2 =
+        UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R2", "edit_Area_F" + d + "R2", 8, 54, lw, &f.chkAreaR2);
     f.editL = UserValueRow(f.panelGeometry, "chk_L_F" + d, "edit_L_F" + d, 8, 82, lw, &f.chkL);
 
     Create<TImage>("img_F" + d, page, 460, 8, 80, 80);
@@ -416,7 +480,8 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb__LnTw", page, 8, 292, 236);
     Label(this, "lb_Flanktransmission", page, 8, 312, 300);
     int y = 272;
-    for (const char *name : {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"}) {
+    for (const char *name :
+         {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"}) {
         Create<TPanel>(name, page, 320, y, 196, 16)->BevelOuter = bvNone;
         y += 18;
     }
@@ -493,11 +558,33 @@ void Tform_Raum::CreatePopupMenus()
     const TMenuDef menus[] = {
         {"Popup_Putz", {"Plaster", "Plaster0", "Plaster1", "Plaster2", "Plaster3", "Plaster4"}},
         {"Popup_WallTyp",
-         {"WallType", "Wall_Maker", "Wall_Ziegel", "Wall_Beton", "Wall_Leichtbeton", "Wall_Porenbeton",
-          "Wall_Normalbeton", "Wall_EigeneEingabe", "Mortar1", "Mortar2", "Mortar3", "Mortar4", "Mortar5",
-          "Wall_Maker_NM", "Wall_Ziegel_NM", "Wall_Beton_NM", "Wall_Leichtbeton_NM", "Wall_Porenbeton_NM",
-          "Wall_Maker_DBM", "Wall_Ziegel_DBM", "Wall_Beton_DBM", "Wall_Leichtbeton_DBM", "Wall_Porenbeton_DBM",
-          "Wall_Ziegel_LM", "Wall_Beton_LM", "Wall_Leichtbeton_LM", "Wall_Porenbeton_LM"}},
+         {"WallType",
+          "Wall_Maker",
+          "Wall_Ziegel",
+          "Wall_Beton",
+          "Wall_Leichtbeton",
+          "Wall_Porenbeton",
+          "Wall_Normalbeton",
+          "Wall_EigeneEingabe",
+          "Mortar1",
+          "Mortar2",
+          "Mortar3",
+          "Mortar4",
+          "Mortar5",
+          "Wall_Maker_NM",
+          "Wall_Ziegel_NM",
+          "Wall_Beton_NM",
+          "Wall_Leichtbeton_NM",
+          "Wall_Porenbeton_NM",
+          "Wall_Maker_DBM",
+          "Wall_Ziegel_DBM",
+          "Wall_Beton_DBM",
+          "Wall_Leichtbeton_DBM",
+          "Wall_Porenbeton_DBM",
+          "Wall_Ziegel_LM",
+          "Wall_Beton_LM",
+          "Wall_Leichtbeton_LM",
+          "Wall_Porenbeton_LM"}},
         {"Popup_Thickness", {"popupDicke"}},
         {"Popup_RDK", {"popupRDK"}},
         {"Popup_CopyPaste", {"mi_GridMassiveCopy", "mi_GridMassivePaste"}},

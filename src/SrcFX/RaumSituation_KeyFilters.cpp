@@ -50,19 +50,32 @@ std::vector<TKeyField> KeyFields()
 {
     using K = TRaumKeyKind;
     std::vector<TKeyField> f = {
-        {"edit_Shift_X", K::SignedDecimal, 6},  {"edit_Shift_Y", K::SignedDecimal, 6},
-        {"edit_Shift_Z", K::SignedDecimal, 6},  {"edit_K_SE", K::SignedDecimal, 6},
-        {"edit_C_SE", K::SignedDecimal, 4},     {"edit_CTR_SE", K::SignedDecimal, 4},
-        {"edit_dRDd_SE", K::SignedDecimal, 4},  {"edit_K_TSS", K::SignedDecimal, 6},
-        {"edit_LnDdw", K::SignedDecimal, 4},    {"edit_TS_Ff_F4", K::SignedDecimal, 4},
-        {"edit_CI", K::SignedDecimal, 5},       {"grid_Room1", K::UnsignedDecimal, 0},
-        {"grid_Room2", K::UnsignedDecimal, 0},  {"edit_RDd_SE", K::UnsignedDecimal, 4},
-        {"edit_m_SE", K::UnsignedDecimal, 6},   {"edit_Rs_SE", K::UnsignedDecimal, 5},
-        {"edit_VHM_LS", K::UnsignedDecimal, 5}, {"edit_VHM_TS", K::UnsignedDecimal, 5},
-        {"edit_SE_DLw", K::UnsignedDecimal, 5}, {"edit_SE_CID", K::UnsignedDecimal, 5},
-        {"edit_Lnweq", K::UnsignedDecimal, 5},  {"edit_Res_Rw_User", K::UnsignedInteger, 2},
-        {"edit_Res_Lnw_User", K::UnsignedInteger, 2}, {"edit_VolumeV1", K::Expression, 128},
-        {"edit_VolumeV2", K::Expression, 128},  {"edit_Area_SE", K::Expression, 128},
+        {"edit_Shift_X", K::SignedDecimal, 6},
+        {"edit_Shift_Y", K::SignedDecimal, 6},
+        {"edit_Shift_Z", K::SignedDecimal, 6},
+        {"edit_K_SE", K::SignedDecimal, 6},
+        {"edit_C_SE", K::SignedDecimal, 4},
+        {"edit_CTR_SE", K::SignedDecimal, 4},
+        {"edit_dRDd_SE", K::SignedDecimal, 4},
+        {"edit_K_TSS", K::SignedDecimal, 6},
+        {"edit_LnDdw", K::SignedDecimal, 4},
+        {"edit_TS_Ff_F4", K::SignedDecimal, 4},
+        {"edit_CI", K::SignedDecimal, 5},
+        {"grid_Room1", K::UnsignedDecimal, 0},
+        {"grid_Room2", K::UnsignedDecimal, 0},
+        {"edit_RDd_SE", K::UnsignedDecimal, 4},
+        {"edit_m_SE", K::UnsignedDecimal, 6},
+        {"edit_Rs_SE", K::UnsignedDecimal, 5},
+        {"edit_VHM_LS", K::UnsignedDecimal, 5},
+        {"edit_VHM_TS", K::UnsignedDecimal, 5},
+        {"edit_SE_DLw", K::UnsignedDecimal, 5},
+        {"edit_SE_CID", K::UnsignedDecimal, 5},
+        {"edit_Lnweq", K::UnsignedDecimal, 5},
+        {"edit_Res_Rw_User", K::UnsignedInteger, 2},
+        {"edit_Res_Lnw_User", K::UnsignedInteger, 2},
+        {"edit_VolumeV1", K::Expression, 128},
+        {"edit_VolumeV2", K::Expression, 128},
+        {"edit_Area_SE", K::Expression, 128},
     };
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
@@ -137,7 +150,10 @@ void Tform_Raum::ConnectKeyFilters()
 {
     for (const std::string &name : AllGridNames())
         if (auto *grid = dynamic_cast<TStringGrid *>(FindComponent(name))) {
-            grid->OnExit = [this](TObject *) { ClearAllGridSelections(); };
+            grid->OnExit = [this](TObject *) {
+                ClearAllGridSelections();
+                GridEditing = false;
+            };
             // Layer and lining grids scroll back to their first cells.
             if (name.find("_leicht") == std::string::npos && name.find("Room") == std::string::npos)
                 grid->OnTopLeftChanged = [this](TObject *s) { SGridTopLeftChanged(s); };
@@ -148,7 +164,15 @@ void Tform_Raum::ConnectKeyFilters()
         if (!control)
             continue;
         const TRaumKeyKind kind = f.Kind;
-        control->OnKeyPress = [kind](TObject *, TKeyChar &key) { key = RaumFilterKey(key, kind); };
+        control->OnKeyPress = [this, kind](TObject *sender, TKeyChar &key) {
+            key = RaumFilterKey(key, kind);
+            // Enter in an open cell editor of a room grid goes on to the next cell.
+            auto *grid = dynamic_cast<TStringGrid *>(sender);
+            if (key == 13 && grid && GridEditing) {
+                GridEditing = false;
+                SelectNextGridCell(grid, grid->Col, grid->Row);
+            }
+        };
         if (auto *edit = dynamic_cast<TEdit *>(control); edit && f.MaxLength > 0)
             edit->MaxLength = f.MaxLength;
     }

@@ -14,11 +14,10 @@ TEST(RaumKeyFilters, EachKindLetsItsCharactersPass)
         TKeyChar Key;
         TKeyChar Signed, Unsigned, Integer, Expression; // what each kind makes of the key
     } cases[] = {
-        {'7', '7', '7', '7', '7'},      {',', '.', '.', 0, '.'},       {'.', '.', '.', 0, '.'},
-        {'-', '-', 0, 0, '-'},          {'a', 0, 0, 0, 0},             {'e', 0, 0, 0, 0},
-        {13, 0, 13, 0, 13},             {8, 8, 8, 8, 8},               {127, 127, 127, 127, 0},
-        {'(', 0, 0, 0, '('},            {'*', 0, 0, 0, '*'},           {' ', 0, 0, 0, ' '},
-        {'+', 0, 0, 0, '+'},            {'/', 0, 0, 0, '/'},           {u'ä', 0, 0, 0, 0},
+        {'7', '7', '7', '7', '7'}, {',', '.', '.', 0, '.'}, {'.', '.', '.', 0, '.'}, {'-', '-', 0, 0, '-'},
+        {'a', 0, 0, 0, 0},         {'e', 0, 0, 0, 0},       {13, 0, 13, 0, 13},      {8, 8, 8, 8, 8},
+        {127, 127, 127, 127, 0},   {'(', 0, 0, 0, '('},     {'*', 0, 0, 0, '*'},     {' ', 0, 0, 0, ' '},
+        {'+', 0, 0, 0, '+'},       {'/', 0, 0, 0, '/'},     {u'ä', 0, 0, 0, 0},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(RaumFilterKey(c.Key, K::SignedDecimal), c.Signed) << int(c.Key);
@@ -35,10 +34,10 @@ TEST_F(RaumFormTest, TypedTextPassesTheFieldsFilter)
     struct {
         const char *Field, *Typed, *Result;
     } cases[] = {
-        {"edit_Shift_X", "-1,5x", "-1.5"},      // signed, 6 characters at most
+        {"edit_Shift_X", "-1,5x", "-1.5"}, // signed, 6 characters at most
         {"edit_K_SE", "1234567", "123456"},
-        {"edit_m_F2R1", "-3,5kg", "3.5"},       // unsigned
-        {"edit_Res_Rw_User", "5,3", "53"},      // integer, 2 characters, comma refused
+        {"edit_m_F2R1", "-3,5kg", "3.5"},                // unsigned
+        {"edit_Res_Rw_User", "5,3", "53"},               // integer, 2 characters, comma refused
         {"edit_Area_F3R2", "(2,5+1)*3 m", "(2.5+1)*3 "}, // expression
         {"edit_CI", "1e400", "1400"},
     };
@@ -90,6 +89,52 @@ TEST_F(RaumFormTest, ScrolledLayerGridReturnsToItsFirstCells)
     grid->Row = 2;
     grid->OnTopLeftChanged(grid);
     EXPECT_EQ(grid->Row.Get(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Keys as a user types them: into the cell editor while it is open.
+void TypeInto(TStringGrid *grid, Qt::Key key)
+{
+    QTest::keyClick(grid->EditorMode ? static_cast<QWidget *>(grid->InplaceEditor()) : grid, key);
+}
+
+TEST_F(RaumFormTest, EnterInARoomCellEditorGoesOnToTheNextCell)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    Form->Show();
+    Form->ShowPlanLayout();
+    TStringGrid *grid = Form->grid_Room[0];
+    grid->SetFocus();
+    grid->Col = 0;
+    grid->Row = 1;
+    TypeInto(grid, Qt::Key_Return); // opens the editor
+    ASSERT_TRUE(grid->EditorMode);
+    EXPECT_FALSE(Form->panel_Plan->Visible) << "an open cell editor brings the view back";
+    grid->InplaceEditor()->selectAll();
+    TypeInto(grid, Qt::Key_5);
+    TypeInto(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->Cells[0][1].Get(), "5");
+    const struct {
+        int Col, Row;
+    } next[] = {{1, 1}, {2, 1}, {0, 1}};
+    for (const auto &n : next) {
+        EXPECT_EQ(int(grid->Col), n.Col);
+        EXPECT_EQ(int(grid->Row), n.Row);
+        if (!grid->EditorMode)
+            TypeInto(grid, Qt::Key_Return);
+        TypeInto(grid, Qt::Key_Return);
+    }
+    // Without an open editor Enter only opens it, in place.
+    grid->OnExit(grid);
+    grid->Col = 1;
+    grid->Row = 1;
+    TKeyChar enter = 13;
+    grid->OnKeyPress(grid, enter);
+    EXPECT_EQ(int(grid->Col), 1);
 }
 
 } // namespace
