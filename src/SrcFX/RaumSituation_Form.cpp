@@ -311,11 +311,17 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
         allShown =
             allShown && chk_R1F[static_cast<std::size_t>(n)]->Checked && chk_R2f[static_cast<std::size_t>(n)]->Checked;
     chk_GraphOptions->Checked = !allShown;
+    FitWidthToTabs();
+}
+
+void Tform_Raum::FitWidthToTabs()
+{
+    // Never narrower than the pages are laid out for.
     std::string captions;
     for (int i = 0; i < pgctrl_RaumSituation->PageCount; ++i)
         if (pgctrl_RaumSituation->Pages(i)->TabVisible)
             captions += pgctrl_RaumSituation->Pages(i)->Caption.Get();
-    Width = std::max(int(Width), Canvas()->TextWidth(captions) + 150);
+    Width = std::max(kDesignWidth, Canvas()->TextWidth(captions) + 150);
 }
 
 void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image)
@@ -381,13 +387,6 @@ void Tform_Raum::CheckClicked(TObject *)
     SetModified();
 }
 
-void Tform_Raum::chk_XStossClick(TObject *)
-{
-    RefreshForm();
-    UpdateGeometry();
-    SetModified();
-}
-
 void Tform_Raum::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
@@ -415,11 +414,7 @@ void Tform_Raum::ConnectHandlers()
     ConnectPlanHandlers();
     for (TEdit *e : edit_Shift)
         e->OnChange = [this](TObject *s) { edit_ShiftChange(s); };
-    for (TRaumFlank &f : Flank) {
-        f.chkX->OnClick = [this](TObject *s) { chk_XStossClick(s); };
-        for (TRadioButton *b : f.rbCoupling)
-            b->OnClick = edited;
-    }
+    ConnectCouplingHandlers();
     for (TRadioButton *b : {rbtn_Separation_HOR, rbtn_Separation_VERT})
         b->OnClick = [this](TObject *) {
             if (IsLoading)

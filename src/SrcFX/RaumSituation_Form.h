@@ -28,6 +28,7 @@ class TProjectNode;
 class TRadioButton;
 class TRadioGroup;
 class TScrollBar;
+class TShape;
 class TSpeedButton;
 class TSplitter;
 class TStringGrid;
@@ -67,7 +68,11 @@ struct TRaumFlank {
     TPanel *panelGeneral = nullptr, *panelGeometry = nullptr, *panelResults = nullptr;
     TCheckBox *chkF = nullptr, *chkX = nullptr, *chkCoupD = nullptr, *chkIdentical = nullptr;
     TEdit *editCoupD = nullptr;
+    // The coupling choice: radio button, picture and hover mark of codes 0..4, on one panel.
+    TPanel *panelCoupling = nullptr;
     std::array<TRadioButton *, 5> rbCoupling{};
+    std::array<TImage *, 5> imgCoupling{};
+    std::array<TShape *, 5> shapeCoupling{};
     TCheckBox *chkAreaR1 = nullptr, *chkAreaR2 = nullptr, *chkL = nullptr;
     TEdit *editAreaR1 = nullptr, *editAreaR2 = nullptr, *editL = nullptr;
     TChart *chart = nullptr;
@@ -116,9 +121,10 @@ public:
     TPanel *panel_Remarks = nullptr, *panel_SituationHeading = nullptr;
     TSplitter *Splitter1 = nullptr;
     TSpeedButton *btn_ClearPlan = nullptr, *btn_BG = nullptr, *imgGraficOnOFF = nullptr;
-    // The small panels that serve as buttons on the general page, and the situation's
+    // The window's width as its pages are laid out; the small panels that serve as buttons
+    // on the general page, and the situation's
     // heading beside its plan switch (over it while the plan is shown).
-    static constexpr int kPanelButtonWidth = 26, kSituationHeadingWidthPlan = 376,
+    static constexpr int kDesignWidth = 1076, kPanelButtonWidth = 26, kSituationHeadingWidthPlan = 376,
                          kSituationHeadingWidth = kSituationHeadingWidthPlan - kPanelButtonWidth - 2;
     TCheckBox *chk_GrafikOnOff = nullptr, *chk_GraphOptions = nullptr, *chk_TrennBT = nullptr;
     std::array<TCheckBox *, 4> chk_R1F{}, chk_R2f{};
@@ -283,7 +289,13 @@ public:
     std::pair<long double, long double> ShiftLimits(int axis) const;
     // A room grid's cell text changed: clamps, re-reads the room, validates.
     void RoomCellEdited(std::size_t room, int col, const std::string &text);
+    // The junction boxes of a flank (X junction, butt joint, junction correction).
     void chk_XStossClick(TObject *Sender);
+    // The coupling choice: a radio button, a picture (which selects its button), the hover mark.
+    void FlankCouplingRadioButtonClick();
+    void CouplingPictureClick(int flank, int choice);
+    void CouplingPictureHover(int flank, int choice);
+    void ResetCouplingMarks();
     void EditChanged(TObject *Sender);
     void CheckClicked(TObject *Sender);
     void LoadConstructionImage(const std::string &path, TImage *image);
@@ -294,6 +306,12 @@ public:
     void UserSettingClick(TObject *Sender);
     // The flank's switch picture: on/off by a click, its picture by the refresh.
     void btn_ActiveFClick(int flank);
+    // A construction's name: the tab captions, the room highlight and the window width follow.
+    void editName_SEChange(TObject *Sender);
+    // The window as wide as its tab captions need, and never narrower.
+    void FitWidthToTabs();
+    // The flank-result graphic of the results page on and off.
+    void panel_GrafikFlank_LSClick();
     void ShowFlankSwitch(int flank);
     // The construction (0 SE .. 8 F4R2) a type, lining or user box belongs to; -1 for none.
     int ConstructionOf(const TObject *control) const;
@@ -449,9 +467,11 @@ private:
                         int labelWidth, TCheckBox **box = nullptr);
     void ConnectHandlers();
     void ConnectPlanHandlers();
+    void ConnectCouplingHandlers();
     TPanel *PanelButton(const std::string &name, TControl *parent, int left, int top, const std::string &text,
                         TColor colour);
     void CreatePlanPanel(TControl *page);
+    void CreateCouplingChoice(int flank, TControl *parent);
     void ConnectGridHandlers();
     // The character filters and lengths of the numeric fields.
     void ConnectKeyFilters();

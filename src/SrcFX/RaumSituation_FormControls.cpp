@@ -5,12 +5,13 @@
 
 #include "platform/AllControls.h"
 #include "platform/TChart.h"
+#include "platform/base/Paths.h"
 
 using namespace EditorLayout;
 
 namespace {
 
-constexpr int kFormWidth = 1076, kFormHeight = 640;
+constexpr int kFormWidth = Tform_Raum::kDesignWidth, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
 constexpr int kRemarksHeight = 86;
 
@@ -376,13 +377,7 @@ void Tform_Raum::CreateFlankPage(int n)
     f.chkF->Enabled = false;
     Label(this, "lb_ActiveF" + d, g, 32, 26, 200);
     f.chkX = Check(this, "chk_XStoss_F" + d, g, 8, 50, 224);
-    for (int b = 0; b < 5; ++b)
-        f.rbCoupling[static_cast<std::size_t>(b)] =
-            Create<TRadioButton>("rb_F" + d + "Coupling_" + Digit(b + 1), g, 240 + b * 40, 24, 36, 20);
-    Label(this, "lb_F" + d + "_Coup_Leg_a", g, 444, 24, 300);
-    Label(this, "lb_F" + d + "_Coup_Leg_b", g, 444, 48, 300);
-    f.chkCoupD = Check(this, "chk_F" + d + "_CoupD", g, 750, 24, 210);
-    f.editCoupD = Edit(this, "edit_F" + d + "_CoupD", g, 966, 23);
+    CreateCouplingChoice(n, g);
 
     for (int r = 1; r <= 2; ++r) {
         const int left = r == 1 ? 4 : 536;
@@ -448,6 +443,52 @@ void Tform_Raum::CreateFlankPage(int n)
         Label(this, "lb_Path" + std::string(paths[i]) + "_ChartF" + d, page, 710 + 116 * i, 408, 112);
 }
 
+void Tform_Raum::CreateCouplingChoice(int n, TControl *parent)
+{
+    TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+    const std::string d = Digit(n);
+    f.panelCoupling = Create<TPanel>("panel_CouplingF" + d, parent, 236, 21, 812, 54);
+    f.panelCoupling->BevelOuter = bvNone;
+    TControl *p = f.panelCoupling;
+    constexpr int kPitch = 44;
+    for (std::size_t b = 0; b < f.rbCoupling.size(); ++b) {
+        const std::string k = Digit(static_cast<int>(b) + 1);
+        const int x = static_cast<int>(b) * kPitch;
+        // The hover mark carries the picture and shows as its frame.
+        TShape *mark = Create<TShape>("shape_F" + d + "Coupling_" + k, p, x, 0, 40, 36);
+        mark->Pen->Style = psClear;
+        f.shapeCoupling[b] = mark;
+        TImage *img = Create<TImage>("img_F" + d + "Coupling_" + k, mark, 4, 2, 32, 32);
+        img->Stretch = true;
+        img->Proportional = true;
+        img->setMouseTracking(true);
+        if (n == 1) {
+            try {
+                img->Picture->LoadFromFile(ProgramFile("Images/Junctions/Coupling" + k + ".png"));
+            } catch (const std::exception &) {
+                img->Picture->Clear();
+            }
+        } else {
+            img->Picture->Assign(Flank[0].imgCoupling[b]->Picture);
+        }
+        f.imgCoupling[b] = img;
+        f.rbCoupling[b] = Create<TRadioButton>("rb_F" + d + "Coupling_" + k, p, x + 12, 36, 20, 18);
+        for (TControl *c : {static_cast<TControl *>(img), static_cast<TControl *>(f.rbCoupling[b])}) {
+            c->Hint = "Hint_Coupling" + k;
+            c->ShowHint = true;
+        }
+    }
+    // The legend in the pictures' colours: a decoupled element, the separating element.
+    const int legend = 5 * kPitch + 4;
+    Create<TPanel>("panel_F" + d + "_Coup_Leg_a", p, legend, 6, 12, 12)->Color = RGBColor(0, 140, 210);
+    Label(this, "lb_F" + d + "_Coup_Leg_a", p, legend + 16, 4, 256);
+    Create<TPanel>("panel_F" + d + "_Coup_Leg_b", p, legend, 30, 12, 12)->Color = RGBColor(90, 90, 90);
+    Label(this, "lb_F" + d + "_Coup_Leg_b", p, legend + 16, 28, 256);
+    f.chkCoupD = Check(this, "chk_F" + d + "_CoupD", p, 500, 4, 210);
+    f.editCoupD = Edit(this, "edit_F" + d + "_CoupD", p, 714, 3, 56);
+    Label(this, "lb_F" + d + "_Coup_Db", p, 774, 6, 34, "[dB]");
+}
+
 void Tform_Raum::CreateResultsPage()
 {
     pgctrl_Results = Create<TPageControl>("pgctrl_Results", ts_Results, 0, 0, kPageWidth, 560);
@@ -456,7 +497,24 @@ void Tform_Raum::CreateResultsPage()
     ts_Judgment = Sheet(this, "ts_Judgment", pgctrl_Results);
 
     TControl *page = ts_Summary;
-    Heading(this, "panel_ResultsHeaderLSa", page, 4, 4, 516);
+    TPanel *airborne = Heading(this, "panel_ResultsHeaderLSa", page, 4, 4, 516);
+    TPanel *switcher = Create<TPanel>("panel_GrafikFlank_LS", airborne, 492, 1, 22, 16);
+    switcher->BevelOuter = bvNone;
+    switcher->Color = clBtnFace;
+    switcher->Cursor = crHandPoint;
+    switcher->Hint = "HintGrafResultsFlanks";
+    switcher->ShowHint = true;
+    const struct {
+        const char *Name;
+        int Height;
+    } bars[] = {{"Panel71", 12}, {"Panel72", 7}, {"Panel73", 10}, {"Panel75", 5}, {"Panel76", 14}, {"Panel77", 9}};
+    int x = 2;
+    for (const auto &bar : bars) {
+        TPanel *b = Create<TPanel>(bar.Name, switcher, x, 15 - bar.Height, 2, bar.Height);
+        b->BevelOuter = bvNone;
+        b->Color = RGBColor(60, 90, 160);
+        x += 3;
+    }
     for (int i = 1; i <= 3; ++i)
         Label(this, "lb_Results" + Digit(i), page, 8, 24 + (i - 1) * 20, 236);
     Label(this, "lbl_DnTw12", page, 320, 24, 136);
@@ -501,8 +559,11 @@ void Tform_Raum::CreateResultsPage()
     TLabel *dnTwNote = Label(this, "lb_Rep_DnTw", page, 28, 486, 488);
     dnTwNote->WordWrap = true;
     dnTwNote->Height = 32;
-    Create<TChart>("Chart_Results1", page, 530, 4, 526, 150);
-    Create<TChart>("Chart_Results2", page, 530, 158, 526, 150);
+    // The flank-result graphic, which the small bar picture in the airborne heading switches.
+    TPanel *flankGraphic = Create<TPanel>("panel_ResLSb", page, 530, 4, 526, 304);
+    flankGraphic->BevelOuter = bvNone;
+    Create<TChart>("Chart_Results1", flankGraphic, 0, 0, 526, 150);
+    Create<TChart>("Chart_Results2", flankGraphic, 0, 154, 526, 150);
     rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 530, 316, 258, 96);
     rg_calcLnwCI = Create<TRadioGroup>("rg_calcLnwCI", page, 794, 316, 262, 72);
 

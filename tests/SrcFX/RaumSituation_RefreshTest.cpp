@@ -165,7 +165,7 @@ TEST_F(RaumRefreshTest, ConstructionTypesDecideTheBlocksAndTheCoupling)
         const std::string at = std::to_string(c.R1) + "/" + std::to_string(c.R2) + (c.Identical ? " identical" : "");
         EXPECT_EQ(Combo("comboTypeF3R2")->ItemIndex.Get(), c.ShownR2) << at;
         EXPECT_EQ(Combo("comboTypeF3R2")->Enabled.Get(), bool(c.R2Enabled)) << at;
-        EXPECT_EQ(C("rb_F3Coupling_1")->Visible.Get(), bool(c.CouplingShown)) << at;
+        EXPECT_EQ(C("panel_CouplingF3")->Visible.Get(), bool(c.CouplingShown)) << at;
         EXPECT_EQ(C<TRadioButton>("rb_F3Coupling_1")->Checked.Get(), !c.CouplingShown) << at;
         EXPECT_EQ(C("grid_F3R1")->Visible.Get(), bool(c.LayersR1)) << at;
         EXPECT_EQ(C("grid_F3R1_leicht")->Visible.Get(), !c.LayersR1) << at;
@@ -204,8 +204,8 @@ TEST_F(RaumRefreshTest, ViewFlagsFollowJunctionAndLiningBoxesInViewOrder)
     Box("chk_F2_VS2")->Checked = true;
     Form->RefreshForm();
     std::array<bool, 14> expected{};
-    expected[2] = true;  // X junction of flank 3
-    expected[9] = true;  // lining of F2 in room 2
+    expected[2] = true; // X junction of flank 3
+    expected[9] = true; // lining of F2 in room 2
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Form->ViewMirrors[i], expected[i]) << i;
 }
