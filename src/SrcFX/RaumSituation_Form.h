@@ -124,6 +124,8 @@ public:
     // The window's width as its pages are laid out; the small panels that serve as buttons
     // on the general page, and the situation's
     // heading beside its plan switch (over it while the plan is shown).
+    // The impact block's place on the separating element's page.
+    static constexpr int kImpactBlockLeft = 550, kImpactBlockTop = 4;
     static constexpr int kDesignWidth = 1076, kPanelButtonWidth = 26, kSituationHeadingWidthPlan = 376,
                          kSituationHeadingWidth = kSituationHeadingWidthPlan - kPanelButtonWidth - 2;
     TCheckBox *chk_GrafikOnOff = nullptr, *chk_GraphOptions = nullptr, *chk_TrennBT = nullptr;

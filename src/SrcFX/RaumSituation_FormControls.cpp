@@ -320,7 +320,7 @@ void Tform_Raum::CreateSeparatingPage()
     CreateConstruction(0, cons, 8, 24, 524);
     TRaumConstruction &se = Construction[0];
 
-    panel_TSS1 = Frame(this, "panel_TSS1", page, 550, 4, 510, 84);
+    panel_TSS1 = Frame(this, "panel_TSS1", page, kImpactBlockLeft, kImpactBlockTop, 510, 84);
     Label(this, "lb_TSS", panel_TSS1, 8, 4, 494);
     chk_VS_DLw = Check(this, "chk_VS_DLw", panel_TSS1, 8, 26, 494);
     Label(this, "lb_SE_DLw", panel_TSS1, 8, 56, 60, "ΔLw");

@@ -54,6 +54,7 @@ void Tform_Raum::btn_LoadPlanClick()
     dialog.Filter = GetLngText("Image File") + " (*.jpg)|*.JPG";
     dialog.FileName.clear();
     dialog.FilterIndex = 1;
+    dialog.Options = ofFileMustExist | ofPathMustExist;
     if (!dialog.Execute())
         return;
     btn_ClearPlanClick();

@@ -351,7 +351,16 @@ void Tform_Raum::RefreshImpactBlocks()
     auto *calcDin = Named<TCheckBox>(*this, "chk_calcLnwDIN12354");
     TControl *indexT = Named(*this, "lb_indexT");
     TControl *labelKT = Named(*this, "lb_KT");
+    // The block stands on the page of the construction whose lining carries the improvement:
+    // the separating element's page, or flank 4's, beside its room-1 construction.
+    auto place = [this](TControl *parent, int left, int top) {
+        if (panel_TSS1->Parent.Get() != parent)
+            panel_TSS1->Parent = parent;
+        panel_TSS1->Left = left;
+        panel_TSS1->Top = top;
+    };
     panel_TSS1->Visible = false;
+    place(ts_SepElement, kImpactBlockLeft, kImpactBlockTop);
     for (TControl *c : {static_cast<TControl *>(result), static_cast<TControl *>(header), static_cast<TControl *>(dinA),
                         static_cast<TControl *>(dinB), static_cast<TControl *>(dinC)})
         ShowIf(c, false);
@@ -400,6 +409,8 @@ void Tform_Raum::RefreshImpactBlocks()
                sb_Versatz[1]->Position == 0 && Flank[3].chkIdentical->Checked && Flank[3].rbCoupling[0]->Checked &&
                !Flank[3].chkF->Checked) {
         sideBySideCase = true;
+        // Room 2 of flank 4 is identical here, so its column has room below the identical box.
+        place(Named(*this, "panel_Room2_F4"), 4, 46);
         panel_TSS1->Visible =
             pgctrl_RaumSituation->ActivePage == Flank[3].ts && Flank[3].pgctrl->ActivePage == Flank[3].tsConstruct;
         liningRule(Construction[4].chkVS);

@@ -378,3 +378,44 @@ TEST_F(RaumRefreshTest, SpecialSituationsKeepOnlyTheFloorAndFlankOne)
 }
 
 } // namespace
+
+namespace {
+
+// The impact block shows on the page of the lining that carries the improvement, and only
+// while that page is in front; a user's page change refreshes.
+TEST_F(RaumRefreshTest, ImpactBlockStandsOnThePageOfItsLining)
+{
+    Loaded();
+    TPanel *block = Form->panel_TSS1;
+    TRaumFlank &f4 = Form->Flank[3];
+    const struct {
+        bool Above;
+        TTabSheet *Page, *FlankPage;
+        bool Shown;
+        const char *Parent;
+    } cases[] = {
+        {false, f4.ts, f4.tsConstruct, true, "panel_Room2_F4"},
+        {false, f4.ts, f4.tsResult, false, "panel_Room2_F4"},
+        {false, Form->ts_SepElement, f4.tsConstruct, false, "panel_Room2_F4"},
+        {true, Form->ts_SepElement, f4.tsConstruct, true, "ts_SepElement"},
+        {true, f4.ts, f4.tsConstruct, false, "ts_SepElement"},
+    };
+    for (const auto &c : cases) {
+        Form->rbtn_Separation_VERT->Checked = c.Above;
+        Form->rbtn_Separation_HOR->Checked = !c.Above;
+        f4.pgctrl->ActivePage = c.FlankPage;
+        Form->pgctrl_RaumSituation->ActivePage = c.Page;
+        Form->pgctrl_RaumSituation->OnChange(Form->pgctrl_RaumSituation);
+        const std::string at =
+            std::string(c.Above ? "above, " : "side by side, ") + c.Page->Name.Get() + "/" + c.FlankPage->Name.Get();
+        EXPECT_EQ(bool(block->Visible), c.Shown) << at;
+        EXPECT_EQ(block->Parent.Get()->Name.Get(), c.Parent) << at;
+    }
+    // Flank 4 with a room 2 of its own: the block goes back to the separating element's page.
+    Form->rbtn_Separation_HOR->Checked = true;
+    f4.chkIdentical->Checked = false;
+    EXPECT_FALSE(block->Visible);
+    EXPECT_EQ(block->Parent.Get(), Form->ts_SepElement);
+}
+
+} // namespace
