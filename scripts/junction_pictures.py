@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the editor's junction and path pictures (80 x 80 PNG line drawings seen from above)
-into data/Images/Junctions. Run it again after changing a drawing; the PNGs are shipped."""
+and its five coupling pictures (40 x 40) into data/Images/Junctions. Run it again after
+changing a drawing; the PNGs are shipped."""
 import os
 import struct
 import sys
@@ -8,15 +9,18 @@ import zlib
 
 SIZE = 80
 WHITE, WALL, FLANK, ARROW = (255, 255, 255), (90, 90, 90), (176, 120, 64), (200, 30, 30)
+# A decoupled element; the editor's coupling legend shows the same two colours.
+DECOUPLED, ELASTIC = (0, 140, 210), (250, 210, 40)
 
 
 class Picture:
-    def __init__(self):
-        self.px = [[WHITE] * SIZE for _ in range(SIZE)]
+    def __init__(self, size=SIZE):
+        self.size = size
+        self.px = [[WHITE] * size for _ in range(size)]
 
     def rect(self, x0, y0, x1, y1, colour):
-        for y in range(max(0, y0), min(SIZE, y1)):
-            for x in range(max(0, x0), min(SIZE, x1)):
+        for y in range(max(0, y0), min(self.size, y1)):
+            for x in range(max(0, x0), min(self.size, x1)):
                 self.px[y][x] = colour
 
     def line(self, x0, y0, x1, y1, colour, width=2):
@@ -27,8 +31,8 @@ class Picture:
             self.rect(x - width // 2, y - width // 2, x - width // 2 + width, y - width // 2 + width, colour)
 
     def transposed(self):
-        p = Picture()
-        p.px = [[self.px[x][y] for x in range(SIZE)] for y in range(SIZE)]
+        p = Picture(self.size)
+        p.px = [[self.px[x][y] for x in range(self.size)] for y in range(self.size)]
         return p
 
     def png(self):
@@ -37,7 +41,7 @@ class Picture:
         def chunk(kind, data):
             return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-        header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
+        header = struct.pack(">IIBBBBB", self.size, self.size, 8, 2, 0, 0, 0)
         return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
@@ -85,6 +89,29 @@ def path(variant):
     return p
 
 
+def coupling(code):
+    """The T junction of a flank (across the bottom, room 1 left, room 2 right) with the
+    separating element (upright in the middle). A decoupled element is drawn in the legend's
+    colour and stands on an elastic strip: code 1 the separating element, 2 the flank in
+    room 1, 3 the flank in room 2, 4 both flank parts; code 0 is rigid."""
+    p = Picture(40)
+    top, bottom, left, right = 24, 32, 17, 23
+    se_free, room1_free, room2_free = code == 1, code in (2, 4), code in (3, 4)
+    p.rect(left, 2, right, top, DECOUPLED if se_free else WALL)
+    p.rect(2, top, 38, bottom, FLANK)
+    if se_free:
+        p.rect(left - 1, top - 3, right + 1, top, ELASTIC)
+    if room1_free:
+        p.rect(2, top, left - 3, bottom, DECOUPLED)
+        p.rect(left - 3, top, left, bottom, ELASTIC)
+    if room2_free:
+        p.rect(right + 3, top, 38, bottom, DECOUPLED)
+        p.rect(right, top, right + 3, bottom, ELASTIC)
+    if room1_free or room2_free:
+        p.rect(left, top, right, bottom, WALL)  # the junction stays with the separating element
+    return p
+
+
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Images", "Junctions")
     if len(sys.argv) > 1:
@@ -100,6 +127,9 @@ def main():
     for v in range(3):
         with open(os.path.join(out, f"Path_hor{v}.png"), "wb") as f:
             f.write(path(v).png())
+    for code in range(5):
+        with open(os.path.join(out, f"Coupling{code + 1}.png"), "wb") as f:
+            f.write(coupling(code).png())
 
 
 if __name__ == "__main__":

@@ -154,9 +154,48 @@ void Tform_Raum::ShowFlankSwitch(int flank)
         img->Picture->Assign(stock->Picture);
 }
 
+void Tform_Raum::editName_SEChange(TObject *Sender)
+{
+    bool captionChanged = false;
+    if (Sender == Construction[0].editName) {
+        ts_SepElement->Caption = Construction[0].editName->Text.Get();
+        captionChanged = true;
+    }
+    for (std::size_t n = 0; n < 4; ++n) {
+        if (Sender == Construction[n + 1].editName) {
+            Room1Highlighted = true;
+            Room2Highlighted = false;
+            Flank[n].ts->Caption =
+                GetLngText("F" + std::to_string(n + 1)) + ": " + Construction[n + 1].editName->Text.Get();
+            captionChanged = true;
+        } else if (Sender == Construction[n + 5].editName) {
+            Room1Highlighted = false;
+            Room2Highlighted = true;
+        }
+    }
+    if (captionChanged)
+        FitWidthToTabs();
+    if (!IsLoading) {
+        SetModified();
+        UpdateGeometry();
+    }
+}
+
+void Tform_Raum::panel_GrafikFlank_LSClick()
+{
+    auto *graphic = dynamic_cast<TControl *>(FindComponent("panel_ResLSb"));
+    auto *switcher = dynamic_cast<TControl *>(FindComponent("panel_GrafikFlank_LS"));
+    graphic->Visible = !graphic->Visible;
+    // Pale while the graphic is hidden.
+    switcher->Color = graphic->Visible ? clBtnFace : RGBColor(210, 217, 227);
+}
+
 void Tform_Raum::ConnectFlankHandlers()
 {
+    for (const char *name : {"panel_GrafikFlank_LS", "Panel71", "Panel72", "Panel73", "Panel75", "Panel76", "Panel77"})
+        dynamic_cast<TControl *>(FindComponent(name))->OnClick = [this](TObject *) { panel_GrafikFlank_LSClick(); };
     for (TRaumConstruction &k : Construction) {
+        k.editName->OnChange = [this](TObject *s) { editName_SEChange(s); };
         k.comboType->OnChange = [this](TObject *s) { comboTypeChange(s); };
         k.chkVS->OnClick = [this](TObject *s) { LiningClick(s); };
         k.chkR->OnClick = [this](TObject *s) { UserSettingClick(s); };

@@ -287,7 +287,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     for (TRaumConstruction &k : Construction)
         FillMemoFromText(k.edMemo->Text, k.memo);
     const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(4));
-    LoadPlanImage(edit_PlanPath->Text);
+    LoadPlanPicture(edit_PlanPath->Text);
     RefreshForm();
     UpdateEvaluation();
     IsLoading = false; // the evaluation's own filling ends here
@@ -307,11 +307,17 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
         allShown =
             allShown && chk_R1F[static_cast<std::size_t>(n)]->Checked && chk_R2f[static_cast<std::size_t>(n)]->Checked;
     chk_GraphOptions->Checked = !allShown;
+    FitWidthToTabs();
+}
+
+void Tform_Raum::FitWidthToTabs()
+{
+    // Never narrower than the pages are laid out for.
     std::string captions;
     for (int i = 0; i < pgctrl_RaumSituation->PageCount; ++i)
         if (pgctrl_RaumSituation->Pages(i)->TabVisible)
             captions += pgctrl_RaumSituation->Pages(i)->Caption.Get();
-    Width = std::max(int(Width), Canvas()->TextWidth(captions) + 150);
+    Width = std::max(kDesignWidth, Canvas()->TextWidth(captions) + 150);
     // After the load, so that what the check switches shows as a change of the user's.
     CheckAllMasonryCombinations();
 }
@@ -350,36 +356,7 @@ void Tform_Raum::LoadConstructionImage(const std::string &path, const std::strin
         LoadConstructionImage(path, img);
 }
 
-void Tform_Raum::LoadPlanImage(const std::string &path)
-{
-    if (path.empty())
-        return;
-    auto clearPlan = [this] {
-        image_Plan->Picture->Clear();
-        lb_DPI_Warning->Visible = false;
-        SetTextSilently(edit_PlanPath, "");
-        btn_ClearPlan->Visible = false;
-        lb_PlanPath->Caption = GetLngText("HintLoadPlanImage");
-        lb_PlanPath->Hint = "HintLoadPlanImage";
-    };
-    try {
-        image_Plan->Picture->LoadFromFile(path);
-    } catch (const std::exception &) {
-        clearPlan();
-        AppMessageBox(GetLngText("Can_not_load_image") + " " + path, GetLngText("Load image"), MB_ICONERROR | MB_OK);
-        return;
-    }
-    image_Plan->Visible = true;
-    lb_PlanPath->Caption =
-        path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1);
-    lb_PlanPath->Hint = path;
-    SetTextSilently(edit_PlanPath, path);
-    btn_ClearPlan->Visible = true;
-}
-
 // --- change handlers -----------------------------------------------------------------
-
-void Tform_Raum::memo_AnmChange(TObject *) { SetModified(); }
 
 void Tform_Raum::EditChanged(TObject *)
 {
@@ -390,13 +367,6 @@ void Tform_Raum::EditChanged(TObject *)
 void Tform_Raum::CheckClicked(TObject *)
 {
     RefreshForm();
-    SetModified();
-}
-
-void Tform_Raum::chk_XStossClick(TObject *)
-{
-    RefreshForm();
-    UpdateGeometry();
     SetModified();
 }
 
@@ -424,14 +394,10 @@ void Tform_Raum::ConnectHandlers()
         else if (auto *grid = dynamic_cast<TStringGrid *>(c))
             grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
     }
-    memo_Anm->OnChange = [this](TObject *s) { memo_AnmChange(s); };
+    ConnectPlanHandlers();
     for (TEdit *e : edit_Shift)
         e->OnChange = [this](TObject *s) { edit_ShiftChange(s); };
-    for (TRaumFlank &f : Flank) {
-        f.chkX->OnClick = [this](TObject *s) { chk_XStossClick(s); };
-        for (TRadioButton *b : f.rbCoupling)
-            b->OnClick = edited;
-    }
+    ConnectCouplingHandlers();
     for (TRadioButton *b : {rbtn_Separation_HOR, rbtn_Separation_VERT})
         b->OnClick = [this](TObject *) {
             if (IsLoading)
@@ -449,14 +415,16 @@ void Tform_Raum::ConnectHandlers()
         };
     for (std::size_t a = 0; a < 3; ++a) {
         sb_Versatz[a]->OnChange = [this, a](TObject *) {
+            // A loaded shift beyond the rooms stays in the data while its bar shows the bound.
+            if (IsLoading || (a < 2 && !sb_Versatz[a]->Enabled))
+                return;
             const long double shift = sb_Versatz[a]->Position / 200.0L;
             SetShift(a, shift);
             SetTextSilently(edit_Shift[a], Fixed(a == 2 ? -shift : shift, 3));
-            if (!IsLoading)
-                RefreshForm();
+            RefreshForm();
             UpdateGeometry();
-            if (!IsLoading)
-                SetModified();
+            SetModified();
+            ShowViewLayout();
         };
         btn_ResetVersatz[a]->OnClick = [this, a](TObject *) {
             ResetShift(a == 0, a == 1, a == 2);
@@ -468,6 +436,9 @@ void Tform_Raum::ConnectHandlers()
     for (std::size_t r = 0; r < 2; ++r) {
         grid_Room[r]->OnSetEditText = [this, r](TObject *, int col, int, const std::string &text) {
             RoomCellEdited(r, col, text);
+        };
+        grid_Room[r]->OnGetEditMask = [this](TObject *s, int c, int row, std::string &v) {
+            SGridGetEditMask(s, c, row, v);
         };
         chk_VolumeV[r]->OnClick = [this](TObject *) {
             UpdateGeometry();

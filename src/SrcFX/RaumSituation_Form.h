@@ -28,7 +28,9 @@ class TProjectNode;
 class TRadioButton;
 class TRadioGroup;
 class TScrollBar;
+class TShape;
 class TSpeedButton;
+class TSplitter;
 class TStringGrid;
 class TTabSheet;
 
@@ -67,7 +69,11 @@ struct TRaumFlank {
     TPanel *panelGeneral = nullptr, *panelGeometry = nullptr, *panelResults = nullptr;
     TCheckBox *chkF = nullptr, *chkX = nullptr, *chkCoupD = nullptr, *chkIdentical = nullptr;
     TEdit *editCoupD = nullptr;
+    // The coupling choice: radio button, picture and hover mark of codes 0..4, on one panel.
+    TPanel *panelCoupling = nullptr;
     std::array<TRadioButton *, 5> rbCoupling{};
+    std::array<TImage *, 5> imgCoupling{};
+    std::array<TShape *, 5> shapeCoupling{};
     TCheckBox *chkAreaR1 = nullptr, *chkAreaR2 = nullptr, *chkL = nullptr;
     TEdit *editAreaR1 = nullptr, *editAreaR2 = nullptr, *editL = nullptr;
     TChart *chart = nullptr;
@@ -112,7 +118,17 @@ public:
     TImage *image_Plan = nullptr;
     TLabel *lb_PlanPath = nullptr, *lb_DPI_Warning = nullptr;
     TEdit *edit_PlanPath = nullptr;
-    TSpeedButton *btn_ClearPlan = nullptr, *btn_ShowMore = nullptr, *btn_BG = nullptr, *imgGraficOnOFF = nullptr;
+    TPanel *btn_ShowMore = nullptr, *btn_CloseMore = nullptr, *btn_ClearRemarks = nullptr;
+    TPanel *panel_Remarks = nullptr, *panel_SituationHeading = nullptr;
+    TSplitter *Splitter1 = nullptr;
+    TSpeedButton *btn_ClearPlan = nullptr, *btn_BG = nullptr, *imgGraficOnOFF = nullptr;
+    // The window's width as its pages are laid out; the small panels that serve as buttons
+    // on the general page, and the situation's
+    // heading beside its plan switch (over it while the plan is shown).
+    // The impact block's place on the separating element's page.
+    static constexpr int kImpactBlockLeft = 550, kImpactBlockTop = 4;
+    static constexpr int kDesignWidth = 1076, kPanelButtonWidth = 26, kSituationHeadingWidthPlan = 376,
+                         kSituationHeadingWidth = kSituationHeadingWidthPlan - kPanelButtonWidth - 2;
     TCheckBox *chk_GrafikOnOff = nullptr, *chk_GraphOptions = nullptr, *chk_TrennBT = nullptr;
     std::array<TCheckBox *, 4> chk_R1F{}, chk_R2f{};
     TScrollBar *sb_TransZ_RoomSit = nullptr, *sb_alpha = nullptr, *sb_Delta = nullptr;
@@ -281,7 +297,13 @@ public:
     std::pair<long double, long double> ShiftLimits(int axis) const;
     // A room grid's cell text changed: clamps, re-reads the room, validates.
     void RoomCellEdited(std::size_t room, int col, const std::string &text);
+    // The junction boxes of a flank (X junction, butt joint, junction correction).
     void chk_XStossClick(TObject *Sender);
+    // The coupling choice: a radio button, a picture (which selects its button), the hover mark.
+    void FlankCouplingRadioButtonClick();
+    void CouplingPictureClick(int flank, int choice);
+    void CouplingPictureHover(int flank, int choice);
+    void ResetCouplingMarks();
     void EditChanged(TObject *Sender);
     void CheckClicked(TObject *Sender);
     void LoadConstructionImage(const std::string &path, TImage *image);
@@ -292,12 +314,35 @@ public:
     void UserSettingClick(TObject *Sender);
     // The flank's switch picture: on/off by a click, its picture by the refresh.
     void btn_ActiveFClick(int flank);
+    // A construction's name: the tab captions, the room highlight and the window width follow.
+    void editName_SEChange(TObject *Sender);
+    // The window as wide as its tab captions need, and never narrower.
+    void FitWidthToTabs();
+    // The flank-result graphic of the results page on and off.
+    void panel_GrafikFlank_LSClick();
     void ShowFlankSwitch(int flank);
     // The construction (0 SE .. 8 F4R2) a type, lining or user box belongs to; -1 for none.
     int ConstructionOf(const TObject *control) const;
     // C and Ctr back to their defaults for one construction whose user Rw is clear.
     void ResetSpectrumDefaults(int construction);
-    void LoadPlanImage(const std::string &path);
+
+    // --- remarks and plan picture of the general page
+    TPlanBlock Plan() const;
+    // The remarks and the plan in the place of the view, and back.
+    void ShowPlanLayout();
+    void ShowViewLayout();
+    void memo_AnmKeyPress(TKeyChar &Key);
+    void btn_ClearRemarksClick();
+    // The remarks' height while the splitter is dragged.
+    void Splitter1CanResize(int &NewSize);
+    // The file dialog; a chosen file replaces the plan.
+    void btn_LoadPlanClick();
+    // The plan of the path (nothing for an empty path); an unreadable file says so.
+    void LoadPlanPicture(const std::string &path);
+    void btn_ClearPlanClick();
+    void lb_Rep_DnTwClick();
+    // The paste key was typed in the remarks: their next change is brought within the limits.
+    bool RemarkPastePending = false;
 
     // --- evaluation and results
     void UpdateEvaluation();
@@ -429,6 +474,12 @@ private:
     TEdit *UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,
                         int labelWidth, TCheckBox **box = nullptr);
     void ConnectHandlers();
+    void ConnectPlanHandlers();
+    void ConnectCouplingHandlers();
+    TPanel *PanelButton(const std::string &name, TControl *parent, int left, int top, const std::string &text,
+                        TColor colour);
+    void CreatePlanPanel(TControl *page);
+    void CreateCouplingChoice(int flank, TControl *parent);
     void ConnectGridHandlers();
     // The character filters and lengths of the numeric fields.
     void ConnectKeyFilters();

@@ -5,26 +5,27 @@
 
 #include "platform/AllControls.h"
 #include "platform/TChart.h"
+#include "platform/base/Paths.h"
 
 using namespace EditorLayout;
 
 namespace {
 
-constexpr int kFormWidth = 1076, kFormHeight = 640;
+constexpr int kFormWidth = Tform_Raum::kDesignWidth, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
 constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72, kDeltaWidth = 8;
+constexpr int kRemarksHeight = 86;
 
 std::string Digit(int n) { return std::to_string(n); }
 
 // The names of the nineteen colour panels in surface-slot order.
 const char *const kColourPanels[19] = {
-    "panel_SetCol_Sep",    "panel_SetCol_F1a",    "panel_SetCol_F1b",    "panel_SetCol_F2a",    "panel_SetCol_F2b",
-    "panel_SetCol_F3a",    "panel_SetCol_F3b",    "panel_SetCol_F4a",    "panel_SetCol_F4b",    "panel_SetCol_SEVS1",
-    "panel_SetCol_SEVS2",  "panel_SetCol_F1VS1",  "panel_SetCol_F2VS1",  "panel_SetCol_F3VS1",  "panel_SetCol_F4VS1",
-    "panel_SetCol_F1VS2",  "panel_SetCol_F2VS2",  "panel_SetCol_F3VS2",  "panel_SetCol_F4VS2"};
+    "panel_SetCol_Sep",   "panel_SetCol_F1a",   "panel_SetCol_F1b",   "panel_SetCol_F2a",   "panel_SetCol_F2b",
+    "panel_SetCol_F3a",   "panel_SetCol_F3b",   "panel_SetCol_F4a",   "panel_SetCol_F4b",   "panel_SetCol_SEVS1",
+    "panel_SetCol_SEVS2", "panel_SetCol_F1VS1", "panel_SetCol_F2VS1", "panel_SetCol_F3VS1", "panel_SetCol_F4VS1",
+    "panel_SetCol_F1VS2", "panel_SetCol_F2VS2", "panel_SetCol_F3VS2", "panel_SetCol_F4VS2"};
 // Their colours as designed: separating element, flank constructions, linings.
-constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084,
-                 kLining2Colour = 35466;
+constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084, kLining2Colour = 35466;
 
 } // namespace
 
@@ -60,6 +61,12 @@ void Tform_Raum::CreateGeneralPage()
 {
     TControl *page = ts_RS_General;
     panel_General_RaumSit = Box(this, "panel_General_RaumSit", page, 4, 4, 380, 78);
+    panel_SituationHeading = dynamic_cast<TPanel *>(FindComponent("panel_General_RaumSit"));
+    panel_SituationHeading->Width = kSituationHeadingWidth;
+    // The switch to the plan and the remarks, right of the heading that widens over it.
+    btn_ShowMore = PanelButton("btn_ShowMore", panel_General_RaumSit, Tform_Raum::kSituationHeadingWidth + 2, 2, ">>>",
+                               RGBColor(0, 128, 255));
+    btn_ShowMore->Hint = "Btn_more";
     ed_RoomSituationName = Edit(this, "ed_RoomSituationName", panel_General_RaumSit, 8, 24, 364);
     ed_RoomSituationName->MaxLength = 300;
     rbtn_Separation_HOR = Create<TRadioButton>("rbtn_Separation_HOR", panel_General_RaumSit, 8, 52, 180, 20);
@@ -113,21 +120,79 @@ void Tform_Raum::CreateGeneralPage()
     sb_TransZ_RoomSit->Kind = sbVertical;
     CreateViewPanel(panel_Grafics);
 
-    panel_Plan = Frame(this, "panel_Plan", page, 390, 4, 670, 330);
-    panel_Plan->Visible = false;
-    image_Plan = Create<TImage>("image_Plan", panel_Plan, 4, 4, 662, 322);
-    image_Plan->Align = alClient;
-    lb_PlanPath = Label(this, "lb_PlanPath", page, 390, 338, 500);
-    lb_DPI_Warning = Label(this, "lb_DPI_Warning", page, 390, 356, 500);
-    lb_DPI_Warning->Font->Color = clRed;
-    lb_DPI_Warning->Visible = false;
-    btn_ClearPlan = Button(this, "btn_ClearPlan", page, 896, 338, 28, "X");
-    btn_ClearPlan->Visible = false;
-    btn_ShowMore = Button(this, "btn_ShowMore", page, 930, 338, 130, "...");
+    CreatePlanPanel(page);
+}
 
-    panel_General_Remarks = Box(this, "panel_General_Remarks", page, 390, 378, 670, 148);
-    memo_Anm = Create<TMemo>("memo_Anm", panel_General_Remarks, 4, 22, 662, 122);
-    memo_Anm->ScrollBars = ssVertical;
+TPanel *Tform_Raum::PanelButton(const std::string &name, TControl *parent, int left, int top, const std::string &text,
+                                TColor colour)
+{
+    TPanel *b = Create<TPanel>(name, parent, left, top, kPanelButtonWidth, 18);
+    b->Caption = text;
+    b->Color = colour;
+    b->BevelOuter = bvNone;
+    b->Font->Color = clWhite;
+    b->Font->Style = TFontStyles() << fsBold;
+    b->Cursor = crHandPoint;
+    b->ShowHint = true;
+    return b;
+}
+
+void Tform_Raum::CreatePlanPanel(TControl *page)
+{
+    // The remarks above the plan picture, in the place of the view and its options.
+    panel_Plan = Frame(this, "panel_Plan", page, 390, 4, 670, 522);
+    panel_Plan->Visible = false;
+    panel_General_Remarks = Heading(this, "panel_General_Remarks", panel_Plan, 2, 2, 666);
+    panel_General_Remarks->Align = alTop;
+    panel_General_Remarks->Font->Color = clWhite;
+    panel_General_Remarks->Color = RGBColor(120, 136, 169);
+    btn_CloseMore = PanelButton("btn_CloseMore", panel_General_Remarks, 666 - 2 * kPanelButtonWidth - 4, 0, "<<<",
+                                RGBColor(0, 128, 255));
+    btn_CloseMore->Hint = "Btn_noMore";
+    btn_ClearRemarks =
+        PanelButton("btn_ClearRemarks", panel_General_Remarks, 666 - kPanelButtonWidth - 2, 0, "X", clSilver);
+    btn_ClearRemarks->Hint = "HintClear";
+    panel_Remarks = Create<TPanel>("panel_Remarks", panel_Plan, 2, 20, 666, kRemarksHeight);
+    panel_Remarks->Align = alTop;
+    panel_Remarks->BevelOuter = bvNone;
+    memo_Anm = Create<TMemo>("memo_Anm", panel_Remarks, 0, 0, 666, kRemarksHeight);
+    memo_Anm->Align = alClient;
+    memo_Anm->ScrollBars = ssBoth;
+    memo_Anm->Hint = "HintDescription15Lines";
+    memo_Anm->ShowHint = true;
+    Splitter1 = Create<TSplitter>("Splitter1", panel_Plan, 2, 20 + kRemarksHeight, 666, 5);
+    Splitter1->Align = alTop;
+    Splitter1->ResizeControl = panel_Remarks;
+    Splitter1->MinSize = 1;
+
+    TPanel *bar = Create<TPanel>("panel_PlanPath", panel_Plan, 2, 25 + kRemarksHeight, 666, 30);
+    bar->Align = alTop;
+    bar->BevelOuter = bvNone;
+    lb_PlanPath = Label(this, "lb_PlanPath", bar, 6, 7, 654);
+    lb_PlanPath->Font->Color = clBlue;
+    lb_PlanPath->Font->Style = TFontStyles() << fsUnderline;
+    lb_PlanPath->Cursor = crHandPoint;
+    lb_PlanPath->ShowHint = true;
+    TPanel *area = Create<TPanel>("panel_PlanPicture", panel_Plan, 2, 55 + kRemarksHeight, 666, 300);
+    area->Align = alClient;
+    area->BevelOuter = bvNone;
+    lb_DPI_Warning = Label(this, "lb_DPI_Warning", area, 0, 270, 666);
+    lb_DPI_Warning->Align = alBottom;
+    lb_DPI_Warning->Height = 30;
+    lb_DPI_Warning->WordWrap = true;
+    lb_DPI_Warning->Font->Color = clRed;
+    lb_DPI_Warning->Font->Size = 7;
+    lb_DPI_Warning->Visible = false;
+    image_Plan = Create<TImage>("image_Plan", area, 0, 0, 666, 270);
+    image_Plan->Align = alClient;
+    image_Plan->Center = true;
+    image_Plan->Proportional = true;
+    image_Plan->Transparent = true;
+    image_Plan->Visible = false;
+    btn_ClearPlan = Button(this, "btn_ClearPlan", area, 2, 2, Tform_Raum::kPanelButtonWidth, "X");
+    btn_ClearPlan->ShowHint = true;
+    btn_ClearPlan->Hint = "ClearPicture";
+    btn_ClearPlan->Visible = false;
 }
 
 void Tform_Raum::CreateViewPanel(TControl *parent)
@@ -152,8 +217,7 @@ void Tform_Raum::CreateViewPanel(TControl *parent)
         (r == 0 ? imgR1vert : imgR2vert) = vert;
         Check(this, "chk_R" + d + "_Fall", p, 76, y + 22, 166);
         for (int n = 1; n <= 4; ++n) {
-            TCheckBox *b =
-                Check(this, (r == 0 ? "chk_R1F" : "chk_R2f") + Digit(n), p, 4 + (n - 1) * 60, y + 44, 56);
+            TCheckBox *b = Check(this, (r == 0 ? "chk_R1F" : "chk_R2f") + Digit(n), p, 4 + (n - 1) * 60, y + 44, 56);
             (r == 0 ? chk_R1F : chk_R2f)[n - 1] = b;
         }
     }
@@ -170,8 +234,9 @@ void Tform_Raum::CreateViewPanel(TControl *parent)
     // The colour panels: one small swatch per surface, in slot order.
     for (int i = 0; i < 19; ++i) {
         TPanel *sw = Create<TPanel>(kColourPanels[i], p, 4 + (i % 10) * 24, 278 + (i / 10) * 22, 20, 20);
-        sw->Color = i == 0 ? kElementColour : i <= 8 ? (i % 2 ? kElementColour : kRoom2Colour)
-                                                    : (i == 9 || (i >= 11 && i <= 14) ? kLining1Colour : kLining2Colour);
+        sw->Color = i == 0   ? kElementColour
+                    : i <= 8 ? (i % 2 ? kElementColour : kRoom2Colour)
+                             : (i == 9 || (i >= 11 && i <= 14) ? kLining1Colour : kLining2Colour);
         panel_SetCol[static_cast<std::size_t>(i)] = sw;
     }
 }
@@ -270,7 +335,7 @@ void Tform_Raum::CreateSeparatingPage()
     CreateConstruction(0, cons, 8, 24, 524);
     TRaumConstruction &se = Construction[0];
 
-    panel_TSS1 = Frame(this, "panel_TSS1", page, 550, 4, 510, 84);
+    panel_TSS1 = Frame(this, "panel_TSS1", page, kImpactBlockLeft, kImpactBlockTop, 510, 84);
     Label(this, "lb_TSS", panel_TSS1, 8, 4, 494);
     chk_VS_DLw = Check(this, "chk_VS_DLw", panel_TSS1, 8, 26, 494);
     Label(this, "lb_SE_DLw", panel_TSS1, 8, 56, 60, "ΔLw");
@@ -327,13 +392,7 @@ void Tform_Raum::CreateFlankPage(int n)
     f.chkF->Enabled = false;
     Label(this, "lb_ActiveF" + d, g, 32, 26, 200);
     f.chkX = Check(this, "chk_XStoss_F" + d, g, 8, 50, 224);
-    for (int b = 0; b < 5; ++b)
-        f.rbCoupling[static_cast<std::size_t>(b)] =
-            Create<TRadioButton>("rb_F" + d + "Coupling_" + Digit(b + 1), g, 240 + b * 40, 24, 36, 20);
-    Label(this, "lb_F" + d + "_Coup_Leg_a", g, 444, 24, 300);
-    Label(this, "lb_F" + d + "_Coup_Leg_b", g, 444, 48, 300);
-    f.chkCoupD = Check(this, "chk_F" + d + "_CoupD", g, 750, 24, 210);
-    f.editCoupD = Edit(this, "edit_F" + d + "_CoupD", g, 966, 23);
+    CreateCouplingChoice(n, g);
 
     for (int r = 1; r <= 2; ++r) {
         const int left = r == 1 ? 4 : 536;
@@ -349,10 +408,10 @@ void Tform_Raum::CreateFlankPage(int n)
     page = f.tsResult;
     f.panelGeometry = Box(this, "panel_Geometry_F" + d, page, 4, 4, 440, 110);
     const int lw = 250;
-    f.editAreaR1 = UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R1", "edit_Area_F" + d + "R1", 8, 26, lw,
-                                &f.chkAreaR1);
-    f.editAreaR2 = UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R2", "edit_Area_F" + d + "R2", 8, 54, lw,
-                                &f.chkAreaR2);
+    f.editAreaR1 =
+        UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R1", "edit_Area_F" + d + "R1", 8, 26, lw, &f.chkAreaR1);
+    f.editAreaR2 =
+        UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R2", "edit_Area_F" + d + "R2", 8, 54, lw, &f.chkAreaR2);
     f.editL = UserValueRow(f.panelGeometry, "chk_L_F" + d, "edit_L_F" + d, 8, 82, lw, &f.chkL);
 
     Create<TImage>("img_F" + d, page, 460, 8, 80, 80);
@@ -399,6 +458,52 @@ void Tform_Raum::CreateFlankPage(int n)
         Label(this, "lb_Path" + std::string(paths[i]) + "_ChartF" + d, page, 710 + 116 * i, 408, 112);
 }
 
+void Tform_Raum::CreateCouplingChoice(int n, TControl *parent)
+{
+    TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+    const std::string d = Digit(n);
+    f.panelCoupling = Create<TPanel>("panel_CouplingF" + d, parent, 236, 21, 812, 54);
+    f.panelCoupling->BevelOuter = bvNone;
+    TControl *p = f.panelCoupling;
+    constexpr int kPitch = 44;
+    for (std::size_t b = 0; b < f.rbCoupling.size(); ++b) {
+        const std::string k = Digit(static_cast<int>(b) + 1);
+        const int x = static_cast<int>(b) * kPitch;
+        // The hover mark carries the picture and shows as its frame.
+        TShape *mark = Create<TShape>("shape_F" + d + "Coupling_" + k, p, x, 0, 40, 36);
+        mark->Pen->Style = psClear;
+        f.shapeCoupling[b] = mark;
+        TImage *img = Create<TImage>("img_F" + d + "Coupling_" + k, mark, 4, 2, 32, 32);
+        img->Stretch = true;
+        img->Proportional = true;
+        img->setMouseTracking(true);
+        if (n == 1) {
+            try {
+                img->Picture->LoadFromFile(ProgramFile("Images/Junctions/Coupling" + k + ".png"));
+            } catch (const std::exception &) {
+                img->Picture->Clear();
+            }
+        } else {
+            img->Picture->Assign(Flank[0].imgCoupling[b]->Picture);
+        }
+        f.imgCoupling[b] = img;
+        f.rbCoupling[b] = Create<TRadioButton>("rb_F" + d + "Coupling_" + k, p, x + 12, 36, 20, 18);
+        for (TControl *c : {static_cast<TControl *>(img), static_cast<TControl *>(f.rbCoupling[b])}) {
+            c->Hint = "Hint_Coupling" + k;
+            c->ShowHint = true;
+        }
+    }
+    // The legend in the pictures' colours: a decoupled element, the separating element.
+    const int legend = 5 * kPitch + 4;
+    Create<TPanel>("panel_F" + d + "_Coup_Leg_a", p, legend, 6, 12, 12)->Color = RGBColor(0, 140, 210);
+    Label(this, "lb_F" + d + "_Coup_Leg_a", p, legend + 16, 4, 256);
+    Create<TPanel>("panel_F" + d + "_Coup_Leg_b", p, legend, 30, 12, 12)->Color = RGBColor(90, 90, 90);
+    Label(this, "lb_F" + d + "_Coup_Leg_b", p, legend + 16, 28, 256);
+    f.chkCoupD = Check(this, "chk_F" + d + "_CoupD", p, 500, 4, 210);
+    f.editCoupD = Edit(this, "edit_F" + d + "_CoupD", p, 714, 3, 56);
+    Label(this, "lb_F" + d + "_Coup_Db", p, 774, 6, 34, "[dB]");
+}
+
 void Tform_Raum::CreateResultsPage()
 {
     pgctrl_Results = Create<TPageControl>("pgctrl_Results", ts_Results, 0, 0, kPageWidth, 560);
@@ -407,7 +512,24 @@ void Tform_Raum::CreateResultsPage()
     ts_Judgment = Sheet(this, "ts_Judgment", pgctrl_Results);
 
     TControl *page = ts_Summary;
-    Heading(this, "panel_ResultsHeaderLSa", page, 4, 4, 516);
+    TPanel *airborne = Heading(this, "panel_ResultsHeaderLSa", page, 4, 4, 516);
+    TPanel *switcher = Create<TPanel>("panel_GrafikFlank_LS", airborne, 492, 1, 22, 16);
+    switcher->BevelOuter = bvNone;
+    switcher->Color = clBtnFace;
+    switcher->Cursor = crHandPoint;
+    switcher->Hint = "HintGrafResultsFlanks";
+    switcher->ShowHint = true;
+    const struct {
+        const char *Name;
+        int Height;
+    } bars[] = {{"Panel71", 12}, {"Panel72", 7}, {"Panel73", 10}, {"Panel75", 5}, {"Panel76", 14}, {"Panel77", 9}};
+    int x = 2;
+    for (const auto &bar : bars) {
+        TPanel *b = Create<TPanel>(bar.Name, switcher, x, 15 - bar.Height, 2, bar.Height);
+        b->BevelOuter = bvNone;
+        b->Color = RGBColor(60, 90, 160);
+        x += 3;
+    }
     for (int i = 1; i <= 3; ++i)
         Label(this, "lb_Results" + Digit(i), page, 8, 24 + (i - 1) * 20, 236);
     Label(this, "lbl_DnTw12", page, 320, 24, 136);
@@ -431,7 +553,8 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb__LnTw", page, 8, 292, 236);
     Label(this, "lb_Flanktransmission", page, 8, 312, 300);
     int y = 272;
-    for (const char *name : {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"}) {
+    for (const char *name :
+         {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"}) {
         Create<TPanel>(name, page, 320, y, 196, 16)->BevelOuter = bvNone;
         y += 18;
     }
@@ -451,8 +574,11 @@ void Tform_Raum::CreateResultsPage()
     TLabel *dnTwNote = Label(this, "lb_Rep_DnTw", page, 28, 486, 488);
     dnTwNote->WordWrap = true;
     dnTwNote->Height = 32;
-    Create<TChart>("Chart_Results1", page, 530, 4, 526, 150);
-    Create<TChart>("Chart_Results2", page, 530, 158, 526, 150);
+    // The flank-result graphic, which the small bar picture in the airborne heading switches.
+    TPanel *flankGraphic = Create<TPanel>("panel_ResLSb", page, 530, 4, 526, 304);
+    flankGraphic->BevelOuter = bvNone;
+    Create<TChart>("Chart_Results1", flankGraphic, 0, 0, 526, 150);
+    Create<TChart>("Chart_Results2", flankGraphic, 0, 154, 526, 150);
     rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 530, 316, 258, 96);
     rg_calcLnwCI = Create<TRadioGroup>("rg_calcLnwCI", page, 794, 316, 262, 72);
 
@@ -508,11 +634,33 @@ void Tform_Raum::CreatePopupMenus()
     const TMenuDef menus[] = {
         {"Popup_Putz", {"Plaster", "Plaster0", "Plaster1", "Plaster2", "Plaster3", "Plaster4"}},
         {"Popup_WallTyp",
-         {"WallType", "Wall_Maker", "Wall_Ziegel", "Wall_Beton", "Wall_Leichtbeton", "Wall_Porenbeton",
-          "Wall_Normalbeton", "Wall_EigeneEingabe", "Mortar1", "Mortar2", "Mortar3", "Mortar4", "Mortar5",
-          "Wall_Maker_NM", "Wall_Ziegel_NM", "Wall_Beton_NM", "Wall_Leichtbeton_NM", "Wall_Porenbeton_NM",
-          "Wall_Maker_DBM", "Wall_Ziegel_DBM", "Wall_Beton_DBM", "Wall_Leichtbeton_DBM", "Wall_Porenbeton_DBM",
-          "Wall_Ziegel_LM", "Wall_Beton_LM", "Wall_Leichtbeton_LM", "Wall_Porenbeton_LM"}},
+         {"WallType",
+          "Wall_Maker",
+          "Wall_Ziegel",
+          "Wall_Beton",
+          "Wall_Leichtbeton",
+          "Wall_Porenbeton",
+          "Wall_Normalbeton",
+          "Wall_EigeneEingabe",
+          "Mortar1",
+          "Mortar2",
+          "Mortar3",
+          "Mortar4",
+          "Mortar5",
+          "Wall_Maker_NM",
+          "Wall_Ziegel_NM",
+          "Wall_Beton_NM",
+          "Wall_Leichtbeton_NM",
+          "Wall_Porenbeton_NM",
+          "Wall_Maker_DBM",
+          "Wall_Ziegel_DBM",
+          "Wall_Beton_DBM",
+          "Wall_Leichtbeton_DBM",
+          "Wall_Porenbeton_DBM",
+          "Wall_Ziegel_LM",
+          "Wall_Beton_LM",
+          "Wall_Leichtbeton_LM",
+          "Wall_Porenbeton_LM"}},
         {"Popup_Thickness", {"popupDicke"}},
         {"Popup_RDK", {"popupRDK"}},
         {"Popup_CopyPaste", {"mi_GridMassiveCopy", "mi_GridMassivePaste"}},

@@ -28,10 +28,7 @@ std::pair<long double, long double> Tform_Raum::ShiftLimits(int axis) const
 
 void Tform_Raum::edit_ShiftChange(TObject *Sender)
 {
-    panel_Plan->Visible = false;
-    panel_Grafics->Visible = true;
-    panel_MainGraf->Visible = true;
-    btn_ShowMore->Visible = true;
+    ShowViewLayout();
     if (IsLoading)
         return;
     for (std::size_t a = 0; a < 3; ++a) {

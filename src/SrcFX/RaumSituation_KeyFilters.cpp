@@ -119,7 +119,10 @@ void Tform_Raum::ConnectKeyFilters()
 {
     for (const std::string &name : AllGridNames())
         if (auto *grid = dynamic_cast<TStringGrid *>(FindComponent(name))) {
-            grid->OnExit = [this](TObject *) { ClearAllGridSelections(); };
+            grid->OnExit = [this](TObject *) {
+                ClearAllGridSelections();
+                GridEditing = false;
+            };
             // Layer and lining grids scroll back to their first cells.
             if (name.find("_leicht") == std::string::npos && name.find("Room") == std::string::npos)
                 grid->OnTopLeftChanged = [this](TObject *s) { SGridTopLeftChanged(s); };
@@ -129,7 +132,15 @@ void Tform_Raum::ConnectKeyFilters()
         auto *control = dynamic_cast<TControl *>(FindComponent(f.Name));
         if (!control)
             continue;
-        control->OnKeyPress = NumberKeyFilter(f.Kind);
+        control->OnKeyPress = [this, filter = NumberKeyFilter(f.Kind)](TObject *sender, TKeyChar &key) {
+            filter(sender, key);
+            // Enter in an open cell editor of a room grid goes on to the next cell.
+            auto *grid = dynamic_cast<TStringGrid *>(sender);
+            if (key == 13 && grid && GridEditing) {
+                GridEditing = false;
+                SelectNextGridCell(grid, grid->Col, grid->Row);
+            }
+        };
         if (auto *edit = dynamic_cast<TEdit *>(control); edit && f.MaxLength > 0)
             edit->MaxLength = f.MaxLength;
     }

@@ -246,13 +246,8 @@ void Tform_Raum::ShowLayerBlock(int construction, bool visible)
 
 void Tform_Raum::ShowCouplingChoice(int flank, bool visible)
 {
-    TRaumFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
-    for (TRadioButton *b : f.rbCoupling)
-        b->Visible = visible;
-    const std::string d = std::to_string(flank);
-    ShowIf(Named(*this, "panel_CouplingF" + d), visible);
-    ShowIf(Named(*this, "lb_F" + d + "_Coup_Leg_a"), visible);
-    ShowIf(Named(*this, "lb_F" + d + "_Coup_Leg_b"), visible);
+    // The panel carries the pictures, buttons, legend and improvement inputs.
+    Flank[static_cast<std::size_t>(flank - 1)].panelCoupling->Visible = visible;
 }
 
 void Tform_Raum::RefreshIdenticalFlank(int flank)
@@ -333,8 +328,10 @@ void Tform_Raum::RefreshLiningControls()
                                     {chk_VS_SER2, grid_SE_VS2, panel_SetCol[10], "lb_D_SE2"}};
     for (std::size_t n = 0; n < 4; ++n) {
         const std::string d = FlankDigit(n);
-        rows.push_back({Construction[n + 1].chkVS, Construction[n + 1].gridVS, panel_SetCol[11 + n], "lb_D_F" + d + "R1"});
-        rows.push_back({Construction[n + 5].chkVS, Construction[n + 5].gridVS, panel_SetCol[15 + n], "lb_D_F" + d + "R2"});
+        rows.push_back(
+            {Construction[n + 1].chkVS, Construction[n + 1].gridVS, panel_SetCol[11 + n], "lb_D_F" + d + "R1"});
+        rows.push_back(
+            {Construction[n + 5].chkVS, Construction[n + 5].gridVS, panel_SetCol[15 + n], "lb_D_F" + d + "R2"});
     }
     for (const TLiningRow &r : rows) {
         const bool on = r.box->Checked;
@@ -356,7 +353,16 @@ void Tform_Raum::RefreshImpactBlocks()
     auto *calcDin = Named<TCheckBox>(*this, "chk_calcLnwDIN12354");
     TControl *indexT = Named(*this, "lb_indexT");
     TControl *labelKT = Named(*this, "lb_KT");
+    // The block stands on the page of the construction whose lining carries the improvement:
+    // the separating element's page, or flank 4's, beside its room-1 construction.
+    auto place = [this](TControl *parent, int left, int top) {
+        if (panel_TSS1->Parent.Get() != parent)
+            panel_TSS1->Parent = parent;
+        panel_TSS1->Left = left;
+        panel_TSS1->Top = top;
+    };
     panel_TSS1->Visible = false;
+    place(ts_SepElement, kImpactBlockLeft, kImpactBlockTop);
     for (TControl *c : {static_cast<TControl *>(result), static_cast<TControl *>(header), static_cast<TControl *>(dinA),
                         static_cast<TControl *>(dinB), static_cast<TControl *>(dinC)})
         ShowIf(c, false);
@@ -405,8 +411,10 @@ void Tform_Raum::RefreshImpactBlocks()
                sb_Versatz[1]->Position == 0 && Flank[3].chkIdentical->Checked && Flank[3].rbCoupling[0]->Checked &&
                !Flank[3].chkF->Checked) {
         sideBySideCase = true;
-        panel_TSS1->Visible = pgctrl_RaumSituation->ActivePage == Flank[3].ts &&
-                              Flank[3].pgctrl->ActivePage == Flank[3].tsConstruct;
+        // Room 2 of flank 4 is identical here, so its column has room below the identical box.
+        place(Named(*this, "panel_Room2_F4"), 4, 46);
+        panel_TSS1->Visible =
+            pgctrl_RaumSituation->ActivePage == Flank[3].ts && Flank[3].pgctrl->ActivePage == Flank[3].tsConstruct;
         liningRule(Construction[4].chkVS);
         ShowIf(header, true);
         ShowIf(result, true);
@@ -416,8 +424,7 @@ void Tform_Raum::RefreshImpactBlocks()
         if (dinChecked) {
             ShowIf(dinB, true);
             ShowIf(dinC, true);
-            SetCaption(Named(*this, "lb_PathTS_DfFd_F4"),
-                       GetLngText("Flank") + " 4 (" + GetLngText("Path Fd") + ")");
+            SetCaption(Named(*this, "lb_PathTS_DfFd_F4"), GetLngText("Flank") + " 4 (" + GetLngText("Path Fd") + ")");
             SetCaption(Named(*this, "lb_IndexTS_DfFd_F4"), "n,Fd,w");
         }
     }
@@ -550,8 +557,8 @@ void Tform_Raum::RefreshTermLabels()
     termLabel("lb_CCtr_SE_b", plus);
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
-        for (const std::string &s : {"lb_CCtr_F" + d + "a", "lb_CCtr_F" + d + "b", "lb_Dnfw_CCtrF" + d + "R1",
-                                     "lb_Dnfw_CCtrF" + d + "R2"})
+        for (const std::string &s :
+             {"lb_CCtr_F" + d + "a", "lb_CCtr_F" + d + "b", "lb_Dnfw_CCtrF" + d + "R1", "lb_Dnfw_CCtrF" + d + "R2"})
             termLabel(s, term);
         for (char c = 'a'; c <= 'g'; ++c)
             termLabel("lb_CCtr_F" + d + "_" + c, plus);
@@ -567,8 +574,8 @@ void Tform_Raum::RefreshTermLabels()
         lining = lining || k.chkVS->Checked;
     SetCaption(Named(*this, "lb_RemFootNote2"),
                lining && rw != 0 ? GetLngText(rw == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : std::string());
-    for (const char *s : {"lb_uprog_Rw", "lb_uprog_DnTw1", "lb_uprog_DnTw2", "lb_uprog_Dnw", "lb_uprog_Lnw",
-                          "lb_uprog_LnTw"})
+    for (const char *s :
+         {"lb_uprog_Rw", "lb_uprog_DnTw1", "lb_uprog_DnTw2", "lb_uprog_Dnw", "lb_uprog_Lnw", "lb_uprog_LnTw"})
         ShowIf(Named(*this, s), CalcNorm != 2);
 
     const bool ci = rg_calcLnwCI->ItemIndex == 1;

@@ -39,13 +39,16 @@ void Tform_Raum::ConnectTabDrawing()
         if (sheet)
             canvas->TextOut(r.Left + indent, r.Top + 2, sheet->Caption.Get());
     };
+    // The impact block follows the page in front.
+    pgctrl_RaumSituation->OnChange = [this](TObject *) { RefreshForm(); };
+    Flank[3].pgctrl->OnChange = [this](TObject *) { RefreshForm(); };
     pgctrl_RaumSituation->OwnerDraw = true;
     pgctrl_RaumSituation->OnDrawTab = [this, draw](TObject *, int tabIndex, TRect r, bool active) {
         std::array<bool, 4> off{};
         for (std::size_t n = 0; n < 4; ++n)
             off[n] = Flank[n].chkF->Checked;
-        draw(pgctrl_RaumSituation, tabIndex, r,
-             RaumMainTabLook(tabIndex, active, combo_SonderRS->ItemIndex >= 0, off), 3);
+        draw(pgctrl_RaumSituation, tabIndex, r, RaumMainTabLook(tabIndex, active, combo_SonderRS->ItemIndex >= 0, off),
+             3);
     };
     std::vector<TPageControl *> inner = {pgctrl_Results};
     for (TRaumFlank &f : Flank)

@@ -172,6 +172,8 @@ void TScreen::SetCursor(TCursor c)
 
 int TScreen::PixelsPerInch() const
 {
+    if (PixelsPerInchOverride > 0)
+        return PixelsPerInchOverride;
     const QScreen *s = QGuiApplication::primaryScreen();
     return s ? qRound((s->logicalDotsPerInchX() + s->logicalDotsPerInchY()) / 2) : 96;
 }

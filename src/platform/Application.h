@@ -50,7 +50,10 @@ public:
     // crHourGlass holds the wait cursor until crDefault is set again.
     TProperty<TCursor> Cursor{[this] { return FCursor; }, [this](const TCursor &c) { SetCursor(c); }};
     void SetCursor(TCursor c);
+    // The mean logical density of the primary screen; a positive override answers instead
+    // (tests stand in for a scaled screen with it).
     int PixelsPerInch() const;
+    int PixelsPerInchOverride = 0;
     int Width() const;
     int Height() const;
 

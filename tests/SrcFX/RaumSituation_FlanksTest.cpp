@@ -149,3 +149,51 @@ TEST_F(RaumFlanksTest, SwitchPictureTurnsAFlankOffAndOnAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RaumFlanksTest, NameEditsCaptionTheirTabsHighlightTheirRoomAndWidenTheWindow)
+{
+    Load();
+    struct {
+        const char *Edit;
+        bool Room1, Room2;
+        TTabSheet *Tab;
+        std::string Caption;
+    } cases[] = {
+        {"editName_F2R1", true, false, Form->Flank[1].ts, GetLngText("F2") + ": Ziegel"},
+        {"editName_F2R2", false, true, Form->Flank[1].ts, GetLngText("F2") + ": Ziegel"},
+        {"editName_SE", false, true, Form->ts_SepElement, "Ziegel"},
+    };
+    for (const auto &c : cases) {
+        Form->ShowPendingState(false);
+        C<TEdit>(c.Edit)->Text = "Ziegel";
+        EXPECT_EQ(Form->Room1Highlighted, c.Room1) << c.Edit;
+        EXPECT_EQ(Form->Room2Highlighted, c.Room2) << c.Edit;
+        EXPECT_EQ(c.Tab->Caption.Get(), c.Caption) << c.Edit;
+        EXPECT_TRUE(Form->HasChanges()) << c.Edit;
+    }
+    const int designed = Form->Width;
+    const std::string wide(25, 'W');
+    for (const char *name : {"editName_SE", "editName_F1R1", "editName_F2R1", "editName_F3R1", "editName_F4R1"})
+        C<TEdit>(name)->Text = wide;
+    EXPECT_GT(int(Form->Width), designed) << "the tab captions need more room";
+    for (const char *name : {"editName_SE", "editName_F1R1", "editName_F2R1", "editName_F3R1", "editName_F4R1"})
+        C<TEdit>(name)->Text = "a";
+    EXPECT_EQ(int(Form->Width), designed) << "never narrower than the pages";
+}
+
+TEST_F(RaumFlanksTest, BarPictureSwitchesTheFlankResultGraphic)
+{
+    Load();
+    TControl *graphic = C("panel_ResLSb");
+    ASSERT_TRUE(graphic->Visible);
+    for (const char *clicked : {"panel_GrafikFlank_LS", "Panel75", "Panel71"}) {
+        const bool was = graphic->Visible;
+        C(clicked)->OnClick(C(clicked));
+        EXPECT_EQ(bool(graphic->Visible), !was) << clicked;
+        EXPECT_EQ(C("panel_GrafikFlank_LS")->Color.Get(), was ? RGBColor(210, 217, 227) : TColor(clBtnFace)) << clicked;
+    }
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // The junction of each flank from the X box, the shift and the room sizes, and its pictures.
 #include "RaumFormSupport.h"
 #include "SrcFX/RaumSituation_Junctions.h"
+#include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -28,20 +29,20 @@ TEST(RaumJunctions, StateTableWithItsBoundaries)
         long double ShiftX, ShiftY, ShiftZ;
         S Expected;
     } cases[] = {
-        {1, true, false, 0, 0, 0.1L, S::Offset3},   // equality counts
+        {1, true, false, 0, 0, 0.1L, S::Offset3}, // equality counts
         {1, true, false, 0, 0, 0.05L, S::T},
         {1, false, true, 0, 0, 0.05L, S::X},
-        {1, true, true, 0, 0, -0.2L, S::Offset2},   // an offset beats X
-        {2, true, false, 0, 0.1L, 0, S::T},         // H2 + Y = H1 + 0.1: strict
+        {1, true, true, 0, 0, -0.2L, S::Offset2}, // an offset beats X
+        {2, true, false, 0, 0.1L, 0, S::T},       // H2 + Y = H1 + 0.1: strict
         {2, true, false, 0, 0.2L, 0, S::Offset2},
         {2, true, false, 0, -0.2L, 0, S::Offset3},
-        {2, false, false, 0.3L, 0, 0, S::Offset3},  // above: W2 - X against W1
+        {2, false, false, 0.3L, 0, 0, S::Offset3}, // above: W2 - X against W1
         {2, false, false, -0.3L, 0, 0, S::Offset2},
-        {3, true, false, 0, 0, 0.2L, S::Offset2},   // L2 + Z against L1
+        {3, true, false, 0, 0, 0.2L, S::Offset2}, // L2 + Z against L1
         {3, false, true, 0, 0, -0.2L, S::Offset3},
         {4, true, false, 0, -0.1L, 0, S::Offset2},
         {4, true, false, 0, 0.1L, 0, S::Offset3},
-        {4, true, true, 0.5L, 0, 0, S::X},          // side by side: X shift plays no part
+        {4, true, true, 0.5L, 0, 0, S::X}, // side by side: X shift plays no part
         {4, false, false, 0.3L, 0, 0, S::Offset2},
         {4, false, false, -0.1L, 0, 0, S::Offset3},
     };
@@ -74,10 +75,10 @@ TEST(RaumJunctions, PictureTable)
         S State;
         const char *Junction, *Path;
     } cases[] = {
-        {1, true, S::T, "T14_hor", "Path_hor0"},       {4, true, S::X, "X14_hor", "Path_hor0"},
-        {1, true, S::Offset2, "q14_hor", "Path_hor2"}, {4, true, S::Offset3, "p14_hor", "Path_hor1"},
+        {1, true, S::T, "T14_hor", "Path_hor0"},         {4, true, S::X, "X14_hor", "Path_hor0"},
+        {1, true, S::Offset2, "q14_hor", "Path_hor2"},   {4, true, S::Offset3, "p14_hor", "Path_hor1"},
         {4, false, S::Offset2, "q14_vert", "Path_hor1"}, {1, false, S::Offset3, "p14_vert", "Path_hor2"},
-        {2, true, S::Offset2, "q23_hor", "Path_hor2"}, {3, true, S::Offset3, "p23_hor", "Path_hor1"},
+        {2, true, S::Offset2, "q23_hor", "Path_hor2"},   {3, true, S::Offset3, "p23_hor", "Path_hor1"},
         {2, false, S::Offset2, "p23_vert", "Path_hor1"}, {3, false, S::Offset3, "q23_vert", "Path_hor2"},
         {3, false, S::T, "T23_vert", "Path_hor0"},
     };
@@ -103,7 +104,8 @@ TEST_F(RaumJunctionFormTest, BadShiftOrRoomTextNeverStopsTheRefresh)
         Form->grid_Room[1]->Cells[0][1] = typed;
         C<TStringGrid>("grid_F2R2")->Cells[0][1] = "";
         identical->Checked = true; // runs the refresh
-        EXPECT_EQ(C<TStringGrid>("grid_F2R2")->Cells[0][1].Get(), "Kalksandstein") << typed << ": steps after the junctions ran";
+        EXPECT_EQ(C<TStringGrid>("grid_F2R2")->Cells[0][1].Get(), "Kalksandstein")
+            << typed << ": steps after the junctions ran";
         EXPECT_EQ(boxes.Count(), 0) << typed;
         identical->Checked = false;
     }
@@ -130,6 +132,71 @@ TEST_F(RaumJunctionFormTest, ShiftChoosesThePictureAndCouplingShowsItsImprovemen
         EXPECT_EQ(C("chk_F3_CoupD")->Visible.Get(), k > 1) << k;
         EXPECT_EQ(C("edit_F3_CoupD")->Visible.Get(), k > 1) << k;
     }
+}
+
+TEST_F(RaumJunctionFormTest, CouplingPictureSelectsItsChoiceAndRefreshes)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    ASSERT_FALSE(Form->HasChanges());
+    TRaumFlank &f2 = Form->Flank[1];
+    for (int k = 4; k >= 0; --k) {
+        const auto b = static_cast<std::size_t>(k);
+        EXPECT_EQ(f2.imgCoupling[b]->Picture->Width(), 40) << "the shipped picture of choice " << k;
+        Form->Room1Highlighted = true;
+        f2.imgCoupling[b]->OnClick(f2.imgCoupling[b]);
+        EXPECT_TRUE(f2.rbCoupling[b]->Checked) << k;
+        EXPECT_TRUE(Form->HasChanges()) << k;
+        EXPECT_FALSE(Form->Room1Highlighted) << k;
+        // The refresh ran: the improvement inputs belong to choices 2 to 5.
+        EXPECT_EQ(f2.chkCoupD->Visible.Get(), k > 0) << k;
+        EXPECT_EQ(C("lb_F2_Coup_Db")->Visible.Get(), k > 0) << k;
+        Form->ShowPendingState(false);
+    }
+}
+
+TEST_F(RaumJunctionFormTest, HoverMarksTheCouplingPictureUnderTheMouseOnly)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    const TColor hover = RGBColor(196, 225, 255);
+    auto marked = [this] {
+        std::vector<std::string> names;
+        for (const TRaumFlank &f : Form->Flank)
+            for (TShape *mark : f.shapeCoupling)
+                if (mark->Brush->Color == hover)
+                    names.push_back(mark->Name);
+        return names;
+    };
+    TImage *over = Form->Flank[1].imgCoupling[2];
+    over->OnMouseMove(over, TShiftState(), 5, 5);
+    EXPECT_EQ(marked(), std::vector<std::string>{"shape_F2Coupling_3"});
+    over = Form->Flank[3].imgCoupling[0];
+    over->OnMouseMove(over, TShiftState(), 5, 5);
+    EXPECT_EQ(marked(), std::vector<std::string>{"shape_F4Coupling_1"});
+    Form->Flank[3].tsConstruct->OnMouseMove(Form->Flank[3].tsConstruct, TShiftState(), 600, 300);
+    EXPECT_TRUE(marked().empty());
+}
+
+TEST_F(RaumJunctionFormTest, JunctionBoxesRefreshAndTheButtJointCaptionTogglesItsBox)
+{
+    for (const char *box : {"chk_XStoss_F1", "chk_StumpfStoss_F1", "chk_CalcDKij_F1", "lb_AnbindungSS_F1"}) {
+        TData_Raum d("x");
+        Make().LoadFromData(d);
+        // A shift the refresh has not seen yet.
+        SetTextSilently(C<TEdit>("edit_Shift_Z"), "-0.300");
+        Form->Room2Highlighted = true;
+        if (std::string(box) == "lb_AnbindungSS_F1")
+            C(box)->OnClick(C(box));
+        else
+            C<TCheckBox>(box)->Checked = true;
+        EXPECT_EQ(Form->JunctionPictureShown[0], "q14_hor") << box;
+        EXPECT_TRUE(Form->HasChanges()) << box;
+        EXPECT_FALSE(Form->Room2Highlighted) << box;
+    }
+    EXPECT_TRUE(C<TCheckBox>("chk_StumpfStoss_F1")->Checked) << "the caption ticks the butt joint";
+    C("lb_AnbindungSS_F1")->OnClick(C("lb_AnbindungSS_F1"));
+    EXPECT_FALSE(C<TCheckBox>("chk_StumpfStoss_F1")->Checked);
 }
 
 } // namespace

@@ -70,3 +70,49 @@ TEST_F(RaumFormTest, ScrolledLayerGridReturnsToItsFirstCells)
 }
 
 } // namespace
+
+namespace {
+
+// Keys as a user types them: into the cell editor while it is open.
+void TypeInto(TStringGrid *grid, Qt::Key key)
+{
+    QTest::keyClick(grid->EditorMode ? static_cast<QWidget *>(grid->InplaceEditor()) : grid, key);
+}
+
+TEST_F(RaumFormTest, EnterInARoomCellEditorGoesOnToTheNextCell)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    Form->Show();
+    Form->ShowPlanLayout();
+    TStringGrid *grid = Form->grid_Room[0];
+    grid->SetFocus();
+    grid->Col = 0;
+    grid->Row = 1;
+    TypeInto(grid, Qt::Key_Return); // opens the editor
+    ASSERT_TRUE(grid->EditorMode);
+    EXPECT_FALSE(Form->panel_Plan->Visible) << "an open cell editor brings the view back";
+    grid->InplaceEditor()->selectAll();
+    TypeInto(grid, Qt::Key_5);
+    TypeInto(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->Cells[0][1].Get(), "5");
+    const struct {
+        int Col, Row;
+    } next[] = {{1, 1}, {2, 1}, {0, 1}};
+    for (const auto &n : next) {
+        EXPECT_EQ(int(grid->Col), n.Col);
+        EXPECT_EQ(int(grid->Row), n.Row);
+        if (!grid->EditorMode)
+            TypeInto(grid, Qt::Key_Return);
+        TypeInto(grid, Qt::Key_Return);
+    }
+    // Without an open editor Enter only opens it, in place.
+    grid->OnExit(grid);
+    grid->Col = 1;
+    grid->Row = 1;
+    TKeyChar enter = 13;
+    grid->OnKeyPress(grid, enter);
+    EXPECT_EQ(int(grid->Col), 1);
+}
+
+} // namespace

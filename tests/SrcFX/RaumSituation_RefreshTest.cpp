@@ -165,7 +165,7 @@ TEST_F(RaumRefreshTest, ConstructionTypesDecideTheBlocksAndTheCoupling)
         const std::string at = std::to_string(c.R1) + "/" + std::to_string(c.R2) + (c.Identical ? " identical" : "");
         EXPECT_EQ(Combo("comboTypeF3R2")->ItemIndex.Get(), c.ShownR2) << at;
         EXPECT_EQ(Combo("comboTypeF3R2")->Enabled.Get(), bool(c.R2Enabled)) << at;
-        EXPECT_EQ(C("rb_F3Coupling_1")->Visible.Get(), bool(c.CouplingShown)) << at;
+        EXPECT_EQ(C("panel_CouplingF3")->Visible.Get(), bool(c.CouplingShown)) << at;
         EXPECT_EQ(C<TRadioButton>("rb_F3Coupling_1")->Checked.Get(), !c.CouplingShown) << at;
         EXPECT_EQ(C("grid_F3R1")->Visible.Get(), bool(c.LayersR1)) << at;
         EXPECT_EQ(C("grid_F3R1_leicht")->Visible.Get(), !c.LayersR1) << at;
@@ -204,8 +204,8 @@ TEST_F(RaumRefreshTest, ViewFlagsFollowJunctionAndLiningBoxesInViewOrder)
     Box("chk_F2_VS2")->Checked = true;
     Form->RefreshForm();
     std::array<bool, 14> expected{};
-    expected[2] = true;  // X junction of flank 3
-    expected[9] = true;  // lining of F2 in room 2
+    expected[2] = true; // X junction of flank 3
+    expected[9] = true; // lining of F2 in room 2
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Form->ViewMirrors[i], expected[i]) << i;
 }
@@ -375,6 +375,47 @@ TEST_F(RaumRefreshTest, SpecialSituationsKeepOnlyTheFloorAndFlankOne)
             EXPECT_TRUE(Box("chk_Identical_f1")->Checked) << at;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The impact block shows on the page of the lining that carries the improvement, and only
+// while that page is in front; a user's page change refreshes.
+TEST_F(RaumRefreshTest, ImpactBlockStandsOnThePageOfItsLining)
+{
+    Loaded();
+    TPanel *block = Form->panel_TSS1;
+    TRaumFlank &f4 = Form->Flank[3];
+    const struct {
+        bool Above;
+        TTabSheet *Page, *FlankPage;
+        bool Shown;
+        const char *Parent;
+    } cases[] = {
+        {false, f4.ts, f4.tsConstruct, true, "panel_Room2_F4"},
+        {false, f4.ts, f4.tsResult, false, "panel_Room2_F4"},
+        {false, Form->ts_SepElement, f4.tsConstruct, false, "panel_Room2_F4"},
+        {true, Form->ts_SepElement, f4.tsConstruct, true, "ts_SepElement"},
+        {true, f4.ts, f4.tsConstruct, false, "ts_SepElement"},
+    };
+    for (const auto &c : cases) {
+        Form->rbtn_Separation_VERT->Checked = c.Above;
+        Form->rbtn_Separation_HOR->Checked = !c.Above;
+        f4.pgctrl->ActivePage = c.FlankPage;
+        Form->pgctrl_RaumSituation->ActivePage = c.Page;
+        Form->pgctrl_RaumSituation->OnChange(Form->pgctrl_RaumSituation);
+        const std::string at =
+            std::string(c.Above ? "above, " : "side by side, ") + c.Page->Name.Get() + "/" + c.FlankPage->Name.Get();
+        EXPECT_EQ(bool(block->Visible), c.Shown) << at;
+        EXPECT_EQ(block->Parent.Get()->Name.Get(), c.Parent) << at;
+    }
+    // Flank 4 with a room 2 of its own: the block goes back to the separating element's page.
+    Form->rbtn_Separation_HOR->Checked = true;
+    f4.chkIdentical->Checked = false;
+    EXPECT_FALSE(block->Visible);
+    EXPECT_EQ(block->Parent.Get(), Form->ts_SepElement);
 }
 
 } // namespace
