@@ -147,6 +147,22 @@ TEST_F(ElementReports, DoubleWallBandsFollowTheEvaluationAndTheStandard)
     }
 }
 
+TEST_F(ElementReports, WithoutARatingEveryResultIsADashAndNoVerdictPrints)
+{
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(wall);
+    wall->Flag(FindDataItem(wall->DataItems, "CHK_RW1")->Index()) = true;
+    wall->Flag(FindDataItem(wall->DataItems, "CHK_DIN")->Index()) = true;
+    *ItemString(*FindDataItem(wall->DataItems, "RW1")) = "999.9";
+    const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+    ASSERT_FALSE(pdf.empty());
+    const std::string last = PdfText(pdf, PdfPages(pdf));
+    EXPECT_TRUE(InOrder(last, {GetLngText("Rep_HTW_Results"), "---", GetLngText("Rep_DIN_HTW"), "---", "---"}));
+    EXPECT_EQ(last.find(" dB"), last.find(" dB)")) << "no value in dB but the safety margin's";
+    EXPECT_EQ(last.find(GetLngText("fulfiled")), std::string::npos);
+    EXPECT_EQ(last.find(GetLngText("Rep_HTW_Footnote2")), std::string::npos);
+}
+
 TEST_F(ElementReports, DoubleWallRemarkTextBlocks)
 {
     TData_HTW *example = Element<TData_HTW>(NT_FOLDER_HTW, 0);
