@@ -255,6 +255,39 @@ TEST_F(ElementReports, LiftShaftWallReportShowsTheWallsThatNeedProtection)
     }
 }
 
+TEST_F(ElementReports, LiftShaftWallRemarkTextBlocks)
+{
+    TData_LW *example = Element<TData_LW>(NT_FOLDER_LW, 0);
+    ASSERT_TRUE(example);
+    const std::string description = GetLngText("DESCRIPTION"), stair = GetLngText("LW_Maker_Product_TRW");
+    const struct {
+        const char *rem, *plan;
+        bool stairValid;
+        int blocks;
+        std::vector<std::string> text;
+    } cases[] = {
+        {"", "", true, 0, {}},
+        {"Zeile 1\r\nZeile 2\r\nZeile 3", "", true, 2, {description, "Zeile 1", "Zeile 2", "Zeile 3", ""}},
+        {"   ", "", true, 2, {description, ""}},
+        {"", "", false, 1, {stair}},
+        {"", "plan.jpg", true, 1, {}},
+        {" Schacht ", "plan.jpg", false, 4, {description, "Schacht", "", stair}},
+    };
+    for (const auto &c : cases) {
+        TData_LW lift(*example);
+        *ItemString(*FindDataItem(lift.DataItems, "REM")) = c.rem;
+        *ItemString(*FindDataItem(lift.DataItems, "IMG_PATH")) = c.plan;
+        lift.UpdateNumData();
+        lift.NumData.ValidSW1 = lift.NumData.ValidSW2 = true;
+        lift.NumData.ValidTRW = c.stairValid;
+        std::vector<std::string> text;
+        bool plan = false;
+        EXPECT_EQ(FillRemarksMemo_LW(lift, text, plan), c.blocks) << c.rem << "|" << c.plan;
+        EXPECT_EQ(text, c.text) << c.rem << "|" << c.plan;
+        EXPECT_EQ(plan, std::string(c.plan) != "") << c.plan;
+    }
+}
+
 TEST_F(ElementReports, LiftShaftWallPageFollowsTheComponentTypeAndTheGraphicSwitch)
 {
     TData_LW *lift = Element<TData_LW>(NT_FOLDER_LW, 0);
