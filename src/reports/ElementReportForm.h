@@ -106,6 +106,9 @@ private:
 
 // The text of an element's data item by key as the project file holds it ("" when none).
 std::string ItemText(const TDataItems &items, const std::string &key);
+// A text without leading and trailing blanks and control characters, split at its line
+// breaks (nothing for an empty text): an element's description as its remarks print it.
+std::vector<std::string> DescriptionLines(const std::string &text);
 // Fixed notation with `digits` decimals and the point, as the report pages print numbers.
 std::string ReportNumber(long double value, int digits);
 // The picture of a main-window image ("img_OK" …), empty when there is none.
