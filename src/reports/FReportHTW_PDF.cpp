@@ -120,13 +120,7 @@ std::vector<TReportPageRef> Tform_ReportHTW_PDF::DataPages(TTreeElement *)
 
 void Tform_ReportHTW_PDF::TakeElement(TTreeElement *element)
 {
-    const TData_HTW *source = nullptr;
-    if (auto *editor = element ? dynamic_cast<Tform_HTW *>(element->OpenForm) : nullptr)
-        source = &editor->WorkingCopy;
-    else
-        source = dynamic_cast<TData_HTW *>(element);
-    FData = source ? std::make_unique<TData_HTW>(*source) : std::make_unique<TData_HTW>();
-    FData->UpdateNumData();
+    FData = ReportSnapshot<TData_HTW, Tform_HTW>(element);
     CalcHTW(FData->NumData, CurrentCalcSettings());
 }
 

@@ -97,13 +97,7 @@ std::vector<TReportPageRef> Tform_ReportLW_PDF::DataPages(TTreeElement *element)
 
 void Tform_ReportLW_PDF::TakeElement(TTreeElement *element)
 {
-    const TData_LW *source = nullptr;
-    if (auto *editor = element ? dynamic_cast<Tform_LW *>(element->OpenForm) : nullptr)
-        source = &editor->WorkingCopy;
-    else
-        source = dynamic_cast<TData_LW *>(element);
-    FData = source ? std::make_unique<TData_LW>(*source) : std::make_unique<TData_LW>();
-    FData->UpdateNumData();
+    FData = ReportSnapshot<TData_LW, Tform_LW>(element);
     CalcLW(FData->NumData, CurrentCalcSettings());
 }
 
