@@ -163,29 +163,10 @@ void Tform_Raum::ResetSpectrumDefaults()
 
 void Tform_Raum::sbtn_ReportPreviewClick(TObject *)
 {
-    const std::string caption = GetLngText("Warning");
-    if (HasChanges()) {
-        AppMessageBox(GetLngText("NoValidFormData"), caption, MB_OK | MB_ICONWARNING);
+    if (!MayPrintReport(ResultErrorsRS == 1))
         return;
-    }
-    if (ResultErrorsRS == 1 &&
-        AppMessageBox(GetLngTextLines("DataInputWarning"), caption, MB_YESNO | MB_ICONWARNING) != IDYES)
-        return;
-    ReportQueueRS.clear();
-    if (TreeNode)
-        ReportQueueRS.push_back(TreeNode->Element());
-    ReportQueueIndexRS = 0;
     Room1Highlighted = Room2Highlighted = false;
     pgctrl_RaumSituation->ActivePage = ts_RS_General;
     CalculateWorkingCopy();
-    ReportKind = 2;
-    if (!ReportEngineHooks.CreatePDFReport)
-        return;
-    if (MainForm)
-        MainForm->Enabled = false;
-    ReportEngineHooks.CreatePDFReport();
-    if (MainForm) {
-        MainForm->Enabled = true;
-        MainForm->Show();
-    }
+    RunElementReport(2, ReportQueueRS, ReportQueueIndexRS, TreeNode ? TreeNode->Element() : nullptr);
 }

@@ -10,6 +10,7 @@
 #include "platform/TMemo.h"
 #include "platform/TPanel.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
 #include "reports/ControlRenderer.h"
 #include "reports/PdfText.h"
 
@@ -33,6 +34,20 @@ std::string ItemText(const TDataItems &items, const std::string &key)
     if (const std::string *s = ItemString(*row))
         return *s;
     return TDataIO::ValueToText(*row);
+}
+
+std::vector<std::string> DescriptionLines(const std::string &text)
+{
+    size_t a = 0, b = text.size();
+    while (a < b && static_cast<unsigned char>(text[a]) <= ' ')
+        ++a;
+    while (b > a && static_cast<unsigned char>(text[b - 1]) <= ' ')
+        --b;
+    std::vector<std::string> lines;
+    if (a < b)
+        for (std::string_view line : SplitLines(std::string_view(text).substr(a, b - a)))
+            lines.emplace_back(line);
+    return lines;
 }
 
 std::string ReportNumber(long double value, int digits) { return FormatFixed(value, 7, digits); }

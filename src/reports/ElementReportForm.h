@@ -5,10 +5,12 @@
 // and the cells and symbols of value tables. Each page takes the element its page-list
 // entry is bound to, so pages left out never shift the elements.
 #include "SrcBA/UBTdataIO.h"
+#include "SrcBA/UTreeElement.h"
 #include "reports/FReportMain_PDF.h"
 #include "reports/ReportFrame.h"
 #include "platform/Types.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,8 +106,26 @@ private:
     TTreeElement *FTaken = nullptr;
 };
 
+// What a report reads of an element: a converted copy of its open editor's working copy
+// when it has an editor (which then has no pending changes), else of the element. The
+// report keeps no pointer to the editor and opens none.
+template <class D, class Editor> std::unique_ptr<D> ReportSnapshot(TTreeElement *element)
+{
+    const D *source = nullptr;
+    if (auto *editor = element ? dynamic_cast<Editor *>(element->OpenForm) : nullptr)
+        source = &editor->WorkingCopy;
+    else
+        source = dynamic_cast<D *>(element);
+    auto copy = source ? std::make_unique<D>(*source) : std::make_unique<D>();
+    copy->UpdateNumData();
+    return copy;
+}
+
 // The text of an element's data item by key as the project file holds it ("" when none).
 std::string ItemText(const TDataItems &items, const std::string &key);
+// A text without leading and trailing blanks and control characters, split at its line
+// breaks (nothing for an empty text): an element's description as its remarks print it.
+std::vector<std::string> DescriptionLines(const std::string &text);
 // Fixed notation with `digits` decimals and the point, as the report pages print numbers.
 std::string ReportNumber(long double value, int digits);
 // The picture of a main-window image ("img_OK" …), empty when there is none.

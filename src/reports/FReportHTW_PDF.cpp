@@ -31,32 +31,6 @@ std::string F2(long double v) { return ReportNumber(v, 2); }
 std::string Project(const char *key) { return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string(); }
 bool InRange(long double v) { return v > 0 && v < 999; }
 
-// Text without leading and trailing blanks and control characters.
-std::string Stripped(const std::string &text)
-{
-    size_t a = 0, b = text.size();
-    while (a < b && static_cast<unsigned char>(text[a]) <= ' ')
-        ++a;
-    while (b > a && static_cast<unsigned char>(text[b - 1]) <= ' ')
-        --b;
-    return text.substr(a, b - a);
-}
-
-void AppendLines(std::vector<std::string> &out, const std::string &text)
-{
-    std::string line;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '\n') {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            out.push_back(line);
-            line.clear();
-        } else {
-            line += text[i];
-        }
-    }
-}
-
 } // namespace
 
 int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, bool &plan)
@@ -67,7 +41,8 @@ int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, b
     const std::string remark = ItemText(data.DataItems, "HTW_REM");
     if (!remark.empty()) {
         text.push_back(Tr("DESCRIPTION"));
-        AppendLines(text, Stripped(remark));
+        for (std::string &line : DescriptionLines(remark))
+            text.push_back(std::move(line));
         pending = 1;
     }
     if (pending > 0) {
@@ -145,13 +120,7 @@ std::vector<TReportPageRef> Tform_ReportHTW_PDF::DataPages(TTreeElement *)
 
 void Tform_ReportHTW_PDF::TakeElement(TTreeElement *element)
 {
-    const TData_HTW *source = nullptr;
-    if (auto *editor = element ? dynamic_cast<Tform_HTW *>(element->OpenForm) : nullptr)
-        source = &editor->WorkingCopy;
-    else
-        source = dynamic_cast<TData_HTW *>(element);
-    FData = source ? std::make_unique<TData_HTW>(*source) : std::make_unique<TData_HTW>();
-    FData->UpdateNumData();
+    FData = ReportSnapshot<TData_HTW, Tform_HTW>(element);
     CalcHTW(FData->NumData, CurrentCalcSettings());
 }
 

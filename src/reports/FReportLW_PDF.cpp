@@ -23,16 +23,6 @@ constexpr TColor kBar = TColor(0xEAEAEA);
 std::string Tr(const char *key) { return GetLngText(key); }
 std::string Project(const char *key) { return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string(); }
 
-std::string Stripped(const std::string &text)
-{
-    size_t a = 0, b = text.size();
-    while (a < b && static_cast<unsigned char>(text[a]) <= ' ')
-        ++a;
-    while (b > a && static_cast<unsigned char>(text[b - 1]) <= ' ')
-        --b;
-    return text.substr(a, b - a);
-}
-
 } // namespace
 
 int FillRemarksMemo_LW(const TData_LW &data, std::vector<std::string> &text, bool &plan)
@@ -43,10 +33,8 @@ int FillRemarksMemo_LW(const TData_LW &data, std::vector<std::string> &text, boo
     const std::string remark = ItemText(data.DataItems, "REM");
     if (!remark.empty()) {
         text.push_back(Tr("DESCRIPTION"));
-        const std::string body = Stripped(remark);
-        if (!body.empty())
-            for (std::string_view line : SplitLines(body))
-                text.emplace_back(line);
+        for (std::string &line : DescriptionLines(remark))
+            text.push_back(std::move(line));
         text.emplace_back();
         blocks += 2;
     }
@@ -109,13 +97,7 @@ std::vector<TReportPageRef> Tform_ReportLW_PDF::DataPages(TTreeElement *element)
 
 void Tform_ReportLW_PDF::TakeElement(TTreeElement *element)
 {
-    const TData_LW *source = nullptr;
-    if (auto *editor = element ? dynamic_cast<Tform_LW *>(element->OpenForm) : nullptr)
-        source = &editor->WorkingCopy;
-    else
-        source = dynamic_cast<TData_LW *>(element);
-    FData = source ? std::make_unique<TData_LW>(*source) : std::make_unique<TData_LW>();
-    FData->UpdateNumData();
+    FData = ReportSnapshot<TData_LW, Tform_LW>(element);
     CalcLW(FData->NumData, CurrentCalcSettings());
 }
 

@@ -147,6 +147,22 @@ TEST_F(ElementReports, DoubleWallBandsFollowTheEvaluationAndTheStandard)
     }
 }
 
+TEST_F(ElementReports, WithoutARatingEveryResultIsADashAndNoVerdictPrints)
+{
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(wall);
+    wall->Flag(FindDataItem(wall->DataItems, "CHK_RW1")->Index()) = true;
+    wall->Flag(FindDataItem(wall->DataItems, "CHK_DIN")->Index()) = true;
+    *ItemString(*FindDataItem(wall->DataItems, "RW1")) = "999.9";
+    const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+    ASSERT_FALSE(pdf.empty());
+    const std::string last = PdfText(pdf, PdfPages(pdf));
+    EXPECT_TRUE(InOrder(last, {GetLngText("Rep_HTW_Results"), "---", GetLngText("Rep_DIN_HTW"), "---", "---"}));
+    EXPECT_EQ(last.find(" dB"), last.find(" dB)")) << "no value in dB but the safety margin's";
+    EXPECT_EQ(last.find(GetLngText("fulfiled")), std::string::npos);
+    EXPECT_EQ(last.find(GetLngText("Rep_HTW_Footnote2")), std::string::npos);
+}
+
 TEST_F(ElementReports, DoubleWallRemarkTextBlocks)
 {
     TData_HTW *example = Element<TData_HTW>(NT_FOLDER_HTW, 0);
@@ -236,6 +252,39 @@ TEST_F(ElementReports, LiftShaftWallReportShowsTheWallsThatNeedProtection)
         const TNumericData_LW &n = LW->Data()->NumData;
         const std::string verdict = GetLngText(n.mSW1 < n.ReqSW1 ? "lb_Txt_Judgment_noOK" : "lb_Txt_Judgment_OK");
         EXPECT_TRUE(InOrder(last, {"m' =", F1(n.mSW1) + " [kg/m²]", F1(n.ReqSW1) + " [kg/m²]", verdict}));
+    }
+}
+
+TEST_F(ElementReports, LiftShaftWallRemarkTextBlocks)
+{
+    TData_LW *example = Element<TData_LW>(NT_FOLDER_LW, 0);
+    ASSERT_TRUE(example);
+    const std::string description = GetLngText("DESCRIPTION"), stair = GetLngText("LW_Maker_Product_TRW");
+    const struct {
+        const char *rem, *plan;
+        bool stairValid;
+        int blocks;
+        std::vector<std::string> text;
+    } cases[] = {
+        {"", "", true, 0, {}},
+        {"Zeile 1\r\nZeile 2\r\nZeile 3", "", true, 2, {description, "Zeile 1", "Zeile 2", "Zeile 3", ""}},
+        {"   ", "", true, 2, {description, ""}},
+        {"", "", false, 1, {stair}},
+        {"", "plan.jpg", true, 1, {}},
+        {" Schacht ", "plan.jpg", false, 4, {description, "Schacht", "", stair}},
+    };
+    for (const auto &c : cases) {
+        TData_LW lift(*example);
+        *ItemString(*FindDataItem(lift.DataItems, "REM")) = c.rem;
+        *ItemString(*FindDataItem(lift.DataItems, "IMG_PATH")) = c.plan;
+        lift.UpdateNumData();
+        lift.NumData.ValidSW1 = lift.NumData.ValidSW2 = true;
+        lift.NumData.ValidTRW = c.stairValid;
+        std::vector<std::string> text;
+        bool plan = false;
+        EXPECT_EQ(FillRemarksMemo_LW(lift, text, plan), c.blocks) << c.rem << "|" << c.plan;
+        EXPECT_EQ(text, c.text) << c.rem << "|" << c.plan;
+        EXPECT_EQ(plan, std::string(c.plan) != "") << c.plan;
     }
 }
 
