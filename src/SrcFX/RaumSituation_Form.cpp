@@ -570,7 +570,7 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
         return;
     if (ApplyChanges()) {
         CalcRaumSituation(WorkData.NumData, CurrentCalcSettings());
-        ShowEvaluation(WorkData.NumData);
+        ShowRaumFormResults(WorkData.NumData);
         AfterAccept(TreeNode);
         Caption = GetWorkName();
     }

@@ -307,6 +307,8 @@ public:
     void ResetSpectrumDefaults();
     void ResetImpactSpectrumDefault();
     void ShowEvaluation(TNumericData_Raum &data);
+    // Everything one calculation shows: the construction and flank blocks, then ShowEvaluation.
+    void ShowRaumFormResults(TNumericData_Raum &data);
     void sbtn_ReportPreviewClick(TObject *Sender);
     // The evaluation of the last results shown (pictures and chart series as drawn).
     TRaumEvaluation Evaluation;
@@ -415,6 +417,7 @@ private:
     void ConnectRunHandlers();
     void CreateSummaryControls(TControl *page);
     void ShowSummary(const TNumericData_Raum &data);
+    void ShowPathResults(const TNumericData_Raum &data);
     // Dn,w or R'w in the airborne rows of the evaluation page.
     void ShowJudgedQuantity();
     // One construction's input block (name, type, catalogue button, grids, picture, memo).

@@ -9,6 +9,7 @@
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
 #include "calc/RaumSituation_Calc.h"
 #include "platform/MessageBox.h"
 #include "platform/TChart.h"
@@ -63,8 +64,8 @@ TEST(RaumVerdicts, AirborneAgainstRequirementRecommendationAndOwnValue)
          P::Leer},
         {"SIA 181 judges R'w on a small area", [](TNumericData_Raum &d) { d.SE.AREA = 9; }, 2, false, P::OK,
          P::MakerNoOK, P::Leer},
-        {"no Dn,w: nothing judged", [](TNumericData_Raum &d) { d.SE.AREA = 9, d.Dnw = NotAvailable; }, 1, true,
-         P::Leer, P::Leer, P::Leer},
+        {"no Dn,w: nothing judged", [](TNumericData_Raum &d) { d.SE.AREA = 9, d.Dnw = NotAvailable; }, 1, true, P::Leer,
+         P::Leer, P::Leer},
         {"own R'w value not met", [](TNumericData_Raum &d) { d.CHK_RW_USER = 1, d.RW_USER = 54; }, 1, false, P::OK,
          P::MakerNoOK, P::UserNoOK},
         {"own DnT,w value met", [](TNumericData_Raum &d) { d.CHK_RW_USER = 1, d.RW_USER = 56, d.RW_DNTW = 1; }, 1,
@@ -99,8 +100,8 @@ TEST(RaumVerdicts, ImpactAndItsOwnValueOnlyWhileSwitchedOn)
         {"53.1 fails 53", [](TNumericData_Raum &d) { d.LnwPrime = 50.1L; }, P::NoOK, P::MakerNoOK, P::Leer, true},
         {"own value 40 switched off", [](TNumericData_Raum &d) { d.LNW_USER = 40; }, P::OK, P::MakerNoOK, P::Leer,
          true},
-        {"own value 52 not met", [](TNumericData_Raum &d) { d.CHK_LNW_USER = 1, d.LNW_USER = 52; }, P::OK,
-         P::MakerNoOK, P::UserNoOK, true},
+        {"own value 52 not met", [](TNumericData_Raum &d) { d.CHK_LNW_USER = 1, d.LNW_USER = 52; }, P::OK, P::MakerNoOK,
+         P::UserNoOK, true},
         {"own L'nT,w value met", [](TNumericData_Raum &d) { d.CHK_LNW_USER = 1, d.LNW_USER = 50, d.LNW_DNTW = 1; },
          P::OK, P::MakerNoOK, P::OK, true},
         {"wall", [](TNumericData_Raum &d) { d.ROOMSIT = 0; }, P::Leer, P::Leer, P::Leer, false},
@@ -218,14 +219,18 @@ TEST(RaumSummary, NoFlankLevelsLeaveTheDirectPathWholeAndDirectionsFollowTheVolu
     }
     struct TCase {
         long double V1, V2;
-        bool Report21, Bold12;
+        bool Report21, Bold12, FirstLarger, Black12;
     };
-    for (const TCase &c : {TCase{40, 30, false, true}, TCase{30, 30, false, true}, TCase{30, 30, true, false},
-                           TCase{20, 30, false, false}, TCase{20, 30, true, true}}) {
+    for (const TCase &c : {TCase{40, 30, false, true, true, false}, TCase{30, 30, false, true, true, false},
+                           TCase{30, 30, true, false, true, false}, TCase{20, 30, false, false, false, false},
+                           TCase{20, 30, true, true, false, true}}) {
         d.R1.VOLUME = c.V1;
         d.R2.VOLUME = c.V2;
         d.CHK_REP_DNTW = c.Report21;
-        EXPECT_EQ(SummariseRaum(d, false).Bold12, c.Bold12) << double(c.V1) << " " << double(c.V2) << c.Report21;
+        const TRaumSummary s = SummariseRaum(d, false);
+        EXPECT_EQ(s.Bold12, c.Bold12) << double(c.V1) << " " << double(c.V2) << c.Report21;
+        EXPECT_EQ(s.FirstLarger, c.FirstLarger) << double(c.V1) << " " << double(c.V2) << c.Report21;
+        EXPECT_EQ(s.Black12, c.Black12) << double(c.V1) << " " << double(c.V2) << c.Report21;
     }
     d.DnTw1to2 = 60;
     d.DnTw2to1 = NotAvailable;
@@ -286,6 +291,13 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         const bool impact = calc.ROOMSIT == 1 && calc.SE.TYPE == 0 && calc.LnwPrime > 0 && calc.LnwPrime < 999;
         EXPECT_EQ(Text("lb_Res_Lnw"), impact ? RaumNumber(calc.LnwPrime + calc.RESULT_VHM_TS) + " dB" : "") << name;
         EXPECT_EQ(Text("lb_Rw"), RaumNumber(calc.RwPrime - calc.RESULT_VHM)) << name;
+        EXPECT_EQ(Text("lb__Rw"), RaumNumber(calc.RwPrime)) << name;
+        EXPECT_EQ(Text("lb__Rd"), RaumNumber(calc.Rdw)) << name;
+        EXPECT_EQ(Text("lb_UnitRw"), "R'w                 [dB]") << name;
+        EXPECT_EQ(Text("lb_dB"), "[dB]") << name;
+        EXPECT_EQ(Text("lb_Ditot"), RaumNumber(calc.SiaDiTot)) << name;
+        const std::string volume = FormatFixed(calc.R2.VOLUME, 7, 2) + " " + GetLngText("UNIT_m3");
+        EXPECT_EQ(Text("lb_Room2").substr(Text("lb_Room2").size() - volume.size()), volume) << name;
         auto *levels = C<TChart>("Chart_Results2");
         EXPECT_TRUE(levels->Visible) << name;
         ASSERT_EQ(levels->Series(5)->Count(), 1) << name;
@@ -295,6 +307,8 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         EXPECT_EQ(Text("lb_Res_Rw"), RaumNumber(calc.RwPrime - calc.RESULT_VHM) + " dB") << name;
         auto *shares = C<TChart>("Chart_Results1");
         EXPECT_TRUE(shares->Visible && !levels->Visible) << name;
+        EXPECT_EQ(Text("lb__Rw"), "100") << name;
+        EXPECT_EQ(Text("lb_UnitRd"), "Rd,w                [%]") << name;
         ASSERT_EQ(shares->Series(5)->Count(), 1) << name;
         EXPECT_EQ(shares->Series(5)->XValue(0), 100) << name;
         ASSERT_EQ(shares->Series(4)->Count(), 1) << name;
