@@ -147,7 +147,8 @@ void Tform_Raum::ConnectRunHandlers()
 {
     for (const char *name : {"rb_ResultRelativ", "rb_ResultAbsolut"})
         dynamic_cast<TRadioButton *>(FindComponent(name))->OnClick = [this](TObject *s) { rb_ResultRelativClick(s); };
-    btn_Print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
+    for (TButton *print : {btn_Print, btn_NoPrint})
+        print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
     // A cleared impact box gets the default CI back at once (the user Rw boxes reset their own
     // construction's terms, in the flank handlers).
     auto *lnweq = dynamic_cast<TCheckBox *>(FindComponent("chk_Lnweq"));

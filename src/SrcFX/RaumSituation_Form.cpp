@@ -576,6 +576,7 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
     }
     UpdateControlStates();
     btn_Print->Visible = true;
+    btn_NoPrint->Visible = false;
 }
 
 std::string Tform_Raum::HelpKey() const

@@ -9,6 +9,7 @@
 #include "SrcFX/RaumSituation_Verdicts.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -310,6 +311,8 @@ public:
     // Everything one calculation shows: the construction and flank blocks, then ShowEvaluation.
     void ShowRaumFormResults(TNumericData_Raum &data);
     void sbtn_ReportPreviewClick(TObject *Sender);
+    // Lays the embedded 3-D view out for the active page; set by the view once it is embedded.
+    std::function<void()> ArrangeGraphicPanel;
     // The evaluation of the last results shown (pictures and chart series as drawn).
     TRaumEvaluation Evaluation;
 

@@ -17,12 +17,13 @@ std::string Digit(int n) { return std::to_string(n); }
 
 // The names of the nineteen colour panels in surface-slot order.
 const char *const kColourPanels[19] = {
-    "panel_SetCol_Sep",   "panel_SetCol_F1a",   "panel_SetCol_F1b",   "panel_SetCol_F2a",   "panel_SetCol_F2b",
-    "panel_SetCol_F3a",   "panel_SetCol_F3b",   "panel_SetCol_F4a",   "panel_SetCol_F4b",   "panel_SetCol_SEVS1",
-    "panel_SetCol_SEVS2", "panel_SetCol_F1VS1", "panel_SetCol_F2VS1", "panel_SetCol_F3VS1", "panel_SetCol_F4VS1",
-    "panel_SetCol_F1VS2", "panel_SetCol_F2VS2", "panel_SetCol_F3VS2", "panel_SetCol_F4VS2"};
+    "panel_SetCol_Sep",    "panel_SetCol_F1a",    "panel_SetCol_F1b",    "panel_SetCol_F2a",    "panel_SetCol_F2b",
+    "panel_SetCol_F3a",    "panel_SetCol_F3b",    "panel_SetCol_F4a",    "panel_SetCol_F4b",    "panel_SetCol_SEVS1",
+    "panel_SetCol_SEVS2",  "panel_SetCol_F1VS1",  "panel_SetCol_F2VS1",  "panel_SetCol_F3VS1",  "panel_SetCol_F4VS1",
+    "panel_SetCol_F1VS2",  "panel_SetCol_F2VS2",  "panel_SetCol_F3VS2",  "panel_SetCol_F4VS2"};
 // Their colours as designed: separating element, flank constructions, linings.
-constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084, kLining2Colour = 35466;
+constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084,
+                 kLining2Colour = 35466;
 constexpr TColor kFlankPathColour = RGBColor(96, 150, 215), kDirectPathColour = RGBColor(40, 90, 160);
 
 } // namespace
@@ -39,6 +40,12 @@ void Tform_Raum::CreateControls()
 {
     Name = "form_Raum";
     pgctrl_RaumSituation = CreatePageFrame("pgctrl_RaumSituation", kFormWidth, kFormHeight);
+    // The print button while changes are pending: it says why nothing is printed.
+    btn_NoPrint = Create<TButton>("btn_NoPrint", panel_Buttons, btn_Print->Left, btn_Print->Top, btn_Print->Width,
+                                  btn_Print->Height);
+    btn_NoPrint->Caption = btn_Print->Caption.Get();
+    btn_NoPrint->Hint = "Print";
+    ShowPendingState(false);
     ts_RS_General = Sheet(this, "ts_RS_General", pgctrl_RaumSituation);
     ts_SepElement = Sheet(this, "ts_SepElement", pgctrl_RaumSituation);
     for (int n = 1; n <= 4; ++n)
@@ -151,7 +158,8 @@ void Tform_Raum::CreateViewPanel(TControl *parent)
         (r == 0 ? imgR1vert : imgR2vert) = vert;
         Check(this, "chk_R" + d + "_Fall", p, 76, y + 22, 166);
         for (int n = 1; n <= 4; ++n) {
-            TCheckBox *b = Check(this, (r == 0 ? "chk_R1F" : "chk_R2f") + Digit(n), p, 4 + (n - 1) * 60, y + 44, 56);
+            TCheckBox *b =
+                Check(this, (r == 0 ? "chk_R1F" : "chk_R2f") + Digit(n), p, 4 + (n - 1) * 60, y + 44, 56);
             (r == 0 ? chk_R1F : chk_R2f)[n - 1] = b;
         }
     }
@@ -168,9 +176,8 @@ void Tform_Raum::CreateViewPanel(TControl *parent)
     // The colour panels: one small swatch per surface, in slot order.
     for (int i = 0; i < 19; ++i) {
         TPanel *sw = Create<TPanel>(kColourPanels[i], p, 4 + (i % 10) * 24, 278 + (i / 10) * 22, 20, 20);
-        sw->Color = i == 0   ? kElementColour
-                    : i <= 8 ? (i % 2 ? kElementColour : kRoom2Colour)
-                             : (i == 9 || (i >= 11 && i <= 14) ? kLining1Colour : kLining2Colour);
+        sw->Color = i == 0 ? kElementColour : i <= 8 ? (i % 2 ? kElementColour : kRoom2Colour)
+                                                    : (i == 9 || (i >= 11 && i <= 14) ? kLining1Colour : kLining2Colour);
         panel_SetCol[static_cast<std::size_t>(i)] = sw;
     }
 }
@@ -335,10 +342,10 @@ void Tform_Raum::CreateFlankPage(int n)
     page = f.tsResult;
     f.panelGeometry = Box(this, "panel_Geometry_F" + d, page, 4, 4, 440, 110);
     const int lw = 250;
-    f.editAreaR1 =
-        UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R1", "edit_Area_F" + d + "R1", 8, 26, lw, &f.chkAreaR1);
-    f.editAreaR2 =
-        UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R2", "edit_Area_F" + d + "R2", 8, 54, lw, &f.chkAreaR2);
+    f.editAreaR1 = UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R1", "edit_Area_F" + d + "R1", 8, 26, lw,
+                                &f.chkAreaR1);
+    f.editAreaR2 = UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R2", "edit_Area_F" + d + "R2", 8, 54, lw,
+                                &f.chkAreaR2);
     f.editL = UserValueRow(f.panelGeometry, "chk_L_F" + d, "edit_L_F" + d, 8, 82, lw, &f.chkL);
 
     Create<TImage>("img_F" + d, page, 460, 8, 80, 80);

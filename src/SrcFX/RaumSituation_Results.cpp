@@ -312,6 +312,13 @@ void Tform_Raum::sbtn_ReportPreviewClick(TObject *)
     ReportQueueIndexRS = 0;
     Room1Highlighted = Room2Highlighted = false;
     pgctrl_RaumSituation->ActivePage = ts_RS_General;
+    // The report's picture is taken from the general page's layout of the view.
+    if (ArrangeGraphicPanel) {
+        const bool wasLoading = IsLoading;
+        IsLoading = true;
+        ArrangeGraphicPanel();
+        IsLoading = wasLoading;
+    }
     CalculateWorkingCopy();
     ReportKind = 2;
     if (!ReportEngineHooks.CreatePDFReport)

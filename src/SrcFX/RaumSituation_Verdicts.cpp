@@ -108,7 +108,10 @@ namespace {
 // A level in the path sum: a flank without a level (0, or not available) adds nothing.
 long double Energy(long double level) { return InRange(level) ? std::pow(10.0L, -level / 10) : 0; }
 
-std::string InRangeText(long double v, long double shown) { return InRange(v) ? RaumNumber(shown) : std::string(); }
+std::string InRangeText(long double v, long double shown)
+{
+    return InRange(v) ? RaumNumber(shown) : std::string();
+}
 
 } // namespace
 

@@ -64,8 +64,8 @@ TEST(RaumVerdicts, AirborneAgainstRequirementRecommendationAndOwnValue)
          P::Leer},
         {"SIA 181 judges R'w on a small area", [](TNumericData_Raum &d) { d.SE.AREA = 9; }, 2, false, P::OK,
          P::MakerNoOK, P::Leer},
-        {"no Dn,w: nothing judged", [](TNumericData_Raum &d) { d.SE.AREA = 9, d.Dnw = NotAvailable; }, 1, true, P::Leer,
-         P::Leer, P::Leer},
+        {"no Dn,w: nothing judged", [](TNumericData_Raum &d) { d.SE.AREA = 9, d.Dnw = NotAvailable; }, 1, true,
+         P::Leer, P::Leer, P::Leer},
         {"own R'w value not met", [](TNumericData_Raum &d) { d.CHK_RW_USER = 1, d.RW_USER = 54; }, 1, false, P::OK,
          P::MakerNoOK, P::UserNoOK},
         {"own DnT,w value met", [](TNumericData_Raum &d) { d.CHK_RW_USER = 1, d.RW_USER = 56, d.RW_DNTW = 1; }, 1,
@@ -100,8 +100,8 @@ TEST(RaumVerdicts, ImpactAndItsOwnValueOnlyWhileSwitchedOn)
         {"53.1 fails 53", [](TNumericData_Raum &d) { d.LnwPrime = 50.1L; }, P::NoOK, P::MakerNoOK, P::Leer, true},
         {"own value 40 switched off", [](TNumericData_Raum &d) { d.LNW_USER = 40; }, P::OK, P::MakerNoOK, P::Leer,
          true},
-        {"own value 52 not met", [](TNumericData_Raum &d) { d.CHK_LNW_USER = 1, d.LNW_USER = 52; }, P::OK, P::MakerNoOK,
-         P::UserNoOK, true},
+        {"own value 52 not met", [](TNumericData_Raum &d) { d.CHK_LNW_USER = 1, d.LNW_USER = 52; }, P::OK,
+         P::MakerNoOK, P::UserNoOK, true},
         {"own L'nT,w value met", [](TNumericData_Raum &d) { d.CHK_LNW_USER = 1, d.LNW_USER = 50, d.LNW_DNTW = 1; },
          P::OK, P::MakerNoOK, P::OK, true},
         {"wall", [](TNumericData_Raum &d) { d.ROOMSIT = 0; }, P::Leer, P::Leer, P::Leer, false},
@@ -354,12 +354,22 @@ TEST_F(RaumResultsTest, PrintWarnsOfPendingChangesAndAsksAfterInputErrors)
     {
         TMessageBoxScript boxes;
         Form->SetModified();
-        Form->sbtn_ReportPreviewClick(nullptr);
+        // The button seen while changes are pending is the second one, in the same place.
+        ASSERT_TRUE(Form->btn_NoPrint->Visible && !Form->btn_Print->Visible);
+        EXPECT_EQ(Form->btn_NoPrint->Left.Get(), Form->btn_Print->Left.Get());
+        Form->btn_NoPrint->Click();
         ASSERT_EQ(boxes.Count(), 1);
         EXPECT_EQ(boxes.Last().Text, GetLngText("NoValidFormData"));
         EXPECT_EQ(reports, 0);
     }
     Form->ShowPendingState(false);
+    EXPECT_FALSE(Form->btn_NoPrint->Visible);
+    int arranged = 0;
+    Form->ArrangeGraphicPanel = [&] {
+        ++arranged;
+        EXPECT_EQ(Form->pgctrl_RaumSituation->ActivePage.Get(), Form->ts_RS_General);
+        EXPECT_FALSE(Form->Room1Highlighted || Form->Room2Highlighted);
+    };
     ResultErrorsRS = 1;
     {
         TMessageBoxScript boxes{IDNO};
@@ -371,8 +381,10 @@ TEST_F(RaumResultsTest, PrintWarnsOfPendingChangesAndAsksAfterInputErrors)
     {
         TMessageBoxScript boxes{IDYES};
         Form->pgctrl_RaumSituation->ActivePage = Form->ts_Results;
-        Form->sbtn_ReportPreviewClick(nullptr);
+        Form->Room1Highlighted = true;
+        Form->btn_Print->Click();
         EXPECT_EQ(reports, 1);
+        EXPECT_EQ(arranged, 1);
         EXPECT_EQ(ReportKind, 2);
         EXPECT_EQ(Form->pgctrl_RaumSituation->ActivePage.Get(), Form->ts_RS_General);
     }
