@@ -419,10 +419,15 @@ private:
     void ConnectEvaluationHandlers();
     void ConnectRunHandlers();
     void CreateSummaryControls(TControl *page);
+    void CreateLegendControls(TControl *page);
     void ShowSummary(const TNumericData_Raum &data);
     void ShowPathResults(const TNumericData_Raum &data);
     // Dn,w or R'w in the airborne rows of the evaluation page.
     void ShowJudgedQuantity();
+    // The safety margin's symbol (u or Kp), the SIA 181 rows and the summary's Dn,w row.
+    void ShowMarginSymbols();
+    // The evaluation charts' legends and the own values' rows.
+    void ShowLegends();
     // One construction's input block (name, type, catalogue button, grids, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top, int width);
     // One row of user-value check box and edit (and an optional unit label).

@@ -415,8 +415,13 @@ void Tform_Raum::CreateResultsPage()
 
     TControl *page = ts_Summary;
     Heading(this, "panel_ResultsHeaderLSa", page, 4, 4, 516);
-    for (int i = 1; i <= 3; ++i)
-        Label(this, "lb_Results" + Digit(i), page, 8, 24 + (i - 1) * 20, 236);
+    Label(this, "lb_Results1", page, 8, 24, 236);
+    // The Dn,w row: shown while a small separating element is judged by Dn,w.
+    TPanel *dnw = Create<TPanel>("panel_Dnw", page, 4, 44, 310, 20);
+    dnw->BevelOuter = bvNone;
+    dnw->Visible = false;
+    Label(this, "lb_Results2", dnw, 4, 0, 236);
+    Label(this, "lb_Results3", page, 8, 64, 236);
     Label(this, "lbl_DnTw12", page, 320, 24, 136);
     Label(this, "lbl_DnTw21", page, 320, 44, 136);
     // SIA 181 airborne values, shown under that standard with R'w + C.
@@ -514,7 +519,7 @@ void Tform_Raum::CreateResultsPage()
     TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", page, 490, 252, 94, 50);
     rwKind->Items->Add("R'w");
     rwKind->Items->Add("DnT,w");
-    Label(this, "lb_RemEvaluation_VHM_LS", page, 8, 276, 410);
+    Label(this, "lb_RemEvaluation_VHM_LS", page, 8, 276, 300);
     Label(this, "lb_RemEvaluation_Dnw", page, 8, 296, 410);
     Heading(this, "panel_ResultsHeaderDIN3", page, 4, 326, 580);
     Label(this, "lb_Evaluation_DIN_TS", page, 196, 346, 110);
@@ -531,11 +536,11 @@ void Tform_Raum::CreateResultsPage()
     TRadioGroup *lnwKind = Create<TRadioGroup>("rg_Lnw_LnTw", page, 490, 394, 94, 50);
     lnwKind->Items->Add("L'n,w");
     lnwKind->Items->Add("L'nT,w");
-    Label(this, "lb_RemEvaluation_VHM_TS", page, 8, 418, 410);
+    Label(this, "lb_RemEvaluation_VHM_TS", page, 8, 418, 300);
     memo_NoEvalTS = Create<TMemo>("memo_NoEvalTS", page, 8, 448, 410, 56);
     memo_NoEvalTS->ReadOnly = true;
-    chart_DIN_LS = Create<TChart>("chart_DIN_LS", page, 590, 4, 466, 240);
-    chart_DIN_TS = Create<TChart>("chart_DIN_TS", page, 590, 248, 466, 240);
+    chart_DIN_LS = Create<TChart>("chart_DIN_LS", page, 590, 4, 466, 212);
+    chart_DIN_TS = Create<TChart>("chart_DIN_TS", page, 590, 248, 466, 212);
     CreateEvaluationControls(page);
 }
 
