@@ -201,13 +201,14 @@ void Tform_Raum::ShowSummary(const TNumericData_Raum &data)
             chart->Model.Series(int(k))->AddXY(double(*s.Bars[k]), (double(k) + 0.5) * 7 / 6, kNames[k]);
     chart->update();
 
-    const std::pair<TPanel *, TEdit *> rooms[2] = {{panel_General_Raum1, edit_NameRoom[0]},
-                                                   {panel_General_Raum2, edit_NameRoom[1]}};
+    // The room's name as its panel's heading carries it.
     const long double volumes[2] = {data.R1.VOLUME, data.R2.VOLUME};
-    for (std::size_t r = 0; r < 2; ++r)
-        label("lb_Room" + std::to_string(r + 1))->Caption =
-            GetLngText("Volume") + " " + rooms[r].first->Caption.Get() + " (" + rooms[r].second->Text.Get() +
-            ") = " + FormatFixed(volumes[r], 7, 2) + " " + GetLngText("UNIT_m3");
+    for (std::size_t r = 0; r < 2; ++r) {
+        const std::string d = std::to_string(r + 1);
+        const std::string heading = dynamic_cast<TControl *>(FindComponent("panel_General_Raum" + d))->Caption;
+        label("lb_Room" + d)->Caption = GetLngText("Volume") + " " + heading + " (" + edit_NameRoom[r]->Text.Get() +
+                                        ") = " + FormatFixed(volumes[r], 7, 2) + " " + GetLngText("UNIT_m3");
+    }
 
     label("lb_DnTw12")->Caption = s.DnTw12;
     label("lb_DnTw21")->Caption = s.DnTw21;

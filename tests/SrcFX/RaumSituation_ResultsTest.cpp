@@ -296,8 +296,10 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         EXPECT_EQ(Text("lb_UnitRw"), "R'w                 [dB]") << name;
         EXPECT_EQ(Text("lb_dB"), "[dB]") << name;
         EXPECT_EQ(Text("lb_Ditot"), RaumNumber(calc.SiaDiTot)) << name;
-        const std::string volume = FormatFixed(calc.R2.VOLUME, 7, 2) + " " + GetLngText("UNIT_m3");
-        EXPECT_EQ(Text("lb_Room2").substr(Text("lb_Room2").size() - volume.size()), volume) << name;
+        EXPECT_EQ(Text("lb_Room2"), GetLngText("Volume") + " " + GetLngText("Room 2") + " (" +
+                                        Form->edit_NameRoom[1]->Text.Get() + ") = " +
+                                        FormatFixed(calc.R2.VOLUME, 7, 2) + " " + GetLngText("UNIT_m3"))
+            << name;
         auto *levels = C<TChart>("Chart_Results2");
         EXPECT_TRUE(levels->Visible) << name;
         ASSERT_EQ(levels->Series(5)->Count(), 1) << name;
