@@ -297,8 +297,8 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         EXPECT_EQ(Text("lb_dB"), "[dB]") << name;
         EXPECT_EQ(Text("lb_Ditot"), RaumNumber(calc.SiaDiTot)) << name;
         EXPECT_EQ(Text("lb_Room2"), GetLngText("Volume") + " " + GetLngText("Room 2") + " (" +
-                                        Form->edit_NameRoom[1]->Text.Get() + ") = " +
-                                        FormatFixed(calc.R2.VOLUME, 7, 2) + " " + GetLngText("UNIT_m3"))
+                                        Form->edit_NameRoom[1]->Text.Get() +
+                                        ") = " + FormatFixed(calc.R2.VOLUME, 7, 2) + " " + GetLngText("UNIT_m3"))
             << name;
         auto *levels = C<TChart>("Chart_Results2");
         EXPECT_TRUE(levels->Visible) << name;
