@@ -189,6 +189,8 @@ void TElementEditorFrame::ShowPendingState(bool pending)
 {
     btnUebernehmen->Visible = pending;
     btn_Print->Visible = !pending;
+    if (btn_NoPrint)
+        btn_NoPrint->Visible = pending;
 }
 
 void TElementEditorFrame::SetModified()

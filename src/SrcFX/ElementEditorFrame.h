@@ -88,6 +88,8 @@ public:
 
     TPanel *panel_Buttons = nullptr;
     TButton *btnUebernehmen = nullptr, *btnCancel = nullptr, *btn_Help = nullptr, *btn_Print = nullptr;
+    // An editor may keep a second print button in its place, seen while changes are pending.
+    TButton *btn_NoPrint = nullptr;
 
     // Pending changes: the OK button shows, the print button hides. While a load runs
     // the mark is also remembered, so that the end of the load keeps it.

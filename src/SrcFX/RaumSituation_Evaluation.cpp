@@ -83,6 +83,7 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
         sub->Caption = "w";
     }
     CreateSummaryControls(ts_Summary);
+    CreateLegendControls(page);
     lb_Res_Rw = Place<TLabel>(*this, "lb_Res_Rw", page, 100, 230, 90, 18);
     lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
     lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96,
@@ -106,15 +107,58 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
     }
 }
 
+void Tform_Raum::CreateLegendControls(TControl *page)
+{
+    // The safety margin's symbol behind each remark: u with its subscript, or Kp alone.
+    for (auto [sound, top] : {std::pair{"LS", 276}, std::pair{"TS", 418}}) {
+        Place<TLabel>(*this, std::string("lb_uprog") + sound + "1", page, 312, top, 22, 18)->Caption = "u";
+        TLabel *sub = Place<TLabel>(*this, std::string("lb_uprog") + sound + "2", page, 334, top + 5, 30, 14);
+        sub->Font->Size = 7;
+        sub->Caption = "prog";
+    }
+    // The own values' symbols below their rows: main label and subscript.
+    for (auto [main, sub, top] :
+         {std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", 302}, std::tuple{"lb_Eval_User_c", "lb_Eval_User_d", 444}}) {
+        Place<TLabel>(*this, main, page, 424, top, 70, 18);
+        Place<TLabel>(*this, sub, page, 496, top + 5, 38, 14)->Font->Size = 7;
+    }
+    // The legends under each evaluation chart: a colour mark and its text per series.
+    struct TLegend {
+        const char *Shape, *Label;
+        TColor Colour;
+    };
+    const TLegend airborne[] = {{"shape_Legend_Rw", "lb_Legend_Rw", kBarColour},
+                                {"shape_Legend_RwDIN", "lb_Legend_RwDIN", clRed},
+                                {"shape_Legend_RwMaker", "lb_Legend_RwMaker", clBlue},
+                                {"shape_Legend_RwUser", "lb_Legend_RwUser", kOwnColour},
+                                {"Shape_DnTw", "lb_Legend_DnTw", kSecondBarColour}};
+    const TLegend impact[] = {{"shape_Legend_Lnw", "lb_Legend_Lnw", kBarColour},
+                              {"shape_Legend_LnwDIN", "lb_Legend_LnwDIN", clRed},
+                              {"shape_Legend_LnwMaker", "lb_Legend_LnwMaker", clBlue},
+                              {"shape_Legend_LnwUser", "lb_Legend_LnwUser", kOwnColour},
+                              {"Shape_LnTw", "lb_Legend_LnTw", kSecondBarColour}};
+    for (auto [legends, top] : {std::pair{airborne, 222}, std::pair{impact, 466}})
+        for (int i = 0; i < 5; ++i) {
+            const int left = 590 + i * 93;
+            auto *mark = Place<TShape>(*this, legends[i].Shape, page, left, top + 3, 12, 12);
+            mark->Brush->Color = legends[i].Colour;
+            Place<TLabel>(*this, legends[i].Label, page, left + 16, top, 76, 18);
+        }
+}
+
 void Tform_Raum::CreateSummaryControls(TControl *page)
 {
     const struct {
         const char *Name;
         int Left, Top;
-    } values[] = {{"lb_Rw", 248, 24},     {"lb_Dnw", 248, 44},  {"lb_DnTw12", 460, 24},
-                  {"lb_DnTw21", 460, 44}, {"lb_Lnw", 248, 272}, {"lb_LnTw", 248, 292}};
+    } values[] = {{"lb_Rw", 248, 24},
+                  {"lb_DnTw12", 460, 24},
+                  {"lb_DnTw21", 460, 44},
+                  {"lb_Lnw", 248, 272},
+                  {"lb_LnTw", 248, 292}};
     for (const auto &v : values)
         Place<TLabel>(*this, v.Name, page, v.Left, v.Top, 56, 18);
+    Place<TLabel>(*this, "lb_Dnw", dynamic_cast<TControl *>(FindComponent("panel_Dnw")), 244, 0, 56, 18);
     // Six bars in equal bands from 0 to 7, R'w on top.
     for (const char *name : {"Chart_Results1", "Chart_Results2"}) {
         TChartModel &m = dynamic_cast<TChart *>(FindComponent(name))->Model;
@@ -147,7 +191,8 @@ void Tform_Raum::ConnectRunHandlers()
 {
     for (const char *name : {"rb_ResultRelativ", "rb_ResultAbsolut"})
         dynamic_cast<TRadioButton *>(FindComponent(name))->OnClick = [this](TObject *s) { rb_ResultRelativClick(s); };
-    btn_Print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
+    for (TButton *print : {btn_Print, btn_NoPrint})
+        print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
     // A cleared impact box gets the default CI back at once (the user Rw boxes reset their own
     // construction's terms, in the flank handlers).
     auto *lnweq = dynamic_cast<TCheckBox *>(FindComponent("chk_Lnweq"));
@@ -280,7 +325,64 @@ void Tform_Raum::UpdateEvaluation()
         lb_Res_Lnw_Maker->Caption = t.RecommendedLnw;
     }
     ShowJudgedQuantity();
+    ShowMarginSymbols();
+    ShowLegends();
     Repaint();
+}
+
+void Tform_Raum::ShowMarginSymbols()
+{
+    auto control = [this](const char *name) { return dynamic_cast<TControl *>(FindComponent(name)); };
+    const bool sia = CalcNorm == 2;
+    for (const char *name : {"lb_uprogLS1", "lb_uprogTS1"})
+        control(name)->Caption = sia ? "Kp" : "u";
+    for (const char *name : {"lb_uprogLS2", "lb_uprogTS2"})
+        control(name)->Visible = !sia;
+    control("panel_Schweiz1")->Visible = sia && rg_calcRwCCtr->ItemIndex == 1;
+    control("panel_Schweiz2")->Visible = sia && rg_calcLnwCI->ItemIndex == 1;
+    // The Dn,w row of the summary while a small separating element is judged by it.
+    control("panel_Dnw")->Visible = JudgedByDnw(WorkData.NumData.SE.AREA, CalcNorm);
+}
+
+void Tform_Raum::ShowLegends()
+{
+    auto control = [this](const std::string &name) { return dynamic_cast<TControl *>(FindComponent(name)); };
+    const bool dnw = JudgedByDnw(WorkData.NumData.SE.AREA, CalcNorm);
+    const bool ownLS = dynamic_cast<TCheckBox *>(FindComponent("chk_Evaluation_Maker_LS"))->Checked;
+    const bool ownTS = dynamic_cast<TCheckBox *>(FindComponent("chk_Evaluation_Maker_TS"))->Checked;
+    const bool dnTw = dynamic_cast<TRadioGroup *>(FindComponent("rg_Rw_DnTw"))->ItemIndex == 1;
+    const bool lnTw = dynamic_cast<TRadioGroup *>(FindComponent("rg_Lnw_LnTw"))->ItemIndex == 1;
+    const std::string recommended = GetLngText("Abb_Recommendation");
+    const std::string permissible = GetLngText("Abb_Permissible");
+
+    control("lb_Legend_Rw")->Caption = dnw ? "Dn,w" : "R'w";
+    control("lb_Legend_RwDIN")->Caption = GetLngText("Abb_Requirement") + " R'w";
+    control("lb_Legend_RwMaker")->Caption = recommended + " Maker";
+    control("lb_Eval_User_a")->Caption = recommended + (dnTw ? " D" : dnw ? " D" : " R'");
+    control("lb_Eval_User_b")->Caption = dnTw ? "nT,w" : dnw ? "n,w" : "w";
+    // The own value's row, legend and DnT,w bar only while it is switched on.
+    for (const char *name : {"edit_Res_Rw_User", "rg_Rw_DnTw", "img_User_Rw", "lb_Eval_User_a", "lb_Eval_User_b",
+                             "shape_Legend_RwUser", "lb_Legend_RwUser"})
+        control(name)->Visible = ownLS;
+    control("lb_Legend_RwUser")->Caption = dynamic_cast<TEdit *>(FindComponent("edit_Evaluation_User_LS"))->Text.Get();
+    for (const char *name : {"Shape_DnTw", "lb_Legend_DnTw"})
+        control(name)->Visible = ownLS && dnTw;
+    control("lb_Legend_DnTw")->Caption = "DnT,w";
+
+    control("lb_zulLnw")->Caption = permissible + " L'";
+    control("lb_empfLnw")->Caption = recommended + " L'";
+    control("lb_Legend_Lnw")->Caption = "L'n,w";
+    control("lb_Legend_LnwDIN")->Caption = permissible + " L'n,w";
+    control("lb_Legend_LnwMaker")->Caption = recommended + " Maker";
+    control("lb_Eval_User_c")->Caption = recommended + " L'";
+    control("lb_Eval_User_d")->Caption = lnTw ? "nT,w" : "n,w";
+    for (const char *name : {"edit_Res_Lnw_User", "rg_Lnw_LnTw", "img_User_Lnw", "lb_Eval_User_c", "lb_Eval_User_d",
+                             "shape_Legend_LnwUser", "lb_Legend_LnwUser"})
+        control(name)->Visible = ownTS;
+    control("lb_Legend_LnwUser")->Caption = dynamic_cast<TEdit *>(FindComponent("edit_Evaluation_User_TS"))->Text.Get();
+    for (const char *name : {"Shape_LnTw", "lb_Legend_LnTw"})
+        control(name)->Visible = ownTS && lnTw;
+    control("lb_Legend_LnTw")->Caption = "L'nT,w";
 }
 
 void Tform_Raum::ShowJudgedQuantity()

@@ -524,12 +524,13 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
         return;
     if (ApplyChanges()) {
         CalcRaumSituation(WorkData.NumData, CurrentCalcSettings());
-        ShowEvaluation(WorkData.NumData);
+        ShowRaumFormResults(WorkData.NumData);
         AfterAccept(TreeNode);
         Caption = GetWorkName();
     }
     UpdateControlStates();
     btn_Print->Visible = true;
+    btn_NoPrint->Visible = false;
 }
 
 std::string Tform_Raum::HelpKey() const

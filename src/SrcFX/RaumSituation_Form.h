@@ -9,6 +9,7 @@
 #include "SrcFX/RaumSituation_Verdicts.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -358,7 +359,11 @@ public:
     void ResetSpectrumDefaults();
     void ResetImpactSpectrumDefault();
     void ShowEvaluation(TNumericData_Raum &data);
+    // Everything one calculation shows: the construction and flank blocks, then ShowEvaluation.
+    void ShowRaumFormResults(TNumericData_Raum &data);
     void sbtn_ReportPreviewClick(TObject *Sender);
+    // Lays the embedded 3-D view out for the active page; set by the view once it is embedded.
+    std::function<void()> ArrangeGraphicPanel;
     // The evaluation of the last results shown (pictures and chart series as drawn).
     TRaumEvaluation Evaluation;
 
@@ -465,9 +470,15 @@ private:
     void ConnectEvaluationHandlers();
     void ConnectRunHandlers();
     void CreateSummaryControls(TControl *page);
+    void CreateLegendControls(TControl *page);
     void ShowSummary(const TNumericData_Raum &data);
+    void ShowPathResults(const TNumericData_Raum &data);
     // Dn,w or R'w in the airborne rows of the evaluation page.
     void ShowJudgedQuantity();
+    // The safety margin's symbol (u or Kp), the SIA 181 rows and the summary's Dn,w row.
+    void ShowMarginSymbols();
+    // The evaluation charts' legends and the own values' rows.
+    void ShowLegends();
     // One construction's input block (name, type, catalogue button, grids, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top, int width);
     // One row of user-value check box and edit (and an optional unit label).

@@ -25,7 +25,9 @@ const char *const kColourPanels[19] = {
     "panel_SetCol_SEVS2", "panel_SetCol_F1VS1", "panel_SetCol_F2VS1", "panel_SetCol_F3VS1", "panel_SetCol_F4VS1",
     "panel_SetCol_F1VS2", "panel_SetCol_F2VS2", "panel_SetCol_F3VS2", "panel_SetCol_F4VS2"};
 // Their colours as designed: separating element, flank constructions, linings.
-constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084, kLining2Colour = 35466;
+constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084,
+                 kLining2Colour = 35466;
+constexpr TColor kFlankPathColour = RGBColor(96, 150, 215), kDirectPathColour = RGBColor(40, 90, 160);
 
 } // namespace
 
@@ -41,6 +43,12 @@ void Tform_Raum::CreateControls()
 {
     Name = "form_Raum";
     pgctrl_RaumSituation = CreatePageFrame("pgctrl_RaumSituation", kFormWidth, kFormHeight);
+    // The print button while changes are pending: it says why nothing is printed.
+    btn_NoPrint = Create<TButton>("btn_NoPrint", panel_Buttons, btn_Print->Left, btn_Print->Top, btn_Print->Width,
+                                  btn_Print->Height);
+    btn_NoPrint->Caption = btn_Print->Caption.Get();
+    btn_NoPrint->Hint = "Print";
+    ShowPendingState(false);
     ts_RS_General = Sheet(this, "ts_RS_General", pgctrl_RaumSituation);
     ts_SepElement = Sheet(this, "ts_SepElement", pgctrl_RaumSituation);
     for (int n = 1; n <= 4; ++n)
@@ -351,7 +359,7 @@ void Tform_Raum::CreateSeparatingPage()
     lb_Warning_SEarea->Font->Color = clRed;
     lb_Warning_SEarea->Visible = false;
 
-    TPanel *res = Box(this, "panel_Results_SE", page, 550, 196, 510, 200);
+    TPanel *res = Box(this, "panel_Results_SE", page, 550, 196, 510, 222);
     const int lw = 150;
     se.editM = UserValueRow(res, "chk_m_SE", "edit_m_SE", 8, 26, lw, &se.chkM);
     Label(this, "lb_SE_m", res, 8 + lw + 80, 28, 120);
@@ -364,6 +372,7 @@ void Tform_Raum::CreateSeparatingPage()
     UserValueRow(res, "chk_Lnweq", "edit_Lnweq", 8, 156, lw);
     Label(this, "lb_CI", res, 8 + lw + 80, 158, 40, "CI");
     Edit(this, "edit_CI", res, 8 + lw + 124, 155);
+    Label(this, "lb_SE", res, 8, 184, 494);
     se.chkM->Caption = "m' [kg/m²]";
     for (auto [box, text] : {std::pair{"chk_K_SE", "K [dB]"}, std::pair{"chk_RDd_SE", "RDd,w [dB]"},
                              std::pair{"chk_Rs_SE", "Rw / C / Ctr [dB]"}, std::pair{"chk_dRDd_SE", "ΔRDd,w [dB]"},
@@ -416,25 +425,29 @@ void Tform_Raum::CreateFlankPage(int n)
 
     Create<TImage>("img_F" + d, page, 460, 8, 80, 80);
     Create<TImage>("img_Path_F" + d, page, 560, 8, 80, 80);
-    f.panelResults = Box(this, "panel_Results_F" + d, page, 4, 118, 700, 336);
+    f.panelResults = Box(this, "panel_Results_F" + d, page, 4, 118, 700, 356);
     TControl *res = f.panelResults;
+    // Each construction: its heading, the value row and a two-line hint below.
     for (int r = 1; r <= 2; ++r) {
         TRaumConstruction &k = Construction[static_cast<std::size_t>(n + (r == 1 ? 0 : 4))];
         const std::string p = "F" + d + "R" + Digit(r);
-        const int y = 26 + (r - 1) * 60;
+        const int y = 26 + (r - 1) * 84;
         Label(this, "lb_Sum" + p, res, 8, y, 300);
-        k.editM = UserValueRow(res, "chk_m_" + p, "edit_m_" + p, 8, y + 22, 80, &k.chkM);
-        Label(this, "lb_m_" + p, res, 168, y + 24, 80);
-        k.editR = UserValueRow(res, "chk_R_" + p, "edit_R_" + p, 256, y + 22, 120, &k.chkR);
-        k.editC = Edit(this, "edit_C_" + p, res, 456, y + 21);
-        k.editCtr = Edit(this, "edit_CTR_" + p, res, 532, y + 21);
+        k.editM = UserValueRow(res, "chk_m_" + p, "edit_m_" + p, 8, y + 20, 80, &k.chkM);
+        Label(this, "lb_m_" + p, res, 168, y + 22, 80);
+        k.editR = UserValueRow(res, "chk_R_" + p, "edit_R_" + p, 256, y + 20, 120, &k.chkR);
+        k.editC = Edit(this, "edit_C_" + p, res, 456, y + 19);
+        k.editCtr = Edit(this, "edit_CTR_" + p, res, 532, y + 19);
         k.chkM->Caption = "m'";
         k.chkR->Caption = "Rw / C / Ctr";
+        TLabel *hint = Label(this, "lb_" + p, res, 8, y + 44, 684);
+        hint->WordWrap = true;
+        hint->Height = 32;
     }
     // The paths Ff, Fd, Df: R, ΔR and K each with its user box.
     const char *paths[3] = {"Ff", "Fd", "Df"};
     for (int i = 0; i < 3; ++i) {
-        const int y = 150 + i * 30;
+        const int y = 194 + i * 28;
         const std::string pth = paths[i];
         Label(this, "lb_Path" + pth + "_F" + d, res, 8, y + 2, 150);
         int x = 160;
@@ -445,15 +458,25 @@ void Tform_Raum::CreateFlankPage(int n)
             x += 150;
         }
     }
-    Label(this, "lb_PathSumFfDf_F" + d, res, 8, 244, 150);
+    Label(this, "lb_PathSumFfDf_F" + d, res, 8, 280, 150);
     TCheckBox *sum = nullptr;
-    UserValueRow(res, "chk_F" + d + "_R", "edit_F" + d + "_R", 160, 242, 70, &sum);
+    UserValueRow(res, "chk_F" + d + "_R", "edit_F" + d + "_R", 160, 278, 70, &sum);
     sum->Caption = "R";
-    Check(this, "chk_CalcDKij_F" + d, res, 8, 276, 300)->Caption = "ΔKij";
-    Check(this, "chk_StumpfStoss_F" + d, res, 8, 302, 20);
-    Label(this, "lb_AnbindungSS_F" + d, res, 32, 304, 400);
+    // The junction's kind and its correction.
+    Label(this, "lb_StossTypF" + d, res, 460, 280, 24);
+    Label(this, "lb_DKij_F" + d, res, 490, 280, 120);
+    Check(this, "chk_CalcDKij_F" + d, res, 8, 306, 300)->Caption = "ΔKij";
+    Check(this, "chk_StumpfStoss_F" + d, res, 8, 330, 20);
+    Label(this, "lb_AnbindungSS_F" + d, res, 32, 332, 400);
 
     f.chart = Create<TChart>("Chart_F" + d, page, 710, 4, 348, 400);
+    // One bar per path in four equal bands: Df, Fd, Ff and, on top, the direct path.
+    TChartModel &m = f.chart->Model;
+    for (int s = 0; s < 4; ++s)
+        m.AddSeries(TSeriesKind::HorizBar, "", s == 3 ? kDirectPathColour : kFlankPathColour);
+    m.LeftAxis.SetMinMax(0, 6);
+    m.LeftAxis.Visible = false;
+    m.LeftAxis.Grid = false;
     for (int i = 0; i < 3; ++i)
         Label(this, "lb_Path" + std::string(paths[i]) + "_ChartF" + d, page, 710 + 116 * i, 408, 112);
 }
@@ -530,22 +553,38 @@ void Tform_Raum::CreateResultsPage()
         b->Color = RGBColor(60, 90, 160);
         x += 3;
     }
-    for (int i = 1; i <= 3; ++i)
-        Label(this, "lb_Results" + Digit(i), page, 8, 24 + (i - 1) * 20, 236);
+    Label(this, "lb_Results1", page, 8, 24, 236);
+    // The Dn,w row: shown while a small separating element is judged by Dn,w.
+    TPanel *dnw = Create<TPanel>("panel_Dnw", page, 4, 44, 310, 20);
+    dnw->BevelOuter = bvNone;
+    dnw->Visible = false;
+    Label(this, "lb_Results2", dnw, 4, 0, 236);
+    Label(this, "lb_Results3", page, 8, 64, 236);
     Label(this, "lbl_DnTw12", page, 320, 24, 136);
     Label(this, "lbl_DnTw21", page, 320, 44, 136);
-    Label(this, "lb_Room1", page, 320, 64, 96);
-    Label(this, "lb_Room2", page, 420, 64, 96);
-    Label(this, "lb_VolKorr1", page, 8, 84, 300);
-    Label(this, "lb_VolKorr2", page, 320, 84, 196);
+    // SIA 181 airborne values, shown under that standard with R'w + C.
+    TPanel *sia1 = Create<TPanel>("panel_Schweiz1", page, 4, 84, 516, 20);
+    sia1->BevelOuter = bvNone;
+    Label(this, "lb_VolKorr1", sia1, 4, 0, 150);
+    Label(this, "lb_Cv1", sia1, 158, 0, 50);
+    Label(this, "lb_Sia_Ditot", sia1, 220, 0, 50, "Di,tot");
+    Label(this, "lb_Ditot", sia1, 274, 0, 50);
+    Label(this, "lb_Sia_Did", sia1, 336, 0, 50, "Di,d");
+    Label(this, "lb_Did", sia1, 390, 0, 50);
     Heading(this, "panel_ResultsHeaderLSb", page, 4, 106, 516);
-    Label(this, "lb_PathTS_Dd_SE", page, 8, 126, 300);
+    // The impact paths: name, index and level; flank 4 beside each other also has Ff.
+    Label(this, "lb_PathTS_Dd_SE", page, 8, 126, 230);
+    Create<TEdit>("edit_LnDdw", page, 304, 126, 60, 20);
     for (int n = 1; n <= 3; ++n)
-        Label(this, "lb_PathTS_DfFd_F" + Digit(n), page, 8, 126 + n * 20, 300);
-    Label(this, "lb_PathTS_Ff_F4", page, 8, 206, 300);
-    for (int n = 1; n <= 4; ++n)
-        Label(this, "lb_IndexTS_DfFd_F" + Digit(n), page, 320, 126 + n * 20, 120)->Caption =
+        Label(this, "lb_PathTS_DfFd_F" + Digit(n), page, 8, 126 + n * 20, 230);
+    Label(this, "lb_PathTS_Ff_F4", page, 8, 206, 230);
+    for (int n = 1; n <= 4; ++n) {
+        Label(this, "lb_IndexTS_DfFd_F" + Digit(n), page, 240, 126 + n * 20, 60)->Caption =
             n == 4 ? "n,Fd,w" : "n,Df,w";
+        Create<TEdit>("edit_TS_DfFd_F" + Digit(n), page, 304, 126 + n * 20, 60, 20);
+    }
+    Label(this, "lb_IndexTS_Ff_F4", page, 372, 206, 56, "n,Ff,w");
+    Create<TEdit>("edit_TS_Ff_F4", page, 432, 206, 60, 20);
     Heading(this, "panel_ResultsHeaderTS", page, 4, 228, 516);
     chk_K_TSS = Check(this, "chk_K_TSS", page, 8, 248, 300);
     Edit(this, "edit_K_TSS", page, 320, 247);
@@ -558,6 +597,15 @@ void Tform_Raum::CreateResultsPage()
         Create<TPanel>(name, page, 320, y, 196, 16)->BevelOuter = bvNone;
         y += 18;
     }
+    // SIA 181 impact values, shown under that standard with L'n,w + CI.
+    TPanel *sia2 = Create<TPanel>("panel_Schweiz2", page, 4, 332, 310, 18);
+    sia2->BevelOuter = bvNone;
+    Label(this, "lb_VolKorr2", sia2, 4, 0, 110);
+    Label(this, "lb_Cv2", sia2, 118, 0, 50);
+    Label(this, "lb_Sia_Ltot", sia2, 172, 0, 36, "L'tot");
+    Label(this, "lb_Ltot", sia2, 208, 0, 44);
+    Label(this, "lb_Sia_Ld", sia2, 256, 0, 24, "L'd");
+    Label(this, "lb_Ld", sia2, 280, 0, 30);
     Create<TRadioButton>("rb_ResultRelativ", page, 8, 350, 200, 20);
     Create<TRadioButton>("rb_ResultAbsolut", page, 216, 350, 200, 20)->Checked = true;
     chk_VHM_LS = Check(this, "chk_VHM_LS", page, 8, 374, 200);
@@ -574,11 +622,23 @@ void Tform_Raum::CreateResultsPage()
     TLabel *dnTwNote = Label(this, "lb_Rep_DnTw", page, 28, 486, 488);
     dnTwNote->WordWrap = true;
     dnTwNote->Height = 32;
-    // The flank-result graphic, which the small bar picture in the airborne heading switches.
-    TPanel *flankGraphic = Create<TPanel>("panel_ResLSb", page, 530, 4, 526, 304);
+    // The flank-result graphic, which the small bar picture in the airborne heading switches; one of
+    // its two charts is shown: per cent or, as at the start, dB.
+    TPanel *flankGraphic = Create<TPanel>("panel_ResLSb", page, 530, 4, 526, 150);
     flankGraphic->BevelOuter = bvNone;
-    Create<TChart>("Chart_Results1", flankGraphic, 0, 0, 526, 150);
-    Create<TChart>("Chart_Results2", flankGraphic, 0, 154, 526, 150);
+    Create<TChart>("Chart_Results1", flankGraphic, 0, 0, 526, 150)->Visible = false;
+    Create<TChart>("Chart_Results2", flankGraphic, 0, 0, 526, 150);
+    // The table of the path levels below the chart, R'w on top, and the room volumes.
+    Label(this, "lb_dB", page, 540, 160, 60);
+    const char *const rows[6][2] = {{"lb_UnitR4", "lb_F4_R"}, {"lb_UnitR3", "lb_F3_R"}, {"lb_UnitR2", "lb_F2_R"},
+                                    {"lb_UnitR1", "lb_F1_R"}, {"lb_UnitRd", "lb__Rd"},  {"lb_UnitRw", "lb__Rw"}};
+    for (int k = 5; k >= 0; --k) {
+        const int y = 180 + (5 - k) * 20;
+        Label(this, rows[k][0], page, 540, y, 160);
+        Label(this, rows[k][1], page, 704, y, 60);
+    }
+    Label(this, "lb_Room1", page, 770, 180, 286);
+    Label(this, "lb_Room2", page, 770, 200, 286);
     rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 530, 316, 258, 96);
     rg_calcLnwCI = Create<TRadioGroup>("rg_calcLnwCI", page, 794, 316, 262, 72);
 
@@ -600,7 +660,7 @@ void Tform_Raum::CreateResultsPage()
     TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", page, 490, 252, 94, 50);
     rwKind->Items->Add("R'w");
     rwKind->Items->Add("DnT,w");
-    Label(this, "lb_RemEvaluation_VHM_LS", page, 8, 276, 410);
+    Label(this, "lb_RemEvaluation_VHM_LS", page, 8, 276, 300);
     Label(this, "lb_RemEvaluation_Dnw", page, 8, 296, 410);
     Heading(this, "panel_ResultsHeaderDIN3", page, 4, 326, 580);
     Label(this, "lb_Evaluation_DIN_TS", page, 196, 346, 110);
@@ -617,11 +677,11 @@ void Tform_Raum::CreateResultsPage()
     TRadioGroup *lnwKind = Create<TRadioGroup>("rg_Lnw_LnTw", page, 490, 394, 94, 50);
     lnwKind->Items->Add("L'n,w");
     lnwKind->Items->Add("L'nT,w");
-    Label(this, "lb_RemEvaluation_VHM_TS", page, 8, 418, 410);
+    Label(this, "lb_RemEvaluation_VHM_TS", page, 8, 418, 300);
     memo_NoEvalTS = Create<TMemo>("memo_NoEvalTS", page, 8, 448, 410, 56);
     memo_NoEvalTS->ReadOnly = true;
-    chart_DIN_LS = Create<TChart>("chart_DIN_LS", page, 590, 4, 466, 240);
-    chart_DIN_TS = Create<TChart>("chart_DIN_TS", page, 590, 248, 466, 240);
+    chart_DIN_LS = Create<TChart>("chart_DIN_LS", page, 590, 4, 466, 212);
+    chart_DIN_TS = Create<TChart>("chart_DIN_TS", page, 590, 248, 466, 212);
     CreateEvaluationControls(page);
 }
 

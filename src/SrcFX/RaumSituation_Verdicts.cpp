@@ -154,9 +154,15 @@ TRaumSummary SummariseRaum(const TNumericData_Raum &d, bool relative)
     }
     s.DnTw12 = InRangeText(d.DnTw1to2, d.DnTw1to2 - d.RESULT_VHM);
     s.DnTw21 = InRangeText(d.DnTw2to1, d.DnTw2to1 - d.RESULT_VHM);
-    const bool firstLarger = d.R1.VOLUME >= d.R2.VOLUME;
-    s.Bold12 = firstLarger != bool(d.CHK_REP_DNTW);
+    s.FirstLarger = d.R1.VOLUME >= d.R2.VOLUME;
+    s.Bold12 = s.FirstLarger != bool(d.CHK_REP_DNTW);
+    s.Black12 = !s.FirstLarger && d.CHK_REP_DNTW;
     s.Lnw = InRangeText(d.LnwPrime, d.LnwPrime + d.RESULT_VHM_TS);
     s.LnTw = InRangeText(d.LnTwPrime, d.LnTwPrime + d.RESULT_VHM_TS);
+    s.Cv = RaumNumber(d.SiaCv);
+    s.DiTot = RaumNumber(d.SiaDiTot);
+    s.Did = RaumNumber(d.SiaDid);
+    s.LTot = RaumNumber(d.SiaLTot);
+    s.Ld = RaumNumber(d.SiaLd);
     return s;
 }

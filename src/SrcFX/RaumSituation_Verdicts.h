@@ -40,8 +40,11 @@ struct TRaumSummary {
     std::array<std::string, 4> FlankRows; // flank 1..4
     std::array<std::optional<long double>, 6> Bars;
     std::string DnTw12, DnTw21;
-    bool Bold12 = true; // the reported direction is 1 -> 2
+    bool FirstLarger = true; // V1 >= V2: the direction captions of the larger first room
+    bool Bold12 = true;      // the reported direction is 1 -> 2
+    bool Black12 = false;    // 1 -> 2 reported against the default from the smaller room
     std::string Lnw, LnTw;
+    std::string Cv, DiTot, Did, LTot, Ld; // SIA 181, whatever the standard
 };
 
 // The share of the level x in the energetic sum of the direct path and the flanks, in per cent.

@@ -189,10 +189,64 @@ TEST_F(RaumEvaluationTest, SmallSeparatingAreaSpeaksOfDnwExceptUnderSia)
         EXPECT_EQ(C<TRadioGroup>("rg_Rw_DnTw")->Items->Strings[0].Get(), c.Dnw ? "Dn,w " : "R'w ") << where;
         EXPECT_EQ(Text("lb_erfRw_Dnw_a"), GetLngText("Abb_Requirement") + (c.Dnw ? " D" : " R'")) << where;
         EXPECT_EQ(Text("lb_empfRw_Dnw_b"), c.Dnw ? "n,w" : "w") << where;
-        for (const char *name : {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_RemEvaluation_Dnw"})
+        for (const char *name : {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_RemEvaluation_Dnw", "panel_Dnw"})
             EXPECT_EQ(C(name)->Visible.Get(), c.Dnw) << name << " " << where;
+        EXPECT_EQ(Text("lb_Legend_Rw"), c.Dnw ? "Dn,w" : "R'w") << where;
         EXPECT_FALSE(Form->HasChanges()) << where;
     }
+}
+
+// The safety margin's symbol and the SIA 181 rows follow the standard and the rating choices.
+TEST_F(RaumEvaluationTest, MarginSymbolAndSiaRowsFollowTheStandardAndRatings)
+{
+    struct TCase {
+        int Norm, RwMode, LnwMode;
+        const char *Symbol;
+        bool Subscript, Sia1, Sia2;
+    };
+    for (const TCase &c : {TCase{1, 1, 1, "u", true, false, false}, TCase{2, 0, 0, "Kp", false, false, false},
+                           TCase{2, 1, 0, "Kp", false, true, false}, TCase{2, 2, 1, "Kp", false, false, true}}) {
+        CalcNorm = c.Norm;
+        Make();
+        TData_Raum data("Margin");
+        data.Int(RowOf(data, "RESULT_RwC")) = c.RwMode;
+        data.Int(RowOf(data, "RESULT_LnwCI")) = c.LnwMode;
+        data.UpdateNumData();
+        Form->LoadFromData(data);
+        const std::string where = std::to_string(c.Norm) + " " + std::to_string(c.RwMode) + std::to_string(c.LnwMode);
+        for (const char *name : {"lb_uprogLS1", "lb_uprogTS1"})
+            EXPECT_EQ(Text(name), c.Symbol) << name << " " << where;
+        for (const char *name : {"lb_uprogLS2", "lb_uprogTS2"})
+            EXPECT_EQ(C(name)->Visible.Get(), c.Subscript) << name << " " << where;
+        EXPECT_EQ(C("panel_Schweiz1")->Visible.Get(), c.Sia1) << where;
+        EXPECT_EQ(C("panel_Schweiz2")->Visible.Get(), c.Sia2) << where;
+    }
+}
+
+TEST_F(RaumEvaluationTest, OwnValueRowsLegendsAndSymbolsOnlyWhileSwitchedOn)
+{
+    Load(1, 1, 0);
+    EXPECT_FALSE(C("edit_Res_Rw_User")->Visible);
+    EXPECT_FALSE(C("lb_Legend_LnwUser")->Visible);
+    C<TEdit>("edit_Evaluation_User_LS")->Text = "Komfort";
+    C<TCheckBox>("chk_Evaluation_Maker_LS")->Checked = true;
+    EXPECT_TRUE(C("edit_Res_Rw_User")->Visible);
+    EXPECT_TRUE(C("lb_Legend_RwUser")->Visible);
+    EXPECT_EQ(Text("lb_Legend_RwUser"), "Komfort");
+    EXPECT_EQ(Text("lb_Eval_User_a"), GetLngText("Abb_Recommendation") + " R'");
+    EXPECT_EQ(Text("lb_Eval_User_b"), "w");
+    EXPECT_FALSE(C("Shape_DnTw")->Visible);
+    C<TRadioGroup>("rg_Rw_DnTw")->ItemIndex = 1;
+    EXPECT_EQ(Text("lb_Eval_User_a"), GetLngText("Abb_Recommendation") + " D");
+    EXPECT_EQ(Text("lb_Eval_User_b"), "nT,w");
+    EXPECT_TRUE(C("Shape_DnTw")->Visible && C("lb_Legend_DnTw")->Visible);
+    C<TCheckBox>("chk_Evaluation_Maker_TS")->Checked = true;
+    C<TRadioGroup>("rg_Lnw_LnTw")->ItemIndex = 1;
+    EXPECT_EQ(Text("lb_Eval_User_d"), "nT,w");
+    EXPECT_TRUE(C("Shape_LnTw")->Visible);
+    EXPECT_EQ(Text("lb_Legend_LnwDIN"), GetLngText("Abb_Permissible") + " L'n,w");
+    C<TCheckBox>("chk_Evaluation_Maker_LS")->Checked = false;
+    EXPECT_FALSE(C("Shape_DnTw")->Visible || C("edit_Res_Rw_User")->Visible);
 }
 
 TEST_F(RaumEvaluationTest, SpecialSituationClearsAndLocksTheDetailedImpactMethod)

@@ -9,6 +9,7 @@
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
 #include "calc/RaumSituation_Calc.h"
 #include "platform/MessageBox.h"
 #include "platform/TChart.h"
@@ -218,14 +219,18 @@ TEST(RaumSummary, NoFlankLevelsLeaveTheDirectPathWholeAndDirectionsFollowTheVolu
     }
     struct TCase {
         long double V1, V2;
-        bool Report21, Bold12;
+        bool Report21, Bold12, FirstLarger, Black12;
     };
-    for (const TCase &c : {TCase{40, 30, false, true}, TCase{30, 30, false, true}, TCase{30, 30, true, false},
-                           TCase{20, 30, false, false}, TCase{20, 30, true, true}}) {
+    for (const TCase &c : {TCase{40, 30, false, true, true, false}, TCase{30, 30, false, true, true, false},
+                           TCase{30, 30, true, false, true, false}, TCase{20, 30, false, false, false, false},
+                           TCase{20, 30, true, true, false, true}}) {
         d.R1.VOLUME = c.V1;
         d.R2.VOLUME = c.V2;
         d.CHK_REP_DNTW = c.Report21;
-        EXPECT_EQ(SummariseRaum(d, false).Bold12, c.Bold12) << double(c.V1) << " " << double(c.V2) << c.Report21;
+        const TRaumSummary s = SummariseRaum(d, false);
+        EXPECT_EQ(s.Bold12, c.Bold12) << double(c.V1) << " " << double(c.V2) << c.Report21;
+        EXPECT_EQ(s.FirstLarger, c.FirstLarger) << double(c.V1) << " " << double(c.V2) << c.Report21;
+        EXPECT_EQ(s.Black12, c.Black12) << double(c.V1) << " " << double(c.V2) << c.Report21;
     }
     d.DnTw1to2 = 60;
     d.DnTw2to1 = NotAvailable;
@@ -286,6 +291,15 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         const bool impact = calc.ROOMSIT == 1 && calc.SE.TYPE == 0 && calc.LnwPrime > 0 && calc.LnwPrime < 999;
         EXPECT_EQ(Text("lb_Res_Lnw"), impact ? RaumNumber(calc.LnwPrime + calc.RESULT_VHM_TS) + " dB" : "") << name;
         EXPECT_EQ(Text("lb_Rw"), RaumNumber(calc.RwPrime - calc.RESULT_VHM)) << name;
+        EXPECT_EQ(Text("lb__Rw"), RaumNumber(calc.RwPrime)) << name;
+        EXPECT_EQ(Text("lb__Rd"), RaumNumber(calc.Rdw)) << name;
+        EXPECT_EQ(Text("lb_UnitRw"), "R'w                 [dB]") << name;
+        EXPECT_EQ(Text("lb_dB"), "[dB]") << name;
+        EXPECT_EQ(Text("lb_Ditot"), RaumNumber(calc.SiaDiTot)) << name;
+        EXPECT_EQ(Text("lb_Room2"), GetLngText("Volume") + " " + GetLngText("Room 2") + " (" +
+                                        Form->edit_NameRoom[1]->Text.Get() +
+                                        ") = " + FormatFixed(calc.R2.VOLUME, 7, 2) + " " + GetLngText("UNIT_m3"))
+            << name;
         auto *levels = C<TChart>("Chart_Results2");
         EXPECT_TRUE(levels->Visible) << name;
         ASSERT_EQ(levels->Series(5)->Count(), 1) << name;
@@ -297,6 +311,8 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         EXPECT_EQ(Text("lb_Res_Rw"), RaumNumber(calc.RwPrime - calc.RESULT_VHM) + " dB") << name;
         auto *shares = C<TChart>("Chart_Results1");
         EXPECT_TRUE(shares->Visible && !levels->Visible) << name;
+        EXPECT_EQ(Text("lb__Rw"), "100") << name;
+        EXPECT_EQ(Text("lb_UnitRd"), "Rd,w                [%]") << name;
         ASSERT_EQ(shares->Series(5)->Count(), 1) << name;
         EXPECT_EQ(shares->Series(5)->XValue(0), 100) << name;
         ASSERT_EQ(shares->Series(4)->Count(), 1) << name;
@@ -342,12 +358,22 @@ TEST_F(RaumResultsTest, PrintWarnsOfPendingChangesAndAsksAfterInputErrors)
     {
         TMessageBoxScript boxes;
         Form->SetModified();
-        Form->sbtn_ReportPreviewClick(nullptr);
+        // The button seen while changes are pending is the second one, in the same place.
+        ASSERT_TRUE(Form->btn_NoPrint->Visible && !Form->btn_Print->Visible);
+        EXPECT_EQ(Form->btn_NoPrint->Left.Get(), Form->btn_Print->Left.Get());
+        Form->btn_NoPrint->Click();
         ASSERT_EQ(boxes.Count(), 1);
         EXPECT_EQ(boxes.Last().Text, GetLngText("NoValidFormData"));
         EXPECT_EQ(reports, 0);
     }
     Form->ShowPendingState(false);
+    EXPECT_FALSE(Form->btn_NoPrint->Visible);
+    int arranged = 0;
+    Form->ArrangeGraphicPanel = [&] {
+        ++arranged;
+        EXPECT_EQ(Form->pgctrl_RaumSituation->ActivePage.Get(), Form->ts_RS_General);
+        EXPECT_FALSE(Form->Room1Highlighted || Form->Room2Highlighted);
+    };
     ResultErrorsRS = 1;
     {
         TMessageBoxScript boxes{IDNO};
@@ -359,8 +385,10 @@ TEST_F(RaumResultsTest, PrintWarnsOfPendingChangesAndAsksAfterInputErrors)
     {
         TMessageBoxScript boxes{IDYES};
         Form->pgctrl_RaumSituation->ActivePage = Form->ts_Results;
-        Form->sbtn_ReportPreviewClick(nullptr);
+        Form->Room1Highlighted = true;
+        Form->btn_Print->Click();
         EXPECT_EQ(reports, 1);
+        EXPECT_EQ(arranged, 1);
         EXPECT_EQ(ReportKind, 2);
         EXPECT_EQ(Form->pgctrl_RaumSituation->ActivePage.Get(), Form->ts_RS_General);
     }
