@@ -34,7 +34,10 @@ Tform_RwInput::Tform_RwInput(TComponent *Owner, TControl *rw, TControl *c, TCont
     memo_KorrDKij->Text = GetLngTextLines(WallType == 1 ? "MEMO_DeltaKij_2" : "MEMO_DeltaKij_1");
     Height = JunctionFlag ? 460 : 360;
     Panel1->Top = Height - 44; // the button panel stays at the bottom
+    // The junction band (heading and remarks) belongs to the tall variant only.
+    lb_Inp4->Visible = JunctionFlag != 0;
     memo_KorrDKij->Visible = JunctionFlag != 0;
+    Bevel21->Height = Panel1->Top - 2 * Bevel21->Top;
     const TRwProposal p = ProposeRwInput(Rw, WallType);
     lb_Rw->Caption = p.RwLabel;
     if (p.Proposed) {

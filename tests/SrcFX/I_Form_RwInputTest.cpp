@@ -23,12 +23,16 @@ TEST_F(RwInputFixture, ProposesTheDeductionAndShowsTheJunctionRemarksOnRequest)
     EXPECT_EQ(std::string(tall.edit_CtrNew->Text), "-4.6");
     EXPECT_EQ(int(tall.Height), 460);
     EXPECT_TRUE(tall.memo_KorrDKij->Visible);
+    EXPECT_TRUE(tall.lb_Inp4->Visible);
+    EXPECT_GE(tall.Bevel21->Top + tall.Bevel21->Height, tall.memo_KorrDKij->Top + tall.memo_KorrDKij->Height)
+        << "the frame takes in the junction band";
     EXPECT_EQ(std::string(tall.lb_Inp4->Caption), GetLngText("UserInp4a"));
     EXPECT_EQ(std::string(tall.Caption), GetLngText("User Input"));
 
     Tform_RwInput brick(&host, rw, c, ctr, 48.0L, 1, 0);
     EXPECT_EQ(int(brick.Height), 360);
     EXPECT_FALSE(brick.memo_KorrDKij->Visible);
+    EXPECT_FALSE(brick.lb_Inp4->Visible);
     EXPECT_EQ(std::string(brick.lb_Inp4->Caption), GetLngText("UserInp4b"));
     EXPECT_EQ(std::string(brick.memo_KorrDKij->Text), GetLngTextLines("MEMO_DeltaKij_2"));
     EXPECT_TRUE(host.Changes.empty()) << "nothing reaches the caller before OK";

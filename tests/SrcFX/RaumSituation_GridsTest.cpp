@@ -446,6 +446,40 @@ TEST_F(RaumLiningGridsTest, ARightClickHandsTheLiningToTheDialog)
     EXPECT_EQ(f.Lining.Position, 1);
 }
 
+TEST_F(RaumLiningGridsTest, EveryGridMenuOpensAtThePressedPoint)
+{
+    Tform_Raum &f = Make();
+    f.Visible = true;
+    struct Case {
+        const char *Grid, *Menu;
+        int Col, Row;
+    } cases[] = {
+        {"grid_F3R2", "Popup_WallTyp", 0, 2},       {"grid_SE", "Popup_CopyPaste", 1, 0},
+        {"grid_F3_VS2", "Popup_VSS", 0, 1},         {"grid_SE_VS1", "Popup_VSS", 1, 1},
+        {"grid_F2R1_leicht", "Popup_Leicht", 1, 0},
+    };
+    for (const Case &c : cases) {
+        TStringGrid *g = Grid(c.Grid);
+        const TRect r = g->CellRect(c.Col, c.Row);
+        const QPoint at(r.Left + 3, r.Top + 2);
+        if (f.LightweightBlock(g))
+            f.grid_LeichtMouseDown(g, mbRight, 0, at.x(), at.y());
+        else if (f.IsLiningGrid(g))
+            f.grid_SE_VS1MouseDown(g, mbRight, 0, at.x(), at.y());
+        else
+            f.grid_SEMouseDown(g, mbRight, 0, at.x(), at.y());
+        const QPoint expected = g->viewport()->mapToGlobal(at);
+        EXPECT_EQ(f.Menu(c.Menu)->LastPopupPoint.x, expected.x()) << c.Grid;
+        EXPECT_EQ(f.Menu(c.Menu)->LastPopupPoint.y, expected.y()) << c.Grid;
+    }
+    // A left click on a lining opens its menu at the grid's first cell.
+    TStringGrid *g = Grid("grid_F1_VS1");
+    f.grid_SE_VS1Click(g);
+    const QPoint first = g->viewport()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(f.Menu("Popup_VSS")->LastPopupPoint.x, first.x());
+    EXPECT_EQ(f.Menu("Popup_VSS")->LastPopupPoint.y, first.y());
+}
+
 TEST(MasonryRule, FlagsByWallTypeClassAndThickness)
 {
     struct Case {
