@@ -23,6 +23,7 @@ namespace {
 constexpr int kDescriptionLines = 10;
 constexpr std::size_t kDescriptionLineLength = 64;
 constexpr const char *kLineBreak = "\\r\\n";
+constexpr int kRoomDimensionRow = 31; // R_L, R_W, R_H follow one another
 
 // The value check box and the edit it unlocks, for every typed value but Rw, C and Ctr.
 const char *const kUserValuePairs[][2] = {
@@ -70,6 +71,9 @@ void Tform_AW::InitForm()
     if (OpenEditorsMinimised)
         WindowState = wsMinimized;
     ViewReady = false;
+    InitAreaExamples();
+    InitLineExamples();
+    InitPointExamples();
     SetCaptionsGeneral();
     SetCaptionsWall();
     for (int n = 1; n <= 4; ++n)
@@ -202,12 +206,16 @@ void Tform_AW::LoadFromData(TData_AW &source)
     const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(AWRow::NAME + 2));
     RefreshForm();
     UpdateConstructionValues();
-    LoadingData = true; // the level pass ends its own guard
+    UpdateGeometry();
+    CalculateAndShow();
+    LoadingData = true; // the level pass and the display end their own guard
     ts_AW->Caption = std::string(Wall().editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
-    // Changes that loading itself made (a re-wrapped remark, a situation out of range)
-    // stay pending, so that they are not lost without a question.
+    // Changes that loading itself made to a choice (a re-wrapped remark, a situation out
+    // of range, a flank level above the wall's, a spectrum mode without its terms) stay
+    // pending, as in the room-situation editor, so that they are not lost without a
+    // question. Derived values (levels of a range, geometry, results) mark nothing.
     ShowPendingState(rewrapped || ModifiedByLoad());
     LoadingData = false;
     bool allShown = true;
@@ -267,13 +275,16 @@ void Tform_AW::UpdateConstructionValues()
         }
         lowered += " F" + std::to_string(n) + " ";
     }
+    bool choiceChanged = !lowered.empty();
     if (!lowered.empty())
         AppMessageBox(GetLngText("Elements") + ": " + lowered + " : " + GetLngText("AW_Msg_Warning_LPB"),
                       GetLngText("WARNING"), MB_ICONWARNING | MB_OK);
     for (auto &[combo, edit] : pairs) {
         edit->Enabled = combo->ItemIndex > 5;
-        if (combo->ItemIndex == 6 && level(edit) < 81)
+        if (combo->ItemIndex == 6 && level(edit) < 81) {
             edit->Text = "81";
+            choiceChanged = true;
+        }
     }
     for (TAWFlank &f : Flank)
         f.lbDeltaLPB->Caption = std::to_string(level(edit_LA) - level(f.editLA));
@@ -282,9 +293,15 @@ void Tform_AW::UpdateConstructionValues()
     ts_Judgment->TabVisible = true;
     if (rg_calcRwCCtr->ItemIndex > 0) {
         ts_Judgment->TabVisible = false;
+        choiceChanged = choiceChanged || rg_RaumTyp->ItemIndex != 0;
         rg_RaumTyp->ItemIndex = 0;
     }
     LoadingData = false;
+    // A level that its range fixes is derived and marks nothing; a choice the rules had
+    // to change (a flank lowered, a typed level raised, the room type cleared) marks the
+    // editor, during a load as well, so that it is not lost without a question.
+    if (choiceChanged)
+        SetModified();
 }
 
 void Tform_AW::ResetSpectrumDefaults()
@@ -502,9 +519,11 @@ void Tform_AW::ConnectHandlers()
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     OnActivate = [this](TObject *s) { berechnet(s); };
     auto edited = [this](TObject *s) { EditChanged(s); };
-    // A box that switches a value to a typed one unlocks its edit.
+    // A box that switches a value to a typed one unlocks its edit; a typed area or
+    // length takes the place of the derived one.
     auto clicked = [this](TObject *s) {
         UpdateControlStates();
+        UpdateGeometry();
         EditChanged(s);
     };
     for (const std::string &name : BindingNames()) {
@@ -521,9 +540,25 @@ void Tform_AW::ConnectHandlers()
             grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
     }
     memo_Anm->OnChange = edited;
+    // The room's dimensions: a cell that reads as a number becomes the working copy's number.
+    grid_Room->OnSetEditText = [this](TObject *s, int col, int row, const std::string &text) {
+        long double *dims[3] = {&WorkData.NumData.R_L, &WorkData.NumData.R_W, &WorkData.NumData.R_H};
+        for (int i = 0; i < 3; ++i) {
+            const TDataItem &item = WorkData.DataItems[static_cast<std::size_t>(kRoomDimensionRow + i)];
+            long double v = 0;
+            if (item.Col == col && item.Row == row && TryTextToFloat(Trim(text), v))
+                *dims[i] = v;
+        }
+        UpdateGeometry();
+        EditChanged(s);
+    };
+    auto geometryChanged = [this](TObject *s) {
+        UpdateGeometry();
+        EditChanged(s);
+    };
     for (TAWFlank &f : Flank)
         for (TRadioButton *b : f.rbSituation)
-            b->OnClick = edited;
+            b->OnClick = geometryChanged;
     for (TAWConstruction &k : Construction) {
         if (k.memo)
             k.memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
@@ -532,6 +567,7 @@ void Tform_AW::ConnectHandlers()
                 return;
             UpdateConstructionValues();
             RefreshForm();
+            UpdateGeometry();
             SetModified();
         };
     }

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+class TChart;
 class TComboBox;
 class TImage;
+class TRichEdit;
 class TMemo;
 class TPageControl;
 class TRadioButton;
@@ -49,9 +51,11 @@ struct TAWFlank {
     std::array<TRadioButton *, 4> rbSituation{};
 };
 
-// The editor's drawing record of one flank.
+// The editor's own record of one flank: what the view and the geometry share.
 struct TAWFlankDraw {
     bool IdenticalToWall = true;
+    // Outer area F.AREA, room-side area f.AREA and junction length L, unrounded.
+    AW_NUMDATA_FLANKE_T Record;
 };
 
 class Tform_AW : public TElementEditorFrame {
@@ -79,7 +83,10 @@ public:
     std::array<TAWFlank, 4> Flank;
     TAWConstruction &Wall() { return Construction[0]; }
     // Flank n (1..4): its outer (room false) or room-side construction.
-    TAWConstruction &FlankConstruction(int n, bool room) { return Construction[static_cast<std::size_t>(2 * n - 1 + room)]; }
+    TAWConstruction &FlankConstruction(int n, bool room)
+    {
+        return Construction[static_cast<std::size_t>(2 * n - 1 + room)];
+    }
     // The nine colour panels of the constructions and the ten of their linings.
     std::array<TPanel *, 19> panel_SetCol{};
     // --- results
@@ -137,9 +144,39 @@ public:
     void FillMemoFromText(const std::string &text, TMemo *memo);
     // What follows from the construction and outdoor-level controls without a calculation:
     // the drawn thicknesses, the levels of the ranges, no flank level above the wall's.
+    // A choice the rules had to change marks the editor modified (during a load the
+    // frame's load recording keeps the mark); levels fixed by their range do not.
     void UpdateConstructionValues();
     // Fixed C and Ctr for every construction without a typed Rw.
     void ResetSpectrumDefaults();
+
+    // --- geometry: what follows from the room's length, width and height
+    AW_NUMDATA_TRENNBAUTEIL_T SepElement; // the editor's own wall record (area, height, length)
+    AW_NUMDATA_TRENNBAUTEIL_T &GetSepElementData() { return SepElement; }
+    long double GetRoomLength() const { return WorkData.NumData.R_L; }
+    long double GetRoomWidth() const { return WorkData.NumData.R_W; }
+    long double GetRoomHeight() const { return WorkData.NumData.R_H; }
+    // Volume, wall and flank areas and junction lengths into the records, the edits
+    // without a typed value and the labels; marks nothing as modified.
+    void UpdateGeometry();
+
+    // --- results display
+    // The stored tree element calculated and shown (not the working copy).
+    void CalculateAndShow();
+    // The values of the constructions and paths, the totals, charts, remarks and judgement.
+    void ShowAWFormResults(const TNumericData_AW &data);
+    void rb_ResultRelativClick(TObject *Sender);
+
+    // --- example elements of the element tables, built once in the language of the moment
+    std::array<T_AW_Area, 5> AreaExamples;
+    std::array<T_AW_Line, 5> LineExamples;
+    std::array<T_AW_Point, 3> PointExamples;
+    void InitAreaExamples();
+    void InitLineExamples();
+    void InitPointExamples();
+    // Example n (1..5; point examples 1..3, others add nothing) of a kind (0 area, 1 line,
+    // 2 point) added to the working copy on host pos; true when one was added.
+    bool AddExample(int kind, int n, int pos);
 
     // --- change tracking, accept and close
     void RefreshForm() override;
@@ -180,6 +217,13 @@ private:
     void CreateWallPage();
     void CreateFlankPage(int n);
     void CreateResultsPage();
+    // The result displays of the results, wall and flank pages, and the geometry labels.
+    void CreateResultDisplays();
+    void CreateGeometryLabels();
+    void ShowFlankResults(const TNumericData_AW &data, int n);
+    void ShowTotals(const TNumericData_AW &data);
+    void ShowFacadeRemarks(const TNumericData_AW &data);
+    void ShowJudgement(const TNumericData_AW &data);
     // One construction's input block (name, type, grids, user values, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top);
     void ConnectHandlers();

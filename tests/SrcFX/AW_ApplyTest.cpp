@@ -46,13 +46,16 @@ protected:
     Tform_AW *Editor = nullptr;
 };
 
-TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValuesAndNothingPending)
+TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValues)
 {
     for (int i = 0; i < Folder->Count(); ++i) {
         TMessageBoxScript boxes;
         Open(Folder->Item(i));
         EXPECT_EQ(boxes.Count(), 0) << i << (boxes.Count() ? boxes.Last().Text : "");
-        EXPECT_FALSE(Editor->HasChanges()) << i;
+        // Loading changes no choice, but a spectrum mode clears a stored room type.
+        const bool roomTypeCleared =
+            Element->Int(AWRow::RESULT_RwC) > 0 && Element->Int(AWRowOf(*Element, "RESULT_TROOM")) != 0;
+        EXPECT_EQ(Editor->HasChanges(), roomTypeCleared) << i;
         EXPECT_EQ(std::string(Editor->Caption), Element->GetName());
         // A range I to VI shows its own level, whatever level is stored.
         const int range = Element->Int(AWRowOf(*Element, "RESULT_LPB"));
@@ -61,12 +64,14 @@ TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValuesAndNothingPending)
         for (int n = 1; n <= 4; ++n)
             EXPECT_EQ(Editor->JunctionSituation(n), Element->Int(AWRow::AW_Sit_F1 + n - 1)) << i << " F" << n;
         // Reading the unchanged editor back gives the element's rows, but for the levels
-        // that follow their ranges and the room type that a spectrum mode clears.
+        // that follow their ranges, the room type that a spectrum mode clears and the
+        // values the editor derives.
         TData_AW back(*Element);
         back.GetData(Editor);
         for (std::size_t r = 0; r < std::size_t(AWRow::Count); ++r)
             if (r != std::size_t(AWRow::AW_AREAS) && r != std::size_t(AWRow::AW_LINES) &&
                 !std::string(Element->DataItems[r].Key).ends_with("_La") &&
+                !AWShowsDerivedValue(Element->DataItems[r]) &&
                 (r != std::size_t(AWRowOf(*Element, "RESULT_TROOM")) || Element->Int(AWRow::RESULT_RwC) == 0))
                 EXPECT_EQ(TDataIO::ValueToText(back.DataItems[r]), TDataIO::ValueToText(Element->DataItems[r]))
                     << i << " " << std::string(Element->DataItems[r].Key);
@@ -134,8 +139,8 @@ TEST_F(AWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
     const std::string level = Element->Text(AWRowOf(*Element, "RESULT_La"));
     const struct {
         const char *Edit, *Text;
-    } cases[] = {{"edit_Area_AW", "abc"}, {"edit_Area_AW", "1e400"}, {"edit_Area_AW", "-5"},
-                 {"edit_Area_AW", "2*(3"}, {"edit_LA", "12"},        {"edit_C_AW", "x"}};
+    } cases[] = {{"edit_Area_AW", "abc"},  {"edit_Area_AW", "1e400"}, {"edit_Area_AW", "-5"},
+                 {"edit_Area_AW", "2*(3"}, {"edit_LA", "12"},         {"edit_C_AW", "x"}};
     dynamic_cast<TComboBox *>(E("combo_LPB"))->ItemIndex = 7; // a typed level
     for (const auto &c : cases) {
         const std::string old = E(c.Edit)->Text;
@@ -232,8 +237,10 @@ TEST_F(AWApplyTest, HelpOpensTheManualPageOfTheActivePage)
     const struct {
         TTabSheet *Page;
         const char *Key;
-    } cases[] = {{Editor->ts_AW_General, "AW_FormTab1"}, {Editor->ts_AW, "AW_FormTab2"},
-                 {Editor->Flank[2].ts, "AW_FormTab3"},   {Editor->ts_Results, "AW_FormTab4"}};
+    } cases[] = {{Editor->ts_AW_General, "AW_FormTab1"},
+                 {Editor->ts_AW, "AW_FormTab2"},
+                 {Editor->Flank[2].ts, "AW_FormTab3"},
+                 {Editor->ts_Results, "AW_FormTab4"}};
     for (const auto &c : cases) {
         Editor->pgctrl_AW->ActivePage = c.Page;
         EXPECT_EQ(Editor->HelpKey(), c.Key);
