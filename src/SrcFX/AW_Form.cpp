@@ -204,6 +204,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
         if (k.memo)
             FillMemoFromText(k.edMemo->Text, k.memo);
     const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(AWRow::NAME + 2));
+    LoadPlanPicture(Plan(), edit_PlanPath->Text);
     RefreshForm();
     UpdateConstructionValues();
     UpdateGeometry();
@@ -539,7 +540,7 @@ void Tform_AW::ConnectHandlers()
         else if (auto *grid = dynamic_cast<TStringGrid *>(c))
             grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
     }
-    memo_Anm->OnChange = edited;
+    ConnectPlanHandlers();
     // The room's dimensions: a cell that reads as a number becomes the working copy's number.
     grid_Room->OnSetEditText = [this](TObject *s, int col, int row, const std::string &text) {
         long double *dims[3] = {&WorkData.NumData.R_L, &WorkData.NumData.R_W, &WorkData.NumData.R_H};

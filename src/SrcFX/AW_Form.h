@@ -19,6 +19,7 @@ class TPageControl;
 class TRadioButton;
 class TRadioGroup;
 class TScrollBar;
+class TSpeedButton;
 class TTabSheet;
 
 // Open external-wall editors (the constructors count up, the destructor down).
@@ -178,6 +179,22 @@ public:
     // 2 point) added to the working copy on host pos; true when one was added.
     bool AddExample(int kind, int n, int pos);
 
+    // --- the general page's plan panel (in place of the view), remarks and print
+    TPanel *panel_Plan = nullptr;
+    TImage *image_Plan = nullptr;
+    TLabel *lb_PlanPath = nullptr, *lb_DPI_Warning = nullptr;
+    TSpeedButton *btn_ClearPlan = nullptr, *btn_ShowMore = nullptr, *btn_CloseMore = nullptr,
+                 *btn_ClearRemarks = nullptr;
+    bool PastePending = false;
+    TPlanBlock Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
+    void btn_ShowMoreClick(TObject *Sender);
+    void btn_CloseMoreClick(TObject *Sender);
+    void btn_LoadPlanClick(TObject *Sender);
+    void btn_ClearPlanClick(TObject *Sender);
+    void btn_ClearRemarksClick(TObject *Sender);
+    // Refused while changes are pending; builds the external-wall report of the working copy.
+    void sbtn_ReportPreviewClick(TObject *Sender);
+
     // --- change tracking, accept and close
     void RefreshForm() override;
     void UpdateControlStates();
@@ -220,6 +237,8 @@ private:
     // The result displays of the results, wall and flank pages, and the geometry labels.
     void CreateResultDisplays();
     void CreateGeometryLabels();
+    void CreatePlanPanel();
+    void ConnectPlanHandlers();
     void ShowFlankResults(const TNumericData_AW &data, int n);
     void ShowTotals(const TNumericData_AW &data);
     void ShowFacadeRemarks(const TNumericData_AW &data);

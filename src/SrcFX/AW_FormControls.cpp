@@ -89,6 +89,7 @@ void Tform_AW::CreateControls()
     CreateResultsPage();
     CreateResultDisplays();
     CreateGeometryLabels();
+    CreatePlanPanel();
 }
 
 void Tform_AW::CreateHiddenPage()
@@ -174,8 +175,6 @@ void Tform_AW::CreateGeneralPage()
             Create<TPanel>(kColourPanels[i], view, 8 + (i % 10) * 30, 174 + (i / 10) * 28, 26, 24);
         panel_SetCol[static_cast<std::size_t>(i)]->Color = DesignColour(i);
     }
-    Label(this, "lb_PlanPath", view, 8, 236, 512);
-    Create<TImage>("image_Plan", view, 8, 258, 512, 320);
 }
 
 void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top)

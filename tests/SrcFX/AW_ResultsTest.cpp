@@ -1,7 +1,12 @@
 // The external-wall editor's derived geometry, its results display (values, charts,
 // totals, remarks, judgement) and its example elements, offscreen.
 #include "AWFormSupport.h"
+#include "SrcBA/ReportGlobals.h"
+#include "platform/MessageBox.h"
 #include "platform/TChart.h"
+
+#include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -342,6 +347,70 @@ TEST_F(AWResultsTest, ExamplesComeFromTheLanguageWithTheirFixedPlacement)
             long double v = 0;
             EXPECT_TRUE(TryTextToFloat(LanguageTable().Find(key, language), v)) << key << " " << language;
         }
+}
+
+} // namespace
+
+namespace {
+
+class AWPlanTest : public AWFormTest {};
+
+TEST_F(AWPlanTest, ThePlanPanelTakesThePlaceOfTheViewAndBack)
+{
+    Make();
+    Form->btn_ShowMore->Click();
+    EXPECT_TRUE(Form->panel_Plan->Visible);
+    EXPECT_FALSE(C("panel_Grafics_Box")->Visible);
+    EXPECT_FALSE(Form->btn_ShowMore->Visible);
+    Form->btn_CloseMore->Click();
+    EXPECT_FALSE(Form->panel_Plan->Visible);
+    EXPECT_TRUE(C("panel_Grafics_Box")->Visible);
+    EXPECT_TRUE(Form->btn_ShowMore->Visible);
+    EXPECT_FALSE(Form->HasChanges()) << "the choice is not stored";
+}
+
+TEST_F(AWPlanTest, AStoredPlanLoadsAndClearingItForgetsThePath)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("plan.png").toStdString();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+    Make();
+    TData_AW data("x");
+    TDataIO::SetDefaults(data.DataItems);
+    data.Text(AWRowOf(data, "IMG_PATH")) = path;
+    Form->LoadFromData(data);
+    EXPECT_TRUE(Form->image_Plan->Visible);
+    EXPECT_EQ(Text("lb_PlanPath"), "plan.png");
+    EXPECT_TRUE(Form->btn_ClearPlan->Visible);
+    EXPECT_FALSE(Form->HasChanges());
+    Form->btn_ClearPlan->Click();
+    EXPECT_EQ(std::string(Form->edit_PlanPath->Text), "");
+    EXPECT_FALSE(Form->image_Plan->Visible);
+    EXPECT_EQ(Text("lb_PlanPath"), GetLngText("HintLoadPlanImage"));
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+TEST_F(AWPlanTest, ClearingTheRemarksMarksAndPrintWaitsForApply)
+{
+    Make();
+    TData_AW data("x");
+    TDataIO::SetDefaults(data.DataItems);
+    data.Text(AWRowOf(data, "RS_REM")) = "Nordseite";
+    Form->LoadFromData(data);
+    ASSERT_EQ(Form->memo_Anm->Lines->Count(), 1);
+    ASSERT_FALSE(Form->HasChanges());
+    Form->btn_ClearRemarks->Click();
+    EXPECT_EQ(Form->memo_Anm->Lines->Count(), 0);
+    ASSERT_TRUE(Form->HasChanges());
+    const int kind = ReportKind;
+    TMessageBoxScript boxes;
+    Form->sbtn_ReportPreviewClick(nullptr);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngText("NoValidFormData"));
+    EXPECT_EQ(ReportKind, kind) << "no report";
 }
 
 } // namespace
