@@ -1,4 +1,5 @@
 #include "SrcFX/AW_Form.h"
+#include "SrcFX/I_Form_RwInput.h"
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/FormUtils.h"
@@ -15,6 +16,7 @@
 #include "platform/base/TextUtil.h"
 
 #include <cmath>
+#include <memory>
 
 int OpenAWEditorCount = 0;
 
@@ -56,6 +58,10 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
     Bound = ControlsByName(BindingNames());
     Left = 200;
     InitForm();
+    ProposeRw = [this](TEdit *rw, TEdit *c, TEdit *ctr, long double proposal, int wallType, bool flank) {
+        auto dialog = std::make_unique<Tform_RwInput>(this, rw, c, ctr, proposal, wallType, flank ? 1 : 0);
+        dialog->ShowModal();
+    };
     CatalogueCaller_ = 0;
     ++OpenAWEditorCount;
     TreeNode = Node;
@@ -172,6 +178,7 @@ void Tform_AW::FillMemoFromText(const std::string &text, TMemo *memo)
 void Tform_AW::LoadFromData(TData_AW &source)
 {
     TLoadRecording recording(*this);
+    LoadRunning = true;
     LoadingData = true;
     WorkData = source;
     BindDataControls(WorkData);
@@ -219,6 +226,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     // question. Derived values (levels of a range, geometry, results) mark nothing.
     ShowPendingState(rewrapped || ModifiedByLoad());
     LoadingData = false;
+    LoadRunning = false;
     bool allShown = true;
     for (std::size_t n = 0; n < 4; ++n)
         allShown = allShown && chk_R1F[n]->Checked && chk_R2f[n]->Checked;
@@ -245,6 +253,8 @@ void Tform_AW::UpdateConstructionValues()
             SetThickness(i, d);
         }
     }
+    if (!LoadRunning && !OpenEditorsMinimised)
+        CheckAllMasonryCombinations();
     // A range I to VI fixes its level; VII and a typed level are typed.
     auto level = [](TEdit *e) { return TextToIntDef(Trim(e->Text.Get()), 0); };
     auto levelOfRange = [](int range) { return std::to_string(55 + 5 * range); };

@@ -7,6 +7,7 @@
 #include "SrcFX/ElementEditorFrame.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,17 @@ public:
     void btn_ClearRemarksClick(TObject *Sender);
     // Refused while changes are pending; builds the external-wall report of the working copy.
     void sbtn_ReportPreviewClick(TObject *Sender);
+
+    // --- masonry: a core whose combination the mass law does not cover gets a typed Rw,
+    // proposed in the Rw input dialog. Not while a load runs or editors open hidden for
+    // a report: the proposal waits for the user's next change of the constructions.
+    void CheckMasonryCombination(const std::string &construction, int wallType, int mortar, int densityClass,
+                                 int thicknessIndex);
+    void CheckAllMasonryCombinations();
+    // The proposal (Rw, C and Ctr edits, mass-law Rw, wall type, flank or wall); the Rw
+    // input dialog unless replaced.
+    std::function<void(TEdit *, TEdit *, TEdit *, long double, int, bool)> ProposeRw;
+    bool LoadRunning = false;
 
     // --- change tracking, accept and close
     void RefreshForm() override;

@@ -4,6 +4,7 @@
 #include "ExampleProjectFixture.h"
 #include "SrcBA/FormControls.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ protected:
         OpenEditorForNode(Window, Node);
         Editor = dynamic_cast<Tform_AW *>(Element->OpenForm);
         ASSERT_NE(Editor, nullptr);
+        // The user takes the Rw that the masonry check proposes.
+        Editor->ProposeRw = [](TEdit *rw, TEdit *c, TEdit *ctr, long double proposal, int, bool) {
+            rw->Text = FormatFixed(proposal, 7, 1);
+            c->Text = "-1";
+            ctr->Text = "-4";
+        };
     }
     TControl *E(const std::string &name) const { return dynamic_cast<TControl *>(Editor->FindComponent(name)); }
     bool CloseEditor()

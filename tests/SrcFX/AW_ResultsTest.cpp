@@ -2,6 +2,7 @@
 // totals, remarks, judgement) and its example elements, offscreen.
 #include "AWFormSupport.h"
 #include "SrcBA/ReportGlobals.h"
+#include "calc/MassLaw.h"
 #include "platform/MessageBox.h"
 #include "platform/TChart.h"
 
@@ -411,6 +412,52 @@ TEST_F(AWPlanTest, ClearingTheRemarksMarksAndPrintWaitsForApply)
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().Text, GetLngText("NoValidFormData"));
     EXPECT_EQ(ReportKind, kind) << "no report";
+}
+
+} // namespace
+
+namespace {
+
+class AWMasonryTest : public AWFormTest {};
+
+// The rule the room-situation editor applies: checked once a user changes something,
+// never while the editor loads.
+TEST_F(AWMasonryTest, AnUncoveredCoreGetsOneProposalAtTheNextChange)
+{
+    const struct {
+        const char *wallType, *densityClass, *thickness;
+        bool proposed;
+    } cases[] = {{"2", "5", "3", true},  {"2", "12", "17", false}, {"2", "12", "12", true},
+                 {"1", "16", "0", true}, {"1", "12", "0", false},  {"6", "5", "12", false}};
+    for (const auto &c : cases) {
+        Make();
+        std::vector<long double> proposals;
+        Form->ProposeRw = [&proposals](TEdit *, TEdit *, TEdit *, long double rw, int, bool) {
+            proposals.push_back(rw);
+        };
+        TData_AW data("x");
+        TDataIO::SetDefaults(data.DataItems);
+        for (const auto &[key, text] :
+             std::initializer_list<std::pair<const char *, const char *>>{{"AW_WALLTYP", c.wallType},
+                                                                          {"AW_RDKTYP", c.densityClass},
+                                                                          {"AW_DTYP", c.thickness},
+                                                                          {"AW_L2_D", "0.24"},
+                                                                          {"AW_L2_R", "1400"}})
+            SetRow(data, AWRowOf(data, key), text);
+        Form->LoadFromData(data);
+        EXPECT_TRUE(proposals.empty()) << "no dialog while loading";
+        EXPECT_FALSE(Form->HasChanges());
+        for (int range : {3, 2}) { // the second change finds the typed Rw and asks no more
+            Form->combo_LPB->ItemIndex = range;
+            Form->combo_LPB->OnChange(Form->combo_LPB);
+        }
+        ASSERT_EQ(proposals.size(), c.proposed ? 1u : 0u) << c.wallType << " " << c.densityClass << " " << c.thickness;
+        EXPECT_EQ(bool(Form->Wall().chkRw->Checked), c.proposed);
+        if (c.proposed) {
+            EXPECT_DOUBLE_EQ(double(proposals[0]), double(MassLawRwAW(std::stoi(c.wallType), 0.24L * 1400).Rw));
+            EXPECT_EQ(std::string(Form->Wall().editRw->Text), "");
+        }
+    }
 }
 
 } // namespace
