@@ -468,6 +468,7 @@ void Tform_AW::btnUebernehmenClick(TObject *)
     UpdateConstructionValues();
     if (TreeNode && ApplyChanges()) {
         CalcAW(WorkData.NumData, CurrentCalcSettings());
+        ShowAWFormResults(WorkData.NumData);
         AfterAccept(TreeNode);
         Caption = WorkName();
     }

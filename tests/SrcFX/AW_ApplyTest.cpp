@@ -122,6 +122,13 @@ TEST_F(AWApplyTest, OkAppliesRecalculatesAndShowsTheResults)
     EXPECT_EQ(std::string(Editor->Caption), "Neue Außenwand");
     EXPECT_TRUE(Window->ProjectModified);
     EXPECT_GT(Element->CalculationRuns(), runs) << "the project was recalculated";
+    // The editor shows the results of what was applied.
+    EXPECT_EQ(std::string(dynamic_cast<TLabel *>(E("lb_Rwges"))->Caption),
+              FormatFixed(Element->NumData.RwResultingAW, 7, 1));
+    EXPECT_EQ(std::string(dynamic_cast<TLabel *>(E("lb_Rwres"))->Caption),
+              FormatFixed(Element->NumData.RwResultNet, 7, 1));
+    EXPECT_EQ(std::string(dynamic_cast<TEdit *>(E("edit_F3_R"))->Text),
+              FormatFixed(Element->NumData.Flank[2].R_RES.Value, 7, 1));
     ASSERT_FALSE(Shown.empty());
     EXPECT_EQ(Shown.back(), Node);
 }
