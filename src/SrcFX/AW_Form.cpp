@@ -414,6 +414,14 @@ void Tform_AW::ApplySpectrumTermMode()
         k.lbC->Visible = mode == 1;
         k.lbCtr->Visible = mode == 2;
     }
+    // The flank summaries repeat the outer construction's term of the mode.
+    for (int n = 1; n <= 4; ++n)
+        for (const auto &[prefix, shown] : {std::pair{"edit_C_F", mode == 1}, std::pair{"edit_CTR_F", mode == 2}}) {
+            const std::string name = prefix + std::to_string(n) + "copy";
+            for (const std::string &c : {name, "lb_" + name})
+                if (auto *control = dynamic_cast<TControl *>(FindComponent(c)))
+                    control->Visible = shown;
+        }
 }
 
 void Tform_AW::rg_calcRwCCtrClick(TObject *)

@@ -104,7 +104,8 @@ void Tform_AW::CreateResultDisplays()
         TChart *chart = MakeChart(this, "Chart_F" + d, page, 620, 4, 436, 230);
         chart->BottomAxis().SetMinMax(0, 90);
         chart->BottomAxis().Increment = 10;
-        chart->LeftAxis().SetMinMax(1, 5);
+        // The four bars stand at 0.75 to 5.25: the axis holds them whole.
+        chart->LeftAxis().SetMinMax(0, 6);
         chart->LeftAxis().Visible = false;
         chart->LeftAxis().Grid = false;
         for (int s = 0; s < 4; ++s) {

@@ -461,3 +461,24 @@ TEST_F(AWMasonryTest, AnUncoveredCoreGetsOneProposalAtTheNextChange)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AWResultsTest, TheFlankSummaryShowsTheTermOfTheMode)
+{
+    Load();
+    Form->ResetSpectrumDefaults();
+    TMessageBoxScript boxes;
+    for (int mode : {1, 2, 0}) {
+        Form->rg_calcRwCCtr->ItemIndex = mode;
+        EXPECT_EQ(int(Form->rg_calcRwCCtr->ItemIndex), mode) << "every term is there";
+        for (const char *n : {"1", "4"}) {
+            EXPECT_EQ(bool(C(std::string("edit_C_F") + n + "copy")->Visible), mode == 1) << mode;
+            EXPECT_EQ(bool(C(std::string("edit_CTR_F") + n + "copy")->Visible), mode == 2) << mode;
+            EXPECT_EQ(bool(C(std::string("edit_C_F") + n + "R1")->Visible), mode == 1) << mode;
+        }
+    }
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+} // namespace
