@@ -27,28 +27,6 @@ constexpr std::size_t kDescriptionLineLength = 64;
 constexpr const char *kLineBreak = "\\r\\n";
 constexpr int kRoomDimensionRow = 31; // R_L, R_W, R_H follow one another
 
-// The value check box and the edit it unlocks, for every typed value but Rw, C and Ctr.
-const char *const kUserValuePairs[][2] = {
-    {"chk_Volume", "edit_Volume"},   {"chk_Area_AW", "edit_Area_AW"}, {"chk_m_AW", "edit_m_AW"},
-    {"chk_RDd_AW", "edit_RDd_AW"},   {"chk_dRDd_AW", "edit_dRDd_AW"}, {"chk_VHM", "edit_VHM"},
-    {"chk_SWF", "edit_SWF"},         {"chk_SG", "edit_SG"}};
-const char *const kFlankValuePairs[][2] = {
-    {"chk_Area_AW_F#", "edit_Area_AW_F#"}, {"chk_Area_Room_f#", "edit_Area_Room_f#"}, {"chk_L_F#", "edit_L_F#"},
-    {"chk_m_AW_F#", "edit_m_AW_F#"},       {"chk_m_Room_f#", "edit_m_Room_f#"},       {"chk_RDd_F#", "edit_RDd_F#"},
-    {"chk_F#_RFf", "edit_F#_RFf"},         {"chk_F#_dRFf", "edit_F#_dRFf"},           {"chk_F#_KFf", "edit_F#_KFf"},
-    {"chk_F#_RFd", "edit_F#_RFd"},         {"chk_F#_dRFd", "edit_F#_dRFd"},           {"chk_F#_KFd", "edit_F#_KFd"},
-    {"chk_F#_RDf", "edit_F#_RDf"},         {"chk_F#_dRDf", "edit_F#_dRDf"},           {"chk_F#_KDf", "edit_F#_KDf"},
-    {"chk_F#_R", "edit_F#_R"}};
-
-std::string WithDigit(const char *pattern, int n)
-{
-    std::string s = pattern;
-    for (char &c : s)
-        if (c == '#')
-            c = static_cast<char>('0' + n);
-    return s;
-}
-
 } // namespace
 
 Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame(AOwner)
@@ -354,29 +332,6 @@ void Tform_AW::RefreshForm()
     UpdateControlStates();
 }
 
-void Tform_AW::UpdateControlStates()
-{
-    auto pair = [this](const std::string &box, const std::string &edit) {
-        auto *b = dynamic_cast<TCheckBox *>(FindComponent(box));
-        auto *e = dynamic_cast<TEdit *>(FindComponent(edit));
-        SONITUS_ASSERT(b && e);
-        e->Enabled = b->Checked;
-    };
-    for (const auto &p : kUserValuePairs)
-        pair(p[0], p[1]);
-    for (int n = 1; n <= 4; ++n)
-        for (const auto &p : kFlankValuePairs)
-            pair(WithDigit(p[0], n), WithDigit(p[1], n));
-    // C and Ctr are typed together with Rw.
-    for (TAWConstruction &k : Construction) {
-        const bool typed = k.chkRw->Checked;
-        k.editRw->Enabled = typed;
-        k.editC->Enabled = typed;
-        k.editCtr->Enabled = typed;
-    }
-    ApplySpectrumTermMode();
-}
-
 void Tform_AW::ApplySpectrumTermMode()
 {
     // The constructions whose term is missing, in the order of the message.
@@ -543,7 +498,6 @@ void Tform_AW::ConnectHandlers()
     // length takes the place of the derived one.
     auto clicked = [this](TObject *s) {
         UpdateControlStates();
-        UpdateGeometry();
         EditChanged(s);
     };
     for (const std::string &name : BindingNames()) {

@@ -482,3 +482,70 @@ TEST_F(AWResultsTest, TheFlankSummaryShowsTheTermOfTheMode)
 }
 
 } // namespace
+
+namespace {
+
+class AWControlStatesTest : public AWResultsTest {};
+
+TEST_F(AWControlStatesTest, TypedValuesFollowTheirBoxesTypesAndSituations)
+{
+    // An identical flank keeps its boxes but takes the wall's values.
+    Load({{"F1_CHK_ID", "1"}, {"F1_CHK_M", "1"}, {"F1_CHK_RW", "1"}, {"F1_CHK_RDd", "1"}});
+    for (const char *b : {"chk_m_AW_F1", "chk_Rw_AW_F1", "chk_RDd_F1"}) {
+        EXPECT_TRUE(C<TCheckBox>(b)->Checked) << b;
+        EXPECT_FALSE(C(b)->Enabled) << b;
+    }
+    for (const char *e : {"edit_m_AW_F1", "edit_Rw_AW_F1", "edit_RDd_F1", "edit_C_F1R1", "edit_m_AW_F1copy"})
+        EXPECT_FALSE(C(e)->Enabled) << e;
+
+    // A lightweight outer flank loses its typed m' and Rw, not its typed RDd.
+    Load({{"F2_CHK_ID", "0"},
+          {"F2_TYPE", "1"},
+          {"F2_CHK_M", "1"},
+          {"F2_CHK_RDd", "1"},
+          {"f2_TYPE", "2"},
+          {"f2_CHK_RW", "1"}});
+    EXPECT_FALSE(C<TCheckBox>("chk_m_AW_F2")->Checked);
+    EXPECT_FALSE(C("chk_m_AW_F2")->Enabled);
+    EXPECT_TRUE(C("chk_RDd_F2")->Enabled);
+    EXPECT_TRUE(C("edit_RDd_F2")->Enabled);
+    // A coupling room-side part takes no typed values either.
+    EXPECT_FALSE(C<TCheckBox>("chk_Rw_Room_f2")->Checked);
+    EXPECT_FALSE(C("chk_Rw_Room_f2")->Enabled);
+    EXPECT_FALSE(C("edit_Rw_Room_f2")->Enabled);
+
+    // In the facade the room-side area edit hides even with its box ticked; flank 4 says so.
+    Make();
+    TData_AW data("x");
+    TDataIO::SetDefaults(data.DataItems);
+    SetRow(data, AWRowOf(data, "f4_CHK_AREA"), "1");
+    data.Int(AWRow::AW_Sit_F1 + 3) = 1;
+    Form->LoadFromData(data);
+    EXPECT_FALSE(C("edit_Area_Room_f4")->Visible);
+    EXPECT_EQ(Text("chk_Area_AW_F4"), GetLngText("F4_flank_area_external_c"));
+    EXPECT_EQ(Text("chk_Area_Room_f4"), GetLngText("f4_flank_area_roomside_a"));
+    C<TRadioButton>("rb_AW_F4_0")->Checked = true;
+    Form->UpdateControlStates();
+    EXPECT_TRUE(C("edit_Area_Room_f4")->Visible);
+    EXPECT_EQ(Text("chk_Area_AW_F4"), GetLngText("F4_flank_area_external_a"));
+}
+
+TEST_F(AWControlStatesTest, UntickingLeavesZeroInAnEmptyValueAndTheMarginFixed)
+{
+    Load({{"AW_CHK_R", "1"}, {"CHK_VHM", "1"}, {"RESULT_VHM", "3.5"}});
+    TCheckBox *rw = C<TCheckBox>("chk_Rw_AW");
+    ASSERT_TRUE(rw->Checked);
+    for (const char *e : {"edit_Rw_AW", "edit_C_AW", "edit_CTR_AW"})
+        C<TEdit>(e)->Text = "";
+    rw->Checked = false;
+    EXPECT_EQ(Edit("edit_Rw_AW"), "0");
+    EXPECT_EQ(Edit("edit_C_AW"), "") << "the terms stay empty";
+    EXPECT_FALSE(C("edit_C_AW")->Enabled);
+    EXPECT_EQ(Edit("edit_VHM"), "3.5");
+    C<TCheckBox>("chk_VHM")->Checked = false;
+    EXPECT_EQ(Edit("edit_VHM"), "2.0");
+    EXPECT_FALSE(C("edit_VHM")->Enabled);
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+} // namespace
