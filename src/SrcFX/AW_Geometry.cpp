@@ -151,5 +151,5 @@ void Tform_AW::UpdateGeometry()
 
     const int a = static_cast<int>(std::trunc(W)), b = static_cast<int>(std::trunc(H));
     sb_TransZ_RoomSit->Min = -15 * std::max(a, b);
-    Repaint();
+    // The view repaints itself from these records once it is embedded.
 }
