@@ -308,10 +308,9 @@ void Tform_AW::ResetSpectrumDefaults()
 
 void Tform_AW::RefreshForm()
 {
-    for (std::size_t n = 0; n < 4; ++n) {
-        Flank[n].ts->Caption = GetLngText("F" + std::to_string(n + 1));
+    for (std::size_t n = 0; n < 4; ++n)
         FlankData[n].IdenticalToWall = Flank[n].chkIdentical->Checked;
-    }
+    RefreshFlanks();
     // A construction shows the inputs of its type: layers and lining, or values and
     // picture; a room-side flank that couples or is missing shows neither.
     for (TAWConstruction &k : Construction) {
@@ -514,6 +513,13 @@ void Tform_AW::ConnectHandlers()
             grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
     }
     ConnectPlanHandlers();
+    // A flank switched off or made identical to the wall changes what the form offers.
+    for (TAWFlank &f : Flank)
+        for (TCheckBox *b : {f.chkF, f.chkIdentical})
+            b->OnClick = [this](TObject *s) {
+                RefreshForm();
+                EditChanged(s);
+            };
     // The room's dimensions: a cell that reads as a number becomes the working copy's number.
     grid_Room->OnSetEditText = [this](TObject *s, int col, int row, const std::string &text) {
         long double *dims[3] = {&WorkData.NumData.R_L, &WorkData.NumData.R_W, &WorkData.NumData.R_H};

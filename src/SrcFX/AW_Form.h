@@ -209,6 +209,9 @@ public:
 
     // --- change tracking, accept and close
     void RefreshForm() override;
+    // Switched-off flanks, flanks identical to the wall (which take its construction)
+    // and a lightweight wall.
+    void RefreshFlanks();
     void UpdateControlStates();
     // A mode with C or Ctr whose term is missing falls back to R'w with one message;
     // the spectrum-term edits of the mode are shown.

@@ -119,3 +119,39 @@ void Tform_AW::UpdateControlStates()
     ApplySpectrumTermMode();
     UpdateGeometry();
 }
+
+void Tform_AW::RefreshFlanks()
+{
+    const std::string wallName = Wall().editName->Text;
+    // The copy of the wall into an identical flank is left out: the example projects
+    // store identical flanks whose constructions differ from their wall.
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        TAWFlank &f = Flank[i];
+        // A switched-off flank offers nothing to edit or to draw.
+        const bool off = f.chkF->Checked;
+        f.pgctrl->Visible = !off;
+        for (TCheckBox *view : {chk_R1F[i], chk_R2f[i]}) {
+            if (off && view->Checked)
+                view->Checked = false;
+            view->Enabled = !off;
+        }
+        for (TRadioButton *b : f.rbSituation)
+            b->Enabled = !off;
+        f.ts->Caption = off ? GetLngText("F" + d) + ": " + GetLngText("Nonactive flank") : GetLngText("F" + d);
+        if (auto *caption = dynamic_cast<TCheckBox *>(FindComponent("chk_Identical_AW_F" + d)))
+            caption->Caption = GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
+    }
+    // A lightweight wall takes its values from its product, never typed.
+    if (Wall().comboType->ItemIndex > 0) {
+        for (TCheckBox *b : {Wall().chkM, Wall().chkRw}) {
+            if (b->Checked)
+                b->Checked = false;
+            b->Enabled = false;
+        }
+    } else {
+        Wall().chkM->Enabled = true;
+        Wall().chkRw->Enabled = true;
+    }
+}

@@ -123,6 +123,10 @@ TEST_F(AWFormTest, LoadingAndReadingBackKeepEveryRow)
         const TDataItem &row = source.DataItems[i];
         if (i == std::size_t(AWRow::AW_AREAS) || i == std::size_t(AWRow::AW_LINES) || AWShowsDerivedValue(row))
             continue; // one edit shows the three element-list markers; derived values
+        if (std::string(row.Key) == "chk_R1F3" || std::string(row.Key) == "chk_R2f3") {
+            EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), "0") << "the switched-off F3 is not drawn";
+            continue;
+        }
         EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(row)) << i << " " << std::string(row.Key);
     }
 }

@@ -549,3 +549,27 @@ TEST_F(AWControlStatesTest, UntickingLeavesZeroInAnEmptyValueAndTheMarginFixed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AWControlStatesTest, ASwitchedOffFlankOffersNothingAndALightweightWallNoTypedValues)
+{
+    Load({{"F2_CHK", "1"}, {"AW_TYPE", "1"}, {"AW_CHK_R", "1"}});
+    EXPECT_FALSE(C("pgctrl_Flank2")->Visible);
+    EXPECT_FALSE(C<TCheckBox>("chk_R1F2")->Checked);
+    EXPECT_FALSE(C("chk_R2f2")->Enabled);
+    EXPECT_FALSE(C("rb_AW_F2_1")->Enabled);
+    EXPECT_EQ(Text("ts_Flank2"), GetLngText("F2") + ": " + GetLngText("Nonactive flank"));
+    EXPECT_TRUE(C("pgctrl_Flank1")->Visible);
+    EXPECT_FALSE(C<TCheckBox>("chk_Rw_AW")->Checked);
+    EXPECT_FALSE(C("chk_Rw_AW")->Enabled);
+    // Switching it on again gives everything back.
+    C<TCheckBox>("chk_F2")->Checked = false;
+    EXPECT_TRUE(C("pgctrl_Flank2")->Visible);
+    EXPECT_TRUE(C("chk_R2f2")->Enabled);
+    EXPECT_TRUE(C("rb_AW_F2_1")->Enabled);
+    EXPECT_EQ(Text("ts_Flank2"), GetLngText("F2"));
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+} // namespace
