@@ -1,4 +1,5 @@
 #include "SrcFX/AW_Form.h"
+#include "SrcFX/I_Form_RwInput.h"
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/FormUtils.h"
@@ -15,6 +16,7 @@
 #include "platform/base/TextUtil.h"
 
 #include <cmath>
+#include <memory>
 
 int OpenAWEditorCount = 0;
 
@@ -23,28 +25,7 @@ namespace {
 constexpr int kDescriptionLines = 10;
 constexpr std::size_t kDescriptionLineLength = 64;
 constexpr const char *kLineBreak = "\\r\\n";
-
-// The value check box and the edit it unlocks, for every typed value but Rw, C and Ctr.
-const char *const kUserValuePairs[][2] = {
-    {"chk_Volume", "edit_Volume"},   {"chk_Area_AW", "edit_Area_AW"}, {"chk_m_AW", "edit_m_AW"},
-    {"chk_RDd_AW", "edit_RDd_AW"},   {"chk_dRDd_AW", "edit_dRDd_AW"}, {"chk_VHM", "edit_VHM"},
-    {"chk_SWF", "edit_SWF"},         {"chk_SG", "edit_SG"}};
-const char *const kFlankValuePairs[][2] = {
-    {"chk_Area_AW_F#", "edit_Area_AW_F#"}, {"chk_Area_Room_f#", "edit_Area_Room_f#"}, {"chk_L_F#", "edit_L_F#"},
-    {"chk_m_AW_F#", "edit_m_AW_F#"},       {"chk_m_Room_f#", "edit_m_Room_f#"},       {"chk_RDd_F#", "edit_RDd_F#"},
-    {"chk_F#_RFf", "edit_F#_RFf"},         {"chk_F#_dRFf", "edit_F#_dRFf"},           {"chk_F#_KFf", "edit_F#_KFf"},
-    {"chk_F#_RFd", "edit_F#_RFd"},         {"chk_F#_dRFd", "edit_F#_dRFd"},           {"chk_F#_KFd", "edit_F#_KFd"},
-    {"chk_F#_RDf", "edit_F#_RDf"},         {"chk_F#_dRDf", "edit_F#_dRDf"},           {"chk_F#_KDf", "edit_F#_KDf"},
-    {"chk_F#_R", "edit_F#_R"}};
-
-std::string WithDigit(const char *pattern, int n)
-{
-    std::string s = pattern;
-    for (char &c : s)
-        if (c == '#')
-            c = static_cast<char>('0' + n);
-    return s;
-}
+constexpr int kRoomDimensionRow = 31; // R_L, R_W, R_H follow one another
 
 } // namespace
 
@@ -55,6 +36,10 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
     Bound = ControlsByName(BindingNames());
     Left = 200;
     InitForm();
+    ProposeRw = [this](TEdit *rw, TEdit *c, TEdit *ctr, long double proposal, int wallType, bool flank) {
+        auto dialog = std::make_unique<Tform_RwInput>(this, rw, c, ctr, proposal, wallType, flank ? 1 : 0);
+        dialog->ShowModal();
+    };
     CatalogueCaller_ = 0;
     ++OpenAWEditorCount;
     TreeNode = Node;
@@ -70,6 +55,9 @@ void Tform_AW::InitForm()
     if (OpenEditorsMinimised)
         WindowState = wsMinimized;
     ViewReady = false;
+    InitAreaExamples();
+    InitLineExamples();
+    InitPointExamples();
     SetCaptionsGeneral();
     SetCaptionsWall();
     for (int n = 1; n <= 4; ++n)
@@ -168,6 +156,7 @@ void Tform_AW::FillMemoFromText(const std::string &text, TMemo *memo)
 void Tform_AW::LoadFromData(TData_AW &source)
 {
     TLoadRecording recording(*this);
+    LoadRunning = true;
     LoadingData = true;
     WorkData = source;
     BindDataControls(WorkData);
@@ -200,16 +189,22 @@ void Tform_AW::LoadFromData(TData_AW &source)
         if (k.memo)
             FillMemoFromText(k.edMemo->Text, k.memo);
     const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(AWRow::NAME + 2));
+    LoadPlanPicture(Plan(), edit_PlanPath->Text);
     RefreshForm();
     UpdateConstructionValues();
-    LoadingData = true; // the level pass ends its own guard
+    UpdateGeometry();
+    CalculateAndShow();
+    LoadingData = true; // the level pass and the display end their own guard
     ts_AW->Caption = std::string(Wall().editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
-    // Changes that loading itself made (a re-wrapped remark, a situation out of range)
-    // stay pending, so that they are not lost without a question.
+    // Changes that loading itself made to a choice (a re-wrapped remark, a situation out
+    // of range, a flank level above the wall's, a spectrum mode without its terms) stay
+    // pending, as in the room-situation editor, so that they are not lost without a
+    // question. Derived values (levels of a range, geometry, results) mark nothing.
     ShowPendingState(rewrapped || ModifiedByLoad());
     LoadingData = false;
+    LoadRunning = false;
     bool allShown = true;
     for (std::size_t n = 0; n < 4; ++n)
         allShown = allShown && chk_R1F[n]->Checked && chk_R2f[n]->Checked;
@@ -236,6 +231,8 @@ void Tform_AW::UpdateConstructionValues()
             SetThickness(i, d);
         }
     }
+    if (!LoadRunning && !OpenEditorsMinimised)
+        CheckAllMasonryCombinations();
     // A range I to VI fixes its level; VII and a typed level are typed.
     auto level = [](TEdit *e) { return TextToIntDef(Trim(e->Text.Get()), 0); };
     auto levelOfRange = [](int range) { return std::to_string(55 + 5 * range); };
@@ -267,13 +264,16 @@ void Tform_AW::UpdateConstructionValues()
         }
         lowered += " F" + std::to_string(n) + " ";
     }
+    bool choiceChanged = !lowered.empty();
     if (!lowered.empty())
         AppMessageBox(GetLngText("Elements") + ": " + lowered + " : " + GetLngText("AW_Msg_Warning_LPB"),
                       GetLngText("WARNING"), MB_ICONWARNING | MB_OK);
     for (auto &[combo, edit] : pairs) {
         edit->Enabled = combo->ItemIndex > 5;
-        if (combo->ItemIndex == 6 && level(edit) < 81)
+        if (combo->ItemIndex == 6 && level(edit) < 81) {
             edit->Text = "81";
+            choiceChanged = true;
+        }
     }
     for (TAWFlank &f : Flank)
         f.lbDeltaLPB->Caption = std::to_string(level(edit_LA) - level(f.editLA));
@@ -282,9 +282,15 @@ void Tform_AW::UpdateConstructionValues()
     ts_Judgment->TabVisible = true;
     if (rg_calcRwCCtr->ItemIndex > 0) {
         ts_Judgment->TabVisible = false;
+        choiceChanged = choiceChanged || rg_RaumTyp->ItemIndex != 0;
         rg_RaumTyp->ItemIndex = 0;
     }
     LoadingData = false;
+    // A level that its range fixes is derived and marks nothing; a choice the rules had
+    // to change (a flank lowered, a typed level raised, the room type cleared) marks the
+    // editor, during a load as well, so that it is not lost without a question.
+    if (choiceChanged)
+        SetModified();
 }
 
 void Tform_AW::ResetSpectrumDefaults()
@@ -302,10 +308,9 @@ void Tform_AW::ResetSpectrumDefaults()
 
 void Tform_AW::RefreshForm()
 {
-    for (std::size_t n = 0; n < 4; ++n) {
-        Flank[n].ts->Caption = GetLngText("F" + std::to_string(n + 1));
+    for (std::size_t n = 0; n < 4; ++n)
         FlankData[n].IdenticalToWall = Flank[n].chkIdentical->Checked;
-    }
+    RefreshFlanks();
     // A construction shows the inputs of its type: layers and lining, or values and
     // picture; a room-side flank that couples or is missing shows neither.
     for (TAWConstruction &k : Construction) {
@@ -324,29 +329,6 @@ void Tform_AW::RefreshForm()
     }
 
     UpdateControlStates();
-}
-
-void Tform_AW::UpdateControlStates()
-{
-    auto pair = [this](const std::string &box, const std::string &edit) {
-        auto *b = dynamic_cast<TCheckBox *>(FindComponent(box));
-        auto *e = dynamic_cast<TEdit *>(FindComponent(edit));
-        SONITUS_ASSERT(b && e);
-        e->Enabled = b->Checked;
-    };
-    for (const auto &p : kUserValuePairs)
-        pair(p[0], p[1]);
-    for (int n = 1; n <= 4; ++n)
-        for (const auto &p : kFlankValuePairs)
-            pair(WithDigit(p[0], n), WithDigit(p[1], n));
-    // C and Ctr are typed together with Rw.
-    for (TAWConstruction &k : Construction) {
-        const bool typed = k.chkRw->Checked;
-        k.editRw->Enabled = typed;
-        k.editC->Enabled = typed;
-        k.editCtr->Enabled = typed;
-    }
-    ApplySpectrumTermMode();
 }
 
 void Tform_AW::ApplySpectrumTermMode()
@@ -386,6 +368,14 @@ void Tform_AW::ApplySpectrumTermMode()
         k.lbC->Visible = mode == 1;
         k.lbCtr->Visible = mode == 2;
     }
+    // The flank summaries repeat the outer construction's term of the mode.
+    for (int n = 1; n <= 4; ++n)
+        for (const auto &[prefix, shown] : {std::pair{"edit_C_F", mode == 1}, std::pair{"edit_CTR_F", mode == 2}}) {
+            const std::string name = prefix + std::to_string(n) + "copy";
+            for (const std::string &c : {name, "lb_" + name})
+                if (auto *control = dynamic_cast<TControl *>(FindComponent(c)))
+                    control->Visible = shown;
+        }
 }
 
 void Tform_AW::rg_calcRwCCtrClick(TObject *)
@@ -440,6 +430,7 @@ void Tform_AW::btnUebernehmenClick(TObject *)
     UpdateConstructionValues();
     if (TreeNode && ApplyChanges()) {
         CalcAW(WorkData.NumData, CurrentCalcSettings());
+        ShowAWFormResults(WorkData.NumData);
         AfterAccept(TreeNode);
         Caption = WorkName();
     }
@@ -502,7 +493,8 @@ void Tform_AW::ConnectHandlers()
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     OnActivate = [this](TObject *s) { berechnet(s); };
     auto edited = [this](TObject *s) { EditChanged(s); };
-    // A box that switches a value to a typed one unlocks its edit.
+    // A box that switches a value to a typed one unlocks its edit; a typed area or
+    // length takes the place of the derived one.
     auto clicked = [this](TObject *s) {
         UpdateControlStates();
         EditChanged(s);
@@ -520,10 +512,33 @@ void Tform_AW::ConnectHandlers()
         else if (auto *grid = dynamic_cast<TStringGrid *>(c))
             grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
     }
-    memo_Anm->OnChange = edited;
+    ConnectPlanHandlers();
+    // A flank switched off or made identical to the wall changes what the form offers.
+    for (TAWFlank &f : Flank)
+        for (TCheckBox *b : {f.chkF, f.chkIdentical})
+            b->OnClick = [this](TObject *s) {
+                RefreshForm();
+                EditChanged(s);
+            };
+    // The room's dimensions: a cell that reads as a number becomes the working copy's number.
+    grid_Room->OnSetEditText = [this](TObject *s, int col, int row, const std::string &text) {
+        long double *dims[3] = {&WorkData.NumData.R_L, &WorkData.NumData.R_W, &WorkData.NumData.R_H};
+        for (int i = 0; i < 3; ++i) {
+            const TDataItem &item = WorkData.DataItems[static_cast<std::size_t>(kRoomDimensionRow + i)];
+            long double v = 0;
+            if (item.Col == col && item.Row == row && TryTextToFloat(Trim(text), v))
+                *dims[i] = v;
+        }
+        UpdateGeometry();
+        EditChanged(s);
+    };
+    auto geometryChanged = [this](TObject *s) {
+        UpdateGeometry();
+        EditChanged(s);
+    };
     for (TAWFlank &f : Flank)
         for (TRadioButton *b : f.rbSituation)
-            b->OnClick = edited;
+            b->OnClick = geometryChanged;
     for (TAWConstruction &k : Construction) {
         if (k.memo)
             k.memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
@@ -532,6 +547,7 @@ void Tform_AW::ConnectHandlers()
                 return;
             UpdateConstructionValues();
             RefreshForm();
+            UpdateGeometry();
             SetModified();
         };
     }

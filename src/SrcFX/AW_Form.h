@@ -7,16 +7,20 @@
 #include "SrcFX/ElementEditorFrame.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+class TChart;
 class TComboBox;
 class TImage;
+class TRichEdit;
 class TMemo;
 class TPageControl;
 class TRadioButton;
 class TRadioGroup;
 class TScrollBar;
+class TSpeedButton;
 class TTabSheet;
 
 // Open external-wall editors (the constructors count up, the destructor down).
@@ -49,9 +53,11 @@ struct TAWFlank {
     std::array<TRadioButton *, 4> rbSituation{};
 };
 
-// The editor's drawing record of one flank.
+// The editor's own record of one flank: what the view and the geometry share.
 struct TAWFlankDraw {
     bool IdenticalToWall = true;
+    // Outer area F.AREA, room-side area f.AREA and junction length L, unrounded.
+    AW_NUMDATA_FLANKE_T Record;
 };
 
 class Tform_AW : public TElementEditorFrame {
@@ -79,7 +85,10 @@ public:
     std::array<TAWFlank, 4> Flank;
     TAWConstruction &Wall() { return Construction[0]; }
     // Flank n (1..4): its outer (room false) or room-side construction.
-    TAWConstruction &FlankConstruction(int n, bool room) { return Construction[static_cast<std::size_t>(2 * n - 1 + room)]; }
+    TAWConstruction &FlankConstruction(int n, bool room)
+    {
+        return Construction[static_cast<std::size_t>(2 * n - 1 + room)];
+    }
     // The nine colour panels of the constructions and the ten of their linings.
     std::array<TPanel *, 19> panel_SetCol{};
     // --- results
@@ -137,12 +146,72 @@ public:
     void FillMemoFromText(const std::string &text, TMemo *memo);
     // What follows from the construction and outdoor-level controls without a calculation:
     // the drawn thicknesses, the levels of the ranges, no flank level above the wall's.
+    // A choice the rules had to change marks the editor modified (during a load the
+    // frame's load recording keeps the mark); levels fixed by their range do not.
     void UpdateConstructionValues();
     // Fixed C and Ctr for every construction without a typed Rw.
     void ResetSpectrumDefaults();
 
+    // --- geometry: what follows from the room's length, width and height
+    AW_NUMDATA_TRENNBAUTEIL_T SepElement; // the editor's own wall record (area, height, length)
+    AW_NUMDATA_TRENNBAUTEIL_T &GetSepElementData() { return SepElement; }
+    long double GetRoomLength() const { return WorkData.NumData.R_L; }
+    long double GetRoomWidth() const { return WorkData.NumData.R_W; }
+    long double GetRoomHeight() const { return WorkData.NumData.R_H; }
+    // Volume, wall and flank areas and junction lengths into the records, the edits
+    // without a typed value and the labels; marks nothing as modified.
+    void UpdateGeometry();
+
+    // --- results display
+    // The stored tree element calculated and shown (not the working copy).
+    void CalculateAndShow();
+    // The values of the constructions and paths, the totals, charts, remarks and judgement.
+    void ShowAWFormResults(const TNumericData_AW &data);
+    void rb_ResultRelativClick(TObject *Sender);
+
+    // --- example elements of the element tables, built once in the language of the moment
+    std::array<T_AW_Area, 5> AreaExamples;
+    std::array<T_AW_Line, 5> LineExamples;
+    std::array<T_AW_Point, 3> PointExamples;
+    void InitAreaExamples();
+    void InitLineExamples();
+    void InitPointExamples();
+    // Example n (1..5; point examples 1..3, others add nothing) of a kind (0 area, 1 line,
+    // 2 point) added to the working copy on host pos; true when one was added.
+    bool AddExample(int kind, int n, int pos);
+
+    // --- the general page's plan panel (in place of the view), remarks and print
+    TPanel *panel_Plan = nullptr;
+    TImage *image_Plan = nullptr;
+    TLabel *lb_PlanPath = nullptr, *lb_DPI_Warning = nullptr;
+    TSpeedButton *btn_ClearPlan = nullptr, *btn_ShowMore = nullptr, *btn_CloseMore = nullptr,
+                 *btn_ClearRemarks = nullptr;
+    bool PastePending = false;
+    TPlanBlock Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
+    void btn_ShowMoreClick(TObject *Sender);
+    void btn_CloseMoreClick(TObject *Sender);
+    void btn_LoadPlanClick(TObject *Sender);
+    void btn_ClearPlanClick(TObject *Sender);
+    void btn_ClearRemarksClick(TObject *Sender);
+    // Refused while changes are pending; builds the external-wall report of the working copy.
+    void sbtn_ReportPreviewClick(TObject *Sender);
+
+    // --- masonry: a core whose combination the mass law does not cover gets a typed Rw,
+    // proposed in the Rw input dialog. Not while a load runs or editors open hidden for
+    // a report: the proposal waits for the user's next change of the constructions.
+    void CheckMasonryCombination(const std::string &construction, int wallType, int mortar, int densityClass,
+                                 int thicknessIndex);
+    void CheckAllMasonryCombinations();
+    // The proposal (Rw, C and Ctr edits, mass-law Rw, wall type, flank or wall); the Rw
+    // input dialog unless replaced.
+    std::function<void(TEdit *, TEdit *, TEdit *, long double, int, bool)> ProposeRw;
+    bool LoadRunning = false;
+
     // --- change tracking, accept and close
     void RefreshForm() override;
+    // Switched-off flanks, flanks identical to the wall (which take its construction)
+    // and a lightweight wall.
+    void RefreshFlanks();
     void UpdateControlStates();
     // A mode with C or Ctr whose term is missing falls back to R'w with one message;
     // the spectrum-term edits of the mode are shown.
@@ -180,6 +249,15 @@ private:
     void CreateWallPage();
     void CreateFlankPage(int n);
     void CreateResultsPage();
+    // The result displays of the results, wall and flank pages, and the geometry labels.
+    void CreateResultDisplays();
+    void CreateGeometryLabels();
+    void CreatePlanPanel();
+    void ConnectPlanHandlers();
+    void ShowFlankResults(const TNumericData_AW &data, int n);
+    void ShowTotals(const TNumericData_AW &data);
+    void ShowFacadeRemarks(const TNumericData_AW &data);
+    void ShowJudgement(const TNumericData_AW &data);
     // One construction's input block (name, type, grids, user values, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top);
     void ConnectHandlers();

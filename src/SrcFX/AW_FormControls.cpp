@@ -87,6 +87,9 @@ void Tform_AW::CreateControls()
     for (int n = 1; n <= 4; ++n)
         CreateFlankPage(n);
     CreateResultsPage();
+    CreateResultDisplays();
+    CreateGeometryLabels();
+    CreatePlanPanel();
 }
 
 void Tform_AW::CreateHiddenPage()
@@ -172,8 +175,6 @@ void Tform_AW::CreateGeneralPage()
             Create<TPanel>(kColourPanels[i], view, 8 + (i % 10) * 30, 174 + (i / 10) * 28, 26, 24);
         panel_SetCol[static_cast<std::size_t>(i)]->Color = DesignColour(i);
     }
-    Label(this, "lb_PlanPath", view, 8, 236, 512);
-    Create<TImage>("image_Plan", view, 8, 258, 512, 320);
 }
 
 void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top)
@@ -264,8 +265,8 @@ void Tform_AW::CreateFlankPage(int n)
         box[box.find('#')] = d[0];
         edit[edit.find('#')] = d[0];
         const int x = 8 + (v % 2) * 452, y = 24 + (v / 2) * 24;
-        Check(this, box, geo, x, y, 360);
-        Edit(this, edit, geo, x + 364, y - 1);
+        Check(this, box, geo, x, y, 270); // the derived value's label follows the edit
+        Edit(this, edit, geo, x + 274, y - 1);
     }
     TPanel *outer = Box(this, "panel_Construct_AW_F" + d, page, 4, 82, kColumn + 16, 400);
     CreateConstruction(2 * n - 1, outer, 8, 24);

@@ -28,6 +28,24 @@ inline void SetRow(TData_AW &data, int row, const std::string &text)
     }
 }
 
+// Whether the editor writes the row's control itself when it loads: the geometry's
+// derived areas and lengths, and the calculated values of the constructions and paths.
+// Those rows read back what the editor derived, not what was stored.
+inline bool AWShowsDerivedValue(const TDataItem &row)
+{
+    const std::string &name = Tform_AW::BindingNames()[static_cast<std::size_t>(row.Index())];
+    if (name.starts_with("grid_"))
+        return row.Col == 1 && row.Row == 1 && name.find("VS") != std::string::npos;
+    static const char *const kPrefixes[] = {"edit_Volume", "edit_Area_", "edit_L_F",  "edit_m_",
+                                            "edit_Rw_",    "edit_C_",    "edit_CTR_", "edit_RDd_",
+                                            "edit_dRDd_",  "edit_SWF",   "edit_SG"};
+    for (const char *p : kPrefixes)
+        if (name.starts_with(p))
+            return true;
+    // The path values of a flank: edit_F1_RFf .. edit_F4_R.
+    return name.size() > 8 && name.starts_with("edit_F") && name[7] == '_';
+}
+
 class AWFormTest : public EditorFormTest<Tform_AW, OpenAWEditorCount> {
 protected:
     void TearDown() override

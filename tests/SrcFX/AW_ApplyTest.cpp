@@ -4,6 +4,7 @@
 #include "ExampleProjectFixture.h"
 #include "SrcBA/FormControls.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ protected:
         OpenEditorForNode(Window, Node);
         Editor = dynamic_cast<Tform_AW *>(Element->OpenForm);
         ASSERT_NE(Editor, nullptr);
+        // The user takes the Rw that the masonry check proposes.
+        Editor->ProposeRw = [](TEdit *rw, TEdit *c, TEdit *ctr, long double proposal, int, bool) {
+            rw->Text = FormatFixed(proposal, 7, 1);
+            c->Text = "-1";
+            ctr->Text = "-4";
+        };
     }
     TControl *E(const std::string &name) const { return dynamic_cast<TControl *>(Editor->FindComponent(name)); }
     bool CloseEditor()
@@ -46,13 +53,16 @@ protected:
     Tform_AW *Editor = nullptr;
 };
 
-TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValuesAndNothingPending)
+TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValues)
 {
     for (int i = 0; i < Folder->Count(); ++i) {
         TMessageBoxScript boxes;
         Open(Folder->Item(i));
         EXPECT_EQ(boxes.Count(), 0) << i << (boxes.Count() ? boxes.Last().Text : "");
-        EXPECT_FALSE(Editor->HasChanges()) << i;
+        // Loading changes no choice, but a spectrum mode clears a stored room type.
+        const bool roomTypeCleared =
+            Element->Int(AWRow::RESULT_RwC) > 0 && Element->Int(AWRowOf(*Element, "RESULT_TROOM")) != 0;
+        EXPECT_EQ(Editor->HasChanges(), roomTypeCleared) << i;
         EXPECT_EQ(std::string(Editor->Caption), Element->GetName());
         // A range I to VI shows its own level, whatever level is stored.
         const int range = Element->Int(AWRowOf(*Element, "RESULT_LPB"));
@@ -61,12 +71,14 @@ TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValuesAndNothingPending)
         for (int n = 1; n <= 4; ++n)
             EXPECT_EQ(Editor->JunctionSituation(n), Element->Int(AWRow::AW_Sit_F1 + n - 1)) << i << " F" << n;
         // Reading the unchanged editor back gives the element's rows, but for the levels
-        // that follow their ranges and the room type that a spectrum mode clears.
+        // that follow their ranges, the room type that a spectrum mode clears and the
+        // values the editor derives.
         TData_AW back(*Element);
         back.GetData(Editor);
         for (std::size_t r = 0; r < std::size_t(AWRow::Count); ++r)
             if (r != std::size_t(AWRow::AW_AREAS) && r != std::size_t(AWRow::AW_LINES) &&
                 !std::string(Element->DataItems[r].Key).ends_with("_La") &&
+                !AWShowsDerivedValue(Element->DataItems[r]) &&
                 (r != std::size_t(AWRowOf(*Element, "RESULT_TROOM")) || Element->Int(AWRow::RESULT_RwC) == 0))
                 EXPECT_EQ(TDataIO::ValueToText(back.DataItems[r]), TDataIO::ValueToText(Element->DataItems[r]))
                     << i << " " << std::string(Element->DataItems[r].Key);
@@ -110,6 +122,13 @@ TEST_F(AWApplyTest, OkAppliesRecalculatesAndShowsTheResults)
     EXPECT_EQ(std::string(Editor->Caption), "Neue Außenwand");
     EXPECT_TRUE(Window->ProjectModified);
     EXPECT_GT(Element->CalculationRuns(), runs) << "the project was recalculated";
+    // The editor shows the results of what was applied.
+    EXPECT_EQ(std::string(dynamic_cast<TLabel *>(E("lb_Rwges"))->Caption),
+              FormatFixed(Element->NumData.RwResultingAW, 7, 1));
+    EXPECT_EQ(std::string(dynamic_cast<TLabel *>(E("lb_Rwres"))->Caption),
+              FormatFixed(Element->NumData.RwResultNet, 7, 1));
+    EXPECT_EQ(std::string(dynamic_cast<TEdit *>(E("edit_F3_R"))->Text),
+              FormatFixed(Element->NumData.Flank[2].R_RES.Value, 7, 1));
     ASSERT_FALSE(Shown.empty());
     EXPECT_EQ(Shown.back(), Node);
 }
@@ -134,8 +153,8 @@ TEST_F(AWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
     const std::string level = Element->Text(AWRowOf(*Element, "RESULT_La"));
     const struct {
         const char *Edit, *Text;
-    } cases[] = {{"edit_Area_AW", "abc"}, {"edit_Area_AW", "1e400"}, {"edit_Area_AW", "-5"},
-                 {"edit_Area_AW", "2*(3"}, {"edit_LA", "12"},        {"edit_C_AW", "x"}};
+    } cases[] = {{"edit_Area_AW", "abc"},  {"edit_Area_AW", "1e400"}, {"edit_Area_AW", "-5"},
+                 {"edit_Area_AW", "2*(3"}, {"edit_LA", "12"},         {"edit_C_AW", "x"}};
     dynamic_cast<TComboBox *>(E("combo_LPB"))->ItemIndex = 7; // a typed level
     for (const auto &c : cases) {
         const std::string old = E(c.Edit)->Text;
@@ -232,8 +251,10 @@ TEST_F(AWApplyTest, HelpOpensTheManualPageOfTheActivePage)
     const struct {
         TTabSheet *Page;
         const char *Key;
-    } cases[] = {{Editor->ts_AW_General, "AW_FormTab1"}, {Editor->ts_AW, "AW_FormTab2"},
-                 {Editor->Flank[2].ts, "AW_FormTab3"},   {Editor->ts_Results, "AW_FormTab4"}};
+    } cases[] = {{Editor->ts_AW_General, "AW_FormTab1"},
+                 {Editor->ts_AW, "AW_FormTab2"},
+                 {Editor->Flank[2].ts, "AW_FormTab3"},
+                 {Editor->ts_Results, "AW_FormTab4"}};
     for (const auto &c : cases) {
         Editor->pgctrl_AW->ActivePage = c.Page;
         EXPECT_EQ(Editor->HelpKey(), c.Key);

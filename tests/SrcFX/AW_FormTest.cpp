@@ -121,8 +121,12 @@ TEST_F(AWFormTest, LoadingAndReadingBackKeepEveryRow)
     back.GetData(Form.get());
     for (std::size_t i = 0; i < std::size_t(AWRow::Count); ++i) {
         const TDataItem &row = source.DataItems[i];
-        if (i == std::size_t(AWRow::AW_AREAS) || i == std::size_t(AWRow::AW_LINES))
-            continue; // one edit shows the three element-list markers
+        if (i == std::size_t(AWRow::AW_AREAS) || i == std::size_t(AWRow::AW_LINES) || AWShowsDerivedValue(row))
+            continue; // one edit shows the three element-list markers; derived values
+        if (std::string(row.Key) == "chk_R1F3" || std::string(row.Key) == "chk_R2f3") {
+            EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), "0") << "the switched-off F3 is not drawn";
+            continue;
+        }
         EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(row)) << i << " " << std::string(row.Key);
     }
 }
@@ -419,7 +423,8 @@ TEST_F(AWFormTest, OutdoorLevelsFollowTheRangesAndStayAtOrBelowTheWall)
         EXPECT_EQ(bool(Form->edit_LA->Enabled), c.WallRange > 5);
         EXPECT_EQ(std::string(C("lb_DeltaLPB_F3")->Caption),
                   std::to_string(std::stoi(c.WallAfter) - std::stoi(c.FlankAfter)));
-        EXPECT_FALSE(Form->HasChanges()) << "the levels follow the ranges without a mark";
+        EXPECT_EQ(Form->HasChanges(), c.Warned) << "levels follow their ranges without a mark; a lowered "
+                                                   "flank opens the editor modified";
     }
 }
 

@@ -1,0 +1,67 @@
+// The masonry check of Tform_AW: the room-situation editor's rule, a core whose
+// combination the mass law does not cover is switched to a typed Rw with a proposal.
+#include "SrcFX/AW_Form.h"
+#include "SrcFX/RaumSituation_GridRules.h"
+
+#include "SrcFX/I_Form_RwInput.h"
+#include "calc/MassLaw.h"
+#include "platform/AllControls.h"
+#include "platform/base/Numbers.h"
+
+#include <memory>
+
+namespace {
+
+// "SE", then "F1R1", "F1R2" .. "F4R2": the construction's index in surface order.
+std::string ConstructionTag(int index)
+{
+    if (index == 0)
+        return "SE";
+    return "F" + std::to_string((index + 1) / 2) + (index % 2 == 1 ? "R1" : "R2");
+}
+
+} // namespace
+
+void Tform_AW::CheckMasonryCombination(const std::string &construction, int wallType, int, int densityClass,
+                                       int thicknessIndex)
+{
+    if (!CheckMasonryRule(wallType, densityClass, thicknessIndex).Flagged)
+        return;
+    int index = -1;
+    for (int i = 0; i < AWConstructionCount; ++i)
+        if (ConstructionTag(i) == construction)
+            index = i;
+    if (index < 0)
+        return;
+    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    if (k.chkRw->Checked)
+        return;
+    long double m = 0;
+    for (int r = 1; r <= 3; ++r)
+        m += TextToFloatDef(std::string(k.grid->Cells[1][r]), 0) * TextToFloatDef(std::string(k.grid->Cells[2][r]), 0);
+    if (!(m > 0))
+        return;
+    const long double rw = MassLawRwAW(wallType, m).Rw;
+    const int flank = (index + 1) / 2;
+    if (flank > 0) {
+        TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
+        f.pgctrl->ActivePage = f.tsResult;
+    }
+    k.chkRw->Checked = true;
+    k.editRw->Text = "";
+    k.editC->Text = "";
+    k.editCtr->Text = "";
+    if (ProposeRw)
+        ProposeRw(k.editRw, k.editC, k.editCtr, rw, wallType, flank > 0);
+}
+
+void Tform_AW::CheckAllMasonryCombinations()
+{
+    for (int i = 0; i < AWConstructionCount; ++i) {
+        TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
+        if (k.comboType->ItemIndex != 0)
+            continue;
+        auto code = [&](int col) { return TextToIntDef(std::string(k.grid->Cells[col][2]), -1); };
+        CheckMasonryCombination(ConstructionTag(i), code(4), code(5), code(7), code(6));
+    }
+}

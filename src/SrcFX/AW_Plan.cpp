@@ -1,0 +1,136 @@
+// The general page's plan panel of Tform_AW, which takes the place of the view's
+// options; the remarks memo's limits; the print button.
+#include "SrcFX/AW_Form.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportGlobals.h"
+#include "platform/AllControls.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageBox.h"
+
+using namespace EditorLayout;
+
+namespace {
+
+// A heading bar gives room at its right end for a button of this width.
+TSpeedButton *HeadingButton(TForm *f, const std::string &heading, const std::string &name, const std::string &text,
+                            int width)
+{
+    auto *bar = dynamic_cast<TPanel *>(f->FindComponent(heading));
+    bar->Width = bar->Width - width - 2;
+    return Button(f, name, bar->Parent, bar->Left + bar->Width + 2, bar->Top, width, text);
+}
+
+} // namespace
+
+void Tform_AW::CreatePlanPanel()
+{
+    TControl *page = ts_AW_General;
+    auto *view = dynamic_cast<TPanel *>(FindComponent("panel_Grafics_Box"));
+    panel_Plan = Frame(this, "panel_Plan", page, view->Left, view->Top, view->Width, view->Height);
+    panel_Plan->Visible = false;
+    Heading(this, "panel_PlanHeader", panel_Plan, 2, 2, view->Width - 4)->Caption = GetLngText("Plan Image");
+    btn_CloseMore = HeadingButton(this, "panel_PlanHeader", "btn_CloseMore", "<<<", 40);
+    btn_CloseMore->Hint = "Btn_noMore";
+    lb_PlanPath = Label(this, "lb_PlanPath", panel_Plan, 8, 26, 470);
+    lb_PlanPath->Font->Color = clBlue;
+    lb_PlanPath->Font->Style = TFontStyles() << fsUnderline;
+    lb_PlanPath->Caption = GetLngText("HintLoadPlanImage");
+    lb_PlanPath->Hint = "HintLoadPlanImage";
+    btn_ClearPlan = Button(this, "btn_ClearPlan", panel_Plan, view->Width - 38, 24, 30, "X");
+    btn_ClearPlan->Hint = "ClearPicture";
+    btn_ClearPlan->Visible = false;
+    lb_DPI_Warning = Label(this, "lb_DPI_Warning", panel_Plan, 8, view->Height - 26, view->Width - 16);
+    lb_DPI_Warning->Caption = GetLngText("DPI_Warning");
+    lb_DPI_Warning->Font->Color = clRed;
+    lb_DPI_Warning->Visible = false;
+    image_Plan = Create<TImage>("image_Plan", panel_Plan, 8, 50, view->Width - 16, view->Height - 82);
+    image_Plan->Visible = false;
+    btn_ShowMore = HeadingButton(this, "panel_Grafics", "btn_ShowMore", ">>>", 40);
+    btn_ShowMore->Hint = "Btn_more";
+    btn_ClearRemarks = HeadingButton(this, "panel_General_Remarks", "btn_ClearRemarks", "X", 30);
+    btn_ClearRemarks->Hint = "HintClose";
+}
+
+void Tform_AW::ConnectPlanHandlers()
+{
+    btn_ShowMore->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
+    btn_CloseMore->OnClick = [this](TObject *s) { btn_CloseMoreClick(s); };
+    lb_PlanPath->OnClick = [this](TObject *s) { btn_LoadPlanClick(s); };
+    btn_ClearPlan->OnClick = [this](TObject *s) { btn_ClearPlanClick(s); };
+    btn_ClearRemarks->OnClick = [this](TObject *s) { btn_ClearRemarksClick(s); };
+    memo_Anm->OnKeyPress = [this](TObject *, TKeyChar &k) { RemarkMemoKeyPress(memo_Anm, k, PastePending); };
+    memo_Anm->OnChange = [this](TObject *) {
+        if (!LoadingData)
+            RemarkMemoChange(memo_Anm, PastePending);
+    };
+    btn_Print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
+}
+
+void Tform_AW::btn_ShowMoreClick(TObject *)
+{
+    panel_Plan->Visible = true;
+    dynamic_cast<TControl *>(FindComponent("panel_Grafics_Box"))->Visible = false;
+    btn_ShowMore->Visible = false;
+}
+
+void Tform_AW::btn_CloseMoreClick(TObject *)
+{
+    panel_Plan->Visible = false;
+    dynamic_cast<TControl *>(FindComponent("panel_Grafics_Box"))->Visible = true;
+    btn_ShowMore->Visible = true;
+}
+
+void Tform_AW::btn_LoadPlanClick(TObject *)
+{
+    TOpenDialog dialog(nullptr);
+    dialog.Title = GetLngText("Plan Image");
+    dialog.Filter = GetLngText("Image File") + " (*.jpg)|*.JPG";
+    dialog.FilterIndex = 1;
+    if (!dialog.Execute())
+        return;
+    btn_ClearPlanClick(nullptr);
+    LoadPlanPicture(Plan(), dialog.FileName);
+    SetModified();
+}
+
+void Tform_AW::btn_ClearPlanClick(TObject *)
+{
+    ClearPlanPicture(Plan());
+    SetModified();
+}
+
+void Tform_AW::btn_ClearRemarksClick(TObject *)
+{
+    memo_Anm->Lines->Clear();
+    SetModified();
+}
+
+void Tform_AW::sbtn_ReportPreviewClick(TObject *)
+{
+    const std::string caption = GetLngText("Warning");
+    if (HasChanges()) {
+        AppMessageBox(GetLngText("NoValidFormData"), caption, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (ResultErrorsAW == 1 &&
+        AppMessageBox(GetLngTextLines("DataInputWarning"), caption, MB_YESNO | MB_ICONWARNING) != IDYES)
+        return;
+    if (!TreeNode)
+        return;
+    ReportQueueAW.assign(1, TreeNode->Element());
+    ReportQueueIndexAW = 0;
+    pgctrl_AW->ActivePage = ts_AW_General;
+    CalcAW(WorkData.NumData, CurrentCalcSettings());
+    ReportKind = 7;
+    if (!ReportEngineHooks.CreatePDFReport)
+        return;
+    if (MainForm)
+        MainForm->Enabled = false;
+    ReportEngineHooks.CreatePDFReport();
+    if (MainForm) {
+        MainForm->Enabled = true;
+        MainForm->Show();
+    }
+}

@@ -1,0 +1,157 @@
+// The control states of Tform_AW: which value edits a user may type into, after the
+// boxes that switch a value to a typed one, the identical-to-wall boxes, the
+// construction types and the junction situations; then the spectrum mode and the
+// geometry follow.
+#include "SrcFX/AW_Form.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/base/Assert.h"
+#include "platform/base/TextUtil.h"
+
+namespace {
+
+// A value that may not be typed keeps its text; an empty one reads "0".
+void Lock(TEdit *e, bool typed, bool zeroWhenEmpty = true)
+{
+    e->Enabled = typed;
+    if (!typed && zeroWhenEmpty && Trim(e->Text.Get()).empty())
+        SetTextSilently(e, "0");
+}
+
+void ShowWhen(TEdit *e, bool typed)
+{
+    e->Visible = typed;
+    e->Enabled = typed;
+}
+
+// Unchecking runs the box's click handler, which lays the form out again.
+void Forbid(TCheckBox *b)
+{
+    if (b->Checked)
+        b->Checked = false;
+    b->Enabled = false;
+}
+
+} // namespace
+
+void Tform_AW::UpdateControlStates()
+{
+    auto edit = [this](const std::string &name) {
+        auto *e = dynamic_cast<TEdit *>(FindComponent(name));
+        SONITUS_ASSERT(e);
+        return e;
+    };
+    auto box = [this](const std::string &name) {
+        auto *b = dynamic_cast<TCheckBox *>(FindComponent(name));
+        SONITUS_ASSERT(b);
+        return b;
+    };
+    ShowWhen(edit_Volume, chk_Volume->Checked);
+    const bool area = box("chk_Area_AW")->Checked;
+    ShowWhen(edit("edit_Area_AW"), area);
+    for (const char *l : {"lb_AW_H", "lb_AW_L"})
+        dynamic_cast<TControl *>(FindComponent(l))->Visible = !area;
+    Lock(Wall().editM, Wall().chkM->Checked);
+    const bool wallRw = Wall().chkRw->Checked;
+    Lock(Wall().editRw, wallRw);
+    Lock(Wall().editC, wallRw, false);
+    Lock(Wall().editCtr, wallRw, false);
+    Lock(edit("edit_RDd_AW"), box("chk_RDd_AW")->Checked);
+    Lock(edit("edit_dRDd_AW"), box("chk_dRDd_AW")->Checked);
+
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+        TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
+        ShowWhen(edit("edit_L_F" + d), box("chk_L_F" + d)->Checked);
+        ShowWhen(edit("edit_Area_AW_F" + d), box("chk_Area_AW_F" + d)->Checked);
+        // An identical flank takes the wall's values.
+        const bool identical = f.chkIdentical->Checked;
+        for (TCheckBox *b : {outer.chkM, outer.chkRw, box("chk_RDd_F" + d)})
+            b->Enabled = !identical;
+        if (outer.comboType->ItemIndex > 0)
+            for (TCheckBox *b : {outer.chkM, outer.chkRw})
+                Forbid(b);
+        const bool typedM = outer.chkM->Checked && !identical;
+        Lock(outer.editM, typedM);
+        Lock(edit("edit_m_AW_F" + d + "copy"), typedM);
+        Lock(edit("edit_RDd_F" + d), box("chk_RDd_F" + d)->Checked && !identical);
+        const bool typedRw = outer.chkRw->Checked && !identical;
+        Lock(outer.editRw, typedRw);
+        Lock(edit("edit_Rw_AW_F" + d + "copy"), typedRw);
+        for (TEdit *e : {outer.editC, outer.editCtr, edit("edit_C_F" + d + "copy"), edit("edit_CTR_F" + d + "copy")})
+            Lock(e, typedRw, false);
+
+        const bool facade = f.rbSituation[1]->Checked;
+        if (n == 4) {
+            box("chk_Area_AW_F4")->Caption =
+                GetLngText(facade ? "F4_flank_area_external_c" : "F4_flank_area_external_a");
+            box("chk_Area_Room_f4")->Caption =
+                GetLngText(facade ? "f4_flank_area_roomside_a" : "f4_flank_area_roomside_b");
+        }
+        ShowWhen(edit("edit_Area_Room_f" + d), box("chk_Area_Room_f" + d)->Checked && !facade);
+        // A room-side part that couples, is missing or lies in the facade takes no typed values.
+        if (room.comboType->ItemIndex > 0 || facade) {
+            Forbid(room.chkM);
+            Forbid(room.chkRw);
+        } else {
+            room.chkM->Enabled = true;
+            room.chkRw->Enabled = true;
+        }
+        Lock(room.editM, room.chkM->Checked);
+        Lock(room.editRw, room.chkRw->Checked);
+        Lock(room.editC, room.chkRw->Checked, false);
+        Lock(room.editCtr, room.chkRw->Checked, false);
+        for (const char *path : {"RFf", "KFf", "RFd", "KFd", "RDf", "KDf", "R"})
+            Lock(edit("edit_F" + d + "_" + path), box("chk_F" + d + "_" + path)->Checked);
+        for (const char *path : {"dRFf", "dRFd", "dRDf"})
+            Lock(edit("edit_F" + d + "_" + path), box("chk_F" + d + "_" + path)->Checked, false);
+    }
+
+    TEdit *margin = edit("edit_VHM");
+    margin->Enabled = box("chk_VHM")->Checked;
+    if (!margin->Enabled)
+        SetTextSilently(margin, "2.0");
+    Lock(edit("edit_SWF"), box("chk_SWF")->Checked);
+    Lock(edit("edit_SG"), box("chk_SG")->Checked);
+    ApplySpectrumTermMode();
+    UpdateGeometry();
+}
+
+void Tform_AW::RefreshFlanks()
+{
+    const std::string wallName = Wall().editName->Text;
+    // The copy of the wall into an identical flank is left out: the example projects
+    // store identical flanks whose constructions differ from their wall.
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        TAWFlank &f = Flank[i];
+        // A switched-off flank offers nothing to edit or to draw.
+        const bool off = f.chkF->Checked;
+        f.pgctrl->Visible = !off;
+        for (TCheckBox *view : {chk_R1F[i], chk_R2f[i]}) {
+            if (off && view->Checked)
+                view->Checked = false;
+            view->Enabled = !off;
+        }
+        for (TRadioButton *b : f.rbSituation)
+            b->Enabled = !off;
+        f.ts->Caption = off ? GetLngText("F" + d) + ": " + GetLngText("Nonactive flank") : GetLngText("F" + d);
+        if (auto *caption = dynamic_cast<TCheckBox *>(FindComponent("chk_Identical_AW_F" + d)))
+            caption->Caption = GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
+    }
+    // A lightweight wall takes its values from its product, never typed.
+    if (Wall().comboType->ItemIndex > 0) {
+        for (TCheckBox *b : {Wall().chkM, Wall().chkRw}) {
+            if (b->Checked)
+                b->Checked = false;
+            b->Enabled = false;
+        }
+    } else {
+        Wall().chkM->Enabled = true;
+        Wall().chkRw->Enabled = true;
+    }
+}
