@@ -79,7 +79,8 @@ TEST_F(RaumApplyTest, OkAppliesRecalculatesAndRenamesTheNodes)
 // the editor keeps the typed text.
 TEST_F(RaumApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
 {
-    const std::string before = TDataIO::ValueToText(Element->DataItems[static_cast<std::size_t>(RowOf(*Element, "SE_KRw"))]);
+    const std::string before =
+        TDataIO::ValueToText(Element->DataItems[static_cast<std::size_t>(RowOf(*Element, "SE_KRw"))]);
     const char *texts[] = {"abc", "1e400", "-5000", "", "2*(3"};
     for (const char *bad : texts) {
         E("edit_K_SE")->Text = bad;
@@ -93,7 +94,8 @@ TEST_F(RaumApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
         EXPECT_NE(boxes.Last().Text.find("R1_L"), std::string::npos) << bad << "\n" << boxes.Last().Text;
         EXPECT_TRUE(Editor->HasChanges()) << bad;
         EXPECT_EQ(std::string(E("edit_K_SE")->Text), bad);
-        EXPECT_EQ(TDataIO::ValueToText(Element->DataItems[static_cast<std::size_t>(RowOf(*Element, "SE_KRw"))]), before);
+        EXPECT_EQ(TDataIO::ValueToText(Element->DataItems[static_cast<std::size_t>(RowOf(*Element, "SE_KRw"))]),
+                  before);
         EXPECT_NE(Element->Text(RowOf(*Element, "R1_L")), bad);
     }
 }
@@ -124,7 +126,7 @@ TEST_F(RaumApplyTest, CloseQuestionDecidesByTheAnswer)
         int Answer;
         bool Valid, Closes, Applied, Asked;
     } cases[] = {
-        {false, 0, true, true, false, false},      {true, IDNO, true, true, false, true},
+        {false, 0, true, true, false, false},       {true, IDNO, true, true, false, true},
         {true, IDCANCEL, true, false, false, true}, {true, IDYES, true, true, true, true},
         {true, IDYES, false, false, false, true},
     };
@@ -225,6 +227,34 @@ TEST_F(RaumApplyTest, ActivationShowsTheResultsOfTheEditorsElement)
     ASSERT_EQ(Shown.size(), 1u);
     EXPECT_EQ(Shown[0], Node);
     EXPECT_EQ(Window->SelectedNode(), Node);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped examples are what a new user opens first: no dialog and nothing pending.
+TEST_F(RaumApplyTest, EveryExampleSituationOpensWithoutADialogAndUnchanged)
+{
+    Editor->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TProjectNode *folder = FirstFolderOf(NT_FOLDER_ROOMSIT);
+    int modalRuns = 0;
+    TForm::ModalHook = [&](TForm &) { ++modalRuns; };
+    TMessageBoxScript boxes;
+    for (int i = 0; i < folder->Count(); ++i) {
+        auto *element = dynamic_cast<TData_Raum *>(folder->Item(i)->Element());
+        ASSERT_NE(element, nullptr);
+        OpenEditorForNode(Window, folder->Item(i));
+        auto *editor = dynamic_cast<Tform_Raum *>(element->OpenForm);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(modalRuns, 0) << element->GetName();
+        EXPECT_EQ(boxes.Count(), 0) << element->GetName();
+        EXPECT_FALSE(editor->HasChanges()) << element->GetName();
+        editor->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TForm::ModalHook = nullptr;
 }
 
 } // namespace
