@@ -390,7 +390,15 @@ void Tform_Raum::CreateFlankPage(int n)
     // The junction's kind and its correction.
     Label(this, "lb_StossTypF" + d, res, 460, 280, 24);
     Label(this, "lb_DKij_F" + d, res, 490, 280, 120);
-    Check(this, "chk_CalcDKij_F" + d, res, 8, 306, 300)->Caption = "ΔKij";
+    // The junction correction, shown when the masonry check asks for it, and its remark.
+    TPanel *dkij = Create<TPanel>("panel_DeltaKij_F" + d, res, 4, 304, 300, 22);
+    dkij->BevelOuter = bvNone;
+    dkij->Visible = false;
+    Check(this, "chk_CalcDKij_F" + d, dkij, 4, 1, 290)->Caption = "ΔKij";
+    TLabel *butt = Label(this, "lb_StumpfStoss_F" + d, res, 440, 300, 252);
+    butt->WordWrap = true;
+    butt->Height = 50;
+    butt->Visible = false;
     Check(this, "chk_StumpfStoss_F" + d, res, 8, 330, 20);
     Label(this, "lb_AnbindungSS_F" + d, res, 32, 332, 400);
 

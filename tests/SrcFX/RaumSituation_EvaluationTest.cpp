@@ -290,3 +290,56 @@ TEST_F(RaumEvaluationTest, DrawnThicknessOfMassiveLayersAndLightweightDefaults)
 }
 
 } // namespace
+
+namespace {
+
+class RaumButtJointTest : public RaumFormTest {
+protected:
+    void TearDown() override
+    {
+        TForm::ModalHook = nullptr;
+        RaumFormTest::TearDown();
+    }
+};
+
+// A thick light brick core on a flank asks for the junction correction; the remark says
+// which joint and whether KFf is the user's. A core without a density class is not judged.
+TEST_F(RaumButtJointTest, MasonryCheckShowsTheCorrectionAndItsRemark)
+{
+    Make();
+    TData_Raum data("Joint");
+    data.UpdateNumData();
+    Form->LoadFromData(data);
+    int dialogs = 0;
+    TForm::ModalHook = [&](TForm &) { ++dialogs; };
+    TStringGrid *core = Form->Construction[2].grid; // F2R1
+    core->Cells[1][2] = "0.24";
+    core->Cells[2][2] = "1000";
+    core->Cells[4][2] = "1";
+    core->Cells[6][2] = "10";
+    core->Cells[7][2] = "-1";
+    Form->Flank[1].rbCoupling[0]->Checked = true;
+    Form->UpdateEvaluation();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(C("panel_DeltaKij_F2")->Visible);
+    EXPECT_FALSE(C("lb_StumpfStoss_F2")->Visible);
+
+    core->Cells[7][2] = "5";
+    C<TCheckBox>("chk_StumpfStoss_F2")->Checked = true;
+    Form->UpdateEvaluation();
+    EXPECT_EQ(dialogs, 2) << "room 2 is identical to room 1";
+    EXPECT_TRUE(C<TCheckBox>("chk_CalcDKij_F2")->Checked);
+    EXPECT_TRUE(C("panel_DeltaKij_F2")->Visible);
+    EXPECT_TRUE(C("lb_StumpfStoss_F2")->Visible);
+    EXPECT_EQ(Text("lb_StumpfStoss_F2"), GetLngText("RemarkStumpfstoss1"));
+    C<TCheckBox>("chk_StumpfStoss_F2")->Checked = false;
+    Form->UpdateEvaluation();
+    EXPECT_EQ(Text("lb_StumpfStoss_F2"), GetLngText("RemarkStumpfstoss2"));
+    C<TCheckBox>("chk_F2_KFf")->Checked = true;
+    Form->UpdateEvaluation();
+    EXPECT_EQ(Text("lb_StumpfStoss_F2"), GetLngText("RemarkStumpfstoss3"));
+    EXPECT_EQ(dialogs, 2) << "the ticked user values stop the dialog";
+    EXPECT_FALSE(C("lb_StumpfStoss_F1")->Visible);
+}
+
+} // namespace
