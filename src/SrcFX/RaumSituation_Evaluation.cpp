@@ -268,6 +268,7 @@ void Tform_Raum::UpdateEvaluation()
         detailed->Enabled = false;
     }
     dynamic_cast<TControl *>(FindComponent("panel_Lnw_DIN12354"))->Visible = detailed->Checked;
+    dynamic_cast<TControl *>(FindComponent("panel_K"))->Visible = !detailed->Checked;
     if (detailed->Checked)
         for (const char *name : {"lb_IndexTS_DfFd_F1", "lb_IndexTS_DfFd_F2", "lb_IndexTS_DfFd_F3"})
             dynamic_cast<TControl *>(FindComponent(name))->Caption = "n,Df,w";

@@ -456,8 +456,11 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_IndexTS_Ff_F4", page, 372, 206, 56, "n,Ff,w");
     Create<TEdit>("edit_TS_Ff_F4", page, 432, 206, 60, 20);
     Heading(this, "panel_ResultsHeaderTS", page, 4, 228, 516);
-    chk_K_TSS = Check(this, "chk_K_TSS", page, 8, 248, 300);
-    Edit(this, "edit_K_TSS", page, 320, 247);
+    // The correction K of the simplified impact method; the detailed method has none.
+    TPanel *k = Create<TPanel>("panel_K", page, 4, 246, 516, 24);
+    k->BevelOuter = bvNone;
+    chk_K_TSS = Check(this, "chk_K_TSS", k, 4, 2, 300);
+    Edit(this, "edit_K_TSS", k, 316, 1);
     Label(this, "lb__Lnw", page, 8, 272, 236);
     Label(this, "lb__LnTw", page, 8, 292, 236);
     Label(this, "lb_Flanktransmission", page, 8, 312, 300);

@@ -265,6 +265,7 @@ TEST_F(RaumEvaluationTest, SpecialSituationClearsAndLocksTheDetailedImpactMethod
         EXPECT_EQ(detailed->Checked.Get(), !locked) << special;
         EXPECT_EQ(detailed->Enabled.Get(), !locked) << special;
         EXPECT_EQ(C("panel_Lnw_DIN12354")->Visible.Get(), !locked) << special;
+        EXPECT_EQ(C("panel_K")->Visible.Get(), locked) << special << ": K belongs to the simplified method";
         // The detailed method has no impact requirement on this page.
         EXPECT_EQ(Form->panel_DinTS->Visible.Get(), locked) << special;
         EXPECT_EQ(Form->HasChanges(), locked) << special << ": the cleared method stays pending";
