@@ -6,6 +6,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportGlobals.h"
 #include "calc/CalcConstants.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/AllControls.h"
@@ -338,7 +339,10 @@ void Tform_Raum::CheckMasonryAndButtJoints()
     // or by the user) stays ticked and shown: clearing it here would drop it at every run.
     for (int n = 1; n <= 4; ++n)
         dynamic_cast<TControl *>(FindComponent("panel_DeltaKij_F" + std::to_string(n)))->Visible = false;
-    CheckAllMasonryCombinations();
+    // A report opens editors unseen: nobody could answer the check's dialog, and switching a
+    // construction to an empty user value there would empty the report's results.
+    if (!PDFReportRunning)
+        CheckAllMasonryCombinations();
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
         if (dynamic_cast<TCheckBox *>(FindComponent("chk_CalcDKij_F" + d))->Checked)

@@ -3,6 +3,7 @@
 #include "SrcFX/RaumSituation_Evaluation.h"
 
 #include "RaumFormSupport.h"
+#include "SrcBA/ReportGlobals.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/TChart.h"
 
@@ -326,6 +327,11 @@ TEST_F(RaumButtJointTest, MasonryCheckShowsTheCorrectionAndItsRemark)
     EXPECT_FALSE(C("lb_StumpfStoss_F2")->Visible);
 
     core->Cells[7][2] = "5";
+    PDFReportRunning = true;
+    Form->UpdateEvaluation();
+    PDFReportRunning = false;
+    EXPECT_EQ(dialogs, 0) << "no dialog while a report builds its pages";
+    EXPECT_FALSE(C<TCheckBox>("chk_CalcDKij_F2")->Checked);
     C<TCheckBox>("chk_StumpfStoss_F2")->Checked = true;
     Form->UpdateEvaluation();
     EXPECT_EQ(dialogs, 2) << "room 2 is identical to room 1";
