@@ -6,6 +6,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportGlobals.h"
 #include "calc/CalcConstants.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/AllControls.h"
@@ -254,6 +255,7 @@ void Tform_Raum::UpdateEvaluation()
         }
         SetThickness(i, t);
     }
+    CheckMasonryAndButtJoints();
 
     // The detailed impact method does not cover the special room situations.
     auto *detailed = dynamic_cast<TCheckBox *>(FindComponent("chk_calcLnwDIN12354"));
@@ -267,6 +269,7 @@ void Tform_Raum::UpdateEvaluation()
         detailed->Enabled = false;
     }
     dynamic_cast<TControl *>(FindComponent("panel_Lnw_DIN12354"))->Visible = detailed->Checked;
+    dynamic_cast<TControl *>(FindComponent("panel_K"))->Visible = !detailed->Checked;
     if (detailed->Checked)
         for (const char *name : {"lb_IndexTS_DfFd_F1", "lb_IndexTS_DfFd_F2", "lb_IndexTS_DfFd_F3"})
             dynamic_cast<TControl *>(FindComponent(name))->Caption = "n,Df,w";
@@ -328,6 +331,37 @@ void Tform_Raum::UpdateEvaluation()
     ShowMarginSymbols();
     ShowLegends();
     Repaint();
+}
+
+void Tform_Raum::CheckMasonryAndButtJoints()
+{
+    // The check may ask for a flank's junction correction. A correction already ticked (stored
+    // or by the user) stays ticked and shown: clearing it here would drop it at every run.
+    for (int n = 1; n <= 4; ++n)
+        dynamic_cast<TControl *>(FindComponent("panel_DeltaKij_F" + std::to_string(n)))->Visible = false;
+    // A report opens editors unseen: nobody could answer the check's dialog, and switching a
+    // construction to an empty user value there would empty the report's results.
+    if (!PDFReportRunning)
+        CheckAllMasonryCombinations();
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        if (dynamic_cast<TCheckBox *>(FindComponent("chk_CalcDKij_F" + d))->Checked)
+            dynamic_cast<TControl *>(FindComponent("panel_DeltaKij_F" + d))->Visible = true;
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        auto *remark = dynamic_cast<TLabel *>(FindComponent("lb_StumpfStoss_F" + d));
+        remark->Visible = false;
+        if (!dynamic_cast<TControl *>(FindComponent("panel_DeltaKij_F" + d))->Visible)
+            continue;
+        const char *key = dynamic_cast<TCheckBox *>(FindComponent("chk_StumpfStoss_F" + d))->Checked
+                              ? "RemarkStumpfstoss1"
+                              : "RemarkStumpfstoss2";
+        if (dynamic_cast<TCheckBox *>(FindComponent("chk_F" + d + "_KFf"))->Checked)
+            key = "RemarkStumpfstoss3";
+        remark->Caption = GetLngText(key);
+        remark->Visible = true;
+    }
 }
 
 void Tform_Raum::ShowMarginSymbols()

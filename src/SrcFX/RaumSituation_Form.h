@@ -477,6 +477,8 @@ private:
     void ShowJudgedQuantity();
     // The safety margin's symbol (u or Kp), the SIA 181 rows and the summary's Dn,w row.
     void ShowMarginSymbols();
+    // The masonry check of every massive construction and the flanks' butt-joint remarks.
+    void CheckMasonryAndButtJoints();
     // The evaluation charts' legends and the own values' rows.
     void ShowLegends();
     // One construction's input block (name, type, catalogue button, grids, picture, memo).

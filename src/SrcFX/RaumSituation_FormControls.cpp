@@ -468,7 +468,15 @@ void Tform_Raum::CreateFlankPage(int n)
     // The junction's kind and its correction.
     Label(this, "lb_StossTypF" + d, res, 460, 280, 24);
     Label(this, "lb_DKij_F" + d, res, 490, 280, 120);
-    Check(this, "chk_CalcDKij_F" + d, res, 8, 306, 300)->Caption = "ΔKij";
+    // The junction correction, shown when the masonry check asks for it, and its remark.
+    TPanel *dkij = Create<TPanel>("panel_DeltaKij_F" + d, res, 4, 304, 300, 22);
+    dkij->BevelOuter = bvNone;
+    dkij->Visible = false;
+    Check(this, "chk_CalcDKij_F" + d, dkij, 4, 1, 290)->Caption = "ΔKij";
+    TLabel *butt = Label(this, "lb_StumpfStoss_F" + d, res, 440, 300, 252);
+    butt->WordWrap = true;
+    butt->Height = 50;
+    butt->Visible = false;
     Check(this, "chk_StumpfStoss_F" + d, res, 8, 330, 20);
     Label(this, "lb_AnbindungSS_F" + d, res, 32, 332, 400);
 
@@ -589,8 +597,11 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_IndexTS_Ff_F4", page, 372, 206, 56, "n,Ff,w");
     Create<TEdit>("edit_TS_Ff_F4", page, 432, 206, 60, 20);
     Heading(this, "panel_ResultsHeaderTS", page, 4, 228, 516);
-    chk_K_TSS = Check(this, "chk_K_TSS", page, 8, 248, 300);
-    Edit(this, "edit_K_TSS", page, 320, 247);
+    // The correction K of the simplified impact method; the detailed method has none.
+    TPanel *k = Create<TPanel>("panel_K", page, 4, 246, 516, 24);
+    k->BevelOuter = bvNone;
+    chk_K_TSS = Check(this, "chk_K_TSS", k, 4, 2, 300);
+    Edit(this, "edit_K_TSS", k, 316, 1);
     Label(this, "lb__Lnw", page, 8, 272, 236);
     Label(this, "lb__LnTw", page, 8, 292, 236);
     Label(this, "lb_Flanktransmission", page, 8, 312, 300);

@@ -26,8 +26,10 @@ void Tform_Raum::CheckMasonryCombination(const std::string &tag, int wallType, i
     if (flags.JunctionCorrection && flank > 0) {
         TRaumFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
         if (f.rbCoupling[0]->Checked && !f.chkX->Checked)
-            if (auto *dkij = dynamic_cast<TCheckBox *>(FindComponent("chk_CalcDKij_F" + std::to_string(flank))))
+            if (auto *dkij = dynamic_cast<TCheckBox *>(FindComponent("chk_CalcDKij_F" + std::to_string(flank)))) {
                 dkij->Checked = true;
+                dkij->Parent.Get()->Visible = true;
+            }
     }
     if (!flags.Flagged)
         return;
@@ -61,6 +63,9 @@ void Tform_Raum::CheckAllMasonryCombinations()
         if (k.comboType->ItemIndex != 0)
             continue;
         auto code = [&](int col) { return TextToIntDef(std::string(k.grid->Cells[col][2]), -1); };
+        // No density class chosen (a file or a catalogue entry without one): nothing to judge.
+        if (code(7) < 0)
+            continue;
         CheckMasonryCombination(RaumConstructionSuffix(i), code(4), code(5), code(7), code(6));
     }
 }

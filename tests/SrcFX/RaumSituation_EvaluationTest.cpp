@@ -3,6 +3,7 @@
 #include "SrcFX/RaumSituation_Evaluation.h"
 
 #include "RaumFormSupport.h"
+#include "SrcBA/ReportGlobals.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/TChart.h"
 
@@ -265,6 +266,7 @@ TEST_F(RaumEvaluationTest, SpecialSituationClearsAndLocksTheDetailedImpactMethod
         EXPECT_EQ(detailed->Checked.Get(), !locked) << special;
         EXPECT_EQ(detailed->Enabled.Get(), !locked) << special;
         EXPECT_EQ(C("panel_Lnw_DIN12354")->Visible.Get(), !locked) << special;
+        EXPECT_EQ(C("panel_K")->Visible.Get(), locked) << special << ": K belongs to the simplified method";
         // The detailed method has no impact requirement on this page.
         EXPECT_EQ(Form->panel_DinTS->Visible.Get(), locked) << special;
         EXPECT_EQ(Form->HasChanges(), locked) << special << ": the cleared method stays pending";
@@ -287,6 +289,64 @@ TEST_F(RaumEvaluationTest, DrawnThicknessOfMassiveLayersAndLightweightDefaults)
     se.comboType->ItemIndex = 1;
     Form->UpdateEvaluation();
     EXPECT_NEAR(double(Form->DrawThickness[0]), 0.2, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+class RaumButtJointTest : public RaumFormTest {
+protected:
+    void TearDown() override
+    {
+        TForm::ModalHook = nullptr;
+        RaumFormTest::TearDown();
+    }
+};
+
+// A thick light brick core on a flank asks for the junction correction; the remark says
+// which joint and whether KFf is the user's. A core without a density class is not judged.
+TEST_F(RaumButtJointTest, MasonryCheckShowsTheCorrectionAndItsRemark)
+{
+    Make();
+    TData_Raum data("Joint");
+    data.UpdateNumData();
+    Form->LoadFromData(data);
+    int dialogs = 0;
+    TForm::ModalHook = [&](TForm &) { ++dialogs; };
+    TStringGrid *core = Form->Construction[2].grid; // F2R1
+    core->Cells[1][2] = "0.24";
+    core->Cells[2][2] = "1000";
+    core->Cells[4][2] = "1";
+    core->Cells[6][2] = "10";
+    core->Cells[7][2] = "-1";
+    Form->Flank[1].rbCoupling[0]->Checked = true;
+    Form->UpdateEvaluation();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(C("panel_DeltaKij_F2")->Visible);
+    EXPECT_FALSE(C("lb_StumpfStoss_F2")->Visible);
+
+    core->Cells[7][2] = "5";
+    PDFReportRunning = true;
+    Form->UpdateEvaluation();
+    PDFReportRunning = false;
+    EXPECT_EQ(dialogs, 0) << "no dialog while a report builds its pages";
+    EXPECT_FALSE(C<TCheckBox>("chk_CalcDKij_F2")->Checked);
+    C<TCheckBox>("chk_StumpfStoss_F2")->Checked = true;
+    Form->UpdateEvaluation();
+    EXPECT_EQ(dialogs, 2) << "room 2 is identical to room 1";
+    EXPECT_TRUE(C<TCheckBox>("chk_CalcDKij_F2")->Checked);
+    EXPECT_TRUE(C("panel_DeltaKij_F2")->Visible);
+    EXPECT_TRUE(C("lb_StumpfStoss_F2")->Visible);
+    EXPECT_EQ(Text("lb_StumpfStoss_F2"), GetLngText("RemarkStumpfstoss1"));
+    C<TCheckBox>("chk_StumpfStoss_F2")->Checked = false;
+    Form->UpdateEvaluation();
+    EXPECT_EQ(Text("lb_StumpfStoss_F2"), GetLngText("RemarkStumpfstoss2"));
+    C<TCheckBox>("chk_F2_KFf")->Checked = true;
+    Form->UpdateEvaluation();
+    EXPECT_EQ(Text("lb_StumpfStoss_F2"), GetLngText("RemarkStumpfstoss3"));
+    EXPECT_EQ(dialogs, 2) << "the ticked user values stop the dialog";
+    EXPECT_FALSE(C("lb_StumpfStoss_F1")->Visible);
 }
 
 } // namespace

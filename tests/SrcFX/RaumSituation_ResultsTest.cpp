@@ -347,6 +347,25 @@ TEST_F(RaumResultsTest, SpectrumDefaultsWhereNoUserValueIsTicked)
     EXPECT_EQ(ci->Text.Get(), "2.0");
 }
 
+// A cleared user Rw box gives the defaults back to its own construction only; typed terms
+// elsewhere stay.
+TEST_F(RaumResultsTest, ClearedUserBoxResetsItsOwnConstructionsTerms)
+{
+    TData_Raum data("Reset");
+    Load(data);
+    TRaumConstruction &f2r1 = Form->Construction[2], &f1r1 = Form->Construction[1], &f3r2 = Form->Construction[7];
+    f2r1.chkR->Checked = true;
+    for (TRaumConstruction *k : {&f2r1, &f1r1, &f3r2}) {
+        k->editC->Text = "-2.5";
+        k->editCtr->Text = "-8.5";
+    }
+    f2r1.chkR->Checked = false;
+    EXPECT_EQ(f2r1.editC->Text.Get(), "-1.6");
+    EXPECT_EQ(f2r1.editCtr->Text.Get(), "-4.6");
+    EXPECT_EQ(f1r1.editC->Text.Get(), "-2.5");
+    EXPECT_EQ(f3r2.editCtr->Text.Get(), "-8.5");
+}
+
 TEST_F(RaumResultsTest, PrintWarnsOfPendingChangesAndAsksAfterInputErrors)
 {
     TData_Raum data("Print");
