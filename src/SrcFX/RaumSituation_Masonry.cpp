@@ -63,9 +63,6 @@ void Tform_Raum::CheckAllMasonryCombinations()
         if (k.comboType->ItemIndex != 0)
             continue;
         auto code = [&](int col) { return TextToIntDef(std::string(k.grid->Cells[col][2]), -1); };
-        // No density class chosen (a file or a catalogue entry without one): nothing to judge.
-        if (code(7) < 0)
-            continue;
         CheckMasonryCombination(RaumConstructionSuffix(i), code(4), code(5), code(7), code(6));
     }
 }

@@ -319,7 +319,7 @@ TEST_F(RaumButtJointTest, MasonryCheckShowsTheCorrectionAndItsRemark)
     core->Cells[2][2] = "1000";
     core->Cells[4][2] = "1";
     core->Cells[6][2] = "10";
-    core->Cells[7][2] = "-1";
+    core->Cells[7][2] = "12"; // class 1.4: the mass law holds
     Form->Flank[1].rbCoupling[0]->Checked = true;
     Form->UpdateEvaluation();
     EXPECT_EQ(dialogs, 0);
