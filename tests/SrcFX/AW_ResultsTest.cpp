@@ -573,3 +573,34 @@ TEST_F(AWControlStatesTest, ASwitchedOffFlankOffersNothingAndALightweightWallNoT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AWResultsTest, TheModeMarksTheWallsDirectPathAndFootnotesALining)
+{
+    const struct {
+        int mode;
+        bool lined;
+        const char *liningType;
+        bool direct, improvement;
+        const char *footKey;
+    } cases[] = {{0, true, "0", false, false, ""},
+                 {1, false, "0", true, true, ""},
+                 {1, true, "0", true, true, "Rem_Rw_C"},
+                 {2, true, "7", true, false, "Rem_Rw_Ctr"},
+                 {2, false, "6", true, true, ""}};
+    for (const auto &c : cases) {
+        Load({{"AW_CHK_VS1", c.lined ? "1" : "0"}, {"AW_VS1_Typ", c.liningType}});
+        Form->ResetSpectrumDefaults();
+        TMessageBoxScript boxes;
+        Form->rg_calcRwCCtr->ItemIndex = c.mode;
+        ASSERT_EQ(int(Form->rg_calcRwCCtr->ItemIndex), c.mode);
+        EXPECT_EQ(bool(C("lb_CCtr_SE_b")->Visible), c.direct) << c.mode << c.liningType;
+        EXPECT_EQ(bool(C("lb_CCtr_SE_a")->Visible), c.improvement) << c.mode << c.liningType;
+        if (c.direct)
+            EXPECT_EQ(Text("lb_CCtr_SE_b"), c.mode == 1 ? "+ C" : "+ Ctr");
+        EXPECT_EQ(Text("lb_RemFootNote2"), *c.footKey ? GetLngText(c.footKey) : "") << c.mode << c.lined;
+    }
+}
+
+} // namespace
