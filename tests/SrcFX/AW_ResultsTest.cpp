@@ -604,3 +604,19 @@ TEST_F(AWResultsTest, TheModeMarksTheWallsDirectPathAndFootnotesALining)
 }
 
 } // namespace
+
+namespace {
+
+// The shown facade and floor areas are read back on OK: a large room must pass its check.
+TEST_F(AWResultsTest, TheShownAreasOfALargeRoomPassTheCheck)
+{
+    Load({{"R_L", "40"}, {"R_W", "30"}, {"R_H", "3"}, {"AW_L2_D", "0.24"}, {"AW_L2_R", "1400"}});
+    TMessageBoxScript boxes;
+    Form->btnUebernehmen->Click(); // the derived areas reach the working copy
+    Form->rb_ResultRelativClick(nullptr);
+    ASSERT_GT(std::stod(Edit("edit_SG")), 999.9);
+    Form->btnUebernehmen->Click();
+    EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
+}
+
+} // namespace
