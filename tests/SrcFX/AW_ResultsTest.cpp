@@ -81,7 +81,9 @@ TEST_F(AWResultsTest, GeometryCases)
     EXPECT_DOUBLE_EQ(double(Form->FlankData[1].Record.f.AREA), 0);
 
     // No room-side flank: its area 0, the outer one unchanged.
-    Load({{"f3_TYPE", "3"}});
+    Load();
+    C<TComboBox>("combo_Room_f3")->ItemIndex = 3;
+    Form->UpdateGeometry();
     EXPECT_EQ(Edit("edit_Area_Room_f3"), "0.00");
     EXPECT_EQ(Edit("edit_Area_AW_F3"), "10.40");
 
@@ -617,6 +619,26 @@ TEST_F(AWResultsTest, TheShownAreasOfALargeRoomPassTheCheck)
     ASSERT_GT(std::stod(Edit("edit_SG")), 999.9);
     Form->btnUebernehmen->Click();
     EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AWControlStatesTest, OnlyAFacadeFlankMayLackItsRoomSidePart)
+{
+    for (int situation : {0, 2, 1}) {
+        TMessageBoxScript boxes;
+        Load({{"f2_TYPE", "3"}}, situation);
+        const bool refused = situation != 1;
+        ASSERT_EQ(boxes.Count(), refused ? 1 : 0) << situation;
+        if (refused) {
+            EXPECT_EQ(boxes.Last().Text, GetLngText("AW_exist_f2"));
+            EXPECT_EQ(boxes.Last().Caption, GetLngText("ERROR"));
+        }
+        EXPECT_EQ(int(C<TComboBox>("combo_Room_f2")->ItemIndex), refused ? 0 : 3) << situation;
+        EXPECT_EQ(Form->HasChanges(), refused) << "a choice that loading changed stays pending";
+    }
 }
 
 } // namespace
