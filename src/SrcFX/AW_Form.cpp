@@ -368,6 +368,21 @@ void Tform_AW::ApplySpectrumTermMode()
         k.lbC->Visible = mode == 1;
         k.lbCtr->Visible = mode == 2;
     }
+    // The wall's direct path carries the term; its improvement only where the outer
+    // lining's type keeps the term valid. With a lining the footnote says so.
+    const int liningType = TextToIntDef(Trim(std::string(Wall().gridVS->Cells[4][1])), 0);
+    const char *term = mode == 1 ? "+ C" : "+ Ctr";
+    for (const char *name : {"lb_CCtr_SE_a", "lb_CCtr_SE_b"}) {
+        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
+        l->Caption = term;
+        const bool improvement = std::string(name) == "lb_CCtr_SE_a";
+        l->Visible = mode == 1 || (mode == 2 && (!improvement || liningType < 7));
+    }
+    bool lined = false;
+    for (TAWConstruction &k : Construction)
+        lined = lined || k.chkVS->Checked || (k.chkVS2 && k.chkVS2->Checked);
+    dynamic_cast<TLabel *>(FindComponent("lb_RemFootNote2"))->Caption =
+        lined && mode > 0 ? GetLngText(mode == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : "";
     // The flank summaries repeat the outer construction's term of the mode.
     for (int n = 1; n <= 4; ++n)
         for (const auto &[prefix, shown] : {std::pair{"edit_C_F", mode == 1}, std::pair{"edit_CTR_F", mode == 2}}) {

@@ -7,6 +7,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 #include "platform/base/TextUtil.h"
 
@@ -142,6 +143,14 @@ void Tform_AW::RefreshFlanks()
         f.ts->Caption = off ? GetLngText("F" + d) + ": " + GetLngText("Nonactive flank") : GetLngText("F" + d);
         if (auto *caption = dynamic_cast<TCheckBox *>(FindComponent("chk_Identical_AW_F" + d)))
             caption->Caption = GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
+        // Only a flank in the facade may lack its room-side part.
+        TComboBox *roomType = FlankConstruction(n, true).comboType;
+        const int situation = JunctionSituation(n);
+        if (situation >= 0 && situation != 1 && roomType->ItemIndex == 3) {
+            AppMessageBox(GetLngText("AW_exist_f" + d), GetLngText("ERROR"), MB_ICONERROR | MB_OK);
+            roomType->ItemIndex = 0;
+            SetModified();
+        }
     }
     // A lightweight wall takes its values from its product, never typed.
     if (Wall().comboType->ItemIndex > 0) {

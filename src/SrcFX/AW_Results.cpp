@@ -151,6 +151,14 @@ void Tform_AW::CreateResultDisplays()
         label(kShareRows[k].value, page, 996, rowTop, 36)->Alignment = taRightJustify;
         label(kShareRows[k].unit, page, 1032, rowTop, 28, " [%]");
     }
+    // The footnote of a spectrum mode with linings, below the shares.
+    TLabel *foot = label("lb_RemFootNote2", page, 620, y + 6 * kRowH + 8, 436);
+    foot->WordWrap = true;
+    foot->Height = 34;
+    // The terms added to the wall's direct path and its improvement.
+    TControl *geo = dynamic_cast<TControl *>(FindComponent("edit_RDd_AW"))->Parent;
+    label("lb_CCtr_SE_b", geo, 326, 52, 60)->Visible = false;
+    label("lb_CCtr_SE_a", geo, 326, 78, 60)->Visible = false;
     auto *memo = Create<TRichEdit>("memo_FacadeElements", page, 8, 366, 592, 184);
     memo->ReadOnly = true;
 

@@ -108,6 +108,7 @@ TEST_F(AWFormTest, LoadingAndReadingBackKeepEveryRow)
     for (const auto &c : changes)
         SetRow(source, AWRowOf(source, c.Key, c.Occurrence), c.Text);
     source.Int(AWRow::AW_Sit_F1 + 1) = 3;
+    source.Int(AWRow::AW_Sit_F1 + 3) = 1; // only a flank in the facade may lack its room-side part
     Form->LoadFromData(source);
     EXPECT_FALSE(Form->HasChanges());
     EXPECT_EQ(std::string(Form->Caption), "Südfassade");
@@ -341,7 +342,7 @@ TEST_F(AWFormTest, SpectrumModeFallsBackWithTheMissingTermsInOrder)
         {1, {"edit_C_F2R1", "edit_C_F2R2"}, {}, 0, 0, {"Flank 2"}, 0},
         {1, {"edit_C_F2R1", "edit_C_F2R2"}, {}, 1, 0, {"Flank 2", "Flank 2"}, 0},
         {1, {"edit_C_F3R1", "edit_C_F2R2"}, {}, 1, 0, {"Flank 3", "Flank 2"}, 0},
-        {1, {"edit_C_F2R2"}, {}, 0, 3, {}, 1},
+        {1, {"edit_C_F2R2"}, {}, 0, 2, {}, 1},
         {2, {"edit_C_AW"}, {}, 0, 0, {}, 2},
         {2, {}, {"edit_CTR_AW", "edit_CTR_F4R2"}, 0, 0, {"EXTERNAL WALL", "Flank 4"}, 0},
     };

@@ -81,7 +81,9 @@ TEST_F(AWResultsTest, GeometryCases)
     EXPECT_DOUBLE_EQ(double(Form->FlankData[1].Record.f.AREA), 0);
 
     // No room-side flank: its area 0, the outer one unchanged.
-    Load({{"f3_TYPE", "3"}});
+    Load();
+    C<TComboBox>("combo_Room_f3")->ItemIndex = 3;
+    Form->UpdateGeometry();
     EXPECT_EQ(Edit("edit_Area_Room_f3"), "0.00");
     EXPECT_EQ(Edit("edit_Area_AW_F3"), "10.40");
 
@@ -570,6 +572,73 @@ TEST_F(AWControlStatesTest, ASwitchedOffFlankOffersNothingAndALightweightWallNoT
     EXPECT_TRUE(C("rb_AW_F2_1")->Enabled);
     EXPECT_EQ(Text("ts_Flank2"), GetLngText("F2"));
     EXPECT_TRUE(Form->HasChanges());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AWResultsTest, TheModeMarksTheWallsDirectPathAndFootnotesALining)
+{
+    const struct {
+        int mode;
+        bool lined;
+        const char *liningType;
+        bool direct, improvement;
+        const char *footKey;
+    } cases[] = {{0, true, "0", false, false, ""},
+                 {1, false, "0", true, true, ""},
+                 {1, true, "0", true, true, "Rem_Rw_C"},
+                 {2, true, "7", true, false, "Rem_Rw_Ctr"},
+                 {2, false, "6", true, true, ""}};
+    for (const auto &c : cases) {
+        Load({{"AW_CHK_VS1", c.lined ? "1" : "0"}, {"AW_VS1_Typ", c.liningType}});
+        Form->ResetSpectrumDefaults();
+        TMessageBoxScript boxes;
+        Form->rg_calcRwCCtr->ItemIndex = c.mode;
+        ASSERT_EQ(int(Form->rg_calcRwCCtr->ItemIndex), c.mode);
+        EXPECT_EQ(bool(C("lb_CCtr_SE_b")->Visible), c.direct) << c.mode << c.liningType;
+        EXPECT_EQ(bool(C("lb_CCtr_SE_a")->Visible), c.improvement) << c.mode << c.liningType;
+        if (c.direct)
+            EXPECT_EQ(Text("lb_CCtr_SE_b"), c.mode == 1 ? "+ C" : "+ Ctr");
+        EXPECT_EQ(Text("lb_RemFootNote2"), *c.footKey ? GetLngText(c.footKey) : "") << c.mode << c.lined;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The shown facade and floor areas are read back on OK: a large room must pass its check.
+TEST_F(AWResultsTest, TheShownAreasOfALargeRoomPassTheCheck)
+{
+    Load({{"R_L", "40"}, {"R_W", "30"}, {"R_H", "3"}, {"AW_L2_D", "0.24"}, {"AW_L2_R", "1400"}});
+    TMessageBoxScript boxes;
+    Form->btnUebernehmen->Click(); // the derived areas reach the working copy
+    Form->rb_ResultRelativClick(nullptr);
+    ASSERT_GT(std::stod(Edit("edit_SG")), 999.9);
+    Form->btnUebernehmen->Click();
+    EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AWControlStatesTest, OnlyAFacadeFlankMayLackItsRoomSidePart)
+{
+    for (int situation : {0, 2, 1}) {
+        TMessageBoxScript boxes;
+        Load({{"f2_TYPE", "3"}}, situation);
+        const bool refused = situation != 1;
+        ASSERT_EQ(boxes.Count(), refused ? 1 : 0) << situation;
+        if (refused) {
+            EXPECT_EQ(boxes.Last().Text, GetLngText("AW_exist_f2"));
+            EXPECT_EQ(boxes.Last().Caption, GetLngText("ERROR"));
+        }
+        EXPECT_EQ(int(C<TComboBox>("combo_Room_f2")->ItemIndex), refused ? 0 : 3) << situation;
+        EXPECT_EQ(Form->HasChanges(), refused) << "a choice that loading changed stays pending";
+    }
 }
 
 } // namespace
