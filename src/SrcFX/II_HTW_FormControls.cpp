@@ -193,7 +193,7 @@ void Tform_HTW::CreateResultLabels(TControl *page)
         *rw[s] = Label(this, "lb_Rw2_" + x, page, kValue, top + 20, kValueWidth);
         Label(this, std::string("lb_DnTw") + level[s], page, kName + 10, top + 40, kNameWidth - 10);
         *dntw[s] = Label(this, "lb_DnTw_" + x, page, kValue, top + 40, kValueWidth);
-        *sia[s] = Box(this, s == 0 ? "panel_Schweiz1" : "panel_Schweiz2", page, kName, top + 58, 350, 40);
+        *sia[s] = Frame(this, s == 0 ? "panel_Schweiz1" : "panel_Schweiz2", page, kName, top + 58, 350, 40);
         (*sia[s])->Visible = false;
         Label(this, "lb_CvName_" + x, *sia[s], 10, 2, 230, "Cv [dB]");
         *cv[s] = Label(this, "lb_Cv_" + x, *sia[s], kValue - kName, 2, kValueWidth);
