@@ -195,6 +195,7 @@ void Tform_HTW::chk_RemDRwTrClick(TObject *Sender)
     }
     const bool remarks = chk_RemDRwTr->Checked;
     memo_AnmResults->Visible = remarks;
+    Panel_Grafik->Visible = !remarks;
     for (TCheckBox *b : {chk_RemDRwTr, chk_dRwTr_u, chk_dRwTr_o})
         b->Color = remarks ? kRemarkColour : b->Parent.Get()->Color.Get();
     if (surcharge) {

@@ -68,6 +68,8 @@ const TCaptionRow kCaptions[] = {
     {"chk_Evaluation_User", "Res_Evaluation_User"},
     {"lb_mTr", "HTW_lb_mTrges"},
     {"lb_RemRw", "HTW_Rem_Rw1"},
+    {"lb_H1", "HTW_lb_Bld1"},
+    {"lb_H2", "HTW_lb_Bld2"},
     {"mi_Title", "HTW_Flank_Title"},
     {"mi_LoadFromDB", "HTW_DB_Load"},
     {"mi_Calc_mFlank", "HTW_calcM"},
@@ -130,6 +132,22 @@ void FillItems(TStrings *items, std::initializer_list<std::string> texts)
         items->Add(t);
 }
 
+// The picture and remarks of each ground and situation.
+struct TSituationGraphic {
+    int Ground, Situation;
+    const char *Picture;
+    std::array<const char *, 5> Remarks;
+};
+const TSituationGraphic kSituationGraphics[] = {
+    {0, 0, "img_1", {"HTW_T1_1a", "HTW_T1_1b", "HTW_T1_1bb", nullptr, nullptr}},
+    {0, 1, "img_2", {"HTW_T1_2a", "HTW_T1_2b", "HTW_T1_2bb", nullptr, nullptr}},
+    {0, 2, "img_3", {"HTW_T1_3a", "HTW_T1_3b", "HTW_T1_3bb", nullptr, nullptr}},
+    {0, 3, "img_4", {"HTW_T1_4a", "HTW_T1_4aa", "HTW_T1_4b", "HTW_T1_4bb", "HTW_T1_4bbb"}},
+    {1, 0, "img_1", {"HTW_T2_1a", "HTW_T2_1b", "HTW_T2_1bb", nullptr, nullptr}},
+    {1, 2, "img_3", {"HTW_T2_2a", "HTW_T2_2b", "HTW_T2_2bb", nullptr, nullptr}},
+    {1, 3, "img_4", {"HTW_T2_3a", "HTW_T2_3b", "HTW_T2_3bb", "HTW_T2_3bbb", nullptr}},
+};
+
 } // namespace
 
 std::vector<std::string> HTWCaptionKeys()
@@ -141,6 +159,10 @@ std::vector<std::string> HTWCaptionKeys()
     keys.insert(keys.end(), std::begin(kGroundKeys), std::end(kGroundKeys));
     keys.insert(keys.end(), std::begin(kMemoResultKeys), std::end(kMemoResultKeys));
     keys.insert(keys.end(), std::begin(kMoreKeys), std::end(kMoreKeys));
+    for (const TSituationGraphic &g : kSituationGraphics)
+        for (const char *k : g.Remarks)
+            if (k)
+                keys.push_back(k);
     return keys;
 }
 
@@ -324,6 +346,7 @@ void Tform_HTW::LoadFromData(TData_HTW &source)
     RefreshForm();
     // What the refresh itself changed (a default it wrote) counts as pending too.
     ShowPendingState(rewrapped || ModifiedByLoad());
+    chk_RemDRwTrClick(nullptr);
     ShowElementResults();
 }
 
@@ -388,17 +411,31 @@ void Tform_HTW::DetachFromElement() { DetachEditor(TreeNode); }
 
 // --- refresh ---------------------------------------------------------------------------
 
+void Tform_HTW::ShowSituationGraphic(int ground, int situation)
+{
+    for (const TSituationGraphic &g : kSituationGraphics) {
+        if (g.Ground != ground || g.Situation != situation)
+            continue;
+        SituationPicture = g.Picture;
+        img_Main->Picture->Assign(dynamic_cast<TImage *>(FindComponent(g.Picture))->Picture);
+        for (std::size_t i = 0; i < lb_Rem.size(); ++i)
+            lb_Rem[i]->Caption = g.Remarks[i] ? GetLngText(g.Remarks[i]) : std::string();
+    }
+}
+
 void Tform_HTW::RefreshForm()
 {
     panel_Calc_mFlank->Visible = false;
+    for (TLabel *l : lb_Rem)
+        l->Caption = "";
     chk_IdenticalFlank->Enabled = true;
     const int ground = combo_Ground->ItemIndex;
     if (ground == 0 || ground == 1) {
         const std::string upper = GetLngText(ground == 0 ? "HTW_EG" : "HTW_OG");
         const std::string lower = GetLngText(ground == 0 ? "HTW_KG" : "HTW_EG");
-        for (const char *n : {"lb_o", "lb__oben", "lb_DIN_o"})
+        for (const char *n : {"lb_o", "lb_oben", "lb__oben", "lb_DIN_o"})
             SetControlCaption(this, n, upper);
-        for (const char *n : {"lb_u", "lb__unten", "lb_DIN_u"})
+        for (const char *n : {"lb_u", "lb_unten", "lb__unten", "lb_DIN_u"})
             SetControlCaption(this, n, lower);
         const std::string heading = upper + ": " + GetLngText("HTWFlankName");
         for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2})
@@ -414,6 +451,7 @@ void Tform_HTW::RefreshForm()
             AppMessageBox(GetLngText("HTW_SelectionNotValid"), "Information", MB_ICONINFORMATION | MB_OK);
             combo_Situation->ItemIndex = 0;
         }
+        ShowSituationGraphic(ground, combo_Situation->ItemIndex);
     }
 
     const bool identicalWall = chk_IdenticalWall->Checked;

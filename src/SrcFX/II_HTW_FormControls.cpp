@@ -4,6 +4,7 @@
 #include "SrcFX/II_HTW_Results.h"
 #include "platform/AllControls.h"
 #include "platform/TChart.h"
+#include "platform/base/Paths.h"
 
 using namespace EditorLayout;
 
@@ -170,6 +171,7 @@ void Tform_HTW::CreateResultsPage()
     panel_Results3 = Heading(this, "panel_Results3", page, 390, 144, 358);
     CreateResultLabels(page);
     memo_AnmResults = Create<TMemo>("memo_AnmResults", page, 4, 330, 380, 176);
+    CreateSituationGraphic(page);
     memo_AnmResults->ReadOnly = true;
     memo_AnmResults->Visible = false;
 }
@@ -203,6 +205,32 @@ void Tform_HTW::CreateResultLabels(TControl *page)
     lb_RemK = Label(this, "lb_RemK", page, kName, 420, 350);
     lb_RemK->WordWrap = true;
     lb_RemK->Height = 40;
+}
+
+// In place of the surcharge remarks: the situation's section and its remarks.
+void Tform_HTW::CreateSituationGraphic(TControl *page)
+{
+    Panel_Grafik = Frame(this, "Panel_Grafik", page, 4, 330, 380, 176);
+    img_Main = Create<TImage>("img_Main", Panel_Grafik, 4, 4, 160, 91);
+    img_Main->Stretch = true;
+    img_Main->Proportional = true;
+    for (int n = 1; n <= 4; ++n) {
+        TImage *img = Create<TImage>("img_" + std::to_string(n), page, 0, 0, 1, 1);
+        img->Visible = false;
+        // The pictures are drawn for the program; without them the graphic stays empty.
+        try {
+            img->Picture->LoadFromFile(ProgramFile("Images/Situations/HTW_" + std::to_string(n) + ".png"));
+        } catch (const std::exception &) {
+            img->Picture->Clear();
+        }
+    }
+    Label(this, "lb_H1", Panel_Grafik, 4, 100, 78);
+    Label(this, "lb_H2", Panel_Grafik, 86, 100, 78);
+    Label(this, "lb_oben", Panel_Grafik, 4, 124, 160);
+    Label(this, "lb_unten", Panel_Grafik, 4, 146, 160);
+    for (int i = 0; i < 5; ++i)
+        lb_Rem[static_cast<std::size_t>(i)] =
+            Label(this, "lb_Rem" + std::to_string(i + 1), Panel_Grafik, 170, 6 + 22 * i, 204);
 }
 
 void Tform_HTW::CreateEvaluationPage()
