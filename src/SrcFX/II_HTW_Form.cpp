@@ -249,6 +249,7 @@ void Tform_HTW::ConnectHandlers()
     btn_ShowMore->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
     btn_CloseMore->OnClick = [this](TObject *s) { btn_CloseMoreClick(s); };
     btn_ClearPlan->OnClick = [this](TObject *s) { btn_ClearPlanClick(s); };
+    lb_PlanPath->OnClick = [this](TObject *s) { btn_LoadPlanClick(s); };
     btn_ClearRemarks->OnClick = [this](TObject *) {
         memo_Anm->Clear();
         SetModified();
@@ -561,6 +562,8 @@ void Tform_HTW::FormActivate(TObject *)
     FElementeTree->SelectNode(TreeNode);
     if (TreeWindowHooks.ShowResults)
         TreeWindowHooks.ShowResults(TreeNode);
+    Width = kActivatedWidth;
+    Height = kActivatedHeight;
 }
 
 void Tform_HTW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
@@ -591,6 +594,15 @@ void Tform_HTW::btn_ClearPlanClick(TObject *)
 {
     ClearPlanPicture(Plan());
     SetModified();
+}
+
+void Tform_HTW::btn_LoadPlanClick(TObject *)
+{
+    const std::string path = ChoosePlanFile();
+    if (path.empty())
+        return;
+    btn_ClearPlanClick(nullptr);
+    LoadPlanPicture(Plan(), path);
 }
 
 void Tform_HTW::pgctrl_MainChange(TObject *)

@@ -117,6 +117,7 @@ public:
     void btn_ShowMoreClick(TObject *Sender);
     void btn_CloseMoreClick(TObject *Sender);
     void btn_ClearPlanClick(TObject *Sender);
+    void btn_LoadPlanClick(TObject *Sender);
     void pgctrl_MainChange(TObject *Sender);
     void grid_Flanks_H1MouseDown(TObject *Sender, TMouseButton Button, int X, int Y);
     void mi_LoadFromDBClick(TObject *Sender);

@@ -301,6 +301,7 @@ void Tform_LW::ConnectHandlers()
          std::initializer_list<TControl *>{panel_SW1, panel_TRW, panel_SW2, panel_Sit[0], panel_Sit[1], panel_Sit[2]})
         c->OnMouseMove = [this](TObject *s, TShiftState, int, int) { img_Sit1MouseMove(s); };
     imgGraficOnOFF->OnClick = [this](TObject *s) { imgGraficOnOFFClick(s); };
+    lb_PlanPath->OnClick = [this](TObject *s) { btn_LoadPlanClick(s); };
     rb_ProtectionRooms->OnClick = [this](TObject *s) { chk_noProtectionRoomsClick(s); };
     rb_noProtectionRooms->OnClick = [this](TObject *s) { chk_noProtectionRoomsClick(s); };
     LayerMenus = std::make_unique<TLayerGridMenus>(*this, [this](TStringGrid *g) {
@@ -335,7 +336,7 @@ void Tform_LW::LoadFromData(TData_LW &source)
     WorkingCopy.UpdateNumData();
     Caption = WorkingCopy.GetName();
     const bool rewrapped = LoadRemark(memo_Anm, WorkingCopy.Text(3));
-    LoadPlanPicture(Plan(), edit_PlanPath->Text);
+    ShowPlanPicture(edit_PlanPath->Text);
     RefreshForm();
     ShowPendingState(rewrapped || ModifiedByLoad());
     ShowElementResults();
@@ -402,6 +403,31 @@ void Tform_LW::rb_Sit1Click(TObject *Sender)
         }
     ClearAllWallResults();
     RefreshForm();
+    SetModified();
+}
+
+void Tform_LW::ShowPlanPicture(const std::string &path)
+{
+    LoadPlanPicture(Plan(), path);
+    if (!image_Plan->Visible)
+        return;
+    int w = 0, h = 0;
+    if (!FitPlanPicture(image_Plan->Picture->Width(), image_Plan->Picture->Height(), 354, 323, w, h)) {
+        image_Plan->Visible = false;
+        return;
+    }
+    image_Plan->Stretch = true;
+    image_Plan->Width = w;
+    image_Plan->Height = h;
+}
+
+void Tform_LW::btn_LoadPlanClick(TObject *)
+{
+    const std::string path = ChoosePlanFile();
+    if (path.empty())
+        return;
+    ShowPlanPicture(path);
+    // OK and Print never show together, so the new picture counts as a change in full.
     SetModified();
 }
 
@@ -525,6 +551,8 @@ void Tform_LW::FormActivate(TObject *)
     FElementeTree->SelectNode(TreeNode);
     if (TreeWindowHooks.ShowResults)
         TreeWindowHooks.ShowResults(TreeNode);
+    Width = kActivatedWidth;
+    Height = kActivatedHeight;
 }
 
 void Tform_LW::pgctrl_MainChange(TObject *)

@@ -85,6 +85,9 @@ public:
     void lb_SW1eClick(TObject *Sender);
     void rb_Sit1Click(TObject *Sender);
     void imgGraficOnOFFClick(TObject *Sender);
+    void btn_LoadPlanClick(TObject *Sender);
+    // The plan picture, fitted into its 354 x 323 box.
+    void ShowPlanPicture(const std::string &path);
     void img_Sit1MouseMove(TObject *Sender);
     void ShowPage(int) override {}
 
