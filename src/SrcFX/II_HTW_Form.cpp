@@ -307,6 +307,11 @@ void Tform_HTW::ConnectHandlers()
     rg_Rw_DnTw->OnClick = refreshing;
     rg_calcRwCCtr->OnClick = refreshing;
     combo_Situation->OnChange = refreshing;
+    combo_Situation->OnDrawItem = [this](TObject *, int i, TRect r, bool, TCanvas *c) {
+        c->FillRect(r);
+        c->Font->Color = HTWSituationItemColour(combo_Ground->ItemIndex, i);
+        c->TextOut(r.Left, r.Top, combo_Situation->Items->Get(i));
+    };
     combo_Ground->OnChange = refreshing;
     LayerMenus = std::make_unique<TLayerGridMenus>(*this, [this](TStringGrid *) {
         RefreshForm();

@@ -88,7 +88,7 @@ void Tform_HTW::CreateGeneralPage()
     edit_Name->MaxLength = 100;
     Label(this, "lb_Situation", Panel2, 8, 34, 120);
     combo_Situation = Create<TComboBox>("combo_Situation", Panel2, 132, 32, 240, 22);
-    combo_Situation->Style = csDropDownList;
+    combo_Situation->Style = csOwnerDrawFixed;
     Label(this, "lb_Ground", Panel2, 8, 60, 120);
     combo_Ground = Create<TComboBox>("combo_Ground", Panel2, 132, 58, 240, 22);
     combo_Ground->Style = csDropDownList;

@@ -167,6 +167,17 @@ TEST(HTWChart, BarsAndThresholdLines)
         EXPECT_EQ(m.Series(s)->Count(), 0) << s;
 }
 
+TEST(HTWSituationItemColour, WithoutBasementTheSecondSituationIsGrey)
+{
+    const TColor grey = RGBColor(0x80, 0x80, 0x80);
+    const struct {
+        int ground, item;
+        TColor colour;
+    } cases[] = {{0, 1, clBlack}, {1, 1, grey}, {1, 0, clBlack}, {1, 3, clBlack}, {-1, 1, grey}};
+    for (const auto &c : cases)
+        EXPECT_EQ(HTWSituationItemColour(c.ground, c.item), c.colour) << c.ground << " " << c.item;
+}
+
 class HTWResultsFormTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {};
 
 TEST_F(HTWResultsFormTest, ShowingResultsFillsThePagesAndChangesNothing)
