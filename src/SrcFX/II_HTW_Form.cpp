@@ -16,6 +16,8 @@
 #include "platform/base/Assert.h"
 #include "platform/base/TextUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kHeadingWidthPlan = 354, kHeadingWidth = 326;
@@ -511,6 +513,15 @@ void Tform_HTW::RefreshForm()
     panel_Rw_User->Visible = chk_Evaluation_User->Checked;
     panel_Din->Visible = chk_Evaluation->Checked;
     lb_RemK->Visible = !chk_K->Checked;
+    const int shownRating = std::clamp(int(rg_calcRwCCtr->ItemIndex), 0, 2);
+    const char *const suffixes[2][3] = {{"- u", "+ C - u", "+ Ctr - u"}, {"- Kp", "+ C - Kp", "+ Ctr - Kp"}};
+    for (const char *n : {"lb_CCtr_Res_a", "lb_CCtr_Res_b", "lb_CCtr_Res_c", "lb_CCtr_Res_d"})
+        SetControlCaption(this, n, suffixes[CalcNorm == 2 ? 1 : 0][shownRating]);
+    if (chk_Evaluation_User->Checked)
+        SetControlCaption(this, "lb_Legend_RwUser",
+                          GetLngText("Abb_Recommendation") + (rg_Rw_DnTw->ItemIndex == 1 ? " DnT,w   " : " R'w   ") +
+                              std::string(edit_Evaluation_User->Text));
+    dynamic_cast<TControl *>(FindComponent("lb_Legend_RwUser"))->Visible = chk_Evaluation_User->Checked;
     // The SIA 181 rows with Cv and Di,d belong to its second rating.
     const bool sia = CalcNorm == 2 && rg_calcRwCCtr->ItemIndex == 1;
     panel_Schweiz1->Visible = sia;

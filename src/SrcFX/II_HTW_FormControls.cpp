@@ -179,7 +179,7 @@ void Tform_HTW::CreateResultsPage()
 // The calculated values beside their names, storey by storey; the SIA 181 rows in their own panels.
 void Tform_HTW::CreateResultLabels(TControl *page)
 {
-    constexpr int kName = 396, kNameWidth = 250, kValue = 652, kValueWidth = 90;
+    constexpr int kName = 396, kNameWidth = 250, kValue = 650, kValueWidth = 40, kSuffix = 690;
     Label(this, "lb_mTr", page, kName, 170, kNameWidth);
     lb_mTrGes = Label(this, "lb_mTrGes", page, kValue, 170, kValueWidth);
     TLabel **rw[2] = {&lb_Rw2_u, &lb_Rw2_o}, **dntw[2] = {&lb_DnTw_u, &lb_DnTw_o};
@@ -195,6 +195,10 @@ void Tform_HTW::CreateResultLabels(TControl *page)
         *rw[s] = Label(this, "lb_Rw2_" + x, page, kValue, top + 20, kValueWidth);
         Label(this, std::string("lb_DnTw") + level[s], page, kName + 10, top + 40, kNameWidth - 10);
         *dntw[s] = Label(this, "lb_DnTw_" + x, page, kValue, top + 40, kValueWidth);
+        // What the shown value holds besides the rating: the spectrum term and the safety term.
+        const char *suffix[2][2] = {{"lb_CCtr_Res_a", "lb_CCtr_Res_b"}, {"lb_CCtr_Res_c", "lb_CCtr_Res_d"}};
+        Label(this, suffix[s][0], page, kSuffix, top + 20, 58);
+        Label(this, suffix[s][1], page, kSuffix, top + 40, 58);
         *sia[s] = Frame(this, s == 0 ? "panel_Schweiz1" : "panel_Schweiz2", page, kName, top + 58, 350, 40);
         (*sia[s])->Visible = false;
         Label(this, "lb_CvName_" + x, *sia[s], 10, 2, 230, "Cv [dB]");

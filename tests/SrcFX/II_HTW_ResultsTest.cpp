@@ -204,3 +204,31 @@ TEST_F(HTWResultsFormTest, ShowingResultsFillsThePagesAndChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+class HTWSuffixTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {};
+
+// The shown values hold the spectrum term of the rating and less the safety term.
+TEST_F(HTWSuffixTest, ShownValuesNameWhatTheyHold)
+{
+    const struct {
+        int norm, rating;
+        const char *suffix;
+        bool sia;
+    } cases[] = {{1, 0, "- u", false},  {1, 1, "+ C - u", false}, {1, 2, "+ Ctr - u", false},
+                 {2, 0, "- Kp", false}, {2, 1, "+ C - Kp", true}, {2, 2, "+ Ctr - Kp", false}};
+    for (const auto &c : cases) {
+        CalcNorm = c.norm;
+        Make();
+        Form->edit_C->Text = "-1";
+        Form->edit_Ctr->Text = "-4";
+        Form->rg_calcRwCCtr->ItemIndex = c.rating;
+        Form->RefreshForm();
+        for (const char *n : {"lb_CCtr_Res_a", "lb_CCtr_Res_d"})
+            EXPECT_EQ(Text(n), c.suffix) << c.norm << " " << c.rating;
+        EXPECT_EQ(bool(Form->panel_Schweiz1->Visible), c.sia) << c.norm << " " << c.rating;
+    }
+}
+
+} // namespace
