@@ -521,7 +521,8 @@ void Tform_HTW::RefreshForm()
         SetControlCaption(this, "lb_Legend_RwUser",
                           GetLngText("Abb_Recommendation") + (rg_Rw_DnTw->ItemIndex == 1 ? " DnT,w   " : " R'w   ") +
                               std::string(edit_Evaluation_User->Text));
-    dynamic_cast<TControl *>(FindComponent("lb_Legend_RwUser"))->Visible = chk_Evaluation_User->Checked;
+    for (const char *n : {"lb_Legend_RwUser", "shape_Legend_RwUser"})
+        dynamic_cast<TControl *>(FindComponent(n))->Visible = chk_Evaluation_User->Checked;
     // The SIA 181 rows with Cv and Di,d belong to its second rating.
     const bool sia = CalcNorm == 2 && rg_calcRwCCtr->ItemIndex == 1;
     panel_Schweiz1->Visible = sia;

@@ -277,8 +277,14 @@ void Tform_HTW::CreateEvaluationPage()
         *chart[s] = Create<TChart>(s == 0 ? "chart_DIN_u" : "chart_DIN_o", panel_Din, 300, top, 436, 126);
         AddHTWChartSeries((*chart[s])->Model);
     }
+    // The legend: the colour of each threshold line beside its name.
     for (int k = 0; k < 3; ++k) {
         static const char *const kLegends[3] = {"lb_Legend_RwDIN", "lb_Legend_RwMaker", "lb_Legend_RwUser"};
-        Label(this, kLegends[k], panel_Din, 8 + k * 244, 272, 240);
+        static const char *const kShapes[3] = {"shape_Legend_RwDIN", "shape_Legend_RwMaker", "shape_Legend_RwUser"};
+        const TColor colours[3] = {clRed, clBlue, RGBColor(0, 128, 0)};
+        auto *bar = Create<TShape>(kShapes[k], panel_Din, 8 + k * 244, 278, 12, 3);
+        bar->Brush->Color = colours[k];
+        bar->Pen->Color = colours[k];
+        Label(this, kLegends[k], panel_Din, 24 + k * 244, 272, 224);
     }
 }
