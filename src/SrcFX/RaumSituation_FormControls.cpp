@@ -325,7 +325,8 @@ void Tform_Raum::CreateSeparatingPage()
     chk_VS_DLw = Check(this, "chk_VS_DLw", panel_TSS1, 8, 26, 494);
     Label(this, "lb_SE_DLw", panel_TSS1, 8, 56, 60, "ΔLw");
     edit_SE_DLw = Edit(this, "edit_SE_DLw", panel_TSS1, 72, 54);
-    Label(this, "lb_SE_CID", panel_TSS1, 160, 56, 60, "CI,Δ");
+    // Shown with its edit only where CI is part of the rating.
+    Label(this, "lb_CI_SEa", panel_TSS1, 160, 56, 60, "CI,Δ");
     edit_SE_CID = Edit(this, "edit_SE_CID", panel_TSS1, 224, 54);
 
     TPanel *geo = Box(this, "panel_Geometry_SE", page, 550, 92, 510, 100);
