@@ -378,6 +378,8 @@ void Tform_Raum::CreateFlankPage(int n)
     f.chkF->Enabled = false;
     Label(this, "lb_ActiveF" + d, g, 32, 26, 200);
     f.chkX = Check(this, "chk_XStoss_F" + d, g, 8, 50, 224);
+    f.chkX->Hint = "Hint_X";
+    f.chkX->ShowHint = true;
     CreateCouplingChoice(n, g);
 
     for (int r = 1; r <= 2; ++r) {
