@@ -104,7 +104,8 @@ TEST_F(RaumGeneralTest, EmptyRoomCellWaitsAndOversizedRoomIsReported)
     grid->OnSetEditText(grid, 0, 1, "25");
     EXPECT_EQ(grid->Cells[0][1].Get(), "25") << "the grid allows up to 50 while typing";
     EXPECT_EQ(more.Count(), 1);
-    EXPECT_FALSE(Form->HasChanges());
+    EXPECT_EQ(Form->GetRoom1Length(), 25.0L);
+    EXPECT_TRUE(Form->HasChanges()) << "the reported size is kept, so closing asks";
 }
 
 } // namespace
