@@ -59,7 +59,7 @@ void Tform_Raum::CreateControls()
 void Tform_Raum::CreateGeneralPage()
 {
     TControl *page = ts_RS_General;
-    panel_General_RaumSit = Box(this, "panel_General_RaumSit", page, 4, 4, 380, 78);
+    panel_General_RaumSit = Box(this, "panel_General_RaumSit", page, 4, 4, 380, 52);
     panel_SituationHeading = dynamic_cast<TPanel *>(FindComponent("panel_General_RaumSit"));
     panel_SituationHeading->Width = kSituationHeadingWidth;
     // The switch to the plan and the remarks, right of the heading that widens over it.
@@ -71,6 +71,9 @@ void Tform_Raum::CreateGeneralPage()
     rbtn_Separation_HOR = Create<TRadioButton>("rbtn_Separation_HOR", panel_General_RaumSit, 8, 52, 180, 20);
     rbtn_Separation_VERT = Create<TRadioButton>("rbtn_Separation_VERT", panel_General_RaumSit, 192, 52, 180, 20);
     rbtn_Separation_HOR->Checked = true;
+    // They carry the situation type, which the editor never changes: never shown.
+    rbtn_Separation_HOR->Visible = false;
+    rbtn_Separation_VERT->Visible = false;
     combo_SonderRS = Create<TComboBox>("combo_SonderRS", panel_General_RaumSit, 8, 52, 200, 22);
     combo_SonderRS->Style = csDropDownList;
     combo_SonderRS->Items->Add("diagonal");
@@ -80,7 +83,7 @@ void Tform_Raum::CreateGeneralPage()
 
     for (int r = 0; r < 2; ++r) {
         const std::string d = Digit(r + 1);
-        TPanel *p = Box(this, "panel_General_Raum" + d, page, 4, 86 + r * 134, 380, 130);
+        TPanel *p = Box(this, "panel_General_Raum" + d, page, 4, 60 + r * 134, 380, 130);
         (r == 0 ? panel_General_Raum1 : panel_General_Raum2) = p;
         Label(this, "lb_Room" + d + "_Name", p, 8, 26, 110);
         edit_NameRoom[r] = Edit(this, "edit_NameRoom" + d, p, 120, 22, 252);
@@ -92,7 +95,7 @@ void Tform_Raum::CreateGeneralPage()
         lb_VolR[r] = Label(this, "lb_VolR" + d, p, 208, 106, 164);
     }
 
-    TPanel *shift = Frame(this, "panel_Shift", page, 4, 354, 380, 94);
+    TPanel *shift = Frame(this, "panel_Shift", page, 4, 328, 380, 94);
     Label(this, "lb_Shifting", shift, 8, 2, 360);
     const char *axes[3] = {"X", "Y", "Z"};
     const char *axisLabels[3] = {"lb_Shift_Wx", "lb_Shift_Hy", "lb_Shift_Lz"};
@@ -104,7 +107,7 @@ void Tform_Raum::CreateGeneralPage()
         btn_ResetVersatz[a] = Button(this, std::string("btn_ResetVersatz") + axes[a], shift, 342, y, 30, "0");
     }
 
-    TPanel *geo = Frame(this, "panel_Geometry_General", page, 4, 452, 380, 70);
+    TPanel *geo = Frame(this, "panel_Geometry_General", page, 4, 426, 380, 70);
     lb_Geometry_SE = Label(this, "lb_Geometry_SE", geo, 8, 2, 360);
     lb_GeoSE = Label(this, "lb_GeoSE", geo, 8, 24, 364);
     lb_L_SE = Label(this, "lb_L_SE", geo, 8, 46, 180);
