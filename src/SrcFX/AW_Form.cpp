@@ -107,6 +107,7 @@ void Tform_AW::InitForm()
     AutoRotate = false;
     AutoRotateAngle = 39.0L;
     ApplyClassicFormStyle(this);
+    CreateView();
 }
 
 void Tform_AW::ShowPage(int pageCode)
@@ -206,6 +207,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     ts_AW->Caption = std::string(Wall().editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
+    ShowLoadedView();
     // Changes that loading itself made (a re-wrapped remark, a situation out of range)
     // stay pending, so that they are not lost without a question.
     ShowPendingState(rewrapped || ModifiedByLoad());
@@ -323,6 +325,7 @@ void Tform_AW::RefreshForm()
             k.memo->Visible = type == 1;
     }
 
+    UpdateSurfaceColors();
     UpdateControlStates();
 }
 

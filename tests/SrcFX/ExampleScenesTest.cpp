@@ -1,13 +1,13 @@
 // The scenes of the shipped examples, read from their elements' items.
-#include "../SrcFX/AllFolderKinds.h"
-#include "RecordingDraw.h"
+#include "../views/RecordingDraw.h"
+#include "AllFolderKinds.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcFX/AW_Data.h"
 #include "platform/base/Files.h"
-#include "views/AWScene.h"
+#include "SrcFX/AW_View.h"
+#include "SrcFX/RaumSituation_View.h"
 #include "views/ItemTexts.h"
-#include "views/RaumScene.h"
 #include "platform/base/Numbers.h"
 
 #include <gtest/gtest.h>
