@@ -107,6 +107,22 @@ void Tform_AW::CreateView()
     GLView->View.Camera = ResetViewCamera(Kind, true);
     WriteCameraEdits(*this, GLView->View.Camera);
     GLView->StartAnimations();
+    TSpeedButton *rot = EditorLayout::Button(this, "btn_Rot", grafics, 216, 48, 28, "\u21BB");
+    TSpeedButton *bg = EditorLayout::Button(this, "btn_BG", grafics, 248, 48, 40, "BG");
+    TSpeedButton *copy = EditorLayout::Button(this, "btn_CopyGrafic", grafics, 292, 48, 28, "\u2750");
+    ShowViewHints(bg, rot, copy, sb_TransZ_RoomSit);
+    rot->OnClick = [this](TObject *) {
+        GLView->ToggleAutoRotation();
+        AutoRotate = GLView->AutoRotating();
+    };
+    bg->OnClick = [this](TObject *) {
+        GLView->CycleBackground();
+        SetBackgroundMode(GLView->BackgroundMode());
+        UpdateViewGeometry();
+    };
+    copy->OnClick = [this](TObject *) {
+        GLView->RenderViewToBitmap(false, panel_OGL_AWSituation->Width, panel_OGL_AWSituation->Height);
+    };
 
     sb_TransZ_RoomSit->OnChange = [this](TObject *) {
         GLView->View.Camera.TransZ = ZoomBarToTransZ(sb_TransZ_RoomSit->Position);

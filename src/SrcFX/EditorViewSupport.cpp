@@ -112,6 +112,16 @@ void CopySurface(const TEditorSurfaces &s, int from, int to)
     s.View.update();
 }
 
+void ShowViewHints(TControl *background, TControl *rotation, TControl *copy, TControl *zoom)
+{
+    const std::pair<TControl *, const char *> hints[] = {
+        {background, "ChangeBG"}, {rotation, "HintRotate"}, {copy, "CopyClipboard"}, {zoom, "Zoom"}};
+    for (const auto &[control, key] : hints) {
+        control->Hint = GetLngText(key);
+        control->ShowHint = true;
+    }
+}
+
 void WriteCameraEdits(TForm &editor, const TCamera &camera)
 {
     const auto texts = CameraTexts(camera);

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+class TControl;
 class TForm;
 class TGLViewFrame;
 class TPanel;
@@ -39,6 +40,9 @@ bool ChooseSurface(const TEditorSurfaces &s, int panel);
 // Copies one panel's choice to another (surface record but its texture names, stored
 // colour, panel colour, hidden edits, working-copy texts) and loads the target's texture.
 void CopySurface(const TEditorSurfaces &s, int from, int to);
+
+// The hints of the view's background, rotation and copy buttons and of its zoom bar.
+void ShowViewHints(TControl *background, TControl *rotation, TControl *copy, TControl *zoom);
 
 // The camera into the hidden edits edit_RotX .. edit_TransZ of the editor, and back.
 void WriteCameraEdits(TForm &editor, const TCamera &camera);

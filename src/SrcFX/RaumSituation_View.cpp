@@ -126,6 +126,7 @@ void Tform_Raum::CreateView()
     GLView->ReportRunning = [] { return PDFReportRunning; };
     GLView->View.Camera = ResetViewCamera(Kind, true);
     WriteCameraEdits(*this, GLView->View.Camera);
+    GLView->PointerOutsideView = true; // a new view is not under the pointer
     GLView->StartAnimations();
 
     sb_TransZ_RoomSit->OnChange = [this](TObject *) {
@@ -156,15 +157,18 @@ void Tform_Raum::CreateView()
         BackgroundMode = GLView->BackgroundMode();
         UpdateGeometry();
     };
-    if (auto *rot = Named<TSpeedButton>(*this, "btn_Rot"))
-        rot->OnClick = [this](TObject *) {
-            GLView->ToggleAutoRotation();
-            AutoRotate = GLView->AutoRotating();
-        };
-    if (auto *copy = Named<TSpeedButton>(*this, "btn_CopyGrafic"))
-        copy->OnClick = [this](TObject *) {
-            GLView->RenderViewToBitmap(false, panel_OGL_RaumSituation->Width, panel_OGL_RaumSituation->Height);
-        };
+    // The rotation and copy buttons share the background button's row.
+    btn_BG->Width = 56;
+    TSpeedButton *rot = EditorLayout::Button(this, "btn_Rot", panel_ViewOptions, 184, 228, 28, "\u21BB");
+    TSpeedButton *copy = EditorLayout::Button(this, "btn_CopyGrafic", panel_ViewOptions, 216, 228, 28, "\u2750");
+    ShowViewHints(btn_BG, rot, copy, sb_TransZ_RoomSit);
+    rot->OnClick = [this](TObject *) {
+        GLView->ToggleAutoRotation();
+        AutoRotate = GLView->AutoRotating();
+    };
+    copy->OnClick = [this](TObject *) {
+        GLView->RenderViewToBitmap(false, panel_OGL_RaumSituation->Width, panel_OGL_RaumSituation->Height);
+    };
 
     // What is drawn: the separating element, each flank, all flanks of a room.
     auto showBox = [this](TShowBox which, int flank, TCheckBox *box) {

@@ -203,6 +203,12 @@ void TGLViewFrame::mouseDoubleClickEvent(QMouseEvent *)
     update();
 }
 
+void TGLViewFrame::leaveEvent(QEvent *e)
+{
+    PointerOutsideView = true; // the hammers move again
+    QOpenGLWidget::leaveEvent(e);
+}
+
 void TGLViewFrame::wheelEvent(QWheelEvent *e)
 {
     const int step = WheelZoomStep(e->angleDelta().y());

@@ -162,6 +162,22 @@ TEST_F(RaumViewTest, TheBoxesOfWhatIsDrawnFollowOnlyActiveFlanks)
     EXPECT_EQ(view.Showf[1], flank2) << "an inactive flank keeps its flag";
 }
 
+TEST_F(RaumViewTest, TheButtonsTurnTheViewAndCycleTheBackground)
+{
+    Loaded();
+    auto *rot = C<TSpeedButton>("btn_Rot");
+    rot->OnClick(rot);
+    EXPECT_TRUE(Form->GLView->AutoRotating());
+    EXPECT_TRUE(Form->AutoRotate);
+    rot->OnClick(rot);
+    EXPECT_FALSE(Form->GLView->AutoRotating());
+    for (int next : {2, 0, 1}) { // from the start value 1: black, white, the panel colour
+        Form->btn_BG->OnClick(Form->btn_BG);
+        EXPECT_EQ(Form->BackgroundMode, next);
+    }
+    EXPECT_EQ(C<TSpeedButton>("btn_CopyGrafic")->Hint.Get(), GetLngText("CopyClipboard"));
+}
+
 TEST_F(RaumViewTest, TheTappingMachineNeedsTheVerticalShiftBarAtZero)
 {
     // 3 mm keep the bar at 0 (half centimetres); 5 mm move it.
