@@ -10,6 +10,7 @@
 #include "platform/base/Files.h"
 
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -85,6 +86,27 @@ TEST_F(EditorViewPictureGL, RoomSituationAtTheSizeOfItsPanel)
 TEST_F(EditorViewPictureGL, ExternalWallAtTheSizeOfItsPanel)
 {
     ExpectPicture<Tform_AW, TData_AW>("Aussenwaende.son", 512, 300);
+}
+
+TEST_F(EditorViewPictureGL, TinyAndHugeRoomsWithEveryFlankOffStillGiveAPicture)
+{
+    for (const char *size : {"0.01", "50"}) {
+        TData_Raum d("extreme");
+        for (const char *room : {"R1_", "R2_"})
+            for (const char *dim : {"L", "W", "H"})
+                *ItemString(*FindDataItem(d.DataItems, std::string(room) + dim)) = size;
+        for (int n = 1; n <= 4; ++n)
+            d.Flag(FindDataItem(d.DataItems, "F" + std::to_string(n) + "_CHK")->Index()) = true;
+        d.UpdateNumData();
+        Tform_Raum editor(nullptr, nullptr);
+        editor.LoadFromData(d);
+        std::string error;
+        const QImage picture = EditorViewPicture(&editor, &error);
+        ASSERT_FALSE(picture.isNull()) << size << " " << error;
+        EXPECT_GT(Drawn(picture), 0) << size;
+        for (const TRaumFlankDraw &f : editor.FlankDraw)
+            EXPECT_TRUE(std::isfinite(double(f.AreaR1)) && f.AreaR1 >= 0) << size;
+    }
 }
 
 TEST_F(EditorViewPictureGL, AnotherWindowHasNoPicture)
