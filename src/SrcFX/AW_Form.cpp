@@ -95,6 +95,7 @@ void Tform_AW::InitForm()
     AutoRotate = false;
     AutoRotateAngle = 39.0L;
     ApplyClassicFormStyle(this);
+    CreateView();
 }
 
 void Tform_AW::ShowPage(int pageCode)
@@ -198,6 +199,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     ts_AW->Caption = std::string(Wall().editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
+    ShowLoadedView();
     // Changes that loading itself made to a choice (a re-wrapped remark, a situation out
     // of range, a flank level above the wall's, a spectrum mode without its terms) stay
     // pending, as in the room-situation editor, so that they are not lost without a
@@ -328,6 +330,7 @@ void Tform_AW::RefreshForm()
             k.memo->Visible = type == 1;
     }
 
+    UpdateSurfaceColors();
     UpdateControlStates();
 }
 

@@ -12,7 +12,9 @@
 #include <vector>
 
 class TChart;
+class QImage;
 class TComboBox;
+class TGLViewFrame;
 class TImage;
 class TRichEdit;
 class TMemo;
@@ -238,6 +240,26 @@ public:
 
     // The names of the controls bound to the 542 rows, in row order ("" for none).
     static const std::vector<std::string> &BindingNames();
+
+    // --- 3-D view (AW_View.cpp)
+    TPanel *panel_MainGraf = nullptr, *panel_OGL_AWSituation = nullptr;
+    TGLViewFrame *GLView = nullptr;
+    // The 3-D panel with the view, and the handlers of its bars, boxes and colour panels.
+    void CreateView();
+    // After loading: surface colours, the stored camera, the textures.
+    void ShowLoadedView();
+    void RestoreViewFromEdits();
+    void UpdateSurfaceColors();
+    // The zoom bar's range, the view switch and a repaint.
+    void UpdateViewGeometry();
+    void ArrangeGraphicPanel();
+    void chk_GraphOptionsClick(TObject *Sender);
+    void panel_SetCol_AWClick(TObject *Sender);
+    // The index of a colour panel in panel_SetCol, or -1.
+    int FindTextureSelectIndex(const TPanel *panel) const;
+    void CopyTextureSelection(const TPanel *source, TPanel *target);
+    // The view as a report shows it: the general page's layout, off-screen, white.
+    QImage ReportViewPicture(std::string *error = nullptr);
 
 protected:
     std::string WorkName() override { return WorkData.Text(AWRow::NAME); }

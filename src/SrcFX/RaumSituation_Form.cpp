@@ -172,6 +172,7 @@ void Tform_Raum::InitForm()
     AutoRotateAngle = 39.0L;
     HammerPhase = {0, 0.04L, 0.08L, 0.12L, 0.16L};
     ApplyClassicFormStyle(this);
+    CreateView();
 }
 
 void Tform_Raum::ShowPage(int pageCode)
@@ -298,6 +299,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
     sb_alpha->Position = TextToIntDef(Trim(edit_Transparency->Text.Get()), 0);
     sb_Delta->Position = TextToIntDef(Trim(edit_Brightness->Text.Get()), 0);
+    ShowLoadedView();
     // Changes that loading itself made (normalised codes, a re-wrapped remark, junctions
     // the geometry takes back) stay pending, so that they are not lost without a question.
     ShowPendingState(rewrapped || ModifiedByLoad());
@@ -504,6 +506,7 @@ void Tform_Raum::UpdateNodeCaptions(TProjectNode *node)
 void Tform_Raum::btnUebernehmenClick(TObject *)
 {
     Room1Highlighted = Room2Highlighted = false;
+    StoreRaumFlankValues();
     // The areas and lengths the view writes reach the working copy unchecked.
     auto take = [this](const std::string &key, TEdit *edit) {
         *ItemString(*FindDataItem(WorkData.DataItems, key)) = edit->Text.Get();
