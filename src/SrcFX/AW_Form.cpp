@@ -51,7 +51,10 @@ std::string WithDigit(const char *pattern, int n)
 Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame(AOwner)
 {
     CreateControls();
+    CreateElementTables();
+    CreateElementMenu();
     ConnectHandlers();
+    ConnectElementHandlers();
     Bound = ControlsByName(BindingNames());
     Left = 200;
     InitForm();
@@ -192,6 +195,10 @@ void Tform_AW::LoadFromData(TData_AW &source)
         takeColour("ed_Col_VS_F" + d + "R1", 10 + n);
         takeColour("ed_Col_VS_F" + d + "R2", 14 + n);
     }
+    FillAreaElements(WorkData);
+    FillLineElements(WorkData);
+    FillPointElements(WorkData);
+    UpdateColourColumnPanels();
     SurfaceColors[19] = 65535;
     SurfaceColors[20] = 0;
     RefreshForm();

@@ -4,6 +4,7 @@
 // The four flank pages are built by one routine and kept in an array; every control
 // carries its published name for FindComponent.
 #include "SrcFX/AW_Data.h"
+#include "SrcFX/AW_ElementRules.h"
 #include "SrcFX/ElementEditorFrame.h"
 
 #include <array>
@@ -14,6 +15,8 @@ class TComboBox;
 class TImage;
 class TMemo;
 class TPageControl;
+class TPopupMenu;
+class TMenuItem;
 class TRadioButton;
 class TRadioGroup;
 class TScrollBar;
@@ -79,7 +82,10 @@ public:
     std::array<TAWFlank, 4> Flank;
     TAWConstruction &Wall() { return Construction[0]; }
     // Flank n (1..4): its outer (room false) or room-side construction.
-    TAWConstruction &FlankConstruction(int n, bool room) { return Construction[static_cast<std::size_t>(2 * n - 1 + room)]; }
+    TAWConstruction &FlankConstruction(int n, bool room)
+    {
+        return Construction[static_cast<std::size_t>(2 * n - 1 + room)];
+    }
     // The nine colour panels of the constructions and the ten of their linings.
     std::array<TPanel *, 19> panel_SetCol{};
     // --- results
@@ -167,6 +173,66 @@ public:
     void ClearLiningGrid() override {}
     bool SeparatingElementPageActive() const override;
 
+    // --- element tables (area, line and point elements of the wall and flanks F1 to F3)
+    TPanel *panel_AWElements_right = nullptr, *panel_Shift = nullptr;
+    TStringGrid *grid_AW_SubElements_Area = nullptr, *grid_AW_SubElements_Line = nullptr,
+                *grid_AW_SubElements_Point = nullptr;
+    TScrollBar *sb_Shift = nullptr;
+    TPopupMenu *PopupSubElements = nullptr;
+    int SelectedAreaRow = 0, SelectedLineRow = 0, SelectedPointRow = 0;
+    // A cell editor was opened; Enter moves on to the next cell.
+    bool FCellEditing = false;
+    struct TCellRef {
+        TStringGrid *Grid = nullptr;
+        int Row = -1, Col = -1;
+    };
+    TCellRef PopupUser, ShiftUser;
+    std::vector<T_AW_Area> AreaExamples;
+    std::vector<T_AW_Line> LineExamples;
+    std::vector<T_AW_Point> PointExamples;
+
+    void FillAreaElements(TData_AW &data);
+    void FillLineElements(TData_AW &data);
+    void FillPointElements(TData_AW &data);
+    void ReadAreaElements(TData_AW &target);
+    void ReadLineElements(TData_AW &target);
+    void ReadPointElements(TData_AW &target);
+    // 0 on the wall's page, 1 to 3 on the pages of flanks F1 to F3, -1 elsewhere.
+    int GetPageHost() const;
+    void GetHostExtent(int host, long double &horizontal, long double &vertical) const;
+    int GetRowHost(TStringGrid *grid, int row) const;
+    bool IsForeignElement(TStringGrid *grid, int row, int col) const;
+    bool IsOnInactiveFlank(TStringGrid *grid, int row, int col) const;
+    // False, with the hint, when the table's list is empty.
+    bool TableHasElements(TStringGrid *grid);
+    std::string ListElementsWithoutC() const;
+    std::string ListElementsWithoutCtr() const;
+    void HideElementShift();
+    // An element's place or size changed: the tables are drawn again (the scene follows them).
+    void ElementGeometryChanged();
+    // The element tables go with the page shown: the wall's or flank F1 to F3's element page.
+    void PlaceElementTables();
+    void grid_AW_SubElements_KeyPress(TObject *Sender, TKeyChar &Key);
+    void grid_AW_SubElements_AreaSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
+    void grid_AW_SubElements_DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+    void grid_AW_SubElements_SetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void grid_AW_SubElements_MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The menu commands on the table and row of PopupUser, with the page's host.
+    void InsertElement(TStringGrid *grid, int host);
+    void DeleteElement(TStringGrid *grid);
+    void DeleteTable(TStringGrid *grid);
+    void CopyElement(TStringGrid *grid);
+    void ReplaceElement(TStringGrid *grid, int host);
+    void SetElementAlpha(TStringGrid *grid);
+    void SetElementColour(TStringGrid *grid, int row);
+    // The length of the working copy's list that a table shows.
+    std::size_t ElementCount(const TStringGrid *grid) const;
+    // The form into the working copy (what every list command does first).
+    void ReadFromFormIntoWorkData();
+    void sb_ShiftChange(TObject *Sender);
+    void UpdateColourColumnPanels();
+    TMenuItem *ElementMenuItem(const std::string &name) const;
+
     // The names of the controls bound to the 542 rows, in row order ("" for none).
     static const std::vector<std::string> &BindingNames();
 
@@ -180,8 +246,19 @@ private:
     void CreateWallPage();
     void CreateFlankPage(int n);
     void CreateResultsPage();
+    void CreateElementTables();
+    void CreateElementMenu();
+    void ConnectElementHandlers();
+    void FillElementTable(TStringGrid *grid, const std::vector<std::vector<std::string>> &rows);
+    void AfterListCommand(TStringGrid *grid);
     // One construction's input block (name, type, grids, user values, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top);
     void ConnectHandlers();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };
+
+// The kind of one of the editor's three element tables.
+TAWTable TableKind(const Tform_AW &f, const TStringGrid *grid);
+
+// Empties the copy buffers of the element tables, which every external-wall editor shares.
+void ClearElementCopyBuffers();

@@ -22,9 +22,9 @@ TEST(Assert, MessageNamesExpressionSourceAndLine)
 // lie above it; paths from elsewhere from their last src/ or tests/ folder on.
 TEST(Assert, SourceNameTable)
 {
-    const std::string_view self = __FILE__;
-    const std::string root(
-        self.substr(0, self.size() - std::string_view("tests/platform/base/AssertTextTest.cpp").size()));
+    // The checkout's folder as the build names it; this file's own name may be relative
+    // (a compiler cache rewrites paths below its base folder).
+    const std::string root = std::string(SONITUS_SOURCE_DIR) + "/";
     const struct {
         std::string path;
         const char *name;
