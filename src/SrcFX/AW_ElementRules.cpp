@@ -283,18 +283,3 @@ TColor FlankLevelEntryColor(int wallIndex, int entry)
         return clBlack;
     return entry > wallIndex ? kGrey : clBlack;
 }
-
-bool FitConstructionPicture(int w, int h, int &width, int &height)
-{
-    if (w <= 10 || h <= 10)
-        return false;
-    const double r = static_cast<double>(w) / static_cast<double>(h);
-    if (r >= 1) {
-        width = 94;
-        height = std::max(20, static_cast<int>(94 / r));
-    } else {
-        height = 119;
-        width = std::max(20, static_cast<int>(119 * r));
-    }
-    return true;
-}

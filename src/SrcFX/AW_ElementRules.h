@@ -62,7 +62,3 @@ int ShiftBarRange(long double extent, long double size);
 // The text colour of entry `entry` of a flank's outdoor-level list while the wall's
 // list shows `wallIndex`: classes above the wall's are grey, the typed level black.
 TColor FlankLevelEntryColor(int wallIndex, int entry);
-
-// The picture size that fits a w x h picture into the lightweight frame; false when
-// the picture is too small to show.
-bool FitConstructionPicture(int w, int h, int &width, int &height);

@@ -54,6 +54,8 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
     CreateElementTables();
     CreateElementMenu();
     ConnectHandlers();
+    CreateGridMenus();
+    ConnectGridHandlers();
     ConnectElementHandlers();
     Bound = ControlsByName(BindingNames());
     Left = 200;
@@ -199,6 +201,8 @@ void Tform_AW::LoadFromData(TData_AW &source)
     FillLineElements(WorkData);
     FillPointElements(WorkData);
     UpdateColourColumnPanels();
+    for (std::size_t i = 0; i < Construction.size(); ++i)
+        TypeShown[i] = Construction[i].comboType->ItemIndex;
     SurfaceColors[19] = 65535;
     SurfaceColors[20] = 0;
     RefreshForm();

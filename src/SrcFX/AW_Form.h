@@ -168,10 +168,67 @@ public:
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::AW; }
     int CatalogueCaller() const override { return CatalogueCaller_; }
-    void LoadConstructionImage(const std::string &, const std::string &) override {}
-    TLiningContext LiningContext() const override { return {}; }
-    void ClearLiningGrid() override {}
+    void LoadConstructionImage(const std::string &path, const std::string &image) override;
+    TLiningContext LiningContext() const override { return Lining; }
+    void ClearLiningGrid() override { p_VSgrid = nullptr; }
     bool SeparatingElementPageActive() const override;
+
+    // --- construction grids: layers, linings, lightweight values, the room
+    // The construction whose layer grid had the last mouse press ("SE", "F1R1" .. "F4R2").
+    std::string PopupConstruction;
+    int PopupRow = 0;
+    bool PopupWallChosen = false, PopupThicknessChosen = false, PopupDensityClassChosen = false;
+    bool ThicknessMenuAllowed = true, DensityClassMenuAllowed = true;
+    TStringGrid *CopyPasteGrid = nullptr, *LiningCopyPasteGrid = nullptr, *LightweightCopyPasteGrid = nullptr;
+    // The lining grid whose values the lining dialog works on, and those values.
+    TStringGrid *p_VSgrid = nullptr;
+    TLiningContext Lining;
+    // The type each construction showed before its last change (a refused change restores it).
+    std::array<int, AWConstructionCount> TypeShown{};
+
+    // The tag of construction i and the construction of a grid (-1 when none).
+    static std::string ConstructionTag(int index);
+    int ConstructionOfGrid(const TObject *grid) const;
+    int LightweightOfGrid(const TObject *grid) const;
+    bool IsLiningGrid(const TObject *grid) const;
+    void ClearGridSelections();
+    void SelectGridCell(TStringGrid *grid, int col, int row);
+    void MoveToNextCell(TStringGrid *grid, int col, int row);
+    void SetLayerCellEditing(TStringGrid *grid, int col, int row);
+    void OnEnterSelectFirstCell(TObject *Sender);
+    void EvSGridExit(TObject *Sender);
+    void SGridGetEditMask(TObject *Sender, int ACol, int ARow, std::string &Value);
+    void SGridMassiveSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
+    void SGridTopLeftChanged(TObject *Sender);
+    void GridSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void LayerGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+    void grid_AWKeyPress(TObject *Sender, TKeyChar &Key);
+    void grid_AWMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PopUp_GridLayer(TObject *Sender);
+    void combo_AW_F1Change(TObject *Sender);
+    void mi_GridMassiveCopyClick(TObject *Sender);
+    void mi_GridMassivePasteClick(TObject *Sender);
+    void grid_RaumMassEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void grid_AW_VSMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void grid_AW_VSKeyPress(TObject *Sender, TKeyChar &Key);
+    void mi_Calc_VSClick(TObject *Sender);
+    void mi_Copy_VSClick(TObject *Sender);
+    void mi_Paste_VSClick(TObject *Sender);
+    void SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key);
+    void SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void mi_Copy_LeichtClick(TObject *Sender);
+    void mi_Paste_LeichtClick(TObject *Sender);
+    // The catalogue button's construction: 10 the wall, 11 .. 14 F1 .. F4, 15 .. 18 f1 .. f4.
+    int GetDBCaller(TObject *Sender) const;
+    void EvOpenDBForm(TObject *Sender);
+    // The masonry check of construction i: a combination the mass law does not cover asks
+    // for the Rw, starting from the mass-law value.
+    void CheckMasonryCombination(int index);
+    void CheckMasonryCombinations();
+    void LoadConstructionPicture(const std::string &path, TImage *image);
+    TPopupMenu *GridMenu(const std::string &name) const;
+    TMenuItem *GridMenuItem(const std::string &name) const;
 
     // --- element tables (area, line and point elements of the wall and flanks F1 to F3)
     TPanel *panel_AWElements_right = nullptr, *panel_Shift = nullptr;
@@ -248,6 +305,8 @@ private:
     void CreateResultsPage();
     void CreateElementTables();
     void CreateElementMenu();
+    void CreateGridMenus();
+    void ConnectGridHandlers();
     void ConnectElementHandlers();
     void FillElementTable(TStringGrid *grid, const std::vector<std::vector<std::string>> &rows);
     void AfterListCommand(TStringGrid *grid);

@@ -1,6 +1,7 @@
 // The element tables' rules of the external-wall editor as tables: the column maps,
 // the typed-cell checks against the host, the keys, the menu buffers.
 #include "SrcFX/AW_ElementRules.h"
+#include "SrcFX/ConstructionPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +195,7 @@ TEST(AWElementRules, FlankLevelColours)
             EXPECT_EQ(FlankLevelEntryColor(wall, e), clBlack) << wall << " " << e;
 }
 
-TEST(AWElementRules, PictureFitting)
+TEST(ConstructionPicture, FittingByAspect)
 {
     struct Case {
         int W, H;

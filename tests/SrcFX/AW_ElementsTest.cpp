@@ -60,6 +60,21 @@ protected:
     Tform_AW *Editor = nullptr;
 };
 
+TEST_F(AWElementsTest, RefusedTypeChangeRestoresTheTypeShownBefore)
+{
+    TComboBox *room = Editor->FlankConstruction(1, true).comboType;
+    TMessageBoxScript boxes;
+    room->ItemIndex = 2;
+    room->OnChange(room);
+    ASSERT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
+    EXPECT_TRUE(Editor->HasChanges());
+    Editor->Wall().grid->Cells[1][1] = "x"; // invalid: every change is refused now
+    room->ItemIndex = 3;
+    room->OnChange(room);
+    EXPECT_EQ(boxes.Count(), 1) << "the errors are listed";
+    EXPECT_EQ(room->ItemIndex.Get(), 2) << "back to coupling, not to lightweight";
+}
+
 TEST_F(AWElementsTest, TablesShowTheListsAndReadBackUnchanged)
 {
     bool sawElements = false;
