@@ -56,6 +56,7 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
     ConnectHandlers();
     CreateGridMenus();
     ConnectGridHandlers();
+    ConnectFlankHandlers();
     ConnectElementHandlers();
     Bound = ControlsByName(BindingNames());
     Left = 200;

@@ -227,6 +227,16 @@ public:
     void CheckMasonryCombination(int index);
     void CheckMasonryCombinations();
     void LoadConstructionPicture(const std::string &path, TImage *image);
+    // Flank n (1..4) switched on or off, made identical to the wall; page 0 the wall's.
+    void chk_F1Click(int flank);
+    void FlankCouplingRadioButtonClick(TObject *Sender);
+    void chk_Identical_AW_F1Click(int flank);
+    void chk_Area_AWClick(TObject *Sender);
+    void lb_AW_maxLPBClick(int page);
+    // The label under the pointer lights up (-1: none).
+    void lb_AW_maxLPBMouseMove(int flank);
+    // Construction i's name edit changed: the page captions follow.
+    void editName_AWChange(int construction);
     TPopupMenu *GridMenu(const std::string &name) const;
     TMenuItem *GridMenuItem(const std::string &name) const;
 
@@ -307,6 +317,7 @@ private:
     void CreateElementMenu();
     void CreateGridMenus();
     void ConnectGridHandlers();
+    void ConnectFlankHandlers();
     void ConnectElementHandlers();
     void FillElementTable(TStringGrid *grid, const std::vector<std::vector<std::string>> &rows);
     void AfterListCommand(TStringGrid *grid);
