@@ -53,21 +53,21 @@ void Tform_AW::CreateElementTables()
          {104, 33, 33, 33, 33, 29, 28, 27, 26, 0, 0, 0},
          {"AW_ElementName", "hy", "lz", "L [m]", "H [m]", "Rw [dB]", "C [dB]", "Ctr [dB]", ""},
          20,
-         190},
+         160},
         {"grid_AW_SubElements_Line",
          "AW_SubElement_Line",
          "panel_ColLine",
          {93, 33, 33, 29, 29, 49, 27, 27, 26, 0, 0},
          {"AW_ElementName", "hy", "lz", "L [m]", "L,lab [m]", "Dn,e,lab,w [dB]", "C [dB]", "Ctr [dB]", ""},
-         236,
-         140},
+         204,
+         124},
         {"grid_AW_SubElements_Point",
          "AW_SubElement_Point",
          "panel_ColPoint",
          {121, 33, 33, 30, 38, 33, 33, 26, 0, 0},
          {"AW_ElementName", "hy", "lz", "AW_SubElement_Point_No", "Dn,e,w [dB]", "C [dB]", "Ctr [dB]", ""},
-         402,
-         140},
+         352,
+         124},
     };
     TStringGrid **grids[3] = {&grid_AW_SubElements_Area, &grid_AW_SubElements_Line, &grid_AW_SubElements_Point};
     for (int t = 0; t < 3; ++t) {
@@ -453,8 +453,18 @@ void Tform_AW::grid_AW_SubElements_DrawCell(TObject *Sender, int ACol, int ARow,
         canvas.Pen->Color = kHeaderGrooveLight;
         canvas.MoveTo(Rect.Left - 2, Rect.Top);
         canvas.LineTo(Rect.Left - 2, Rect.Bottom + 1);
+        // A head wider than its column goes on two lines, broken at its last blank.
         canvas.Font->Color = clBlack;
-        canvas.TextRect(Rect, Rect.Left + 2, Rect.Top + 2, grid->Cells[ACol][0]);
+        const std::string head = grid->Cells[ACol][0];
+        const std::size_t blank = head.rfind(' ');
+        if (canvas.TextWidth(head) > Rect.Right - Rect.Left - 4 && blank != std::string::npos) {
+            TRect upper = Rect, lower = Rect;
+            upper.Bottom = lower.Top = Rect.Top + 14;
+            canvas.TextRect(upper, Rect.Left + 2, Rect.Top + 1, head.substr(0, blank));
+            canvas.TextRect(lower, Rect.Left + 2, Rect.Top + 14, head.substr(blank + 1));
+        } else {
+            canvas.TextRect(Rect, Rect.Left + 2, Rect.Top + 2, head);
+        }
         return;
     }
     const TAWTable kind = TableKind(*this, grid);
