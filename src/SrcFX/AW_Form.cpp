@@ -333,6 +333,8 @@ void Tform_AW::RefreshForm()
             k.gridLeicht->Visible = type == 1;
         if (k.memo)
             k.memo->Visible = type == 1;
+        if (k.btnClear)
+            k.btnClear->Visible = type == 1;
     }
 
     UpdateControlStates();

@@ -20,6 +20,7 @@ class TMenuItem;
 class TRadioButton;
 class TRadioGroup;
 class TScrollBar;
+class TSpeedButton;
 class TTabSheet;
 
 // Open external-wall editors (the constructors count up, the destructor down).
@@ -39,6 +40,7 @@ struct TAWConstruction {
     TImage *img = nullptr;
     TMemo *memo = nullptr;
     TEdit *edImg = nullptr, *edMemo = nullptr;
+    TSpeedButton *btnClear = nullptr; // empties a lightweight construction
 };
 
 // The controls of one flank besides its two constructions.
@@ -216,6 +218,8 @@ public:
     void mi_Paste_VSClick(TObject *Sender);
     void SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key);
     void SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    // Empties construction i's lightweight values, description and picture.
+    void btn_ClearAW_leichtClick(int index);
     void grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void mi_Copy_LeichtClick(TObject *Sender);
     void mi_Paste_LeichtClick(TObject *Sender);

@@ -142,6 +142,14 @@ void Tform_AW::ConnectGridHandlers()
             lining->OnKeyPress = [this](TObject *s, TKeyChar &key) { grid_AW_VSKeyPress(s, key); };
         }
         if (TStringGrid *light = k.gridLeicht) {
+            const int index = static_cast<int>(&k - &Construction[0]);
+            const std::string set = index == 0 ? "AW" : "F" + std::to_string((index + 1) / 2);
+            k.btnClear =
+                Create<TSpeedButton>("btn_Clear" + set + "_leicht", dynamic_cast<TControl *>(light->Parent.Get()),
+                                     light->Left + light->Width + 6, light->Top, 60, 22);
+            k.btnClear->Caption = GetLngText("AW_ClearLightweight");
+            k.btnClear->Visible = false;
+            k.btnClear->OnClick = [this, index](TObject *) { btn_ClearAW_leichtClick(index); };
             light->OnKeyPress = [this](TObject *s, TKeyChar &key) { SGridLeichtKeyPress(s, key); };
             light->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) {
                 SGridLeichtSetEditText(s, c, r, v);
@@ -456,6 +464,21 @@ void Tform_AW::grid_AW_VSKeyPress(TObject *Sender, TKeyChar &Key)
 }
 
 // --- lightweight values -----------------------------------------------------------------
+
+void Tform_AW::btn_ClearAW_leichtClick(int index)
+{
+    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    k.memo->Lines->Clear();
+    k.edMemo->Text = "";
+    k.img->Picture->Clear();
+    k.img->Visible = false;
+    // The picture's name goes too, so that no cleared construction brings it back.
+    k.edImg->Text = "";
+    k.gridLeicht->Cells[0][1] = "0.0";
+    k.gridLeicht->Cells[1][1] = "";
+    k.gridLeicht->Cells[2][1] = "";
+    SetModified();
+}
 
 void Tform_AW::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)
 {

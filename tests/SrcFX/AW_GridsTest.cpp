@@ -373,3 +373,30 @@ TEST_F(AWGridsTest, MasonryCheckAsksForTheRwOfAFlaggedWall)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AWGridsTest, ClearingALightweightConstructionDropsItsPictureToo)
+{
+    TAWConstruction &k = Form->FlankConstruction(2, false);
+    k.comboType->ItemIndex = 1;
+    Form->RefreshForm();
+    ASSERT_NE(k.btnClear, nullptr);
+    EXPECT_TRUE(k.btnClear->Visible);
+    k.gridLeicht->Cells[0][1] = "42";
+    k.gridLeicht->Cells[1][1] = "-1";
+    k.memo->Lines->Add("Ständerwand");
+    k.edImg->Text = "wall.jpg";
+    k.btnClear->Click();
+    EXPECT_EQ(std::string(k.gridLeicht->Cells[0][1]), "0.0");
+    EXPECT_EQ(std::string(k.gridLeicht->Cells[1][1]), "");
+    EXPECT_TRUE(k.memo->Lines->Lines().empty());
+    EXPECT_EQ(std::string(k.edMemo->Text), "");
+    EXPECT_EQ(std::string(k.edImg->Text), "") << "a later load or copy brings no old picture back";
+    EXPECT_TRUE(Form->HasChanges());
+    k.comboType->ItemIndex = 0;
+    Form->RefreshForm();
+    EXPECT_FALSE(k.btnClear->Visible);
+}
+
+} // namespace
