@@ -75,6 +75,50 @@ TEST_F(AWElementsTest, RefusedTypeChangeRestoresTheTypeShownBefore)
     EXPECT_EQ(room->ItemIndex.Get(), 2) << "back to coupling, not to lightweight";
 }
 
+TEST_F(AWElementsTest, RoomDimensionsAreClampedAndWrittenToTheWorkingCopy)
+{
+    TStringGrid *room = Editor->grid_Room;
+    const int length = RowOf(Editor->WorkData, "R_L");
+    struct Case {
+        int Col;
+        const char *Typed, *Cell;
+    } cases[] = {{0, "60", "50.00"}, {1, "0.5", "1.00"}, {2, "x", "2.50"}, {0, "y", "3.00"}, {0, "12.345", "12.34"}};
+    TMessageBoxScript boxes;
+    for (const Case &c : cases) {
+        room->SetEditText(c.Col, 1, c.Typed);
+        EXPECT_EQ(std::string(room->Cells[c.Col][1]), c.Cell) << c.Typed;
+    }
+    EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
+    EXPECT_EQ(Editor->WorkData.Text(length), "12.34");
+    EXPECT_EQ(Editor->WorkData.NumData.R_L, 12.34L);
+    EXPECT_TRUE(Editor->HasChanges());
+    // An emptied cell keeps the last dimension in the working copy.
+    room->SetEditText(0, 1, "");
+    EXPECT_EQ(Editor->WorkData.Text(length), "12.34");
+}
+
+TEST_F(AWElementsTest, LiningCalculatorAsksAboutTheUsersImprovement)
+{
+    auto *rdd = dynamic_cast<TCheckBox *>(Editor->FindComponent("chk_RDd_AW"));
+    ASSERT_NE(rdd, nullptr);
+    int opened = 0;
+    TForm::ModalHook = [&](TForm &dialog) {
+        ++opened;
+        dialog.ModalResult = mrCancel;
+    };
+    for (TStringGrid *grid : {Editor->Wall().gridVS, Editor->Wall().gridVS2}) {
+        rdd->Checked = true;
+        const TRect r = grid->CellRect(0, 1);
+        grid->OnMouseDown(grid, mbRight, 0, r.Left + 2, r.Top + 2);
+        TMessageBoxScript boxes{IDNO};
+        Editor->GridMenuItem("mi_Calc_VS")->OnClick(nullptr);
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_TRUE(rdd->Checked);
+    }
+    TForm::ModalHook = nullptr;
+    EXPECT_EQ(opened, 1) << "No cancels for the outside lining, not for the room side";
+}
+
 TEST_F(AWElementsTest, TablesShowTheListsAndReadBackUnchanged)
 {
     bool sawElements = false;
