@@ -7,6 +7,8 @@
 #include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
 
+#include <cmath>
+
 namespace {
 
 class AWElementsTest : public AWFormTest, protected TExampleProject {
@@ -117,6 +119,21 @@ TEST_F(AWElementsTest, LiningCalculatorAsksAboutTheUsersImprovement)
     }
     TForm::ModalHook = nullptr;
     EXPECT_EQ(opened, 1) << "No cancels for the outside lining, not for the room side";
+}
+
+TEST_F(AWElementsTest, MoreWindowsThanTheWallHoldsGiveNoBrokenResult)
+{
+    ShowPage(Editor->ts_AW);
+    for (int i = 0; i < 40; ++i)
+        Command(Area(), 1, "mi_Insert_New_Element");
+    Command(Point(), 1, "mi_Insert_New_Element");
+    Point()->SetEditText(3, Point()->RowCount - 1, "10000");
+    EXPECT_EQ(std::string(Point()->Cells[3][Point()->RowCount - 1]), "100");
+    TMessageBoxScript boxes;
+    Editor->btnUebernehmen->Click();
+    EXPECT_EQ(Element->AreaElements.size(), Editor->WorkData.AreaElements.size());
+    for (long double r : {Element->NumData.RwResultingAW, Element->NumData.DnTw})
+        EXPECT_TRUE(std::isfinite(static_cast<double>(r))) << static_cast<double>(r);
 }
 
 TEST_F(AWElementsTest, TablesShowTheListsAndReadBackUnchanged)
