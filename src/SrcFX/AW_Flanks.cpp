@@ -8,6 +8,7 @@
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Paths.h"
 
 namespace {
 
@@ -15,10 +16,28 @@ constexpr TColor kHoverColour = 0x00B76604;
 
 } // namespace
 
+void Tform_AW::ShowJunctionPictures()
+{
+    for (int n = 1; n <= 4; ++n) {
+        auto *image = dynamic_cast<TImage *>(FindComponent("img_Junction_F" + std::to_string(n)));
+        const int situation = JunctionSituation(n);
+        if (!image || situation < 0)
+            continue;
+        try {
+            image->Picture->LoadFromFile(ProgramFile("Images/Junctions/AW_Sit" + std::to_string(situation) + ".png"));
+        } catch (const std::exception &) {
+            image->Picture->Clear();
+        }
+    }
+}
+
 void Tform_AW::ConnectFlankHandlers()
 {
     for (int n = 1; n <= 4; ++n) {
         TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+        // The flank's junction situation as a sketch beside its geometry.
+        TImage *sketch = Create<TImage>("img_Junction_F" + std::to_string(n), f.tsConstruct, 940, 4, 72, 72);
+        sketch->Stretch = true;
         f.chkF->OnClick = [this, n](TObject *) { chk_F1Click(n); };
         f.chkIdentical->OnClick = [this, n](TObject *) { chk_Identical_AW_F1Click(n); };
         for (TRadioButton *b : f.rbSituation)
@@ -87,6 +106,7 @@ void Tform_AW::FlankCouplingRadioButtonClick(TObject *Sender)
             AppMessageBox(GetLngTextLines("MSGBOX_SetAV_ByUser"), GetLngText("Info"), MB_ICONINFORMATION | MB_OK);
     SetModified();
     RefreshForm();
+    ShowJunctionPictures();
     ElementGeometryChanged();
 }
 

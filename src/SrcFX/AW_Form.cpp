@@ -204,6 +204,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     UpdateColourColumnPanels();
     for (std::size_t i = 0; i < Construction.size(); ++i)
         TypeShown[i] = Construction[i].comboType->ItemIndex;
+    ShowJunctionPictures();
     SurfaceColors[19] = 65535;
     SurfaceColors[20] = 0;
     RefreshForm();

@@ -234,6 +234,8 @@ public:
     // Flank n (1..4) switched on or off, made identical to the wall; page 0 the wall's.
     void chk_F1Click(int flank);
     void FlankCouplingRadioButtonClick(TObject *Sender);
+    // Each flank page shows the sketch of its junction situation.
+    void ShowJunctionPictures();
     void chk_Identical_AW_F1Click(int flank);
     void chk_Area_AWClick(TObject *Sender);
     void lb_AW_maxLPBClick(int page);

@@ -5,6 +5,8 @@
 #include "ExampleProjectFixture.h"
 #include "platform/MessageBox.h"
 
+#include <QImage>
+
 namespace {
 
 class AWFlanksTest : public AWFormTest, protected TExampleProject {
@@ -40,6 +42,13 @@ TEST_F(AWFlanksTest, SituationThreeInformsOncePerChoice)
     EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_SetAV_ByUser"));
     EXPECT_EQ(Editor->JunctionSituation(3), 3);
     EXPECT_TRUE(Editor->HasChanges());
+    // The flank page shows the sketch of the chosen situation, a picture of its own.
+    auto *sketch = dynamic_cast<TImage *>(Editor->FindComponent("img_Junction_F3"));
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_EQ(sketch->Picture->Width(), 80);
+    const QImage three = sketch->Picture->Image();
+    Editor->Flank[2].rbSituation[0]->Checked = true;
+    EXPECT_NE(sketch->Picture->Image(), three);
     // While the editor is filled nothing happens.
     Editor->LoadingData = true;
     Editor->Flank[0].rbSituation[3]->OnClick(Editor->Flank[0].rbSituation[3]);
