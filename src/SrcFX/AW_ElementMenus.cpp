@@ -365,6 +365,11 @@ void Tform_AW::grid_AW_SubElements_MouseDown(TObject *Sender, TMouseButton Butto
         length = CellValue(grid, 3, row);
         opens = length > 0;
     }
+    // An element larger than its host (the room shrank after it was typed) gets no bar.
+    if (col == 1 && height > hostY)
+        opens = false;
+    if (col == 2 && length > hostX)
+        opens = false;
     if (opens && (col == 1 || col == 2)) {
         const int range = col == 1 ? ShiftBarRange(hostY, height) : ShiftBarRange(hostX, length);
         const long double pos = CellValue(grid, col, row);

@@ -328,9 +328,14 @@ TEST_F(AWElementsTest, ShiftBarMovesTheElementInWholeCentimetres)
     EXPECT_EQ(Editor->sb_Shift->Position.Get(), 75);
     Editor->sb_Shift->Position = 120;
     EXPECT_EQ(std::string(Area()->Cells[1][1]), "1.20");
-    // An element taller than its wall opens no negative range.
+    // An element taller than its wall opens no bar.
     Area()->Cells[4][1] = "3.0";
     Editor->grid_AW_SubElements_MouseDown(Area(), mbLeft, 0, cell.Left + 2, cell.Top + 2);
+    EXPECT_FALSE(Editor->panel_Shift->Visible);
+    // As tall as the wall: the bar opens and cannot move it.
+    Area()->Cells[4][1] = "2.5";
+    Editor->grid_AW_SubElements_MouseDown(Area(), mbLeft, 0, cell.Left + 2, cell.Top + 2);
+    EXPECT_TRUE(Editor->panel_Shift->Visible);
     EXPECT_EQ(Editor->sb_Shift->Max.Get(), 0);
     // A line of length 0 opens no bar.
     Editor->WorkData.LineElements = {DefaultLineElement(0)};
