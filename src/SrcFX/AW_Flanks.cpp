@@ -3,6 +3,7 @@
 // mirrors, the outdoor-level lists that grey the classes above the wall's, and the
 // construction names that name the pages.
 #include "SrcFX/AW_Form.h"
+#include "SrcFX/RaumSituation_Tabs.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "platform/AllControls.h"
@@ -15,6 +16,40 @@ namespace {
 constexpr TColor kHoverColour = 0x00B76604;
 
 } // namespace
+
+void Tform_AW::ConnectTabDrawing()
+{
+    auto draw = [](TPageControl *pages, int tabIndex, const TRect &r, const TTabLook &look, int indent) {
+        TCanvas *canvas = pages->Canvas();
+        TTabSheet *sheet = nullptr;
+        for (int i = 0, visible = 0; i < pages->PageCount && !sheet; ++i)
+            if (pages->Pages(i)->TabVisible && visible++ == tabIndex)
+                sheet = pages->Pages(i);
+        canvas->Brush->Style = bsSolid;
+        canvas->Brush->Color = look.Back;
+        canvas->FillRect(r);
+        canvas->Font->Color = look.Text;
+        if (sheet)
+            canvas->TextOut(r.Left + indent, r.Top + 2, sheet->Caption.Get());
+    };
+    // The same looks as the room-situation editor's: a switched-off flank's tab in red.
+    pgctrl_AW->OwnerDraw = true;
+    pgctrl_AW->OnDrawTab = [this, draw](TObject *, int tabIndex, TRect r, bool active) {
+        std::array<bool, 4> off{};
+        for (std::size_t n = 0; n < 4; ++n)
+            off[n] = Flank[n].chkF->Checked;
+        draw(pgctrl_AW, tabIndex, r, RaumMainTabLook(tabIndex, active, false, off), 3);
+    };
+    std::vector<TPageControl *> inner = {pgctrl_AWall, pgctrl_Results};
+    for (TAWFlank &f : Flank)
+        inner.push_back(f.pgctrl);
+    for (TPageControl *pages : inner) {
+        pages->OwnerDraw = true;
+        pages->OnDrawTab = [pages, draw](TObject *, int tabIndex, TRect r, bool active) {
+            draw(pages, tabIndex, r, RaumInnerTabLook(active), 4);
+        };
+    }
+}
 
 void Tform_AW::ShowJunctionPictures()
 {
@@ -54,6 +89,7 @@ void Tform_AW::ConnectFlankHandlers()
             label->OnMouseMove = [this, n](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(n); };
         }
     }
+    ConnectTabDrawing();
     panel_General_AWSit->OnMouseMove = [this](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(-1); };
     // The user's Rw boxes restore the default spectrum terms of computed constructions.
     for (TAWConstruction &k : Construction)

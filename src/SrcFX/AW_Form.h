@@ -324,6 +324,7 @@ private:
     void CreateGridMenus();
     void ConnectGridHandlers();
     void ConnectFlankHandlers();
+    void ConnectTabDrawing();
     void ConnectElementHandlers();
     void FillElementTable(TStringGrid *grid, const std::vector<std::vector<std::string>> &rows);
     void AfterListCommand(TStringGrid *grid);

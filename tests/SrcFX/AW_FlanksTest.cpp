@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -113,6 +114,42 @@ TEST_F(AWFlanksTest, ConstructionNamesCaptionTheFlankPages)
         << "identical in situation 1: the wall's construction names the flank";
     EXPECT_EQ(std::string(Editor->Flank[0].editMainName->Text), std::string(Editor->Flank[0].ts->Caption));
     EXPECT_GE(Editor->Width.Get(), 783);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AWFlanksTest, ASwitchedOffFlanksTabIsWrittenInRed)
+{
+    constexpr TColor Blue = RGBColor(7, 138, 245);
+    TPageControl *pages = Editor->pgctrl_AW;
+    ASSERT_TRUE(pages->OwnerDraw);
+    EXPECT_TRUE(Editor->Flank[0].pgctrl->OwnerDraw);
+    Editor->Flank[2].chkF->Checked = true;
+    pages->ActivePage = Editor->ts_AW;
+    auto painted = [pages](int tab) {
+        QImage image(pages->width(), 40, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter p(&image);
+            pages->DrawTabs(p);
+        }
+        // Whether any pixel of the tab has the colour, and the colour of its corner.
+        const TRect r = pages->TabRect(tab);
+        bool red = false;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                // Text is smoothed: a strong red with little green and blue counts.
+                red = red || (c.red() > 150 && c.green() < 90 && c.blue() < 90);
+            }
+        const QColor corner = image.pixelColor(r.Left + 1, r.Bottom - 2);
+        return std::make_pair(red, RGBColor(corner.red(), corner.green(), corner.blue()));
+    };
+    EXPECT_TRUE(painted(4).first) << "flank 3 off, another tab active";
+    EXPECT_FALSE(painted(3).first) << "flank 2 is on";
+    EXPECT_EQ(painted(1).second, Blue) << "the active tab";
 }
 
 } // namespace
