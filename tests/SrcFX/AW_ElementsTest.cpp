@@ -136,6 +136,41 @@ TEST_F(AWElementsTest, MoreWindowsThanTheWallHoldsGiveNoBrokenResult)
         EXPECT_TRUE(std::isfinite(static_cast<double>(r))) << static_cast<double>(r);
 }
 
+TEST_F(AWElementsTest, ColourAndTransparencyOfAnElement)
+{
+    ShowPage(Editor->ts_AW);
+    Editor->WorkData.AreaElements = {DefaultAreaElement(0)};
+    Editor->WorkData.AreaElements[0].Alpha = "0.8";
+    Editor->FillAreaElements(Editor->WorkData);
+    const TRect cell = Area()->CellRect(0, 1);
+    Editor->grid_AW_SubElements_MouseDown(Area(), mbRight, 0, cell.Left + 2, cell.Top + 2);
+    TMenuItem *alpha = Editor->ElementMenuItem("mi_SetAlpha");
+    ASSERT_TRUE(alpha->Checked.Get());
+    alpha->OnClick(nullptr);
+    EXPECT_EQ(std::string(Area()->Cells[10][1]), "1.0");
+    EXPECT_FALSE(alpha->Checked.Get());
+    alpha->OnClick(nullptr);
+    EXPECT_EQ(std::string(Area()->Cells[10][1]), "0.5");
+    {
+        TDialogScript dialogs;
+        dialogs.ChooseColor(0x0000FF);
+        Editor->ElementMenuItem("mi_SetColor")->OnClick(nullptr);
+        EXPECT_EQ(std::string(Area()->Cells[9][1]), std::to_string(0x0000FF));
+    }
+    // A cancelled colour dialog still marks the editor modified and changes no colour.
+    Editor->btnCancel->Click();
+    Open(Node);
+    ShowPage(Editor->ts_AW);
+    ASSERT_GT(Editor->WorkData.AreaElements.size(), 0u);
+    const std::string before = Area()->Cells[9][1];
+    Editor->grid_AW_SubElements_MouseDown(Area(), mbRight, 0, cell.Left + 2, cell.Top + 2);
+    TDialogScript dialogs;
+    dialogs.Cancel();
+    Editor->ElementMenuItem("mi_SetColor")->OnClick(nullptr);
+    EXPECT_EQ(std::string(Area()->Cells[9][1]), before);
+    EXPECT_TRUE(Editor->HasChanges());
+}
+
 TEST_F(AWElementsTest, TablesShowTheListsAndReadBackUnchanged)
 {
     bool sawElements = false;
