@@ -106,6 +106,8 @@ void Tform_AW::ConnectFlankHandlers()
         for (TCheckBox *lining : {k.chkVS, k.chkVS2})
             if (lining)
                 lining->OnClick = [this](TObject *) {
+                    if (LoadingData)
+                        return;
                     RefreshForm();
                     ElementGeometryChanged();
                     SetModified();
@@ -116,6 +118,8 @@ void Tform_AW::ConnectFlankHandlers()
 
 void Tform_AW::chk_F1Click(int flank)
 {
+    if (LoadingData)
+        return;
     TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
     // Switched on again, the flank reappears in the view.
     if (!f.chkF->Checked) {
@@ -148,6 +152,8 @@ void Tform_AW::FlankCouplingRadioButtonClick(TObject *Sender)
 
 void Tform_AW::chk_Identical_AW_F1Click(int flank)
 {
+    if (LoadingData)
+        return;
     TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
     if (f.chkIdentical->Checked) {
         // The outer flank and its outside lining take the wall's colours.
@@ -179,6 +185,9 @@ void Tform_AW::chk_Area_AWClick(TObject *Sender)
                 a->Checked = b->Checked.Get();
         }
     UpdateControlStates();
+    // Boxes set while the editor is filled change nothing else.
+    if (LoadingData)
+        return;
     for (TAWConstruction &k : Construction)
         if (Sender == k.chkRw)
             ResetSpectrumDefaults();
