@@ -161,8 +161,8 @@ void Tform_AW::PlaceElementTables()
         page = Flank[static_cast<std::size_t>(host - 1)].tsElements;
     if (panel_AWElements_right->Parent.Get() != page) {
         panel_AWElements_right->Parent = page;
-        // Below the flank's outdoor level on a flank page.
-        panel_AWElements_right->Top = host >= AW_FLANK_1 ? 56 : 4;
+        // Beside the flank's outdoor level on a flank page.
+        panel_AWElements_right->Left = host >= AW_FLANK_1 ? 620 : 4;
     }
     for (TStringGrid *g : {grid_AW_SubElements_Area, grid_AW_SubElements_Line, grid_AW_SubElements_Point})
         g->Invalidate();
