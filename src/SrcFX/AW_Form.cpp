@@ -32,7 +32,13 @@ constexpr int kRoomDimensionRow = 31; // R_L, R_W, R_H follow one another
 Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame(AOwner)
 {
     CreateControls();
+    CreateElementTables();
+    CreateElementMenu();
     ConnectHandlers();
+    CreateGridMenus();
+    ConnectGridHandlers();
+    ConnectFlankHandlers();
+    ConnectElementHandlers();
     Bound = ControlsByName(BindingNames());
     Left = 200;
     InitForm();
@@ -182,6 +188,13 @@ void Tform_AW::LoadFromData(TData_AW &source)
         takeColour("ed_Col_VS_F" + d + "R1", 10 + n);
         takeColour("ed_Col_VS_F" + d + "R2", 14 + n);
     }
+    FillAreaElements(WorkData);
+    FillLineElements(WorkData);
+    FillPointElements(WorkData);
+    UpdateColourColumnPanels();
+    for (std::size_t i = 0; i < Construction.size(); ++i)
+        TypeShown[i] = Construction[i].comboType->ItemIndex;
+    ShowJunctionPictures();
     SurfaceColors[19] = 65535;
     SurfaceColors[20] = 0;
     RefreshForm();
@@ -328,6 +341,8 @@ void Tform_AW::RefreshForm()
             k.gridLeicht->Visible = type == 1;
         if (k.memo)
             k.memo->Visible = type == 1;
+        if (k.btnClear)
+            k.btnClear->Visible = type == 1;
     }
 
     UpdateSurfaceColors();

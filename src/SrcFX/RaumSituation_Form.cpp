@@ -8,6 +8,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
+#include "SrcFX/ConstructionPicture.h"
 #include "SrcFX/I_Form_DBLight.h"
 #include "SrcFX/I_Form_DBMassive.h"
 #include "SrcFX/I_Form_DBVS.h"
@@ -326,30 +327,7 @@ void Tform_Raum::FitWidthToTabs()
 
 void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image)
 {
-    image->Visible = false;
-    // A missing file shows nothing rather than the picture of a block before.
-    if (!FileExists(path)) {
-        image->Picture->Clear();
-        return;
-    }
-    try {
-        image->Picture->LoadFromFile(path);
-    } catch (const std::exception &) {
-        image->Picture->Clear();
-        return;
-    }
-    const int w = image->Picture->Width(), h = image->Picture->Height();
-    if (w < 11 || h < 11)
-        return;
-    if (w >= h) {
-        image->Width = 94;
-        image->Height = std::max(20, 94 * h / w);
-    } else {
-        image->Height = 119;
-        image->Width = std::max(20, 119 * w / h);
-    }
-    image->Stretch = true;
-    image->Visible = true;
+    ::LoadConstructionImage(path, image);
 }
 
 void Tform_Raum::LoadConstructionImage(const std::string &path, const std::string &image)

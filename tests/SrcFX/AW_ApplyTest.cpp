@@ -82,7 +82,7 @@ TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValues)
                 (r != std::size_t(AWRowOf(*Element, "RESULT_TROOM")) || Element->Int(AWRow::RESULT_RwC) == 0))
                 EXPECT_EQ(TDataIO::ValueToText(back.DataItems[r]), TDataIO::ValueToText(Element->DataItems[r]))
                     << i << " " << std::string(Element->DataItems[r].Key);
-        EXPECT_EQ(back.AreaElements, Element->AreaElements) << "the element tables are not read yet";
+        EXPECT_EQ(back.AreaElements, Element->AreaElements) << i;
     }
     EXPECT_EQ(OpenAWEditorCount, Folder->Count());
 }
