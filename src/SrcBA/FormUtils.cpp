@@ -136,8 +136,16 @@ char FilterNumberKey(char key, NumberKeyClass keyClass)
     }
     if (key == kKeyBackspace || key == kKeyDelete)
         return key;
-    bool (*const tests[])(char) = {IsNumberChar, IsUnsignedNumberChar, IsDigitChar, IsExpressionChar};
-    return tests[static_cast<int>(keyClass)](key) ? key : 0;
+    bool passes = false;
+    switch (keyClass) {
+    case NumberKeyClass::SignedDecimal: passes = IsNumberChar(key); break;
+    case NumberKeyClass::UnsignedDecimal: passes = IsUnsignedNumberChar(key); break;
+    case NumberKeyClass::Integer: passes = IsDigitChar(key); break;
+    case NumberKeyClass::Expression: passes = IsExpressionChar(key); break;
+    case NumberKeyClass::UnsignedDecimalOrEnter:
+    case NumberKeyClass::MathExpression: break; // handled above
+    }
+    return passes ? key : 0;
 }
 
 std::string VersionToText(int version)
