@@ -28,6 +28,8 @@ extern int OpenAWEditorCount;
 
 // The nine constructions in surface order: the wall, then F1, f1 .. F4, f4.
 inline constexpr int AWConstructionCount = 9;
+// The width of the Rw edits by spectrum mode (R'w, + C, + Ctr): a term needs room beside it.
+inline constexpr int kRwEditWidth[3] = {63, 32, 32};
 
 // The controls of one construction (the wall, a flank's outer or room-side part).
 struct TAWConstruction {
