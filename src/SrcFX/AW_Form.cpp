@@ -383,12 +383,17 @@ void Tform_AW::ApplySpectrumTermMode()
     // lining's type keeps the term valid. With a lining the footnote says so.
     const int liningType = TextToIntDef(Trim(std::string(Wall().gridVS->Cells[4][1])), 0);
     const char *term = mode == 1 ? "+ C" : "+ Ctr";
-    for (const char *name : {"lb_CCtr_SE_a", "lb_CCtr_SE_b"}) {
+    auto termLabel = [&](const std::string &name, bool improvement) {
         auto *l = dynamic_cast<TLabel *>(FindComponent(name));
+        SONITUS_ASSERT(l);
         l->Caption = term;
-        const bool improvement = std::string(name) == "lb_CCtr_SE_a";
         l->Visible = mode == 1 || (mode == 2 && (!improvement || liningType < 7));
-    }
+    };
+    termLabel("lb_CCtr_SE_a", true);
+    termLabel("lb_CCtr_SE_b", false);
+    for (int n = 1; n <= 4; ++n)
+        for (char c = 'a'; c <= 'h'; ++c)
+            termLabel("lb_CCtr_F" + std::to_string(n) + "_" + c, c == 'a' || c == 'c' || c == 'e' || c == 'h');
     bool lined = false;
     for (TAWConstruction &k : Construction)
         lined = lined || k.chkVS->Checked || (k.chkVS2 && k.chkVS2->Checked);

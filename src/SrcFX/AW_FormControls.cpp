@@ -318,19 +318,25 @@ void Tform_AW::CreateFlankPage(int n)
 
     TControl *result = f.tsResult;
     Heading(this, "panel_Results_F" + d, result, 4, 4, 600);
+    // A spectrum mode's term stands behind each path value and its improvement.
     const char *paths[3] = {"Ff", "Fd", "Df"};
+    const char term[3][2] = {{'b', 'a'}, {'d', 'c'}, {'f', 'e'}};
     for (int p = 0; p < 3; ++p) {
         const int y = 30 + p * 26;
-        Label(this, std::string("lb_Path") + paths[p] + "_F" + d, result, 8, y, 100);
-        int x = 112;
-        for (const char *kind : {"R", "dR", "K"}) {
-            Check(this, "chk_F" + d + "_" + kind + paths[p], result, x, y, 80);
-            Edit(this, "edit_F" + d + "_" + kind + paths[p], result, x + 84, y - 1, 70);
-            x += 164;
+        Label(this, std::string("lb_Path") + paths[p] + "_F" + d, result, 8, y, 80);
+        int x = 92;
+        for (int kind = 0; kind < 3; ++kind) {
+            const std::string path = std::string(kind == 0 ? "R" : kind == 1 ? "dR" : "K") + paths[p];
+            Check(this, "chk_F" + d + "_" + path, result, x, y, 70);
+            Edit(this, "edit_F" + d + "_" + path, result, x + 74, y - 1, 56);
+            if (kind < 2)
+                Label(this, "lb_CCtr_F" + d + "_" + term[p][kind], result, x + 132, y, 36)->Visible = false;
+            x += 174;
         }
     }
     Check(this, "chk_F" + d + "_R", result, 8, 30 + 3 * 26, 180);
     Edit(this, "edit_F" + d + "_R", result, 196, 30 + 3 * 26 - 1);
+    Label(this, "lb_CCtr_F" + d + "_g", result, 270, 30 + 3 * 26, 36)->Visible = false;
 }
 
 void Tform_AW::CreateResultsPage()

@@ -108,6 +108,7 @@ void Tform_AW::CreateResultDisplays()
             e->ReadOnly = true;
         }
         dynamic_cast<TLabel *>(FindComponent("lb_CCtr_F" + d + "c"))->Visible = false;
+        label("lb_CCtr_F" + d + "_h", page, 54 + 3 * 118 + 62, 150, 36)->Visible = false;
         for (const char *note : {"R1", "R2"}) {
             TLabel *l = label("lb_F" + d + note, page, 8, std::string(note) == "R1" ? 180 : 222, 600);
             l->WordWrap = true;
