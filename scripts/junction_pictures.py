@@ -112,6 +112,36 @@ def coupling(code):
     return p
 
 
+OUTSIDE = (214, 232, 248)
+
+
+def facade(situation):
+    """External wall and one flank seen from above, outside at the top: 0 the flank
+    meets the running wall, 1 the flank's outer part lies in the facade, 2 the flank
+    passes through the wall to the outside, 3 the wall ends at the running flank (its
+    values are typed)."""
+    p = Picture()
+    p.rect(0, 0, SIZE, 20, OUTSIDE)
+    if situation == 0:
+        p.rect(0, 20, SIZE, 30, WALL)
+        p.rect(36, 30, 44, SIZE, FLANK)
+    elif situation == 1:
+        p.rect(44, 20, SIZE, 30, WALL)
+        p.rect(0, 20, 44, 30, FLANK)
+        p.rect(36, 30, 44, SIZE, FLANK)
+    elif situation == 2:
+        p.rect(0, 20, SIZE, 30, WALL)
+        p.rect(36, 4, 44, 20, FLANK)
+        p.rect(36, 30, 44, SIZE, FLANK)
+    else:
+        p.rect(36, 4, 44, SIZE, FLANK)
+        p.rect(0, 20, 36, 30, WALL)
+        p.rect(44, 20, SIZE, 30, WALL)
+        p.line(56, 50, 70, 64, ARROW)
+        p.line(56, 64, 70, 50, ARROW)
+    return p
+
+
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Images", "Junctions")
     if len(sys.argv) > 1:
@@ -130,6 +160,9 @@ def main():
     for code in range(5):
         with open(os.path.join(out, f"Coupling{code + 1}.png"), "wb") as f:
             f.write(coupling(code).png())
+    for situation in range(4):
+        with open(os.path.join(out, f"AW_Sit{situation}.png"), "wb") as f:
+            f.write(facade(situation).png())
 
 
 if __name__ == "__main__":

@@ -574,6 +574,9 @@ void TData_AW::ReadFromForm(TForm *form)
     SONITUS_ASSERT(p_AWForm);
     p_AWForm->BindDataControls(*this);
     ReadBoundControls(AWRow::NAME + 1);
+    p_AWForm->ReadAreaElements(*this);
+    p_AWForm->ReadLineElements(*this);
+    p_AWForm->ReadPointElements(*this);
     for (int n = 1; n <= 4; ++n) {
         const int situation = p_AWForm->JunctionSituation(n);
         const bool oneSituationChecked = situation >= 0;

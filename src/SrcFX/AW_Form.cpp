@@ -33,7 +33,13 @@ constexpr int kRoomDimensionRow = 31; // R_L, R_W, R_H follow one another
 Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame(AOwner)
 {
     CreateControls();
+    CreateElementTables();
+    CreateElementMenu();
     ConnectHandlers();
+    CreateGridMenus();
+    ConnectGridHandlers();
+    ConnectFlankHandlers();
+    ConnectElementHandlers();
     Bound = ControlsByName(BindingNames());
     Left = 200;
     InitForm();
@@ -96,6 +102,7 @@ void Tform_AW::InitForm()
     AutoRotate = false;
     AutoRotateAngle = 39.0L;
     ApplyClassicFormStyle(this);
+    CreateView();
 }
 
 void Tform_AW::ShowPage(int pageCode)
@@ -182,6 +189,13 @@ void Tform_AW::LoadFromData(TData_AW &source)
         takeColour("ed_Col_VS_F" + d + "R1", 10 + n);
         takeColour("ed_Col_VS_F" + d + "R2", 14 + n);
     }
+    FillAreaElements(WorkData);
+    FillLineElements(WorkData);
+    FillPointElements(WorkData);
+    UpdateColourColumnPanels();
+    for (std::size_t i = 0; i < Construction.size(); ++i)
+        TypeShown[i] = Construction[i].comboType->ItemIndex;
+    ShowJunctionPictures();
     SurfaceColors[19] = 65535;
     SurfaceColors[20] = 0;
     RefreshForm();
@@ -199,6 +213,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     ts_AW->Caption = std::string(Wall().editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
+    ShowLoadedView();
     // Changes that loading itself made to a choice (a re-wrapped remark, a situation out
     // of range, a flank level above the wall's, a spectrum mode without its terms) stay
     // pending, as in the room-situation editor, so that they are not lost without a
@@ -327,8 +342,11 @@ void Tform_AW::RefreshForm()
             k.gridLeicht->Visible = type == 1;
         if (k.memo)
             k.memo->Visible = type == 1;
+        if (k.btnClear)
+            k.btnClear->Visible = type == 1;
     }
 
+    UpdateSurfaceColors();
     UpdateControlStates();
 }
 

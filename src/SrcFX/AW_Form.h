@@ -4,6 +4,7 @@
 // The four flank pages are built by one routine and kept in an array; every control
 // carries its published name for FindComponent.
 #include "SrcFX/AW_Data.h"
+#include "SrcFX/AW_ElementRules.h"
 #include "SrcFX/ElementEditorFrame.h"
 
 #include <array>
@@ -12,11 +13,15 @@
 #include <vector>
 
 class TChart;
+class QImage;
 class TComboBox;
+class TGLViewFrame;
 class TImage;
 class TRichEdit;
 class TMemo;
 class TPageControl;
+class TPopupMenu;
+class TMenuItem;
 class TRadioButton;
 class TRadioGroup;
 class TScrollBar;
@@ -42,6 +47,7 @@ struct TAWConstruction {
     TImage *img = nullptr;
     TMemo *memo = nullptr;
     TEdit *edImg = nullptr, *edMemo = nullptr;
+    TSpeedButton *btnClear = nullptr; // empties a lightweight construction
 };
 
 // The controls of one flank besides its two constructions.
@@ -233,13 +239,161 @@ public:
     // TCatalogueHost
     CatalogueHostKind HostKind() const override { return CatalogueHostKind::AW; }
     int CatalogueCaller() const override { return CatalogueCaller_; }
-    void LoadConstructionImage(const std::string &, const std::string &) override {}
-    TLiningContext LiningContext() const override { return {}; }
-    void ClearLiningGrid() override {}
+    void LoadConstructionImage(const std::string &path, const std::string &image) override;
+    TLiningContext LiningContext() const override { return Lining; }
+    void ClearLiningGrid() override { p_VSgrid = nullptr; }
     bool SeparatingElementPageActive() const override;
+
+    // --- construction grids: layers, linings, lightweight values, the room
+    // The construction whose layer grid had the last mouse press ("SE", "F1R1" .. "F4R2").
+    std::string PopupConstruction;
+    int PopupRow = 0;
+    bool PopupWallChosen = false, PopupThicknessChosen = false, PopupDensityClassChosen = false;
+    bool ThicknessMenuAllowed = true, DensityClassMenuAllowed = true;
+    TStringGrid *CopyPasteGrid = nullptr, *LiningCopyPasteGrid = nullptr, *LightweightCopyPasteGrid = nullptr;
+    // The lining grid whose values the lining dialog works on, and those values.
+    TStringGrid *p_VSgrid = nullptr;
+    TLiningContext Lining;
+    // The type each construction showed before its last change (a refused change restores it).
+    std::array<int, AWConstructionCount> TypeShown{};
+
+    // The tag of construction i and the construction of a grid (-1 when none).
+    static std::string ConstructionTag(int index);
+    int ConstructionOfGrid(const TObject *grid) const;
+    int LightweightOfGrid(const TObject *grid) const;
+    bool IsLiningGrid(const TObject *grid) const;
+    void ClearGridSelections();
+    void SelectGridCell(TStringGrid *grid, int col, int row);
+    void MoveToNextCell(TStringGrid *grid, int col, int row);
+    void SetLayerCellEditing(TStringGrid *grid, int col, int row);
+    void OnEnterSelectFirstCell(TObject *Sender);
+    void EvSGridExit(TObject *Sender);
+    void SGridGetEditMask(TObject *Sender, int ACol, int ARow, std::string &Value);
+    void SGridMassiveSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
+    void SGridTopLeftChanged(TObject *Sender);
+    void GridSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void LayerGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+    void grid_AWKeyPress(TObject *Sender, TKeyChar &Key);
+    void grid_AWMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PopUp_GridLayer(TObject *Sender);
+    void combo_AW_F1Change(TObject *Sender);
+    void mi_GridMassiveCopyClick(TObject *Sender);
+    void mi_GridMassivePasteClick(TObject *Sender);
+    void grid_RaumMassEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void grid_AW_VSMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void grid_AW_VSKeyPress(TObject *Sender, TKeyChar &Key);
+    void mi_Calc_VSClick(TObject *Sender);
+    void mi_Copy_VSClick(TObject *Sender);
+    void mi_Paste_VSClick(TObject *Sender);
+    void SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key);
+    void SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    // Empties construction i's lightweight values, description and picture.
+    void btn_ClearAW_leichtClick(int index);
+    void grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void mi_Copy_LeichtClick(TObject *Sender);
+    void mi_Paste_LeichtClick(TObject *Sender);
+    // The catalogue button's construction: 10 the wall, 11 .. 14 F1 .. F4, 15 .. 18 f1 .. f4.
+    int GetDBCaller(TObject *Sender) const;
+    void EvOpenDBForm(TObject *Sender);
+    // The masonry check of construction i: a combination the mass law does not cover asks
+    // for the Rw, starting from the mass-law value.
+    void CheckMasonryCombination(int index);
+    void CheckMasonryCombinations();
+    void LoadConstructionPicture(const std::string &path, TImage *image);
+    // Flank n (1..4) switched on or off, made identical to the wall; page 0 the wall's.
+    void chk_F1Click(int flank);
+    void FlankCouplingRadioButtonClick(TObject *Sender);
+    // Each flank page shows the sketch of its junction situation.
+    void ShowJunctionPictures();
+    void chk_Identical_AW_F1Click(int flank);
+    void chk_Area_AWClick(TObject *Sender);
+    void lb_AW_maxLPBClick(int page);
+    // The label under the pointer lights up (-1: none).
+    void lb_AW_maxLPBMouseMove(int flank);
+    // Construction i's name edit changed: the page captions follow.
+    void editName_AWChange(int construction);
+    TPopupMenu *GridMenu(const std::string &name) const;
+    TMenuItem *GridMenuItem(const std::string &name) const;
+
+    // --- element tables (area, line and point elements of the wall and flanks F1 to F3)
+    TPanel *panel_AWElements_right = nullptr, *panel_Shift = nullptr;
+    TStringGrid *grid_AW_SubElements_Area = nullptr, *grid_AW_SubElements_Line = nullptr,
+                *grid_AW_SubElements_Point = nullptr;
+    TScrollBar *sb_Shift = nullptr;
+    TPopupMenu *PopupSubElements = nullptr;
+    int SelectedAreaRow = 0, SelectedLineRow = 0, SelectedPointRow = 0;
+    // A cell editor was opened; Enter moves on to the next cell.
+    bool FCellEditing = false;
+    struct TCellRef {
+        TStringGrid *Grid = nullptr;
+        int Row = -1, Col = -1;
+    };
+    TCellRef PopupUser, ShiftUser;
+
+    void FillAreaElements(TData_AW &data);
+    void FillLineElements(TData_AW &data);
+    void FillPointElements(TData_AW &data);
+    void ReadAreaElements(TData_AW &target);
+    void ReadLineElements(TData_AW &target);
+    void ReadPointElements(TData_AW &target);
+    // 0 on the wall's page, 1 to 3 on the pages of flanks F1 to F3, -1 elsewhere.
+    int GetPageHost() const;
+    void GetHostExtent(int host, long double &horizontal, long double &vertical) const;
+    int GetRowHost(TStringGrid *grid, int row) const;
+    bool IsForeignElement(TStringGrid *grid, int row, int col) const;
+    bool IsOnInactiveFlank(TStringGrid *grid, int row, int col) const;
+    // False, with the hint, when the table's list is empty.
+    bool TableHasElements(TStringGrid *grid);
+    std::string ListElementsWithoutC() const;
+    std::string ListElementsWithoutCtr() const;
+    void HideElementShift();
+    // An element's place or size changed: the tables are drawn again (the scene follows them).
+    void ElementGeometryChanged();
+    // The element tables go with the page shown: the wall's or flank F1 to F3's element page.
+    void PlaceElementTables();
+    void grid_AW_SubElements_KeyPress(TObject *Sender, TKeyChar &Key);
+    void grid_AW_SubElements_AreaSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
+    void grid_AW_SubElements_DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+    void grid_AW_SubElements_SetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    void grid_AW_SubElements_MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The menu commands on the table and row of PopupUser, with the page's host.
+    void InsertElement(TStringGrid *grid, int host);
+    void DeleteElement(TStringGrid *grid);
+    void DeleteTable(TStringGrid *grid);
+    void CopyElement(TStringGrid *grid);
+    void ReplaceElement(TStringGrid *grid, int host);
+    void SetElementAlpha(TStringGrid *grid);
+    void SetElementColour(TStringGrid *grid, int row);
+    // The length of the working copy's list that a table shows.
+    std::size_t ElementCount(const TStringGrid *grid) const;
+    // The form into the working copy (what every list command does first).
+    void ReadFromFormIntoWorkData();
+    void sb_ShiftChange(TObject *Sender);
+    void UpdateColourColumnPanels();
+    TMenuItem *ElementMenuItem(const std::string &name) const;
 
     // The names of the controls bound to the 542 rows, in row order ("" for none).
     static const std::vector<std::string> &BindingNames();
+
+    // --- 3-D view (AW_View.cpp)
+    TPanel *panel_MainGraf = nullptr, *panel_OGL_AWSituation = nullptr;
+    TGLViewFrame *GLView = nullptr;
+    // The 3-D panel with the view, and the handlers of its bars, boxes and colour panels.
+    void CreateView();
+    // After loading: surface colours, the stored camera, the textures.
+    void ShowLoadedView();
+    void RestoreViewFromEdits();
+    void UpdateSurfaceColors();
+    // The zoom bar's range, the view switch and a repaint.
+    void UpdateViewGeometry();
+    void ArrangeGraphicPanel();
+    void chk_GraphOptionsClick(TObject *Sender);
+    void panel_SetCol_AWClick(TObject *Sender);
+    // The index of a colour panel in panel_SetCol, or -1.
+    int FindTextureSelectIndex(const TPanel *panel) const;
+    void CopyTextureSelection(const TPanel *source, TPanel *target);
+    // The view as a report shows it: the general page's layout, off-screen, white.
+    QImage ReportViewPicture(std::string *error = nullptr);
 
 protected:
     std::string WorkName() override { return WorkData.Text(AWRow::NAME); }
@@ -260,8 +414,23 @@ private:
     void ShowTotals(const TNumericData_AW &data);
     void ShowFacadeRemarks(const TNumericData_AW &data);
     void ShowJudgement(const TNumericData_AW &data);
+    void CreateElementTables();
+    void CreateElementMenu();
+    void CreateGridMenus();
+    void ConnectGridHandlers();
+    void ConnectFlankHandlers();
+    void ConnectTabDrawing();
+    void ConnectElementHandlers();
+    void FillElementTable(TStringGrid *grid, const std::vector<std::vector<std::string>> &rows);
+    void AfterListCommand(TStringGrid *grid);
     // One construction's input block (name, type, grids, user values, picture, memo).
     void CreateConstruction(int index, TControl *parent, int left, int top);
     void ConnectHandlers();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };
+
+// The kind of one of the editor's three element tables.
+TAWTable TableKind(const Tform_AW &f, const TStringGrid *grid);
+
+// Empties the copy buffers of the element tables, which every external-wall editor shares.
+void ClearElementCopyBuffers();

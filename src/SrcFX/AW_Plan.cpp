@@ -30,7 +30,7 @@ void Tform_AW::CreatePlanPanel()
     auto *view = dynamic_cast<TPanel *>(FindComponent("panel_Grafics_Box"));
     panel_Plan = Frame(this, "panel_Plan", page, view->Left, view->Top, view->Width, view->Height);
     panel_Plan->Visible = false;
-    Heading(this, "panel_PlanHeader", panel_Plan, 2, 2, view->Width - 4)->Caption = GetLngText("Plan Image");
+    Heading(this, "panel_PlanHeader", panel_Plan, 2, 2, view->Width - 4)->Caption = GetLngText("AW_PlanHeading");
     btn_CloseMore = HeadingButton(this, "panel_PlanHeader", "btn_CloseMore", "<<<", 40);
     btn_CloseMore->Hint = "Btn_noMore";
     lb_PlanPath = Label(this, "lb_PlanPath", panel_Plan, 8, 26, 470);

@@ -135,7 +135,7 @@ void Tform_AW::RefreshFlanks()
         f.pgctrl->Visible = !off;
         for (TCheckBox *view : {chk_R1F[i], chk_R2f[i]}) {
             if (off && view->Checked)
-                view->Checked = false;
+                SetCheckBoxSilently(view, false); // follows the switch, no edit of its own
             view->Enabled = !off;
         }
         for (TRadioButton *b : f.rbSituation)

@@ -13,6 +13,8 @@
 #include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 
+#include <algorithm>
+
 namespace EditorLayout {
 
 TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
@@ -393,6 +395,30 @@ void TElementEditorFrame::LoadPlanPicture(const TPlanBlock &plan, const std::str
     plan.PathLabel->Hint = path;
     SetTextSilently(plan.PathEdit, path);
     plan.Clear->Visible = true;
+}
+
+std::string TElementEditorFrame::ChoosePlanFile()
+{
+    TOpenDialog dialog(nullptr);
+    dialog.Title = GetLngText("Plan Image");
+    dialog.Filter = GetLngText("Image File") + " (*.jpg)|*.JPG";
+    dialog.FileName = "";
+    dialog.FilterIndex = 1;
+    return dialog.Execute() ? dialog.FileName : std::string();
+}
+
+bool FitPlanPicture(int width, int height, int boxWidth, int boxHeight, int &outWidth, int &outHeight)
+{
+    if (width <= 0 && height <= 0)
+        return false;
+    const double ratio = height > 0 ? double(width) / height : double(boxWidth);
+    outWidth = boxWidth;
+    outHeight = boxHeight;
+    if (ratio >= 1)
+        outHeight = std::clamp(int(boxWidth / ratio), 20, boxHeight);
+    else
+        outWidth = std::clamp(int(boxHeight * ratio), 20, boxWidth);
+    return true;
 }
 
 // --- key filters and the description memo ---------------------------------------------

@@ -33,6 +33,11 @@ class TTabSheet;
 
 // The plan block of an editor's general page: the picture, its file name label (which
 // opens the file dialog), the density warning, the hidden path edit and the clear button.
+// The size a picture of width x height gets in a box of boxWidth x boxHeight: the long
+// side fills the box, the other follows the proportions (whole pixels, at least 20).
+// False for a picture without size.
+bool FitPlanPicture(int width, int height, int boxWidth, int boxHeight, int &outWidth, int &outHeight);
+
 struct TPlanBlock {
     TImage *Image = nullptr;
     TLabel *PathLabel = nullptr, *DpiWarning = nullptr;
@@ -56,8 +61,7 @@ TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, in
 TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w = 70);
 TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
 TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text = "");
-TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w,
-                     const std::string &text);
+TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text);
 TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc);
 // The construction-type box: massive or lightweight.
 TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t);
@@ -79,10 +83,7 @@ std::vector<std::string> FlankColourEditNames();
 std::vector<std::string> TextureEditNames();
 } // namespace EditorLayout
 
-class TElementEditorFrame : public TForm,
-                            public TFormControlAccess,
-                            public TPendingChanges,
-                            public TElementEditor {
+class TElementEditorFrame : public TForm, public TFormControlAccess, public TPendingChanges, public TElementEditor {
 public:
     explicit TElementEditorFrame(TComponent *AOwner);
 
@@ -141,7 +142,6 @@ public:
     // The element closes its open editor (if any) without the close question.
     static void CloseWithoutQuery(TForm *open);
 
-
 protected:
     // The close question of an editor with pending changes: Yes applies (a failure
     // refuses the close), No closes and drops the changes, Cancel refuses.
@@ -192,6 +192,10 @@ protected:
     static void LoadPlanPicture(const TPlanBlock &plan, const std::string &path);
     // The block without a picture.
     static void ClearPlanPicture(const TPlanBlock &plan);
+    // The plan file dialog (JPEG pictures): the chosen file, empty when cancelled.
+    static std::string ChoosePlanFile();
+    // Activating an editor gives its window the designed outer size again.
+    static constexpr int kActivatedWidth = 770, kActivatedHeight = 610;
     // The remark memo takes the text with its change handler detached; true when the
     // text had to be re-wrapped or cut.
     static bool LoadRemark(TMemo *memo, const std::string &text);
@@ -204,7 +208,6 @@ protected:
     // The memo's change: a pending paste, or text beyond the limits, is re-wrapped and
     // cut, then the editor is modified.
     void RemarkMemoChange(TMemo *memo, bool &pastePending);
-
 
 private:
     int LoadDepth = 0;

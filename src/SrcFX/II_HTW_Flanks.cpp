@@ -62,7 +62,7 @@ void Tform_HTW::CreateFlankInput()
         menu->Items->Add(mi);
     }
     dynamic_cast<TMenuItem *>(FindComponent("mi_Title"))->Default = true;
-    panel_Calc_mFlank = Box(this, "panel_Calc_mFlank", panel_Flanks, 14, 150, 330, 69);
+    panel_Calc_mFlank = Frame(this, "panel_Calc_mFlank", panel_Flanks, 14, 150, 330, 69);
     panel_Calc_mFlank->Visible = false;
     lb_calc_mFlank = Label(this, "lb_calc_mFlank", panel_Calc_mFlank, 4, 3, 296);
     Btn_close_mFlank = Button(this, "Btn_close_mFlank", panel_Calc_mFlank, 304, 2, 22, "X");
@@ -195,6 +195,7 @@ void Tform_HTW::chk_RemDRwTrClick(TObject *Sender)
     }
     const bool remarks = chk_RemDRwTr->Checked;
     memo_AnmResults->Visible = remarks;
+    Panel_Grafik->Visible = !remarks;
     for (TCheckBox *b : {chk_RemDRwTr, chk_dRwTr_u, chk_dRwTr_o})
         b->Color = remarks ? kRemarkColour : b->Parent.Get()->Color.Get();
     if (surcharge) {

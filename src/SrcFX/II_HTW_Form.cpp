@@ -17,6 +17,8 @@
 #include "platform/base/Assert.h"
 #include "platform/base/TextUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kHeadingWidthPlan = 354, kHeadingWidth = 326;
@@ -69,6 +71,8 @@ const TCaptionRow kCaptions[] = {
     {"chk_Evaluation_User", "Res_Evaluation_User"},
     {"lb_mTr", "HTW_lb_mTrges"},
     {"lb_RemRw", "HTW_Rem_Rw1"},
+    {"lb_H1", "HTW_lb_Bld1"},
+    {"lb_H2", "HTW_lb_Bld2"},
     {"mi_Title", "HTW_Flank_Title"},
     {"mi_LoadFromDB", "HTW_DB_Load"},
     {"mi_Calc_mFlank", "HTW_calcM"},
@@ -131,6 +135,22 @@ void FillItems(TStrings *items, std::initializer_list<std::string> texts)
         items->Add(t);
 }
 
+// The picture and remarks of each ground and situation.
+struct TSituationGraphic {
+    int Ground, Situation;
+    const char *Picture;
+    std::array<const char *, 5> Remarks;
+};
+const TSituationGraphic kSituationGraphics[] = {
+    {0, 0, "img_1", {"HTW_T1_1a", "HTW_T1_1b", "HTW_T1_1bb", nullptr, nullptr}},
+    {0, 1, "img_2", {"HTW_T1_2a", "HTW_T1_2b", "HTW_T1_2bb", nullptr, nullptr}},
+    {0, 2, "img_3", {"HTW_T1_3a", "HTW_T1_3b", "HTW_T1_3bb", nullptr, nullptr}},
+    {0, 3, "img_4", {"HTW_T1_4a", "HTW_T1_4aa", "HTW_T1_4b", "HTW_T1_4bb", "HTW_T1_4bbb"}},
+    {1, 0, "img_1", {"HTW_T2_1a", "HTW_T2_1b", "HTW_T2_1bb", nullptr, nullptr}},
+    {1, 2, "img_3", {"HTW_T2_2a", "HTW_T2_2b", "HTW_T2_2bb", nullptr, nullptr}},
+    {1, 3, "img_4", {"HTW_T2_3a", "HTW_T2_3b", "HTW_T2_3bb", "HTW_T2_3bbb", nullptr}},
+};
+
 } // namespace
 
 std::vector<std::string> HTWCaptionKeys()
@@ -142,6 +162,10 @@ std::vector<std::string> HTWCaptionKeys()
     keys.insert(keys.end(), std::begin(kGroundKeys), std::end(kGroundKeys));
     keys.insert(keys.end(), std::begin(kMemoResultKeys), std::end(kMemoResultKeys));
     keys.insert(keys.end(), std::begin(kMoreKeys), std::end(kMoreKeys));
+    for (const TSituationGraphic &g : kSituationGraphics)
+        for (const char *k : g.Remarks)
+            if (k)
+                keys.push_back(k);
     return keys;
 }
 
@@ -234,6 +258,7 @@ void Tform_HTW::ConnectHandlers()
         RunElementReport(3, ReportQueueHTW, ReportQueueIndexHTW, TreeNode ? TreeNode->Element() : nullptr);
     };
     btn_ClearPlan->OnClick = [this](TObject *s) { btn_ClearPlanClick(s); };
+    lb_PlanPath->OnClick = [this](TObject *s) { btn_LoadPlanClick(s); };
     btn_ClearRemarks->OnClick = [this](TObject *) {
         memo_Anm->Clear();
         SetModified();
@@ -291,6 +316,11 @@ void Tform_HTW::ConnectHandlers()
     rg_Rw_DnTw->OnClick = refreshing;
     rg_calcRwCCtr->OnClick = refreshing;
     combo_Situation->OnChange = refreshing;
+    combo_Situation->OnDrawItem = [this](TObject *, int i, TRect r, bool, TCanvas *c) {
+        c->FillRect(r);
+        c->Font->Color = HTWSituationItemColour(combo_Ground->ItemIndex, i);
+        c->TextOut(r.Left, r.Top, combo_Situation->Items->Get(i));
+    };
     combo_Ground->OnChange = refreshing;
     LayerMenus = std::make_unique<TLayerGridMenus>(*this, [this](TStringGrid *) {
         RefreshForm();
@@ -331,6 +361,7 @@ void Tform_HTW::LoadFromData(TData_HTW &source)
     RefreshForm();
     // What the refresh itself changed (a default it wrote) counts as pending too.
     ShowPendingState(rewrapped || ModifiedByLoad());
+    chk_RemDRwTrClick(nullptr);
     ShowElementResults();
 }
 
@@ -395,17 +426,31 @@ void Tform_HTW::DetachFromElement() { DetachEditor(TreeNode); }
 
 // --- refresh ---------------------------------------------------------------------------
 
+void Tform_HTW::ShowSituationGraphic(int ground, int situation)
+{
+    for (const TSituationGraphic &g : kSituationGraphics) {
+        if (g.Ground != ground || g.Situation != situation)
+            continue;
+        SituationPicture = g.Picture;
+        img_Main->Picture->Assign(dynamic_cast<TImage *>(FindComponent(g.Picture))->Picture);
+        for (std::size_t i = 0; i < lb_Rem.size(); ++i)
+            lb_Rem[i]->Caption = g.Remarks[i] ? GetLngText(g.Remarks[i]) : std::string();
+    }
+}
+
 void Tform_HTW::RefreshForm()
 {
     panel_Calc_mFlank->Visible = false;
+    for (TLabel *l : lb_Rem)
+        l->Caption = "";
     chk_IdenticalFlank->Enabled = true;
     const int ground = combo_Ground->ItemIndex;
     if (ground == 0 || ground == 1) {
         const std::string upper = GetLngText(ground == 0 ? "HTW_EG" : "HTW_OG");
         const std::string lower = GetLngText(ground == 0 ? "HTW_KG" : "HTW_EG");
-        for (const char *n : {"lb_o", "lb__oben", "lb_DIN_o"})
+        for (const char *n : {"lb_o", "lb_oben", "lb__oben", "lb_DIN_o"})
             SetControlCaption(this, n, upper);
-        for (const char *n : {"lb_u", "lb__unten", "lb_DIN_u"})
+        for (const char *n : {"lb_u", "lb_unten", "lb__unten", "lb_DIN_u"})
             SetControlCaption(this, n, lower);
         const std::string heading = upper + ": " + GetLngText("HTWFlankName");
         for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2})
@@ -421,6 +466,7 @@ void Tform_HTW::RefreshForm()
             AppMessageBox(GetLngText("HTW_SelectionNotValid"), "Information", MB_ICONINFORMATION | MB_OK);
             combo_Situation->ItemIndex = 0;
         }
+        ShowSituationGraphic(ground, combo_Situation->ItemIndex);
     }
 
     const bool identicalWall = chk_IdenticalWall->Checked;
@@ -474,6 +520,16 @@ void Tform_HTW::RefreshForm()
     panel_Rw_User->Visible = chk_Evaluation_User->Checked;
     panel_Din->Visible = chk_Evaluation->Checked;
     lb_RemK->Visible = !chk_K->Checked;
+    const int shownRating = std::clamp(int(rg_calcRwCCtr->ItemIndex), 0, 2);
+    const char *const suffixes[2][3] = {{"- u", "+ C - u", "+ Ctr - u"}, {"- Kp", "+ C - Kp", "+ Ctr - Kp"}};
+    for (const char *n : {"lb_CCtr_Res_a", "lb_CCtr_Res_b", "lb_CCtr_Res_c", "lb_CCtr_Res_d"})
+        SetControlCaption(this, n, suffixes[CalcNorm == 2 ? 1 : 0][shownRating]);
+    if (chk_Evaluation_User->Checked)
+        SetControlCaption(this, "lb_Legend_RwUser",
+                          GetLngText("Abb_Recommendation") + (rg_Rw_DnTw->ItemIndex == 1 ? " DnT,w   " : " R'w   ") +
+                              std::string(edit_Evaluation_User->Text));
+    for (const char *n : {"lb_Legend_RwUser", "shape_Legend_RwUser"})
+        dynamic_cast<TControl *>(FindComponent(n))->Visible = chk_Evaluation_User->Checked;
     // The SIA 181 rows with Cv and Di,d belong to its second rating.
     const bool sia = CalcNorm == 2 && rg_calcRwCCtr->ItemIndex == 1;
     panel_Schweiz1->Visible = sia;
@@ -530,6 +586,8 @@ void Tform_HTW::FormActivate(TObject *)
     FElementeTree->SelectNode(TreeNode);
     if (TreeWindowHooks.ShowResults)
         TreeWindowHooks.ShowResults(TreeNode);
+    Width = kActivatedWidth;
+    Height = kActivatedHeight;
 }
 
 void Tform_HTW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
@@ -560,6 +618,15 @@ void Tform_HTW::btn_ClearPlanClick(TObject *)
 {
     ClearPlanPicture(Plan());
     SetModified();
+}
+
+void Tform_HTW::btn_LoadPlanClick(TObject *)
+{
+    const std::string path = ChoosePlanFile();
+    if (path.empty())
+        return;
+    btn_ClearPlanClick(nullptr);
+    LoadPlanPicture(Plan(), path);
 }
 
 void Tform_HTW::pgctrl_MainChange(TObject *)

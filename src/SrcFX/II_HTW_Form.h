@@ -59,6 +59,11 @@ public:
     TEdit *edit_VHM = nullptr;
     TRadioGroup *rg_calcRwCCtr = nullptr;
     TMemo *memo_AnmResults = nullptr;
+    // The situation graphic: the picture of the chosen situation and its remarks.
+    TPanel *Panel_Grafik = nullptr;
+    TImage *img_Main = nullptr;
+    std::array<TLabel *, 5> lb_Rem{};
+    std::string SituationPicture; // the name of the shown picture (img_1 .. img_4)
     TLabel *lb_mTrGes = nullptr, *lb_Rw2_u = nullptr, *lb_Rw2_o = nullptr, *lb_RemK = nullptr;
     TLabel *lb_DnTw_u = nullptr, *lb_DnTw_o = nullptr, *lb_Cv_u = nullptr, *lb_Cv_o = nullptr;
     TLabel *lb_Did_u = nullptr, *lb_Did_o = nullptr;
@@ -112,6 +117,7 @@ public:
     void btn_ShowMoreClick(TObject *Sender);
     void btn_CloseMoreClick(TObject *Sender);
     void btn_ClearPlanClick(TObject *Sender);
+    void btn_LoadPlanClick(TObject *Sender);
     void pgctrl_MainChange(TObject *Sender);
     void grid_Flanks_H1MouseDown(TObject *Sender, TMouseButton Button, int X, int Y);
     void mi_LoadFromDBClick(TObject *Sender);
@@ -143,6 +149,8 @@ private:
     void CreateEvaluationPage();
     void CreateResultLabels(TControl *page);
     void CreateFlankInput();
+    void CreateSituationGraphic(TControl *page);
+    void ShowSituationGraphic(int ground, int situation);
     void ConnectHandlers();
     TPlanBlock Plan() const;
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once

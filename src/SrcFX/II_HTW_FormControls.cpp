@@ -4,6 +4,7 @@
 #include "SrcFX/II_HTW_Results.h"
 #include "platform/AllControls.h"
 #include "platform/TChart.h"
+#include "platform/base/Paths.h"
 
 using namespace EditorLayout;
 
@@ -87,7 +88,7 @@ void Tform_HTW::CreateGeneralPage()
     edit_Name->MaxLength = 100;
     Label(this, "lb_Situation", Panel2, 8, 34, 120);
     combo_Situation = Create<TComboBox>("combo_Situation", Panel2, 132, 32, 240, 22);
-    combo_Situation->Style = csDropDownList;
+    combo_Situation->Style = csOwnerDrawFixed;
     Label(this, "lb_Ground", Panel2, 8, 60, 120);
     combo_Ground = Create<TComboBox>("combo_Ground", Panel2, 132, 58, 240, 22);
     combo_Ground->Style = csDropDownList;
@@ -170,6 +171,7 @@ void Tform_HTW::CreateResultsPage()
     panel_Results3 = Heading(this, "panel_Results3", page, 390, 144, 358);
     CreateResultLabels(page);
     memo_AnmResults = Create<TMemo>("memo_AnmResults", page, 4, 330, 380, 176);
+    CreateSituationGraphic(page);
     memo_AnmResults->ReadOnly = true;
     memo_AnmResults->Visible = false;
 }
@@ -177,7 +179,7 @@ void Tform_HTW::CreateResultsPage()
 // The calculated values beside their names, storey by storey; the SIA 181 rows in their own panels.
 void Tform_HTW::CreateResultLabels(TControl *page)
 {
-    constexpr int kName = 396, kNameWidth = 250, kValue = 652, kValueWidth = 90;
+    constexpr int kName = 396, kNameWidth = 250, kValue = 650, kValueWidth = 40, kSuffix = 690;
     Label(this, "lb_mTr", page, kName, 170, kNameWidth);
     lb_mTrGes = Label(this, "lb_mTrGes", page, kValue, 170, kValueWidth);
     TLabel **rw[2] = {&lb_Rw2_u, &lb_Rw2_o}, **dntw[2] = {&lb_DnTw_u, &lb_DnTw_o};
@@ -193,7 +195,11 @@ void Tform_HTW::CreateResultLabels(TControl *page)
         *rw[s] = Label(this, "lb_Rw2_" + x, page, kValue, top + 20, kValueWidth);
         Label(this, std::string("lb_DnTw") + level[s], page, kName + 10, top + 40, kNameWidth - 10);
         *dntw[s] = Label(this, "lb_DnTw_" + x, page, kValue, top + 40, kValueWidth);
-        *sia[s] = Box(this, s == 0 ? "panel_Schweiz1" : "panel_Schweiz2", page, kName, top + 58, 350, 40);
+        // What the shown value holds besides the rating: the spectrum term and the safety term.
+        const char *suffix[2][2] = {{"lb_CCtr_Res_a", "lb_CCtr_Res_b"}, {"lb_CCtr_Res_c", "lb_CCtr_Res_d"}};
+        Label(this, suffix[s][0], page, kSuffix, top + 20, 58);
+        Label(this, suffix[s][1], page, kSuffix, top + 40, 58);
+        *sia[s] = Frame(this, s == 0 ? "panel_Schweiz1" : "panel_Schweiz2", page, kName, top + 58, 350, 40);
         (*sia[s])->Visible = false;
         Label(this, "lb_CvName_" + x, *sia[s], 10, 2, 230, "Cv [dB]");
         *cv[s] = Label(this, "lb_Cv_" + x, *sia[s], kValue - kName, 2, kValueWidth);
@@ -203,6 +209,32 @@ void Tform_HTW::CreateResultLabels(TControl *page)
     lb_RemK = Label(this, "lb_RemK", page, kName, 420, 350);
     lb_RemK->WordWrap = true;
     lb_RemK->Height = 40;
+}
+
+// In place of the surcharge remarks: the situation's section and its remarks.
+void Tform_HTW::CreateSituationGraphic(TControl *page)
+{
+    Panel_Grafik = Frame(this, "Panel_Grafik", page, 4, 330, 380, 176);
+    img_Main = Create<TImage>("img_Main", Panel_Grafik, 4, 4, 160, 91);
+    img_Main->Stretch = true;
+    img_Main->Proportional = true;
+    for (int n = 1; n <= 4; ++n) {
+        TImage *img = Create<TImage>("img_" + std::to_string(n), page, 0, 0, 1, 1);
+        img->Visible = false;
+        // The pictures are drawn for the program; without them the graphic stays empty.
+        try {
+            img->Picture->LoadFromFile(ProgramFile("Images/Situations/HTW_" + std::to_string(n) + ".png"));
+        } catch (const std::exception &) {
+            img->Picture->Clear();
+        }
+    }
+    Label(this, "lb_H1", Panel_Grafik, 4, 100, 78);
+    Label(this, "lb_H2", Panel_Grafik, 86, 100, 78);
+    Label(this, "lb_oben", Panel_Grafik, 4, 124, 160);
+    Label(this, "lb_unten", Panel_Grafik, 4, 146, 160);
+    for (int i = 0; i < 5; ++i)
+        lb_Rem[static_cast<std::size_t>(i)] =
+            Label(this, "lb_Rem" + std::to_string(i + 1), Panel_Grafik, 170, 6 + 22 * i, 204);
 }
 
 void Tform_HTW::CreateEvaluationPage()
@@ -245,8 +277,14 @@ void Tform_HTW::CreateEvaluationPage()
         *chart[s] = Create<TChart>(s == 0 ? "chart_DIN_u" : "chart_DIN_o", panel_Din, 300, top, 436, 126);
         AddHTWChartSeries((*chart[s])->Model);
     }
+    // The legend: the colour of each threshold line beside its name.
     for (int k = 0; k < 3; ++k) {
         static const char *const kLegends[3] = {"lb_Legend_RwDIN", "lb_Legend_RwMaker", "lb_Legend_RwUser"};
-        Label(this, kLegends[k], panel_Din, 8 + k * 244, 272, 240);
+        static const char *const kShapes[3] = {"shape_Legend_RwDIN", "shape_Legend_RwMaker", "shape_Legend_RwUser"};
+        const TColor colours[3] = {clRed, clBlue, RGBColor(0, 128, 0)};
+        auto *bar = Create<TShape>(kShapes[k], panel_Din, 8 + k * 244, 278, 12, 3);
+        bar->Brush->Color = colours[k];
+        bar->Pen->Color = colours[k];
+        Label(this, kLegends[k], panel_Din, 24 + k * 244, 272, 224);
     }
 }

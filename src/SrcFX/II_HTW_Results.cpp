@@ -114,3 +114,8 @@ void FillHTWChart(TChartModel &m, const TNumericData_HTW &d, THTWStorey storey)
         }
     }
 }
+
+TColor HTWSituationItemColour(int groundIndex, int item)
+{
+    return groundIndex != 0 && item == 1 ? RGBColor(0x80, 0x80, 0x80) : clBlack;
+}

@@ -36,3 +36,7 @@ void FillHTWChart(TChartModel &m, const TNumericData_HTW &d, THTWStorey storey);
 
 // The value of an area-mass expression (a number or arithmetic); none when it cannot be evaluated.
 std::optional<long double> FlankMassValue(std::string_view text);
+
+// The font colour of a situation list item: without basement (ground 1) the second
+// situation, which is not allowed there, is grey.
+TColor HTWSituationItemColour(int groundIndex, int item);

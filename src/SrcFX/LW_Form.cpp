@@ -11,6 +11,7 @@
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/base/Assert.h"
+#include "platform/base/Paths.h"
 
 using namespace EditorLayout;
 
@@ -38,6 +39,10 @@ const TCaptionRow kCaptions[] = {
     {"lb_SW1a", "LW_SW1_Construct"},
     {"lb_TRWa", "LW_TRW_Construct"},
     {"lb_SW2a", "LW_SW2_Construct"},
+    {"lb_graficSchachtwand1", "LW_grafic_SW1"},
+    {"lb_graficTRWand", "LW_grafic_TRW"},
+    {"lb_graficSchachtwand2", "LW_grafic_SW2"},
+    {"lb_graficSchacht", "LW_grafic_Well"},
 };
 
 TPanel *WallPanel(TForm *f, const std::string &suffix, TControl *parent, int top, TPanel **header, TStringGrid **grid)
@@ -76,7 +81,7 @@ std::vector<std::string> LWCaptionKeys()
     for (const TCaptionRow &r : kCaptions)
         keys.push_back(r.Key);
     for (const char *k : {"Type_LW", "HintLoadPlanImage", "LW_FormTab1", "lb_Txt_Judgment_OK", "lb_Txt_Judgment_noOK",
-                          "Hint_LW_Maker_Example", "Wall_Maker", "Plaster2"})
+                          "Hint_LW_Maker_Example", "Wall_Maker", "Plaster2", "LW_RemDIN4109a", "LW_RemDIN4109b"})
         keys.push_back(k);
     return keys;
 }
@@ -127,17 +132,28 @@ void Tform_LW::CreateControls()
     edit_Name = Edit(this, "edit_Name", page, 4, 4, 330);
     edit_Name->MaxLength = 100;
     panel_Header1 = Heading(this, "panel_Header1", page, 4, 32, 330);
-    Label(this, "lb_LiftSituation", page, 4, 54, 330);
-    rg_LiftSituation = Create<TRadioGroup>("rg_LiftSituation", page, 4, 76, 330, 90);
+    Label(this, "lb_LiftSituation", page, 4, 54, 306);
+    // The situations are chosen by their pictures, each above its radio button.
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        panel_Sit[i] = Frame(this, "panel_Sit" + n, page, 10 + 110 * i, 74, 54, 54);
+        img_Sit[i] = Create<TImage>("img_Sit" + n, panel_Sit[i], 2, 2, 50, 50);
+        img_Sit[i]->Stretch = true;
+        img_Sit[i]->Proportional = true;
+        img_Sit[i]->Cursor = crHandPoint;
+    }
+    rg_LiftSituation = Create<TRadioGroup>("rg_LiftSituation", page, 4, 130, 330, 38);
+    rg_LiftSituation->Columns = 3;
     for (int i = 0; i < 3; ++i)
         rg_LiftSituation->Items->Add(" ");
-    rb_ProtectionRooms = Create<TRadioButton>("rb_ProtectionRooms", page, 4, 174, 330, 20);
-    rb_noProtectionRooms = Create<TRadioButton>("rb_noProtectionRooms", page, 4, 198, 330, 20);
-    chk_noProtectionRooms = Check(this, "chk_noProtectionRooms", page, 4, 222, 330);
+    rb_ProtectionRooms = Create<TRadioButton>("rb_ProtectionRooms", page, 4, 172, 330, 20);
+    rb_noProtectionRooms = Create<TRadioButton>("rb_noProtectionRooms", page, 4, 194, 330, 20);
+    chk_noProtectionRooms = Check(this, "chk_noProtectionRooms", page, 4, 218, 330);
     chk_noProtectionRooms->Visible = false;
-    chk_GrafikOnOff = Check(this, "chk_GrafikOnOff", page, 4, 222, 20);
+    chk_GrafikOnOff = Check(this, "chk_GrafikOnOff", page, 4, 218, 20);
     chk_GrafikOnOff->Visible = false;
-    panel_LWSituation = Frame(this, "panel_LWSituation", page, 4, 226, 330, 280);
+    chk_GrafikOnOff->Enabled = false;
+    CreateSituationGraphic(page);
     panel_SW1 = WallPanel(this, "SW1", page, 4, &panel_Header_SW1, &grid_SW1);
     panel_TRW = WallPanel(this, "TRW", page, 170, &panel_Header_TRW, &grid_TRW);
     panel_SW2 = WallPanel(this, "SW2", page, 335, &panel_Header_SW2, &grid_SW2);
@@ -164,6 +180,51 @@ void Tform_LW::CreateControls()
     btn_ClearPlan->Visible = false;
     edit_PlanPath = Edit(this, "edit_PlanPath", panel_Plan, 4, 400, 100);
     edit_PlanPath->Visible = false;
+}
+
+void Tform_LW::CreateSituationGraphic(TControl *page)
+{
+    lb_RemDIN4109 = Label(this, "lb_RemDIN4109", page, 4, 220, 330);
+    imgGraficOnOFF = Button(this, "imgGraficOnOFF", page, 314, 52, 20, "-");
+    panel_LWSituation = Frame(this, "panel_LWSituation", page, 4, 242, 330, 268);
+    // The shaft's caption stands above the shaft of the picture.
+    lb_graficSchacht = Label(this, "lb_graficSchacht", panel_LWSituation, 45, 2, 120);
+    lb_graficSchacht->Alignment = taCenter;
+    img_LWSituation = Create<TImage>("img_LWSituation", panel_LWSituation, 15, 20, 300, 210);
+    img_LWSituation->Center = true;
+    for (const char *name : {"img_Sit1a", "img_Sit2a", "img_Sit3a", "img_Sit1b", "img_Sit2b", "img_Sit3b"}) {
+        TImage *img = Create<TImage>(name, page, 0, 0, 1, 1);
+        img->Visible = false;
+        // The pictures are drawn for the program; without them the graphic stays empty.
+        try {
+            img->Picture->LoadFromFile(ProgramFile(std::string("Images/Situations/LW_") + (name + 4) + ".png"));
+        } catch (const std::exception &) {
+            img->Picture->Clear();
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        img_Sit[i]->Picture->Assign(
+            dynamic_cast<TImage *>(FindComponent("img_Sit" + std::to_string(i + 1) + "b"))->Picture);
+    struct TLegend {
+        const char *Shape, *Label;
+        int Left, Top, Width, BarHeight;
+        TColor Colour;
+    };
+    const TLegend legend[] = {{"shape_Schachtwand", "lb_graficSchachtwand1", 8, 232, 126, 8, RGBColor(128, 128, 128)},
+                              {"shape_TRWand", "lb_graficTRWand", 166, 232, 132, 8, RGBColor(12, 148, 228)},
+                              {"shape_Schachtwand2a", "lb_graficSchachtwand2", 8, 250, 280, 4, RGBColor(128, 128, 64)}};
+    for (const TLegend &l : legend) {
+        auto *bar = Create<TShape>(l.Shape, panel_LWSituation, l.Left, l.Top + 3, 24, l.BarHeight);
+        bar->Brush->Color = l.Colour;
+        bar->Pen->Color = l.Colour;
+        Label(this, l.Label, panel_LWSituation, l.Left + 28, l.Top, l.Width);
+    }
+    // The double-leaf bar: two leaves with a black line between them.
+    TShape *upper = dynamic_cast<TShape *>(FindComponent("shape_Schachtwand2a"));
+    upper->Pen->Color = clBlack;
+    auto *lower = Create<TShape>("shape_Schachtwand2b", panel_LWSituation, 8, 257, 24, 4);
+    lower->Brush->Color = RGBColor(128, 128, 64);
+    lower->Pen->Color = clBlack;
 }
 
 void Tform_LW::InitForm()
@@ -237,6 +298,15 @@ void Tform_LW::ConnectHandlers()
     chk_GrafikOnOff->OnClick = [this](TObject *s) { rb_Sit1Click(s); };
     for (TLabel *l : lb_Verdict)
         l->OnClick = [this](TObject *s) { lb_SW1eClick(s); };
+    for (TImage *img : img_Sit) {
+        img->OnClick = [this](TObject *s) { rb_Sit1Click(s); };
+        img->OnMouseMove = [this](TObject *s, TShiftState, int, int) { img_Sit1MouseMove(s); };
+    }
+    for (TControl *c :
+         std::initializer_list<TControl *>{panel_SW1, panel_TRW, panel_SW2, panel_Sit[0], panel_Sit[1], panel_Sit[2]})
+        c->OnMouseMove = [this](TObject *s, TShiftState, int, int) { img_Sit1MouseMove(s); };
+    imgGraficOnOFF->OnClick = [this](TObject *s) { imgGraficOnOFFClick(s); };
+    lb_PlanPath->OnClick = [this](TObject *s) { btn_LoadPlanClick(s); };
     rb_ProtectionRooms->OnClick = [this](TObject *s) { chk_noProtectionRoomsClick(s); };
     rb_noProtectionRooms->OnClick = [this](TObject *s) { chk_noProtectionRoomsClick(s); };
     LayerMenus = std::make_unique<TLayerGridMenus>(*this, [this](TStringGrid *g) {
@@ -271,7 +341,7 @@ void Tform_LW::LoadFromData(TData_LW &source)
     WorkingCopy.UpdateNumData();
     Caption = WorkingCopy.GetName();
     const bool rewrapped = LoadRemark(memo_Anm, WorkingCopy.Text(3));
-    LoadPlanPicture(Plan(), edit_PlanPath->Text);
+    ShowPlanPicture(edit_PlanPath->Text);
     RefreshForm();
     ShowPendingState(rewrapped || ModifiedByLoad());
     ShowElementResults();
@@ -328,11 +398,54 @@ void Tform_LW::ClearAllWallResults()
         ClearWallResults(w);
 }
 
-void Tform_LW::rb_Sit1Click(TObject *)
+void Tform_LW::rb_Sit1Click(TObject *Sender)
 {
+    for (int i = 0; i < 3; ++i)
+        if (Sender == img_Sit[i]) {
+            rg_LiftSituation->ItemIndex = i;
+            if (rg_LiftSituation->CanFocus())
+                rg_LiftSituation->SetFocus();
+        }
     ClearAllWallResults();
     RefreshForm();
     SetModified();
+}
+
+void Tform_LW::ShowPlanPicture(const std::string &path)
+{
+    LoadPlanPicture(Plan(), path);
+    if (!image_Plan->Visible)
+        return;
+    int w = 0, h = 0;
+    if (!FitPlanPicture(image_Plan->Picture->Width(), image_Plan->Picture->Height(), 354, 323, w, h)) {
+        image_Plan->Visible = false;
+        return;
+    }
+    image_Plan->Stretch = true;
+    image_Plan->Width = w;
+    image_Plan->Height = h;
+}
+
+void Tform_LW::btn_LoadPlanClick(TObject *)
+{
+    const std::string path = ChoosePlanFile();
+    if (path.empty())
+        return;
+    ShowPlanPicture(path);
+    // OK and Print never show together, so the new picture counts as a change in full.
+    SetModified();
+}
+
+void Tform_LW::imgGraficOnOFFClick(TObject *Sender)
+{
+    if (Sender == imgGraficOnOFF)
+        chk_GrafikOnOff->Checked = !chk_GrafikOnOff->Checked;
+}
+
+void Tform_LW::img_Sit1MouseMove(TObject *Sender)
+{
+    for (int i = 0; i < 3; ++i)
+        panel_Sit[i]->Color = Sender == img_Sit[i] ? RGBColor(138, 198, 255) : panel_Sit[i]->Parent.Get()->Color.Get();
 }
 
 void Tform_LW::lb_SW1eClick(TObject *Sender)
@@ -367,6 +480,10 @@ void Tform_LW::RefreshForm()
     SetRadioCheckedSilently(rb_noProtectionRooms, noProtection);
     SetRadioCheckedSilently(rb_ProtectionRooms, !noProtection);
     const int situation = rg_LiftSituation->ItemIndex;
+    for (const char *name :
+         {"shape_TRWand", "lb_graficTRWand", "shape_Schachtwand2a", "shape_Schachtwand2b", "lb_graficSchachtwand2"})
+        dynamic_cast<TControl *>(FindComponent(name))->Visible = false;
+    lb_RemDIN4109->Visible = false;
     // The wall panels keep one height, so that the places below never overlap.
     if (noProtection) {
         panel_TRW->Top = 170;
@@ -378,8 +495,21 @@ void Tform_LW::RefreshForm()
         panel_TRW->Top = situation == 0 ? 170 : situation == 1 ? 240 : 335;
         panel_SW2->Visible = situation == 2;
         panel_SW2->Top = situation == 2 ? 170 : 335;
+        for (const char *name : {"shape_TRWand", "lb_graficTRWand"})
+            dynamic_cast<TControl *>(FindComponent(name))->Visible = true;
+        for (const char *name : {"shape_Schachtwand2a", "shape_Schachtwand2b", "lb_graficSchachtwand2"})
+            dynamic_cast<TControl *>(FindComponent(name))->Visible = situation == 2;
+        lb_RemDIN4109->Visible = true;
+        lb_RemDIN4109->Caption = GetLngText(situation == 0 ? "LW_RemDIN4109a" : "LW_RemDIN4109b");
+    }
+    if (situation >= 0 && situation <= 2) {
+        SituationPicture = "img_Sit" + std::to_string(situation + 1) + (noProtection ? "a" : "b");
+        img_LWSituation->Picture->Assign(dynamic_cast<TImage *>(FindComponent(SituationPicture))->Picture);
+        // The caption stands over the shaft of the picture.
+        lb_graficSchacht->Left = situation == 0 ? 45 : 105;
     }
     panel_LWSituation->Visible = chk_GrafikOnOff->Checked;
+    imgGraficOnOFF->Caption = chk_GrafikOnOff->Checked ? "-" : "+";
 }
 
 void Tform_LW::chk_noProtectionRoomsClick(TObject *Sender)
@@ -426,6 +556,8 @@ void Tform_LW::FormActivate(TObject *)
     FElementeTree->SelectNode(TreeNode);
     if (TreeWindowHooks.ShowResults)
         TreeWindowHooks.ShowResults(TreeNode);
+    Width = kActivatedWidth;
+    Height = kActivatedHeight;
 }
 
 void Tform_LW::pgctrl_MainChange(TObject *)

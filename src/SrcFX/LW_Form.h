@@ -51,6 +51,13 @@ public:
     TLabel *lb_PlanPath = nullptr, *lb_DPI_Warning = nullptr;
     TEdit *edit_PlanPath = nullptr;
     TSpeedButton *btn_ClearPlan = nullptr;
+    // The situation choice by picture and the situation graphic with its legend.
+    std::array<TPanel *, 3> panel_Sit{};
+    std::array<TImage *, 3> img_Sit{};
+    TImage *img_LWSituation = nullptr;
+    TLabel *lb_graficSchacht = nullptr, *lb_RemDIN4109 = nullptr;
+    TSpeedButton *imgGraficOnOFF = nullptr;
+    std::string SituationPicture; // the name of the shown situation picture
     // Per wall (SW1, TRW, SW2): area mass, required mass, verdict picture and label.
     std::array<TLabel *, 3> lb_mGes{}, lb_mErf{}, lb_Verdict{};
     std::array<TImage *, 3> img_VDI{};
@@ -77,6 +84,11 @@ public:
     // A click on a failed verdict fills in a construction that meets the requirement and applies it.
     void lb_SW1eClick(TObject *Sender);
     void rb_Sit1Click(TObject *Sender);
+    void imgGraficOnOFFClick(TObject *Sender);
+    void btn_LoadPlanClick(TObject *Sender);
+    // The plan picture, fitted into its 354 x 323 box.
+    void ShowPlanPicture(const std::string &path);
+    void img_Sit1MouseMove(TObject *Sender);
     void ShowPage(int) override {}
 
     void RefreshForm() override;
@@ -103,6 +115,7 @@ protected:
 
 private:
     void CreateControls();
+    void CreateSituationGraphic(TControl *page);
     void ConnectHandlers();
     TPlanBlock Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
     std::vector<TControl *> Bound;

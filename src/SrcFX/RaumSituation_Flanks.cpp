@@ -102,6 +102,7 @@ void Tform_Raum::IdenticalClick(int flank, TObject *Sender)
     if (flank == 4 && Sender == f.chkIdentical && !f.chkIdentical->Checked && sb_Versatz[1]->Position == 0 &&
         rbtn_Separation_HOR->Checked)
         Note(GetLngText("MSGBOX_noTSS1"), "Note");
+    CopyIdenticalSurfaces(flank);
     if (f.chkIdentical->Checked)
         ResetSpectrumDefaults(flank + 4);
     Room1Highlighted = Room2Highlighted = false;

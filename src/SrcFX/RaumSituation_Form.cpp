@@ -8,6 +8,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
+#include "SrcFX/ConstructionPicture.h"
 #include "SrcFX/I_Form_DBLight.h"
 #include "SrcFX/I_Form_DBMassive.h"
 #include "SrcFX/I_Form_DBVS.h"
@@ -172,6 +173,7 @@ void Tform_Raum::InitForm()
     AutoRotateAngle = 39.0L;
     HammerPhase = {0, 0.04L, 0.08L, 0.12L, 0.16L};
     ApplyClassicFormStyle(this);
+    CreateView();
 }
 
 void Tform_Raum::ShowPage(int pageCode)
@@ -298,6 +300,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
     sb_alpha->Position = TextToIntDef(Trim(edit_Transparency->Text.Get()), 0);
     sb_Delta->Position = TextToIntDef(Trim(edit_Brightness->Text.Get()), 0);
+    ShowLoadedView();
     // Changes that loading itself made (normalised codes, a re-wrapped remark, junctions
     // the geometry takes back) stay pending, so that they are not lost without a question.
     ShowPendingState(rewrapped || ModifiedByLoad());
@@ -324,30 +327,7 @@ void Tform_Raum::FitWidthToTabs()
 
 void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image)
 {
-    image->Visible = false;
-    // A missing file shows nothing rather than the picture of a block before.
-    if (!FileExists(path)) {
-        image->Picture->Clear();
-        return;
-    }
-    try {
-        image->Picture->LoadFromFile(path);
-    } catch (const std::exception &) {
-        image->Picture->Clear();
-        return;
-    }
-    const int w = image->Picture->Width(), h = image->Picture->Height();
-    if (w < 11 || h < 11)
-        return;
-    if (w >= h) {
-        image->Width = 94;
-        image->Height = std::max(20, 94 * h / w);
-    } else {
-        image->Height = 119;
-        image->Width = std::max(20, 119 * w / h);
-    }
-    image->Stretch = true;
-    image->Visible = true;
+    ::LoadConstructionImage(path, image);
 }
 
 void Tform_Raum::LoadConstructionImage(const std::string &path, const std::string &image)
@@ -504,6 +484,7 @@ void Tform_Raum::UpdateNodeCaptions(TProjectNode *node)
 void Tform_Raum::btnUebernehmenClick(TObject *)
 {
     Room1Highlighted = Room2Highlighted = false;
+    StoreRaumFlankValues();
     // The areas and lengths the view writes reach the working copy unchecked.
     auto take = [this](const std::string &key, TEdit *edit) {
         *ItemString(*FindDataItem(WorkData.DataItems, key)) = edit->Text.Get();

@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+class QImage;
 class TChart;
+class TGLViewFrame;
 class TCheckBox;
 class TComboBox;
 class TEdit;
@@ -362,8 +364,6 @@ public:
     // Everything one calculation shows: the construction and flank blocks, then ShowEvaluation.
     void ShowRaumFormResults(TNumericData_Raum &data);
     void sbtn_ReportPreviewClick(TObject *Sender);
-    // Lays the embedded 3-D view out for the active page; set by the view once it is embedded.
-    std::function<void()> ArrangeGraphicPanel;
     // The evaluation of the last results shown (pictures and chart series as drawn).
     TRaumEvaluation Evaluation;
 
@@ -453,6 +453,28 @@ public:
 
     // The names of the controls bound to the 576 rows, in row order ("" for none).
     static const std::vector<std::string> &BindingNames();
+
+    // --- 3-D view (RaumSituation_View.cpp)
+    TGLViewFrame *GLView = nullptr;
+    // The view in the 3-D panel, with the handlers of its bars, boxes and colour panels.
+    void CreateView();
+    // After loading: surface colours, the stored camera and bars, the textures.
+    void ShowLoadedView();
+    void RestoreViewFromEdits();
+    void UpdateSurfaceColors();
+    // The flank areas and junction lengths of the geometry into the flank edits and the
+    // working copy (typed values stay), and a repaint.
+    void StoreRaumFlankValues();
+    void ArrangeGraphicPanel();
+    void chk_GraphOptionsClick(TObject *Sender);
+    void panel_SetCol_SepClick(TObject *Sender);
+    // The index of a colour panel in panel_SetCol, or -1.
+    int FindTextureSelectIndex(const TPanel *panel) const;
+    void CopyTextureSelection(const TPanel *source, TPanel *target);
+    // Room 2 of flank n (1..4) takes room 1's colours and textures while it is identical.
+    void CopyIdenticalSurfaces(int flank);
+    // The view as a report shows it: the general page's layout, off-screen, white.
+    QImage ReportViewPicture(std::string *error = nullptr);
 
 protected:
     std::string WorkName() override { return GetWorkName(); }

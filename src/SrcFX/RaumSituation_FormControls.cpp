@@ -68,7 +68,7 @@ void Tform_Raum::CreateControls()
 void Tform_Raum::CreateGeneralPage()
 {
     TControl *page = ts_RS_General;
-    panel_General_RaumSit = Box(this, "panel_General_RaumSit", page, 4, 4, 380, 78);
+    panel_General_RaumSit = Box(this, "panel_General_RaumSit", page, 4, 4, 380, 52);
     panel_SituationHeading = dynamic_cast<TPanel *>(FindComponent("panel_General_RaumSit"));
     panel_SituationHeading->Width = kSituationHeadingWidth;
     // The switch to the plan and the remarks, right of the heading that widens over it.
@@ -80,6 +80,9 @@ void Tform_Raum::CreateGeneralPage()
     rbtn_Separation_HOR = Create<TRadioButton>("rbtn_Separation_HOR", panel_General_RaumSit, 8, 52, 180, 20);
     rbtn_Separation_VERT = Create<TRadioButton>("rbtn_Separation_VERT", panel_General_RaumSit, 192, 52, 180, 20);
     rbtn_Separation_HOR->Checked = true;
+    // They carry the situation type, which the editor never changes: never shown.
+    rbtn_Separation_HOR->Visible = false;
+    rbtn_Separation_VERT->Visible = false;
     combo_SonderRS = Create<TComboBox>("combo_SonderRS", panel_General_RaumSit, 8, 52, 200, 22);
     combo_SonderRS->Style = csDropDownList;
     combo_SonderRS->Items->Add("diagonal");
@@ -89,7 +92,7 @@ void Tform_Raum::CreateGeneralPage()
 
     for (int r = 0; r < 2; ++r) {
         const std::string d = Digit(r + 1);
-        TPanel *p = Box(this, "panel_General_Raum" + d, page, 4, 86 + r * 134, 380, 130);
+        TPanel *p = Box(this, "panel_General_Raum" + d, page, 4, 60 + r * 134, 380, 130);
         (r == 0 ? panel_General_Raum1 : panel_General_Raum2) = p;
         Label(this, "lb_Room" + d + "_Name", p, 8, 26, 110);
         edit_NameRoom[r] = Edit(this, "edit_NameRoom" + d, p, 120, 22, 252);
@@ -101,7 +104,7 @@ void Tform_Raum::CreateGeneralPage()
         lb_VolR[r] = Label(this, "lb_VolR" + d, p, 208, 106, 164);
     }
 
-    TPanel *shift = Frame(this, "panel_Shift", page, 4, 354, 380, 94);
+    TPanel *shift = Frame(this, "panel_Shift", page, 4, 328, 380, 94);
     Label(this, "lb_Shifting", shift, 8, 2, 360);
     const char *axes[3] = {"X", "Y", "Z"};
     const char *axisLabels[3] = {"lb_Shift_Wx", "lb_Shift_Hy", "lb_Shift_Lz"};
@@ -113,7 +116,7 @@ void Tform_Raum::CreateGeneralPage()
         btn_ResetVersatz[a] = Button(this, std::string("btn_ResetVersatz") + axes[a], shift, 342, y, 30, "0");
     }
 
-    TPanel *geo = Frame(this, "panel_Geometry_General", page, 4, 452, 380, 70);
+    TPanel *geo = Frame(this, "panel_Geometry_General", page, 4, 426, 380, 70);
     lb_Geometry_SE = Label(this, "lb_Geometry_SE", geo, 8, 2, 360);
     lb_GeoSE = Label(this, "lb_GeoSE", geo, 8, 24, 364);
     lb_L_SE = Label(this, "lb_L_SE", geo, 8, 46, 180);
@@ -351,7 +354,8 @@ void Tform_Raum::CreateSeparatingPage()
     chk_VS_DLw = Check(this, "chk_VS_DLw", panel_TSS1, 8, 26, 494);
     Label(this, "lb_SE_DLw", panel_TSS1, 8, 56, 60, "ΔLw");
     edit_SE_DLw = Edit(this, "edit_SE_DLw", panel_TSS1, 72, 54);
-    Label(this, "lb_SE_CID", panel_TSS1, 160, 56, 60, "CI,Δ");
+    // Shown with its edit only where CI is part of the rating.
+    Label(this, "lb_CI_SEa", panel_TSS1, 160, 56, 60, "CI,Δ");
     edit_SE_CID = Edit(this, "edit_SE_CID", panel_TSS1, 224, 54);
 
     TPanel *geo = Box(this, "panel_Geometry_SE", page, 550, 92, 510, 100);
@@ -404,6 +408,8 @@ void Tform_Raum::CreateFlankPage(int n)
     f.chkF->Enabled = false;
     Label(this, "lb_ActiveF" + d, g, 32, 26, 200);
     f.chkX = Check(this, "chk_XStoss_F" + d, g, 8, 50, 224);
+    f.chkX->Hint = "Hint_X";
+    f.chkX->ShowHint = true;
     CreateCouplingChoice(n, g);
 
     for (int r = 1; r <= 2; ++r) {

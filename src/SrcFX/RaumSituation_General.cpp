@@ -84,8 +84,10 @@ void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &te
     if (IsLoading)
         return;
     UpdateShiftBars(GetRoomSit());
-    if (ReadWorkingCopy(WorkData)) {
-        SetModified();
+    const bool valid = ReadWorkingCopy(WorkData);
+    // The working copy holds the typed size either way: closing must ask before it is lost.
+    SetModified();
+    if (valid) {
         RefreshForm();
         UpdateGeometry();
     }

@@ -2,6 +2,7 @@
 // from them: volumes, the extents and area of the separating element, the X junctions
 // the geometry still allows. Lengths are compared in tenths of a millimetre.
 #include "SrcFX/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation_View.h"
 
 #include "SrcBA/ExprEval.h"
 #include "SrcBA/LanguageTable.h"
@@ -21,7 +22,6 @@ constexpr int kRowShiftX = RaumRowRooms + 12;
 
 std::string Fixed(long double v, int digits) { return FormatFixed(v, 7, digits); }
 int Tenths(long double metres) { return static_cast<int>(RoundHalfUp(metres * 10000)); }
-int BarPosition(long double metres) { return static_cast<int>(std::trunc(metres * 200)); }
 
 // The overlap of the rooms along one axis, from the integer forms a, b and si (exact
 // comparisons) and the real lengths. Along y room 2 is shifted upwards, along x and z
@@ -123,12 +123,12 @@ void Tform_Raum::UpdateShiftBars(int roomSit)
         lb_Shift[static_cast<std::size_t>(a)]->Enabled = enabled;
     }
     SetScrollPosSilently(sb_Versatz[static_cast<std::size_t>(freeAxis)],
-                         BarPosition(freeAxis == 0 ? n.SHIFT_X : n.SHIFT_Y));
+                         ShiftBarPosition(freeAxis == 0 ? n.SHIFT_X : n.SHIFT_Y));
     btn_ResetVersatz[2]->Enabled = true;
     sb_Versatz[2]->Enabled = true;
     edit_Shift[2]->Enabled = true;
     lb_Shift[2]->Enabled = true;
-    SetScrollPosSilently(sb_Versatz[2], BarPosition(n.SHIFT_Z));
+    SetScrollPosSilently(sb_Versatz[2], ShiftBarPosition(n.SHIFT_Z));
 }
 
 void Tform_Raum::UpdateGeometry()
@@ -213,7 +213,7 @@ void Tform_Raum::UpdateGeometry()
     const int p = static_cast<int>(n.R1.W + n.R2.W), q = static_cast<int>(n.R1.H + n.R2.H);
     sb_TransZ_RoomSit->Min = -15 * std::max(p, q);
     // 10, 11: repaint and the view switch.
-    panel_OGL_RaumSituation->Invalidate();
+    StoreRaumFlankValues();
     const bool on = chk_GrafikOnOff->Checked;
     panel_OGL_RaumSituation->Visible = on;
     if (auto *glyph = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(on ? "img_GraficON" : "img_GraficOFF"))

@@ -171,6 +171,9 @@ void Tform_Raum::RefreshForm()
         ViewMirrors[7 + 2 * n] = Construction[n + 5].chkVS->Checked;
     }
 
+    // 17: the view's surface colours.
+    UpdateSurfaceColors();
+
     // 18: user-value inputs and term labels.
     UpdateControlStates();
 }

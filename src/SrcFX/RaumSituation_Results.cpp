@@ -304,12 +304,10 @@ void Tform_Raum::sbtn_ReportPreviewClick(TObject *)
     Room1Highlighted = Room2Highlighted = false;
     pgctrl_RaumSituation->ActivePage = ts_RS_General;
     // The report's picture is taken from the general page's layout of the view.
-    if (ArrangeGraphicPanel) {
-        const bool wasLoading = IsLoading;
-        IsLoading = true;
-        ArrangeGraphicPanel();
-        IsLoading = wasLoading;
-    }
+    const bool wasLoading = IsLoading;
+    IsLoading = true;
+    ArrangeGraphicPanel();
+    IsLoading = wasLoading;
     CalculateWorkingCopy();
     RunElementReport(2, ReportQueueRS, ReportQueueIndexRS, TreeNode ? TreeNode->Element() : nullptr);
 }

@@ -22,6 +22,7 @@
 #include "platform/TRadioGroup.h"
 #include "platform/TRichEdit.h"
 #include "platform/TScrollBar.h"
+#include "platform/TScrollBox.h"
 #include "platform/TSpeedButton.h"
 #include "platform/TSplitter.h"
 #include "platform/TStringGrid.h"

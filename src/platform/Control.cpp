@@ -320,19 +320,30 @@ bool TControl::Dispatch(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::FocusIn:
-        if (watched == FWidget) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                Fire(OnEnter);
-        }
-        return false;
-    case QEvent::FocusOut:
-        if (watched == FWidget) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    case QEvent::FocusOut: {
+        // Focus passing between the control and its own parts (a grid and its cell editor)
+        // neither enters nor leaves it; Qt has the new focus widget set before it sends these.
+        // A window switch fires nothing either.
+        const bool own = watched == FWidget || (w && FWidget->isAncestorOf(w));
+        if (!own)
+            return false;
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool windowSwitch = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (event->type() == QEvent::FocusIn) {
+            if (!FFocusWithin) {
+                FFocusWithin = true;
+                if (!windowSwitch)
+                    Fire(OnEnter);
+            }
+        } else if (!windowSwitch) {
+            QWidget *now = QApplication::focusWidget();
+            if (!now || (now != FWidget && !FWidget->isAncestorOf(now))) {
+                FFocusWithin = false;
                 Fire(OnExit);
+            }
         }
         return false;
+    }
     case QEvent::Resize:
         if (watched == FWidget) {
             RealignControls();

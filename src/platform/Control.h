@@ -128,6 +128,8 @@ private:
     bool FEnabled = true;
     bool FShowHint = true;
     bool FReplayingKey = false;
+    // The focus is on the control or one of its parts (OnEnter fired, OnExit not yet).
+    bool FFocusWithin = false;
     std::string FHint;
     TColor FColor = clNone;
     TCursor FCursor = crDefault;

@@ -67,4 +67,5 @@ void TOffscreenGL::DoneCurrent()
         FContext->doneCurrent();
 }
 
-QImage TOffscreenGL::Grab() { return FFbo ? FFbo->toImage(false).convertToFormat(QImage::Format_RGB888) : QImage(); }
+// The framebuffer's first row is the picture's bottom one; a picture's is its top one.
+QImage TOffscreenGL::Grab() { return FFbo ? FFbo->toImage(true).convertToFormat(QImage::Format_RGB888) : QImage(); }

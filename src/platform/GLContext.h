@@ -24,7 +24,7 @@ public:
     bool Valid() const;
     bool MakeCurrent();
     void DoneCurrent();
-    // The rendered picture (call with the context current).
+    // The rendered picture, top row first (call with the context current).
     QImage Grab();
     QOpenGLContext *Context() const { return FContext.get(); }
 

@@ -426,10 +426,10 @@ void TStringGrid::HideEditor()
 {
     if (FEditor->isHidden())
         return;
-    const bool hadFocus = FEditor->hasFocus();
-    FEditor->hide();
-    if (hadFocus)
+    // The grid takes the focus first, so that it never passes to the next control.
+    if (FEditor->hasFocus())
         setFocus();
+    FEditor->hide();
 }
 
 void TStringGrid::PlaceEditor()

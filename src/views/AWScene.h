@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-class TData_AW;
-
 struct TAWElement {
     long double hy = 0, lz = 0, l = 0, h = 0;
     int Color = 0;
@@ -53,7 +51,3 @@ struct TAWFlankBoxes {
 TAWFlankBoxes AWFlank(const TAWSceneInput &in, int flank, bool outer);
 
 void RenderAWScene(TSceneDraw &draw, const TAWSceneInput &in, const AW_OGLDATA_T &view);
-
-TAWSceneInput AWSceneInputFromData(const TData_AW &data);
-void AWViewFromData(const TData_AW &data, AW_OGLDATA_T &view, TSurfaceChoices &choices, long double &transparency,
-                    long double &brightness);

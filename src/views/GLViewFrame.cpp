@@ -9,6 +9,9 @@
 
 #include <GL/gl.h>
 #include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QWheelEvent>
 
 TGLViewFrame::TGLViewFrame(TViewKind kind, QWidget *parent) : QOpenGLWidget(parent), FKind(kind)
@@ -32,16 +35,45 @@ TGLViewFrame::TGLViewFrame(TViewKind kind, QWidget *parent) : QOpenGLWidget(pare
 
 TGLViewFrame::~TGLViewFrame() { StopAnimations(); }
 
+bool TGLViewFrame::WindowGLAvailable()
+{
+    // The offscreen and minimal platforms have no composition of GL widgets.
+    static const bool available = [] {
+        const QString platform = QGuiApplication::platformName();
+        QOpenGLContext probe;
+        return platform != "offscreen" && platform != "minimal" && probe.create();
+    }();
+    return available;
+}
+
+TGLViewFrame *TGLViewFrame::CreateIn(TViewKind kind, QWidget *panel)
+{
+    if (!WindowGLAvailable()) {
+        auto *view = new TGLViewFrame(kind, nullptr);
+        QObject::connect(panel, &QObject::destroyed, view, [view] { delete view; });
+        return view;
+    }
+    auto *view = new TGLViewFrame(kind, panel);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    return view;
+}
+
+void TGLViewFrame::setVisible(bool visible)
+{
+    // Without OpenGL the widget would break the painting of its whole window; the
+    // view then exists only for its records and the off-screen pictures.
+    QOpenGLWidget::setVisible(visible && WindowGLAvailable());
+}
+
 int &TGLViewFrame::BlinkTickCount()
 {
     static int count = 0;
     return count;
 }
 
-void TGLViewFrame::StartAnimations()
-{
-    (FKind == TViewKind::RoomSituation ? FHammerTimer : FBlinkTimer).start();
-}
+void TGLViewFrame::StartAnimations() { (FKind == TViewKind::RoomSituation ? FHammerTimer : FBlinkTimer).start(); }
 
 void TGLViewFrame::StopAnimations()
 {
@@ -169,6 +201,12 @@ void TGLViewFrame::mouseDoubleClickEvent(QMouseEvent *)
     if (OnDoubleClick)
         OnDoubleClick();
     update();
+}
+
+void TGLViewFrame::leaveEvent(QEvent *e)
+{
+    PointerOutsideView = true; // the hammers move again
+    QOpenGLWidget::leaveEvent(e);
 }
 
 void TGLViewFrame::wheelEvent(QWheelEvent *e)

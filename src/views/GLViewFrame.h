@@ -50,6 +50,12 @@ public:
     void StartAnimations();
     void StopAnimations();
     static int &BlinkTickCount();
+    // The platform can show OpenGL widgets in windows (the offscreen one cannot).
+    static bool WindowGLAvailable();
+    // Puts the view into the panel, or, where windows cannot show it, keeps it apart
+    // (for its records and off-screen pictures) and deletes it with the panel.
+    static TGLViewFrame *CreateIn(TViewKind kind, QWidget *panel);
+    void setVisible(bool visible) override;
     TViewKind Kind() const { return FKind; }
 
 protected:
@@ -60,6 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void RotationTick();

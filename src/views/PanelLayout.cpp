@@ -63,6 +63,6 @@ TLayout ArrangeGraphicPanel(const TLayoutInput &in)
         break;
     case TViewPage::Hidden: out.PanelVisible = false; break;
     }
-    out.CheckBorderLines = in.Page != TViewPage::Results;
+    out.CheckBorderLines = in.Page != TViewPage::General && in.Page != TViewPage::Results;
     return out;
 }

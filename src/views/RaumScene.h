@@ -9,8 +9,6 @@
 #include <array>
 #include <string>
 
-class TData_Raum;
-
 struct TRaumSceneInput {
     int RoomSit = 0;  // 0 rooms side by side, 1 room 2 below room 1
     int Special = -1; // -1 none, 0 diagonally offset, 1 rooms above each other
@@ -77,12 +75,3 @@ struct TRaumSource {
 TRaumSource RaumSoundSource(const TRaumSceneInput &in, const OGLDATA_T &view);
 
 void RenderRaumScene(TSceneDraw &draw, const TRaumSceneInput &in, const OGLDATA_T &view);
-
-// Writes the computed areas and junction lengths into the element's items (and their
-// numbers), as the flank pages' edits hold them; values the user typed stay.
-void StoreRaumFlankValues(TData_Raum &data, const std::array<TRaumFlankValues, 4> &values);
-
-// The scene and the view record of a room-situation element as its items hold them.
-TRaumSceneInput RaumSceneInputFromData(const TData_Raum &data);
-void RaumViewFromData(const TData_Raum &data, OGLDATA_T &view, TSurfaceChoices &choices, long double &transparency,
-                      long double &brightness);

@@ -102,7 +102,7 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     Image1->Stretch = true;
     panel_Texture = Create<TPanel>("panel_Texture", this, 36, 66, 90, 23);
     btn_Texture = Create<TButton>("btn_Texture", panel_Texture, 1, 1, 88, 21);
-    ImgScrollBox = Create<TPanel>("ImgScrollBox", this, 8, 96, 216, 230);
+    ImgScrollBox = Create<TScrollBox>("ImgScrollBox", this, 8, 96, 216, 230);
     ImgScrollBox->Color = RGBColor(255, 255, 255);
     rb_PreviewArea1x1 = Create<TRadioButton>("rb_PreviewArea1x1", this, 239, 262, 110, 20);
     rb_PreviewArea3x3 = Create<TRadioButton>("rb_PreviewArea3x3", this, 350, 262, 110, 20);
@@ -187,6 +187,7 @@ void Tform_SelectTexture::InitTextureBrowser()
         image->OnClick = [this, j](TObject *) { ImgOnClick(j); };
         Thumbnails.push_back(image);
     }
+    ImgScrollBox->FitContent();
     panel_HeaderColor->Caption = GetLngText("ColorTexture");
     panel_HeaderPreview->Caption = GetLngText("PreviewImg");
     btn_Color->Caption = GetLngText("Color");

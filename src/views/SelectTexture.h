@@ -17,6 +17,7 @@ class TLabel;
 class TPanel;
 class TRadioButton;
 class TScrollBar;
+class TScrollBox;
 class TTexturePreview;
 
 class Tform_SelectTexture : public TForm {
@@ -29,7 +30,8 @@ public:
 
     TButton *btnCancel, *btn_Accept, *SpeedButton1, *btn_Help, *btn_Color, *btn_Texture, *btn_ResetZoom;
     TPanel *panel_HeaderColor, *panel_HeaderPreview, *panel_ElementColor, *panel_SetColor, *panel_OGL_small,
-        *panel_Texture, *ImgScrollBox, *panel_Color, *panel_OGL, *Panel1;
+        *panel_Texture, *panel_Color, *panel_OGL, *Panel1;
+    TScrollBox *ImgScrollBox;
     TImage *Image1;
     TRadioButton *rb_PreviewArea1x1, *rb_PreviewArea3x3;
     TLabel *lb_TextureZoom;

@@ -76,7 +76,7 @@ TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValues)
                 !AWShowsDerivedValue(Element->DataItems[r]))
                 EXPECT_EQ(TDataIO::ValueToText(back.DataItems[r]), TDataIO::ValueToText(Element->DataItems[r]))
                     << i << " " << std::string(Element->DataItems[r].Key);
-        EXPECT_EQ(back.AreaElements, Element->AreaElements) << "the element tables are not read yet";
+        EXPECT_EQ(back.AreaElements, Element->AreaElements) << i;
     }
     EXPECT_EQ(OpenAWEditorCount, Folder->Count());
 }

@@ -541,7 +541,7 @@ TEST_F(AWControlStatesTest, UntickingLeavesZeroInAnEmptyValueAndTheMarginFixed)
         C<TEdit>(e)->Text = "";
     rw->Checked = false;
     EXPECT_EQ(Edit("edit_Rw_AW"), "0");
-    EXPECT_EQ(Edit("edit_C_AW"), "") << "the terms stay empty";
+    EXPECT_EQ(Edit("edit_C_AW"), "-1.6") << "a computed Rw takes the default terms again";
     EXPECT_FALSE(C("edit_C_AW")->Enabled);
     EXPECT_EQ(Edit("edit_VHM"), "3.5");
     C<TCheckBox>("chk_VHM")->Checked = false;

@@ -60,8 +60,8 @@ TEST_F(HTWFormTest, RowsShowInTheirControls)
     const struct {
         const char *key, *text, *grid;
         int col, row;
-    } cells[] = {{"L1_NAME", "Putz", "grid_Wall1", 0, 1},   {"L2_RDKTYP", "3", "grid_Wall1", 7, 2},
-                 {"L3_D", "0.175", "grid_Wall2", 1, 2},     {"L4_R", "1400", "grid_Wall2", 2, 1},
+    } cells[] = {{"L1_NAME", "Putz", "grid_Wall1", 0, 1},        {"L2_RDKTYP", "3", "grid_Wall1", 7, 2},
+                 {"L3_D", "0.175", "grid_Wall2", 1, 2},          {"L4_R", "1400", "grid_Wall2", 2, 1},
                  {"F1H1_NAME", "Decke", "grid_Flanks_H1", 0, 1}, {"F3H2_M", "420", "grid_Flanks_H2", 1, 3},
                  {"F5H1_M", "99", "grid_Flanks_H1", 1, 5}};
     for (const auto &c : cells)
@@ -119,8 +119,7 @@ TEST_F(HTWFormTest, ReadingTheFormGivesBackEveryRow)
     for (std::size_t i = 0; i + 1 < e.DataItems.size(); ++i) {
         if (i >= Tform_HTW::BindingNames().size() || Tform_HTW::BindingNames()[i].empty())
             continue;
-        EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(e.DataItems[i]))
-            << e.DataItems[i].Key;
+        EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(e.DataItems[i])) << e.DataItems[i].Key;
     }
     for (const TDataItem &item : back.DataItems)
         EXPECT_EQ(item.Control, nullptr) << item.Key << ": reading drops the binding";
@@ -168,6 +167,38 @@ TEST_F(HTWFormTest, SituationRules)
     EXPECT_EQ(Form->combo_Situation->ItemIndex, 0);
 }
 
+TEST_F(HTWFormTest, SituationGraphicShowsThePictureAndRemarksOfGroundAndSituation)
+{
+    Make();
+    const struct {
+        int ground, situation;
+        const char *picture, *first, *last; // last: the fifth remark, or none
+        int shownSituation;
+    } cases[] = {{0, 0, "img_1", "HTW_T1_1a", nullptr, 0},
+                 {0, 3, "img_4", "HTW_T1_4a", "HTW_T1_4bbb", 3},
+                 {1, 2, "img_3", "HTW_T2_2a", nullptr, 2},
+                 {1, 3, "img_4", "HTW_T2_3a", nullptr, 3},
+                 {1, 1, "img_1", "HTW_T2_1a", nullptr, 0}}; // not allowed: situation 0 instead
+    for (const auto &c : cases) {
+        Form->combo_Ground->ItemIndex = c.ground;
+        Form->combo_Situation->ItemIndex = c.situation;
+        TMessageBoxScript boxes;
+        Form->RefreshForm();
+        const std::string label = std::to_string(c.ground) + "/" + std::to_string(c.situation);
+        EXPECT_EQ(Form->combo_Situation->ItemIndex, c.shownSituation) << label;
+        EXPECT_EQ(Form->SituationPicture, c.picture) << label;
+        EXPECT_EQ(Form->lb_Rem[0]->Caption.Get(), GetLngText(c.first)) << label;
+        EXPECT_EQ(Form->lb_Rem[4]->Caption.Get(), c.last ? GetLngText(c.last) : "") << label;
+    }
+    EXPECT_EQ(Text("lb_oben"), GetLngText("HTW_OG"));
+    EXPECT_EQ(Text("lb_unten"), GetLngText("HTW_EG"));
+    // The surcharge remarks take the graphic's place.
+    Form->chk_RemDRwTr->Checked = true;
+    EXPECT_FALSE(Form->Panel_Grafik->Visible);
+    Form->chk_RemDRwTr->Checked = false;
+    EXPECT_TRUE(Form->Panel_Grafik->Visible);
+}
+
 TEST_F(HTWFormTest, OverridesFollowTheirBoxes)
 {
     Make();
@@ -213,9 +244,15 @@ TEST_F(HTWFormTest, NumericEditsFilterTheirKeys)
     const struct {
         const char *edit;
         char typed, kept;
-    } cases[] = {{"edit_Vu", ',', '.'},          {"edit_Vu", '-', 0},           {"edit_Vu", 'a', 0},
-                 {"edit_C", '-', '-'},           {"edit_C", ',', '.'},          {"edit_Res_Rw_User_u", '5', '5'},
-                 {"edit_Res_Rw_User_u", '.', 0}, {"edit_Res_Rw_User_u", '-', 0}, {"edit_K", '\b', '\b'}};
+    } cases[] = {{"edit_Vu", ',', '.'},
+                 {"edit_Vu", '-', 0},
+                 {"edit_Vu", 'a', 0},
+                 {"edit_C", '-', '-'},
+                 {"edit_C", ',', '.'},
+                 {"edit_Res_Rw_User_u", '5', '5'},
+                 {"edit_Res_Rw_User_u", '.', 0},
+                 {"edit_Res_Rw_User_u", '-', 0},
+                 {"edit_K", '\b', '\b'}};
     for (const auto &c : cases) {
         auto *e = C<TEdit>(c.edit);
         TKeyChar key = static_cast<TKeyChar>(c.typed);
@@ -251,7 +288,7 @@ TEST_F(HTWFormTest, DescriptionMemoLimitsTyping)
         int lines, length;
         TKeyChar typed;
         bool kept;
-    } cases[] = {{1, 89, 'a', true},   {1, 90, 'a', false},        {1, 90, kEnter, true}, {1, 90, kBackspace, true},
+    } cases[] = {{1, 89, 'a', true},     {1, 90, 'a', false},     {1, 90, kEnter, true}, {1, 90, kBackspace, true},
                  {399, 5, kEnter, true}, {400, 5, kEnter, false}, {400, 5, 'a', true}};
     for (const auto &c : cases) {
         std::vector<std::string> lines(static_cast<std::size_t>(c.lines), "x");

@@ -167,6 +167,17 @@ TEST(HTWChart, BarsAndThresholdLines)
         EXPECT_EQ(m.Series(s)->Count(), 0) << s;
 }
 
+TEST(HTWSituationItemColour, WithoutBasementTheSecondSituationIsGrey)
+{
+    const TColor grey = RGBColor(0x80, 0x80, 0x80);
+    const struct {
+        int ground, item;
+        TColor colour;
+    } cases[] = {{0, 1, clBlack}, {1, 1, grey}, {1, 0, clBlack}, {1, 3, clBlack}, {-1, 1, grey}};
+    for (const auto &c : cases)
+        EXPECT_EQ(HTWSituationItemColour(c.ground, c.item), c.colour) << c.ground << " " << c.item;
+}
+
 class HTWResultsFormTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {};
 
 TEST_F(HTWResultsFormTest, ShowingResultsFillsThePagesAndChangesNothing)
@@ -190,6 +201,34 @@ TEST_F(HTWResultsFormTest, ShowingResultsFillsThePagesAndChangesNothing)
     EXPECT_EQ(Text("lb_Rw2_o"), "68.0");
     EXPECT_EQ(Text("lb_Res_Rw_o"), "61.0 dB");
     EXPECT_DOUBLE_EQ(Form->chart_DIN_o->Model.Series(0)->XValue(0), 61.0);
+}
+
+} // namespace
+
+namespace {
+
+class HTWSuffixTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {};
+
+// The shown values hold the spectrum term of the rating and less the safety term.
+TEST_F(HTWSuffixTest, ShownValuesNameWhatTheyHold)
+{
+    const struct {
+        int norm, rating;
+        const char *suffix;
+        bool sia;
+    } cases[] = {{1, 0, "- u", false},  {1, 1, "+ C - u", false}, {1, 2, "+ Ctr - u", false},
+                 {2, 0, "- Kp", false}, {2, 1, "+ C - Kp", true}, {2, 2, "+ Ctr - Kp", false}};
+    for (const auto &c : cases) {
+        CalcNorm = c.norm;
+        Make();
+        Form->edit_C->Text = "-1";
+        Form->edit_Ctr->Text = "-4";
+        Form->rg_calcRwCCtr->ItemIndex = c.rating;
+        Form->RefreshForm();
+        for (const char *n : {"lb_CCtr_Res_a", "lb_CCtr_Res_d"})
+            EXPECT_EQ(Text(n), c.suffix) << c.norm << " " << c.rating;
+        EXPECT_EQ(bool(Form->panel_Schweiz1->Visible), c.sia) << c.norm << " " << c.rating;
+    }
 }
 
 } // namespace

@@ -57,8 +57,7 @@ TEST_F(LWFormTest, RowsShowInTheirControlsAndReadBackUnchanged)
     e->UpdateNumData();
     Form->LoadFromData(*e);
     for (const auto &c : cells)
-        EXPECT_EQ(dynamic_cast<TStringGrid *>(Form->FindComponent(c.grid))->Cells[c.col][c.row].Get(), c.text)
-            << c.key;
+        EXPECT_EQ(dynamic_cast<TStringGrid *>(Form->FindComponent(c.grid))->Cells[c.col][c.row].Get(), c.text) << c.key;
     EXPECT_EQ(Form->rg_LiftSituation->ItemIndex, 2);
     EXPECT_FALSE(Form->chk_GrafikOnOff->Checked);
     EXPECT_FALSE(Form->HasChanges());
@@ -88,7 +87,7 @@ TEST_F(LWFormTest, ComponentTypeOpensThePages)
 }
 
 // Which walls the situation and the protection option show, and where.
-TEST_F(LWFormTest, SituationAndProtectionPlaceTheWalls)
+TEST_F(LWFormTest, SituationAndProtectionPlaceTheWallsAndTheGraphic)
 {
     Make();
     auto e = Fresh("Schacht");
@@ -98,9 +97,13 @@ TEST_F(LWFormTest, SituationAndProtectionPlaceTheWalls)
         bool noProtection;
         bool trw, sw2;
         int trwTop, sw2Top;
-    } cases[] = {{0, false, true, false, 170, 335}, {1, false, true, false, 240, 335},
-                 {2, false, true, true, 335, 170},  {0, true, false, false, 170, 335},
-                 {2, true, false, false, 170, 335}};
+        const char *picture, *remark; // remark: the key, or none
+        bool legendSW2;
+    } cases[] = {{0, false, true, false, 170, 335, "img_Sit1b", "LW_RemDIN4109a", false},
+                 {1, false, true, false, 240, 335, "img_Sit2b", "LW_RemDIN4109b", false},
+                 {2, false, true, true, 335, 170, "img_Sit3b", "LW_RemDIN4109b", true},
+                 {0, true, false, false, 170, 335, "img_Sit1a", nullptr, false},
+                 {2, true, false, false, 170, 335, "img_Sit3a", nullptr, false}};
     for (const auto &c : cases) {
         Form->rg_LiftSituation->ItemIndex = c.situation;
         (c.noProtection ? Form->rb_noProtectionRooms : Form->rb_ProtectionRooms)->Checked = true;
@@ -111,8 +114,46 @@ TEST_F(LWFormTest, SituationAndProtectionPlaceTheWalls)
         EXPECT_EQ(bool(Form->panel_SW2->Visible), c.sw2) << label;
         EXPECT_EQ(int(Form->panel_TRW->Top), c.trwTop) << label;
         EXPECT_EQ(int(Form->panel_SW2->Top), c.sw2Top) << label;
+        EXPECT_EQ(Form->SituationPicture, c.picture) << label;
+        EXPECT_EQ(bool(C("lb_graficTRWand")->Visible), !c.noProtection) << label;
+        EXPECT_EQ(bool(C("lb_graficSchachtwand2")->Visible), c.legendSW2) << label;
+        EXPECT_TRUE(C("lb_graficSchachtwand1")->Visible) << label;
+        EXPECT_EQ(bool(Form->lb_RemDIN4109->Visible), c.remark != nullptr) << label;
+        if (c.remark)
+            EXPECT_EQ(Form->lb_RemDIN4109->Caption.Get(), GetLngText(c.remark)) << label;
     }
     EXPECT_TRUE(Form->HasChanges());
+}
+
+TEST_F(LWFormTest, PicturesChooseTheSituationAndTheGraphicToggles)
+{
+    Make();
+    auto e = Fresh("Schacht");
+    e->Int(RowOf(*e, "COMP_TYPE")) = 0;
+    e->UpdateNumData();
+    Form->LoadFromData(*e);
+    EXPECT_FALSE(Form->HasChanges());
+    for (int i : {2, 0, 0}) { // the picture of the chosen situation too
+        Form->ShowLWFormResults(TNumericData_LW{});
+        Form->ShowPendingState(false);
+        Form->img_Sit[static_cast<std::size_t>(i)]->OnClick(Form->img_Sit[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(Form->rg_LiftSituation->ItemIndex, i);
+        EXPECT_TRUE(Form->HasChanges()) << i;
+        EXPECT_FALSE(Form->lb_Verdict[0]->Visible) << "the results no longer fit";
+    }
+    Form->img_Sit1MouseMove(Form->img_Sit[1]);
+    EXPECT_EQ(TColor(Form->panel_Sit[1]->Color), RGBColor(138, 198, 255));
+    Form->img_Sit1MouseMove(Form->panel_SW1);
+    EXPECT_NE(TColor(Form->panel_Sit[1]->Color), RGBColor(138, 198, 255));
+
+    ASSERT_TRUE(Form->chk_GrafikOnOff->Checked);
+    Form->imgGraficOnOFF->Click();
+    EXPECT_FALSE(Form->chk_GrafikOnOff->Checked);
+    EXPECT_FALSE(Form->panel_LWSituation->Visible);
+    EXPECT_EQ(Form->imgGraficOnOFF->Caption.Get(), "+");
+    TData_LW back;
+    back.GetData(Form.get());
+    EXPECT_FALSE(back.Flag(LWRow::chk_GraficON)) << "the setting is stored";
 }
 
 TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)

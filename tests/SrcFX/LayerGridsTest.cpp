@@ -194,6 +194,32 @@ TEST_F(HTWGridsTest, EnterAfterEditingWalksOnAndWraps)
     EXPECT_TRUE(Form->HasChanges());
 }
 
+TEST_F(HTWGridsTest, CodeColumnsNeverGetACellAndLeavingAGridForgetsTheFlankRow)
+{
+    TStringGrid *g = Form->grid_Wall1;
+    const struct {
+        int col, row;
+        bool can;
+    } cases[] = {{0, 1, true}, {2, 2, true}, {3, 2, false}, {7, 2, false}};
+    for (const auto &c : cases) {
+        bool can = true;
+        g->OnSelectCell(g, c.col, c.row, can);
+        EXPECT_EQ(can, c.can) << c.col << "," << c.row;
+    }
+    g->OnEnter(g);
+    EXPECT_EQ(g->Selection.Get(), (TGridRect{0, 1, 0, 1}));
+
+    TStringGrid *flanks = Form->grid_Flanks_H1;
+    const TRect r = flanks->CellRect(0, 2);
+    Form->grid_Flanks_H1MouseDown(flanks, mbRight, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    ASSERT_EQ(Form->PopupFlankRow, 2);
+    Form->GridKeys->CellEditing = true;
+    flanks->OnExit(flanks);
+    EXPECT_EQ(Form->PopupFlankRow, 0);
+    EXPECT_EQ(Form->PopupFlankGrid, nullptr);
+    EXPECT_FALSE(Form->GridKeys->CellEditing);
+}
+
 class LWGridsTest : public EditorFormTest<Tform_LW, OpenLWFormCount> {};
 
 TEST_F(LWGridsTest, AKeyOrAChoiceInAWallsGridBlanksThatWallsResults)

@@ -206,6 +206,8 @@ TEST_F(RaumFormTest, FormSettingsTheOtherPagesRelyOn)
     EXPECT_EQ(int(C<TEdit>("edit_NameRoom1")->MaxLength), 30);
     EXPECT_EQ(int(C<TEdit>("edit_NameRoom2")->MaxLength), 30);
     EXPECT_EQ(int(C<TEdit>("ed_RoomSituationName")->MaxLength), 300);
+    for (const char *b : {"rbtn_Separation_HOR", "rbtn_Separation_VERT"})
+        EXPECT_FALSE(C(b)->Visible) << b << ": the editor never changes the situation type";
     EXPECT_EQ(int(C("panel_FlankTypeF1R1")->Top), 45);
     EXPECT_EQ(int(C("panel_FlankTypeF1R1")->Left), 4);
 }

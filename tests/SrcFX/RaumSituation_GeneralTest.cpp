@@ -25,11 +25,10 @@ TEST_F(RaumGeneralTest, TypedShiftIsClampedToTheRooms)
         long double Stored;
         int Bar;
     } cases[] = {
-        {1, 0, "4", "2.50", 2.5L, 500},     // above each other: x within the widths
-        {1, 0, "-9", "-2.50", -2.5L, -500},
-        {1, 0, "1.2", "1.2", 1.2L, 240},
+        {1, 0, "4", "2.50", 2.5L, 500}, // above each other: x within the widths
+        {1, 0, "-9", "-2.50", -2.5L, -500},   {1, 0, "1.2", "1.2", 1.2L, 240},
         {1, 2, "1.25", "1.25", -1.25L, -250}, // the edit shows z negated
-        {0, 2, "-9", "-3.50", 3.5L, 700},   // beyond room 2's length, shown negated
+        {0, 2, "-9", "-3.50", 3.5L, 700},     // beyond room 2's length, shown negated
         {1, 0, "1e400", "2.50", 2.5L, 500},
     };
     for (const auto &c : cases) {
@@ -67,8 +66,8 @@ TEST_F(RaumGeneralTest, RoomCellsAreClampedWhileTyping)
         const char *Typed, *Cell;
         long double Length;
     } cases[] = {
-        {0, "0", "1.00", 1.0L},      {0, "60", "50.00", 50.0L},  {0, "4.12345", "4.123", 4.123L},
-        {0, "x", "3.00", 3.0L},      {2, "-", "2.50", 2.5L},     {0, "5.5", "5.5", 5.5L},
+        {0, "0", "1.00", 1.0L}, {0, "60", "50.00", 50.0L}, {0, "4.12345", "4.123", 4.123L},
+        {0, "x", "3.00", 3.0L}, {2, "-", "2.50", 2.5L},    {0, "5.5", "5.5", 5.5L},
     };
     for (const auto &c : cases) {
         Load(0);
@@ -105,7 +104,34 @@ TEST_F(RaumGeneralTest, EmptyRoomCellWaitsAndOversizedRoomIsReported)
     grid->OnSetEditText(grid, 0, 1, "25");
     EXPECT_EQ(grid->Cells[0][1].Get(), "25") << "the grid allows up to 50 while typing";
     EXPECT_EQ(more.Count(), 1);
+    EXPECT_EQ(Form->GetRoom1Length(), 25.0L);
+    EXPECT_TRUE(Form->HasChanges()) << "the reported size is kept, so closing asks";
+}
+
+} // namespace
+
+namespace {
+
+// A loaded shift beyond the rooms stays in the data while its bar shows the bound; a bar
+// whose axis lies across the separating element does nothing.
+TEST_F(RaumGeneralTest, BarsKeepALoadedShiftAndIgnoreTheirLockedAxis)
+{
+    TData_Raum d("x");
+    RowText(d, "SHIFT_Z") = "9.000";
+    d.UpdateNumData();
+    Make().LoadFromData(d);
+    EXPECT_EQ(Form->GetShiftZ(), 9.0L);
+    EXPECT_EQ(Form->sb_Versatz[2]->Position.Get(), 700) << "the bar stops at room 2's length";
     EXPECT_FALSE(Form->HasChanges());
+
+    ASSERT_FALSE(Form->sb_Versatz[0]->Enabled) << "rooms side by side";
+    Form->sb_Versatz[0]->Position = 100;
+    EXPECT_EQ(Form->GetShiftX(), 0.0L);
+    EXPECT_FALSE(Form->HasChanges());
+    Form->sb_Versatz[2]->Position = 100;
+    EXPECT_EQ(Form->GetShiftZ(), 0.5L);
+    EXPECT_EQ(Form->edit_Shift[2]->Text.Get(), "-0.500");
+    EXPECT_TRUE(Form->HasChanges());
 }
 
 } // namespace

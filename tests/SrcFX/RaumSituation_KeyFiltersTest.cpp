@@ -84,6 +84,8 @@ TEST_F(RaumFormTest, EnterInARoomCellEditorGoesOnToTheNextCell)
     TData_Raum d("x");
     Make().LoadFromData(d);
     Form->Show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get())) << "focus moves as a user's would";
     Form->ShowPlanLayout();
     TStringGrid *grid = Form->grid_Room[0];
     grid->SetFocus();

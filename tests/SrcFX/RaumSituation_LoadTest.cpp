@@ -234,6 +234,10 @@ TData_Raum DistinctElement()
     for (const char *key : {"SHIFT_X", "SHIFT_Y", "SHIFT_Z"})
         RowText(d, key) = "0.000";
     d.Flag(RowOf(d, "R1_CHK_V")) = d.Flag(RowOf(d, "R2_CHK_V")) = d.Flag(RowOf(d, "SE_CHK_AREA")) = true;
+    // Typed flank areas and lengths stay; the geometry gives the others.
+    for (int n = 1; n <= 4; ++n)
+        for (const std::string key : {"F#_CHK_AREA", "f#_CHK_AREA", "F#_CHK_L"})
+            d.Flag(RowOf(d, key.substr(0, 1) + std::to_string(n) + key.substr(2))) = true;
     // Side by side a stored special situation restricts nothing, so every value stays.
     d.Int(RaumRowRoomSit) = 0;
     d.Int(RaumRowSpecialRS) = 1;

@@ -387,12 +387,6 @@ TEST_F(RaumResultsTest, PrintWarnsOfPendingChangesAndAsksAfterInputErrors)
     }
     Form->ShowPendingState(false);
     EXPECT_FALSE(Form->btn_NoPrint->Visible);
-    int arranged = 0;
-    Form->ArrangeGraphicPanel = [&] {
-        ++arranged;
-        EXPECT_EQ(Form->pgctrl_RaumSituation->ActivePage.Get(), Form->ts_RS_General);
-        EXPECT_FALSE(Form->Room1Highlighted || Form->Room2Highlighted);
-    };
     ResultErrorsRS = 1;
     {
         TMessageBoxScript boxes{IDNO};
@@ -407,7 +401,7 @@ TEST_F(RaumResultsTest, PrintWarnsOfPendingChangesAndAsksAfterInputErrors)
         Form->Room1Highlighted = true;
         Form->btn_Print->Click();
         EXPECT_EQ(reports, 1);
-        EXPECT_EQ(arranged, 1);
+        EXPECT_FALSE(Form->Room1Highlighted || Form->Room2Highlighted);
         EXPECT_EQ(ReportKind, 2);
         EXPECT_EQ(Form->pgctrl_RaumSituation->ActivePage.Get(), Form->ts_RS_General);
     }

@@ -2,15 +2,39 @@
 #include "platform/TForm.h"
 #include "platform/TMemo.h"
 #include "platform/TPageControl.h"
+#include "platform/TPanel.h"
 #include "platform/TRichEdit.h"
+#include "platform/TScrollBox.h"
 #include "platform/TTreeView.h"
 
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
+TEST(ScrollBox, ScrollsOnlyWhenItsControlsReachBeyondIt)
+{
+    TForm form(nullptr);
+    auto *box = form.Create<TScrollBox>("box", &form, 0, 0, 120, 100);
+    auto *top = form.Create<TPanel>("top", box, 8, 8, 50, 50);
+    form.Show();
+    box->FitContent();
+    box->VertScrollPosition = 40;
+    EXPECT_EQ(int(box->VertScrollPosition), 0) << "everything fits";
+    auto *low = form.Create<TPanel>("low", box, 8, 200, 50, 50);
+    box->FitContent();
+    EXPECT_EQ(int(box->ClientHeight), 258);
+    box->VertScrollPosition = 1000;
+    const int end = box->VertScrollPosition;
+    EXPECT_EQ(end, 258 - box->viewport()->height());
+    // The controls keep their places on the content; the content moves under the box.
+    EXPECT_EQ(int(low->Top), 200);
+    EXPECT_EQ(low->mapTo(box->viewport(), QPoint(0, 0)).y(), 200 - end);
+    EXPECT_EQ(top->parentWidget(), box->ClientWidget());
+}
+
 TEST(Memo, EveryCodeChangeOfTheLinesFiresOnChangeOnce)
 {
     TMemo memo(nullptr);

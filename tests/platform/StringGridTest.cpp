@@ -1,4 +1,5 @@
 // TStringGrid: cell store, selection veto, editor events, hidden columns, drawing.
+#include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/TStringGrid.h"
 
@@ -279,4 +280,40 @@ TEST_F(GridFixture, ScrollingToAHiddenCellFiresTopLeftChanged)
     EXPECT_EQ(grid->LeftCol, 0);
     EXPECT_EQ(topLeft, 2);
 }
+} // namespace
+
+namespace {
+
+// The cell editor is part of its grid: focus going into it and back neither leaves nor
+// enters the grid; focus going to another control leaves it once.
+TEST_F(GridFixture, CellEditorFocusNeitherLeavesNorEntersTheGrid)
+{
+    auto *other = form->Create<TEdit>("ed_other", form.get(), 0, 130, 80, 21);
+    int enters = 0, exits = 0;
+    grid->OnEnter = [&](TObject *) { ++enters; };
+    grid->OnExit = [&](TObject *) { ++exits; };
+    form->Visible = true;
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    other->SetFocus();
+    enters = exits = 0;
+    grid->SetFocus();
+    grid->Col = 1;
+    grid->Row = 1;
+    EXPECT_EQ(enters, 1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_TRUE(grid->EditorMode);
+    QTest::keyClick(grid->InplaceEditor(), Qt::Key_Return);
+    ASSERT_FALSE(grid->EditorMode);
+    EXPECT_TRUE(grid->hasFocus()) << "closing the editor keeps the focus in the grid";
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 0);
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_TRUE(grid->EditorMode);
+    other->SetFocus();
+    EXPECT_EQ(exits, 1) << "leaving from the open cell editor";
+    grid->SetFocus();
+    EXPECT_EQ(enters, 2);
+}
+
 } // namespace

@@ -45,6 +45,31 @@ TEST(OffscreenGL, RendersIntoAnRgbFramebufferOfACompatibilityContext)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST(OffscreenGL, GrabGivesTheTopRowFirstAndTheLeftColumnFirst)
+{
+    TOffscreenGL gl;
+    ASSERT_TRUE(gl.Create(40, 30));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 20, 40, 10); // window coordinates: the upper third
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(0, 0, 5, 30); // the left column
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    const QImage image = gl.Grab();
+    ASSERT_EQ(image.size(), QSize(40, 30));
+    EXPECT_EQ(image.pixelColor(20, 0), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(20, 9), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(20, 10), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(20, 29), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(0, 29), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(4, 0), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(5, 29), QColor(0, 0, 0));
+}
+
 TEST(OffscreenGL, DisplayListsAreSharedBetweenContexts)
 {
     TOffscreenGL a, b;

@@ -53,6 +53,7 @@ TEST(PanelLayout, ShowFlagsPerPage)
     TLayout g = ArrangeGraphicPanel(in);
     EXPECT_EQ(g.ShowF, in.ChkF);
     EXPECT_TRUE(g.ClosedFlanksVisible);
+    EXPECT_FALSE(g.CheckBorderLines); // the general page keeps the user's boxes
     in.SpecialSelected = true;
     EXPECT_FALSE(ArrangeGraphicPanel(in).ClosedFlanksVisible);
 

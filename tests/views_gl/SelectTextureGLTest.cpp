@@ -4,6 +4,7 @@
 #include "platform/AllControls.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/TScrollBox.h"
 #include "views/SelectTexture.h"
 #include "views/SurfaceColors.h"
 #include "views/TextureCache.h"
@@ -55,6 +56,20 @@ TEST_F(SelectTextureGL, OffersUsablePicturesAsThumbnailsThreePerRow)
     EXPECT_NE(dlg.Work.TexID, 0u);
     EXPECT_EQ(dlg.lb_TextureZoom->Caption.Get(), GetLngText("ZoomFaktor") + ": 1.00");
     EXPECT_FALSE(dlg.btn_Accept->Visible);
+}
+
+TEST_F(SelectTextureGL, MoreThumbnailsThanTheBoxShowsScrollIntoView)
+{
+    for (int i = 7; i < 14; ++i)
+        WriteJpeg(Folder + "/t" + std::to_string(i) + ".jpg", 64, 64, QColor(10 * i, 80, 200));
+    COLOR_T r = Record("t1.jpg");
+    Tform_SelectTexture dlg(nullptr, r);
+    ASSERT_EQ(dlg.Thumbnails.size(), 15u);
+    const TImage *last = dlg.Thumbnails.back();
+    EXPECT_EQ(int(last->Top), 8 + 63 * 4);
+    EXPECT_GE(int(dlg.ImgScrollBox->ClientHeight), last->Top + last->Height);
+    dlg.ImgScrollBox->VertScrollPosition = 10000;
+    EXPECT_GT(int(dlg.ImgScrollBox->VertScrollPosition), 0);
 }
 
 TEST_F(SelectTextureGL, ARecordWithoutTextureOpensSmallAndGrowsWhenSwitchedOn)

@@ -114,7 +114,9 @@ TEST(ViewFrameAnimations, HammersMoveOnlyWhileThePointerIsOutsideAndNoReportRuns
     view.StartAnimations();
     QTest::qWait(4 * AnimationIntervalMs);
     EXPECT_EQ(view.HammerPhases, HammerStartPhases);
-    view.PointerOutsideView = true;
+    QEvent leave(QEvent::Leave); // the pointer leaves the view
+    QCoreApplication::sendEvent(&view, &leave);
+    EXPECT_TRUE(view.PointerOutsideView);
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.HammerPhases != HammerStartPhases; }, 5000));
     report = true;
     const auto phases = view.HammerPhases;

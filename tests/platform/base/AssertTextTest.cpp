@@ -22,7 +22,8 @@ TEST(Assert, MessageNamesExpressionSourceAndLine)
 // lie above it; paths from elsewhere from their last src/ or tests/ folder on.
 TEST(Assert, SourceNameTable)
 {
-    const std::string root = std::string(SONITUS_SOURCE_ROOT) + "/";
+    // The checkout's folder as the build gives it (the compiler may name this file relative).
+    const std::string root = std::string(SONITUS_SOURCE_DIR) + "/";
     const struct {
         std::string path;
         const char *name;

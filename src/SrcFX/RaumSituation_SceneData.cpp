@@ -1,8 +1,13 @@
 // The room-situation scene and view record from the element's items.
+#include "SrcFX/RaumSituation_View.h"
+
 #include "SrcFX/RaumSituation_Data.h"
 #include "platform/base/Numbers.h"
-#include "views/RaumScene.h"
 #include "views/SceneDataSupport.h"
+
+#include <cmath>
+
+int ShiftBarPosition(long double metres) { return static_cast<int>(std::trunc(metres * 200)); }
 
 TRaumSceneInput RaumSceneInputFromData(const TData_Raum &data)
 {
@@ -33,7 +38,7 @@ TRaumSceneInput RaumSceneInputFromData(const TData_Raum &data)
         in.LengthText[i] = FloatToText(f.L);
     }
     in.IdenticalF4 = d.Flank[3].IdenticalToRoom1;
-    in.VerticalShiftAtZero = TenthMm(d.SHIFT_Y) == 0;
+    in.VerticalShiftAtZero = ShiftBarPosition(d.SHIFT_Y) == 0;
     in.Coordinates = d.chk_Coord;
     in.Speaker = d.chk_Speaker;
     in.BorderLines1 = d.chk_LinesR1;

@@ -1,13 +1,13 @@
 // The scenes of the shipped examples, read from their elements' items.
-#include "../SrcFX/AllFolderKinds.h"
-#include "RecordingDraw.h"
+#include "../views/RecordingDraw.h"
+#include "AllFolderKinds.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcFX/AW_Data.h"
 #include "platform/base/Files.h"
-#include "views/AWScene.h"
+#include "SrcFX/AW_View.h"
+#include "SrcFX/RaumSituation_View.h"
 #include "views/ItemTexts.h"
-#include "views/RaumScene.h"
 #include "platform/base/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ TEST(ExampleScenes, ComputedFlankAreasReachTheItemsWithoutDrawing)
     ASSERT_NE(project, nullptr);
     auto *e = dynamic_cast<TData_Raum *>(project->Item(0)->Item(0)->Element());
     ASSERT_NE(e, nullptr);
-    e->NumData.R1.L = 5.5L; // the rooms changed since the values were stored
+    e->NumData.R1.L = 5.5L;              // the rooms changed since the values were stored
     for (FLANKE_T &f : e->NumData.Flank) // the example has every value typed
         f.F.CHK_AREA = f.f.CHK_AREA = f.CHK_L = false;
     e->NumData.Flank[1].F.CHK_AREA = true;

@@ -1,7 +1,8 @@
 // The external-wall scene and view record from the element's items.
+#include "SrcFX/AW_View.h"
+
 #include "SrcFX/AW_Data.h"
 #include "platform/base/Numbers.h"
-#include "views/AWScene.h"
 #include "views/SceneDataSupport.h"
 
 TAWSceneInput AWSceneInputFromData(const TData_AW &data)

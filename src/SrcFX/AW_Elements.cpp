@@ -1,0 +1,484 @@
+// The element tables of Tform_AW: the area, line and point elements of the wall and of
+// flanks F1 to F3 in three grids that travel with the page shown. The grids are the
+// live state; the working copy takes them when the form is read. The rules live in
+// AW_ElementRules.
+#include "SrcFX/AW_ElementRules.h"
+#include "SrcFX/AW_Form.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
+#include "platform/base/Numbers.h"
+
+using namespace EditorLayout;
+
+namespace {
+
+constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244), kHeaderGrooveDark = RGBColor(91, 91, 91);
+constexpr TColor kInactiveFlankText = 0x7C7CFA;
+
+std::string Trimmed(const std::string &s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+struct TTableLayout {
+    const char *Name, *Title, *ColourPanel;
+    std::initializer_list<int> Widths; // the columns behind the swatch are never shown
+    std::initializer_list<const char *> Heads;
+    int Top, Height;
+};
+
+} // namespace
+
+TAWTable TableKind(const Tform_AW &f, const TStringGrid *grid)
+{
+    if (grid == f.grid_AW_SubElements_Line)
+        return TAWTable::Line;
+    if (grid == f.grid_AW_SubElements_Point)
+        return TAWTable::Point;
+    return TAWTable::Area;
+}
+
+void Tform_AW::CreateElementTables()
+{
+    panel_AWElements_right = Create<TPanel>("panel_AWElements_right", ts_AW_Elements, 4, 4, 372, 556);
+    panel_AWElements_right->BevelOuter = bvNone;
+    const TTableLayout tables[3] = {
+        {"grid_AW_SubElements_Area",
+         "AW_SubElement_Area",
+         "panel_ColArea",
+         {104, 33, 33, 33, 33, 29, 28, 27, 26, 0, 0, 0},
+         {"AW_ElementName", "hy", "lz", "L [m]", "H [m]", "Rw [dB]", "C [dB]", "Ctr [dB]", ""},
+         20,
+         160},
+        {"grid_AW_SubElements_Line",
+         "AW_SubElement_Line",
+         "panel_ColLine",
+         {93, 33, 33, 29, 29, 49, 27, 27, 26, 0, 0},
+         {"AW_ElementName", "hy", "lz", "L [m]", "L,lab [m]", "Dn,e,lab,w [dB]", "C [dB]", "Ctr [dB]", ""},
+         204,
+         124},
+        {"grid_AW_SubElements_Point",
+         "AW_SubElement_Point",
+         "panel_ColPoint",
+         {121, 33, 33, 30, 38, 33, 33, 26, 0, 0},
+         {"AW_ElementName", "hy", "lz", "AW_SubElement_Point_No", "Dn,e,w [dB]", "C [dB]", "Ctr [dB]", ""},
+         352,
+         124},
+    };
+    TStringGrid **grids[3] = {&grid_AW_SubElements_Area, &grid_AW_SubElements_Line, &grid_AW_SubElements_Point};
+    for (int t = 0; t < 3; ++t) {
+        const TTableLayout &l = tables[t];
+        Label(this, std::string("lb_") + l.Title, panel_AWElements_right, 4, l.Top - 18, 320, GetLngText(l.Title));
+        // The colour pictogram above the swatch column.
+        TPanel *colour = Create<TPanel>(l.ColourPanel, panel_AWElements_right, 334, l.Top - 18, 22, 16);
+        colour->Color = RGBColor(183, 219, 255);
+        colour->Hint = GetLngText("ElementColor");
+        TStringGrid *g = Grid(this, l.Name, panel_AWElements_right, 4, l.Top, l.Widths, 2);
+        g->Height = l.Height;
+        g->Width = 354;
+        g->DefaultRowHeight = 18;
+        g->RowHeights[0] = 28;
+        g->ScrollBars = ssVertical;
+        g->FixedColor = kHeaderGrooveLight;
+        *grids[t] = g;
+        // The column heads: the header row's texts, drawn by the table itself.
+        int c = 0;
+        for (const char *head : l.Heads) {
+            std::string text = head;
+            if (text.rfind("AW_", 0) == 0)
+                text = GetLngText(text) + (text == "AW_SubElement_Point_No" ? " [-]" : "");
+            g->Cells[c++][0] = text;
+        }
+    }
+    panel_Shift = Create<TPanel>("panel_Shift", panel_AWElements_right, 0, 0, 90, 24);
+    panel_Shift->Color = clWhite;
+    panel_Shift->Visible = false;
+    sb_Shift = Create<TScrollBar>("sb_Shift", panel_Shift, 1, 7, 88, 16);
+    sb_Shift->PageSize = 0;
+}
+
+void Tform_AW::ConnectElementHandlers()
+{
+    for (TStringGrid *g : {grid_AW_SubElements_Area, grid_AW_SubElements_Line, grid_AW_SubElements_Point}) {
+        g->OnKeyPress = [this](TObject *s, TKeyChar &k) { grid_AW_SubElements_KeyPress(s, k); };
+        g->OnSelectCell = [this](TObject *s, int c, int r, bool &can) {
+            grid_AW_SubElements_AreaSelectCell(s, c, r, can);
+        };
+        g->OnDrawCell = [this](TObject *s, int c, int r, TRect rect, unsigned st) {
+            grid_AW_SubElements_DrawCell(s, c, r, rect, st);
+        };
+        g->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) {
+            grid_AW_SubElements_SetEditText(s, c, r, v);
+        };
+        g->OnGetEditMask = [this](TObject *s, int c, int r, std::string &v) {
+            v.clear();
+            FCellEditing = !IsForeignElement(dynamic_cast<TStringGrid *>(s), r, c);
+        };
+        g->OnEnter = [](TObject *s) {
+            if (auto *grid = dynamic_cast<TStringGrid *>(s)) {
+                TGridRect r;
+                r.Left = r.Right = 0;
+                r.Top = r.Bottom = 1;
+                grid->Selection = r;
+            }
+        };
+        g->OnTopLeftChanged = [this](TObject *) {
+            FCellEditing = false;
+            HideElementShift();
+        };
+        g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState sh, int x, int y) {
+            grid_AW_SubElements_MouseDown(s, b, sh, x, y);
+        };
+    }
+    sb_Shift->OnChange = [this](TObject *s) { sb_ShiftChange(s); };
+    sb_Shift->OnExit = [this](TObject *) { HideElementShift(); };
+    // The tables follow the page; a page-change handler set before keeps running.
+    auto chain = [this](TPageControl *pc) {
+        TNotifyEvent before = pc->OnChange;
+        pc->OnChange = [this, before](TObject *s) {
+            if (before)
+                before(s);
+            PlaceElementTables();
+        };
+    };
+    chain(pgctrl_AW);
+    chain(pgctrl_AWall);
+    for (int n = 0; n < 3; ++n)
+        chain(Flank[static_cast<std::size_t>(n)].pgctrl);
+}
+
+void Tform_AW::PlaceElementTables()
+{
+    SelectedAreaRow = SelectedLineRow = SelectedPointRow = 0;
+    HideElementShift();
+    const int host = GetPageHost();
+    TControl *page = ts_AW_Elements;
+    if (host >= AW_FLANK_1)
+        page = Flank[static_cast<std::size_t>(host - 1)].tsElements;
+    if (panel_AWElements_right->Parent.Get() != page) {
+        panel_AWElements_right->Parent = page;
+        // Beside the flank's outdoor level on a flank page.
+        panel_AWElements_right->Left = host >= AW_FLANK_1 ? 620 : 4;
+    }
+    for (TStringGrid *g : {grid_AW_SubElements_Area, grid_AW_SubElements_Line, grid_AW_SubElements_Point})
+        g->Invalidate();
+}
+
+void Tform_AW::FillElementTable(TStringGrid *grid, const std::vector<std::vector<std::string>> &rows)
+{
+    const bool loading = LoadingData;
+    LoadingData = true;
+    const std::size_t n = rows.size();
+    TGridOptions o = grid->Options;
+    if (n > 0) {
+        o << goVertLine << goHorzLine;
+        o >> goAlwaysShowEditor;
+    } else {
+        o >> goVertLine >> goHorzLine;
+        o << goAlwaysShowEditor;
+    }
+    grid->Options = o;
+    grid->RowCount = n > 0 ? static_cast<int>(n) + 1 : 2;
+    for (int r = 1; r < grid->RowCount; ++r)
+        for (int c = 0; c < grid->ColCount; ++c)
+            grid->Cells[c][r] = "";
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t c = 0; c < rows[i].size(); ++c)
+            grid->Cells[static_cast<int>(c)][static_cast<int>(i) + 1] = rows[i][c];
+    LoadingData = loading;
+}
+
+namespace {
+template <class E> std::vector<std::vector<std::string>> RowsOf(const std::vector<E> &list)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const E &e : list)
+        rows.push_back(ElementToCells(e));
+    return rows;
+}
+
+TElementCells RowCells(TStringGrid *grid, int row)
+{
+    TElementCells cells;
+    for (int c = 0; c < grid->ColCount; ++c)
+        cells.push_back(grid->Cells[c][row]);
+    return cells;
+}
+} // namespace
+
+void Tform_AW::FillAreaElements(TData_AW &data)
+{
+    FillElementTable(grid_AW_SubElements_Area, RowsOf(data.AreaElements));
+}
+void Tform_AW::FillLineElements(TData_AW &data)
+{
+    FillElementTable(grid_AW_SubElements_Line, RowsOf(data.LineElements));
+}
+void Tform_AW::FillPointElements(TData_AW &data)
+{
+    FillElementTable(grid_AW_SubElements_Point, RowsOf(data.PointElements));
+}
+
+void Tform_AW::ReadAreaElements(TData_AW &target)
+{
+    const std::size_t n = WorkData.AreaElements.size();
+    target.AreaElements.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        target.AreaElements.push_back(AreaFromCells(RowCells(grid_AW_SubElements_Area, static_cast<int>(i) + 1)));
+}
+
+void Tform_AW::ReadLineElements(TData_AW &target)
+{
+    const std::size_t n = WorkData.LineElements.size();
+    target.LineElements.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        target.LineElements.push_back(LineFromCells(RowCells(grid_AW_SubElements_Line, static_cast<int>(i) + 1)));
+}
+
+void Tform_AW::ReadPointElements(TData_AW &target)
+{
+    const std::size_t n = WorkData.PointElements.size();
+    target.PointElements.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        target.PointElements.push_back(PointFromCells(RowCells(grid_AW_SubElements_Point, static_cast<int>(i) + 1)));
+}
+
+std::size_t Tform_AW::ElementCount(const TStringGrid *grid) const
+{
+    switch (TableKind(*this, grid)) {
+    case TAWTable::Area: return WorkData.AreaElements.size();
+    case TAWTable::Line: return WorkData.LineElements.size();
+    case TAWTable::Point: return WorkData.PointElements.size();
+    }
+    return 0;
+}
+
+void Tform_AW::ReadFromFormIntoWorkData()
+{
+    try {
+        WorkData.ReadFromForm(this);
+    } catch (const std::exception &) {
+        // Texts are taken as typed; the check at OK reports what is wrong.
+    }
+}
+
+int Tform_AW::GetPageHost() const
+{
+    const TTabSheet *page = pgctrl_AW->ActivePage;
+    if (page == ts_AW)
+        return AW_EXTERNAL;
+    for (int n = 0; n < 3; ++n)
+        if (page == Flank[static_cast<std::size_t>(n)].ts)
+            return n + 1;
+    return -1;
+}
+
+void Tform_AW::GetHostExtent(int host, long double &horizontal, long double &vertical) const
+{
+    auto dim = [this](int col) { return TextToFloatDef(Trimmed(grid_Room->Cells[col][1]), 0.0L); };
+    HostExtent(host, dim(0), dim(1), dim(2), horizontal, vertical);
+}
+
+int Tform_AW::GetRowHost(TStringGrid *grid, int row) const
+{
+    if (!grid || row < 1 || row >= grid->RowCount)
+        return AW_EXTERNAL;
+    const int pos = TextToIntDef(Trimmed(grid->Cells[PositionColumn(TableKind(*this, grid))][row]), AW_EXTERNAL);
+    return pos >= AW_EXTERNAL && pos <= AW_FLANK_3 ? pos : AW_EXTERNAL;
+}
+
+bool Tform_AW::IsForeignElement(TStringGrid *grid, int row, int col) const
+{
+    if (!grid || row < 0 || col < 0 || ElementCount(grid) == 0)
+        return false;
+    if (row < 1 || row > static_cast<int>(ElementCount(grid)))
+        return false;
+    return GetRowHost(grid, row) != GetPageHost();
+}
+
+bool Tform_AW::IsOnInactiveFlank(TStringGrid *grid, int row, int col) const
+{
+    if (!grid || row < 1 || col < 0 || ElementCount(grid) == 0)
+        return false;
+    const int host = GetRowHost(grid, row);
+    return host >= AW_FLANK_1 && Flank[static_cast<std::size_t>(host - 1)].chkF->Checked;
+}
+
+bool Tform_AW::TableHasElements(TStringGrid *grid)
+{
+    if (ElementCount(grid) > 0)
+        return true;
+    AppMessageBox(GetLngTextLines("AW_InsertElementHint"), GetLngText("AW_SubElements"), MB_ICONWARNING | MB_OK);
+    return false;
+}
+
+namespace {
+std::string ElementsWithout(const Tform_AW &f, bool ctr)
+{
+    std::string out;
+    const struct {
+        TStringGrid *Grid;
+        const char *Key;
+    } tables[3] = {{f.grid_AW_SubElements_Area, "AW_AreaElement"},
+                   {f.grid_AW_SubElements_Line, "AW_LineElement"},
+                   {f.grid_AW_SubElements_Point, "AW_PointElement"}};
+    for (const auto &t : tables) {
+        if (f.ElementCount(t.Grid) == 0)
+            continue;
+        const TAWTable kind = TableKind(f, t.Grid);
+        const int col = (kind == TAWTable::Point ? 5 : 6) + (ctr ? 1 : 0);
+        for (int r = 1; r < t.Grid->RowCount; ++r)
+            if (Trimmed(t.Grid->Cells[col][r]).empty())
+                out += "- " + GetLngText(t.Key) + "  " + Trimmed(t.Grid->Cells[0][r]) + "\r\n";
+    }
+    return out;
+}
+} // namespace
+
+std::string Tform_AW::ListElementsWithoutC() const { return ElementsWithout(*this, false); }
+std::string Tform_AW::ListElementsWithoutCtr() const { return ElementsWithout(*this, true); }
+
+void Tform_AW::HideElementShift()
+{
+    if (!panel_Shift)
+        return;
+    sb_Shift->Hint = GetLngText("Shift_AWElement");
+    panel_Shift->Visible = false;
+    ShiftUser = {};
+    SetScrollPosSilently(sb_Shift, 0);
+}
+
+namespace {
+int &SelectedRowOf(Tform_AW &f, TStringGrid *grid)
+{
+    switch (TableKind(f, grid)) {
+    case TAWTable::Line: return f.SelectedLineRow;
+    case TAWTable::Point: return f.SelectedPointRow;
+    default: return f.SelectedAreaRow;
+    }
+}
+} // namespace
+
+void Tform_AW::grid_AW_SubElements_KeyPress(TObject *Sender, TKeyChar &Key)
+{
+    auto *grid = dynamic_cast<TStringGrid *>(Sender);
+    if (!grid)
+        return;
+    const int col = grid->Col, row = grid->Row;
+    const TAWTable kind = TableKind(*this, grid);
+    if (col >= SwatchColumn(kind) || IsForeignElement(grid, row, col)) {
+        Key = 0;
+        return;
+    }
+    if (!TableHasElements(grid)) {
+        grid->HideEditor();
+        Key = 0;
+        return;
+    }
+    HideElementShift();
+    Key = ElementKeyFilter(kind, col, Key);
+    if (Key == 13)
+        FCellEditing = false;
+    SetModified();
+}
+
+void Tform_AW::grid_AW_SubElements_AreaSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect)
+{
+    auto *grid = dynamic_cast<TStringGrid *>(Sender);
+    if (!grid)
+        return;
+    grid->Invalidate();
+    if (IsForeignElement(grid, ARow, ACol)) {
+        HideElementShift();
+        SelectedAreaRow = SelectedLineRow = SelectedPointRow = 0;
+        CanSelect = false;
+        return;
+    }
+    if (ShiftUser.Grid && (ShiftUser.Grid != grid || ShiftUser.Row != ARow || ShiftUser.Col != ACol))
+        HideElementShift();
+    FCellEditing = false;
+    SelectedRowOf(*this, grid) = ARow;
+    if (ACol >= SwatchColumn(TableKind(*this, grid)))
+        CanSelect = false;
+}
+
+void Tform_AW::grid_AW_SubElements_SetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)
+{
+    auto *grid = dynamic_cast<TStringGrid *>(Sender);
+    if (!grid || LoadingData)
+        return;
+    if (IsForeignElement(grid, ARow, ACol)) {
+        SelectedRowOf(*this, grid) = 0;
+        return;
+    }
+    const TAWTable kind = TableKind(*this, grid);
+    TElementCells cells = RowCells(grid, ARow);
+    if (ACol < 0 || ACol >= static_cast<int>(cells.size()))
+        return;
+    cells[static_cast<std::size_t>(ACol)] = Value;
+    long double X = 0, Y = 0;
+    GetHostExtent(GetRowHost(grid, ARow), X, Y);
+    const TElementEdit out = ApplyElementCellRule(kind, ACol, cells, X, Y);
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+        if (grid->Cells[c][ARow] != cells[static_cast<std::size_t>(c)])
+            grid->Cells[c][ARow] = cells[static_cast<std::size_t>(c)];
+    if (out.CloseEditor) {
+        grid->Enabled = false;
+        grid->Enabled = true;
+    }
+    if (out.Recompute)
+        ElementGeometryChanged();
+    SetModified();
+}
+
+void Tform_AW::grid_AW_SubElements_DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned)
+{
+    auto *grid = dynamic_cast<TStringGrid *>(Sender);
+    if (!grid)
+        return;
+    TCanvas &canvas = *grid->Canvas();
+    if (ARow == 0) {
+        canvas.Brush->Color = kHeaderGrooveLight;
+        canvas.FillRect(Rect);
+        canvas.Pen->Color = clWhite;
+        canvas.MoveTo(Rect.Left, Rect.Bottom);
+        canvas.LineTo(Rect.Right, Rect.Bottom);
+        canvas.Pen->Color = kHeaderGrooveDark;
+        canvas.MoveTo(Rect.Left - 1, Rect.Top);
+        canvas.LineTo(Rect.Left - 1, Rect.Bottom + 1);
+        canvas.Pen->Color = kHeaderGrooveLight;
+        canvas.MoveTo(Rect.Left - 2, Rect.Top);
+        canvas.LineTo(Rect.Left - 2, Rect.Bottom + 1);
+        // A head wider than its column goes on two lines, broken at its last blank.
+        canvas.Font->Color = clBlack;
+        const std::string head = grid->Cells[ACol][0];
+        const std::size_t blank = head.rfind(' ');
+        if (canvas.TextWidth(head) > Rect.Right - Rect.Left - 4 && blank != std::string::npos) {
+            TRect upper = Rect, lower = Rect;
+            upper.Bottom = lower.Top = Rect.Top + 14;
+            canvas.TextRect(upper, Rect.Left + 2, Rect.Top + 1, head.substr(0, blank));
+            canvas.TextRect(lower, Rect.Left + 2, Rect.Top + 14, head.substr(blank + 1));
+        } else {
+            canvas.TextRect(Rect, Rect.Left + 2, Rect.Top + 2, head);
+        }
+        return;
+    }
+    const TAWTable kind = TableKind(*this, grid);
+    const int swatch = SwatchColumn(kind);
+    const bool foreign = IsForeignElement(grid, ARow, ACol), inactive = IsOnInactiveFlank(grid, ARow, ACol);
+    TColor fill = clWhite;
+    if (ACol == swatch) {
+        if (ElementCount(grid) > 0 && !foreign && !inactive)
+            fill = TextToIntDef(Trimmed(grid->Cells[swatch + 1][ARow]), clWhite);
+    } else if (ACol < swatch && ARow == SelectedRowOf(*this, grid)) {
+        fill = clYellow;
+    }
+    canvas.Brush->Color = fill;
+    canvas.FillRect(Rect);
+    canvas.Font->Color = foreign ? clGray : inactive ? kInactiveFlankText : clBlack;
+    canvas.TextRect(Rect, Rect.Left + 2, Rect.Top + 2, grid->Cells[ACol][ARow]);
+}

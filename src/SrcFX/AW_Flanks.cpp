@@ -1,0 +1,239 @@
+// The flanks of Tform_AW as the user sets them: switched on or off, their junction
+// situation, an outer flank identical to the wall, the user-value boxes and their
+// mirrors, the outdoor-level lists that grey the classes above the wall's, and the
+// construction names that name the pages.
+#include "SrcFX/AW_Form.h"
+#include "SrcFX/RaumSituation_Tabs.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
+#include "platform/base/Paths.h"
+
+namespace {
+
+constexpr TColor kHoverColour = 0x00B76604;
+
+} // namespace
+
+void Tform_AW::ConnectTabDrawing()
+{
+    auto draw = [](TPageControl *pages, int tabIndex, const TRect &r, const TTabLook &look, int indent) {
+        TCanvas *canvas = pages->Canvas();
+        TTabSheet *sheet = nullptr;
+        for (int i = 0, visible = 0; i < pages->PageCount && !sheet; ++i)
+            if (pages->Pages(i)->TabVisible && visible++ == tabIndex)
+                sheet = pages->Pages(i);
+        canvas->Brush->Style = bsSolid;
+        canvas->Brush->Color = look.Back;
+        canvas->FillRect(r);
+        canvas->Font->Color = look.Text;
+        if (sheet)
+            canvas->TextOut(r.Left + indent, r.Top + 2, sheet->Caption.Get());
+    };
+    // The same looks as the room-situation editor's: a switched-off flank's tab in red.
+    pgctrl_AW->OwnerDraw = true;
+    pgctrl_AW->OnDrawTab = [this, draw](TObject *, int tabIndex, TRect r, bool active) {
+        std::array<bool, 4> off{};
+        for (std::size_t n = 0; n < 4; ++n)
+            off[n] = Flank[n].chkF->Checked;
+        draw(pgctrl_AW, tabIndex, r, RaumMainTabLook(tabIndex, active, false, off), 3);
+    };
+    std::vector<TPageControl *> inner = {pgctrl_AWall, pgctrl_Results};
+    for (TAWFlank &f : Flank)
+        inner.push_back(f.pgctrl);
+    for (TPageControl *pages : inner) {
+        pages->OwnerDraw = true;
+        pages->OnDrawTab = [pages, draw](TObject *, int tabIndex, TRect r, bool active) {
+            draw(pages, tabIndex, r, RaumInnerTabLook(active), 4);
+        };
+    }
+}
+
+void Tform_AW::ShowJunctionPictures()
+{
+    for (int n = 1; n <= 4; ++n) {
+        auto *image = dynamic_cast<TImage *>(FindComponent("img_Junction_F" + std::to_string(n)));
+        const int situation = JunctionSituation(n);
+        if (!image || situation < 0)
+            continue;
+        try {
+            image->Picture->LoadFromFile(ProgramFile("Images/Junctions/AW_Sit" + std::to_string(situation) + ".png"));
+        } catch (const std::exception &) {
+            image->Picture->Clear();
+        }
+    }
+}
+
+void Tform_AW::ConnectFlankHandlers()
+{
+    for (int n = 1; n <= 4; ++n) {
+        TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+        // The flank's junction situation as a sketch below its geometry labels.
+        TImage *sketch = Create<TImage>("img_Junction_F" + std::to_string(n), f.tsConstruct, 940, 76, 72, 72);
+        sketch->Stretch = true;
+        f.chkF->OnClick = [this, n](TObject *) { chk_F1Click(n); };
+        f.chkIdentical->OnClick = [this, n](TObject *) { chk_Identical_AW_F1Click(n); };
+        for (TRadioButton *b : f.rbSituation)
+            b->OnClick = [this](TObject *s) { FlankCouplingRadioButtonClick(s); };
+        f.comboLPB->Style = csOwnerDrawFixed;
+        f.comboLPB->OnDrawItem = [this](TObject *c, int index, TRect rect, bool, TCanvas *canvas) {
+            canvas->Font->Color = FlankLevelEntryColor(combo_LPB->ItemIndex, index);
+            canvas->FillRect(rect);
+            if (auto *combo = dynamic_cast<TComboBox *>(c); combo && index >= 0 && index < combo->Items->Count)
+                canvas->TextRect(rect, rect.Left, rect.Top, (*combo->Items)[index]);
+        };
+        if (auto *label = dynamic_cast<TLabel *>(FindComponent("lb_ConnectionF" + std::to_string(n)))) {
+            label->OnClick = [this, n](TObject *) { lb_AW_maxLPBClick(n); };
+            label->OnMouseMove = [this, n](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(n); };
+        }
+    }
+    ConnectTabDrawing();
+    panel_General_AWSit->OnMouseMove = [this](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(-1); };
+    // The user's Rw boxes restore the default spectrum terms of computed constructions.
+    for (TAWConstruction &k : Construction)
+        k.chkRw->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
+    for (int n = 1; n <= 4; ++n)
+        for (const char *kind : {"m", "Rw"}) {
+            const std::string main = std::string("chk_") + kind + "_AW_F" + std::to_string(n);
+            if (auto *box = dynamic_cast<TCheckBox *>(FindComponent(main + "copy")))
+                box->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
+            if (auto *box = dynamic_cast<TCheckBox *>(FindComponent(main)); box && kind == std::string("m"))
+                box->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
+        }
+    for (TAWConstruction &k : Construction)
+        for (TCheckBox *lining : {k.chkVS, k.chkVS2})
+            if (lining)
+                lining->OnClick = [this](TObject *) {
+                    if (LoadingData)
+                        return;
+                    RefreshForm();
+                    ElementGeometryChanged();
+                    SetModified();
+                };
+    for (int i = 0; i < AWConstructionCount; ++i)
+        Construction[static_cast<std::size_t>(i)].editName->OnChange = [this, i](TObject *) { editName_AWChange(i); };
+}
+
+void Tform_AW::chk_F1Click(int flank)
+{
+    if (LoadingData)
+        return;
+    TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
+    // Switched on again, the flank reappears in the view.
+    if (!f.chkF->Checked) {
+        chk_R1F[static_cast<std::size_t>(flank - 1)]->Checked = true;
+        chk_R2f[static_cast<std::size_t>(flank - 1)]->Checked = true;
+    }
+    RefreshForm();
+    ElementGeometryChanged();
+    SetModified();
+}
+
+void Tform_AW::FlankCouplingRadioButtonClick(TObject *Sender)
+{
+    if (LoadingData)
+        return;
+    for (const char *hide : {"panel_Plan"})
+        if (auto *c = dynamic_cast<TControl *>(FindComponent(hide)))
+            c->Visible = false;
+    for (const char *show : {"panel_Grafics", "panel_MainGraf", "btn_ShowMore"})
+        if (auto *c = dynamic_cast<TControl *>(FindComponent(show)))
+            c->Visible = true;
+    for (TAWFlank &f : Flank)
+        if (Sender == f.rbSituation[3])
+            AppMessageBox(GetLngTextLines("MSGBOX_SetAV_ByUser"), GetLngText("Info"), MB_ICONINFORMATION | MB_OK);
+    SetModified();
+    RefreshForm();
+    ShowJunctionPictures();
+    ElementGeometryChanged();
+}
+
+void Tform_AW::chk_Identical_AW_F1Click(int flank)
+{
+    if (LoadingData)
+        return;
+    TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
+    if (f.chkIdentical->Checked) {
+        // The outer flank and its outside lining take the wall's colours.
+        const std::size_t surface = static_cast<std::size_t>(2 * flank - 1),
+                          lining = static_cast<std::size_t>(10 + flank);
+        panel_SetCol[surface]->Color = panel_SetCol[0]->Color.Get();
+        SurfaceColors[surface] = SurfaceColors[0];
+        panel_SetCol[lining]->Color = panel_SetCol[9]->Color.Get();
+        SurfaceColors[lining] = SurfaceColors[9];
+    }
+    RefreshForm();
+    ElementGeometryChanged();
+    SetModified();
+}
+
+void Tform_AW::chk_Area_AWClick(TObject *Sender)
+{
+    for (int n = 1; n <= 4; ++n)
+        for (const char *kind : {"m", "Rw"}) {
+            const std::string main = std::string("chk_") + kind + "_AW_F" + std::to_string(n);
+            auto *a = dynamic_cast<TCheckBox *>(FindComponent(main));
+            auto *b = dynamic_cast<TCheckBox *>(FindComponent(main + "copy"));
+            if (!a || !b)
+                continue;
+            // Setting a box to the state it has fires nothing: the echo stops after one turn.
+            if (Sender == a && b->Checked != a->Checked)
+                b->Checked = a->Checked.Get();
+            else if (Sender == b && a->Checked != b->Checked)
+                a->Checked = b->Checked.Get();
+        }
+    UpdateControlStates();
+    // Boxes set while the editor is filled change nothing else.
+    if (LoadingData)
+        return;
+    for (TAWConstruction &k : Construction)
+        if (Sender == k.chkRw)
+            ResetSpectrumDefaults();
+    SetModified();
+}
+
+void Tform_AW::lb_AW_maxLPBClick(int flank)
+{
+    pgctrl_AW->ActivePage = flank == 0 ? ts_AW : Flank[static_cast<std::size_t>(flank - 1)].ts;
+    lb_AW_maxLPBMouseMove(-1);
+    PlaceElementTables();
+}
+
+void Tform_AW::lb_AW_maxLPBMouseMove(int flank)
+{
+    for (int n = 1; n <= 4; ++n) {
+        auto *label = dynamic_cast<TLabel *>(FindComponent("lb_ConnectionF" + std::to_string(n)));
+        if (!label || Flank[static_cast<std::size_t>(n - 1)].chkF->Checked)
+            continue;
+        label->Font->Color = n == flank ? kHoverColour : clBlack;
+    }
+}
+
+void Tform_AW::editName_AWChange(int construction)
+{
+    TAWConstruction &k = Construction[static_cast<std::size_t>(construction)];
+    if (construction == 0) {
+        ts_AW->Caption = std::string(k.editName->Text);
+    } else {
+        const int n = (construction + 1) / 2;
+        TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+        const std::string head = GetLngText("F" + std::to_string(n)) + ": ";
+        if (construction % 2 == 0) {
+            f.ts->Caption = head + std::string(k.editName->Text);
+        } else if (JunctionSituation(n) == 1) {
+            // In situation 1 the outer construction names the flank.
+            const TAWConstruction &outer = f.chkIdentical->Checked ? Wall() : k;
+            f.ts->Caption = head + std::string(outer.editName->Text);
+        }
+        if (construction % 2 == 1)
+            f.editMainName->Text = f.ts->Caption.Get();
+    }
+    std::string captions;
+    for (int i = 0; i < pgctrl_AW->PageCount; ++i)
+        captions += pgctrl_AW->Pages(i)->Caption.Get();
+    Width = std::max({int(Width), 783, Canvas()->TextWidth(captions) + 150});
+    if (!LoadingData)
+        SetModified();
+}

@@ -1,0 +1,155 @@
+// The flanks of the external-wall editor as the user sets them: junction situations,
+// switching off and on, identical outer flanks, the user-Rw boxes and the names that
+// caption the pages.
+#include "AWFormSupport.h"
+#include "ExampleProjectFixture.h"
+#include "platform/MessageBox.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+class AWFlanksTest : public AWFormTest, protected TExampleProject {
+protected:
+    void SetUp() override
+    {
+        AWFormTest::SetUp();
+        ASSERT_TRUE(OpenExample("awflanks", "Aussenwaende.son"));
+        TProjectNode *folder = FirstFolderOf(NT_FOLDER_AW);
+        ASSERT_NE(folder, nullptr);
+        auto *element = dynamic_cast<TData_AW *>(folder->Item(0)->Element());
+        ASSERT_NE(element, nullptr);
+        OpenEditorForNode(Window, folder->Item(0));
+        Editor = dynamic_cast<Tform_AW *>(element->OpenForm);
+        ASSERT_NE(Editor, nullptr);
+    }
+    void TearDown() override
+    {
+        CloseExample();
+        AWFormTest::TearDown();
+    }
+    Tform_AW *Editor = nullptr;
+};
+
+TEST_F(AWFlanksTest, SituationThreeInformsOncePerChoice)
+{
+    TMessageBoxScript boxes;
+    for (int s : {0, 1, 2, 3, 0, 3}) {
+        // Checking a button that was not checked runs its click handler.
+        Editor->Flank[2].rbSituation[static_cast<std::size_t>(s)]->Checked = true;
+    }
+    EXPECT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_SetAV_ByUser"));
+    EXPECT_EQ(Editor->JunctionSituation(3), 3);
+    EXPECT_TRUE(Editor->HasChanges());
+    // The flank page shows the sketch of the chosen situation, a picture of its own.
+    auto *sketch = dynamic_cast<TImage *>(Editor->FindComponent("img_Junction_F3"));
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_EQ(sketch->Picture->Width(), 80);
+    const QImage three = sketch->Picture->Image();
+    Editor->Flank[2].rbSituation[0]->Checked = true;
+    EXPECT_NE(sketch->Picture->Image(), three);
+    // While the editor is filled nothing happens.
+    Editor->LoadingData = true;
+    Editor->Flank[0].rbSituation[3]->OnClick(Editor->Flank[0].rbSituation[3]);
+    Editor->LoadingData = false;
+    EXPECT_EQ(boxes.Count(), 2);
+}
+
+TEST_F(AWFlanksTest, AFlankSwitchedOnAgainReappearsInTheView)
+{
+    TAWFlank &f = Editor->Flank[1];
+    Editor->chk_R1F[1]->Checked = false;
+    Editor->chk_R2f[1]->Checked = false;
+    f.chkF->Checked = true;
+    f.chkF->OnClick(f.chkF);
+    EXPECT_FALSE(Editor->chk_R1F[1]->Checked);
+    f.chkF->Checked = false;
+    f.chkF->OnClick(f.chkF);
+    EXPECT_TRUE(Editor->chk_R1F[1]->Checked);
+    EXPECT_TRUE(Editor->chk_R2f[1]->Checked);
+    EXPECT_TRUE(Editor->HasChanges());
+}
+
+TEST_F(AWFlanksTest, IdenticalOuterFlankTakesTheWallsColours)
+{
+    Editor->panel_SetCol[0]->Color = 0x123456;
+    Editor->panel_SetCol[9]->Color = 0x654321;
+    TAWFlank &f = Editor->Flank[1];
+    f.chkIdentical->Checked = true;
+    f.chkIdentical->OnClick(f.chkIdentical);
+    EXPECT_EQ(Editor->panel_SetCol[3]->Color.Get(), 0x123456);
+    EXPECT_EQ(Editor->panel_SetCol[12]->Color.Get(), 0x654321);
+    f.chkIdentical->Checked = false;
+    f.chkIdentical->OnClick(f.chkIdentical);
+    EXPECT_EQ(Editor->panel_SetCol[3]->Color.Get(), 0x123456) << "unchecking keeps them";
+}
+
+TEST_F(AWFlanksTest, OnlyUserRwBoxesRestoreTheDefaultTerms)
+{
+    TAWConstruction &wall = Editor->Wall(), &f3 = Editor->FlankConstruction(3, false);
+    wall.chkRw->Checked = false;
+    wall.editC->Text = "-3";
+    TCheckBox *area = dynamic_cast<TCheckBox *>(Editor->FindComponent("chk_Area_AW"));
+    ASSERT_NE(area, nullptr);
+    area->Checked = !area->Checked;
+    area->OnClick(area);
+    EXPECT_EQ(std::string(wall.editC->Text), "-3");
+    f3.chkRw->Checked = !f3.chkRw->Checked;
+    f3.chkRw->OnClick(f3.chkRw);
+    EXPECT_EQ(std::string(wall.editC->Text), "-1.6");
+}
+
+TEST_F(AWFlanksTest, ConstructionNamesCaptionTheFlankPages)
+{
+    Editor->FlankConstruction(1, true).editName->Text = "Innenwand";
+    EXPECT_EQ(std::string(Editor->Flank[0].ts->Caption), GetLngText("F1") + ": Innenwand");
+    Editor->SetJunctionSituation(1, 1);
+    Editor->Flank[0].chkIdentical->Checked = true;
+    Editor->Wall().editName->Text = "Ziegel 36.5";
+    EXPECT_EQ(std::string(Editor->ts_AW->Caption), "Ziegel 36.5");
+    Editor->FlankConstruction(1, false).editName->Text = "Beton";
+    EXPECT_EQ(std::string(Editor->Flank[0].ts->Caption), GetLngText("F1") + ": Ziegel 36.5")
+        << "identical in situation 1: the wall's construction names the flank";
+    EXPECT_EQ(std::string(Editor->Flank[0].editMainName->Text), std::string(Editor->Flank[0].ts->Caption));
+    EXPECT_GE(Editor->Width.Get(), 783);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AWFlanksTest, ASwitchedOffFlanksTabIsWrittenInRed)
+{
+    constexpr TColor Blue = RGBColor(7, 138, 245);
+    TPageControl *pages = Editor->pgctrl_AW;
+    ASSERT_TRUE(pages->OwnerDraw);
+    EXPECT_TRUE(Editor->Flank[0].pgctrl->OwnerDraw);
+    Editor->Flank[2].chkF->Checked = true;
+    pages->ActivePage = Editor->ts_AW;
+    auto painted = [pages](int tab) {
+        QImage image(pages->width(), 40, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter p(&image);
+            pages->DrawTabs(p);
+        }
+        // Whether any pixel of the tab has the colour, and the colour of its corner.
+        const TRect r = pages->TabRect(tab);
+        bool red = false;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                // Text is smoothed: a strong red with little green and blue counts.
+                red = red || (c.red() > 150 && c.green() < 90 && c.blue() < 90);
+            }
+        const QColor corner = image.pixelColor(r.Left + 1, r.Bottom - 2);
+        return std::make_pair(red, RGBColor(corner.red(), corner.green(), corner.blue()));
+    };
+    EXPECT_TRUE(painted(4).first) << "flank 3 off, another tab active";
+    EXPECT_FALSE(painted(3).first) << "flank 2 is on";
+    EXPECT_EQ(painted(1).second, Blue) << "the active tab";
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// The external-wall editor's 3-D view: colour panels with the dialog and the identical
+// outer flanks, the camera's hidden edits and the zoom bar.
+#include "AWFormSupport.h"
+#include "SrcBA/UBTdataIO.h"
+#include "views/GLViewFrame.h"
+#include "views/SelectTexture.h"
+
+namespace {
+
+class AWViewTest : public AWFormTest {
+protected:
+    void TearDown() override
+    {
+        TForm::ModalHook = nullptr;
+        AWFormTest::TearDown();
+    }
+    Tform_AW &Loaded(TData_AW &d)
+    {
+        Make().LoadFromData(d);
+        return *Form;
+    }
+};
+
+TEST_F(AWViewTest, TheWallsColourReachesTheIdenticalOuterFlankAndItsLining)
+{
+    TData_AW d("w");
+    TDataIO::SetDefaults(d.DataItems);
+    for (int n = 0; n < 4; ++n)
+        d.Values.Flag(AWRowOf(d, "F1_CHK_ID") + AWRow::FlankRows * n) = n == 1; // only F2 identical
+    d.UpdateNumData();
+    Loaded(d);
+    ASSERT_FALSE(Form->HasChanges());
+    const int f3 = Form->panel_SetCol[5]->Color, f3Lining = Form->panel_SetCol[13]->Color;
+    // First a colour for the wall's outer lining, then one with a texture for the wall.
+    for (const auto &[panel, colour] : {std::pair{9, 0x00102030}, std::pair{0, 0x00FF8000}}) {
+        TForm::ModalHook = [colour](TForm &form) {
+            auto &dialog = dynamic_cast<Tform_SelectTexture &>(form);
+            dialog.chk_ShowTexture->Checked = true;
+            dialog.Work.DialogColor = colour;
+            dialog.Work.TextureName = "plaster.jpg";
+            dialog.btn_AcceptClick();
+        };
+        Form->panel_SetCol[static_cast<std::size_t>(panel)]->OnClick(
+            Form->panel_SetCol[static_cast<std::size_t>(panel)]);
+    }
+    EXPECT_EQ(int(Form->panel_SetCol[3]->Color), 0x00FF8000) << "F2 outer";
+    EXPECT_EQ(C<TEdit>("ed_Col_F2R1")->Text.Get(), std::to_string(0x00FF8000));
+    EXPECT_EQ(C<TEdit>("ed_Tex_F2")->Text.Get(), "plaster.jpg");
+    EXPECT_EQ(int(Form->panel_SetCol[12]->Color), 0x00102030) << "F2's outer lining";
+    EXPECT_EQ(Form->GLView->View.Colors[2].TextureName, "plaster.jpg");
+    EXPECT_EQ(Form->GLView->View.Colors[0].Green, 128 * static_cast<long double>(0.00392156862745098));
+    EXPECT_EQ(int(Form->panel_SetCol[5]->Color), f3) << "F3 is not identical";
+    EXPECT_EQ(int(Form->panel_SetCol[13]->Color), f3Lining);
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+TEST_F(AWViewTest, TheStoredCameraComesBackAndTheZoomBarMovesIt)
+{
+    TData_AW d("w");
+    TDataIO::SetDefaults(d.DataItems);
+    SetRow(d, AWRowOf(d, "RotY"), "40.5");
+    SetRow(d, AWRowOf(d, "TransZ"), "-1.5");
+    d.UpdateNumData();
+    Loaded(d);
+    const TCamera &camera = Form->GLView->View.Camera;
+    EXPECT_EQ(camera.RotY, 40.5L);
+    EXPECT_EQ(camera.TransZ, -1.5L);
+    EXPECT_FALSE(Form->HasChanges());
+    Form->sb_TransZ_RoomSit->Position = 10;
+    EXPECT_EQ(camera.TransZ, 1.0L);
+    EXPECT_EQ(Form->edit_TransZ->Text.Get(), "1.0000");
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+} // namespace

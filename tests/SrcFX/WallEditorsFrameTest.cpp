@@ -1,0 +1,124 @@
+// What the double-wall and lift-shaft-wall editors share of the frame: the help page of
+// each tab, the plan picture dialog and its fitting, the size at activation.
+#include "EditorFormTest.h"
+#include "ExampleProjectFixture.h"
+#include "SrcFX/II_HTW_Form.h"
+#include "SrcFX/LW_Form.h"
+#include "platform/Dialogs.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FitPlanPicture, LongSideFillsTheBoxAtLeastTwentyPixels)
+{
+    const struct {
+        int w, h, outW, outH;
+    } cases[] = {{708, 354, 354, 177}, {100, 1000, 32, 323}, {1000, 10, 354, 20},
+                 {354, 354, 354, 323}, {10, 1000, 20, 323},  {500, 0, 354, 20}};
+    for (const auto &c : cases) {
+        int w = 0, h = 0;
+        ASSERT_TRUE(FitPlanPicture(c.w, c.h, 354, 323, w, h)) << c.w << "x" << c.h;
+        EXPECT_EQ(w, c.outW) << c.w << "x" << c.h;
+        EXPECT_EQ(h, c.outH) << c.w << "x" << c.h;
+    }
+    int w = 1, h = 1;
+    EXPECT_FALSE(FitPlanPicture(0, 0, 354, 323, w, h));
+}
+
+class HTWFrameTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {};
+class LWFrameTest : public EditorFormTest<Tform_LW, OpenLWFormCount> {};
+
+TEST_F(HTWFrameTest, EachTabHasItsHelpPage)
+{
+    Make();
+    const std::pair<TTabSheet *, const char *> cases[] = {
+        {Form->ts_General, "II_FormTab1"}, {Form->ts_Results, "II_FormTab2"}, {Form->ts_Evaluation, "II_FormTab3"}};
+    for (const auto &[page, key] : cases) {
+        Form->pgctrl_Main->ActivePage = page;
+        EXPECT_EQ(Form->HelpKey(), key);
+    }
+}
+
+TEST_F(LWFrameTest, EachTabHasItsHelpPage)
+{
+    Make();
+    const std::pair<TTabSheet *, const char *> cases[] = {
+        {Form->ts_SelectComponent, "LW_FormTab1"}, {Form->ts_LW, "LW_FormTab1"}, {Form->TabSheet1, ""}};
+    Form->ts_LW->TabVisible = true;
+    Form->TabSheet1->TabVisible = true;
+    for (const auto &[page, key] : cases) {
+        Form->pgctrl_Main->ActivePage = page;
+        EXPECT_EQ(Form->HelpKey(), key);
+    }
+}
+
+TEST_F(LWFrameTest, APlanFromTheDialogIsFittedAndCountsAsAChange)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("Plan.jpg").toStdString();
+    QImage landscape(708, 354, QImage::Format_RGB32);
+    landscape.fill(Qt::white);
+    ASSERT_TRUE(landscape.save(QString::fromStdString(path), "JPG"));
+    Make();
+    Form->ShowPendingState(false);
+    {
+        TDialogScript script;
+        script.Cancel();
+        Form->lb_PlanPath->OnClick(Form->lb_PlanPath);
+        EXPECT_FALSE(Form->HasChanges()) << "cancelled";
+    }
+    TDialogScript script;
+    script.ChooseFile(path);
+    Form->lb_PlanPath->OnClick(Form->lb_PlanPath);
+    ASSERT_TRUE(Form->image_Plan->Visible);
+    EXPECT_EQ(int(Form->image_Plan->Width), 354);
+    EXPECT_EQ(int(Form->image_Plan->Height), 177);
+    EXPECT_EQ(std::string(Form->edit_PlanPath->Text), path);
+    EXPECT_EQ(Form->lb_PlanPath->Caption.Get(), "Plan.jpg");
+    EXPECT_TRUE(Form->HasChanges());
+    EXPECT_FALSE(Form->btn_Print->Visible);
+}
+
+class HTWActivateTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount>, protected TExampleProject {
+protected:
+    void SetUp() override
+    {
+        EditorFormTest::SetUp();
+        ASSERT_TRUE(OpenExample("htwactivate", "Beispielprojekt.son"));
+        TProjectNode *folder = LastFolderOf(NT_FOLDER_HTW);
+        ASSERT_NE(folder, nullptr);
+        Node = folder->Item(0);
+        Element = dynamic_cast<TData_HTW *>(Node->Element());
+        ASSERT_NE(Element, nullptr);
+        OpenEditorForNode(Window, Node);
+        Editor = dynamic_cast<Tform_HTW *>(Element->OpenForm);
+        ASSERT_NE(Editor, nullptr);
+    }
+    void TearDown() override
+    {
+        CloseExample();
+        EditorFormTest::TearDown();
+    }
+    TProjectNode *Node = nullptr;
+    TData_HTW *Element = nullptr;
+    Tform_HTW *Editor = nullptr;
+};
+
+TEST_F(HTWActivateTest, ActivatingGivesTheDesignedSizeAndShowsTheElementsResults)
+{
+    Editor->Width = 500;
+    Editor->Height = 400;
+    Editor->FormActivate(nullptr);
+    EXPECT_EQ(int(Editor->Width), 770);
+    EXPECT_EQ(int(Editor->Height), 610);
+    ASSERT_FALSE(Shown.empty());
+    EXPECT_EQ(Shown.back(), Node);
+    // The editor opened with the element's calculated values on its results page.
+    EXPECT_NE(Editor->lb_mTrGes->Caption.Get(), "");
+}
+
+} // namespace

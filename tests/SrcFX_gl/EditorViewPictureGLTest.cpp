@@ -1,0 +1,121 @@
+// The report pictures of the two editors' 3-D views, from the shipped examples, also
+// of an editor opened minimised as for printing the whole project.
+#include "../SrcFX/AllFolderKinds.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UProjectIO.h"
+#include "SrcFX/AW_Form.h"
+#include "SrcFX/EditorViewPicture.h"
+#include "SrcFX/RaumSituation_Form.h"
+#include "platform/base/Files.h"
+
+#include <QImage>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TProjectNode> ReadExample(const std::string &name)
+{
+    std::string bytes;
+    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/" + name;
+    if (ReadWholeFile(path, bytes) != ReadResult::Ok)
+        return nullptr;
+    return ReadProjectLines(FileTextLines(bytes), path);
+}
+
+// Pixels that are not the white background.
+int Drawn(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+
+template <class TEditor, class TElement> void ExpectPicture(const std::string &example, int width, int height)
+{
+    TAllFolderKinds kinds;
+    const auto project = ReadExample(example);
+    ASSERT_NE(project, nullptr);
+    TElement *element = nullptr;
+    for (int i = 0; i < project->Count() && !element; ++i)
+        for (int j = 0; j < project->Item(i)->Count() && !element; ++j)
+            element = dynamic_cast<TElement *>(project->Item(i)->Item(j)->Element());
+    ASSERT_NE(element, nullptr);
+    for (bool minimised : {false, true}) {
+        OpenEditorsMinimised = minimised;
+        TEditor editor(nullptr, nullptr);
+        editor.LoadFromData(*element);
+        std::string error;
+        const QImage picture = EditorViewPicture(&editor, &error);
+        OpenEditorsMinimised = false;
+        ASSERT_FALSE(picture.isNull()) << error;
+        EXPECT_EQ(picture.size(), QSize(width, height)) << minimised;
+        EXPECT_GT(Drawn(picture), width * height / 10) << minimised;
+        EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255)) << "a white background";
+
+        const std::string file = EditorViewPictureFile(&editor, &error);
+        ASSERT_FALSE(file.empty()) << error;
+        EXPECT_NE(file.find(std::to_string(::getpid())), std::string::npos) << file;
+        std::string bytes;
+        ASSERT_EQ(ReadWholeFile(file, bytes), ReadResult::Ok);
+        EXPECT_EQ(bytes.substr(0, 2), "BM");
+        EXPECT_EQ(bytes.size(), 54u + 4u * unsigned(width * height));
+        EXPECT_EQ(QImage::fromData(reinterpret_cast<const uchar *>(bytes.data()), int(bytes.size()), "BMP")
+                      .convertToFormat(QImage::Format_RGB32),
+                  picture.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+class EditorViewPictureGL : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    }
+};
+
+TEST_F(EditorViewPictureGL, RoomSituationAtTheSizeOfItsPanel)
+{
+    ExpectPicture<Tform_Raum, TData_Raum>("Raumsituationen.son", 384, 322);
+}
+
+TEST_F(EditorViewPictureGL, ExternalWallAtTheSizeOfItsPanel)
+{
+    ExpectPicture<Tform_AW, TData_AW>("Aussenwaende.son", 512, 300);
+}
+
+TEST_F(EditorViewPictureGL, TinyAndHugeRoomsWithEveryFlankOffStillGiveAPicture)
+{
+    for (const char *size : {"0.01", "50"}) {
+        TData_Raum d("extreme");
+        for (const char *room : {"R1_", "R2_"})
+            for (const char *dim : {"L", "W", "H"})
+                *ItemString(*FindDataItem(d.DataItems, std::string(room) + dim)) = size;
+        for (int n = 1; n <= 4; ++n)
+            d.Flag(FindDataItem(d.DataItems, "F" + std::to_string(n) + "_CHK")->Index()) = true;
+        d.UpdateNumData();
+        Tform_Raum editor(nullptr, nullptr);
+        editor.LoadFromData(d);
+        std::string error;
+        const QImage picture = EditorViewPicture(&editor, &error);
+        ASSERT_FALSE(picture.isNull()) << size << " " << error;
+        EXPECT_GT(Drawn(picture), 0) << size;
+        for (const TRaumFlankDraw &f : editor.FlankDraw)
+            EXPECT_TRUE(std::isfinite(double(f.AreaR1)) && f.AreaR1 >= 0) << size;
+    }
+}
+
+TEST_F(EditorViewPictureGL, AnotherWindowHasNoPicture)
+{
+    TForm other(nullptr);
+    std::string error;
+    EXPECT_TRUE(EditorViewPicture(&other, &error).isNull());
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(EditorViewPictureFile(&other), "");
+}
+
+} // namespace
