@@ -346,6 +346,7 @@ void Tform_AW::RefreshForm()
             k.btnClear->Visible = type == 1;
     }
 
+    RefreshLinings();
     UpdateSurfaceColors();
     UpdateControlStates();
 }

@@ -220,6 +220,7 @@ public:
     // Switched-off flanks, flanks identical to the wall (which take its construction)
     // and a lightweight wall.
     void RefreshFlanks();
+    void RefreshLinings();
     void UpdateControlStates();
     // A mode with C or Ctr whose term is missing falls back to R'w with one message;
     // the spectrum-term edits of the mode are shown.

@@ -119,7 +119,7 @@ TEST_F(AWFormTest, LoadingAndReadingBackKeepEveryRow)
                    {"AW_C", 0, "-2"},
                    {"AW_C", 1, "-1"},
                    {"AW_L2_RDK", 0, "1.4"},
-                   {"AW_CHK_VS2", 0, "1"},
+                   {"f2_CHK_VS", 0, "1"}, // the lightweight wall carries no lining
                    {"AW_VS2_Typ", 0, "3"},
                    {"F2_La", 0, "67"},
                    {"F2_LPB", 0, "7"},
@@ -419,6 +419,45 @@ TEST_F(AWFormTest, SpectrumModeFallsBackWithTheMissingTermsInOrder)
         const int mode = Form->rg_calcRwCCtr->ItemIndex;
         EXPECT_EQ(bool(C("edit_C_F3R2")->Visible), mode == 1);
         EXPECT_EQ(bool(C("edit_CTR_AW")->Visible), mode == 2);
+    }
+}
+
+// A lining's grid and colour are offered only while it is chosen; a lightweight
+// construction carries none.
+TEST_F(AWFormTest, LiningInputsFollowTheirBoxAndTheConstructionType)
+{
+    const struct {
+        const char *TypeRow;
+        int Type;
+        const char *Box, *BoxRow, *Grid, *Colour;
+        bool Chosen, Offered;
+    } cases[] = {
+        {"AW_TYPE", 0, "chk_VS_AW", "AW_CHK_VS1", "grid_AW_VS", "panel_SetCol_AWVS1", true, true},
+        {"AW_TYPE", 0, "chk_VS_AW_Room", "AW_CHK_VS2", "grid_AW_VS_Room", "panel_SetCol_AWVS2", false, false},
+        {"AW_TYPE", 1, "chk_VS_AW_Room", "AW_CHK_VS2", "grid_AW_VS_Room", "panel_SetCol_AWVS2", true, false},
+        {"F2_TYPE", 1, "chk_VS_AW_F2", "F2_CHK_VS", "grid_VS_AW_F2", "panel_SetCol_VS_AW_F2", true, false},
+        {"F2_TYPE", 0, "chk_VS_AW_F2", "F2_CHK_VS", "grid_VS_AW_F2", "panel_SetCol_VS_AW_F2", true, true},
+        {"f3_TYPE", 0, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, true},
+        {"f3_TYPE", 1, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Box << " type " << c.Type << " chosen " << c.Chosen);
+        Make();
+        TData_AW data("x");
+        TDataIO::SetDefaults(data.DataItems);
+        data.Int(AWRowOf(data, c.TypeRow)) = c.Type;
+        data.Values.Flag(AWRowOf(data, c.BoxRow)) = c.Chosen;
+        Form->LoadFromData(data);
+        EXPECT_EQ(bool(C<TCheckBox>(c.Box)->Checked), c.Offered);
+        EXPECT_EQ(bool(C(c.Grid)->Visible), c.Offered);
+        EXPECT_EQ(bool(C(c.Colour)->Visible), c.Offered);
+        if (c.Type != 0)
+            continue;
+        // The user's choice shows or hides them at once.
+        C<TCheckBox>(c.Box)->Checked = !c.Offered;
+        EXPECT_EQ(bool(C(c.Grid)->Visible), !c.Offered);
+        EXPECT_EQ(bool(C(c.Colour)->Visible), !c.Offered);
+        EXPECT_TRUE(Form->HasChanges());
     }
 }
 
