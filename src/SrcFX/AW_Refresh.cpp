@@ -174,6 +174,15 @@ void Tform_AW::RefreshLinings()
             for (TCheckBox *lining : {k.chkVS, k.chkVS2})
                 if (lining && lining->Checked)
                     lining->Checked = false;
+    // A room-side part that couples or is missing has no lining, and neither has one
+    // behind a lightweight outer part in the facade.
+    for (int n = 1; n <= 4; ++n) {
+        TCheckBox *lining = FlankConstruction(n, true).chkVS;
+        const bool facade = JunctionSituation(n) == 1;
+        if (lining->Checked && (facade ? FlankConstruction(n, false).comboType->ItemIndex > 0
+                                       : FlankConstruction(n, true).comboType->ItemIndex != 0))
+            lining->Checked = false;
+    }
     // A lining's inputs and its colour are offered only while it is chosen: the ten
     // lining panels follow the nine constructions' panels, wall first, then per flank
     // the outer and the room-side one.

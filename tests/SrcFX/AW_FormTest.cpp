@@ -431,6 +431,7 @@ TEST_F(AWFormTest, LiningInputsFollowTheirBoxAndTheConstructionType)
         int Type;
         const char *Box, *BoxRow, *Grid, *Colour;
         bool Chosen, Offered;
+        int SituationF3 = 0;
     } cases[] = {
         {"AW_TYPE", 0, "chk_VS_AW", "AW_CHK_VS1", "grid_AW_VS", "panel_SetCol_AWVS1", true, true},
         {"AW_TYPE", 0, "chk_VS_AW_Room", "AW_CHK_VS2", "grid_AW_VS_Room", "panel_SetCol_AWVS2", false, false},
@@ -439,6 +440,9 @@ TEST_F(AWFormTest, LiningInputsFollowTheirBoxAndTheConstructionType)
         {"F2_TYPE", 0, "chk_VS_AW_F2", "F2_CHK_VS", "grid_VS_AW_F2", "panel_SetCol_VS_AW_F2", true, true},
         {"f3_TYPE", 0, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, true},
         {"f3_TYPE", 1, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, false},
+        {"f3_TYPE", 2, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, false},
+        {"F3_TYPE", 1, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, true},
+        {"F3_TYPE", 1, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, false, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.Box << " type " << c.Type << " chosen " << c.Chosen);
@@ -447,12 +451,13 @@ TEST_F(AWFormTest, LiningInputsFollowTheirBoxAndTheConstructionType)
         TDataIO::SetDefaults(data.DataItems);
         data.Int(AWRowOf(data, c.TypeRow)) = c.Type;
         data.Values.Flag(AWRowOf(data, c.BoxRow)) = c.Chosen;
+        data.Int(AWRow::AW_Sit_F1 + 2) = c.SituationF3;
         Form->LoadFromData(data);
         EXPECT_EQ(bool(C<TCheckBox>(c.Box)->Checked), c.Offered);
         EXPECT_EQ(bool(C(c.Grid)->Visible), c.Offered);
         EXPECT_EQ(bool(C(c.Colour)->Visible), c.Offered);
-        if (c.Type != 0)
-            continue;
+        if (c.Chosen && !c.Offered)
+            continue; // the construction carries no lining
         // The user's choice shows or hides them at once.
         C<TCheckBox>(c.Box)->Checked = !c.Offered;
         EXPECT_EQ(bool(C(c.Grid)->Visible), !c.Offered);
