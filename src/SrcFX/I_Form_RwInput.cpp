@@ -53,6 +53,8 @@ void Tform_RwInput::CreateControls()
 {
     Name = "form_RwInput";
     CloseBox = false;
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    Position = poScreenCenter;
     ClientWidth = 496;
     Color = clWhite;
     lb_Inp0 = Create<TLabel>("lb_Inp0", this, 16, 10, 464, 16);
@@ -102,6 +104,12 @@ void Tform_RwInput::CreateControls()
     edit_RwNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckPositivFloatChar(s, k); };
     edit_CNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckNegativFloatChar(s, k); };
     edit_CtrNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckNegativFloatChar(s, k); };
+}
+
+void Tform_RwInput::showEvent(QShowEvent *e)
+{
+    TForm::showEvent(e);
+    setFixedSize(size());
 }
 
 void Tform_RwInput::SetCaptions()

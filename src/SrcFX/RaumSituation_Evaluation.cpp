@@ -89,8 +89,14 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
     lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
     lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96,
                                12, 88, 18);
-    img_User_Rw = Place<TImage>(*this, "img_User_Rw", page, 424, 278, 20, 20);
-    img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", page, 424, 420, 20, 20);
+    auto panel = [this](const char *name) { return dynamic_cast<TControl *>(FindComponent(name)); };
+    img_User_Rw = Place<TImage>(*this, "img_User_Rw", panel("panel_Rw_User"), 4, 28, 20, 20);
+    img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", panel("panel_Lnw_User"), 4, 28, 20, 20);
+    // The Dn,w symbol in front of the small-area remark.
+    Place<TLabel>(*this, "lb_Evaluation_Dnw_a", page, 8, 296, 12, 18)->Caption = "D";
+    TLabel *dnwSub = Place<TLabel>(*this, "lb_Evaluation_Dnw_b", page, 20, 301, 26, 14);
+    dnwSub->Font->Size = 7;
+    dnwSub->Caption = "n,w";
     // Series: the value bar, the DnT,w or L'nT,w bar, then the requirement, recommendation
     // and own-value lines.
     for (TChart *chart : {chart_DIN_LS, chart_DIN_TS}) {
@@ -118,10 +124,11 @@ void Tform_Raum::CreateLegendControls(TControl *page)
         sub->Caption = "prog";
     }
     // The own values' symbols below their rows: main label and subscript.
-    for (auto [main, sub, top] :
-         {std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", 302}, std::tuple{"lb_Eval_User_c", "lb_Eval_User_d", 444}}) {
-        Place<TLabel>(*this, main, page, 424, top, 70, 18);
-        Place<TLabel>(*this, sub, page, 496, top + 5, 38, 14)->Font->Size = 7;
+    for (auto [main, sub, own] : {std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", "panel_Rw_User"},
+                                  std::tuple{"lb_Eval_User_c", "lb_Eval_User_d", "panel_Lnw_User"}}) {
+        auto *parent = dynamic_cast<TControl *>(FindComponent(own));
+        Place<TLabel>(*this, main, parent, 4, 52, 70, 18);
+        Place<TLabel>(*this, sub, parent, 76, 57, 38, 14)->Font->Size = 7;
     }
     // The legends under each evaluation chart: a colour mark and its text per series.
     struct TLegend {
@@ -152,13 +159,16 @@ void Tform_Raum::CreateSummaryControls(TControl *page)
     const struct {
         const char *Name;
         int Left, Top;
-    } values[] = {{"lb_Rw", 248, 24},
-                  {"lb_DnTw12", 460, 24},
-                  {"lb_DnTw21", 460, 44},
-                  {"lb_Lnw", 248, 272},
-                  {"lb_LnTw", 248, 292}};
+    } values[] = {
+        {"lb_Rw", 248, 24},
+        {"lb_DnTw12", 460, 24},
+        {"lb_DnTw21", 460, 44},
+    };
     for (const auto &v : values)
         Place<TLabel>(*this, v.Name, page, v.Left, v.Top, 56, 18);
+    auto *levels = dynamic_cast<TControl *>(FindComponent("panel_Lnw"));
+    Place<TLabel>(*this, "lb_Lnw", levels, 244, 0, 56, 18);
+    Place<TLabel>(*this, "lb_LnTw", levels, 244, 20, 56, 18);
     Place<TLabel>(*this, "lb_Dnw", dynamic_cast<TControl *>(FindComponent("panel_Dnw")), 244, 0, 56, 18);
     // Six bars in equal bands from 0 to 7, R'w on top.
     for (const char *name : {"Chart_Results1", "Chart_Results2"}) {
@@ -395,8 +405,7 @@ void Tform_Raum::ShowLegends()
     control("lb_Eval_User_a")->Caption = recommended + (dnTw ? " D" : dnw ? " D" : " R'");
     control("lb_Eval_User_b")->Caption = dnTw ? "nT,w" : dnw ? "n,w" : "w";
     // The own value's row, legend and DnT,w bar only while it is switched on.
-    for (const char *name : {"edit_Res_Rw_User", "rg_Rw_DnTw", "img_User_Rw", "lb_Eval_User_a", "lb_Eval_User_b",
-                             "shape_Legend_RwUser", "lb_Legend_RwUser"})
+    for (const char *name : {"panel_Rw_User", "shape_Legend_RwUser", "lb_Legend_RwUser"})
         control(name)->Visible = ownLS;
     control("lb_Legend_RwUser")->Caption = dynamic_cast<TEdit *>(FindComponent("edit_Evaluation_User_LS"))->Text.Get();
     for (const char *name : {"Shape_DnTw", "lb_Legend_DnTw"})
@@ -410,8 +419,7 @@ void Tform_Raum::ShowLegends()
     control("lb_Legend_LnwMaker")->Caption = recommended + " Maker";
     control("lb_Eval_User_c")->Caption = recommended + " L'";
     control("lb_Eval_User_d")->Caption = lnTw ? "nT,w" : "n,w";
-    for (const char *name : {"edit_Res_Lnw_User", "rg_Lnw_LnTw", "img_User_Lnw", "lb_Eval_User_c", "lb_Eval_User_d",
-                             "shape_Legend_LnwUser", "lb_Legend_LnwUser"})
+    for (const char *name : {"panel_Lnw_User", "shape_Legend_LnwUser", "lb_Legend_LnwUser"})
         control(name)->Visible = ownTS;
     control("lb_Legend_LnwUser")->Caption = dynamic_cast<TEdit *>(FindComponent("edit_Evaluation_User_TS"))->Text.Get();
     for (const char *name : {"Shape_LnTw", "lb_Legend_LnTw"})
@@ -430,7 +438,8 @@ void Tform_Raum::ShowJudgedQuantity()
         kind->Items->Strings[0] = first;
     if (kind->Items->Strings[1].Get() != "DnT,w ")
         kind->Items->Strings[1] = "DnT,w ";
-    for (const char *name : {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_RemEvaluation_Dnw"})
+    for (const char *name :
+         {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_Evaluation_Dnw_a", "lb_Evaluation_Dnw_b", "lb_RemEvaluation_Dnw"})
         dynamic_cast<TControl *>(FindComponent(name))->Visible = dnw;
     const std::pair<const char *, const char *> symbols[] = {{"lb_erfRw_Dnw", "Abb_Requirement"},
                                                              {"lb_empfRw_Dnw", "Abb_Recommendation"}};
