@@ -53,7 +53,7 @@ void Tform_RwInput::CreateControls()
 {
     Name = "form_RwInput";
     CloseBox = false;
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    BorderStyle = bsSingle;
     Position = poScreenCenter;
     ClientWidth = 496;
     Color = clWhite;
@@ -104,12 +104,6 @@ void Tform_RwInput::CreateControls()
     edit_RwNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckPositivFloatChar(s, k); };
     edit_CNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckNegativFloatChar(s, k); };
     edit_CtrNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckNegativFloatChar(s, k); };
-}
-
-void Tform_RwInput::showEvent(QShowEvent *e)
-{
-    TForm::showEvent(e);
-    setFixedSize(size());
 }
 
 void Tform_RwInput::SetCaptions()

@@ -34,10 +34,6 @@ public:
     void CheckPositivFloatChar(TObject *Sender, TKeyChar &Key);
     void CheckNegativFloatChar(TObject *Sender, TKeyChar &Key);
 
-protected:
-    // A single, fixed frame: its size is final once the form is shown.
-    void showEvent(QShowEvent *e) override;
-
 private:
     void CreateControls();
     TCatalogueHost *Host;

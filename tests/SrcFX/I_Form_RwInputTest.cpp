@@ -41,6 +41,7 @@ TEST_F(RwInputFixture, ProposesTheDeductionAndShowsTheJunctionRemarksOnRequest)
 TEST_F(RwInputFixture, AFixedFrameWithoutTitleBarButtonsCentredOnTheScreen)
 {
     Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 1);
+    EXPECT_EQ(dlg.BorderStyle.Get(), bsSingle);
     EXPECT_FALSE(dlg.CloseBox.Get());
     EXPECT_EQ(dlg.Position.Get(), poScreenCenter);
     const Qt::WindowFlags flags = dlg.windowFlags();
