@@ -39,6 +39,19 @@ constexpr int kLabelEdge = 4;
 constexpr TColor kBarColour = RGBColor(96, 150, 215), kSecondBarColour = RGBColor(160, 160, 160),
                  kOwnColour = RGBColor(0, 150, 0), kRwBarColour = RGBColor(40, 90, 160);
 
+// A symbol of two labels: the subscript follows the main label's text, however long it is.
+void SetSymbol(TLabel *main, TLabel *sub, const std::string &text, const std::string &subscript)
+{
+    // The main label as wide as its text plus the room a label keeps for its edge.
+    main->AutoSize = true;
+    main->Caption = text;
+    const int width = int(main->Width) + kLabelEdge;
+    main->AutoSize = false;
+    main->Width = width;
+    sub->Caption = subscript;
+    sub->Left = int(main->Left) + width;
+}
+
 template <class T> T *Place(Tform_Raum &f, const std::string &name, TControl *parent, int l, int t, int w, int h)
 {
     return f.Create<T>(name, parent, l, t, w, h);
@@ -123,6 +136,9 @@ void Tform_Raum::CreateLegendControls(TControl *page)
         sub->Font->Size = 7;
         sub->Caption = "prog";
     }
+    // The subscripts of the two impact symbols.
+    for (auto [name, left] : {std::pair{"lb_zulLnw_b", 266}, std::pair{"lb_empfLnw_b", 380}})
+        Place<TLabel>(*this, name, page, left, 377, 38, 14)->Font->Size = 7;
     // The own values' symbols below their rows: main label and subscript.
     for (auto [main, sub, own] : {std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", "panel_Rw_User"},
                                   std::tuple{"lb_Eval_User_c", "lb_Eval_User_d", "panel_Lnw_User"}}) {
@@ -402,8 +418,11 @@ void Tform_Raum::ShowLegends()
     control("lb_Legend_Rw")->Caption = dnw ? "Dn,w" : "R'w";
     control("lb_Legend_RwDIN")->Caption = GetLngText("Abb_Requirement") + " R'w";
     control("lb_Legend_RwMaker")->Caption = recommended + " Maker";
-    control("lb_Eval_User_a")->Caption = recommended + (dnTw ? " D" : dnw ? " D" : " R'");
-    control("lb_Eval_User_b")->Caption = dnTw ? "nT,w" : dnw ? "n,w" : "w";
+    auto label = [this](const char *name) { return dynamic_cast<TLabel *>(FindComponent(name)); };
+    SetSymbol(label("lb_Eval_User_a"), label("lb_Eval_User_b"), recommended + (dnTw || dnw ? " D" : " R'"),
+              dnTw  ? "nT,w"
+              : dnw ? "n,w"
+                    : "w");
     // The own value's row, legend and DnT,w bar only while it is switched on.
     for (const char *name : {"panel_Rw_User", "shape_Legend_RwUser", "lb_Legend_RwUser"})
         control(name)->Visible = ownLS;
@@ -412,13 +431,12 @@ void Tform_Raum::ShowLegends()
         control(name)->Visible = ownLS && dnTw;
     control("lb_Legend_DnTw")->Caption = "DnT,w";
 
-    control("lb_zulLnw")->Caption = permissible + " L'";
-    control("lb_empfLnw")->Caption = recommended + " L'";
+    SetSymbol(label("lb_zulLnw"), label("lb_zulLnw_b"), permissible + " L'", "n,w");
+    SetSymbol(label("lb_empfLnw"), label("lb_empfLnw_b"), recommended + " L'", "n,w");
     control("lb_Legend_Lnw")->Caption = "L'n,w";
     control("lb_Legend_LnwDIN")->Caption = permissible + " L'n,w";
     control("lb_Legend_LnwMaker")->Caption = recommended + " Maker";
-    control("lb_Eval_User_c")->Caption = recommended + " L'";
-    control("lb_Eval_User_d")->Caption = lnTw ? "nT,w" : "n,w";
+    SetSymbol(label("lb_Eval_User_c"), label("lb_Eval_User_d"), recommended + " L'", lnTw ? "nT,w" : "n,w");
     for (const char *name : {"panel_Lnw_User", "shape_Legend_LnwUser", "lb_Legend_LnwUser"})
         control(name)->Visible = ownTS;
     control("lb_Legend_LnwUser")->Caption = dynamic_cast<TEdit *>(FindComponent("edit_Evaluation_User_TS"))->Text.Get();
@@ -446,13 +464,6 @@ void Tform_Raum::ShowJudgedQuantity()
     for (const auto &[name, key] : symbols) {
         auto *main = dynamic_cast<TLabel *>(FindComponent(std::string(name) + "_a"));
         auto *sub = dynamic_cast<TLabel *>(FindComponent(std::string(name) + "_b"));
-        // The main label as wide as its text plus the room a label keeps for its edge.
-        main->AutoSize = true;
-        main->Caption = GetLngText(key) + (dnw ? " D" : " R'");
-        const int width = int(main->Width) + kLabelEdge;
-        main->AutoSize = false;
-        main->Width = width;
-        sub->Caption = dnw ? "n,w" : "w";
-        sub->Left = int(main->Left) + width;
+        SetSymbol(main, sub, GetLngText(key) + (dnw ? " D" : " R'"), dnw ? "n,w" : "w");
     }
 }

@@ -261,6 +261,17 @@ TEST_F(RaumEvaluationTest, OwnValueRowsLegendsAndSymbolsOnlyWhileSwitchedOn)
     EXPECT_EQ(Text("lb_Eval_User_d"), "nT,w");
     EXPECT_TRUE(C("Shape_LnTw")->Visible && C("panel_Lnw_User")->Visible);
     EXPECT_EQ(Text("lb_Legend_LnwDIN"), GetLngText("Abb_Permissible") + " L'n,w");
+    // Each subscript follows its symbol's text, without a gap and without covering it.
+    for (auto [main, sub, subscript] :
+         {std::tuple{"lb_zulLnw", "lb_zulLnw_b", "n,w"}, std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", "nT,w"},
+          std::tuple{"lb_Eval_User_c", "lb_Eval_User_d", "nT,w"}}) {
+        EXPECT_EQ(Text(sub), subscript) << sub;
+        auto *m = C<TLabel>(main);
+        EXPECT_EQ(int(C(sub)->Left), int(m->Left) + int(m->Width)) << sub;
+        const int text = Form->Canvas()->TextWidth(m->Caption.Get());
+        EXPECT_GE(int(m->Width), text) << main;
+        EXPECT_LE(int(m->Width), text + 8) << main;
+    }
     C<TCheckBox>("chk_Evaluation_Maker_LS")->Checked = false;
     EXPECT_FALSE(C("Shape_DnTw")->Visible || C("panel_Rw_User")->Visible);
 }
