@@ -604,7 +604,6 @@ void Tform_Raum::CreateResultsPage()
     // The impact levels; the detailed method's panels stand beside them, so they keep their place.
     TPanel *levels = Create<TPanel>("panel_Lnw", page, 4, 272, 304, 38);
     levels->BevelOuter = bvNone;
-    levels->ParentColor = true;
     Label(this, "lb__Lnw", levels, 4, 0, 236);
     Label(this, "lb__LnTw", levels, 4, 20, 236);
     Label(this, "lb_Flanktransmission", page, 8, 312, 300);
@@ -676,7 +675,6 @@ void Tform_Raum::CreateResultsPage()
     // The own recommendation's value, kind, verdict and symbol, shown while it is switched on.
     TPanel *ownLS = Create<TPanel>("panel_Rw_User", page, 420, 250, 166, 72);
     ownLS->BevelOuter = bvNone;
-    ownLS->ParentColor = true;
     Edit(this, "edit_Res_Rw_User", ownLS, 4, 2, 60);
     TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", ownLS, 70, 2, 94, 50);
     rwKind->Items->Add("R'w");
@@ -696,7 +694,6 @@ void Tform_Raum::CreateResultsPage()
     Edit(this, "edit_Evaluation_User_TS", page, 424, 370, 160);
     TPanel *ownTS = Create<TPanel>("panel_Lnw_User", page, 420, 392, 166, 72);
     ownTS->BevelOuter = bvNone;
-    ownTS->ParentColor = true;
     Edit(this, "edit_Res_Lnw_User", ownTS, 4, 2, 60);
     TRadioGroup *lnwKind = Create<TRadioGroup>("rg_Lnw_LnTw", ownTS, 70, 2, 94, 50);
     lnwKind->Items->Add("L'n,w");

@@ -105,6 +105,9 @@ void TForm::PlaceByPosition()
 void TForm::SetBorderStyle(TBorderStyle s)
 {
     FBorderStyle = s;
+    // Window managers read the buttons from the hints only while the form customises its frame.
+    setWindowFlag(Qt::CustomizeWindowHint, s != bsSizeable);
+    setWindowFlag(Qt::WindowTitleHint, true);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, s == bsSizeable);
     if (s == bsSizeable) {
         setMinimumSize(0, 0);

@@ -177,6 +177,7 @@ TEST(Forms, SingleBorderFixesTheSizeAndDropsMinimiseAndMaximise)
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowTitleHint));
     EXPECT_EQ(form.minimumSize(), form.size());
     EXPECT_EQ(form.maximumSize(), form.size());
     form.BorderStyle = bsSizeable;
