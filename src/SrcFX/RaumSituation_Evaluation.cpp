@@ -103,8 +103,8 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
     lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96,
                                12, 88, 18);
     auto panel = [this](const char *name) { return dynamic_cast<TControl *>(FindComponent(name)); };
-    img_User_Rw = Place<TImage>(*this, "img_User_Rw", panel("panel_Rw_User"), 4, 28, 20, 20);
-    img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", panel("panel_Lnw_User"), 4, 28, 20, 20);
+    img_User_Rw = Place<TImage>(*this, "img_User_Rw", panel("panel_Rw_User"), 2, 28, 20, 20);
+    img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", panel("panel_Lnw_User"), 2, 28, 20, 20);
     // The Dn,w symbol in front of the small-area remark.
     Place<TLabel>(*this, "lb_Evaluation_Dnw_a", page, 8, 296, 12, 18)->Caption = "D";
     TLabel *dnwSub = Place<TLabel>(*this, "lb_Evaluation_Dnw_b", page, 20, 301, 26, 14);
@@ -143,8 +143,8 @@ void Tform_Raum::CreateLegendControls(TControl *page)
     for (auto [main, sub, own] : {std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", "panel_Rw_User"},
                                   std::tuple{"lb_Eval_User_c", "lb_Eval_User_d", "panel_Lnw_User"}}) {
         auto *parent = dynamic_cast<TControl *>(FindComponent(own));
-        Place<TLabel>(*this, main, parent, 4, 52, 70, 18);
-        Place<TLabel>(*this, sub, parent, 76, 57, 38, 14)->Font->Size = 7;
+        Place<TLabel>(*this, main, parent, 2, 52, 70, 18);
+        Place<TLabel>(*this, sub, parent, 74, 57, 38, 14)->Font->Size = 7;
     }
     // The legends under each evaluation chart: a colour mark and its text per series.
     struct TLegend {

@@ -673,10 +673,10 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_empfRw_Dnw_a", page, 310, 230, 70);
     Edit(this, "edit_Evaluation_User_LS", page, 424, 228, 160);
     // The own recommendation's value, kind, verdict and symbol, shown while it is switched on.
-    TPanel *ownLS = Create<TPanel>("panel_Rw_User", page, 420, 250, 166, 72);
+    TPanel *ownLS = Create<TPanel>("panel_Rw_User", page, 422, 250, 164, 72);
     ownLS->BevelOuter = bvNone;
-    Edit(this, "edit_Res_Rw_User", ownLS, 4, 2, 60);
-    TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", ownLS, 70, 2, 94, 50);
+    Edit(this, "edit_Res_Rw_User", ownLS, 2, 2, 60);
+    TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", ownLS, 68, 2, 94, 50);
     rwKind->Items->Add("R'w");
     rwKind->Items->Add("DnT,w");
     Label(this, "lb_RemEvaluation_VHM_LS", page, 8, 276, 300);
@@ -692,10 +692,10 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_zulLnw", page, 196, 372, 110);
     Label(this, "lb_empfLnw", page, 310, 372, 110);
     Edit(this, "edit_Evaluation_User_TS", page, 424, 370, 160);
-    TPanel *ownTS = Create<TPanel>("panel_Lnw_User", page, 420, 392, 166, 72);
+    TPanel *ownTS = Create<TPanel>("panel_Lnw_User", page, 422, 392, 164, 72);
     ownTS->BevelOuter = bvNone;
-    Edit(this, "edit_Res_Lnw_User", ownTS, 4, 2, 60);
-    TRadioGroup *lnwKind = Create<TRadioGroup>("rg_Lnw_LnTw", ownTS, 70, 2, 94, 50);
+    Edit(this, "edit_Res_Lnw_User", ownTS, 2, 2, 60);
+    TRadioGroup *lnwKind = Create<TRadioGroup>("rg_Lnw_LnTw", ownTS, 68, 2, 94, 50);
     lnwKind->Items->Add("L'n,w");
     lnwKind->Items->Add("L'nT,w");
     Label(this, "lb_RemEvaluation_VHM_TS", page, 8, 418, 300);
