@@ -587,7 +587,7 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_Ditot", sia1, 274, 0, 50);
     Label(this, "lb_Sia_Did", sia1, 336, 0, 50, "Di,d");
     Label(this, "lb_Did", sia1, 390, 0, 50);
-    Heading(this, "panel_ResultsHeaderLSb", page, 4, 106, 516);
+    Heading(this, "panel_ResultsHeaderTS", page, 4, 106, 516);
     // The impact paths: name, index and level; flank 4 beside each other also has Ff.
     Label(this, "lb_PathTS_Dd_SE", page, 8, 126, 230);
     Create<TEdit>("edit_LnDdw", page, 304, 126, 60, 20);
@@ -601,7 +601,6 @@ void Tform_Raum::CreateResultsPage()
     }
     Label(this, "lb_IndexTS_Ff_F4", page, 372, 206, 56, "n,Ff,w");
     Create<TEdit>("edit_TS_Ff_F4", page, 432, 206, 60, 20);
-    Heading(this, "panel_ResultsHeaderTS", page, 4, 228, 516);
     // The correction K of the simplified impact method; the detailed method has none.
     TPanel *k = Create<TPanel>("panel_K", page, 4, 246, 516, 24);
     k->BevelOuter = bvNone;
@@ -650,17 +649,18 @@ void Tform_Raum::CreateResultsPage()
     flankGraphic->BevelOuter = bvNone;
     Create<TChart>("Chart_Results1", flankGraphic, 0, 0, 526, 150)->Visible = false;
     Create<TChart>("Chart_Results2", flankGraphic, 0, 0, 526, 150);
-    // The table of the path levels below the chart, R'w on top, and the room volumes.
-    Label(this, "lb_dB", page, 540, 160, 60);
+    // Under the chart, the airborne paths in detail (R'w on top) and the room volumes.
+    Heading(this, "panel_ResultsHeaderLSb", page, 530, 154, 526);
+    Label(this, "lb_dB", page, 540, 176, 60);
     const char *const rows[6][2] = {{"lb_UnitR4", "lb_F4_R"}, {"lb_UnitR3", "lb_F3_R"}, {"lb_UnitR2", "lb_F2_R"},
                                     {"lb_UnitR1", "lb_F1_R"}, {"lb_UnitRd", "lb__Rd"},  {"lb_UnitRw", "lb__Rw"}};
     for (int k = 5; k >= 0; --k) {
-        const int y = 180 + (5 - k) * 20;
+        const int y = 196 + (5 - k) * 20;
         Label(this, rows[k][0], page, 540, y, 160);
         Label(this, rows[k][1], page, 704, y, 60);
     }
-    Label(this, "lb_Room1", page, 770, 180, 286);
-    Label(this, "lb_Room2", page, 770, 200, 286);
+    Label(this, "lb_Room1", page, 770, 196, 286);
+    Label(this, "lb_Room2", page, 770, 216, 286);
     rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 530, 316, 258, 96);
     rg_calcLnwCI = Create<TRadioGroup>("rg_calcLnwCI", page, 794, 316, 262, 72);
 
