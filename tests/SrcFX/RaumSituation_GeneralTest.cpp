@@ -59,6 +59,34 @@ TEST_F(RaumGeneralTest, UnfinishedShiftStoresZeroAndKeepsTheBar)
     }
 }
 
+TEST_F(RaumGeneralTest, UnfinishedShiftLeftBehindReadsZeroAndTroublesNoRoomCell)
+{
+    struct {
+        int Axis;
+        const char *Typed, *Shown;
+    } cases[] = {{2, "-", "0.000"}, {2, "", "0.000"}, {0, "-.", "0.000"}, {0, "0.75", "0.75"}};
+    for (const auto &c : cases) {
+        Load(1);
+        TEdit *edit = Form->edit_Shift[static_cast<std::size_t>(c.Axis)];
+        TScrollBar *bar = Form->sb_Versatz[static_cast<std::size_t>(c.Axis)];
+        edit->Text = "0.5";
+        edit->Text = c.Typed;
+        const int barBefore = bar->Position;
+        TMessageBoxScript boxes;
+        edit->OnExit(edit);
+        EXPECT_EQ(edit->Text.Get(), c.Shown) << c.Typed;
+        EXPECT_EQ(bar->Position.Get(), c.Shown == std::string("0.000") ? 0 : barBefore) << c.Typed;
+        // Typing a room size afterwards validates quietly.
+        TStringGrid *grid = Form->grid_Room[0];
+        for (const char *typed : {"4", "4.5"}) {
+            grid->Cells[0][1] = typed;
+            grid->OnSetEditText(grid, 0, 1, typed);
+        }
+        EXPECT_EQ(boxes.Count(), 0) << c.Typed;
+        EXPECT_EQ(Form->GetRoom1Length(), 4.5L) << c.Typed;
+    }
+}
+
 TEST_F(RaumGeneralTest, RoomCellsAreClampedWhileTyping)
 {
     struct {
