@@ -48,7 +48,9 @@ TEST_F(RaumGeneralTest, UnfinishedShiftStoresZeroAndKeepsTheBar)
     Load(1);
     Form->edit_Shift[0]->Text = "1.0";
     ASSERT_EQ(Form->sb_Versatz[0]->Position.Get(), 200);
-    for (const char *typed : {"-", "", "abc", "1,5"}) {
+    // A pasted 10,000-digit number is beyond any floating-point range: no number either.
+    const std::string pasted(10000, '7');
+    for (const char *typed : {"-", "", "abc", "1,5", pasted.c_str()}) {
         TMessageBoxScript boxes;
         Form->edit_Shift[0]->Text = typed;
         EXPECT_EQ(Form->edit_Shift[0]->Text.Get(), typed) << "the edit keeps the text";
@@ -89,13 +91,15 @@ TEST_F(RaumGeneralTest, UnfinishedShiftLeftBehindReadsZeroAndTroublesNoRoomCell)
 
 TEST_F(RaumGeneralTest, RoomCellsAreClampedWhileTyping)
 {
+    // A pasted number keeps its first five digits, then meets the bound.
+    const std::string pasted(10000, '7');
     struct {
         int Col;
         const char *Typed, *Cell;
         long double Length;
     } cases[] = {
-        {0, "0", "1.00", 1.0L}, {0, "60", "50.00", 50.0L}, {0, "4.12345", "4.123", 4.123L},
-        {0, "x", "3.00", 3.0L}, {2, "-", "2.50", 2.5L},    {0, "5.5", "5.5", 5.5L},
+        {0, "0", "1.00", 1.0L}, {0, "60", "50.00", 50.0L}, {0, "4.12345", "4.123", 4.123L},     {0, "x", "3.00", 3.0L},
+        {2, "-", "2.50", 2.5L}, {0, "5.5", "5.5", 5.5L},   {0, pasted.c_str(), "50.00", 50.0L},
     };
     for (const auto &c : cases) {
         Load(0);
