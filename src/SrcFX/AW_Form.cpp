@@ -15,6 +15,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -345,6 +346,7 @@ void Tform_AW::RefreshForm()
             k.btnClear->Visible = type == 1;
     }
 
+    RefreshLinings();
     UpdateSurfaceColors();
     UpdateControlStates();
 }
@@ -376,39 +378,46 @@ void Tform_AW::ApplySpectrumTermMode()
         AppMessageBox(GetLngText(heading[mode]) + "\r\n\r\n" + list + "\r\n" + GetLngText("MSGBOX_NoValid_CCtr"),
                       GetLngText("ERROR"), MB_ICONERROR | MB_OK);
         rg_calcRwCCtr->ItemIndex = 0; // raises the click handler, which lays out mode 0
-        SetModified(); // also when loading: the stored mode is not the one shown
+        SetModified();                // also when loading: the stored mode is not the one shown
     }
-    const int mode = rg_calcRwCCtr->ItemIndex;
-    for (std::size_t i = 0; i < Construction.size(); ++i) {
-        TAWConstruction &k = Construction[i];
-        k.editC->Visible = mode == 1;
-        k.editCtr->Visible = mode == 2;
-        k.lbC->Visible = mode == 1;
-        k.lbCtr->Visible = mode == 2;
+    const int mode = std::clamp(int(rg_calcRwCCtr->ItemIndex), 0, 2);
+    // Each Rw row shows the mode's term beside a narrowed Rw edit, under a header naming it.
+    auto rwRow = [mode](TEdit *rw, TEdit *c, TEdit *ctr, TLabel *header) {
+        rw->Width = kRwEditWidth[mode];
+        c->Visible = mode == 1;
+        ctr->Visible = mode == 2;
+        header->Visible = mode > 0;
+        if (mode > 0)
+            header->Caption = mode == 1 ? "( C )" : "( Ctr )";
+    };
+    for (TAWConstruction &k : Construction)
+        rwRow(k.editRw, k.editC, k.editCtr, k.lbC);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        auto edit = [this](const std::string &name) { return dynamic_cast<TEdit *>(FindComponent(name)); };
+        rwRow(edit("edit_Rw_AW_F" + d + "copy"), edit("edit_C_F" + d + "copy"), edit("edit_CTR_F" + d + "copy"),
+              dynamic_cast<TLabel *>(FindComponent("lb_CCtr_F" + d + "c")));
     }
     // The wall's direct path carries the term; its improvement only where the outer
     // lining's type keeps the term valid. With a lining the footnote says so.
     const int liningType = TextToIntDef(Trim(std::string(Wall().gridVS->Cells[4][1])), 0);
     const char *term = mode == 1 ? "+ C" : "+ Ctr";
-    for (const char *name : {"lb_CCtr_SE_a", "lb_CCtr_SE_b"}) {
+    auto termLabel = [&](const std::string &name, bool improvement) {
         auto *l = dynamic_cast<TLabel *>(FindComponent(name));
+        SONITUS_ASSERT(l);
         l->Caption = term;
-        const bool improvement = std::string(name) == "lb_CCtr_SE_a";
         l->Visible = mode == 1 || (mode == 2 && (!improvement || liningType < 7));
-    }
+    };
+    termLabel("lb_CCtr_SE_a", true);
+    termLabel("lb_CCtr_SE_b", false);
+    for (int n = 1; n <= 4; ++n)
+        for (char c = 'a'; c <= 'h'; ++c)
+            termLabel("lb_CCtr_F" + std::to_string(n) + "_" + c, c == 'a' || c == 'c' || c == 'e' || c == 'h');
     bool lined = false;
     for (TAWConstruction &k : Construction)
         lined = lined || k.chkVS->Checked || (k.chkVS2 && k.chkVS2->Checked);
     dynamic_cast<TLabel *>(FindComponent("lb_RemFootNote2"))->Caption =
         lined && mode > 0 ? GetLngText(mode == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : "";
-    // The flank summaries repeat the outer construction's term of the mode.
-    for (int n = 1; n <= 4; ++n)
-        for (const auto &[prefix, shown] : {std::pair{"edit_C_F", mode == 1}, std::pair{"edit_CTR_F", mode == 2}}) {
-            const std::string name = prefix + std::to_string(n) + "copy";
-            for (const std::string &c : {name, "lb_" + name})
-                if (auto *control = dynamic_cast<TControl *>(FindComponent(c)))
-                    control->Visible = shown;
-        }
 }
 
 void Tform_AW::rg_calcRwCCtrClick(TObject *)

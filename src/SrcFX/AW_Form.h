@@ -33,6 +33,8 @@ extern int OpenAWEditorCount;
 
 // The nine constructions in surface order: the wall, then F1, f1 .. F4, f4.
 inline constexpr int AWConstructionCount = 9;
+// The width of the Rw edits by spectrum mode (R'w, + C, + Ctr): a term needs room beside it.
+inline constexpr int kRwEditWidth[3] = {63, 32, 32};
 
 // The controls of one construction (the wall, a flank's outer or room-side part).
 struct TAWConstruction {
@@ -218,6 +220,7 @@ public:
     // Switched-off flanks, flanks identical to the wall (which take its construction)
     // and a lightweight wall.
     void RefreshFlanks();
+    void RefreshLinings();
     void UpdateControlStates();
     // A mode with C or Ctr whose term is missing falls back to R'w with one message;
     // the spectrum-term edits of the mode are shown.

@@ -20,7 +20,7 @@ std::string Digit(int n) { return std::to_string(n); }
 // The names of one construction: the wall (0) or flank n's outer or room-side part.
 struct TConstructionNames {
     std::string name, type, grid, chkVS, gridVS, chkVS2, gridVS2, leicht, img, memo, chkM, editM, chkRw, editRw, editC,
-        editCtr, db, suffix;
+        editCtr, db, suffix, termHeader;
     int vsColumns = 8;
 };
 
@@ -28,36 +28,67 @@ TConstructionNames NamesOf(int index)
 {
     TConstructionNames k;
     if (index == 0) {
-        k = {"editName_AW", "comboTypeAW", "grid_AW", "chk_VS_AW", "grid_AW_VS", "chk_VS_AW_Room", "grid_AW_VS_Room",
-             "grid_AW_leicht", "img_AW_leicht", "memo_AW_leicht", "chk_m_AW", "edit_m_AW", "chk_Rw_AW", "edit_Rw_AW",
-             "edit_C_AW", "edit_CTR_AW", "btn_DB_AW", "AW"};
+        k = {"editName_AW",     "comboTypeAW",    "grid_AW",       "chk_VS_AW",      "grid_AW_VS", "chk_VS_AW_Room",
+             "grid_AW_VS_Room", "grid_AW_leicht", "img_AW_leicht", "memo_AW_leicht", "chk_m_AW",   "edit_m_AW",
+             "chk_Rw_AW",       "edit_Rw_AW",     "edit_C_AW",     "edit_CTR_AW",    "btn_DB_AW",  "AW",
+             "lb_SE_CCtr"};
         return k;
     }
     const std::string d = Digit((index + 1) / 2);
     if (index % 2 == 1) {
-        k = {"editName_F" + d, "combo_AW_F" + d, "grid_AW_F" + d, "chk_VS_AW_F" + d, "grid_VS_AW_F" + d, "", "",
-             "grid_F" + d + "_leicht", "img_F" + d + "_leicht", "memo_F" + d + "_leicht", "chk_m_AW_F" + d,
-             "edit_m_AW_F" + d, "chk_Rw_AW_F" + d, "edit_Rw_AW_F" + d, "edit_C_F" + d + "R1", "edit_CTR_F" + d + "R1",
-             "btn_DB_AW_F" + d, "F" + d + "R1"};
+        k = {"editName_F" + d,
+             "combo_AW_F" + d,
+             "grid_AW_F" + d,
+             "chk_VS_AW_F" + d,
+             "grid_VS_AW_F" + d,
+             "",
+             "",
+             "grid_F" + d + "_leicht",
+             "img_F" + d + "_leicht",
+             "memo_F" + d + "_leicht",
+             "chk_m_AW_F" + d,
+             "edit_m_AW_F" + d,
+             "chk_Rw_AW_F" + d,
+             "edit_Rw_AW_F" + d,
+             "edit_C_F" + d + "R1",
+             "edit_CTR_F" + d + "R1",
+             "btn_DB_AW_F" + d,
+             "F" + d + "R1",
+             "lb_CCtr_F" + d + "a"};
         return k;
     }
-    k = {"editName_f" + d + "_inside", "combo_Room_f" + d, "grid_Room_f" + d, "chk_VS_Room_f" + d,
-         "grid_VS_Room_f" + d, "", "", "", "", "", "chk_m_Room_f" + d, "edit_m_Room_f" + d, "chk_Rw_Room_f" + d,
-         "edit_Rw_Room_f" + d, "edit_C_F" + d + "R2", "edit_CTR_F" + d + "R2", "btn_DB_Room_f" + d, "F" + d + "R2"};
+    k = {"editName_f" + d + "_inside",
+         "combo_Room_f" + d,
+         "grid_Room_f" + d,
+         "chk_VS_Room_f" + d,
+         "grid_VS_Room_f" + d,
+         "",
+         "",
+         "",
+         "",
+         "",
+         "chk_m_Room_f" + d,
+         "edit_m_Room_f" + d,
+         "chk_Rw_Room_f" + d,
+         "edit_Rw_Room_f" + d,
+         "edit_C_F" + d + "R2",
+         "edit_CTR_F" + d + "R2",
+         "btn_DB_Room_f" + d,
+         "F" + d + "R2",
+         "lb_CCtr_F" + d + "b"};
     k.vsColumns = 5;
     return k;
 }
 
 // The nineteen colour panels: the nine constructions in surface order, then the ten linings.
 const char *const kColourPanels[19] = {
-    "panel_SetCol_AW",       "panel_SetCol_AW_F1",    "panel_SetCol_Room_f1",  "panel_SetCol_AW_F2",
-    "panel_SetCol_Room_f2",  "panel_SetCol_AW_F3",    "panel_SetCol_Room_f3",  "panel_SetCol_AW_F4",
-    "panel_SetCol_Room_f4",  "panel_SetCol_AWVS1",    "panel_SetCol_AWVS2",    "panel_SetCol_VS_AW_F1",
-    "panel_SetCol_VS_AW_F2", "panel_SetCol_VS_AW_F3", "panel_SetCol_VS_AW_F4", "panel_SetCol_VS_Room_f1",
+    "panel_SetCol_AW",         "panel_SetCol_AW_F1",      "panel_SetCol_Room_f1",   "panel_SetCol_AW_F2",
+    "panel_SetCol_Room_f2",    "panel_SetCol_AW_F3",      "panel_SetCol_Room_f3",   "panel_SetCol_AW_F4",
+    "panel_SetCol_Room_f4",    "panel_SetCol_AWVS1",      "panel_SetCol_AWVS2",     "panel_SetCol_VS_AW_F1",
+    "panel_SetCol_VS_AW_F2",   "panel_SetCol_VS_AW_F3",   "panel_SetCol_VS_AW_F4",  "panel_SetCol_VS_Room_f1",
     "panel_SetCol_VS_Room_f2", "panel_SetCol_VS_Room_f3", "panel_SetCol_VS_Room_f4"};
 // Their colours as designed: wall and outer flanks, room-side flanks, outer and room-side linings.
-constexpr TColor kElementColour = 10768896, kRoomColour = 12615808, kLining1Colour = 12369084,
-                 kLining2Colour = 35466;
+constexpr TColor kElementColour = 10768896, kRoomColour = 12615808, kLining1Colour = 12369084, kLining2Colour = 35466;
 
 TColor DesignColour(int slot)
 {
@@ -135,8 +166,8 @@ void Tform_AW::CreateGeneralPage()
         TPanel *row = Create<TPanel>("panel_Sit_F" + Digit(n), sit, 248, y, 264, 20);
         row->BevelOuter = bvNone;
         for (int s = 0; s < 4; ++s) {
-            f.rbSituation[static_cast<std::size_t>(s)] = Create<TRadioButton>(
-                "rb_AW_F" + Digit(n) + "_" + Digit(s), row, s * 66, 0, 62, 20);
+            f.rbSituation[static_cast<std::size_t>(s)] =
+                Create<TRadioButton>("rb_AW_F" + Digit(n) + "_" + Digit(s), row, s * 66, 0, 62, 20);
             f.rbSituation[static_cast<std::size_t>(s)]->Caption = Digit(s);
         }
     }
@@ -217,11 +248,13 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     Label(this, "lb_m_" + n.suffix, parent, left + 228, y, 60);
     y += 26;
     k.chkRw = Check(this, n.chkRw, parent, left, y, 150);
-    k.editRw = Edit(this, n.editRw, parent, left + 154, y - 1, 56);
-    k.lbC = Label(this, "lb_C_" + n.suffix, parent, left + 214, y, 40, "C");
-    k.editC = Edit(this, n.editC, parent, left + 256, y - 1, 56);
-    k.lbCtr = Label(this, "lb_Ctr_" + n.suffix, parent, left + 316, y, 40, "Ctr");
-    k.editCtr = Edit(this, n.editCtr, parent, left + 358, y - 1, 56);
+    // A spectrum mode narrows the Rw edit; its one term then stands beside it, after
+    // the column header that names the term.
+    k.editRw = Edit(this, n.editRw, parent, left + 154, y - 1, kRwEditWidth[0]);
+    k.lbC = Label(this, n.termHeader, parent, left + 154 + kRwEditWidth[1] + 4, y, 48, "( C )  ( Ctr )");
+    const int term = left + 154 + kRwEditWidth[1] + 56;
+    k.editC = Edit(this, n.editC, parent, term, y - 1, 56);
+    k.editCtr = Edit(this, n.editCtr, parent, term, y - 1, 56);
 }
 
 void Tform_AW::CreateWallPage()
@@ -258,8 +291,10 @@ void Tform_AW::CreateFlankPage(int n)
 
     TControl *page = f.tsConstruct;
     TPanel *geo = Box(this, "panel_General_F" + d, page, 4, 4, 2 * kColumn + 36, 72);
-    const char *values[4][2] = {{"chk_Area_AW_F#", "edit_Area_AW_F#"}, {"chk_Area_Room_f#", "edit_Area_Room_f#"},
-                                {"chk_L_F#", "edit_L_F#"}, {"chk_RDd_F#", "edit_RDd_F#"}};
+    const char *values[4][2] = {{"chk_Area_AW_F#", "edit_Area_AW_F#"},
+                                {"chk_Area_Room_f#", "edit_Area_Room_f#"},
+                                {"chk_L_F#", "edit_L_F#"},
+                                {"chk_RDd_F#", "edit_RDd_F#"}};
     for (int v = 0; v < 4; ++v) {
         std::string box = values[v][0], edit = values[v][1];
         box[box.find('#')] = d[0];
@@ -283,19 +318,25 @@ void Tform_AW::CreateFlankPage(int n)
 
     TControl *result = f.tsResult;
     Heading(this, "panel_Results_F" + d, result, 4, 4, 600);
+    // A spectrum mode's term stands behind each path value and its improvement.
     const char *paths[3] = {"Ff", "Fd", "Df"};
+    const char term[3][2] = {{'b', 'a'}, {'d', 'c'}, {'f', 'e'}};
     for (int p = 0; p < 3; ++p) {
         const int y = 30 + p * 26;
-        Label(this, std::string("lb_Path") + paths[p] + "_F" + d, result, 8, y, 100);
-        int x = 112;
-        for (const char *kind : {"R", "dR", "K"}) {
-            Check(this, "chk_F" + d + "_" + kind + paths[p], result, x, y, 80);
-            Edit(this, "edit_F" + d + "_" + kind + paths[p], result, x + 84, y - 1, 70);
-            x += 164;
+        Label(this, std::string("lb_Path") + paths[p] + "_F" + d, result, 8, y, 80);
+        int x = 92;
+        for (int kind = 0; kind < 3; ++kind) {
+            const std::string path = std::string(kind == 0 ? "R" : kind == 1 ? "dR" : "K") + paths[p];
+            Check(this, "chk_F" + d + "_" + path, result, x, y, 70);
+            Edit(this, "edit_F" + d + "_" + path, result, x + 74, y - 1, 56);
+            if (kind < 2)
+                Label(this, "lb_CCtr_F" + d + "_" + term[p][kind], result, x + 132, y, 36)->Visible = false;
+            x += 174;
         }
     }
     Check(this, "chk_F" + d + "_R", result, 8, 30 + 3 * 26, 180);
     Edit(this, "edit_F" + d + "_R", result, 196, 30 + 3 * 26 - 1);
+    Label(this, "lb_CCtr_F" + d + "_g", result, 270, 30 + 3 * 26, 36)->Visible = false;
 }
 
 void Tform_AW::CreateResultsPage()

@@ -164,3 +164,38 @@ void Tform_AW::RefreshFlanks()
         Wall().chkRw->Enabled = true;
     }
 }
+
+void Tform_AW::RefreshLinings()
+{
+    // A lightweight construction carries no lining. Unchecking runs the box's click
+    // handler, which refreshes the form again.
+    for (TAWConstruction &k : Construction)
+        if (k.comboType->ItemIndex == 1)
+            for (TCheckBox *lining : {k.chkVS, k.chkVS2})
+                if (lining && lining->Checked)
+                    lining->Checked = false;
+    // A room-side part that couples or is missing has no lining, and neither has one
+    // behind a lightweight outer part in the facade.
+    for (int n = 1; n <= 4; ++n) {
+        TCheckBox *lining = FlankConstruction(n, true).chkVS;
+        const bool facade = JunctionSituation(n) == 1;
+        if (lining->Checked && (facade ? FlankConstruction(n, false).comboType->ItemIndex > 0
+                                       : FlankConstruction(n, true).comboType->ItemIndex != 0))
+            lining->Checked = false;
+    }
+    // A lining's inputs and its colour are offered only while it is chosen: the ten
+    // lining panels follow the nine constructions' panels, wall first, then per flank
+    // the outer and the room-side one.
+    auto show = [](TCheckBox *lining, TStringGrid *grid, TPanel *colour) {
+        const bool on = lining->Checked && lining->Visible;
+        grid->Visible = on;
+        colour->Visible = on;
+    };
+    show(Wall().chkVS, Wall().gridVS, panel_SetCol[9]);
+    show(Wall().chkVS2, Wall().gridVS2, panel_SetCol[10]);
+    for (int n = 1; n <= 4; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        show(FlankConstruction(n, false).chkVS, FlankConstruction(n, false).gridVS, panel_SetCol[11 + i]);
+        show(FlankConstruction(n, true).chkVS, FlankConstruction(n, true).gridVS, panel_SetCol[15 + i]);
+    }
+}

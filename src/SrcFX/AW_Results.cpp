@@ -87,15 +87,28 @@ void Tform_AW::CreateResultDisplays()
     for (int n = 1; n <= 4; ++n) {
         const std::string d = D(n);
         TControl *page = Flank[static_cast<std::size_t>(n - 1)].tsResult;
-        const char *copies[6][2] = {{"m'", "edit_m_AW_F#copy"}, {"Rw", "edit_Rw_AW_F#copy"}, {"C", "edit_C_F#copy"},
-                                    {"Ctr", "edit_CTR_F#copy"}, {"ΔRDd,w", "edit_dRDd_F#"},  {"", ""}};
-        for (int i = 0; i < 5; ++i) {
-            std::string name = copies[i][1];
+        // The two terms share a column: a spectrum mode shows one of them.
+        const struct {
+            const char *caption, *edit, *label;
+            int column;
+        } copies[5] = {{"m'", "edit_m_AW_F#copy", "lb_edit_m_AW_F#copy", 0},
+                       {"Rw", "edit_Rw_AW_F#copy", "lb_edit_Rw_AW_F#copy", 1},
+                       {"( C )  ( Ctr )", "edit_C_F#copy", "lb_CCtr_F#c", 2},
+                       {nullptr, "edit_CTR_F#copy", nullptr, 2},
+                       {"ΔRDd,w", "edit_dRDd_F#", "lb_edit_dRDd_F#", 3}};
+        auto withDigit = [&d](std::string name) {
             name[name.find('#')] = d[0];
-            label("lb_" + name, page, 8 + i * 118, 150, 44, copies[i][0]);
-            TEdit *e = Edit(this, name, page, 54 + i * 118, 149, 60);
+            return name;
+        };
+        for (const auto &c : copies) {
+            if (c.label)
+                label(withDigit(c.label), page, 8 + c.column * 118, 150, 44, c.caption);
+            TEdit *e =
+                Edit(this, withDigit(c.edit), page, 54 + c.column * 118, 149, c.column == 1 ? kRwEditWidth[0] : 60);
             e->ReadOnly = true;
         }
+        dynamic_cast<TLabel *>(FindComponent("lb_CCtr_F" + d + "c"))->Visible = false;
+        label("lb_CCtr_F" + d + "_h", page, 54 + 3 * 118 + 62, 150, 36)->Visible = false;
         for (const char *note : {"R1", "R2"}) {
             TLabel *l = label("lb_F" + d + note, page, 8, std::string(note) == "R1" ? 180 : 222, 600);
             l->WordWrap = true;

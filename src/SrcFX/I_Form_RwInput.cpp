@@ -53,6 +53,8 @@ void Tform_RwInput::CreateControls()
 {
     Name = "form_RwInput";
     CloseBox = false;
+    BorderStyle = bsSingle;
+    Position = poScreenCenter;
     ClientWidth = 496;
     Color = clWhite;
     lb_Inp0 = Create<TLabel>("lb_Inp0", this, 16, 10, 464, 16);

@@ -39,6 +39,19 @@ constexpr int kLabelEdge = 4;
 constexpr TColor kBarColour = RGBColor(96, 150, 215), kSecondBarColour = RGBColor(160, 160, 160),
                  kOwnColour = RGBColor(0, 150, 0), kRwBarColour = RGBColor(40, 90, 160);
 
+// A symbol of two labels: the subscript follows the main label's text, however long it is.
+void SetSymbol(TLabel *main, TLabel *sub, const std::string &text, const std::string &subscript)
+{
+    // The main label as wide as its text plus the room a label keeps for its edge.
+    main->AutoSize = true;
+    main->Caption = text;
+    const int width = int(main->Width) + kLabelEdge;
+    main->AutoSize = false;
+    main->Width = width;
+    sub->Caption = subscript;
+    sub->Left = int(main->Left) + width;
+}
+
 template <class T> T *Place(Tform_Raum &f, const std::string &name, TControl *parent, int l, int t, int w, int h)
 {
     return f.Create<T>(name, parent, l, t, w, h);
@@ -89,8 +102,14 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
     lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
     lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96,
                                12, 88, 18);
-    img_User_Rw = Place<TImage>(*this, "img_User_Rw", page, 424, 278, 20, 20);
-    img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", page, 424, 420, 20, 20);
+    auto panel = [this](const char *name) { return dynamic_cast<TControl *>(FindComponent(name)); };
+    img_User_Rw = Place<TImage>(*this, "img_User_Rw", panel("panel_Rw_User"), 2, 28, 20, 20);
+    img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", panel("panel_Lnw_User"), 2, 28, 20, 20);
+    // The Dn,w symbol in front of the small-area remark.
+    Place<TLabel>(*this, "lb_Evaluation_Dnw_a", page, 8, 296, 12, 18)->Caption = "D";
+    TLabel *dnwSub = Place<TLabel>(*this, "lb_Evaluation_Dnw_b", page, 20, 301, 26, 14);
+    dnwSub->Font->Size = 7;
+    dnwSub->Caption = "n,w";
     // Series: the value bar, the DnT,w or L'nT,w bar, then the requirement, recommendation
     // and own-value lines.
     for (TChart *chart : {chart_DIN_LS, chart_DIN_TS}) {
@@ -117,11 +136,15 @@ void Tform_Raum::CreateLegendControls(TControl *page)
         sub->Font->Size = 7;
         sub->Caption = "prog";
     }
+    // The subscripts of the two impact symbols.
+    for (auto [name, left] : {std::pair{"lb_zulLnw_b", 266}, std::pair{"lb_empfLnw_b", 380}})
+        Place<TLabel>(*this, name, page, left, 377, 38, 14)->Font->Size = 7;
     // The own values' symbols below their rows: main label and subscript.
-    for (auto [main, sub, top] :
-         {std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", 302}, std::tuple{"lb_Eval_User_c", "lb_Eval_User_d", 444}}) {
-        Place<TLabel>(*this, main, page, 424, top, 70, 18);
-        Place<TLabel>(*this, sub, page, 496, top + 5, 38, 14)->Font->Size = 7;
+    for (auto [main, sub, own] : {std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", "panel_Rw_User"},
+                                  std::tuple{"lb_Eval_User_c", "lb_Eval_User_d", "panel_Lnw_User"}}) {
+        auto *parent = dynamic_cast<TControl *>(FindComponent(own));
+        Place<TLabel>(*this, main, parent, 2, 52, 70, 18);
+        Place<TLabel>(*this, sub, parent, 74, 57, 38, 14)->Font->Size = 7;
     }
     // The legends under each evaluation chart: a colour mark and its text per series.
     struct TLegend {
@@ -152,13 +175,16 @@ void Tform_Raum::CreateSummaryControls(TControl *page)
     const struct {
         const char *Name;
         int Left, Top;
-    } values[] = {{"lb_Rw", 248, 24},
-                  {"lb_DnTw12", 460, 24},
-                  {"lb_DnTw21", 460, 44},
-                  {"lb_Lnw", 248, 272},
-                  {"lb_LnTw", 248, 292}};
+    } values[] = {
+        {"lb_Rw", 248, 24},
+        {"lb_DnTw12", 460, 24},
+        {"lb_DnTw21", 460, 44},
+    };
     for (const auto &v : values)
         Place<TLabel>(*this, v.Name, page, v.Left, v.Top, 56, 18);
+    auto *levels = dynamic_cast<TControl *>(FindComponent("panel_Lnw"));
+    Place<TLabel>(*this, "lb_Lnw", levels, 244, 0, 56, 18);
+    Place<TLabel>(*this, "lb_LnTw", levels, 244, 20, 56, 18);
     Place<TLabel>(*this, "lb_Dnw", dynamic_cast<TControl *>(FindComponent("panel_Dnw")), 244, 0, 56, 18);
     // Six bars in equal bands from 0 to 7, R'w on top.
     for (const char *name : {"Chart_Results1", "Chart_Results2"}) {
@@ -392,26 +418,26 @@ void Tform_Raum::ShowLegends()
     control("lb_Legend_Rw")->Caption = dnw ? "Dn,w" : "R'w";
     control("lb_Legend_RwDIN")->Caption = GetLngText("Abb_Requirement") + " R'w";
     control("lb_Legend_RwMaker")->Caption = recommended + " Maker";
-    control("lb_Eval_User_a")->Caption = recommended + (dnTw ? " D" : dnw ? " D" : " R'");
-    control("lb_Eval_User_b")->Caption = dnTw ? "nT,w" : dnw ? "n,w" : "w";
+    auto label = [this](const char *name) { return dynamic_cast<TLabel *>(FindComponent(name)); };
+    SetSymbol(label("lb_Eval_User_a"), label("lb_Eval_User_b"), recommended + (dnTw || dnw ? " D" : " R'"),
+              dnTw  ? "nT,w"
+              : dnw ? "n,w"
+                    : "w");
     // The own value's row, legend and DnT,w bar only while it is switched on.
-    for (const char *name : {"edit_Res_Rw_User", "rg_Rw_DnTw", "img_User_Rw", "lb_Eval_User_a", "lb_Eval_User_b",
-                             "shape_Legend_RwUser", "lb_Legend_RwUser"})
+    for (const char *name : {"panel_Rw_User", "shape_Legend_RwUser", "lb_Legend_RwUser"})
         control(name)->Visible = ownLS;
     control("lb_Legend_RwUser")->Caption = dynamic_cast<TEdit *>(FindComponent("edit_Evaluation_User_LS"))->Text.Get();
     for (const char *name : {"Shape_DnTw", "lb_Legend_DnTw"})
         control(name)->Visible = ownLS && dnTw;
     control("lb_Legend_DnTw")->Caption = "DnT,w";
 
-    control("lb_zulLnw")->Caption = permissible + " L'";
-    control("lb_empfLnw")->Caption = recommended + " L'";
+    SetSymbol(label("lb_zulLnw"), label("lb_zulLnw_b"), permissible + " L'", "n,w");
+    SetSymbol(label("lb_empfLnw"), label("lb_empfLnw_b"), recommended + " L'", "n,w");
     control("lb_Legend_Lnw")->Caption = "L'n,w";
     control("lb_Legend_LnwDIN")->Caption = permissible + " L'n,w";
     control("lb_Legend_LnwMaker")->Caption = recommended + " Maker";
-    control("lb_Eval_User_c")->Caption = recommended + " L'";
-    control("lb_Eval_User_d")->Caption = lnTw ? "nT,w" : "n,w";
-    for (const char *name : {"edit_Res_Lnw_User", "rg_Lnw_LnTw", "img_User_Lnw", "lb_Eval_User_c", "lb_Eval_User_d",
-                             "shape_Legend_LnwUser", "lb_Legend_LnwUser"})
+    SetSymbol(label("lb_Eval_User_c"), label("lb_Eval_User_d"), recommended + " L'", lnTw ? "nT,w" : "n,w");
+    for (const char *name : {"panel_Lnw_User", "shape_Legend_LnwUser", "lb_Legend_LnwUser"})
         control(name)->Visible = ownTS;
     control("lb_Legend_LnwUser")->Caption = dynamic_cast<TEdit *>(FindComponent("edit_Evaluation_User_TS"))->Text.Get();
     for (const char *name : {"Shape_LnTw", "lb_Legend_LnTw"})
@@ -430,20 +456,14 @@ void Tform_Raum::ShowJudgedQuantity()
         kind->Items->Strings[0] = first;
     if (kind->Items->Strings[1].Get() != "DnT,w ")
         kind->Items->Strings[1] = "DnT,w ";
-    for (const char *name : {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_RemEvaluation_Dnw"})
+    for (const char *name :
+         {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_Evaluation_Dnw_a", "lb_Evaluation_Dnw_b", "lb_RemEvaluation_Dnw"})
         dynamic_cast<TControl *>(FindComponent(name))->Visible = dnw;
     const std::pair<const char *, const char *> symbols[] = {{"lb_erfRw_Dnw", "Abb_Requirement"},
                                                              {"lb_empfRw_Dnw", "Abb_Recommendation"}};
     for (const auto &[name, key] : symbols) {
         auto *main = dynamic_cast<TLabel *>(FindComponent(std::string(name) + "_a"));
         auto *sub = dynamic_cast<TLabel *>(FindComponent(std::string(name) + "_b"));
-        // The main label as wide as its text plus the room a label keeps for its edge.
-        main->AutoSize = true;
-        main->Caption = GetLngText(key) + (dnw ? " D" : " R'");
-        const int width = int(main->Width) + kLabelEdge;
-        main->AutoSize = false;
-        main->Width = width;
-        sub->Caption = dnw ? "n,w" : "w";
-        sub->Left = int(main->Left) + width;
+        SetSymbol(main, sub, GetLngText(key) + (dnw ? " D" : " R'"), dnw ? "n,w" : "w");
     }
 }

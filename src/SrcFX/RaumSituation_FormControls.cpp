@@ -25,8 +25,7 @@ const char *const kColourPanels[19] = {
     "panel_SetCol_SEVS2", "panel_SetCol_F1VS1", "panel_SetCol_F2VS1", "panel_SetCol_F3VS1", "panel_SetCol_F4VS1",
     "panel_SetCol_F1VS2", "panel_SetCol_F2VS2", "panel_SetCol_F3VS2", "panel_SetCol_F4VS2"};
 // Their colours as designed: separating element, flank constructions, linings.
-constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084,
-                 kLining2Colour = 35466;
+constexpr TColor kElementColour = 10768896, kRoom2Colour = 12615808, kLining1Colour = 12369084, kLining2Colour = 35466;
 constexpr TColor kFlankPathColour = RGBColor(96, 150, 215), kDirectPathColour = RGBColor(40, 90, 160);
 
 } // namespace
@@ -608,8 +607,11 @@ void Tform_Raum::CreateResultsPage()
     k->BevelOuter = bvNone;
     chk_K_TSS = Check(this, "chk_K_TSS", k, 4, 2, 300);
     Edit(this, "edit_K_TSS", k, 316, 1);
-    Label(this, "lb__Lnw", page, 8, 272, 236);
-    Label(this, "lb__LnTw", page, 8, 292, 236);
+    // The impact levels; the detailed method's panels stand beside them, so they keep their place.
+    TPanel *levels = Create<TPanel>("panel_Lnw", page, 4, 272, 304, 38);
+    levels->BevelOuter = bvNone;
+    Label(this, "lb__Lnw", levels, 4, 0, 236);
+    Label(this, "lb__LnTw", levels, 4, 20, 236);
     Label(this, "lb_Flanktransmission", page, 8, 312, 300);
     int y = 272;
     for (const char *name :
@@ -676,12 +678,15 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_erfRw_Dnw_a", page, 196, 230, 70);
     Label(this, "lb_empfRw_Dnw_a", page, 310, 230, 70);
     Edit(this, "edit_Evaluation_User_LS", page, 424, 228, 160);
-    Edit(this, "edit_Res_Rw_User", page, 424, 252, 60);
-    TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", page, 490, 252, 94, 50);
+    // The own recommendation's value, kind, verdict and symbol, shown while it is switched on.
+    TPanel *ownLS = Create<TPanel>("panel_Rw_User", page, 422, 250, 164, 72);
+    ownLS->BevelOuter = bvNone;
+    Edit(this, "edit_Res_Rw_User", ownLS, 2, 2, 60);
+    TRadioGroup *rwKind = Create<TRadioGroup>("rg_Rw_DnTw", ownLS, 68, 2, 94, 50);
     rwKind->Items->Add("R'w");
     rwKind->Items->Add("DnT,w");
     Label(this, "lb_RemEvaluation_VHM_LS", page, 8, 276, 300);
-    Label(this, "lb_RemEvaluation_Dnw", page, 8, 296, 410);
+    Label(this, "lb_RemEvaluation_Dnw", page, 48, 296, 370);
     Heading(this, "panel_ResultsHeaderDIN3", page, 4, 326, 580);
     Label(this, "lb_Evaluation_DIN_TS", page, 196, 346, 110);
     Label(this, "lb_Evaluation_Maker_TS", page, 310, 346, 110);
@@ -693,8 +698,10 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_zulLnw", page, 196, 372, 110);
     Label(this, "lb_empfLnw", page, 310, 372, 110);
     Edit(this, "edit_Evaluation_User_TS", page, 424, 370, 160);
-    Edit(this, "edit_Res_Lnw_User", page, 424, 394, 60);
-    TRadioGroup *lnwKind = Create<TRadioGroup>("rg_Lnw_LnTw", page, 490, 394, 94, 50);
+    TPanel *ownTS = Create<TPanel>("panel_Lnw_User", page, 422, 392, 164, 72);
+    ownTS->BevelOuter = bvNone;
+    Edit(this, "edit_Res_Lnw_User", ownTS, 2, 2, 60);
+    TRadioGroup *lnwKind = Create<TRadioGroup>("rg_Lnw_LnTw", ownTS, 68, 2, 94, 50);
     lnwKind->Items->Add("L'n,w");
     lnwKind->Items->Add("L'nT,w");
     Label(this, "lb_RemEvaluation_VHM_TS", page, 8, 418, 300);

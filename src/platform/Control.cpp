@@ -4,6 +4,8 @@
 #include "platform/Keys.h"
 #include "platform/Menus.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -207,7 +209,14 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 void TControl::SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
 bool TControl::Focused() const { return FWidget->hasFocus(); }
 bool TControl::CanFocus() const { return FVisible && FEnabled && FWidget->focusPolicy() != Qt::NoFocus; }
-void TControl::BringToFront() { FWidget->raise(); }
+void TControl::BringToFront()
+{
+    // A form inside the main window is moved and activated by its sub-window frame.
+    QWidget *frame = FrameWidget();
+    frame->raise();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+}
 void TControl::SendToBack() { FWidget->lower(); }
 void TControl::Invalidate() { FWidget->update(); }
 void TControl::Repaint() { FWidget->repaint(); }

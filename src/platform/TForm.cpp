@@ -36,6 +36,7 @@ TForm::TForm(TComponent *AOwner)
                    FCloseBox = v;
                    setWindowFlag(Qt::WindowCloseButtonHint, v);
                }),
+      BorderStyle([this] { return FBorderStyle; }, [this](const TBorderStyle &s) { SetBorderStyle(s); }),
       Position([this] { return FPosition; }, [this](const TPosition &p) { FPosition = p; })
 {
     FVisible = false;
@@ -101,11 +102,29 @@ void TForm::PlaceByPosition()
     Top = within.top() + (within.height() - Height) / 2;
 }
 
+void TForm::SetBorderStyle(TBorderStyle s)
+{
+    FBorderStyle = s;
+    // Window managers read the buttons from the hints only while the form customises its frame.
+    setWindowFlag(Qt::CustomizeWindowHint, s != bsSizeable);
+    setWindowFlag(Qt::WindowTitleHint, true);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, s == bsSizeable);
+    if (s == bsSizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (FVisible) {
+        setFixedSize(size());
+    }
+}
+
 void TForm::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous() || Destroying())
         return;
+    // Fixed only now, so that sizes set while the form was built still apply.
+    if (FBorderStyle != bsSizeable)
+        setFixedSize(size());
     if (!FVisible)
         PlaceByPosition();
     FVisible = true;

@@ -28,6 +28,8 @@ public:
     TProperty<bool> KeyPreview;
     // Without a close box (the window manager may still ask to close: that is refused).
     TProperty<bool> CloseBox;
+    // Any style but bsSizeable: a frame the user cannot resize, without minimise and maximise.
+    TProperty<TBorderStyle> BorderStyle;
 
     TNotifyEvent OnShow, OnHide, OnActivate, OnDeactivate, OnDestroy;
     TCloseEvent OnClose;
@@ -100,6 +102,8 @@ private:
     bool FModal = false;
     bool FKeyPreview = false;
     bool FCloseBox = true;
+    TBorderStyle FBorderStyle = bsSizeable;
+    void SetBorderStyle(TBorderStyle s);
     bool FFreeOnClose = false;
     bool FMdiActive = false;
     TPosition FPosition = poDesigned;

@@ -59,10 +59,7 @@ TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValues)
         TMessageBoxScript boxes;
         Open(Folder->Item(i));
         EXPECT_EQ(boxes.Count(), 0) << i << (boxes.Count() ? boxes.Last().Text : "");
-        // Loading changes no choice, but a spectrum mode clears a stored room type.
-        const bool roomTypeCleared =
-            Element->Int(AWRow::RESULT_RwC) > 0 && Element->Int(AWRowOf(*Element, "RESULT_TROOM")) != 0;
-        EXPECT_EQ(Editor->HasChanges(), roomTypeCleared) << i;
+        EXPECT_FALSE(Editor->HasChanges()) << i;
         EXPECT_EQ(std::string(Editor->Caption), Element->GetName());
         // A range I to VI shows its own level, whatever level is stored.
         const int range = Element->Int(AWRowOf(*Element, "RESULT_LPB"));
@@ -70,21 +67,59 @@ TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValues)
                   range < 6 ? std::to_string(55 + 5 * range) : Element->Text(AWRowOf(*Element, "RESULT_La")));
         for (int n = 1; n <= 4; ++n)
             EXPECT_EQ(Editor->JunctionSituation(n), Element->Int(AWRow::AW_Sit_F1 + n - 1)) << i << " F" << n;
-        // Reading the unchanged editor back gives the element's rows, but for the levels
-        // that follow their ranges, the room type that a spectrum mode clears and the
-        // values the editor derives.
+        // Reading the unchanged editor back gives the element's rows, but for the values
+        // the editor derives.
         TData_AW back(*Element);
         back.GetData(Editor);
         for (std::size_t r = 0; r < std::size_t(AWRow::Count); ++r)
             if (r != std::size_t(AWRow::AW_AREAS) && r != std::size_t(AWRow::AW_LINES) &&
-                !std::string(Element->DataItems[r].Key).ends_with("_La") &&
-                !AWShowsDerivedValue(Element->DataItems[r]) &&
-                (r != std::size_t(AWRowOf(*Element, "RESULT_TROOM")) || Element->Int(AWRow::RESULT_RwC) == 0))
+                !AWShowsDerivedValue(Element->DataItems[r]))
                 EXPECT_EQ(TDataIO::ValueToText(back.DataItems[r]), TDataIO::ValueToText(Element->DataItems[r]))
                     << i << " " << std::string(Element->DataItems[r].Key);
         EXPECT_EQ(back.AreaElements, Element->AreaElements) << i;
     }
     EXPECT_EQ(OpenAWEditorCount, Folder->Count());
+}
+
+// What a planner reads of a wall: its totals and each flank's path result.
+std::vector<long double> WallResults(const TNumericData_AW &d)
+{
+    std::vector<long double> r = {d.RwResultingAW, d.RwResultNet, d.DnTw,
+                                  d.DeD,           d.KAL,         static_cast<long double>(d.RwRequired)};
+    for (const auto &flank : d.Flank)
+        r.push_back(flank.R_RES.Value);
+    return r;
+}
+
+TEST_F(AWApplyTest, OkWithoutEditsKeepsEveryExampleWallsResults)
+{
+    for (int norm : {1, 2}) {
+        const int oldNorm = CalcNorm;
+        CalcNorm = norm;
+        for (int i = 0; i < Folder->Count(); ++i) {
+            Open(Folder->Item(i));
+            Element->Calculate(Node);
+            const std::vector<long double> before = WallResults(Element->NumData);
+            const std::vector<std::string> rows = [&] {
+                std::vector<std::string> texts;
+                for (std::size_t r = 0; r < std::size_t(AWRow::Count); ++r)
+                    texts.push_back(TDataIO::ValueToText(Element->DataItems[r]));
+                return texts;
+            }();
+            EXPECT_FALSE(Editor->HasChanges()) << i;
+            TMessageBoxScript boxes;
+            Editor->btnUebernehmen->Click();
+            EXPECT_EQ(boxes.Count(), 0) << i << (boxes.Count() ? boxes.Last().Text : "");
+            EXPECT_EQ(WallResults(Element->NumData), before) << "norm " << norm << " wall " << i;
+            // Only the derived values may be written in another form.
+            for (std::size_t r = 0; r < rows.size(); ++r)
+                if (!AWShowsDerivedValue(Element->DataItems[r]) && r != std::size_t(AWRow::AW_AREAS) &&
+                    r != std::size_t(AWRow::AW_LINES))
+                    EXPECT_EQ(TDataIO::ValueToText(Element->DataItems[r]), rows[r])
+                        << i << " " << std::string(Element->DataItems[r].Key);
+        }
+        CalcNorm = oldNorm;
+    }
 }
 
 TEST_F(AWApplyTest, OkAppliesRecalculatesAndShowsTheResults)

@@ -66,16 +66,31 @@ TEST_F(AWFormTest, BindingIsPositionalIncludingTheDuplicateKeys)
         const char *Key;
         int Occurrence;
         const char *Control;
-    } cases[] = {
-        {"NAME", 0, "ed_AWName"},          {"SELECT", 0, ""},                  {"RS_REM", 0, "memo_Anm"},
-        {"AW_Sit_F3", 0, ""},              {"R_W", 0, "grid_Room"},            {"AW_C", 0, "grid_AW_leicht"},
-        {"AW_C", 1, "edit_C_AW"},          {"AW_POINTS", 0, "Edit_AW_Dummy"},  {"AW_dRDd", 0, "edit_dRDd_AW"},
-        {"F1_C", 0, "grid_F1_leicht"},     {"F1_C", 1, "edit_C_F1R1"},         {"f1_C", 0, "edit_C_F1R2"},
-        {"F3_C", 0, "grid_F3_leicht"},     {"F3_C", 1, "edit_C_F3R1"},         {"F2_CHK", 0, "chk_F2"},
-        {"f3_TYPE", 0, "combo_Room_f3"},   {"F4_RW", 0, "edit_Rw_AW_F4"},      {"F4_Rw", 0, "grid_F4_leicht"},
-        {"F2_R_RES", 0, "edit_F2_R"},      {"F4_KDf", 0, "edit_F4_KDf"},       {"RESULT_TROOM", 0, "rg_RaumTyp"},
-        {"MEMO_F4", 0, "ed_Memo_F4"},      {"VSf4_TEX", 0, "ed_Tex_fk4_VS"},   {"VSf4_TEX_ZOOM", 0, "ed_Tex_fk4_VS_Zoom"},
-        {"SE_TEX_ZOOM", 0, "ed_Tex_SE_Zoom"}};
+    } cases[] = {{"NAME", 0, "ed_AWName"},
+                 {"SELECT", 0, ""},
+                 {"RS_REM", 0, "memo_Anm"},
+                 {"AW_Sit_F3", 0, ""},
+                 {"R_W", 0, "grid_Room"},
+                 {"AW_C", 0, "grid_AW_leicht"},
+                 {"AW_C", 1, "edit_C_AW"},
+                 {"AW_POINTS", 0, "Edit_AW_Dummy"},
+                 {"AW_dRDd", 0, "edit_dRDd_AW"},
+                 {"F1_C", 0, "grid_F1_leicht"},
+                 {"F1_C", 1, "edit_C_F1R1"},
+                 {"f1_C", 0, "edit_C_F1R2"},
+                 {"F3_C", 0, "grid_F3_leicht"},
+                 {"F3_C", 1, "edit_C_F3R1"},
+                 {"F2_CHK", 0, "chk_F2"},
+                 {"f3_TYPE", 0, "combo_Room_f3"},
+                 {"F4_RW", 0, "edit_Rw_AW_F4"},
+                 {"F4_Rw", 0, "grid_F4_leicht"},
+                 {"F2_R_RES", 0, "edit_F2_R"},
+                 {"F4_KDf", 0, "edit_F4_KDf"},
+                 {"RESULT_TROOM", 0, "rg_RaumTyp"},
+                 {"MEMO_F4", 0, "ed_Memo_F4"},
+                 {"VSf4_TEX", 0, "ed_Tex_fk4_VS"},
+                 {"VSf4_TEX_ZOOM", 0, "ed_Tex_fk4_VS_Zoom"},
+                 {"SE_TEX_ZOOM", 0, "ed_Tex_SE_Zoom"}};
     for (const auto &c : cases) {
         const TDataItem &row = data.DataItems[static_cast<std::size_t>(AWRowOf(data, c.Key, c.Occurrence))];
         EXPECT_EQ(row.Control ? std::string(row.Control->Name) : std::string(), c.Control) << c.Key << c.Occurrence;
@@ -96,15 +111,34 @@ TEST_F(AWFormTest, LoadingAndReadingBackKeepEveryRow)
         const char *Key;
         int Occurrence;
         const char *Text;
-    } changes[] = {
-        {"RS_REM", 0, "Zeile 1\\r\\nZeile 2"}, {"R_L", 0, "5.5"},      {"R_CHK_V", 0, "1"},     {"R_VOLUME", 0, "40"},
-        {"AW_TYPE", 0, "1"},                   {"AW_C", 0, "-2"},      {"AW_C", 1, "-1"},       {"AW_L2_RDK", 0, "1.4"},
-        {"AW_CHK_VS2", 0, "1"},                {"AW_VS2_Typ", 0, "3"}, {"F2_La", 0, "67"},      {"F2_LPB", 0, "7"},
-        {"F3_CHK", 0, "1"},                    {"f4_TYPE", 0, "3"},    {"F1_C", 0, "-3"},       {"F4_Ctr", 0, "-6.5"},
-        {"F2_CHK_KDf", 0, "1"},                {"F2_KDf", 0, "4.2"},   {"RESULT_TROOM", 0, "3"}, {"RESULT_LPB", 0, "7"},
-        {"F1_LPB", 0, "7"},                    {"F1_La", 0, "70"},     {"F3_LPB", 0, "1"},      {"F3_La", 0, "60"},
-        {"F4_La", 0, "55"},
-        {"RESULT_La", 0, "72"},                {"MEMO_F1", 0, "a\\r\\nb"}, {"f2_TEX_ZOOM", 0, "1500"}};
+    } changes[] = {{"RS_REM", 0, "Zeile 1\\r\\nZeile 2"},
+                   {"R_L", 0, "5.5"},
+                   {"R_CHK_V", 0, "1"},
+                   {"R_VOLUME", 0, "40"},
+                   {"AW_TYPE", 0, "1"},
+                   {"AW_C", 0, "-2"},
+                   {"AW_C", 1, "-1"},
+                   {"AW_L2_RDK", 0, "1.4"},
+                   {"f2_CHK_VS", 0, "1"}, // the lightweight wall carries no lining
+                   {"AW_VS2_Typ", 0, "3"},
+                   {"F2_La", 0, "67"},
+                   {"F2_LPB", 0, "7"},
+                   {"F3_CHK", 0, "1"},
+                   {"f4_TYPE", 0, "3"},
+                   {"F1_C", 0, "-3"},
+                   {"F4_Ctr", 0, "-6.5"},
+                   {"F2_CHK_KDf", 0, "1"},
+                   {"F2_KDf", 0, "4.2"},
+                   {"RESULT_TROOM", 0, "3"},
+                   {"RESULT_LPB", 0, "7"},
+                   {"F1_LPB", 0, "7"},
+                   {"F1_La", 0, "70"},
+                   {"F3_LPB", 0, "1"},
+                   {"F3_La", 0, "60"},
+                   {"F4_La", 0, "55"},
+                   {"RESULT_La", 0, "72"},
+                   {"MEMO_F1", 0, "a\\r\\nb"},
+                   {"f2_TEX_ZOOM", 0, "1500"}};
     for (const auto &c : changes)
         SetRow(source, AWRowOf(source, c.Key, c.Occurrence), c.Text);
     source.Int(AWRow::AW_Sit_F1 + 1) = 3;
@@ -128,7 +162,8 @@ TEST_F(AWFormTest, LoadingAndReadingBackKeepEveryRow)
             EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), "0") << "the switched-off F3 is not drawn";
             continue;
         }
-        EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(row)) << i << " " << std::string(row.Key);
+        EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(row))
+            << i << " " << std::string(row.Key);
     }
 }
 
@@ -139,8 +174,8 @@ TEST_F(AWFormTest, LoadingCases)
         const char *TransZ;
         int Bar;
         bool Pending;
-    } cases[] = {{0, "0.0", 0, false}, {3, "2.57", 25, false}, {2, "-2.57", -25, false}, {7, "1", 10, true},
-                 {-1, "0", 0, true}};
+    } cases[] = {
+        {0, "0.0", 0, false}, {3, "2.57", 25, false}, {2, "-2.57", -25, false}, {7, "1", 10, true}, {-1, "0", 0, true}};
     for (const auto &c : cases) {
         Make();
         TData_AW data("x");
@@ -191,8 +226,11 @@ TEST_F(AWFormTest, ATypedValueUnlocksItsEdit)
     TData_AW data("x");
     TDataIO::SetDefaults(data.DataItems);
     Form->LoadFromData(data);
-    const char *pairs[][2] = {{"chk_Area_AW", "edit_Area_AW"}, {"chk_L_F3", "edit_L_F3"}, {"chk_F2_KFd", "edit_F2_KFd"},
-                              {"chk_Rw_Room_f4", "edit_CTR_F4R2"}, {"chk_Rw_AW", "edit_C_AW"}};
+    const char *pairs[][2] = {{"chk_Area_AW", "edit_Area_AW"},
+                              {"chk_L_F3", "edit_L_F3"},
+                              {"chk_F2_KFd", "edit_F2_KFd"},
+                              {"chk_Rw_Room_f4", "edit_CTR_F4R2"},
+                              {"chk_Rw_AW", "edit_C_AW"}};
     for (const auto &p : pairs) {
         EXPECT_FALSE(C(p[1])->Enabled) << p[1];
         C<TCheckBox>(p[0])->Checked = true;
@@ -221,7 +259,8 @@ TEST_F(AWFormTest, StartPageAndFreshEditor)
     const struct {
         int Page;
         const char *Sheet;
-    } cases[] = {{206, "ts_AW_General"}, {205, "ts_Results"}, {200, "ts_AW"}, {203, "ts_Flank3"}, {106, "ts_AW_General"}};
+    } cases[] = {
+        {206, "ts_AW_General"}, {205, "ts_Results"}, {200, "ts_AW"}, {203, "ts_Flank3"}, {106, "ts_AW_General"}};
     for (const auto &c : cases) {
         EditorStartPage = c.Page;
         Make();
@@ -266,7 +305,8 @@ TEST_F(AWFormTest, ItemListsFollowTheStoredValues)
         CalcNorm = norm;
         Make();
         ASSERT_EQ(int(Form->rg_calcRwCCtr->Items->Count), 3);
-        EXPECT_EQ(Form->rg_calcRwCCtr->Items->Lines()[2], GetLngText(norm == 2 ? "rb_calc_RwCtr_SIA" : "rb_calc_RwCtr"));
+        EXPECT_EQ(Form->rg_calcRwCCtr->Items->Lines()[2],
+                  GetLngText(norm == 2 ? "rb_calc_RwCtr_SIA" : "rb_calc_RwCtr"));
     }
     ASSERT_EQ(int(Form->rg_RaumTyp->Items->Count), 4);
     EXPECT_EQ(Form->rg_RaumTyp->Items->Lines()[3], GetLngText("rb_Txt_RoomType3"));
@@ -295,17 +335,19 @@ TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
     for (int language : {1, 3}) {
         LanguageIndex = language;
         Make();
-        for (int type : {0, 1}) {
+        // Each construction type, and each spectrum mode with its terms beside the Rw edits.
+        for (const auto &[type, mode] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{0, 2}}) {
             TData_AW data("Außenwand mit einem recht langen Namen");
             TDataIO::SetDefaults(data.DataItems);
             data.Int(AWRow::AW_TYPE) = type;
+            data.Int(AWRow::RESULT_RwC) = mode;
             for (int n = 0; n < 4; ++n)
                 data.Int(AWRowOf(data, "F1_TYPE") + AWRow::FlankRows * n) = type;
             Form->LoadFromData(data);
             Form->Show();
-            for (TPageControl *pages : {Form->pgctrl_AW, Form->pgctrl_AWall, Form->Flank[0].pgctrl,
-                                        Form->Flank[1].pgctrl, Form->Flank[2].pgctrl, Form->Flank[3].pgctrl,
-                                        Form->pgctrl_Results})
+            for (TPageControl *pages :
+                 {Form->pgctrl_AW, Form->pgctrl_AWall, Form->Flank[0].pgctrl, Form->Flank[1].pgctrl,
+                  Form->Flank[2].pgctrl, Form->Flank[3].pgctrl, Form->pgctrl_Results})
                 for (int p = 0; p < pages->PageCount; ++p) {
                     if (auto *sheet = dynamic_cast<TTabSheet *>(pages->Parent.Get()))
                         Form->pgctrl_AW->ActivePage = sheet;
@@ -380,6 +422,107 @@ TEST_F(AWFormTest, SpectrumModeFallsBackWithTheMissingTermsInOrder)
     }
 }
 
+// A lining's grid and colour are offered only while it is chosen; a lightweight
+// construction carries none.
+TEST_F(AWFormTest, LiningInputsFollowTheirBoxAndTheConstructionType)
+{
+    const struct {
+        const char *TypeRow;
+        int Type;
+        const char *Box, *BoxRow, *Grid, *Colour;
+        bool Chosen, Offered;
+        int SituationF3 = 0;
+    } cases[] = {
+        {"AW_TYPE", 0, "chk_VS_AW", "AW_CHK_VS1", "grid_AW_VS", "panel_SetCol_AWVS1", true, true},
+        {"AW_TYPE", 0, "chk_VS_AW_Room", "AW_CHK_VS2", "grid_AW_VS_Room", "panel_SetCol_AWVS2", false, false},
+        {"AW_TYPE", 1, "chk_VS_AW_Room", "AW_CHK_VS2", "grid_AW_VS_Room", "panel_SetCol_AWVS2", true, false},
+        {"F2_TYPE", 1, "chk_VS_AW_F2", "F2_CHK_VS", "grid_VS_AW_F2", "panel_SetCol_VS_AW_F2", true, false},
+        {"F2_TYPE", 0, "chk_VS_AW_F2", "F2_CHK_VS", "grid_VS_AW_F2", "panel_SetCol_VS_AW_F2", true, true},
+        {"f3_TYPE", 0, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, true},
+        {"f3_TYPE", 1, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, false},
+        {"f3_TYPE", 2, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, false},
+        {"F3_TYPE", 1, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, true},
+        {"F3_TYPE", 1, "chk_VS_Room_f3", "f3_CHK_VS", "grid_VS_Room_f3", "panel_SetCol_VS_Room_f3", true, false, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Box << " type " << c.Type << " chosen " << c.Chosen);
+        Make();
+        TData_AW data("x");
+        TDataIO::SetDefaults(data.DataItems);
+        data.Int(AWRowOf(data, c.TypeRow)) = c.Type;
+        data.Values.Flag(AWRowOf(data, c.BoxRow)) = c.Chosen;
+        data.Int(AWRow::AW_Sit_F1 + 2) = c.SituationF3;
+        Form->LoadFromData(data);
+        EXPECT_EQ(bool(C<TCheckBox>(c.Box)->Checked), c.Offered);
+        EXPECT_EQ(bool(C(c.Grid)->Visible), c.Offered);
+        EXPECT_EQ(bool(C(c.Colour)->Visible), c.Offered);
+        if (c.Chosen && !c.Offered)
+            continue; // the construction carries no lining
+        // The user's choice shows or hides them at once.
+        C<TCheckBox>(c.Box)->Checked = !c.Offered;
+        EXPECT_EQ(bool(C(c.Grid)->Visible), !c.Offered);
+        EXPECT_EQ(bool(C(c.Colour)->Visible), !c.Offered);
+        EXPECT_TRUE(Form->HasChanges());
+    }
+}
+
+// Under a spectrum mode each Rw row narrows and shows its one term after a header naming it.
+TEST_F(AWFormTest, SpectrumModeLaysOutEachRwRowForItsTerm)
+{
+    const struct {
+        const char *Rw, *C, *Ctr, *Header;
+    } rows[] = {
+        {"edit_Rw_AW", "edit_C_AW", "edit_CTR_AW", "lb_SE_CCtr"},
+        {"edit_Rw_AW_F2", "edit_C_F2R1", "edit_CTR_F2R1", "lb_CCtr_F2a"},
+        {"edit_Rw_Room_f3", "edit_C_F3R2", "edit_CTR_F3R2", "lb_CCtr_F3b"},
+        {"edit_Rw_AW_F4copy", "edit_C_F4copy", "edit_CTR_F4copy", "lb_CCtr_F4c"},
+    };
+    Make();
+    TData_AW data("x");
+    TDataIO::SetDefaults(data.DataItems);
+    Form->LoadFromData(data);
+    const int wide = C(rows[0].Rw)->Width;
+    for (int mode : {1, 2, 0}) {
+        TMessageBoxScript boxes;
+        Form->rg_calcRwCCtr->ItemIndex = mode;
+        ASSERT_EQ(int(Form->rg_calcRwCCtr->ItemIndex), mode) << "the defaults carry every term";
+        for (const auto &r : rows) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " " << r.Rw);
+            TControl *rw = C(r.Rw), *term = C(mode == 1 ? r.C : r.Ctr);
+            auto *header = C<TLabel>(r.Header);
+            EXPECT_EQ(bool(C(r.C)->Visible), mode == 1);
+            EXPECT_EQ(bool(C(r.Ctr)->Visible), mode == 2);
+            EXPECT_EQ(bool(header->Visible), mode > 0);
+            if (mode == 0) {
+                EXPECT_EQ(int(rw->Width), wide);
+                continue;
+            }
+            EXPECT_LT(int(rw->Width), wide);
+            EXPECT_EQ(std::string(header->Caption), mode == 1 ? "( C )" : "( Ctr )");
+            // Rw, header and term side by side on the Rw edit's row.
+            EXPECT_LE(int(rw->Left) + int(rw->Width), int(header->Left));
+            EXPECT_LE(int(header->Left) + int(header->Width), int(term->Left));
+            EXPECT_EQ(int(term->Top), int(rw->Top));
+        }
+        // The term behind the results it is added to: the wall's and each flank's paths.
+        for (const char *name :
+             {"lb_CCtr_SE_a", "lb_CCtr_SE_b", "lb_CCtr_F1_a", "lb_CCtr_F2_d", "lb_CCtr_F3_g", "lb_CCtr_F4_h"}) {
+            EXPECT_EQ(bool(C(name)->Visible), mode > 0) << mode << " " << name;
+            if (mode > 0)
+                EXPECT_EQ(std::string(C<TLabel>(name)->Caption), mode == 1 ? "+ C" : "+ Ctr") << name;
+        }
+    }
+    // An outer lining of type 7 or above leaves the improvements without the Ctr term.
+    for (int mode : {2, 1}) {
+        C<TStringGrid>("grid_AW_VS")->Cells[4][1] = "7";
+        Form->rg_calcRwCCtr->ItemIndex = mode;
+        for (const auto &[name, improvement] :
+             {std::pair{"lb_CCtr_SE_a", true}, std::pair{"lb_CCtr_F2_c", true}, std::pair{"lb_CCtr_F4_h", true},
+              std::pair{"lb_CCtr_SE_b", false}, std::pair{"lb_CCtr_F2_b", false}, std::pair{"lb_CCtr_F1_g", false}})
+            EXPECT_EQ(bool(C(name)->Visible), mode == 1 || !improvement) << mode << " " << name;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -396,10 +539,10 @@ TEST_F(AWFormTest, OutdoorLevelsFollowTheRangesAndStayAtOrBelowTheWall)
         const char *WallAfter, *FlankAfter;
         bool Warned;
     } cases[] = {
-        {2, "0", 4, "0", 2, "65", "65", true},     {7, "67", 5, "0", 2, "67", "65", true},
-        {7, "50", 1, "0", 7, "50", "50", true},    {3, "0", 7, "75", 7, "70", "70", true},
-        {3, "0", 1, "0", 1, "70", "60", false},    {-1, "0", -1, "0", -1, "50", "50", false},
-        {6, "75", 7, "78", 7, "81", "75", true},   {6, "90", 7, "85", 7, "90", "85", false},
+        {2, "0", 4, "0", 2, "65", "65", true},   {7, "67", 5, "0", 2, "67", "65", true},
+        {7, "50", 1, "0", 7, "50", "50", true},  {3, "0", 7, "75", 7, "70", "70", true},
+        {3, "0", 1, "0", 1, "70", "60", false},  {-1, "0", -1, "0", -1, "50", "50", false},
+        {6, "75", 7, "78", 7, "81", "75", true}, {6, "90", 7, "85", 7, "90", "85", false},
     };
     for (const auto &c : cases) {
         Make();

@@ -38,6 +38,22 @@ TEST_F(RwInputFixture, ProposesTheDeductionAndShowsTheJunctionRemarksOnRequest)
     EXPECT_TRUE(host.Changes.empty()) << "nothing reaches the caller before OK";
 }
 
+TEST_F(RwInputFixture, AFixedFrameWithoutTitleBarButtonsCentredOnTheScreen)
+{
+    Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 1);
+    EXPECT_EQ(dlg.BorderStyle.Get(), bsSingle);
+    EXPECT_FALSE(dlg.CloseBox.Get());
+    EXPECT_EQ(dlg.Position.Get(), poScreenCenter);
+    const Qt::WindowFlags flags = dlg.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    dlg.Visible = true;
+    EXPECT_EQ(dlg.minimumSize(), dlg.size());
+    EXPECT_EQ(dlg.maximumSize(), dlg.size());
+    EXPECT_EQ(int(dlg.Height), 460);
+}
+
 TEST_F(RwInputFixture, OkHandsTheValuesBackThroughTheCallersHandlers)
 {
     Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 0);

@@ -7,6 +7,8 @@
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/TChart.h"
 
+#include <vector>
+
 namespace {
 
 TEST(RaumEvaluationTexts, FollowTheRequirementRowsAndShowNoneWithoutEntry)
@@ -34,8 +36,8 @@ TEST(RaumEvaluationTexts, FollowTheRequirementRowsAndShowNoneWithoutEntry)
     };
     for (const TCase &c : cases) {
         const REQUIREMENT_TEXTS_T t = RequirementTexts(c.RoomSit, c.Building, c.Element);
-        const std::string where = std::to_string(c.RoomSit) + "/" + std::to_string(c.Building) + "/" +
-                                  std::to_string(c.Element);
+        const std::string where =
+            std::to_string(c.RoomSit) + "/" + std::to_string(c.Building) + "/" + std::to_string(c.Element);
         EXPECT_EQ(t.RequiredRw, c.Req) << where;
         EXPECT_EQ(t.RecommendedRw, c.RecRw) << where;
         EXPECT_EQ(t.PermissibleLnw, c.PermLnw) << where;
@@ -51,9 +53,9 @@ TEST(RaumEvaluationTexts, AgreeWithTheCalculationsNumbersInEveryCell)
         const REQUIREMENTS_T n = LookupRequirements(row.RoomSit, row.BuildingType, row.ElementType, 0);
         const REQUIREMENT_TEXTS_T t = RequirementTexts(row.RoomSit, row.BuildingType, row.ElementType);
         const std::pair<long double, std::string> cells[] = {{n.RequiredRw, t.RequiredRw},
-                                                              {n.RecommendedRw, t.RecommendedRw},
-                                                              {n.PermissibleLnw, t.PermissibleLnw},
-                                                              {n.RecommendedLnw, t.RecommendedLnw}};
+                                                             {n.RecommendedRw, t.RecommendedRw},
+                                                             {n.PermissibleLnw, t.PermissibleLnw},
+                                                             {n.RecommendedLnw, t.RecommendedLnw}};
         for (const auto &[number, text] : cells)
             EXPECT_EQ(text, number == NotAvailable ? std::string("---") : std::to_string(int(number)) + " dB")
                 << row.EntryKey;
@@ -97,8 +99,8 @@ TEST_F(RaumEvaluationTest, LoadedPairShowsItsListTextsAndPanels)
     };
     for (const TCase &c : cases) {
         Load(c.RoomSit, c.Building, c.Element);
-        const std::string where = std::to_string(c.RoomSit) + "/" + std::to_string(c.Building) + "/" +
-                                  std::to_string(c.Element);
+        const std::string where =
+            std::to_string(c.RoomSit) + "/" + std::to_string(c.Building) + "/" + std::to_string(c.Element);
         EXPECT_EQ(Texts(), c.Texts) << where;
         EXPECT_EQ(Form->combo_BauteilType->Items->Count, c.Entries) << where;
         EXPECT_EQ(Form->combo_BauteilType->ItemIndex, c.Selected) << where;
@@ -123,8 +125,8 @@ TEST_F(RaumEvaluationTest, NoBuildingTypeHidesTheEvaluation)
 {
     Load(1, 0, 3);
     EXPECT_EQ(Texts(), (std::array<std::string, 4>{"---", "---", "---", "---"}));
-    for (const char *name : {"panel_ResultsHeaderDIN2", "panel_ResultsHeaderDIN3", "panel_DinLS", "panel_DinTS",
-                             "combo_BauteilType"})
+    for (const char *name :
+         {"panel_ResultsHeaderDIN2", "panel_ResultsHeaderDIN3", "panel_DinLS", "panel_DinTS", "combo_BauteilType"})
         EXPECT_FALSE(C(name)->Visible) << name;
     EXPECT_TRUE(Form->ts_Judgment->TabVisible);
 }
@@ -190,7 +192,8 @@ TEST_F(RaumEvaluationTest, SmallSeparatingAreaSpeaksOfDnwExceptUnderSia)
         EXPECT_EQ(C<TRadioGroup>("rg_Rw_DnTw")->Items->Strings[0].Get(), c.Dnw ? "Dn,w " : "R'w ") << where;
         EXPECT_EQ(Text("lb_erfRw_Dnw_a"), GetLngText("Abb_Requirement") + (c.Dnw ? " D" : " R'")) << where;
         EXPECT_EQ(Text("lb_empfRw_Dnw_b"), c.Dnw ? "n,w" : "w") << where;
-        for (const char *name : {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_RemEvaluation_Dnw", "panel_Dnw"})
+        for (const char *name : {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_Evaluation_Dnw_a", "lb_Evaluation_Dnw_b",
+                                 "lb_RemEvaluation_Dnw", "panel_Dnw"})
             EXPECT_EQ(C(name)->Visible.Get(), c.Dnw) << name << " " << where;
         EXPECT_EQ(Text("lb_Legend_Rw"), c.Dnw ? "Dn,w" : "R'w") << where;
         EXPECT_FALSE(Form->HasChanges()) << where;
@@ -227,11 +230,23 @@ TEST_F(RaumEvaluationTest, MarginSymbolAndSiaRowsFollowTheStandardAndRatings)
 TEST_F(RaumEvaluationTest, OwnValueRowsLegendsAndSymbolsOnlyWhileSwitchedOn)
 {
     Load(1, 1, 0);
-    EXPECT_FALSE(C("edit_Res_Rw_User")->Visible);
+    // Each own recommendation's value, kind, verdict and symbol come and go with their panel.
+    const struct {
+        const char *Panel;
+        std::vector<const char *> Members;
+    } own[] = {
+        {"panel_Rw_User", {"edit_Res_Rw_User", "rg_Rw_DnTw", "img_User_Rw", "lb_Eval_User_a", "lb_Eval_User_b"}},
+        {"panel_Lnw_User", {"edit_Res_Lnw_User", "rg_Lnw_LnTw", "img_User_Lnw", "lb_Eval_User_c", "lb_Eval_User_d"}}};
+    for (const auto &o : own) {
+        EXPECT_FALSE(C(o.Panel)->Visible) << o.Panel;
+        for (const char *m : o.Members)
+            EXPECT_EQ(C(m)->Parent.Get(), C(o.Panel)) << m;
+    }
     EXPECT_FALSE(C("lb_Legend_LnwUser")->Visible);
     C<TEdit>("edit_Evaluation_User_LS")->Text = "Komfort";
     C<TCheckBox>("chk_Evaluation_Maker_LS")->Checked = true;
-    EXPECT_TRUE(C("edit_Res_Rw_User")->Visible);
+    EXPECT_TRUE(C("panel_Rw_User")->Visible);
+    EXPECT_FALSE(C("panel_Lnw_User")->Visible);
     EXPECT_TRUE(C("lb_Legend_RwUser")->Visible);
     EXPECT_EQ(Text("lb_Legend_RwUser"), "Komfort");
     EXPECT_EQ(Text("lb_Eval_User_a"), GetLngText("Abb_Recommendation") + " R'");
@@ -244,10 +259,21 @@ TEST_F(RaumEvaluationTest, OwnValueRowsLegendsAndSymbolsOnlyWhileSwitchedOn)
     C<TCheckBox>("chk_Evaluation_Maker_TS")->Checked = true;
     C<TRadioGroup>("rg_Lnw_LnTw")->ItemIndex = 1;
     EXPECT_EQ(Text("lb_Eval_User_d"), "nT,w");
-    EXPECT_TRUE(C("Shape_LnTw")->Visible);
+    EXPECT_TRUE(C("Shape_LnTw")->Visible && C("panel_Lnw_User")->Visible);
     EXPECT_EQ(Text("lb_Legend_LnwDIN"), GetLngText("Abb_Permissible") + " L'n,w");
+    // Each subscript follows its symbol's text, without a gap and without covering it.
+    for (auto [main, sub, subscript] :
+         {std::tuple{"lb_zulLnw", "lb_zulLnw_b", "n,w"}, std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", "nT,w"},
+          std::tuple{"lb_Eval_User_c", "lb_Eval_User_d", "nT,w"}}) {
+        EXPECT_EQ(Text(sub), subscript) << sub;
+        auto *m = C<TLabel>(main);
+        EXPECT_EQ(int(C(sub)->Left), int(m->Left) + int(m->Width)) << sub;
+        const int text = Form->Canvas()->TextWidth(m->Caption.Get());
+        EXPECT_GE(int(m->Width), text) << main;
+        EXPECT_LE(int(m->Width), text + 8) << main;
+    }
     C<TCheckBox>("chk_Evaluation_Maker_LS")->Checked = false;
-    EXPECT_FALSE(C("Shape_DnTw")->Visible || C("edit_Res_Rw_User")->Visible);
+    EXPECT_FALSE(C("Shape_DnTw")->Visible || C("panel_Rw_User")->Visible);
 }
 
 TEST_F(RaumEvaluationTest, SpecialSituationClearsAndLocksTheDetailedImpactMethod)

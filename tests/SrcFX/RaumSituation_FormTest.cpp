@@ -164,10 +164,19 @@ TEST_F(RaumFormTest, StandardAndLanguageChangeTheirControls)
 // side do not overlap, and no caption is cut, in German and in French.
 TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
-    for (int language : {1, 3}) {
+    // Also with the rows that only some choices show: own recommendations, the detailed impact method.
+    for (auto [language, everything] :
+         {std::pair{1, false}, std::pair{3, false}, std::pair{1, true}, std::pair{3, true}}) {
         LanguageIndex = language;
         Make();
         TData_Raum data("Raumsituation mit langem Namen");
+        if (everything) {
+            data.Int(RaumRowRoomSit) = 1;
+            data.Int(RowOf(data, "DINBuildingType")) = 1;
+            for (const char *flag : {"CHK_RW_USER", "CHK_LNW_USER", "CALC_Lnw12354"})
+                data.Flag(RowOf(data, flag)) = true;
+            data.UpdateNumData();
+        }
         Form->LoadFromData(data);
         Form->Show();
         // Every page once in front, so that each has its size.

@@ -123,6 +123,22 @@ TEST(Mdi, ChildrenOpenHiddenOrMinimisedInTheFrame)
     EXPECT_EQ(frame.MDIChildCount(), 0);
 }
 
+TEST(Mdi, BringingAChildToFrontActivatesItsWindow)
+{
+    TForm frame(nullptr);
+    ShowAsMdiFrame(frame, 800, 600);
+    TForm first(&frame), second(&frame);
+    for (TForm *f : {&first, &second}) {
+        f->FormStyle = fsMDIChild;
+        f->Visible = true;
+    }
+    second.BringToFront();
+    EXPECT_EQ(frame.ActiveMDIChild(), &second);
+    first.BringToFront();
+    EXPECT_EQ(frame.ActiveMDIChild(), &first);
+    Application->MainForm = nullptr;
+}
+
 TEST(Mdi, AChildsClientSizeIsInsideItsFrame)
 {
     TForm frame(nullptr);

@@ -166,6 +166,26 @@ TEST(Forms, WindowCloseBoxGoesThroughTheCloseRules)
     EXPECT_EQ(queries, 1);
 }
 
+TEST(Forms, SingleBorderFixesTheSizeAndDropsMinimiseAndMaximise)
+{
+    TForm form(nullptr);
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    form.BorderStyle = bsSingle;
+    form.Width = 300;
+    form.Height = 200;
+    form.Visible = true;
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(form.minimumSize(), form.size());
+    EXPECT_EQ(form.maximumSize(), form.size());
+    form.BorderStyle = bsSizeable;
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_LT(form.minimumWidth(), form.width());
+    EXPECT_GT(form.maximumWidth(), form.width());
+}
+
 TEST(Forms, EscapeClicksTheCancelButtonAndEnterTheDefault)
 {
     TForm form(nullptr);
