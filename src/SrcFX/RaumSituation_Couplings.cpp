@@ -52,9 +52,26 @@ void Tform_Raum::chk_XStossClick(TObject *)
     SetModified();
 }
 
+void Tform_Raum::ResetCouplingMarksOnMove(TControl *control)
+{
+    // A mark stays lit until the pointer moves over some other part of the editor; a move
+    // handler set there before keeps running too.
+    control->Widget()->setMouseTracking(true);
+    control->OnMouseMove = [this, before = control->OnMouseMove](TObject *s, TShiftState sh, int x, int y) {
+        ResetCouplingMarks();
+        if (before)
+            before(s, sh, x, y);
+    };
+}
+
 void Tform_Raum::ConnectCouplingHandlers()
 {
     ResetCouplingMarks();
+    for (const char *name :
+         {"pgctrl_RaumSituation", "ts_RS_General", "ts_SepElement", "ts_Results", "pgctrl_Results", "ts_Summary",
+          "ts_Judgment", "panel_General_RaumSit", "panel_General_SE", "panel_MainGraf", "grid_SE"})
+        ResetCouplingMarksOnMove(dynamic_cast<TControl *>(FindComponent(name)));
+    ResetCouplingMarksOnMove(this);
     for (int n = 1; n <= 4; ++n) {
         TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
         const std::string d = std::to_string(n);
@@ -66,12 +83,10 @@ void Tform_Raum::ConnectCouplingHandlers()
                 CouplingPictureHover(n, k);
             };
         }
-        // Anywhere else on the page the marks go.
-        for (TControl *c : {static_cast<TControl *>(f.tsConstruct), static_cast<TControl *>(f.panelGeneral),
-                            static_cast<TControl *>(f.panelCoupling)}) {
-            c->Widget()->setMouseTracking(true);
-            c->OnMouseMove = [this](TObject *, TShiftState, int, int) { ResetCouplingMarks(); };
-        }
+        for (TControl *c : {static_cast<TControl *>(f.ts), static_cast<TControl *>(f.pgctrl),
+                            static_cast<TControl *>(f.tsConstruct), static_cast<TControl *>(f.tsResult),
+                            static_cast<TControl *>(f.panelGeneral), static_cast<TControl *>(f.panelCoupling)})
+            ResetCouplingMarksOnMove(c);
         for (const std::string &box : {"chk_XStoss_F", "chk_StumpfStoss_F", "chk_CalcDKij_F"})
             dynamic_cast<TCheckBox *>(FindComponent(box + d))->OnClick = [this](TObject *s) { chk_XStossClick(s); };
         auto *buttJoint = dynamic_cast<TCheckBox *>(FindComponent("chk_StumpfStoss_F" + d));

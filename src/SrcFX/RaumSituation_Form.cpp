@@ -325,10 +325,7 @@ void Tform_Raum::FitWidthToTabs()
     CheckAllMasonryCombinations();
 }
 
-void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image)
-{
-    ::LoadConstructionImage(path, image);
-}
+void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image) { ::LoadConstructionImage(path, image); }
 
 void Tform_Raum::LoadConstructionImage(const std::string &path, const std::string &image)
 {
@@ -375,8 +372,10 @@ void Tform_Raum::ConnectHandlers()
             grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
     }
     ConnectPlanHandlers();
-    for (TEdit *e : edit_Shift)
+    for (TEdit *e : edit_Shift) {
         e->OnChange = [this](TObject *s) { edit_ShiftChange(s); };
+        e->OnExit = [this](TObject *s) { edit_ShiftExit(s); };
+    }
     ConnectCouplingHandlers();
     for (TRadioButton *b : {rbtn_Separation_HOR, rbtn_Separation_VERT})
         b->OnClick = [this](TObject *) {

@@ -296,6 +296,7 @@ public:
     void grid_F1R1_leichtClick(TObject *Sender);
     void memo_AnmChange(TObject *Sender);
     void edit_ShiftChange(TObject *Sender);
+    void edit_ShiftExit(TObject *Sender);
     // The range a shift along axis 0 x, 1 y, 2 z may take with the current rooms.
     std::pair<long double, long double> ShiftLimits(int axis) const;
     // A room grid's cell text changed: clamps, re-reads the room, validates.
@@ -306,6 +307,7 @@ public:
     void FlankCouplingRadioButtonClick();
     void CouplingPictureClick(int flank, int choice);
     void CouplingPictureHover(int flank, int choice);
+    void ResetCouplingMarksOnMove(TControl *control);
     void ResetCouplingMarks();
     void EditChanged(TObject *Sender);
     void CheckClicked(TObject *Sender);

@@ -55,6 +55,21 @@ void Tform_Raum::edit_ShiftChange(TObject *Sender)
     }
 }
 
+void Tform_Raum::edit_ShiftExit(TObject *Sender)
+{
+    // An unfinished shift ("-", empty) already stands for 0; once the user moves on the edit
+    // says so as its reset button would, and no later validation trips over the stray text.
+    for (std::size_t a = 0; a < 3; ++a) {
+        long double typed = 0;
+        if (Sender != edit_Shift[a] || IsLoading || PlainNumber(edit_Shift[a]->Text, typed))
+            continue;
+        ResetShift(a == 0, a == 1, a == 2);
+        SetModified();
+        RefreshForm();
+        UpdateGeometry();
+    }
+}
+
 void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &text)
 {
     TStringGrid *grid = grid_Room[room];

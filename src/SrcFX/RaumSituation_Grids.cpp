@@ -70,7 +70,9 @@ void Tform_Raum::ConnectGridHandlers()
             grid_SEMouseDown(s, b, sh, x, y);
         };
         g->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) { GridSetEditText(s, c, r, v); };
-        g->OnDrawCell = [this](TObject *s, int c, int r, TRect rect, unsigned st) { MassiveGridDrawCell(s, c, r, rect, st); };
+        g->OnDrawCell = [this](TObject *s, int c, int r, TRect rect, unsigned st) {
+            MassiveGridDrawCell(s, c, r, rect, st);
+        };
     }
     for (TStringGrid *g : ConstructionGrids())
         if (!MassiveGrid(g))
@@ -116,10 +118,7 @@ void Tform_Raum::SGridGetEditMask(TObject *, int, int, std::string &Value)
 {
     Value.clear();
     // The general page makes room for the cell editor: the view instead of the plan.
-    panel_Plan->Visible = false;
-    panel_Grafics->Visible = true;
-    panel_MainGraf->Visible = true;
-    btn_ShowMore->Visible = true;
+    ShowViewLayout();
     GridEditing = true;
 }
 

@@ -79,7 +79,10 @@ void Tform_Raum::lb_Rep_DnTwClick()
 void Tform_Raum::ConnectPlanHandlers()
 {
     btn_ShowMore->OnClick = [this](TObject *) { ShowPlanLayout(); };
-    btn_CloseMore->OnClick = [this](TObject *) { ShowViewLayout(); };
+    btn_CloseMore->OnClick = [this](TObject *) {
+        ShowViewLayout();
+        ArrangeGraphicPanel();
+    };
     memo_Anm->OnKeyPress = [this](TObject *, TKeyChar &key) { memo_AnmKeyPress(key); };
     memo_Anm->OnChange = [this](TObject *s) { memo_AnmChange(s); };
     btn_ClearRemarks->OnClick = [this](TObject *) { btn_ClearRemarksClick(); };

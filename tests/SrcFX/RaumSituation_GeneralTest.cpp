@@ -48,7 +48,9 @@ TEST_F(RaumGeneralTest, UnfinishedShiftStoresZeroAndKeepsTheBar)
     Load(1);
     Form->edit_Shift[0]->Text = "1.0";
     ASSERT_EQ(Form->sb_Versatz[0]->Position.Get(), 200);
-    for (const char *typed : {"-", "", "abc", "1,5"}) {
+    // A pasted 10,000-digit number is beyond any floating-point range: no number either.
+    const std::string pasted(10000, '7');
+    for (const char *typed : {"-", "", "abc", "1,5", pasted.c_str()}) {
         TMessageBoxScript boxes;
         Form->edit_Shift[0]->Text = typed;
         EXPECT_EQ(Form->edit_Shift[0]->Text.Get(), typed) << "the edit keeps the text";
@@ -59,15 +61,45 @@ TEST_F(RaumGeneralTest, UnfinishedShiftStoresZeroAndKeepsTheBar)
     }
 }
 
+TEST_F(RaumGeneralTest, UnfinishedShiftLeftBehindReadsZeroAndTroublesNoRoomCell)
+{
+    struct {
+        int Axis;
+        const char *Typed, *Shown;
+    } cases[] = {{2, "-", "0.000"}, {2, "", "0.000"}, {0, "-.", "0.000"}, {0, "0.75", "0.75"}};
+    for (const auto &c : cases) {
+        Load(1);
+        TEdit *edit = Form->edit_Shift[static_cast<std::size_t>(c.Axis)];
+        TScrollBar *bar = Form->sb_Versatz[static_cast<std::size_t>(c.Axis)];
+        edit->Text = "0.5";
+        edit->Text = c.Typed;
+        const int barBefore = bar->Position;
+        TMessageBoxScript boxes;
+        edit->OnExit(edit);
+        EXPECT_EQ(edit->Text.Get(), c.Shown) << c.Typed;
+        EXPECT_EQ(bar->Position.Get(), c.Shown == std::string("0.000") ? 0 : barBefore) << c.Typed;
+        // Typing a room size afterwards validates quietly.
+        TStringGrid *grid = Form->grid_Room[0];
+        for (const char *typed : {"4", "4.5"}) {
+            grid->Cells[0][1] = typed;
+            grid->OnSetEditText(grid, 0, 1, typed);
+        }
+        EXPECT_EQ(boxes.Count(), 0) << c.Typed;
+        EXPECT_EQ(Form->GetRoom1Length(), 4.5L) << c.Typed;
+    }
+}
+
 TEST_F(RaumGeneralTest, RoomCellsAreClampedWhileTyping)
 {
+    // A pasted number keeps its first five digits, then meets the bound.
+    const std::string pasted(10000, '7');
     struct {
         int Col;
         const char *Typed, *Cell;
         long double Length;
     } cases[] = {
-        {0, "0", "1.00", 1.0L}, {0, "60", "50.00", 50.0L}, {0, "4.12345", "4.123", 4.123L},
-        {0, "x", "3.00", 3.0L}, {2, "-", "2.50", 2.5L},    {0, "5.5", "5.5", 5.5L},
+        {0, "0", "1.00", 1.0L}, {0, "60", "50.00", 50.0L}, {0, "4.12345", "4.123", 4.123L},     {0, "x", "3.00", 3.0L},
+        {2, "-", "2.50", 2.5L}, {0, "5.5", "5.5", 5.5L},   {0, pasted.c_str(), "50.00", 50.0L},
     };
     for (const auto &c : cases) {
         Load(0);

@@ -176,6 +176,18 @@ TEST_F(RaumJunctionFormTest, HoverMarksTheCouplingPictureUnderTheMouseOnly)
     EXPECT_EQ(marked(), std::vector<std::string>{"shape_F4Coupling_1"});
     Form->Flank[3].tsConstruct->OnMouseMove(Form->Flank[3].tsConstruct, TShiftState(), 600, 300);
     EXPECT_TRUE(marked().empty());
+
+    // The rest of the editor takes the mark away too.
+    for (const char *elsewhere : {"form_Raum", "pgctrl_RaumSituation", "ts_RS_General", "ts_SepElement", "ts_Results",
+                                  "pgctrl_Results", "panel_General_RaumSit", "panel_General_SE", "panel_MainGraf",
+                                  "grid_SE", "pgctrl_Flank2", "panel_CouplingF3"}) {
+        over->OnMouseMove(over, TShiftState(), 5, 5);
+        ASSERT_EQ(marked().size(), 1u);
+        TControl *c = std::string(elsewhere) == "form_Raum" ? static_cast<TControl *>(Form.get()) : C(elsewhere);
+        ASSERT_TRUE(c->OnMouseMove) << elsewhere;
+        c->OnMouseMove(c, TShiftState(), 1, 1);
+        EXPECT_TRUE(marked().empty()) << elsewhere;
+    }
 }
 
 TEST_F(RaumJunctionFormTest, JunctionBoxesRefreshAndTheButtJointCaptionTogglesItsBox)

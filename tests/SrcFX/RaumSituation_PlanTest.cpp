@@ -51,6 +51,14 @@ protected:
     std::string Picture, Broken;
 };
 
+void OpenCellEditor(Tform_Raum &f, const char *name)
+{
+    auto *grid = dynamic_cast<TStringGrid *>(f.FindComponent(name));
+    std::string mask = "x";
+    grid->OnGetEditMask(grid, 1, 1, mask);
+    EXPECT_TRUE(mask.empty()) << name;
+}
+
 TEST_F(RaumPlanTest, PlanLayoutTakesThePlaceOfTheViewUntilAWayBack)
 {
     const struct {
@@ -60,6 +68,8 @@ TEST_F(RaumPlanTest, PlanLayoutTakesThePlaceOfTheViewUntilAWayBack)
         {"<<<", [](Tform_Raum &f) { f.btn_CloseMore->OnClick(f.btn_CloseMore); }},
         {"typed shift", [](Tform_Raum &f) { f.edit_Shift[2]->Text = "0.5"; }},
         {"shift bar", [](Tform_Raum &f) { f.sb_Versatz[2]->Position = 40; }},
+        {"layer cell editor", [](Tform_Raum &f) { OpenCellEditor(f, "grid_F1R1"); }},
+        {"room cell editor", [](Tform_Raum &f) { OpenCellEditor(f, "grid_Room2"); }},
     };
     for (const auto &w : ways) {
         Load();
