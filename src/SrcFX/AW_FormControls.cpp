@@ -191,7 +191,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     Button(this, n.db, parent, left + 432 - 60, top + 26, 60, "DB");
     const int inputs = top + 52;
     int y = inputs;
-    k.grid = Grid(this, n.grid, parent, left, y, {200, 72, 92, 56, 0, 0, 0, 0}, 4);
+    k.grid = Grid(this, n.grid, parent, left, y, {200, 72, 92, 0, 0, 0, 0, 0}, 4);
     y += k.grid->Height + 6;
     k.chkVS = Check(this, n.chkVS, parent, left, y, kColumn - 8);
     const std::initializer_list<int> vs8 = {200, 72, 72, 72, 0, 0, 0, 0}, vs5 = {200, 72, 72, 72, 0};
