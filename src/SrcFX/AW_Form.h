@@ -356,6 +356,11 @@ public:
     void grid_AW_SubElements_MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     // The menu commands on the table and row of PopupUser, with the page's host.
     void InsertElement(TStringGrid *grid, int host);
+    // Example `number` (1..5) of the table's kind appended with the page's host.
+    void InsertExample(TStringGrid *grid, int number, int host);
+    void InsertExternalElementExampleClick(TObject *Sender);
+    // The point table has three examples: its items 4 and 5 are hidden.
+    void PopupSubElementsPopup();
     void DeleteElement(TStringGrid *grid);
     void DeleteTable(TStringGrid *grid);
     void CopyElement(TStringGrid *grid);

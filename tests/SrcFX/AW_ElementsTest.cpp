@@ -422,4 +422,41 @@ TEST_F(AWElementsTest, MenuOffersWhatTheRowAllows)
     EXPECT_FALSE(enabled("mi_Replace_Element")) << "nothing copied";
 }
 
+TEST_F(AWElementsTest, ExampleItemsInsertTheTablesExampleWithThePagesHost)
+{
+    ShowPage(Editor->Flank[0].ts);
+    const std::string host = std::to_string(Editor->GetPageHost());
+    Editor->WorkData.PointElements = {DefaultPointElement(Editor->GetPageHost())};
+    Editor->FillPointElements(Editor->WorkData);
+    auto rightClick = [this](TStringGrid *grid) {
+        const TRect cell = grid->CellRect(0, 1);
+        Editor->grid_AW_SubElements_MouseDown(grid, mbRight, 0, cell.Left + 2, cell.Top + 2);
+    };
+    auto item = [this](int n) { return Editor->ElementMenuItem("mi_InsertExample_" + std::to_string(n)); };
+    rightClick(Point());
+    EXPECT_EQ(Editor->ElementMenuItem("mi_HeaderExample")->Caption.Get(), GetLngText("AW_Samples_Point"));
+    EXPECT_EQ(item(3)->Caption.Get(), GetLngText("InsertPointExample_3"));
+    EXPECT_TRUE(item(3)->Visible.Get());
+    EXPECT_FALSE(item(4)->Visible.Get()) << "three point examples";
+    EXPECT_FALSE(item(5)->Visible.Get());
+    Point()->SetEditText(0, 1, "typed before");
+    item(2)->OnClick(item(2));
+    ASSERT_EQ(Editor->WorkData.PointElements.size(), 2u);
+    EXPECT_EQ(Editor->WorkData.PointElements[0].Name, "typed before");
+    T_AW_Point expected = Editor->PointExamples[1];
+    expected.Pos = host;
+    EXPECT_EQ(Editor->WorkData.PointElements[1], expected);
+    EXPECT_EQ(std::string(Point()->Cells[0][2]), expected.Name);
+    EXPECT_TRUE(Editor->HasChanges());
+    // The area table offers all five, and the fifth is its own fifth example.
+    rightClick(Area());
+    EXPECT_TRUE(item(5)->Visible.Get());
+    EXPECT_EQ(item(5)->Caption.Get(), GetLngText("InsertAreaExample_5"));
+    const std::size_t areas = Editor->WorkData.AreaElements.size();
+    item(5)->OnClick(item(5));
+    ASSERT_EQ(Editor->WorkData.AreaElements.size(), areas + 1);
+    EXPECT_EQ(Editor->WorkData.AreaElements.back().Name, GetLngText("EX_AE5_NAME"));
+    EXPECT_EQ(Editor->WorkData.AreaElements.back().Pos, host);
+}
+
 } // namespace
