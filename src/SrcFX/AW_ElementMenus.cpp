@@ -452,8 +452,11 @@ void Tform_AW::grid_AW_SubElements_MouseDown(TObject *Sender, TMouseButton Butto
         ShiftUser = {grid, row, col};
         panel_Shift->Top = grid->Top + cell.Top + 20;
         panel_Shift->Left = grid->Left + cell.Left - (panel_Shift->Width - grid->ColWidths[col]) / 2;
-        if (kind == TAWTable::Point && panel_Shift->Top > panel_AWElements_right->Height - 30)
+        // Too close to the bottom, the bar of a point opens above its cell, pointing down.
+        const bool flipped = kind == TAWTable::Point && panel_Shift->Top > panel_AWElements_right->Height - 30;
+        if (flipped)
             panel_Shift->Top = grid->Top + cell.Top - 30;
+        FlipElementShift(flipped);
         panel_Shift->Visible = true;
         panel_Shift->BringToFront();
         sb_Shift->Max = range;

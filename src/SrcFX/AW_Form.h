@@ -303,6 +303,11 @@ public:
     void FlankCouplingRadioButtonClick(TObject *Sender);
     // Each flank page shows the sketch of its junction situation.
     void ShowJunctionPictures();
+    // The picture that switches a flank off and on, and the one that shows its state.
+    void btn_ActiveF1Click(int flank);
+    void ShowFlankSwitch(int flank);
+    // A junction picture button checks its flank's radio button of the same situation.
+    void btn_AW_F1_0Click(int flank, int situation);
     void chk_Identical_AW_F1Click(int flank);
     void chk_Area_AWClick(TObject *Sender);
     void lb_AW_maxLPBClick(int page);
@@ -345,6 +350,8 @@ public:
     std::string ListElementsWithoutC() const;
     std::string ListElementsWithoutCtr() const;
     void HideElementShift();
+    // The shift bar below its cell (pointer on top) or above it (pointer below).
+    void FlipElementShift(bool flipped);
     // An element's place or size changed: the tables are drawn again (the scene follows them).
     void ElementGeometryChanged();
     // The element tables go with the page shown: the wall's or flank F1 to F3's element page.

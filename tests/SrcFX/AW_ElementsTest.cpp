@@ -381,6 +381,41 @@ TEST_F(AWElementsTest, ShiftBarMovesTheElementInWholeCentimetres)
     EXPECT_FALSE(Editor->panel_Shift->Visible);
 }
 
+TEST_F(AWElementsTest, PointShiftBarNearTheBottomOpensAboveItsCell)
+{
+    SetRoom("5.00", "4.00", "2.50");
+    ShowPage(Editor->ts_AW);
+    Editor->WorkData.PointElements = {DefaultPointElement(0)};
+    Editor->FillPointElements(Editor->WorkData);
+    Editor->WorkData.AreaElements = {DefaultAreaElement(0)};
+    Editor->FillAreaElements(Editor->WorkData);
+    auto part = [this](const char *name) { return dynamic_cast<TControl *>(Editor->FindComponent(name)); };
+    ASSERT_TRUE(part("sb_img_Top") && part("sb_img_Bottom") && part("sb_Shape"));
+    auto press = [this](TStringGrid *grid) {
+        const TRect cell = grid->CellRect(1, 1);
+        Editor->panel_AWElements_right->Height = grid->Top + cell.Top + 40; // 30 short of the bar's foot
+        Editor->grid_AW_SubElements_MouseDown(grid, mbLeft, 0, cell.Left + 2, cell.Top + 2);
+        return grid->Top + cell.Top;
+    };
+    const int pointTop = press(Point());
+    ASSERT_TRUE(Editor->panel_Shift->Visible);
+    EXPECT_EQ(Editor->panel_Shift->Top.Get(), pointTop - 30);
+    EXPECT_FALSE(part("sb_img_Top")->Visible);
+    EXPECT_TRUE(part("sb_img_Bottom")->Visible);
+    EXPECT_EQ(part("sb_Shape")->Top.Get(), 0);
+    EXPECT_EQ(Editor->sb_Shift->Top.Get(), 1);
+    Editor->HideElementShift();
+    EXPECT_TRUE(part("sb_img_Top")->Visible) << "hiding restores the layout";
+    EXPECT_FALSE(part("sb_img_Bottom")->Visible);
+    EXPECT_EQ(part("sb_Shape")->Top.Get(), 6);
+    EXPECT_EQ(Editor->sb_Shift->Top.Get(), 7);
+    // Only the point table flips.
+    const int areaTop = press(Area());
+    ASSERT_TRUE(Editor->panel_Shift->Visible);
+    EXPECT_EQ(Editor->panel_Shift->Top.Get(), areaTop + 20);
+    EXPECT_TRUE(part("sb_img_Top")->Visible);
+}
+
 TEST_F(AWElementsTest, ElementsWithoutSpectrumTermsAreListed)
 {
     Editor->WorkData.AreaElements = {DefaultAreaElement(0), DefaultAreaElement(0), DefaultAreaElement(0)};
