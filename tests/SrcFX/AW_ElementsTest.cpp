@@ -393,7 +393,7 @@ TEST_F(AWElementsTest, PointShiftBarNearTheBottomOpensAboveItsCell)
     ASSERT_TRUE(part("sb_img_Top") && part("sb_img_Bottom") && part("sb_Shape"));
     auto press = [this](TStringGrid *grid) {
         const TRect cell = grid->CellRect(1, 1);
-        Editor->panel_AWElements_right->Height = grid->Top + cell.Top + 40; // 30 short of the bar's foot
+        Editor->panel_AWElements_right->Height = grid->Top + cell.Top + 40; // too low for a bar below the cell
         Editor->grid_AW_SubElements_MouseDown(grid, mbLeft, 0, cell.Left + 2, cell.Top + 2);
         return grid->Top + cell.Top;
     };
