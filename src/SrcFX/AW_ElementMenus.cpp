@@ -51,6 +51,29 @@ const char *const kMenuItems[] = {"mi_Copy_Element",   "mi_Replace_Element", "mi
 const char *const kMenuKeys[] = {"CopyLine", "ReplaceLine",  "InsertLine",  "DeleteLine", "DeleteTable",
                                  "",         "ElementColor", "ElementTrans"};
 
+constexpr int kExampleItems = 5;
+
+std::string ExampleItemName(int n) { return "mi_InsertExample_" + std::to_string(n); }
+
+// The language keys of a table's example items: its header and the n-th example.
+const char *ExampleHeaderKey(TAWTable kind)
+{
+    switch (kind) {
+    case TAWTable::Area: return "AW_Samples_Area";
+    case TAWTable::Line: return "AW_Samples_Line";
+    case TAWTable::Point: return "AW_Samples_Point";
+    }
+    return "";
+}
+
+std::string ExampleKey(TAWTable kind, int n)
+{
+    const char *table = kind == TAWTable::Area ? "Area" : kind == TAWTable::Line ? "Line" : "Point";
+    return std::string("Insert") + table + "Example_" + std::to_string(n);
+}
+
+int ExampleCount(TAWTable kind) { return kind == TAWTable::Point ? 3 : kExampleItems; }
+
 } // namespace
 
 void ClearElementCopyBuffers() { ClearCopyBuffers(); }
@@ -75,6 +98,21 @@ void Tform_AW::CreateElementMenu()
         PopupSubElements->Items->Add(mi);
     }
     ElementMenuItem("mi_SetAlpha")->Checked = true;
+    auto *line = new TMenuItem(this);
+    line->Caption = "-";
+    PopupSubElements->Items->Add(line);
+    auto *header = new TMenuItem(this);
+    header->Name = "mi_HeaderExample";
+    header->Default = true;
+    PopupSubElements->Items->Add(header);
+    for (int n = 1; n <= kExampleItems; ++n) {
+        auto *mi = new TMenuItem(this);
+        mi->Name = ExampleItemName(n);
+        mi->Tag = n;
+        mi->OnClick = [this](TObject *Sender) { InsertExternalElementExampleClick(Sender); };
+        PopupSubElements->Items->Add(mi);
+    }
+    PopupSubElements->OnPopup = [this](TObject *) { PopupSubElementsPopup(); };
     auto onPopupUser = [this](void (Tform_AW::*command)(TStringGrid *, int), bool withHost) {
         return [this, command, withHost](TObject *) {
             SONITUS_ASSERT(PopupUser.Grid);
@@ -141,6 +179,40 @@ void Tform_AW::InsertElement(TStringGrid *grid, int host)
     SetModified();
     grid->LeftCol = left;
     grid->TopRow = std::min(top, std::max(1, grid->RowCount - 1));
+}
+
+void Tform_AW::InsertExternalElementExampleClick(TObject *Sender)
+{
+    auto *item = dynamic_cast<TMenuItem *>(Sender);
+    SONITUS_ASSERT(item && item->Name.Get().rfind("mi_InsertExample_", 0) == 0);
+    SONITUS_ASSERT(item->Tag >= 1 && item->Tag <= kExampleItems);
+    SONITUS_ASSERT(PopupUser.Grid);
+    InsertExample(PopupUser.Grid, item->Tag, GetPageHost());
+    AfterListCommand(PopupUser.Grid);
+}
+
+void Tform_AW::InsertExample(TStringGrid *grid, int number, int host)
+{
+    SONITUS_ASSERT(host >= AW_EXTERNAL && host <= AW_FLANK_3);
+    const int left = grid->LeftCol, top = grid->TopRow;
+    ReadFromFormIntoWorkData();
+    const TAWTable kind = TableKind(*this, grid);
+    AddExample(static_cast<int>(kind), number, host);
+    switch (kind) {
+    case TAWTable::Area: FillAreaElements(WorkData); break;
+    case TAWTable::Line: FillLineElements(WorkData); break;
+    case TAWTable::Point: FillPointElements(WorkData); break;
+    }
+    SetModified();
+    grid->LeftCol = left;
+    grid->TopRow = std::min(top, std::max(1, grid->RowCount - 1));
+}
+
+void Tform_AW::PopupSubElementsPopup()
+{
+    const TAWTable kind = PopupUser.Grid ? TableKind(*this, PopupUser.Grid) : TAWTable::Area;
+    for (int n = 1; n <= kExampleItems; ++n)
+        ElementMenuItem(ExampleItemName(n))->Visible = n <= ExampleCount(kind);
 }
 
 void Tform_AW::DeleteElement(TStringGrid *grid)
@@ -334,6 +406,9 @@ void Tform_AW::grid_AW_SubElements_MouseDown(TObject *Sender, TMouseButton Butto
         }
         if (kind == TAWTable::Area && hasElements && hit && row < grid->RowCount)
             alpha->Checked = !foreign && CellValue(grid, 10, row) < 0.9L;
+        ElementMenuItem("mi_HeaderExample")->Caption = GetLngText(ExampleHeaderKey(kind));
+        for (int n = 1; n <= ExampleCount(kind); ++n)
+            ElementMenuItem(ExampleItemName(n))->Caption = GetLngText(ExampleKey(kind, n));
         PopupUser = {grid, row, col};
         const QPoint at = grid->viewport()->mapToGlobal(QPoint(X, Y));
         PopupSubElements->Popup(at.x(), at.y());
@@ -377,8 +452,11 @@ void Tform_AW::grid_AW_SubElements_MouseDown(TObject *Sender, TMouseButton Butto
         ShiftUser = {grid, row, col};
         panel_Shift->Top = grid->Top + cell.Top + 20;
         panel_Shift->Left = grid->Left + cell.Left - (panel_Shift->Width - grid->ColWidths[col]) / 2;
-        if (kind == TAWTable::Point && panel_Shift->Top > panel_AWElements_right->Height - 30)
+        // Too close to the bottom, the bar of a point opens above its cell, pointing down.
+        const bool flipped = kind == TAWTable::Point && panel_Shift->Top > panel_AWElements_right->Height - 30;
+        if (flipped)
             panel_Shift->Top = grid->Top + cell.Top - 30;
+        FlipElementShift(flipped);
         panel_Shift->Visible = true;
         panel_Shift->BringToFront();
         sb_Shift->Max = range;

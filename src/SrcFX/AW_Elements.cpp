@@ -11,9 +11,24 @@
 #include "platform/MessageBox.h"
 #include "platform/base/Numbers.h"
 
+#include <QImage>
+
 using namespace EditorLayout;
 
 namespace {
+
+// The shift bar's pointer to its cell: a red triangle, 17 x 9 pixels, apex up or down.
+QImage ShiftPointer(bool up)
+{
+    QImage picture(17, 9, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 0; y < 9; ++y) {
+        const int half = up ? y : 8 - y;
+        for (int x = 8 - half; x <= 8 + half; ++x)
+            picture.setPixel(x, y, qRgb(255, 0, 0));
+    }
+    return picture;
+}
 
 constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244), kHeaderGrooveDark = RGBColor(91, 91, 91);
 constexpr TColor kInactiveFlankText = 0x7C7CFA;
@@ -97,8 +112,31 @@ void Tform_AW::CreateElementTables()
     panel_Shift = Create<TPanel>("panel_Shift", panel_AWElements_right, 0, 0, 90, 24);
     panel_Shift->Color = clWhite;
     panel_Shift->Visible = false;
+    auto *top = Create<TImage>("sb_img_Top", panel_Shift, 38, 0, 17, 9);
+    top->Picture->SetImage(ShiftPointer(true));
+    auto *frame = Create<TShape>("sb_Shape", panel_Shift, 0, 6, 90, 18);
+    frame->Brush->Style = bsClear;
+    frame->Pen->Color = clRed;
+    auto *bottom = Create<TImage>("sb_img_Bottom", panel_Shift, 38, 16, 17, 9);
+    bottom->Picture->SetImage(ShiftPointer(false));
+    bottom->Visible = false;
     sb_Shift = Create<TScrollBar>("sb_Shift", panel_Shift, 1, 7, 88, 16);
     sb_Shift->PageSize = 0;
+}
+
+void Tform_AW::FlipElementShift(bool flipped)
+{
+    auto *top = dynamic_cast<TImage *>(FindComponent("sb_img_Top"));
+    auto *frame = dynamic_cast<TShape *>(FindComponent("sb_Shape"));
+    auto *bottom = dynamic_cast<TImage *>(FindComponent("sb_img_Bottom"));
+    if (!top || !frame || !bottom)
+        return;
+    top->Visible = !flipped;
+    frame->Top = flipped ? 0 : 6;
+    sb_Shift->Top = flipped ? 1 : 7;
+    bottom->Visible = flipped;
+    bottom->Left = 38;
+    bottom->Top = 16;
 }
 
 void Tform_AW::ConnectElementHandlers()
@@ -348,6 +386,7 @@ void Tform_AW::HideElementShift()
         return;
     sb_Shift->Hint = GetLngText("Shift_AWElement");
     panel_Shift->Visible = false;
+    FlipElementShift(false);
     ShiftUser = {};
     SetScrollPosSilently(sb_Shift, 0);
 }

@@ -6,10 +6,14 @@
 #include "SrcFX/RaumSituation_Tabs.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Paths.h"
+
+#include <QImage>
+#include <QString>
 
 namespace {
 
@@ -56,6 +60,11 @@ void Tform_AW::ShowJunctionPictures()
     for (int n = 1; n <= 4; ++n) {
         auto *image = dynamic_cast<TImage *>(FindComponent("img_Junction_F" + std::to_string(n)));
         const int situation = JunctionSituation(n);
+        // The picture button of the chosen situation stays down.
+        for (int s = 0; s < 4; ++s)
+            if (auto *button = dynamic_cast<TSpeedButton *>(
+                    FindComponent("btn_AW_F" + std::to_string(n) + "_" + std::to_string(s))))
+                button->Down = s == situation;
         if (!image || situation < 0)
             continue;
         try {
@@ -73,7 +82,25 @@ void Tform_AW::ConnectFlankHandlers()
         // The flank's junction situation as a sketch below its geometry labels.
         TImage *sketch = Create<TImage>("img_Junction_F" + std::to_string(n), f.tsConstruct, 940, 76, 72, 72);
         sketch->Stretch = true;
-        f.chkF->OnClick = [this, n](TObject *) { chk_F1Click(n); };
+        f.chkF->OnClick = [this, n](TObject *) {
+            ShowFlankSwitch(n);
+            chk_F1Click(n);
+        };
+        if (auto *img = dynamic_cast<TImage *>(FindComponent("img_ActiveF" + std::to_string(n)))) {
+            img->Hint = GetLngText("Deactivate flank");
+            img->OnClick = [this, n](TObject *) { btn_ActiveF1Click(n); };
+        }
+        ShowFlankSwitch(n);
+        for (int s = 0; s < 4; ++s) {
+            auto *button =
+                dynamic_cast<TSpeedButton *>(FindComponent("btn_AW_F" + std::to_string(n) + "_" + std::to_string(s)));
+            if (!button)
+                continue;
+            button->SetGlyph(
+                QImage(QString::fromStdString(ProgramFile("Images/Junctions/AW_Sit" + std::to_string(s) + ".png"))));
+            button->GroupIndex = n;
+            button->OnClick = [this, n, s](TObject *) { btn_AW_F1_0Click(n, s); };
+        }
         f.chkIdentical->OnClick = [this, n](TObject *) { chk_Identical_AW_F1Click(n); };
         for (TRadioButton *b : f.rbSituation)
             b->OnClick = [this](TObject *s) { FlankCouplingRadioButtonClick(s); };
@@ -114,6 +141,34 @@ void Tform_AW::ConnectFlankHandlers()
                 };
     for (int i = 0; i < AWConstructionCount; ++i)
         Construction[static_cast<std::size_t>(i)].editName->OnChange = [this, i](TObject *) { editName_AWChange(i); };
+}
+
+void Tform_AW::btn_ActiveF1Click(int flank)
+{
+    TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
+    // The box's own handler shows the picture and, switched on, the flank in the view.
+    f.chkF->Checked = !f.chkF->Checked;
+    SetModified();
+}
+
+void Tform_AW::ShowFlankSwitch(int flank)
+{
+    auto *img = dynamic_cast<TImage *>(FindComponent("img_ActiveF" + std::to_string(flank)));
+    const bool off = Flank[static_cast<std::size_t>(flank - 1)].chkF->Checked;
+    auto *stock =
+        MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(off ? "imgFlankOFF" : "imgFlankON")) : nullptr;
+    // The stock pictures belong to the main window; without it the switch stays blank.
+    if (img && stock)
+        img->Picture->Assign(stock->Picture);
+}
+
+void Tform_AW::btn_AW_F1_0Click(int flank, int situation)
+{
+    TRadioButton *b = Flank[static_cast<std::size_t>(flank - 1)].rbSituation[static_cast<std::size_t>(situation)];
+    if (!b->Checked)
+        b->Checked = true; // its own click handler follows
+    else
+        ShowJunctionPictures(); // a second click leaves the button down
 }
 
 void Tform_AW::chk_F1Click(int flank)

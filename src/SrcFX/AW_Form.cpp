@@ -196,6 +196,8 @@ void Tform_AW::LoadFromData(TData_AW &source)
     for (std::size_t i = 0; i < Construction.size(); ++i)
         TypeShown[i] = Construction[i].comboType->ItemIndex;
     ShowJunctionPictures();
+    for (int n = 1; n <= 4; ++n)
+        ShowFlankSwitch(n);
     SurfaceColors[19] = 65535;
     SurfaceColors[20] = 0;
     RefreshForm();

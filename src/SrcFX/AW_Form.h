@@ -306,6 +306,11 @@ public:
     void FlankCouplingRadioButtonClick(TObject *Sender);
     // Each flank page shows the sketch of its junction situation.
     void ShowJunctionPictures();
+    // The picture that switches a flank off and on, and the one that shows its state.
+    void btn_ActiveF1Click(int flank);
+    void ShowFlankSwitch(int flank);
+    // A junction picture button checks its flank's radio button of the same situation.
+    void btn_AW_F1_0Click(int flank, int situation);
     void chk_Identical_AW_F1Click(int flank);
     void chk_Area_AWClick(TObject *Sender);
     void lb_AW_maxLPBClick(int page);
@@ -348,6 +353,8 @@ public:
     std::string ListElementsWithoutC() const;
     std::string ListElementsWithoutCtr() const;
     void HideElementShift();
+    // The shift bar below its cell (pointer on top) or above it (pointer below).
+    void FlipElementShift(bool flipped);
     // An element's place or size changed: the tables are drawn again (the scene follows them).
     void ElementGeometryChanged();
     // The element tables go with the page shown: the wall's or flank F1 to F3's element page.
@@ -359,6 +366,11 @@ public:
     void grid_AW_SubElements_MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     // The menu commands on the table and row of PopupUser, with the page's host.
     void InsertElement(TStringGrid *grid, int host);
+    // Example `number` (1..5) of the table's kind appended with the page's host.
+    void InsertExample(TStringGrid *grid, int number, int host);
+    void InsertExternalElementExampleClick(TObject *Sender);
+    // The point table has three examples: its items 4 and 5 are hidden.
+    void PopupSubElementsPopup();
     void DeleteElement(TStringGrid *grid);
     void DeleteTable(TStringGrid *grid);
     void CopyElement(TStringGrid *grid);

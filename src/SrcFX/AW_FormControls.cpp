@@ -166,8 +166,10 @@ void Tform_AW::CreateGeneralPage()
         TPanel *row = Create<TPanel>("panel_Sit_F" + Digit(n), sit, 248, y, 264, 20);
         row->BevelOuter = bvNone;
         for (int s = 0; s < 4; ++s) {
-            f.rbSituation[static_cast<std::size_t>(s)] =
-                Create<TRadioButton>("rb_AW_F" + Digit(n) + "_" + Digit(s), row, s * 66, 0, 62, 20);
+            auto *picture = Create<TSpeedButton>("btn_AW_F" + Digit(n) + "_" + Digit(s), row, s * 66, 0, 20, 20);
+            picture->Flat = true;
+            f.rbSituation[static_cast<std::size_t>(s)] = Create<TRadioButton>(
+                "rb_AW_F" + Digit(n) + "_" + Digit(s), row, s * 66 + 22, 0, 40, 20);
             f.rbSituation[static_cast<std::size_t>(s)]->Caption = Digit(s);
         }
     }
@@ -222,7 +224,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     Button(this, n.db, parent, left + 432 - 60, top + 26, 60, "DB");
     const int inputs = top + 52;
     int y = inputs;
-    k.grid = Grid(this, n.grid, parent, left, y, {200, 72, 92, 56, 0, 0, 0, 0}, 4);
+    k.grid = Grid(this, n.grid, parent, left, y, {200, 72, 92, 0, 0, 0, 0, 0}, 4);
     y += k.grid->Height + 6;
     k.chkVS = Check(this, n.chkVS, parent, left, y, kColumn - 8);
     const std::initializer_list<int> vs8 = {200, 72, 72, 72, 0, 0, 0, 0}, vs5 = {200, 72, 72, 72, 0};
@@ -280,7 +282,9 @@ void Tform_AW::CreateFlankPage(int n)
     TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
     const std::string d = Digit(n);
     TControl *top = f.ts;
-    f.chkF = Check(this, "chk_F" + d, top, 8, 6, 200);
+    Create<TImage>("img_ActiveF" + d, top, 8, 4, 24, 24);
+    f.chkF = Check(this, "chk_F" + d, top, 36, 6, 172);
+    f.chkF->Enabled = false; // changed through the picture only
     Label(this, "lb_ActiveF" + d, top, 212, 6, 300);
     f.editMainName = Edit(this, "MainName_F" + d, top, 520, 4, 300);
     f.editMainName->MaxLength = 30;

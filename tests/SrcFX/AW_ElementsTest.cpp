@@ -381,6 +381,41 @@ TEST_F(AWElementsTest, ShiftBarMovesTheElementInWholeCentimetres)
     EXPECT_FALSE(Editor->panel_Shift->Visible);
 }
 
+TEST_F(AWElementsTest, PointShiftBarNearTheBottomOpensAboveItsCell)
+{
+    SetRoom("5.00", "4.00", "2.50");
+    ShowPage(Editor->ts_AW);
+    Editor->WorkData.PointElements = {DefaultPointElement(0)};
+    Editor->FillPointElements(Editor->WorkData);
+    Editor->WorkData.AreaElements = {DefaultAreaElement(0)};
+    Editor->FillAreaElements(Editor->WorkData);
+    auto part = [this](const char *name) { return dynamic_cast<TControl *>(Editor->FindComponent(name)); };
+    ASSERT_TRUE(part("sb_img_Top") && part("sb_img_Bottom") && part("sb_Shape"));
+    auto press = [this](TStringGrid *grid) {
+        const TRect cell = grid->CellRect(1, 1);
+        Editor->panel_AWElements_right->Height = grid->Top + cell.Top + 40; // too low for a bar below the cell
+        Editor->grid_AW_SubElements_MouseDown(grid, mbLeft, 0, cell.Left + 2, cell.Top + 2);
+        return grid->Top + cell.Top;
+    };
+    const int pointTop = press(Point());
+    ASSERT_TRUE(Editor->panel_Shift->Visible);
+    EXPECT_EQ(Editor->panel_Shift->Top.Get(), pointTop - 30);
+    EXPECT_FALSE(part("sb_img_Top")->Visible);
+    EXPECT_TRUE(part("sb_img_Bottom")->Visible);
+    EXPECT_EQ(part("sb_Shape")->Top.Get(), 0);
+    EXPECT_EQ(Editor->sb_Shift->Top.Get(), 1);
+    Editor->HideElementShift();
+    EXPECT_TRUE(part("sb_img_Top")->Visible) << "hiding restores the layout";
+    EXPECT_FALSE(part("sb_img_Bottom")->Visible);
+    EXPECT_EQ(part("sb_Shape")->Top.Get(), 6);
+    EXPECT_EQ(Editor->sb_Shift->Top.Get(), 7);
+    // Only the point table flips.
+    const int areaTop = press(Area());
+    ASSERT_TRUE(Editor->panel_Shift->Visible);
+    EXPECT_EQ(Editor->panel_Shift->Top.Get(), areaTop + 20);
+    EXPECT_TRUE(part("sb_img_Top")->Visible);
+}
+
 TEST_F(AWElementsTest, ElementsWithoutSpectrumTermsAreListed)
 {
     Editor->WorkData.AreaElements = {DefaultAreaElement(0), DefaultAreaElement(0), DefaultAreaElement(0)};
@@ -420,6 +455,43 @@ TEST_F(AWElementsTest, MenuOffersWhatTheRowAllows)
     EXPECT_TRUE(enabled("mi_Delete_Element"));
     EXPECT_FALSE(enabled("mi_Delete_Table")) << "only on the wall's page";
     EXPECT_FALSE(enabled("mi_Replace_Element")) << "nothing copied";
+}
+
+TEST_F(AWElementsTest, ExampleItemsInsertTheTablesExampleWithThePagesHost)
+{
+    ShowPage(Editor->Flank[0].ts);
+    const std::string host = std::to_string(Editor->GetPageHost());
+    Editor->WorkData.PointElements = {DefaultPointElement(Editor->GetPageHost())};
+    Editor->FillPointElements(Editor->WorkData);
+    auto rightClick = [this](TStringGrid *grid) {
+        const TRect cell = grid->CellRect(0, 1);
+        Editor->grid_AW_SubElements_MouseDown(grid, mbRight, 0, cell.Left + 2, cell.Top + 2);
+    };
+    auto item = [this](int n) { return Editor->ElementMenuItem("mi_InsertExample_" + std::to_string(n)); };
+    rightClick(Point());
+    EXPECT_EQ(Editor->ElementMenuItem("mi_HeaderExample")->Caption.Get(), GetLngText("AW_Samples_Point"));
+    EXPECT_EQ(item(3)->Caption.Get(), GetLngText("InsertPointExample_3"));
+    EXPECT_TRUE(item(3)->Visible.Get());
+    EXPECT_FALSE(item(4)->Visible.Get()) << "three point examples";
+    EXPECT_FALSE(item(5)->Visible.Get());
+    Point()->SetEditText(0, 1, "typed before");
+    item(2)->OnClick(item(2));
+    ASSERT_EQ(Editor->WorkData.PointElements.size(), 2u);
+    EXPECT_EQ(Editor->WorkData.PointElements[0].Name, "typed before");
+    T_AW_Point expected = Editor->PointExamples[1];
+    expected.Pos = host;
+    EXPECT_EQ(Editor->WorkData.PointElements[1], expected);
+    EXPECT_EQ(std::string(Point()->Cells[0][2]), expected.Name);
+    EXPECT_TRUE(Editor->HasChanges());
+    // The area table offers all five, and the fifth is its own fifth example.
+    rightClick(Area());
+    EXPECT_TRUE(item(5)->Visible.Get());
+    EXPECT_EQ(item(5)->Caption.Get(), GetLngText("InsertAreaExample_5"));
+    const std::size_t areas = Editor->WorkData.AreaElements.size();
+    item(5)->OnClick(item(5));
+    ASSERT_EQ(Editor->WorkData.AreaElements.size(), areas + 1);
+    EXPECT_EQ(Editor->WorkData.AreaElements.back().Name, GetLngText("EX_AE5_NAME"));
+    EXPECT_EQ(Editor->WorkData.AreaElements.back().Pos, host);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 // caption the pages.
 #include "AWFormSupport.h"
 #include "ExampleProjectFixture.h"
+#include "SrcBA/MainGlobals.h"
 #include "platform/MessageBox.h"
 
 #include <QImage>
+#include <map>
 #include <QPainter>
 
 namespace {
@@ -70,6 +72,63 @@ TEST_F(AWFlanksTest, AFlankSwitchedOnAgainReappearsInTheView)
     EXPECT_TRUE(Editor->chk_R1F[1]->Checked);
     EXPECT_TRUE(Editor->chk_R2f[1]->Checked);
     EXPECT_TRUE(Editor->HasChanges());
+}
+
+TEST_F(AWFlanksTest, SwitchPictureTurnsAFlankOffAndOnAgain)
+{
+    auto *sw = dynamic_cast<TImage *>(Editor->FindComponent("img_ActiveF2"));
+    ASSERT_NE(sw, nullptr);
+    TAWFlank &f = Editor->Flank[1];
+    ASSERT_FALSE(f.chkF->Checked);
+    EXPECT_FALSE(f.chkF->Enabled) << "changed through the picture only";
+    // The main window's two stock pictures, told apart by colour.
+    TForm stockWindow(nullptr);
+    std::map<std::string, QImage> stock;
+    for (const char *name : {"imgFlankON", "imgFlankOFF"}) {
+        auto *img = new TImage(&stockWindow);
+        img->Name = name;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(name == std::string("imgFlankON") ? Qt::green : Qt::red);
+        img->Picture->SetImage(picture);
+        stock[name] = picture;
+    }
+    TForm *const savedMain = MainForm;
+    MainForm = &stockWindow;
+    Editor->ShowFlankSwitch(2);
+    EXPECT_EQ(sw->Picture->Image(), stock["imgFlankON"]);
+    Editor->chk_R2f[1]->Checked = false;
+    sw->OnClick(sw);
+    EXPECT_TRUE(f.chkF->Checked);
+    EXPECT_FALSE(f.pgctrl->Visible);
+    EXPECT_EQ(sw->Picture->Image(), stock["imgFlankOFF"]);
+    EXPECT_TRUE(Editor->HasChanges());
+    sw->OnClick(sw);
+    EXPECT_FALSE(f.chkF->Checked);
+    EXPECT_EQ(sw->Picture->Image(), stock["imgFlankON"]);
+    EXPECT_TRUE(Editor->chk_R2f[1]->Checked) << "switched on, the flank shows in the view";
+    MainForm = savedMain;
+}
+
+TEST_F(AWFlanksTest, JunctionButtonsCheckTheirSituation)
+{
+    TMessageBoxScript boxes;
+    for (int n = 1; n <= 4; ++n)
+        for (int s : {2, 0, 1}) {
+            auto *button = dynamic_cast<TSpeedButton *>(
+                Editor->FindComponent("btn_AW_F" + std::to_string(n) + "_" + std::to_string(s)));
+            ASSERT_NE(button, nullptr) << n << " " << s;
+            button->OnClick(button);
+            EXPECT_EQ(Editor->JunctionSituation(n), s) << n;
+            EXPECT_TRUE(button->Down) << n << " " << s;
+            button->OnClick(button);
+            EXPECT_TRUE(button->Down) << "a second click changes nothing";
+        }
+    EXPECT_EQ(boxes.Count(), 0);
+    auto *three = dynamic_cast<TSpeedButton *>(Editor->FindComponent("btn_AW_F4_3"));
+    three->OnClick(three);
+    EXPECT_EQ(Editor->JunctionSituation(4), 3);
+    EXPECT_EQ(boxes.Count(), 1) << "situation 3 informs";
+    EXPECT_FALSE(dynamic_cast<TSpeedButton *>(Editor->FindComponent("btn_AW_F4_1"))->Down);
 }
 
 TEST_F(AWFlanksTest, IdenticalOuterFlankTakesTheWallsColours)

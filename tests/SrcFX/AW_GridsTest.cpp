@@ -142,6 +142,16 @@ TEST_F(AWGridsTest, LayerGridEntrySelectionAndTypedCells)
     EXPECT_FALSE(Form->FCellEditing);
 }
 
+TEST_F(AWGridsTest, LayerGridsShowOnlyNameThicknessAndDensity)
+{
+    for (const TAWConstruction &k : Form->Construction) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_GT(k.grid->ColWidths[c], 0) << k.grid->Name.Get() << " " << c;
+        for (int c = 3; c < k.grid->ColCount; ++c)
+            EXPECT_EQ(k.grid->ColWidths[c], 0) << k.grid->Name.Get() << " " << c;
+    }
+}
+
 TEST_F(AWGridsTest, MasonryRowTakesNoTypingButMovesOn)
 {
     TStringGrid *wall = WallGrid();

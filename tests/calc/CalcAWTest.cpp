@@ -340,6 +340,40 @@ TEST(CalcAW, AFacadeFullyCoveredByElementsIsNotJudged)
     EXPECT_EQ(d.RwRequired, 35);
 }
 
+// Windows far beyond the wall's own area: each one more never improves the result, the
+// covered wall keeps no opaque part, and windows without an Rw are left out whole.
+TEST(CalcAW, MoreWindowsThanTheWallHoldsNeverImproveTheResult)
+{
+    TNumericData_AW d = CaseA();
+    AW_NUMDATA_FLANKE_T &f2 = d.Flank[1];
+    f2.CHK = 0;
+    d.AW_Sit_F[1] = 1;
+    OneLayer(f2.F.Layers, 0.175L, 2000);
+    Calc(d);
+    long double resulting = d.RwResultingAW, dnt = d.DnTw;
+    for (int n = 1; n <= 40; ++n) {
+        d.Wall.AreaElements.push_back(Window(1, 1, 30));
+        Calc(d);
+        ASSERT_TRUE(IsAvailableLevel(d.RwResultingAW)) << n;
+        EXPECT_LE(d.RwResultingAW, resulting) << n;
+        EXPECT_LE(d.DnTw, dnt) << n;
+        resulting = d.RwResultingAW;
+        dnt = d.DnTw;
+    }
+    EXPECT_NEAR(D(d.Wall.ElementArea), 40, 1e-9);
+    EXPECT_EQ(d.Wall.RewOpaque, d.RwWallAllPaths) << "a covered wall adds no opaque part";
+    EXPECT_LT(d.RwResultingAW, 30) << "40 m2 of 30 dB windows on a 22.4 m2 facade";
+    const TNumericData_AW windows = d;
+    for (int n = 0; n < 40; ++n)
+        d.Wall.AreaElements.push_back(Window(1, 1, 0));
+    Calc(d);
+    EXPECT_EQ(d.RwResultingAW, windows.RwResultingAW);
+    EXPECT_EQ(d.DnTw, windows.DnTw);
+    EXPECT_EQ(d.Wall.ElementArea, windows.Wall.ElementArea);
+    EXPECT_EQ(d.Wall.AreaElements.back().Area, 0);
+    EXPECT_EQ(d.Wall.AreaElements.back().Rew, NotAvailable);
+}
+
 TEST(CalcAW, ElementWithoutTheTermTheModeNeedsIsNotComputed)
 {
     TNumericData_AW d = CaseA();
