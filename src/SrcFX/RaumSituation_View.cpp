@@ -208,6 +208,27 @@ void ConnectRoomHover(Tform_Raum &f)
     }
 }
 
+// A click on a box of what is drawn. The handler resets the boxes' own handlers while it
+// runs, so it keeps nothing of theirs: the editor comes as an argument.
+void ShowBoxClick(Tform_Raum &f, TShowBox which, int flank, TCheckBox *box)
+{
+    TShowBoxes boxes;
+    boxes.SE = f.chk_TrennBT->Checked;
+    std::array<bool, 4> off{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        boxes.F[k] = f.chk_R1F[k]->Checked;
+        boxes.f[k] = f.chk_R2f[k]->Checked;
+        off[k] = f.Flank[k].chkF->Checked;
+    }
+    ClickShowBox(f.GLView->View, boxes, which, flank, box->Checked, off);
+    for (std::size_t k = 0; k < 4; ++k) {
+        SetCheckBoxSilently(f.chk_R1F[k], boxes.F[k]);
+        SetCheckBoxSilently(f.chk_R2f[k], boxes.f[k]);
+    }
+    f.SetModified();
+    f.UpdateGeometry();
+}
+
 int PanelColour(TColor c) { return c < 0 ? 0x00F0F0F0 : int(c & 0x00FFFFFF); }
 
 } // namespace
@@ -280,33 +301,16 @@ void Tform_Raum::CreateView()
     };
 
     // What is drawn: the separating element, each flank, all flanks of a room.
-    auto showBox = [this](TShowBox which, int flank, TCheckBox *box) {
-        TShowBoxes boxes;
-        boxes.SE = chk_TrennBT->Checked;
-        std::array<bool, 4> off{};
-        for (std::size_t k = 0; k < 4; ++k) {
-            boxes.F[k] = chk_R1F[k]->Checked;
-            boxes.f[k] = chk_R2f[k]->Checked;
-            off[k] = Flank[k].chkF->Checked;
-        }
-        ClickShowBox(GLView->View, boxes, which, flank, box->Checked, off);
-        for (std::size_t k = 0; k < 4; ++k) {
-            SetCheckBoxSilently(chk_R1F[k], boxes.F[k]);
-            SetCheckBoxSilently(chk_R2f[k], boxes.f[k]);
-        }
-        SetModified();
-        UpdateGeometry();
-    };
-    chk_TrennBT->OnClick = [this, showBox](TObject *) { showBox(TShowBox::SE, 0, chk_TrennBT); };
+    chk_TrennBT->OnClick = [this](TObject *) { ShowBoxClick(*this, TShowBox::SE, 0, chk_TrennBT); };
     for (int k = 0; k < 4; ++k) {
         TCheckBox *F = chk_R1F[static_cast<std::size_t>(k)], *f = chk_R2f[static_cast<std::size_t>(k)];
-        F->OnClick = [showBox, k, F](TObject *) { showBox(TShowBox::F, k, F); };
-        f->OnClick = [showBox, k, f](TObject *) { showBox(TShowBox::f, k, f); };
+        F->OnClick = [this, k, F](TObject *) { ShowBoxClick(*this, TShowBox::F, k, F); };
+        f->OnClick = [this, k, f](TObject *) { ShowBoxClick(*this, TShowBox::f, k, f); };
     }
     if (auto *all = Named<TCheckBox>(*this, "chk_R1_Fall"))
-        all->OnClick = [showBox, all](TObject *) { showBox(TShowBox::AllF, 0, all); };
+        all->OnClick = [this, all](TObject *) { ShowBoxClick(*this, TShowBox::AllF, 0, all); };
     if (auto *all = Named<TCheckBox>(*this, "chk_R2_Fall"))
-        all->OnClick = [showBox, all](TObject *) { showBox(TShowBox::Allf, 0, all); };
+        all->OnClick = [this, all](TObject *) { ShowBoxClick(*this, TShowBox::Allf, 0, all); };
     // The option buttons toggle the hidden boxes the scene reads.
     const std::pair<const char *, const char *> options[] = {
         {"imgR1hor", "chk_BorderLinesRoom1"}, {"imgR1vert", "chk_BorderLinesRoom1"},
@@ -343,15 +347,18 @@ void Tform_Raum::CreateView()
 
 void Tform_Raum::SelectHoverRoom(int room)
 {
-    // The junction pictures' marks have handlers of their own.
-    if (room == 0 && GLView)
+    // The scene reads the flags when it paints: a repaint is all a hover needs, and it
+    // never runs the editor's refresh from inside a mouse event.
+    if (IsLoading || !GLView)
+        return;
+    if (room == 0)
         GLView->PointerOutsideView = true;
     const bool r1 = room == 1, r2 = room == 2;
     if (Room1Highlighted == r1 && Room2Highlighted == r2)
         return;
     Room1Highlighted = r1;
     Room2Highlighted = r2;
-    UpdateGeometry();
+    GLView->update();
 }
 
 void Tform_Raum::ShowLoadedView()
