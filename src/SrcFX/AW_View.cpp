@@ -251,8 +251,10 @@ void Tform_AW::ArrangeGraphicPanel()
     TControl *page = nullptr;
     if (in.Page == TViewPage::Element)
         page = pgctrl_AWall->ActivePage.Get() == ts_AW_Elements ? ts_AW_Elements : ts_AW_Construct;
-    if (in.Page == TViewPage::Flank && in.FlankSub == TFlankSubPage::Result)
-        page = Flank[static_cast<std::size_t>(in.Flank)].tsResult;
+    if (in.Page == TViewPage::Flank)
+        page = Flank[static_cast<std::size_t>(in.Flank)].pgctrl->ActivePage.Get();
+    if (in.Page == TViewPage::Results)
+        page = pgctrl_Results->ActivePage.Get();
     if (in.Page == TViewPage::General || page)
         PlaceViewPanel(page, out.PanelVisible);
     if (out.CheckBorderLines)
