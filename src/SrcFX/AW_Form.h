@@ -400,6 +400,11 @@ public:
     // The zoom bar's range, the view switch and a repaint.
     void UpdateViewGeometry();
     void ArrangeGraphicPanel();
+    // The view panel on a page with room for it beside its controls (nullptr: its place
+    // on the general page); on a page without room it hides.
+    void PlaceViewPanel(TControl *page, bool visible);
+    TControl *ViewHomeParent = nullptr;
+    int ViewHomeBounds[4] = {};
     void chk_GraphOptionsClick(TObject *Sender);
     void panel_SetCol_AWClick(TObject *Sender);
     // The index of a colour panel in panel_SetCol, or -1.

@@ -15,6 +15,7 @@
 #include "views/ViewPicture.h"
 
 #include <QImage>
+#include <vector>
 
 namespace {
 
@@ -167,7 +168,10 @@ void Tform_AW::CreateView()
     chk_GraphOptions->OnClick = [this](TObject *s) { chk_GraphOptionsClick(s); };
     for (TPanel *p : panel_SetCol)
         p->OnClick = [this](TObject *s) { panel_SetCol_AWClick(s); };
-    for (TPageControl *pages : {pgctrl_AW, pgctrl_AWall})
+    std::vector<TPageControl *> pageControls{pgctrl_AW, pgctrl_AWall};
+    for (const TAWFlank &k : Flank)
+        pageControls.push_back(k.pgctrl);
+    for (TPageControl *pages : pageControls)
         pages->OnChange = [this, previous = pages->OnChange](TObject *s) {
             if (previous)
                 previous(s);
@@ -244,14 +248,51 @@ void Tform_AW::ArrangeGraphicPanel()
     v.ShowSE = out.ShowSE;
     v.ShowF = out.ShowF;
     v.Showf = out.Showf;
-    if (in.Page == TViewPage::General)
-        panel_MainGraf->Visible = out.PanelVisible;
+    TControl *page = nullptr;
+    if (in.Page == TViewPage::Element)
+        page = pgctrl_AWall->ActivePage.Get() == ts_AW_Elements ? ts_AW_Elements : ts_AW_Construct;
+    if (in.Page == TViewPage::Flank)
+        page = Flank[static_cast<std::size_t>(in.Flank)].pgctrl->ActivePage.Get();
+    if (in.Page == TViewPage::Results)
+        page = pgctrl_Results->ActivePage.Get();
+    if (in.Page == TViewPage::General || page)
+        PlaceViewPanel(page, out.PanelVisible);
     if (out.CheckBorderLines)
         if (auto *box = Named<TCheckBox>(*this, "chk_BorderLinesRoom"))
             SetCheckBoxSilently(box, true);
     if (auto *closed = Named(*this, "lb_ClosedFlanks"))
         closed->Visible = out.ClosedFlanksVisible;
     GLView->update();
+}
+
+void Tform_AW::PlaceViewPanel(TControl *page, bool visible)
+{
+    TPanel *p = panel_MainGraf;
+    if (!ViewHomeParent) {
+        ViewHomeParent = p->Parent.Get();
+        ViewHomeBounds[0] = p->Left, ViewHomeBounds[1] = p->Top;
+        ViewHomeBounds[2] = p->Width, ViewHomeBounds[3] = p->Height;
+    }
+    const int *home = ViewHomeBounds;
+    if (!page) {
+        p->Parent = ViewHomeParent;
+        p->SetBounds(home[0], home[1], home[2], home[3]);
+        p->Visible = visible;
+        return;
+    }
+    // Every control of the page counts, shown or not: a hidden one may show later.
+    std::vector<TPanelRect> taken;
+    for (int i = 0; i < page->ControlCount(); ++i)
+        if (const TControl *c = page->Controls(i); c != p)
+            taken.push_back({c->Left, c->Top, c->Width, c->Height});
+    const TPanelRect r = FreeCorner(page->Width, page->Height, taken, 8, 260, 200);
+    if (r.Width == 0) {
+        p->Visible = false;
+        return;
+    }
+    p->Parent = page;
+    p->SetBounds(r.Left, r.Top, r.Width, r.Height);
+    p->Visible = visible;
 }
 
 void Tform_AW::chk_GraphOptionsClick(TObject *) { ArrangeGraphicPanel(); }

@@ -475,6 +475,9 @@ public:
     void CopyTextureSelection(const TPanel *source, TPanel *target);
     // Room 2 of flank n (1..4) takes room 1's colours and textures while it is identical.
     void CopyIdenticalSurfaces(int flank);
+    // The pointer over the input controls of room 1 or 2 (0: over neither, -1: over the
+    // view): the scene draws that room's outline highlighted.
+    void SelectHoverRoom(int room);
     // The view as a report shows it: the general page's layout, off-screen, white.
     QImage ReportViewPicture(std::string *error = nullptr);
 

@@ -16,7 +16,12 @@
 #include "views/PanelLayout.h"
 #include "views/ViewPicture.h"
 
+#include <QEvent>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <unordered_map>
 
 namespace {
 
@@ -100,6 +105,130 @@ void MirrorFlags(Tform_Raum &f)
     v.LiningSE2 = f.ViewMirrors[5];
 }
 
+// Which room's input controls lie under the pointer. Qt sends a move without a button
+// only to a widget that tracks the mouse, so every widget of the editor tracks it; a
+// move that climbs on to the parents is judged once, by the widget under the pointer.
+class TRoomHoverFilter : public QObject {
+public:
+    TRoomHoverFilter(Tform_Raum &form, std::unordered_map<const QWidget *, int> rooms)
+        : QObject(form.Widget()), FForm(form), FRooms(std::move(rooms))
+    {}
+
+    int RoomOf(const QWidget *w) const
+    {
+        for (; w; w = w->parentWidget()) {
+            const auto it = FRooms.find(w);
+            if (it != FRooms.end())
+                return it->second;
+            if (w == FForm.Widget())
+                break;
+        }
+        return 0;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto type = event->type();
+        if ((type != QEvent::MouseMove && type != QEvent::MouseButtonPress) || FForm.Destroying() || FForm.IsClosing)
+            return false;
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w)
+            return false;
+        // The widget under the pointer sees the move first, its parents then see copies.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const TSeen seen{type, mouse->timestamp(), mouse->globalPosition()};
+        if (seen == FLast)
+            return false;
+        FLast = seen;
+        const int room = RoomOf(w);
+        // A press over the view clears the highlight; over other controls only a move counts.
+        if (type == QEvent::MouseMove || room < 0)
+            RunGuarded([&] { FForm.SelectHoverRoom(room); });
+        return false;
+    }
+
+private:
+    struct TSeen {
+        QEvent::Type Type = QEvent::None;
+        quint64 Time = 0;
+        QPointF Global;
+        bool operator==(const TSeen &) const = default;
+    };
+    Tform_Raum &FForm;
+    TSeen FLast;
+    std::unordered_map<const QWidget *, int> FRooms;
+};
+
+void AddRoomControl(std::unordered_map<const QWidget *, int> &rooms, TControl *c, int room)
+{
+    if (c)
+        rooms[c->Widget()] = room;
+}
+
+void ConnectRoomHover(Tform_Raum &f)
+{
+    std::unordered_map<const QWidget *, int> rooms;
+    auto construction = [&](const TRaumConstruction &k, int room) {
+        for (TControl *c :
+             std::initializer_list<TControl *>{k.panel, k.grid, k.gridLeicht, k.gridVS, k.chkVS, k.img, k.memo, k.chkM,
+                                               k.chkR, k.editM, k.editR, k.editC, k.editCtr, k.btnClearLight})
+            AddRoomControl(rooms, c, room);
+    };
+    for (int r = 1; r <= 2; ++r) {
+        AddRoomControl(rooms, r == 1 ? f.panel_General_Raum1 : f.panel_General_Raum2, r);
+        for (int i = 1; i <= 4; ++i)
+            construction(f.Construction[static_cast<std::size_t>(r == 1 ? i : i + 4)], r);
+    }
+    // The separating element's linings face one room each.
+    AddRoomControl(rooms, f.Construction[0].gridVS, 1);
+    AddRoomControl(rooms, f.Construction[0].chkVS, 1);
+    AddRoomControl(rooms, f.grid_SE_VS2, 2);
+    AddRoomControl(rooms, f.chk_VS_SER2, 2);
+    // Colour panels: the separating element, then each flank in room 1 and 2, the
+    // separating element's linings, the flank linings of room 1, those of room 2.
+    for (std::size_t i = 1; i < f.panel_SetCol.size(); ++i) {
+        const bool room1 = i <= 8 ? i % 2 == 1 : i == 9 || (i >= 11 && i <= 14);
+        AddRoomControl(rooms, f.panel_SetCol[i], room1 ? 1 : 2);
+    }
+    for (std::size_t a = 0; a < 3; ++a) {
+        AddRoomControl(rooms, f.edit_Shift[a], 2);
+        AddRoomControl(rooms, f.btn_ResetVersatz[a], 2);
+    }
+    for (const TRaumFlank &k : f.Flank)
+        AddRoomControl(rooms, k.chkIdentical, 2);
+    rooms[f.GLView] = -1;
+
+    auto *filter = new TRoomHoverFilter(f, std::move(rooms));
+    QWidget *form = f.Widget();
+    form->setMouseTracking(true);
+    form->installEventFilter(filter);
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        w->setMouseTracking(true);
+        w->installEventFilter(filter);
+    }
+}
+
+// A click on a box of what is drawn. The handler resets the boxes' own handlers while it
+// runs, so it keeps nothing of theirs: the editor comes as an argument.
+void ShowBoxClick(Tform_Raum &f, TShowBox which, int flank, TCheckBox *box)
+{
+    TShowBoxes boxes;
+    boxes.SE = f.chk_TrennBT->Checked;
+    std::array<bool, 4> off{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        boxes.F[k] = f.chk_R1F[k]->Checked;
+        boxes.f[k] = f.chk_R2f[k]->Checked;
+        off[k] = f.Flank[k].chkF->Checked;
+    }
+    ClickShowBox(f.GLView->View, boxes, which, flank, box->Checked, off);
+    for (std::size_t k = 0; k < 4; ++k) {
+        SetCheckBoxSilently(f.chk_R1F[k], boxes.F[k]);
+        SetCheckBoxSilently(f.chk_R2f[k], boxes.f[k]);
+    }
+    f.SetModified();
+    f.UpdateGeometry();
+}
+
 int PanelColour(TColor c) { return c < 0 ? 0x00F0F0F0 : int(c & 0x00FFFFFF); }
 
 } // namespace
@@ -128,6 +257,7 @@ void Tform_Raum::CreateView()
     WriteCameraEdits(*this, GLView->View.Camera);
     GLView->PointerOutsideView = true; // a new view is not under the pointer
     GLView->StartAnimations();
+    ConnectRoomHover(*this);
 
     sb_TransZ_RoomSit->OnChange = [this](TObject *) {
         GLView->View.Camera.TransZ = ZoomBarToTransZ(sb_TransZ_RoomSit->Position);
@@ -171,33 +301,16 @@ void Tform_Raum::CreateView()
     };
 
     // What is drawn: the separating element, each flank, all flanks of a room.
-    auto showBox = [this](TShowBox which, int flank, TCheckBox *box) {
-        TShowBoxes boxes;
-        boxes.SE = chk_TrennBT->Checked;
-        std::array<bool, 4> off{};
-        for (std::size_t k = 0; k < 4; ++k) {
-            boxes.F[k] = chk_R1F[k]->Checked;
-            boxes.f[k] = chk_R2f[k]->Checked;
-            off[k] = Flank[k].chkF->Checked;
-        }
-        ClickShowBox(GLView->View, boxes, which, flank, box->Checked, off);
-        for (std::size_t k = 0; k < 4; ++k) {
-            SetCheckBoxSilently(chk_R1F[k], boxes.F[k]);
-            SetCheckBoxSilently(chk_R2f[k], boxes.f[k]);
-        }
-        SetModified();
-        UpdateGeometry();
-    };
-    chk_TrennBT->OnClick = [this, showBox](TObject *) { showBox(TShowBox::SE, 0, chk_TrennBT); };
+    chk_TrennBT->OnClick = [this](TObject *) { ShowBoxClick(*this, TShowBox::SE, 0, chk_TrennBT); };
     for (int k = 0; k < 4; ++k) {
         TCheckBox *F = chk_R1F[static_cast<std::size_t>(k)], *f = chk_R2f[static_cast<std::size_t>(k)];
-        F->OnClick = [showBox, k, F](TObject *) { showBox(TShowBox::F, k, F); };
-        f->OnClick = [showBox, k, f](TObject *) { showBox(TShowBox::f, k, f); };
+        F->OnClick = [this, k, F](TObject *) { ShowBoxClick(*this, TShowBox::F, k, F); };
+        f->OnClick = [this, k, f](TObject *) { ShowBoxClick(*this, TShowBox::f, k, f); };
     }
     if (auto *all = Named<TCheckBox>(*this, "chk_R1_Fall"))
-        all->OnClick = [showBox, all](TObject *) { showBox(TShowBox::AllF, 0, all); };
+        all->OnClick = [this, all](TObject *) { ShowBoxClick(*this, TShowBox::AllF, 0, all); };
     if (auto *all = Named<TCheckBox>(*this, "chk_R2_Fall"))
-        all->OnClick = [showBox, all](TObject *) { showBox(TShowBox::Allf, 0, all); };
+        all->OnClick = [this, all](TObject *) { ShowBoxClick(*this, TShowBox::Allf, 0, all); };
     // The option buttons toggle the hidden boxes the scene reads.
     const std::pair<const char *, const char *> options[] = {
         {"imgR1hor", "chk_BorderLinesRoom1"}, {"imgR1vert", "chk_BorderLinesRoom1"},
@@ -230,6 +343,22 @@ void Tform_Raum::CreateView()
         RefreshForm();
         IsLoading = loading;
     };
+}
+
+void Tform_Raum::SelectHoverRoom(int room)
+{
+    // The scene reads the flags when it paints: a repaint is all a hover needs, and it
+    // never runs the editor's refresh from inside a mouse event.
+    if (IsLoading || !GLView)
+        return;
+    if (room == 0)
+        GLView->PointerOutsideView = true;
+    const bool r1 = room == 1, r2 = room == 2;
+    if (Room1Highlighted == r1 && Room2Highlighted == r2)
+        return;
+    Room1Highlighted = r1;
+    Room2Highlighted = r2;
+    GLView->update();
 }
 
 void Tform_Raum::ShowLoadedView()

@@ -66,3 +66,33 @@ TLayout ArrangeGraphicPanel(const TLayoutInput &in)
     out.CheckBorderLines = in.Page != TViewPage::General && in.Page != TViewPage::Results;
     return out;
 }
+
+TPanelRect FreeCorner(int w, int h, const std::vector<TPanelRect> &taken, int gap, int minW, int minH)
+{
+    std::vector<int> lefts{gap}, tops{gap};
+    for (const TPanelRect &t : taken) {
+        lefts.push_back(t.Left + t.Width + gap);
+        tops.push_back(t.Top + t.Height + gap);
+    }
+    auto clear = [&](const TPanelRect &r) {
+        for (const TPanelRect &t : taken) {
+            const bool apart = r.Left >= t.Left + t.Width + gap || t.Left >= r.Left + r.Width + gap ||
+                               r.Top >= t.Top + t.Height + gap || t.Top >= r.Top + r.Height + gap;
+            if (!apart && t.Width > 0 && t.Height > 0)
+                return false;
+        }
+        return true;
+    };
+    TPanelRect best;
+    long long bestArea = 0;
+    for (int x : lefts)
+        for (int y : tops) {
+            const TPanelRect r{x, y, w - gap - x, h - gap - y};
+            if (r.Width < minW || r.Height < minH || !clear(r))
+                continue;
+            const long long area = static_cast<long long>(r.Width) * r.Height;
+            if (area > bestArea)
+                best = r, bestArea = area;
+        }
+    return best;
+}

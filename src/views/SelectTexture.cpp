@@ -3,6 +3,7 @@
 #include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/AllControls.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
@@ -16,6 +17,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <QOpenGLWidget>
+#include <QWheelEvent>
 #include <algorithm>
 
 // The preview square on the window side: the surface's colour, or its texture repeated
@@ -164,6 +166,23 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     panel_Color->Color = Work.DialogColor;
     InitTextureBrowser();
     FormCreate();
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void Tform_SelectTexture::FormMouseWheel(int delta)
+{
+    ImgScrollBox->VertScrollPosition = ImgScrollBox->VertScrollPosition - delta;
+}
+
+bool Tform_SelectTexture::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel)
+        return TForm::eventFilter(watched, event);
+    // Handled here only, so that no bar or box under the pointer moves as well.
+    RunGuarded([&] { FormMouseWheel(static_cast<QWheelEvent *>(event)->angleDelta().y()); });
+    return true;
 }
 
 void Tform_SelectTexture::InitTextureBrowser()

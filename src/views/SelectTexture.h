@@ -57,6 +57,11 @@ public:
     void btnCancelClick();
     void StoreResult(bool accept);
     void ShowAcceptButton();
+    // The wheel anywhere in the dialog scrolls the thumbnails by its delta.
+    void FormMouseWheel(int delta);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void InitTextureBrowser();

@@ -72,4 +72,50 @@ TEST_F(AWViewTest, TheStoredCameraComesBackAndTheZoomBarMovesIt)
     EXPECT_TRUE(Form->HasChanges());
 }
 
+TEST_F(AWViewTest, TheViewStandsInTheFreeCornerOfPagesWithRoomAndGoesHomeOnTheGeneralPage)
+{
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        TData_AW d("w");
+        TDataIO::SetDefaults(d.DataItems);
+        d.UpdateNumData();
+        Loaded(d).Show();
+        TPanel *view = Form->panel_MainGraf;
+        TControl *home = view->Parent;
+        const QRect homeBox(view->Left, view->Top, view->Width, view->Height);
+        const struct {
+            TTabSheet *page, *sub;
+            TPageControl *subPages;
+        } pages[] = {
+            {Form->ts_AW, Form->ts_AW_Construct, Form->pgctrl_AWall},
+            {Form->ts_AW, Form->ts_AW_Elements, Form->pgctrl_AWall},
+            {Form->Flank[1].ts, Form->Flank[1].tsResult, Form->Flank[1].pgctrl},
+        };
+        for (const auto &p : pages) {
+            Form->pgctrl_AW->ActivePage = p.page;
+            p.subPages->ActivePage = p.sub;
+            Form->ArrangeGraphicPanel();
+            ASSERT_EQ(view->Parent.Get(), p.sub) << p.sub->Name.Get() << " " << language;
+            EXPECT_TRUE(view->Visible);
+            const QRect box(view->Left, view->Top, view->Width, view->Height);
+            EXPECT_GE(box.width(), 260);
+            EXPECT_TRUE(QRect(0, 0, p.sub->Width, p.sub->Height).contains(box)) << p.sub->Name.Get();
+            for (int i = 0; i < p.sub->ControlCount(); ++i)
+                if (TControl *c = p.sub->Controls(i); c != view) {
+                    EXPECT_FALSE(box.intersects(QRect(c->Left, c->Top, c->Width, c->Height)))
+                        << c->Name.Get() << " on " << p.sub->Name.Get() << " " << language;
+                }
+        }
+        // A flank page whose controls leave no room hides the view.
+        Form->Flank[1].pgctrl->ActivePage = Form->Flank[1].tsConstruct;
+        Form->ArrangeGraphicPanel();
+        EXPECT_FALSE(view->Visible);
+        Form->pgctrl_AW->ActivePage = Form->ts_AW_General;
+        Form->ArrangeGraphicPanel();
+        EXPECT_EQ(view->Parent.Get(), home);
+        EXPECT_EQ(QRect(view->Left, view->Top, view->Width, view->Height), homeBox);
+        EXPECT_TRUE(view->Visible);
+    }
+}
+
 } // namespace

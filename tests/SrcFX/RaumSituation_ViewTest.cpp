@@ -6,6 +6,10 @@
 #include "views/GLViewFrame.h"
 #include "views/SelectTexture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QAbstractScrollArea>
+
 namespace {
 
 const long double Share = 0.00392156862745098;
@@ -189,6 +193,51 @@ TEST_F(RaumViewTest, TheTappingMachineNeedsTheVerticalShiftBarAtZero)
         Loaded(d);
         EXPECT_EQ(Form->sb_Versatz[1]->Position == 0, atZero) << shift;
     }
+}
+
+// A move without a button, as the window system sends it while the pointer hovers: to
+// the deepest widget at that point.
+void Hover(QWidget *w, QPoint at = {4, 4})
+{
+    while (QWidget *child = w->childAt(at)) {
+        at = child->mapFrom(w, at);
+        w = child;
+    }
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+TEST_F(RaumViewTest, TheRoomUnderThePointerIsHighlightedUntilThePointerLeavesItsControls)
+{
+    Loaded();
+    Form->Show(); // laid out, so that a move knows the widget under the pointer
+    auto *room1Grid = dynamic_cast<QAbstractScrollArea *>(Form->grid_Room[0]->Widget());
+    ASSERT_TRUE(room1Grid);
+    TLabel *geometry = C<TLabel>("lb_Geometry_SE");
+    const struct {
+        const char *name;
+        QWidget *widget;
+        QPoint at;
+        bool room1, room2;
+    } cases[] = {
+        {"room 1's grid cells", room1Grid->viewport(), {10, 10}, true, false},
+        {"room 2's name edit", Form->edit_NameRoom[1]->Widget(), {4, 4}, false, true},
+        {"room 2's flank f3 layers", Form->Construction[7].grid->Widget(), {4, 4}, false, true},
+        {"room 1's lining colour of F2", Form->panel_SetCol[12]->Widget(), {2, 2}, true, false},
+        {"the separating element's geometry", geometry->Widget(), {2, 2}, false, false},
+        // A label lets the move climb on to its panel and page: still room 1.
+        {"room 1's name label", C<TLabel>("lb_Room1_Name")->Widget(), {2, 2}, true, false},
+    };
+    for (const auto &c : cases) {
+        Form->Room1Highlighted = !c.room1;
+        Form->Room2Highlighted = !c.room2;
+        Hover(c.widget, c.at);
+        EXPECT_EQ(Form->Room1Highlighted, c.room1) << c.name;
+        EXPECT_EQ(Form->Room2Highlighted, c.room2) << c.name;
+    }
+    Hover(Form->edit_Shift[0]->Widget());
+    EXPECT_TRUE(Form->Room2Highlighted) << "the shift edits belong to room 2";
+    EXPECT_FALSE(Form->HasChanges());
 }
 
 } // namespace

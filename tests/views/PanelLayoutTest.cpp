@@ -88,4 +88,23 @@ TEST(PanelLayout, OptionsMoveTheCheckBoxAndTheRemark)
     EXPECT_TRUE(l.OptionPanelVisible);
     EXPECT_FALSE(l.RemarkLabelVisible);
 }
+TEST(PanelLayout, TheFreeCornerOfAPageKeepsClearOfItsControls)
+{
+    const struct {
+        const char *name;
+        std::vector<TPanelRect> taken;
+        TPanelRect free;
+    } cases[] = {
+        {"an empty page", {}, {8, 8, 384, 284}},
+        {"a column on the left", {{8, 8, 200, 284}}, {216, 8, 176, 284}},
+        // Beside the column or below the block: below gives more.
+        {"a column and a block", {{8, 8, 100, 284}, {116, 8, 276, 80}}, {116, 96, 276, 196}},
+        {"a control at the top right", {{300, 8, 92, 42}}, {8, 58, 384, 234}},
+        {"a control in the corner", {{300, 250, 92, 42}}, {}},
+        {"nothing large enough", {{8, 8, 384, 200}}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FreeCorner(400, 300, c.taken, 8, 120, 90), c.free) << c.name;
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "views/SurfaceColors.h"
 #include "views/TextureCache.h"
 
+#include <QApplication>
+#include <QWheelEvent>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,28 @@ TEST_F(SelectTextureGL, MoreThumbnailsThanTheBoxShowsScrollIntoView)
     EXPECT_GE(int(dlg.ImgScrollBox->ClientHeight), last->Top + last->Height);
     dlg.ImgScrollBox->VertScrollPosition = 10000;
     EXPECT_GT(int(dlg.ImgScrollBox->VertScrollPosition), 0);
+}
+
+TEST_F(SelectTextureGL, TheWheelAnywhereInTheDialogScrollsOnlyTheThumbnails)
+{
+    for (int i = 7; i < 30; ++i)
+        WriteJpeg(Folder + "/t" + std::to_string(i) + ".jpg", 64, 64, QColor(10 * i, 80, 200));
+    COLOR_T r = Record("t1.jpg");
+    Tform_SelectTexture dlg(nullptr, r);
+    const int zoom = dlg.sb_TextureZoom->Position;
+    auto turn = [](QWidget *w, int delta) {
+        QWheelEvent wheel(QPointF(4, 4), QPointF(w->mapToGlobal(QPoint(4, 4))), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &wheel);
+    };
+    // One notch back over the zoom bar, one over a thumbnail, one forward over the dialog.
+    turn(dlg.sb_TextureZoom->Widget(), -120);
+    EXPECT_EQ(int(dlg.ImgScrollBox->VertScrollPosition), 120);
+    EXPECT_EQ(int(dlg.sb_TextureZoom->Position), zoom) << "the bar under the pointer stays";
+    turn(dlg.Thumbnails[3]->Widget(), -120);
+    EXPECT_EQ(int(dlg.ImgScrollBox->VertScrollPosition), 240);
+    turn(dlg.Widget(), 120);
+    EXPECT_EQ(int(dlg.ImgScrollBox->VertScrollPosition), 120);
 }
 
 TEST_F(SelectTextureGL, ARecordWithoutTextureOpensSmallAndGrowsWhenSwitchedOn)
