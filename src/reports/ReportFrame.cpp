@@ -19,9 +19,12 @@
 
 #include <algorithm>
 
-namespace {
+std::string ProjectText(const char *key)
+{
+    return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string();
+}
 
-std::string Project(const char *key) { return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string(); }
+namespace {
 
 const QImage &AssociationLogo()
 {
@@ -72,7 +75,8 @@ void TReportFrame::MakeRemarkPages(const std::string &prefix)
     r.Situation = Label(body, "lb_Page2_Situation", 10, 30, 822, 20, 12);
     r.Situation->Font->Name = "Courier New";
     r.Plan = Picture(body, "image_Plan", 10, 55, 822, 500, true);
-    r.Memo = Memo(body, "memo_" + prefix.substr(3) + "Page2_Remarks", 10, RemarkMemoTopWithPlan, 822, RemarkMemoHeightWithPlan, 14);
+    r.Memo = Memo(body, "memo_" + prefix.substr(3) + "Page2_Remarks", 10, RemarkMemoTopWithPlan, 822,
+                  RemarkMemoHeightWithPlan, 14);
     r.Memo->Font->Name = "Courier New";
     const TFooter f = Footer(area, "P2", "QRImage_LogoMaker2", "QRImage_LogoAssoc2", "lb_Footer2", "lb_PageNr_P2");
     r.Maker = f.Maker, r.Association = f.Association, r.Footer = f.Text, r.PageNr = f.PageNr;
@@ -104,7 +108,7 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     r.Header->Caption = ReportHeaderText();
     ApplyLogoChoice(r.Maker, r.Association);
     r.Footer->Caption = ReportFooterText();
-    r.Project->Caption = Project("NAME");
+    r.Project->Caption = ProjectText("NAME");
     r.Situation->Caption = elementName;
     r.Memo->Clear();
     const size_t take = plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan;
@@ -116,7 +120,8 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
         try {
             r.Plan->Picture->LoadFromFile(planPath);
             if (r.Plan->Picture->Width() || r.Plan->Picture->Height()) {
-                const TPictureSize size = FitPlanPicture(r.Plan->Picture->Width(), r.Plan->Picture->Height(), PageScale);
+                const TPictureSize size =
+                    FitPlanPicture(r.Plan->Picture->Width(), r.Plan->Picture->Height(), PageScale);
                 r.Plan->Width = size.Width;
                 r.Plan->Height = size.Height;
                 shown = true;
@@ -146,10 +151,11 @@ void TReportFrame::FillRemarksContinued()
 
 std::string TReportFrame::ReportHeaderText()
 {
-    const std::string header = Project("REM_HEADER");
+    const std::string header = ProjectText("REM_HEADER");
     if (!header.empty())
         return header;
-    return Project("COMPANY") + "   " + Project("STREET") + "   " + Project("ZIP") + " " + Project("LOCATION");
+    return ProjectText("COMPANY") + "   " + ProjectText("STREET") + "   " + ProjectText("ZIP") + " " +
+           ProjectText("LOCATION");
 }
 
 std::string TReportFrame::ReportFooterText()

@@ -12,6 +12,9 @@ class TLabel;
 class TMemo;
 class TPanel;
 
+// A text of the open project by key ("" without a project).
+std::string ProjectText(const char *key);
+
 // A control font size from the character height in design pixels the forms are
 // designed with (13 px is 10 pt).
 int ReportFontPoints(int pixels);
@@ -80,8 +83,8 @@ protected:
         TImage *Maker, *Association;
         TLabel *Text, *PageNr;
     };
-    TFooter Footer(TPanel *area, const std::string &suffix, const std::string &makerName,
-                   const std::string &assocName, const std::string &textName, const std::string &pageNrName);
+    TFooter Footer(TPanel *area, const std::string &suffix, const std::string &makerName, const std::string &assocName,
+                   const std::string &textName, const std::string &pageNrName);
 
 private:
     std::vector<std::string> FRemarkLines; // the current element's, as the remarks memo wraps them

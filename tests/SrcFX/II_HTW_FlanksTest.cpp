@@ -73,7 +73,8 @@ TEST_F(HTWFlanksTest, CalculatorPreviewsAndWritesTheAreaMass)
     } cases[] = {
         {"0.25*1800 + 0.015*1600", "m' = 474.0 [kg/m²]", "474.0", false},
         {"12000", nullptr, "0.0", true},
-        {"(2+", "", "100", false}, // cannot be evaluated: nothing written
+        {"0.2*1800 - 400", nullptr, "0.0", true}, // a negative mass is refused alike
+        {"(2+", "", "100", false},                // cannot be evaluated: nothing written
     };
     for (const auto &c : cases) {
         g->Cells[1][4] = "100";
