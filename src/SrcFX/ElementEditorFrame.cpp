@@ -407,20 +407,6 @@ std::string TElementEditorFrame::ChoosePlanFile()
     return dialog.Execute() ? dialog.FileName : std::string();
 }
 
-bool FitPlanPicture(int width, int height, int boxWidth, int boxHeight, int &outWidth, int &outHeight)
-{
-    if (width <= 0 && height <= 0)
-        return false;
-    const double ratio = height > 0 ? double(width) / height : double(boxWidth);
-    outWidth = boxWidth;
-    outHeight = boxHeight;
-    if (ratio >= 1)
-        outHeight = std::clamp(int(boxWidth / ratio), 20, boxHeight);
-    else
-        outWidth = std::clamp(int(boxHeight * ratio), 20, boxWidth);
-    return true;
-}
-
 // --- key filters and the description memo ---------------------------------------------
 
 TKeyPressEvent TElementEditorFrame::NumberKeyFilter(NumberKeyClass keyClass)

@@ -33,11 +33,6 @@ class TTabSheet;
 
 // The plan block of an editor's general page: the picture, its file name label (which
 // opens the file dialog), the density warning, the hidden path edit and the clear button.
-// The size a picture of width x height gets in a box of boxWidth x boxHeight: the long
-// side fills the box, the other follows the proportions (whole pixels, at least 20).
-// False for a picture without size.
-bool FitPlanPicture(int width, int height, int boxWidth, int boxHeight, int &outWidth, int &outHeight);
-
 struct TPlanBlock {
     TImage *Image = nullptr;
     TLabel *PathLabel = nullptr, *DpiWarning = nullptr;

@@ -8,6 +8,7 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
 #include "calc/CalcLW.h"
+#include "platform/base/PictureFit.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/base/Assert.h"
@@ -416,14 +417,14 @@ void Tform_LW::ShowPlanPicture(const std::string &path)
     LoadPlanPicture(Plan(), path);
     if (!image_Plan->Visible)
         return;
-    int w = 0, h = 0;
-    if (!FitPlanPicture(image_Plan->Picture->Width(), image_Plan->Picture->Height(), 354, 323, w, h)) {
+    const auto size = FitPictureIntoBox(image_Plan->Picture->Width(), image_Plan->Picture->Height(), 354, 323);
+    if (!size) {
         image_Plan->Visible = false;
         return;
     }
     image_Plan->Stretch = true;
-    image_Plan->Width = w;
-    image_Plan->Height = h;
+    image_Plan->Width = size->Width;
+    image_Plan->Height = size->Height;
 }
 
 void Tform_LW::btn_LoadPlanClick(TObject *)

@@ -47,17 +47,6 @@ int ReportFontPoints(int pixels)
 
 TReportFrame::TReportFrame(TComponent *owner) : TForm(owner) {}
 
-TPictureSize FitPlanPicture(int pictureWidth, int pictureHeight, double scale)
-{
-    double w = 822, h = 500;
-    const double r = double(pictureWidth) / double(pictureHeight);
-    if (r >= 1)
-        h = std::clamp(822.0 / r, 20.0, 500.0);
-    else
-        w = std::clamp(500.0 * r, 20.0, 822.0);
-    return {int(w * scale), int(h * scale)};
-}
-
 void TReportFrame::MakeRemarkPages(const std::string &prefix)
 {
     TRemarkPages &r = Remark;
@@ -119,11 +108,10 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     if (plan && FileExists(planPath)) {
         try {
             r.Plan->Picture->LoadFromFile(planPath);
-            if (r.Plan->Picture->Width() || r.Plan->Picture->Height()) {
-                const TPictureSize size =
-                    FitPlanPicture(r.Plan->Picture->Width(), r.Plan->Picture->Height(), PageScale);
-                r.Plan->Width = size.Width;
-                r.Plan->Height = size.Height;
+            if (const auto size = FitPictureIntoBox(r.Plan->Picture->Width(), r.Plan->Picture->Height(), PlanBoxWidth,
+                                                    PlanBoxHeight, PageScale)) {
+                r.Plan->Width = size->Width;
+                r.Plan->Height = size->Height;
                 shown = true;
             }
         } catch (const std::exception &) {
@@ -179,16 +167,14 @@ void TReportFrame::LoadProjectPicture(TImage *image, const std::string &path, bo
     try {
         image->Visible = false;
         image->Picture->LoadFromFile(path);
-        image->Width = int(353 * scale);
-        image->Height = int(270 * scale);
-        const int w = image->Picture->Width(), h = image->Picture->Height();
-        if (w == 0 && h == 0)
+        image->Width = int(ProjectPictureBoxWidth * scale);
+        image->Height = int(ProjectPictureBoxHeight * scale);
+        const auto size = FitPictureIntoBox(image->Picture->Width(), image->Picture->Height(), ProjectPictureBoxWidth,
+                                            ProjectPictureBoxHeight, scale);
+        if (!size)
             return;
-        const double r = double(w) / double(h);
-        if (r >= 1)
-            image->Height = int(std::clamp(353.0 / r, 20.0, 270.0) * scale);
-        else
-            image->Width = int(std::clamp(270.0 * r, 20.0, 353.0) * scale);
+        image->Width = size->Width;
+        image->Height = size->Height;
         image->Visible = true;
     } catch (const std::exception &) {
         image->Picture->Clear();

@@ -2,7 +2,7 @@
 // and the protection option offscreen; OK, bad input and Cancel on the example project.
 #include "EditorFormTest.h"
 #include "EditorLayoutCheck.h"
-#include "ExampleProjectFixture.h"
+#include "ExampleEditorTest.h"
 #include "SrcFX/LW_Form.h"
 #include "platform/MessageBox.h"
 
@@ -178,33 +178,7 @@ TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
     }
 }
 
-class LWApplyTest : public EditorFormTest<Tform_LW, OpenLWFormCount>, protected TExampleProject {
-protected:
-    void SetUp() override
-    {
-        EditorFormTest::SetUp();
-        ASSERT_TRUE(OpenExample("lwapply", "Beispielprojekt.son"));
-        TProjectNode *folder = LastFolderOf(NT_FOLDER_LW);
-        ASSERT_NE(folder, nullptr);
-        Node = folder->Item(0);
-        Element = dynamic_cast<TData_LW *>(Node->Element());
-        ASSERT_NE(Element, nullptr);
-        Window->ProjectModified = false;
-        OpenEditorForNode(Window, Node);
-        Editor = dynamic_cast<Tform_LW *>(Element->OpenForm);
-        ASSERT_NE(Editor, nullptr);
-    }
-    void TearDown() override
-    {
-        CloseExample();
-        EditorFormTest::TearDown();
-    }
-    int Row(const std::string &key) const { return FindDataItem(Element->DataItems, key)->Index(); }
-
-    TProjectNode *Node = nullptr;
-    TData_LW *Element = nullptr;
-    Tform_LW *Editor = nullptr;
-};
+using LWApplyTest = ExampleEditorTest<Tform_LW, OpenLWFormCount, TData_LW, NT_FOLDER_LW>;
 
 TEST_F(LWApplyTest, OkAppliesTheSituationAndALayer)
 {

@@ -1,7 +1,7 @@
 // What the double-wall and lift-shaft-wall editors share of the frame: the help page of
 // each tab, the plan picture dialog and its fitting, the size at activation.
 #include "EditorFormTest.h"
-#include "ExampleProjectFixture.h"
+#include "ExampleEditorTest.h"
 #include "SrcFX/II_HTW_Form.h"
 #include "SrcFX/LW_Form.h"
 #include "platform/Dialogs.h"
@@ -11,22 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(FitPlanPicture, LongSideFillsTheBoxAtLeastTwentyPixels)
-{
-    const struct {
-        int w, h, outW, outH;
-    } cases[] = {{708, 354, 354, 177}, {100, 1000, 32, 323}, {1000, 10, 354, 20},
-                 {354, 354, 354, 323}, {10, 1000, 20, 323},  {500, 0, 354, 20}};
-    for (const auto &c : cases) {
-        int w = 0, h = 0;
-        ASSERT_TRUE(FitPlanPicture(c.w, c.h, 354, 323, w, h)) << c.w << "x" << c.h;
-        EXPECT_EQ(w, c.outW) << c.w << "x" << c.h;
-        EXPECT_EQ(h, c.outH) << c.w << "x" << c.h;
-    }
-    int w = 1, h = 1;
-    EXPECT_FALSE(FitPlanPicture(0, 0, 354, 323, w, h));
-}
 
 class HTWFrameTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {};
 class LWFrameTest : public EditorFormTest<Tform_LW, OpenLWFormCount> {};
@@ -83,30 +67,7 @@ TEST_F(LWFrameTest, APlanFromTheDialogIsFittedAndCountsAsAChange)
     EXPECT_FALSE(Form->btn_Print->Visible);
 }
 
-class HTWActivateTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount>, protected TExampleProject {
-protected:
-    void SetUp() override
-    {
-        EditorFormTest::SetUp();
-        ASSERT_TRUE(OpenExample("htwactivate", "Beispielprojekt.son"));
-        TProjectNode *folder = LastFolderOf(NT_FOLDER_HTW);
-        ASSERT_NE(folder, nullptr);
-        Node = folder->Item(0);
-        Element = dynamic_cast<TData_HTW *>(Node->Element());
-        ASSERT_NE(Element, nullptr);
-        OpenEditorForNode(Window, Node);
-        Editor = dynamic_cast<Tform_HTW *>(Element->OpenForm);
-        ASSERT_NE(Editor, nullptr);
-    }
-    void TearDown() override
-    {
-        CloseExample();
-        EditorFormTest::TearDown();
-    }
-    TProjectNode *Node = nullptr;
-    TData_HTW *Element = nullptr;
-    Tform_HTW *Editor = nullptr;
-};
+using HTWActivateTest = ExampleEditorTest<Tform_HTW, OpenHTWFormCount, TData_HTW, NT_FOLDER_HTW>;
 
 TEST_F(HTWActivateTest, ActivatingGivesTheDesignedSizeAndShowsTheElementsResults)
 {
