@@ -44,6 +44,8 @@ const TCaptionRow kCaptions[] = {
     {"lb_graficTRWand", "LW_grafic_TRW"},
     {"lb_graficSchachtwand2", "LW_grafic_SW2"},
     {"lb_graficSchacht", "LW_grafic_Well"},
+    {"lb_Remarks", "Remarks"},
+    {"lb_Remark1", "LW_Remark1"},
 };
 
 TPanel *WallPanel(TForm *f, const std::string &suffix, TControl *parent, int top, TPanel **header, TStringGrid **grid)
@@ -158,6 +160,11 @@ void Tform_LW::CreateControls()
     panel_SW1 = WallPanel(this, "SW1", page, 4, &panel_Header_SW1, &grid_SW1);
     panel_TRW = WallPanel(this, "TRW", page, 170, &panel_Header_TRW, &grid_TRW);
     panel_SW2 = WallPanel(this, "SW2", page, 335, &panel_Header_SW2, &grid_SW2);
+    // The shaft wall's remark below its result line, shown in situation 1 with protection.
+    lb_Remarks = Label(this, "lb_Remarks", panel_SW1, 6, 164, 396);
+    lb_Remark1 = Label(this, "lb_Remark1", panel_SW1, 6, 182, 396);
+    lb_Remark1->WordWrap = true;
+    lb_Remark1->Height = 34;
     for (TLWWall w : kLWWalls) {
         const std::string tag = LWWallTag(w);
         const auto i = static_cast<std::size_t>(w);
@@ -485,7 +492,11 @@ void Tform_LW::RefreshForm()
          {"shape_TRWand", "lb_graficTRWand", "shape_Schachtwand2a", "shape_Schachtwand2b", "lb_graficSchachtwand2"})
         dynamic_cast<TControl *>(FindComponent(name))->Visible = false;
     lb_RemDIN4109->Visible = false;
-    // The wall panels keep one height, so that the places below never overlap.
+    // The wall panels keep one height, so that the places below never overlap; the shaft
+    // wall grows by its remark where the staircase wall stands lower.
+    const bool remark = !noProtection && situation == 1;
+    panel_SW1->Height = remark ? 220 : 160;
+    lb_Remarks->Visible = lb_Remark1->Visible = remark;
     if (noProtection) {
         panel_TRW->Top = 170;
         panel_SW2->Top = 335;
@@ -509,8 +520,14 @@ void Tform_LW::RefreshForm()
         // The caption stands over the shaft of the picture.
         lb_graficSchacht->Left = situation == 0 ? 45 : 105;
     }
-    panel_LWSituation->Visible = chk_GrafikOnOff->Checked;
-    imgGraficOnOFF->Caption = chk_GrafikOnOff->Checked ? "-" : "+";
+    const bool on = chk_GrafikOnOff->Checked;
+    panel_LWSituation->Visible = on;
+    // The main window's glyph of the state; a sign without a main window.
+    auto *glyph = MainForm
+                      ? dynamic_cast<TSpeedButton *>(MainForm->FindComponent(on ? "img_GraficON" : "img_GraficOFF"))
+                      : nullptr;
+    imgGraficOnOFF->SetGlyph(glyph ? glyph->Glyph() : QImage());
+    imgGraficOnOFF->Caption = glyph ? "" : on ? "-" : "+";
 }
 
 void Tform_LW::chk_noProtectionRoomsClick(TObject *Sender)
