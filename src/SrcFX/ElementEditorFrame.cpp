@@ -86,6 +86,24 @@ TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l,
     return b;
 }
 
+TMemo *RemarkMemo(TForm *f, TControl *parent, int l, int t, int w, int h)
+{
+    constexpr int kSplitterHeight = 5;
+    const int most = std::min(RemarkMemoMaxHeight, h - kSplitterHeight);
+    auto *panel = f->Create<TPanel>("panel_Anm", parent, l, t, w, h);
+    panel->BevelOuter = bvNone;
+    auto *memo = f->Create<TMemo>("memo_Anm", panel, 0, 0, w, most);
+    memo->Align = alTop;
+    memo->ScrollBars = ssBoth;
+    auto *splitter = f->Create<TSplitter>("Splitter1", panel, 0, most, w, kSplitterHeight);
+    splitter->Align = alTop;
+    splitter->ResizeControl = memo;
+    splitter->OnCanResize = [most](TObject *, int &size, bool &) {
+        size = std::clamp(size, RemarkMemoMinHeight, most);
+    };
+    return memo;
+}
+
 TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc)
 {
     auto *s = new TTabSheet(f);

@@ -58,6 +58,11 @@ TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int
 TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text = "");
 TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text);
 TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc);
+// The description memo "memo_Anm" over its splitter "Splitter1" in the panel "panel_Anm"
+// of w x h at l, t, the memo as high as the panel lets it; the splitter holds the memo
+// between RemarkMemoMinHeight and RemarkMemoMaxHeight pixels, and inside the panel.
+inline constexpr int RemarkMemoMinHeight = 50, RemarkMemoMaxHeight = 280;
+TMemo *RemarkMemo(TForm *f, TControl *parent, int l, int t, int w, int h);
 // The construction-type box: massive or lightweight.
 TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t);
 // The hidden page's edits, seven a row, `pitch` apart: they carry values that the

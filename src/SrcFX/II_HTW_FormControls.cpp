@@ -142,8 +142,7 @@ void Tform_HTW::CreateGeneralPage()
 
     panel_General_Remarks = Heading(this, "panel_General_Remarks", page, 4, 212, 352);
     btn_ClearRemarks = Button(this, "btn_ClearRemarks", page, 358, 210, 26, "X");
-    memo_Anm = Create<TMemo>("memo_Anm", page, 4, 232, 380, 282);
-    memo_Anm->ScrollBars = ssBoth;
+    memo_Anm = RemarkMemo(this, page, 4, 232, 380, 282);
 }
 
 void Tform_HTW::CreateResultsPage()

@@ -176,8 +176,7 @@ void Tform_LW::CreateControls()
 
     page = TabSheet1;
     panel_General_Remarks = Heading(this, "panel_General_Remarks", page, 4, 4, 340);
-    memo_Anm = Create<TMemo>("memo_Anm", page, 4, 24, 340, 480);
-    memo_Anm->ScrollBars = ssBoth;
+    memo_Anm = RemarkMemo(this, page, 4, 24, 340, 480);
     panel_Plan = Frame(this, "panel_Plan", page, 350, 4, 398, 500);
     image_Plan = Create<TImage>("image_Plan", panel_Plan, 4, 4, 354, 323);
     image_Plan->Visible = false;

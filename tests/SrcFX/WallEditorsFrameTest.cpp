@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,37 @@ namespace {
 
 class HTWFrameTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {};
 class LWFrameTest : public EditorFormTest<Tform_LW, OpenLWFormCount> {};
+
+// Dragging the splitter under the description memo keeps the memo between its limits.
+void ExpectMemoSplitterLimits(TForm &form)
+{
+    auto *splitter = dynamic_cast<TSplitter *>(form.FindComponent("Splitter1"));
+    auto *memo = dynamic_cast<TMemo *>(form.FindComponent("memo_Anm"));
+    auto *panel = dynamic_cast<TPanel *>(form.FindComponent("panel_Anm"));
+    ASSERT_TRUE(splitter && memo && panel);
+    const int most = std::min(EditorLayout::RemarkMemoMaxHeight, panel->Height - splitter->Height);
+    EXPECT_EQ(int(memo->Height), most) << "the memo starts as high as it may";
+    const struct {
+        int drag, height;
+    } cases[] = {{-40, most - 40}, {1000, most}, {-1000, EditorLayout::RemarkMemoMinHeight}, {30, 80}};
+    for (const auto &c : cases) {
+        splitter->DragBy(c.drag);
+        EXPECT_EQ(int(memo->Height), c.height) << c.drag;
+        EXPECT_EQ(int(splitter->Top), c.height) << "the splitter follows the memo";
+    }
+}
+
+TEST_F(HTWFrameTest, TheMemoSplitterKeepsItsLimits)
+{
+    Make();
+    ExpectMemoSplitterLimits(*Form);
+}
+
+TEST_F(LWFrameTest, TheMemoSplitterKeepsItsLimits)
+{
+    Make();
+    ExpectMemoSplitterLimits(*Form);
+}
 
 TEST_F(HTWFrameTest, EachTabHasItsHelpPage)
 {
