@@ -196,6 +196,31 @@ void TElementEditorFrame::CreateButtonBar()
     ShowPendingState(false);
 }
 
+TEditorTabLook WallEditorTabLook(bool active)
+{
+    // Windows colour values (0x00BBGGRR), as TColor holds them.
+    return active ? TEditorTabLook{TColor(0xF58A07), clWhite} : TEditorTabLook{TColor(0xF4EAEA), TColor(0x606060)};
+}
+
+void DrawTabsInWallEditorLook(TPageControl *pages)
+{
+    pages->OwnerDraw = true;
+    pages->OnDrawTab = [pages](TObject *, int tabIndex, TRect r, bool active) {
+        TTabSheet *sheet = nullptr;
+        for (int i = 0, visible = 0; i < pages->PageCount && !sheet; ++i)
+            if (pages->Pages(i)->TabVisible && visible++ == tabIndex)
+                sheet = pages->Pages(i);
+        const TEditorTabLook look = WallEditorTabLook(active);
+        TCanvas *canvas = pages->Canvas();
+        canvas->Brush->Style = bsSolid;
+        canvas->Brush->Color = look.Back;
+        canvas->FillRect(r);
+        canvas->Font->Color = look.Text;
+        if (sheet)
+            canvas->TextOut(r.Left + 3, r.Top + 2, sheet->Caption.Get());
+    };
+}
+
 TPageControl *TElementEditorFrame::CreatePageFrame(const std::string &pagesName, int width, int height)
 {
     SetBounds(200, 0, width, height);

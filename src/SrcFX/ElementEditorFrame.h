@@ -83,6 +83,14 @@ std::vector<std::string> FlankColourEditNames();
 std::vector<std::string> TextureEditNames();
 } // namespace EditorLayout
 
+// The tabs of the wall editors: the active one filled blue and written white, the
+// others light grey in dark grey; the caption 3 px right of and 2 px below the corner.
+struct TEditorTabLook {
+    TColor Back, Text;
+};
+TEditorTabLook WallEditorTabLook(bool active);
+void DrawTabsInWallEditorLook(TPageControl *pages);
+
 class TElementEditorFrame : public TForm, public TFormControlAccess, public TPendingChanges, public TElementEditor {
 public:
     explicit TElementEditorFrame(TComponent *AOwner);

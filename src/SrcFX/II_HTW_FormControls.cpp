@@ -72,6 +72,7 @@ void Tform_HTW::CreateControls()
 {
     Name = "form_HTW";
     pgctrl_Main = CreatePageFrame("pgctrl_Main", kFormWidth, kFormHeight);
+    DrawTabsInWallEditorLook(pgctrl_Main);
     ts_General = Sheet(this, "ts_General", pgctrl_Main);
     ts_Results = Sheet(this, "ts_Results", pgctrl_Main);
     ts_Evaluation = Sheet(this, "ts_Evaluation", pgctrl_Main);

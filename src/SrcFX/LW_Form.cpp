@@ -125,6 +125,7 @@ void Tform_LW::CreateControls()
 {
     Name = "form_LW";
     pgctrl_Main = CreatePageFrame("pgctrl_Main", kFormWidth, kFormHeight);
+    DrawTabsInWallEditorLook(pgctrl_Main);
     ts_SelectComponent = Sheet(this, "ts_SelectComponent", pgctrl_Main);
     ts_LW = Sheet(this, "ts_LW", pgctrl_Main);
     TabSheet1 = Sheet(this, "TabSheet1", pgctrl_Main);

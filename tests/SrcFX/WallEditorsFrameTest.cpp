@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,6 +34,37 @@ void ExpectMemoSplitterLimits(TForm &form)
         EXPECT_EQ(int(memo->Height), c.height) << c.drag;
         EXPECT_EQ(int(splitter->Top), c.height) << "the splitter follows the memo";
     }
+}
+
+// The tabs as drawn: the active one in its colour, the others in theirs.
+void ExpectTabLook(TPageControl *pages)
+{
+    ASSERT_TRUE(pages->OwnerDraw);
+    QImage picture(pages->Width, pages->Height, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        pages->DrawTabs(painter);
+    }
+    const int active = pages->ActivePageIndex;
+    for (int tab = 0; tab < 2; ++tab) {
+        const TRect r = pages->TabRect(tab);
+        const TColor expected = tab == active ? RGBColor(0x07, 0x8A, 0xF5) : RGBColor(0xEA, 0xEA, 0xF4);
+        EXPECT_EQ(QColorToColor(picture.pixelColor(r.Left + 1, r.Bottom - 2)), expected) << tab;
+    }
+}
+
+TEST_F(HTWFrameTest, TabsAreDrawnActiveBlueOthersGrey)
+{
+    Make();
+    ExpectTabLook(Form->pgctrl_Main);
+}
+
+TEST_F(LWFrameTest, TabsAreDrawnActiveBlueOthersGrey)
+{
+    Make();
+    Form->ts_LW->TabVisible = true;
+    ExpectTabLook(Form->pgctrl_Main);
 }
 
 TEST_F(HTWFrameTest, TheMemoSplitterKeepsItsLimits)
