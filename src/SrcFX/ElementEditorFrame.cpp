@@ -86,6 +86,24 @@ TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l,
     return b;
 }
 
+TMemo *RemarkMemo(TForm *f, TControl *parent, int l, int t, int w, int h)
+{
+    constexpr int kSplitterHeight = 5;
+    const int most = std::min(RemarkMemoMaxHeight, h - kSplitterHeight);
+    auto *panel = f->Create<TPanel>("panel_Anm", parent, l, t, w, h);
+    panel->BevelOuter = bvNone;
+    auto *memo = f->Create<TMemo>("memo_Anm", panel, 0, 0, w, most);
+    memo->Align = alTop;
+    memo->ScrollBars = ssBoth;
+    auto *splitter = f->Create<TSplitter>("Splitter1", panel, 0, most, w, kSplitterHeight);
+    splitter->Align = alTop;
+    splitter->ResizeControl = memo;
+    splitter->OnCanResize = [most](TObject *, int &size, bool &) {
+        size = std::clamp(size, RemarkMemoMinHeight, most);
+    };
+    return memo;
+}
+
 TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc)
 {
     auto *s = new TTabSheet(f);
@@ -176,6 +194,31 @@ void TElementEditorFrame::CreateButtonBar()
     btn_Print->Caption = GetLngText("Print");
     btn_Print->Hint = "Print";
     ShowPendingState(false);
+}
+
+TEditorTabLook WallEditorTabLook(bool active)
+{
+    // Windows colour values (0x00BBGGRR), as TColor holds them.
+    return active ? TEditorTabLook{TColor(0xF58A07), clWhite} : TEditorTabLook{TColor(0xF4EAEA), TColor(0x606060)};
+}
+
+void DrawTabsInWallEditorLook(TPageControl *pages)
+{
+    pages->OwnerDraw = true;
+    pages->OnDrawTab = [pages](TObject *, int tabIndex, TRect r, bool active) {
+        TTabSheet *sheet = nullptr;
+        for (int i = 0, visible = 0; i < pages->PageCount && !sheet; ++i)
+            if (pages->Pages(i)->TabVisible && visible++ == tabIndex)
+                sheet = pages->Pages(i);
+        const TEditorTabLook look = WallEditorTabLook(active);
+        TCanvas *canvas = pages->Canvas();
+        canvas->Brush->Style = bsSolid;
+        canvas->Brush->Color = look.Back;
+        canvas->FillRect(r);
+        canvas->Font->Color = look.Text;
+        if (sheet)
+            canvas->TextOut(r.Left + 3, r.Top + 2, sheet->Caption.Get());
+    };
 }
 
 TPageControl *TElementEditorFrame::CreatePageFrame(const std::string &pagesName, int width, int height)
@@ -405,20 +448,6 @@ std::string TElementEditorFrame::ChoosePlanFile()
     dialog.FileName = "";
     dialog.FilterIndex = 1;
     return dialog.Execute() ? dialog.FileName : std::string();
-}
-
-bool FitPlanPicture(int width, int height, int boxWidth, int boxHeight, int &outWidth, int &outHeight)
-{
-    if (width <= 0 && height <= 0)
-        return false;
-    const double ratio = height > 0 ? double(width) / height : double(boxWidth);
-    outWidth = boxWidth;
-    outHeight = boxHeight;
-    if (ratio >= 1)
-        outHeight = std::clamp(int(boxWidth / ratio), 20, boxHeight);
-    else
-        outWidth = std::clamp(int(boxHeight * ratio), 20, boxWidth);
-    return true;
 }
 
 // --- key filters and the description memo ---------------------------------------------

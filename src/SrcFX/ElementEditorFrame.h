@@ -33,11 +33,6 @@ class TTabSheet;
 
 // The plan block of an editor's general page: the picture, its file name label (which
 // opens the file dialog), the density warning, the hidden path edit and the clear button.
-// The size a picture of width x height gets in a box of boxWidth x boxHeight: the long
-// side fills the box, the other follows the proportions (whole pixels, at least 20).
-// False for a picture without size.
-bool FitPlanPicture(int width, int height, int boxWidth, int boxHeight, int &outWidth, int &outHeight);
-
 struct TPlanBlock {
     TImage *Image = nullptr;
     TLabel *PathLabel = nullptr, *DpiWarning = nullptr;
@@ -63,6 +58,11 @@ TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int
 TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text = "");
 TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text);
 TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc);
+// The description memo "memo_Anm" over its splitter "Splitter1" in the panel "panel_Anm"
+// of w x h at l, t, the memo as high as the panel lets it; the splitter holds the memo
+// between RemarkMemoMinHeight and RemarkMemoMaxHeight pixels, and inside the panel.
+inline constexpr int RemarkMemoMinHeight = 50, RemarkMemoMaxHeight = 280;
+TMemo *RemarkMemo(TForm *f, TControl *parent, int l, int t, int w, int h);
 // The construction-type box: massive or lightweight.
 TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t);
 // The hidden page's edits, seven a row, `pitch` apart: they carry values that the
@@ -82,6 +82,14 @@ std::vector<std::string> FlankColourEditNames();
 // The texture edits of the nineteen surfaces, then their zoom edits.
 std::vector<std::string> TextureEditNames();
 } // namespace EditorLayout
+
+// The tabs of the wall editors: the active one filled blue and written white, the
+// others light grey in dark grey; the caption 3 px right of and 2 px below the corner.
+struct TEditorTabLook {
+    TColor Back, Text;
+};
+TEditorTabLook WallEditorTabLook(bool active);
+void DrawTabsInWallEditorLook(TPageControl *pages);
 
 class TElementEditorFrame : public TForm, public TFormControlAccess, public TPendingChanges, public TElementEditor {
 public:

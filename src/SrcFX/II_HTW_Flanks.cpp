@@ -131,6 +131,7 @@ void Tform_HTW::mi_Calc_mFlankClick(TObject *)
 void Tform_HTW::Btn_calc_mFlankClick(TObject *Sender)
 {
     constexpr long double kMaxMass = 9999.9L;
+    auto refused = [](long double m) { return m < 0 || m > kMaxMass; };
     lb_mFlank->Font->Color = kOlive;
     const std::string text = edit_calc_mFlank->Text;
     if (Sender == edit_calc_mFlank) {
@@ -139,7 +140,7 @@ void Tform_HTW::Btn_calc_mFlankClick(TObject *Sender)
         const std::optional<long double> v = FlankMassValue(text);
         if (!v)
             lb_mFlank->Caption = "";
-        else if (*v <= kMaxMass)
+        else if (!refused(*v))
             lb_mFlank->Caption = "m' = " + FormatFixed(*v, 7, 1) + " [kg/m²]";
         else {
             lb_mFlank->Font->Color = clRed;
@@ -151,7 +152,7 @@ void Tform_HTW::Btn_calc_mFlankClick(TObject *Sender)
         if (const std::optional<long double> v = FlankMassValue(text)) {
             TStringGrid *target = CalcMassHouse == 1 ? grid_Flanks_H1 : CalcMassHouse == 2 ? grid_Flanks_H2 : nullptr;
             if (target && CalcMassRow >= 1 && CalcMassRow <= 5) {
-                target->Cells[1][CalcMassRow] = FormatFixed(*v > kMaxMass ? 0 : *v, 7, 1);
+                target->Cells[1][CalcMassRow] = FormatFixed(refused(*v) ? 0 : *v, 7, 1);
                 SetModified();
             }
         }

@@ -72,6 +72,7 @@ void Tform_HTW::CreateControls()
 {
     Name = "form_HTW";
     pgctrl_Main = CreatePageFrame("pgctrl_Main", kFormWidth, kFormHeight);
+    DrawTabsInWallEditorLook(pgctrl_Main);
     ts_General = Sheet(this, "ts_General", pgctrl_Main);
     ts_Results = Sheet(this, "ts_Results", pgctrl_Main);
     ts_Evaluation = Sheet(this, "ts_Evaluation", pgctrl_Main);
@@ -142,8 +143,7 @@ void Tform_HTW::CreateGeneralPage()
 
     panel_General_Remarks = Heading(this, "panel_General_Remarks", page, 4, 212, 352);
     btn_ClearRemarks = Button(this, "btn_ClearRemarks", page, 358, 210, 26, "X");
-    memo_Anm = Create<TMemo>("memo_Anm", page, 4, 232, 380, 282);
-    memo_Anm->ScrollBars = ssBoth;
+    memo_Anm = RemarkMemo(this, page, 4, 232, 380, 282);
 }
 
 void Tform_HTW::CreateResultsPage()

@@ -62,9 +62,11 @@ THTWStoreyEvaluation HTWStoreyEvaluation(const TNumericData_HTW &d, THTWStorey s
         e.ResRw = Number(rw) + " dB";
         if (Present(v.DnTw))
             e.ResDnTw = Number(dntw) + " dB";
-        // A value equal to the required one meets it.
-        e.Din = v.Required <= rw ? "img_OK" : "img_noOK";
-        e.Maker = v.Maker <= rw ? "img_OK" : "img_MakernoOK";
+        // A value equal to the required one meets it; a marker value judges nothing.
+        if (Present(v.Required))
+            e.Din = v.Required <= rw ? "img_OK" : "img_noOK";
+        if (Present(v.Maker))
+            e.Maker = v.Maker <= rw ? "img_OK" : "img_MakernoOK";
     }
     if (Present(v.Own)) {
         if (d.RW_DNTW == 0 && Present(v.Rw))

@@ -8,6 +8,7 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
 #include "calc/CalcLW.h"
+#include "platform/base/PictureFit.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/base/Assert.h"
@@ -43,6 +44,8 @@ const TCaptionRow kCaptions[] = {
     {"lb_graficTRWand", "LW_grafic_TRW"},
     {"lb_graficSchachtwand2", "LW_grafic_SW2"},
     {"lb_graficSchacht", "LW_grafic_Well"},
+    {"lb_Remarks", "Remarks"},
+    {"lb_Remark1", "LW_Remark1"},
 };
 
 TPanel *WallPanel(TForm *f, const std::string &suffix, TControl *parent, int top, TPanel **header, TStringGrid **grid)
@@ -122,6 +125,7 @@ void Tform_LW::CreateControls()
 {
     Name = "form_LW";
     pgctrl_Main = CreatePageFrame("pgctrl_Main", kFormWidth, kFormHeight);
+    DrawTabsInWallEditorLook(pgctrl_Main);
     ts_SelectComponent = Sheet(this, "ts_SelectComponent", pgctrl_Main);
     ts_LW = Sheet(this, "ts_LW", pgctrl_Main);
     TabSheet1 = Sheet(this, "TabSheet1", pgctrl_Main);
@@ -157,6 +161,11 @@ void Tform_LW::CreateControls()
     panel_SW1 = WallPanel(this, "SW1", page, 4, &panel_Header_SW1, &grid_SW1);
     panel_TRW = WallPanel(this, "TRW", page, 170, &panel_Header_TRW, &grid_TRW);
     panel_SW2 = WallPanel(this, "SW2", page, 335, &panel_Header_SW2, &grid_SW2);
+    // The shaft wall's remark below its result line, shown in situation 1 with protection.
+    lb_Remarks = Label(this, "lb_Remarks", panel_SW1, 6, 164, 396);
+    lb_Remark1 = Label(this, "lb_Remark1", panel_SW1, 6, 182, 396);
+    lb_Remark1->WordWrap = true;
+    lb_Remark1->Height = 34;
     for (TLWWall w : kLWWalls) {
         const std::string tag = LWWallTag(w);
         const auto i = static_cast<std::size_t>(w);
@@ -168,8 +177,7 @@ void Tform_LW::CreateControls()
 
     page = TabSheet1;
     panel_General_Remarks = Heading(this, "panel_General_Remarks", page, 4, 4, 340);
-    memo_Anm = Create<TMemo>("memo_Anm", page, 4, 24, 340, 480);
-    memo_Anm->ScrollBars = ssBoth;
+    memo_Anm = RemarkMemo(this, page, 4, 24, 340, 480);
     panel_Plan = Frame(this, "panel_Plan", page, 350, 4, 398, 500);
     image_Plan = Create<TImage>("image_Plan", panel_Plan, 4, 4, 354, 323);
     image_Plan->Visible = false;
@@ -416,14 +424,14 @@ void Tform_LW::ShowPlanPicture(const std::string &path)
     LoadPlanPicture(Plan(), path);
     if (!image_Plan->Visible)
         return;
-    int w = 0, h = 0;
-    if (!FitPlanPicture(image_Plan->Picture->Width(), image_Plan->Picture->Height(), 354, 323, w, h)) {
+    const auto size = FitPictureIntoBox(image_Plan->Picture->Width(), image_Plan->Picture->Height(), 354, 323);
+    if (!size) {
         image_Plan->Visible = false;
         return;
     }
     image_Plan->Stretch = true;
-    image_Plan->Width = w;
-    image_Plan->Height = h;
+    image_Plan->Width = size->Width;
+    image_Plan->Height = size->Height;
 }
 
 void Tform_LW::btn_LoadPlanClick(TObject *)
@@ -484,7 +492,11 @@ void Tform_LW::RefreshForm()
          {"shape_TRWand", "lb_graficTRWand", "shape_Schachtwand2a", "shape_Schachtwand2b", "lb_graficSchachtwand2"})
         dynamic_cast<TControl *>(FindComponent(name))->Visible = false;
     lb_RemDIN4109->Visible = false;
-    // The wall panels keep one height, so that the places below never overlap.
+    // The wall panels keep one height, so that the places below never overlap; the shaft
+    // wall grows by its remark where the staircase wall stands lower.
+    const bool remark = !noProtection && situation == 1;
+    panel_SW1->Height = remark ? 220 : 160;
+    lb_Remarks->Visible = lb_Remark1->Visible = remark;
     if (noProtection) {
         panel_TRW->Top = 170;
         panel_SW2->Top = 335;
@@ -508,8 +520,14 @@ void Tform_LW::RefreshForm()
         // The caption stands over the shaft of the picture.
         lb_graficSchacht->Left = situation == 0 ? 45 : 105;
     }
-    panel_LWSituation->Visible = chk_GrafikOnOff->Checked;
-    imgGraficOnOFF->Caption = chk_GrafikOnOff->Checked ? "-" : "+";
+    const bool on = chk_GrafikOnOff->Checked;
+    panel_LWSituation->Visible = on;
+    // The main window's glyph of the state; a sign without a main window.
+    auto *glyph = MainForm
+                      ? dynamic_cast<TSpeedButton *>(MainForm->FindComponent(on ? "img_GraficON" : "img_GraficOFF"))
+                      : nullptr;
+    imgGraficOnOFF->SetGlyph(glyph ? glyph->Glyph() : QImage());
+    imgGraficOnOFF->Caption = glyph ? "" : on ? "-" : "+";
 }
 
 void Tform_LW::chk_noProtectionRoomsClick(TObject *Sender)

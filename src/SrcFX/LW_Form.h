@@ -55,7 +55,7 @@ public:
     std::array<TPanel *, 3> panel_Sit{};
     std::array<TImage *, 3> img_Sit{};
     TImage *img_LWSituation = nullptr;
-    TLabel *lb_graficSchacht = nullptr, *lb_RemDIN4109 = nullptr;
+    TLabel *lb_graficSchacht = nullptr, *lb_RemDIN4109 = nullptr, *lb_Remarks = nullptr, *lb_Remark1 = nullptr;
     TSpeedButton *imgGraficOnOFF = nullptr;
     std::string SituationPicture; // the name of the shown situation picture
     // Per wall (SW1, TRW, SW2): area mass, required mass, verdict picture and label.

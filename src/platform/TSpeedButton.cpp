@@ -40,7 +40,11 @@ TSpeedButton::TSpeedButton(TComponent *AOwner)
     Connect(this, &QToolButton::clicked, [this](bool) { Click(); });
 }
 
-void TSpeedButton::SetGlyph(const QImage &glyph) { setIcon(QIcon(QPixmap::fromImage(glyph))); }
+void TSpeedButton::SetGlyph(const QImage &glyph)
+{
+    FGlyph = glyph;
+    setIcon(QIcon(QPixmap::fromImage(glyph)));
+}
 
 void TSpeedButton::SetDown(bool v)
 {

@@ -26,6 +26,8 @@ public:
     TProperty<bool> Down, AllowAllUp, Flat;
     TProperty<int> GroupIndex;
     void SetGlyph(const QImage &glyph);
+    // The glyph last set, so that another button can show the same.
+    const QImage &Glyph() const { return FGlyph; }
     void Click() override;
 
 protected:
@@ -37,4 +39,5 @@ private:
     void SetDown(bool v);
     bool FDown = false, FAllowAllUp = false;
     int FGroupIndex = 0;
+    QImage FGlyph;
 };

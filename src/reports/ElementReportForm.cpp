@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kCoverRemarkLines = 8;
 
-std::string Project(const char *key) { return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string(); }
 std::string Joined(const char *key, const std::string &value)
 {
     return value.empty() ? std::string() : GetLngText(key) + " " + value;
@@ -184,39 +183,39 @@ void TElementReportForm::FillCover(const std::string &standardText)
     if (project) {
         p.lb_Header1->Caption = ReportHeaderText();
         p.lb_RM_Text_1->Caption = standardText;
-        p.lb_RM_Text_2->Caption = Project("NAME");
+        p.lb_RM_Text_2->Caption = ProjectText("NAME");
         p.lb_RM_Text_3->Caption = ElementName();
         return;
     }
-    p.lb_Company->Caption = Project("COMPANY");
-    p.lb_Street->Caption = Project("STREET");
-    p.lb_ZIPCode_City->Caption = Project("ZIP") + " " + Project("LOCATION");
-    p.lb_Remark4->Caption = Project("REMARK4");
-    p.lb_ReviserName1->Caption = Project("AUTHOR");
-    p.lb_Remark1->Caption = Project("REMARK1");
-    p.lb_Remark2->Caption = Project("REMARK2");
-    p.lb_Remark3->Caption = Project("REMARK3");
-    p.lb_Date->Caption = Joined("RepDate", Project("DATE"));
-    p.lb_AccountNo1->Caption = Joined("RepAccountNo", Project("ORDER"));
+    p.lb_Company->Caption = ProjectText("COMPANY");
+    p.lb_Street->Caption = ProjectText("STREET");
+    p.lb_ZIPCode_City->Caption = ProjectText("ZIP") + " " + ProjectText("LOCATION");
+    p.lb_Remark4->Caption = ProjectText("REMARK4");
+    p.lb_ReviserName1->Caption = ProjectText("AUTHOR");
+    p.lb_Remark1->Caption = ProjectText("REMARK1");
+    p.lb_Remark2->Caption = ProjectText("REMARK2");
+    p.lb_Remark3->Caption = ProjectText("REMARK3");
+    p.lb_Date->Caption = Joined("RepDate", ProjectText("DATE"));
+    p.lb_AccountNo1->Caption = Joined("RepAccountNo", ProjectText("ORDER"));
     p.lb_Text1->Caption = GetLngText("Schalltechnische_Untersuchung");
     p.lb_Norm->Caption = standardText;
-    p.lb_Project->Caption = Project("NAME");
-    p.lb_Comm1->Caption = Project("COMM1");
-    p.lb_Comm2->Caption = Project("COMM2");
+    p.lb_Project->Caption = ProjectText("NAME");
+    p.lb_Comm1->Caption = ProjectText("COMM1");
+    p.lb_Comm2->Caption = ProjectText("COMM2");
     p.lb_Name->Caption = ElementName();
     if (CurrentProjectData) {
         const std::vector<std::string> remarks = CurrentProjectData->RemarkLines();
         for (size_t i = 0; i < remarks.size() && i < size_t(kCoverRemarkLines); ++i)
             p.memo_Anm->Lines->Add(remarks[i]);
     }
-    const std::string location = Project("LOCATION");
+    const std::string location = ProjectText("LOCATION");
     p.lb_Text5->Caption =
-        location.empty() ? std::string() : GetLngText("Aufgestellt") + " " + location + ", " + Project("DATE");
-    p.lb_ReviserName2->Caption = Project("AUTHOR");
+        location.empty() ? std::string() : GetLngText("Aufgestellt") + " " + location + ", " + ProjectText("DATE");
+    p.lb_ReviserName2->Caption = ProjectText("AUTHOR");
     p.image_Project->Left = int(66 * PageScale);
     p.image_Project->Top = int(670 * PageScale);
-    LoadProjectPicture(p.image_Project, Project("IMAGE"), true);
-    LoadLogo(p.image_Logo, Project("LOGO"));
+    LoadProjectPicture(p.image_Project, ProjectText("IMAGE"), true);
+    LoadLogo(p.image_Logo, ProjectText("LOGO"));
 }
 
 TElementReportForm::TDataPage TElementReportForm::MakeDataPage(const std::string &pageName, const std::string &suffix)

@@ -4,6 +4,7 @@
 // remarks pages, data pages with header and footer, bands stacked below each other,
 // and the cells and symbols of value tables. Each page takes the element its page-list
 // entry is bound to, so pages left out never shift the elements.
+#include "SrcBA/MainGlobals.h"
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "reports/FReportMain_PDF.h"
@@ -120,6 +121,36 @@ template <class D, class Editor> std::unique_ptr<D> ReportSnapshot(TTreeElement 
     copy->UpdateNumData();
     return copy;
 }
+
+// A report whose pages read one calculated snapshot of a D, the kind Editor edits:
+// Calculate(numbers, settings) calculates it, FillRemarks(data, text, plan) writes its
+// remark text and returns the number of remark blocks.
+template <class D, class Editor, auto Calculate, auto FillRemarks> class TSnapshotReportForm
+    : public TElementReportForm {
+public:
+    using TElementReportForm::TElementReportForm;
+    // The element the pages read, calculated; none before the first page.
+    const D *Data() const { return FData.get(); }
+
+protected:
+    void TakeElement(TTreeElement *element) override
+    {
+        FData = ReportSnapshot<D, Editor>(element);
+        Calculate(FData->NumData, CurrentCalcSettings());
+    }
+    // Row 0 holds an element's name.
+    std::string ElementName() const override { return FData ? FData->Text(0) : std::string(); }
+    std::string PlanPath() const override { return FData ? ItemText(FData->DataItems, "IMG_PATH") : std::string(); }
+    int RemarkText(std::vector<std::string> &text, bool &plan) const override
+    {
+        if (FData)
+            return FillRemarks(*FData, text, plan);
+        text.clear();
+        plan = false;
+        return 0;
+    }
+    std::unique_ptr<D> FData;
+};
 
 // The text of an element's data item by key as the project file holds it ("" when none).
 std::string ItemText(const TDataItems &items, const std::string &key);

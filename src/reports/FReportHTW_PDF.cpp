@@ -6,6 +6,7 @@
 #include "SrcBA/UProjectData.h"
 #include "SrcFX/II_HTW_Data.h"
 #include "SrcFX/II_HTW_Form.h"
+#include "SrcFX/II_HTW_Results.h"
 #include "calc/CalcHTW.h"
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
@@ -24,11 +25,9 @@ constexpr TColor kTitleBar = TColor(0xD8D8D8);
 constexpr int kDescX = 10, kSymX = 344, kLowX = 513, kUpX = 672, kEndX = 832;
 constexpr int kLowValue = 517, kUpValue = 676, kValueW = 150;
 
-std::string Tr(const char *key) { return GetLngText(key); }
 std::string F0(long double v) { return ReportNumber(v, 0); }
 std::string F1(long double v) { return ReportNumber(v, 1); }
 std::string F2(long double v) { return ReportNumber(v, 2); }
-std::string Project(const char *key) { return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string(); }
 bool InRange(long double v) { return v > 0 && v < 999; }
 
 } // namespace
@@ -40,7 +39,7 @@ int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, b
     int blocks = 0, pending = 0;
     const std::string remark = ItemText(data.DataItems, "HTW_REM");
     if (!remark.empty()) {
-        text.push_back(Tr("DESCRIPTION"));
+        text.push_back(GetLngText("DESCRIPTION"));
         for (std::string &line : DescriptionLines(remark))
             text.push_back(std::move(line));
         pending = 1;
@@ -58,17 +57,17 @@ int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, b
             ++pending;
         }
     };
-    const std::string kg = Tr("UNIT_kgm2");
-    add(n.CHK_VHM, Tr("HTW_VHM") + ": u-prog = " + F1(n.VHM) + " dB");
-    add(n.CHK_MTR1, Tr("HTW_chk_mTr1") + ": m'Tr,1 = " + F1(n.MTR1) + " " + kg);
-    add(n.CHK_MTR2, Tr("HTW_chk_mTr2") + ": m'Tr,2 = " + F1(n.MTR2) + " " + kg);
-    add(n.CHK_RW1, Tr("Rep_HTW_Rw1") + ": R'w,1 = " + F1(n.RW1) + " dB");
-    add(n.CHK_DRWTREG, Tr("HTW_b_dRwTr_u") + ": Delta-Rw,Tr = " + F1(n.DRWTREG) + " dB");
-    add(n.CHK_DRWTROG, Tr("HTW_b_dRwTr_o") + ": Delta-Rw,Tr = " + F1(n.DRWTROG) + " dB");
-    add(n.CHK_MFM, Tr("HTW_chk_mfm") + ": m'f,m = " + F1(n.MFM) + kg);
-    add(n.CHK_K, Tr("HTW_chk_K") + ": K = " + F1(n.K) + " dB");
+    const std::string kg = GetLngText("UNIT_kgm2");
+    add(n.CHK_VHM, GetLngText("HTW_VHM") + ": u-prog = " + F1(n.VHM) + " dB");
+    add(n.CHK_MTR1, GetLngText("HTW_chk_mTr1") + ": m'Tr,1 = " + F1(n.MTR1) + " " + kg);
+    add(n.CHK_MTR2, GetLngText("HTW_chk_mTr2") + ": m'Tr,2 = " + F1(n.MTR2) + " " + kg);
+    add(n.CHK_RW1, GetLngText("Rep_HTW_Rw1") + ": R'w,1 = " + F1(n.RW1) + " dB");
+    add(n.CHK_DRWTREG, GetLngText("HTW_b_dRwTr_u") + ": Delta-Rw,Tr = " + F1(n.DRWTREG) + " dB");
+    add(n.CHK_DRWTROG, GetLngText("HTW_b_dRwTr_o") + ": Delta-Rw,Tr = " + F1(n.DRWTROG) + " dB");
+    add(n.CHK_MFM, GetLngText("HTW_chk_mfm") + ": m'f,m = " + F1(n.MFM) + " " + kg);
+    add(n.CHK_K, GetLngText("HTW_chk_K") + ": K = " + F1(n.K) + " dB");
     if (!user.empty()) {
-        text.push_back(Tr("Remarks_UserSettings"));
+        text.push_back(GetLngText("Remarks_UserSettings"));
         text.insert(text.end(), user.begin(), user.end());
     }
     if (pending > 0)
@@ -102,7 +101,7 @@ struct Tform_ReportHTW_PDF::TControls {
 };
 
 Tform_ReportHTW_PDF::Tform_ReportHTW_PDF(TComponent *owner)
-    : TElementReportForm(owner, ReportQueueHTW, ReportQueueIndexHTW), C(std::make_unique<TControls>())
+    : TSnapshotReportForm(owner, ReportQueueHTW, ReportQueueIndexHTW), C(std::make_unique<TControls>())
 {
     Name = "form_ReportHTW_PDF";
     MakeCover("qr_HTW_Page1", "lb_Norm_HTW",
@@ -118,25 +117,7 @@ std::vector<TReportPageRef> Tform_ReportHTW_PDF::DataPages(TTreeElement *)
     return {{Page3.Page, Page3.Footer.PageNr}};
 }
 
-void Tform_ReportHTW_PDF::TakeElement(TTreeElement *element)
-{
-    FData = ReportSnapshot<TData_HTW, Tform_HTW>(element);
-    CalcHTW(FData->NumData, CurrentCalcSettings());
-}
-
-std::string Tform_ReportHTW_PDF::ElementName() const { return FData ? FData->Text(HTWRow::NAME) : std::string(); }
-std::string Tform_ReportHTW_PDF::PlanPath() const { return FData ? ItemText(FData->DataItems, "IMG_PATH") : ""; }
-std::string Tform_ReportHTW_PDF::CoverStandardText() const { return Tr("HTW_E_DIN_4109"); }
-
-int Tform_ReportHTW_PDF::RemarkText(std::vector<std::string> &text, bool &plan) const
-{
-    if (!FData) {
-        text.clear();
-        plan = false;
-        return 0;
-    }
-    return FillRemarksMemo_HTW(*FData, text, plan);
-}
+std::string Tform_ReportHTW_PDF::CoverStandardText() const { return GetLngText("HTW_E_DIN_4109"); }
 
 void Tform_ReportHTW_PDF::MakePage3()
 {
@@ -385,16 +366,19 @@ void Tform_ReportHTW_PDF::FillSituation()
         if (auto *l = dynamic_cast<TLabel *>(FindComponent(name)))
             l->Caption = text;
     };
-    c.Z1->Caption = Project("NAME");
+    c.Z1->Caption = ProjectText("NAME");
     c.Z2->Caption = ElementName();
-    set("lb2_Text_Z3", Tr("Rep_HTW_Situation"));
-    set("lb_Bld1", Tr("HTW_lb_Bld1"));
-    set("lb_Bld2", Tr("HTW_lb_Bld2"));
+    set("lb2_Text_Z3", GetLngText("Rep_HTW_Situation"));
+    set("lb_Bld1", GetLngText("HTW_lb_Bld1"));
+    set("lb_Bld2", GetLngText("HTW_lb_Bld2"));
     const bool basement = n.TYP_GROUND == 0;
-    const std::string lower = Tr(basement ? "HTW_KG" : "HTW_EG"), upper = Tr(basement ? "HTW_EG" : "HTW_OG");
+    const std::string lower = GetLngText(basement ? "HTW_KG" : "HTW_EG"),
+                      upper = GetLngText(basement ? "HTW_EG" : "HTW_OG");
     c.u1->Caption = c.u2->Caption = lower;
     c.o1->Caption = c.o2->Caption = upper;
-    c.Z4a->Caption = n.TYP_GROUND == 0 ? Tr("HTW_comboGround1") : n.TYP_GROUND == 1 ? Tr("HTW_comboGround2") : "";
+    c.Z4a->Caption = n.TYP_GROUND == 0   ? GetLngText("HTW_comboGround1")
+                     : n.TYP_GROUND == 1 ? GetLngText("HTW_comboGround2")
+                                         : "";
     struct TSituation {
         int Sketch;
         std::vector<const char *> Lines;
@@ -417,7 +401,7 @@ void Tform_ReportHTW_PDF::FillSituation()
             s = k[inst];
     }
     for (int i = 0; i < 5; ++i)
-        c.Z4[i]->Caption = size_t(i) < s.Lines.size() ? Tr(s.Lines[size_t(i)]) : std::string();
+        c.Z4[i]->Caption = size_t(i) < s.Lines.size() ? GetLngText(s.Lines[size_t(i)]) : std::string();
     if (s.Sketch)
         c.Sketch->Picture->SetImage(DoubleWallSketch(s.Sketch));
     else
@@ -426,11 +410,11 @@ void Tform_ReportHTW_PDF::FillSituation()
         const std::string t = item(key);
         return t == "0" ? std::string() : "(RDK " + t + ")";
     };
-    set("lb2_Text_Z8a", Tr("Rep_HTW_WallER"));
+    set("lb2_Text_Z8a", GetLngText("Rep_HTW_WallER"));
     c.Z8b->Caption = n.L1_D > 0 ? item("L1_D") + "m " + item("L1_NAME") : "";
     c.Z8c->Caption = item("L2_D") + "m " + item("L2_NAME") + rdk("L2_RDK");
-    set("lb2_Text_Z9", Tr("Rep_HTW_Gap"));
-    set("lb2_Text_Z10a", Tr("Rep_HTW_WallSR"));
+    set("lb2_Text_Z9", GetLngText("Rep_HTW_Gap"));
+    set("lb2_Text_Z10a", GetLngText("Rep_HTW_WallSR"));
     c.Z10b->Caption = item("L3_D") + "m " + item("L3_NAME") + rdk("L3_RDK");
     c.Z10c->Caption = n.L4_D > 0 ? item("L4_D") + "m " + item("L4_NAME") : "";
 }
@@ -444,39 +428,39 @@ void Tform_ReportHTW_PDF::FillResults()
         if (auto *l = dynamic_cast<TLabel *>(FindComponent(name)))
             l->Caption = text;
     };
-    const std::string kg = " " + Tr("UNIT_kgm2");
-    const std::string vhm = " (" + Tr("rb_VHM") + " = " + F1(n.VHM) + " dB)";
-    set("lb2_Text_Z11", Tr("Rep_HTW_Results"));
-    c.Z11a1->Caption = Tr("HTW_chk_mTr1");
-    c.Z11a2->Caption = Tr("HTW_chk_mTr2");
-    c.Z11a->Caption = Tr("Rep_HTW_m");
-    c.Z11b->Caption = Tr("Rep_HTW_Rw1") + " (" + Tr("Rep_HTW_NoSurcharge") + ")";
-    set("lb2_Text_Z12d", Tr("Rep_HTW_Surcharge_o"));
-    set("lb2_Text_Z12d1", Tr("Rep_DIN_4109-2_Abs.4.2_Tab.1"));
-    c.Z12e->Caption = Tr("Rep_HTW_Flank_corr") + " (" + c.o2->Caption() + ")";
-    set("lb2_Text_Z12", Tr("Rep_HTW_Rw2"));
-    set("lb2_Text_Z121", Tr("DIN_4109-2:2016-07_Abs.4.2"));
-    set("lb2_Text_Z12b", Tr("Rep_HTW_no_VHM"));
-    c.Z12c->Caption = Tr("Rep_HTW_with_VHM") + vhm;
+    const std::string kg = " " + GetLngText("UNIT_kgm2");
+    const std::string vhm = " (" + GetLngText("rb_VHM") + " = " + F1(n.VHM) + " dB)";
+    set("lb2_Text_Z11", GetLngText("Rep_HTW_Results"));
+    c.Z11a1->Caption = GetLngText("HTW_chk_mTr1");
+    c.Z11a2->Caption = GetLngText("HTW_chk_mTr2");
+    c.Z11a->Caption = GetLngText("Rep_HTW_m");
+    c.Z11b->Caption = GetLngText("Rep_HTW_Rw1") + " (" + GetLngText("Rep_HTW_NoSurcharge") + ")";
+    set("lb2_Text_Z12d", GetLngText("Rep_HTW_Surcharge_o"));
+    set("lb2_Text_Z12d1", GetLngText("Rep_DIN_4109-2_Abs.4.2_Tab.1"));
+    c.Z12e->Caption = GetLngText("Rep_HTW_Flank_corr") + " (" + c.o2->Caption() + ")";
+    set("lb2_Text_Z12", GetLngText("Rep_HTW_Rw2"));
+    set("lb2_Text_Z121", GetLngText("DIN_4109-2:2016-07_Abs.4.2"));
+    set("lb2_Text_Z12b", GetLngText("Rep_HTW_no_VHM"));
+    c.Z12c->Caption = GetLngText("Rep_HTW_with_VHM") + vhm;
     for (int r = 0; r < 3; ++r) {
-        const std::string abbreviation = Tr(r == 0 ? "Abb_Requirement" : "Abb_Recommendation");
+        const std::string abbreviation = GetLngText(r == 0 ? "Abb_Requirement" : "Abb_Recommendation");
         c.RowFirst[r]->Caption = abbreviation + " R'";
         c.RowFormula[r]->Caption = abbreviation + "R'";
     }
-    set("lb_AnfDIN", Tr("Rep_DIN_HTW"));
-    set("lb_EmpfMaker_DIN", Tr("Res_Evaluation_Maker"));
+    set("lb_AnfDIN", GetLngText("Rep_DIN_HTW"));
+    set("lb_EmpfMaker_DIN", GetLngText("Res_Evaluation_Maker"));
     c.EmpfRwUser->Caption = c.EmpfDnTwUser->Caption = ItemText(e.DataItems, "EVAL_USER");
-    set("lb2_Text_Z15", Tr("Rep_HTW_DnTw"));
-    set("lb2_Text_Z151", Tr("Rep_DIN4109-2:2016-07_AnhB"));
-    set("lb2_Text_Z15a", Tr("Rep_HTW_no_VHM"));
-    c.Z15b->Caption = Tr("Rep_HTW_with_VHM") + vhm;
-    set("lb2_Text_Z15g", Tr("Rep_HTW_Volume"));
-    set("lb2_Text_Z15h", Tr("Rep_HTW_Area"));
-    set("lb_empfDnTw_user1", Tr("Abb_Recommendation") + " DnT,w");
-    set("lb_empfDnTw_user2", Tr("Abb_Recommendation") + "DnT,w");
-    set("lb2_Text_Z16", Tr("Rep_HTW_SIA181"));
-    set("lb2_Text_Z16a", Tr("Rep_HTW_SIA"));
-    set("lb2_SIA_Cv", Tr("Rep_SIA_Cv"));
+    set("lb2_Text_Z15", GetLngText("Rep_HTW_DnTw"));
+    set("lb2_Text_Z151", GetLngText("Rep_DIN4109-2:2016-07_AnhB"));
+    set("lb2_Text_Z15a", GetLngText("Rep_HTW_no_VHM"));
+    c.Z15b->Caption = GetLngText("Rep_HTW_with_VHM") + vhm;
+    set("lb2_Text_Z15g", GetLngText("Rep_HTW_Volume"));
+    set("lb2_Text_Z15h", GetLngText("Rep_HTW_Area"));
+    set("lb_empfDnTw_user1", GetLngText("Abb_Recommendation") + " DnT,w");
+    set("lb_empfDnTw_user2", GetLngText("Abb_Recommendation") + "DnT,w");
+    set("lb2_Text_Z16", GetLngText("Rep_HTW_SIA181"));
+    set("lb2_Text_Z16a", GetLngText("Rep_HTW_SIA"));
+    set("lb2_SIA_Cv", GetLngText("Rep_SIA_Cv"));
     for (TLabel *v : c.Values)
         v->Caption = "---";
     for (TLabel *l : {c.VerdictDinU, c.VerdictDinO, c.VerdictMakerU, c.VerdictMakerO, c.VerdictUserU, c.VerdictUserO,
@@ -525,68 +509,70 @@ void Tform_ReportHTW_PDF::FillResults()
     c.dRwTrU->Caption = F1(n.DRWTREG) + " dB";
     c.dRwTrO->Caption = F1(n.DRWTROG) + " dB";
     c.K->Caption = F1(n.K) + " dB";
-    c.Z12h->Caption = Tr("Rep_HTW_m_Flank");
+    c.Z12h->Caption = GetLngText("Rep_HTW_m_Flank");
     c.Z12i->Caption = F1(n.MFM) + kg;
     c.Rw2U->Caption = F1(n.Rw_EG) + " dB";
     c.Rw2O->Caption = F1(n.Rw_OG) + " dB";
     c.Rw2UV->Caption = F1(n.Rw_EG - n.VHM) + " dB";
     c.Rw2OV->Caption = F1(n.Rw_OG - n.VHM) + " dB";
 
-    const QImage ok = MainWindowPicture("img_OK"), notOk = MainWindowPicture("img_noOK");
-    const QImage makerNotOk = MainWindowPicture("img_MakernoOK");
-    // One comparison sets a verdict's text and its picture.
-    auto verdict = [&](long double value, long double result, TLabel *text, TImage *picture, const QImage &bad) {
-        const bool met = value <= result - n.VHM;
-        text->Caption = Tr(met ? "fulfiled" : "notfulfiled");
+    // The editor's verdicts, so that report and editor never disagree.
+    const THTWStoreyEvaluation lower = HTWStoreyEvaluation(n, THTWStorey::Lower),
+                               upper = HTWStoreyEvaluation(n, THTWStorey::Upper);
+    auto verdict = [&](const std::string &picture, TLabel *text, TImage *image) {
+        if (picture == "img_Leer")
+            return;
+        text->Caption = GetLngText(picture == "img_OK" ? "fulfiled" : "notfulfiled");
         text->Alignment = taCenter;
-        picture->Picture->SetImage(met ? ok : bad);
+        image->Picture->SetImage(MainWindowPicture(picture.c_str()));
     };
     if (n.CHK_DIN) {
         c.ErfU->Caption = F0(n.ReqDIN_EG) + " dB";
         c.ErfO->Caption = F0(n.ReqDIN_OG) + " dB";
-        verdict(n.ReqDIN_EG, n.Rw_EG, c.VerdictDinU, c.ImgDinU, notOk);
-        verdict(n.ReqDIN_OG, n.Rw_OG, c.VerdictDinO, c.ImgDinO, notOk);
+        verdict(lower.Din, c.VerdictDinU, c.ImgDinU);
+        verdict(upper.Din, c.VerdictDinO, c.ImgDinO);
         c.MakerU->Caption = c.MakerO->Caption = " ";
         if (n.RecMaker_EG < 666) {
             c.MakerU->Caption = F0(n.RecMaker_EG) + " dB";
-            verdict(n.RecMaker_EG, n.Rw_EG, c.VerdictMakerU, c.ImgMakerU, makerNotOk);
+            verdict(lower.Maker, c.VerdictMakerU, c.ImgMakerU);
         }
         if (n.RecMaker_OG < 666) {
             c.MakerO->Caption = F0(n.RecMaker_OG) + " dB";
-            verdict(n.RecMaker_OG, n.Rw_OG, c.VerdictMakerO, c.ImgMakerO, makerNotOk);
+            verdict(upper.Maker, c.VerdictMakerO, c.ImgMakerO);
         }
         c.UserU->Caption = c.UserO->Caption = " ";
         if (n.CHK_RW_USER && n.RW_DNTW == 0) {
             if (InRange(n.RecUser_EG)) {
                 c.UserU->Caption = F0(n.RecUser_EG) + " dB";
-                verdict(n.RecUser_EG, n.Rw_EG, c.VerdictUserU, c.ImgUserU, notOk);
+                verdict(lower.User, c.VerdictUserU, c.ImgUserU);
             }
             if (InRange(n.RecUser_OG)) {
                 c.UserO->Caption = F0(n.RecUser_OG) + " dB";
-                verdict(n.RecUser_OG, n.Rw_OG, c.VerdictUserO, c.ImgUserO, notOk);
+                verdict(upper.User, c.VerdictUserO, c.ImgUserO);
             }
         }
     }
     struct TStorey {
         long double DnTw, V, S, User;
+        const THTWStoreyEvaluation &Evaluation;
         TLabel *DnTwL, *DnTwV, *VL, *SL, *UserL, *Verdict;
         TImage *Img;
     };
-    const TStorey storeys[] = {{n.DnTw_EG, n.V1, n.S1, n.RecUser_EG, c.DnTwU, c.DnTwUV, c.Vu, c.Su, c.DnTwUserU,
+    const TStorey storeys[] = {{n.DnTw_EG, n.V1, n.S1, n.RecUser_EG, lower, c.DnTwU, c.DnTwUV, c.Vu, c.Su, c.DnTwUserU,
                                 c.VerdictDnTwU, c.ImgUserDnTwU},
-                               {n.DnTw_OG, n.V2, n.S2, n.RecUser_OG, c.DnTwO, c.DnTwOV, c.Vo, c.So, c.DnTwUserO,
+                               {n.DnTw_OG, n.V2, n.S2, n.RecUser_OG, upper, c.DnTwO, c.DnTwOV, c.Vo, c.So, c.DnTwUserO,
                                 c.VerdictDnTwO, c.ImgUserDnTwO}};
     for (const TStorey &s : storeys) {
         if (!InRange(s.DnTw))
             continue;
         s.DnTwL->Caption = F1(s.DnTw) + " dB";
         s.DnTwV->Caption = F1(s.DnTw - n.VHM) + " dB";
-        s.VL->Caption = F2(s.V) + " " + Tr("UNIT_m3");
-        s.SL->Caption = F2(s.S) + " " + Tr("UNIT_m2");
+        s.VL->Caption = F2(s.V) + " " + GetLngText("UNIT_m3");
+        s.SL->Caption = F2(s.S) + " " + GetLngText("UNIT_m2");
         s.Verdict->Caption = " ";
         if (n.CHK_DIN && n.CHK_RW_USER && n.RW_DNTW == 1 && InRange(s.User)) {
             s.UserL->Caption = F0(s.User) + " dB";
-            verdict(s.User, s.DnTw, s.Verdict, s.Img, notOk);
+            verdict(s.Evaluation.User, s.Verdict, s.Img);
         }
     }
     if (CalcNorm == 2 && rwc == 1) {
@@ -609,9 +595,9 @@ void Tform_ReportHTW_PDF::FillResults()
                 c.Marks[i]->Caption = "2)";
                 any = true;
             }
-        c.FootNote->Lines->Add("1) " + Tr("Rep_HTW_Footnote1"));
+        c.FootNote->Lines->Add("1) " + GetLngText("Rep_HTW_Footnote1"));
         if (any)
-            c.FootNote->Lines->Add("2) " + Tr("Rep_HTW_Footnote2"));
+            c.FootNote->Lines->Add("2) " + GetLngText("Rep_HTW_Footnote2"));
     } else {
         bool any = false;
         for (int i = 0; i < 6; ++i)
@@ -620,6 +606,6 @@ void Tform_ReportHTW_PDF::FillResults()
                 any = true;
             }
         if (any)
-            c.FootNote->Lines->Add("1) " + Tr("Rep_HTW_Footnote2"));
+            c.FootNote->Lines->Add("1) " + GetLngText("Rep_HTW_Footnote2"));
     }
 }

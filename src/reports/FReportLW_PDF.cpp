@@ -20,9 +20,6 @@ namespace {
 constexpr TColor kShaftGrey = TColor(0x808080), kStairBlue = TColor(0xE4940C), kOlive = TColor(0x408080);
 constexpr TColor kBar = TColor(0xEAEAEA);
 
-std::string Tr(const char *key) { return GetLngText(key); }
-std::string Project(const char *key) { return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string(); }
-
 } // namespace
 
 int FillRemarksMemo_LW(const TData_LW &data, std::vector<std::string> &text, bool &plan)
@@ -32,7 +29,7 @@ int FillRemarksMemo_LW(const TData_LW &data, std::vector<std::string> &text, boo
     int blocks = 0;
     const std::string remark = ItemText(data.DataItems, "REM");
     if (!remark.empty()) {
-        text.push_back(Tr("DESCRIPTION"));
+        text.push_back(GetLngText("DESCRIPTION"));
         for (std::string &line : DescriptionLines(remark))
             text.push_back(std::move(line));
         text.emplace_back();
@@ -47,7 +44,7 @@ int FillRemarksMemo_LW(const TData_LW &data, std::vector<std::string> &text, boo
     for (const auto &note : notes)
         if (!note.Valid) {
             ++blocks;
-            text.push_back(Tr(note.Key));
+            text.push_back(GetLngText(note.Key));
         }
     plan = !ItemText(data.DataItems, "IMG_PATH").empty();
     if (plan)
@@ -63,7 +60,7 @@ struct Tform_ReportLW_PDF::TWall {
     TLabel *AreaMass = nullptr, *M = nullptr, *Vdi = nullptr, *ErfM = nullptr, *MVdi = nullptr, *Verdict = nullptr;
     TLabel *Rem1 = nullptr, *Rem2 = nullptr;
     TImage *Img = nullptr;
-    long double Mass = 0, Required = 0;
+    TLWWall Wall = TLWWall::SW1;
 };
 
 struct Tform_ReportLW_PDF::TControls {
@@ -74,7 +71,7 @@ struct Tform_ReportLW_PDF::TControls {
 };
 
 Tform_ReportLW_PDF::Tform_ReportLW_PDF(TComponent *owner)
-    : TElementReportForm(owner, ReportQueueLW, ReportQueueIndexLW), C(std::make_unique<TControls>())
+    : TSnapshotReportForm(owner, ReportQueueLW, ReportQueueIndexLW), C(std::make_unique<TControls>())
 {
     Name = "form_ReportLW_PDF";
     MakeCover("qr_LW_Page1", "lb_Norm_LW",
@@ -95,30 +92,13 @@ std::vector<TReportPageRef> Tform_ReportLW_PDF::DataPages(TTreeElement *element)
     return {{Page3.Page, Page3.Footer.PageNr}};
 }
 
-void Tform_ReportLW_PDF::TakeElement(TTreeElement *element)
-{
-    FData = ReportSnapshot<TData_LW, Tform_LW>(element);
-    CalcLW(FData->NumData, CurrentCalcSettings());
-}
+std::string Tform_ReportLW_PDF::CoverStandardText() const { return GetLngText("Rep_LW_Title_VDI_2566"); }
 
-std::string Tform_ReportLW_PDF::ElementName() const { return FData ? FData->Text(LWRow::NAME) : std::string(); }
-std::string Tform_ReportLW_PDF::PlanPath() const { return FData ? ItemText(FData->DataItems, "IMG_PATH") : ""; }
-std::string Tform_ReportLW_PDF::CoverStandardText() const { return Tr("Rep_LW_Title_VDI_2566"); }
-
-int Tform_ReportLW_PDF::RemarkText(std::vector<std::string> &text, bool &plan) const
+TPanel *Tform_ReportLW_PDF::MakeWallBand(TWall &w, TLWWall wall, int height, TColor colour, bool remarks)
 {
-    if (!FData) {
-        text.clear();
-        plan = false;
-        return 0;
-    }
-    return FillRemarksMemo_LW(*FData, text, plan);
-}
-
-TPanel *Tform_ReportLW_PDF::MakeWallBand(TWall &w, const char *key, int height, TColor colour, bool remarks)
-{
-    const std::string k = key;
+    const std::string k = LWWallTag(wall);
     w.Key = k;
+    w.Wall = wall;
     TPanel *b = w.Band = Band(Page3.Area, "LW_Sub_" + k, 0, height);
     Cell(b, 10, 3, 15, 25, colour, false);
     if (k == "SW2")
@@ -187,9 +167,9 @@ void Tform_ReportLW_PDF::MakePage3()
     c.GraficSW2 = Label(LW_Sub0, "lb_graficSW2", 332, 101, 400, 20, 13);
     c.NoProtection = Label(LW_Sub0, "lb_noProtectionRooms", 332, 78, 445, 19, 13);
 
-    LW_Sub1 = MakeWallBand(c.SW1, "SW1", 240, kShaftGrey, true);
-    LW_Sub2 = MakeWallBand(c.SW2, "SW2", 200, kOlive, false);
-    LW_Sub3 = MakeWallBand(c.TRW, "TRW", 200, kStairBlue, false);
+    LW_Sub1 = MakeWallBand(c.SW1, TLWWall::SW1, 240, kShaftGrey, true);
+    LW_Sub2 = MakeWallBand(c.SW2, TLWWall::SW2, 200, kOlive, false);
+    LW_Sub3 = MakeWallBand(c.TRW, TLWWall::TRW, 200, kStairBlue, false);
     LW_Note = Band(area, "LW_Note", 0, 60);
     c.Note = Label(LW_Note, "lb_CompTypeNote", 10, 20, 822, 20, 16, true);
     Page3.Page->OnDblClick = [this](TObject *) { qr_LW_Page3_0DblClick(); };
@@ -199,22 +179,23 @@ void Tform_ReportLW_PDF::FillWall(TWall &w)
 {
     const TData_LW &e = *FData;
     auto item = [&](const std::string &key) { return ItemText(e.DataItems, key); };
-    w.Header->Caption = Tr(("LW_" + w.Key + "_Title").c_str());
-    w.Construct->Caption = Tr(("LW_" + w.Key + "_Construct").c_str());
+    w.Header->Caption = GetLngText(("LW_" + w.Key + "_Title").c_str());
+    w.Construct->Caption = GetLngText(("LW_" + w.Key + "_Construct").c_str());
     for (int i = 0; i < 3; ++i) {
         const std::string layer = w.Key + "_L" + std::to_string(i + 1);
         w.Names[i]->Caption = item(layer + "_NAME");
         w.D[i]->Caption = TextToFloatDef(item(layer + "_D"), 0) > 0 ? item(layer + "_D") : "";
         w.Rho[i]->Caption = TextToFloatDef(item(layer + "_R"), 0) > 0 ? item(layer + "_R") : "";
     }
-    w.AreaMass->Caption = Tr("LW_areaMass");
-    w.M->Caption = ReportNumber(w.Mass, 1) + " [kg/m²]";
-    w.Vdi->Caption = Tr("LW_RequirementVDI");
-    w.ErfM->Caption = Tr("LW_erf_m") + " =";
-    w.MVdi->Caption = ReportNumber(w.Required, 1) + " [kg/m²]";
-    const bool met = !(w.Mass < w.Required);
-    w.Verdict->Caption = Tr(met ? "lb_Txt_Judgment_OK" : "lb_Txt_Judgment_noOK");
-    w.Img->Picture->SetImage(MainWindowPicture(met ? "img_OK" : "img_noOK"));
+    w.AreaMass->Caption = GetLngText("LW_areaMass");
+    // The editor's verdict, so that report and editor never disagree.
+    const TLWWallResult r = LWWallResult(e.NumData, w.Wall);
+    w.M->Caption = r.Mass + " [kg/m²]";
+    w.Vdi->Caption = GetLngText("LW_RequirementVDI");
+    w.ErfM->Caption = GetLngText("LW_erf_m") + " =";
+    w.MVdi->Caption = r.Required + " [kg/m²]";
+    w.Verdict->Caption = GetLngText(r.Met ? "lb_Txt_Judgment_OK" : "lb_Txt_Judgment_noOK");
+    w.Img->Picture->SetImage(MainWindowPicture(r.Met ? "img_OK" : "img_noOK"));
 }
 
 void Tform_ReportLW_PDF::qr_LW_Page3_0DblClick()
@@ -225,32 +206,29 @@ void Tform_ReportLW_PDF::qr_LW_Page3_0DblClick()
     FillDataFrame(Page3);
     const bool protection = !n.CHK_noProtection;
     const int situation = n.Lift_Situation;
-    c.Norm->Caption = Tr("Rep_LW_Title_VDI_2566");
-    c.Project->Caption = Project("NAME");
+    c.Norm->Caption = GetLngText("Rep_LW_Title_VDI_2566");
+    c.Project->Caption = ProjectText("NAME");
     c.Situation->Caption = ElementName();
     const bool assessed = n.COMP_TYPE == 0;
     LW_Note->Visible = !assessed;
-    c.Note->Caption = assessed ? "" : Tr("Rep_LW_CompTypeNotReported");
+    c.Note->Caption = assessed ? "" : GetLngText("Rep_LW_CompTypeNotReported");
     for (TWall *w : {&c.SW1, &c.TRW, &c.SW2})
         for (TLabel *l : {w->D[0], w->D[1], w->D[2], w->Rho[0], w->Rho[1], w->Rho[2], w->M, w->MVdi})
             l->Caption = "";
-    c.LiftSituation->Caption = Tr("LW_LiftSituation");
-    c.GraficSW1->Caption = Tr("LW_SW1_Title");
-    c.GraficTRW->Caption = protection ? Tr("LW_TRW_Title") : "";
-    c.GraficSW2->Caption = protection && situation == 2 ? Tr("LW_SW2_Title") : "";
+    c.LiftSituation->Caption = GetLngText("LW_LiftSituation");
+    c.GraficSW1->Caption = GetLngText("LW_SW1_Title");
+    c.GraficTRW->Caption = protection ? GetLngText("LW_TRW_Title") : "";
+    c.GraficSW2->Caption = protection && situation == 2 ? GetLngText("LW_SW2_Title") : "";
     c.SwatchTRW->Visible = protection;
     c.SwatchSW2a->Visible = c.SwatchSW2b->Visible = protection && situation == 2;
-    c.NoProtection->Caption = protection ? "" : "(" + Tr("LW_noProtectionRooms") + ")";
+    c.NoProtection->Caption = protection ? "" : "(" + GetLngText("LW_noProtectionRooms") + ")";
     c.Scheme->Picture->SetImage(LiftSituationSketch(situation, protection));
 
-    c.SW1.Mass = n.mSW1, c.SW1.Required = n.ReqSW1;
-    c.TRW.Mass = n.mTRW, c.TRW.Required = n.ReqTRW;
-    c.SW2.Mass = n.mSW2, c.SW2.Required = n.ReqSW2;
     FillWall(c.SW1);
     const bool remarks = situation == 1 && protection;
     LW_Sub1->Height = int((remarks ? 240 : 200) * PageScale);
-    c.SW1.Rem1->Caption = remarks ? Tr("Remarks") : "";
-    c.SW1.Rem2->Caption = remarks ? Tr("LW_Remark1") : "";
+    c.SW1.Rem1->Caption = remarks ? GetLngText("Remarks") : "";
+    c.SW1.Rem2->Caption = remarks ? GetLngText("LW_Remark1") : "";
     if (protection)
         FillWall(c.TRW);
     if (protection && situation == 2)

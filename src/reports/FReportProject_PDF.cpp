@@ -14,7 +14,6 @@ namespace {
 constexpr int kCoverRemarkLines = 8;
 constexpr int kContentsTitlesPerPage = 28;
 
-std::string Project(const char *key) { return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string(); }
 std::string Joined(const char *key, const std::string &value)
 {
     return value.empty() ? std::string() : GetLngText(key) + " " + value;
@@ -53,7 +52,8 @@ Tform_ReportProject_PDF::Tform_ReportProject_PDF(TComponent *owner) : TReportFra
     image_Project->Visible = false;
     lb_Text5 = Label(Band_Data, "lb_Text5", 66, 987, 760, 20, 16);
     lb_ReviserName2 = Label(Band_Data, "lb_ReviserName2", 66, 1080, 760, 20, 16);
-    const TFooter f1 = Footer(PrintArea_P1, "P1", "QRImage_LogoMaker1", "QRImage_LogoAssoc1", "lb_Footer1", "lb_PageNr");
+    const TFooter f1 =
+        Footer(PrintArea_P1, "P1", "QRImage_LogoMaker1", "QRImage_LogoAssoc1", "lb_Footer1", "lb_PageNr");
     Footer_P1 = f1.Band;
     QRImage_LogoMaker1 = f1.Maker;
     QRImage_LogoAssoc1 = f1.Association;
@@ -106,33 +106,33 @@ void Tform_ReportProject_PDF::qr_Project_Page1BeforePrint()
         lb_Footer1->Visible = true;
         lb_Footer1->Caption = ReportFooterText();
     }
-    lb_Company->Caption = Project("COMPANY");
-    lb_Street->Caption = Project("STREET");
-    lb_ZIPCode_City->Caption = Project("ZIP") + " " + Project("LOCATION");
-    lb_Remark4->Caption = Project("REMARK4");
-    lb_ReviserName1->Caption = Project("AUTHOR");
-    lb_Remark1->Caption = Project("REMARK1");
-    lb_Remark2->Caption = Project("REMARK2");
-    lb_Remark3->Caption = Project("REMARK3");
-    lb_Date->Caption = Joined("RepDate", Project("DATE"));
-    lb_AccountNo1->Caption = Joined("RepAccountNo", Project("ORDER"));
+    lb_Company->Caption = ProjectText("COMPANY");
+    lb_Street->Caption = ProjectText("STREET");
+    lb_ZIPCode_City->Caption = ProjectText("ZIP") + " " + ProjectText("LOCATION");
+    lb_Remark4->Caption = ProjectText("REMARK4");
+    lb_ReviserName1->Caption = ProjectText("AUTHOR");
+    lb_Remark1->Caption = ProjectText("REMARK1");
+    lb_Remark2->Caption = ProjectText("REMARK2");
+    lb_Remark3->Caption = ProjectText("REMARK3");
+    lb_Date->Caption = Joined("RepDate", ProjectText("DATE"));
+    lb_AccountNo1->Caption = Joined("RepAccountNo", ProjectText("ORDER"));
     lb_Text1->Caption = GetLngText("Schalltechnische_Untersuchung");
     lb_Norm_RS->Caption = " ";
-    lb_Project->Caption = Project("NAME");
-    lb_Comm1->Caption = Project("COMM1");
-    lb_Comm2->Caption = Project("COMM2");
+    lb_Project->Caption = ProjectText("NAME");
+    lb_Comm1->Caption = ProjectText("COMM1");
+    lb_Comm2->Caption = ProjectText("COMM2");
     memo_Anm->Clear();
     if (CurrentProjectData) {
         const std::vector<std::string> remarks = CurrentProjectData->RemarkLines();
         for (size_t i = 0; i < remarks.size() && i < size_t(kCoverRemarkLines); ++i)
             memo_Anm->Lines->Add(remarks[i]);
     }
-    const std::string location = Project("LOCATION");
-    lb_Text5->Caption = location.empty() ? std::string()
-                                         : GetLngText("Aufgestellt") + " " + location + ", " + Project("DATE");
-    lb_ReviserName2->Caption = Project("AUTHOR");
-    LoadProjectPicture(image_Project, Project("IMAGE"), false);
-    LoadLogo(image_Logo, Project("LOGO"));
+    const std::string location = ProjectText("LOCATION");
+    lb_Text5->Caption =
+        location.empty() ? std::string() : GetLngText("Aufgestellt") + " " + location + ", " + ProjectText("DATE");
+    lb_ReviserName2->Caption = ProjectText("AUTHOR");
+    LoadProjectPicture(image_Project, ProjectText("IMAGE"), false);
+    LoadLogo(image_Logo, ProjectText("LOGO"));
 }
 
 void Tform_ReportProject_PDF::PageFooterBand1BeforePrint()

@@ -19,9 +19,12 @@
 
 #include <algorithm>
 
-namespace {
+std::string ProjectText(const char *key)
+{
+    return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string();
+}
 
-std::string Project(const char *key) { return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string(); }
+namespace {
 
 const QImage &AssociationLogo()
 {
@@ -44,17 +47,6 @@ int ReportFontPoints(int pixels)
 
 TReportFrame::TReportFrame(TComponent *owner) : TForm(owner) {}
 
-TPictureSize FitPlanPicture(int pictureWidth, int pictureHeight, double scale)
-{
-    double w = 822, h = 500;
-    const double r = double(pictureWidth) / double(pictureHeight);
-    if (r >= 1)
-        h = std::clamp(822.0 / r, 20.0, 500.0);
-    else
-        w = std::clamp(500.0 * r, 20.0, 822.0);
-    return {int(w * scale), int(h * scale)};
-}
-
 void TReportFrame::MakeRemarkPages(const std::string &prefix)
 {
     TRemarkPages &r = Remark;
@@ -72,7 +64,8 @@ void TReportFrame::MakeRemarkPages(const std::string &prefix)
     r.Situation = Label(body, "lb_Page2_Situation", 10, 30, 822, 20, 12);
     r.Situation->Font->Name = "Courier New";
     r.Plan = Picture(body, "image_Plan", 10, 55, 822, 500, true);
-    r.Memo = Memo(body, "memo_" + prefix.substr(3) + "Page2_Remarks", 10, RemarkMemoTopWithPlan, 822, RemarkMemoHeightWithPlan, 14);
+    r.Memo = Memo(body, "memo_" + prefix.substr(3) + "Page2_Remarks", 10, RemarkMemoTopWithPlan, 822,
+                  RemarkMemoHeightWithPlan, 14);
     r.Memo->Font->Name = "Courier New";
     const TFooter f = Footer(area, "P2", "QRImage_LogoMaker2", "QRImage_LogoAssoc2", "lb_Footer2", "lb_PageNr_P2");
     r.Maker = f.Maker, r.Association = f.Association, r.Footer = f.Text, r.PageNr = f.PageNr;
@@ -104,7 +97,7 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     r.Header->Caption = ReportHeaderText();
     ApplyLogoChoice(r.Maker, r.Association);
     r.Footer->Caption = ReportFooterText();
-    r.Project->Caption = Project("NAME");
+    r.Project->Caption = ProjectText("NAME");
     r.Situation->Caption = elementName;
     r.Memo->Clear();
     const size_t take = plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan;
@@ -115,10 +108,10 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     if (plan && FileExists(planPath)) {
         try {
             r.Plan->Picture->LoadFromFile(planPath);
-            if (r.Plan->Picture->Width() || r.Plan->Picture->Height()) {
-                const TPictureSize size = FitPlanPicture(r.Plan->Picture->Width(), r.Plan->Picture->Height(), PageScale);
-                r.Plan->Width = size.Width;
-                r.Plan->Height = size.Height;
+            if (const auto size = FitPictureIntoBox(r.Plan->Picture->Width(), r.Plan->Picture->Height(), PlanBoxWidth,
+                                                    PlanBoxHeight, PageScale)) {
+                r.Plan->Width = size->Width;
+                r.Plan->Height = size->Height;
                 shown = true;
             }
         } catch (const std::exception &) {
@@ -146,10 +139,11 @@ void TReportFrame::FillRemarksContinued()
 
 std::string TReportFrame::ReportHeaderText()
 {
-    const std::string header = Project("REM_HEADER");
+    const std::string header = ProjectText("REM_HEADER");
     if (!header.empty())
         return header;
-    return Project("COMPANY") + "   " + Project("STREET") + "   " + Project("ZIP") + " " + Project("LOCATION");
+    return ProjectText("COMPANY") + "   " + ProjectText("STREET") + "   " + ProjectText("ZIP") + " " +
+           ProjectText("LOCATION");
 }
 
 std::string TReportFrame::ReportFooterText()
@@ -173,16 +167,14 @@ void TReportFrame::LoadProjectPicture(TImage *image, const std::string &path, bo
     try {
         image->Visible = false;
         image->Picture->LoadFromFile(path);
-        image->Width = int(353 * scale);
-        image->Height = int(270 * scale);
-        const int w = image->Picture->Width(), h = image->Picture->Height();
-        if (w == 0 && h == 0)
+        image->Width = int(ProjectPictureBoxWidth * scale);
+        image->Height = int(ProjectPictureBoxHeight * scale);
+        const auto size = FitPictureIntoBox(image->Picture->Width(), image->Picture->Height(), ProjectPictureBoxWidth,
+                                            ProjectPictureBoxHeight, scale);
+        if (!size)
             return;
-        const double r = double(w) / double(h);
-        if (r >= 1)
-            image->Height = int(std::clamp(353.0 / r, 20.0, 270.0) * scale);
-        else
-            image->Width = int(std::clamp(270.0 * r, 20.0, 353.0) * scale);
+        image->Width = size->Width;
+        image->Height = size->Height;
         image->Visible = true;
     } catch (const std::exception &) {
         image->Picture->Clear();

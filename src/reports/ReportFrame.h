@@ -3,6 +3,7 @@
 // print area and bands, header and footer texts, the logo choice and the loaders of
 // the project picture and the company logo.
 #include "platform/TForm.h"
+#include "platform/base/PictureFit.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ class TImage;
 class TLabel;
 class TMemo;
 class TPanel;
+
+// A text of the open project by key ("" without a project).
+std::string ProjectText(const char *key);
 
 // A control font size from the character height in design pixels the forms are
 // designed with (13 px is 10 pt).
@@ -22,12 +26,9 @@ inline constexpr int RemarkMemoTopWithPlan = 565, RemarkMemoHeightWithPlan = 600
 inline constexpr int RemarkMemoTop = 65, RemarkMemoHeight = 1085, RemarkLinesWithoutPlan = 60;
 inline constexpr int RemarkLinesPerPage = 62;
 
-// The plan picture's size in its 822 x 500 box: the aspect kept, a side never below 20.
-struct TPictureSize {
-    int Width, Height;
-    bool operator==(const TPictureSize &) const = default;
-};
-TPictureSize FitPlanPicture(int pictureWidth, int pictureHeight, double pageScale);
+// The plan picture's box on a remarks page and the project picture's on a cover, in design pixels.
+inline constexpr int PlanBoxWidth = 822, PlanBoxHeight = 500, ProjectPictureBoxWidth = 353,
+                     ProjectPictureBoxHeight = 270;
 
 class TReportFrame : public TForm {
 public:
@@ -80,8 +81,8 @@ protected:
         TImage *Maker, *Association;
         TLabel *Text, *PageNr;
     };
-    TFooter Footer(TPanel *area, const std::string &suffix, const std::string &makerName,
-                   const std::string &assocName, const std::string &textName, const std::string &pageNrName);
+    TFooter Footer(TPanel *area, const std::string &suffix, const std::string &makerName, const std::string &assocName,
+                   const std::string &textName, const std::string &pageNrName);
 
 private:
     std::vector<std::string> FRemarkLines; // the current element's, as the remarks memo wraps them

@@ -48,15 +48,22 @@ inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> ski
             EXPECT_TRUE(QRect(0, 0, parent->ClientWidth, parent->ClientHeight).contains(Box(c)))
                 << c->Name.Get() << " in " << parent->Name.Get() << " " << language;
         }
-        if (!page) {
+        auto *label = dynamic_cast<TLabel *>(c);
+        if (label && label->WordWrap) {
+            // A wrapping label needs the height of its lines at its width.
+            const QRect lines = QFontMetrics(c->Widget()->font())
+                                    .boundingRect(QRect(0, 0, c->Width - 4, 10000), Qt::TextWordWrap,
+                                                  QString::fromStdString(c->Caption.Get()));
+            EXPECT_LE(lines.height(), int(c->Height)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
+        } else if (!page) {
             EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
         }
         // Children shown side by side (alternatives are hidden, aligned ones fill).
         for (int a = 0; a < c->ControlCount(); ++a)
             for (int b = a + 1; b < c->ControlCount(); ++b) {
                 TControl *x = c->Controls(a), *y = c->Controls(b);
-                const bool placed = x->Visible && y->Visible && x->Align.Get() == alNone &&
-                                    y->Align.Get() == alNone && !dynamic_cast<TTabSheet *>(x);
+                const bool placed = x->Visible && y->Visible && x->Align.Get() == alNone && y->Align.Get() == alNone &&
+                                    !dynamic_cast<TTabSheet *>(x);
                 if (placed) {
                     EXPECT_FALSE(Box(x).intersects(Box(y)))
                         << x->Name.Get() << " overlaps " << y->Name.Get() << " " << language;

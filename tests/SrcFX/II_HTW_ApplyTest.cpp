@@ -1,7 +1,7 @@
 // The double-wall editor on the example project: OK, bad input, Cancel, the close
 // question and the open-editor limit.
 #include "EditorFormTest.h"
-#include "ExampleProjectFixture.h"
+#include "ExampleEditorTest.h"
 #include "SrcFX/II_HTW_Form.h"
 #include "platform/MessageBox.h"
 
@@ -11,41 +11,20 @@
 
 namespace {
 
-class HTWApplyTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount>, protected TExampleProject {
+class HTWApplyTest : public ExampleEditorTest<Tform_HTW, OpenHTWFormCount, TData_HTW, NT_FOLDER_HTW> {
 protected:
-    void SetUp() override
-    {
-        EditorFormTest::SetUp();
-        ASSERT_TRUE(OpenExample("htwapply", "Beispielprojekt.son"));
-        Folder = LastFolderOf(NT_FOLDER_HTW);
-        ASSERT_NE(Folder, nullptr);
-        ASSERT_GE(Folder->Count(), 1);
-        Node = Folder->Item(0);
-        Element = dynamic_cast<TData_HTW *>(Node->Element());
-        ASSERT_NE(Element, nullptr);
-        Window->ProjectModified = false;
-        OpenEditorForNode(Window, Node);
-        Editor = dynamic_cast<Tform_HTW *>(Element->OpenForm);
-        ASSERT_NE(Editor, nullptr);
-    }
     void TearDown() override
     {
-        CloseExample();
-        EditorFormTest::TearDown();
+        ExampleEditorTest::TearDown();
         LimitOpenEditors = true;
     }
     TControl *E(const std::string &name) const { return dynamic_cast<TControl *>(Editor->FindComponent(name)); }
-    int Row(const std::string &key) const { return FindDataItem(Element->DataItems, key)->Index(); }
     bool CloseEditor()
     {
         Editor->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return Element->OpenForm == nullptr;
     }
-
-    TProjectNode *Folder = nullptr, *Node = nullptr;
-    TData_HTW *Element = nullptr;
-    Tform_HTW *Editor = nullptr;
 };
 
 TEST_F(HTWApplyTest, OkAppliesAStoreyAndASituationAndRecalculates)

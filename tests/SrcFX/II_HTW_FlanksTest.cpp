@@ -1,6 +1,6 @@
 // The double-wall editor's flank input: the flank menu, the area-mass calculator, the
 // catalogue hand-off and the surcharge remarks.
-#include "EditorFormTest.h"
+#include "HTWFormSupport.h"
 #include "SrcFX/DBMassiveExchange.h"
 #include "SrcFX/II_HTW_Form.h"
 #include "SrcFX/I_Form_DBMassive.h"
@@ -15,16 +15,11 @@
 
 namespace {
 
-class HTWFlanksTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {
+class HTWFlanksTest : public HTWDefaultElementTest {
 protected:
     void SetUp() override
     {
-        EditorFormTest::SetUp();
-        Make();
-        Element = std::make_unique<TData_HTW>();
-        TDataIO::SetDefaults(Element->DataItems);
-        Element->UpdateNumData();
-        Form->LoadFromData(*Element);
+        HTWDefaultElementTest::SetUp();
         Form->chk_IdenticalFlank->Checked = false;
         Form->ShowPendingState(false);
     }
@@ -34,7 +29,6 @@ protected:
         Form->grid_Flanks_H1MouseDown(g, button, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     TMenuItem *Item(const char *name) { return dynamic_cast<TMenuItem *>(Form->FindComponent(name)); }
-    std::unique_ptr<TData_HTW> Element;
 };
 
 TEST_F(HTWFlanksTest, DeleteCommandsEmptyTheRowOrTheTable)
@@ -73,7 +67,8 @@ TEST_F(HTWFlanksTest, CalculatorPreviewsAndWritesTheAreaMass)
     } cases[] = {
         {"0.25*1800 + 0.015*1600", "m' = 474.0 [kg/m²]", "474.0", false},
         {"12000", nullptr, "0.0", true},
-        {"(2+", "", "100", false}, // cannot be evaluated: nothing written
+        {"0.2*1800 - 400", nullptr, "0.0", true}, // a negative mass is refused alike
+        {"(2+", "", "100", false},                // cannot be evaluated: nothing written
     };
     for (const auto &c : cases) {
         g->Cells[1][4] = "100";

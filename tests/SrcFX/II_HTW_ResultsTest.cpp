@@ -98,7 +98,9 @@ TEST(HTWStoreyEvaluation, VerdictsAgainstTheShownValues)
         {61, 59, 59, "img_OK", "img_OK", "59.0 dB"}, // equal meets
         {60.9, 59, 59, "img_noOK", "img_MakernoOK", "58.9 dB"},
         {66, 59, 65, "img_OK", "img_MakernoOK", "64.0 dB"},
-        {999, 59, 59, "img_Leer", "img_Leer", ""}, // no R'w: nothing judged
+        {999, 59, 59, "img_Leer", "img_Leer", ""},             // no R'w: nothing judged
+        {61, 999.9, 999.9, "img_Leer", "img_Leer", "59.0 dB"}, // no requirement or recommendation
+        {61, 59, 999.9, "img_OK", "img_Leer", "59.0 dB"},
     };
     for (const auto &c : cases) {
         TNumericData_HTW d = Calculated();

@@ -2,11 +2,14 @@
 // and the protection option offscreen; OK, bad input and Cancel on the example project.
 #include "EditorFormTest.h"
 #include "EditorLayoutCheck.h"
-#include "ExampleProjectFixture.h"
+#include "ExampleEditorTest.h"
 #include "SrcFX/LW_Form.h"
+#include "SrcBA/MainGlobals.h"
 #include "platform/MessageBox.h"
+#include "platform/TSpeedButton.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QEvent>
 #include <gtest/gtest.h>
 #include <memory>
@@ -121,6 +124,13 @@ TEST_F(LWFormTest, SituationAndProtectionPlaceTheWallsAndTheGraphic)
         EXPECT_EQ(bool(Form->lb_RemDIN4109->Visible), c.remark != nullptr) << label;
         if (c.remark)
             EXPECT_EQ(Form->lb_RemDIN4109->Caption.Get(), GetLngText(c.remark)) << label;
+        // The shaft wall's own remark only where the staircase wall leaves it room.
+        EXPECT_EQ(bool(Form->lb_Remark1->Visible), c.situation == 1 && !c.noProtection) << label;
+        EXPECT_EQ(Form->lb_Remark1->Caption.Get(), GetLngText("LW_Remark1"));
+        const int sw1Bottom = Form->panel_SW1->Top + Form->panel_SW1->Height;
+        for (TPanel *p : {Form->panel_TRW, Form->panel_SW2})
+            if (p->Visible)
+                EXPECT_LE(sw1Bottom, int(p->Top)) << label;
     }
     EXPECT_TRUE(Form->HasChanges());
 }
@@ -151,6 +161,24 @@ TEST_F(LWFormTest, PicturesChooseTheSituationAndTheGraphicToggles)
     EXPECT_FALSE(Form->chk_GrafikOnOff->Checked);
     EXPECT_FALSE(Form->panel_LWSituation->Visible);
     EXPECT_EQ(Form->imgGraficOnOFF->Caption.Get(), "+");
+
+    // With a main window the button shows its glyph of the state instead of the sign.
+    TForm mainWindow(nullptr);
+    TSpeedButton onGlyph(&mainWindow), offGlyph(&mainWindow);
+    onGlyph.Name = "img_GraficON";
+    offGlyph.Name = "img_GraficOFF";
+    QImage on(16, 16, QImage::Format_RGB32), off(16, 16, QImage::Format_RGB32);
+    on.fill(Qt::green);
+    off.fill(Qt::red);
+    onGlyph.SetGlyph(on);
+    offGlyph.SetGlyph(off);
+    MainForm = &mainWindow;
+    for (const bool state : {true, false}) {
+        Form->imgGraficOnOFF->Click();
+        EXPECT_EQ(Form->imgGraficOnOFF->Glyph(), state ? on : off) << state;
+        EXPECT_EQ(Form->imgGraficOnOFF->Caption.Get(), "") << state;
+    }
+    MainForm = nullptr;
     TData_LW back;
     back.GetData(Form.get());
     EXPECT_FALSE(back.Flag(LWRow::chk_GraficON)) << "the setting is stored";
@@ -178,33 +206,7 @@ TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
     }
 }
 
-class LWApplyTest : public EditorFormTest<Tform_LW, OpenLWFormCount>, protected TExampleProject {
-protected:
-    void SetUp() override
-    {
-        EditorFormTest::SetUp();
-        ASSERT_TRUE(OpenExample("lwapply", "Beispielprojekt.son"));
-        TProjectNode *folder = LastFolderOf(NT_FOLDER_LW);
-        ASSERT_NE(folder, nullptr);
-        Node = folder->Item(0);
-        Element = dynamic_cast<TData_LW *>(Node->Element());
-        ASSERT_NE(Element, nullptr);
-        Window->ProjectModified = false;
-        OpenEditorForNode(Window, Node);
-        Editor = dynamic_cast<Tform_LW *>(Element->OpenForm);
-        ASSERT_NE(Editor, nullptr);
-    }
-    void TearDown() override
-    {
-        CloseExample();
-        EditorFormTest::TearDown();
-    }
-    int Row(const std::string &key) const { return FindDataItem(Element->DataItems, key)->Index(); }
-
-    TProjectNode *Node = nullptr;
-    TData_LW *Element = nullptr;
-    Tform_LW *Editor = nullptr;
-};
+using LWApplyTest = ExampleEditorTest<Tform_LW, OpenLWFormCount, TData_LW, NT_FOLDER_LW>;
 
 TEST_F(LWApplyTest, OkAppliesTheSituationAndALayer)
 {

@@ -1,7 +1,7 @@
 // The lift-shaft-wall editor's verdicts: masses, the link of a missed requirement and the
 // example construction it fills in.
 #include "EditorFormTest.h"
-#include "ExampleProjectFixture.h"
+#include "ExampleEditorTest.h"
 #include "SrcFX/LW_Form.h"
 #include "SrcFX/LW_Results.h"
 #include "platform/MessageBox.h"
@@ -127,30 +127,7 @@ TEST_F(LWResultsFormTest, SituationAndProtectionChoicesClearTheShownResults)
     }
 }
 
-class LWExampleTest : public EditorFormTest<Tform_LW, OpenLWFormCount>, protected TExampleProject {
-protected:
-    void SetUp() override
-    {
-        EditorFormTest::SetUp();
-        ASSERT_TRUE(OpenExample("lwexample", "Beispielprojekt.son"));
-        TProjectNode *folder = LastFolderOf(NT_FOLDER_LW);
-        ASSERT_NE(folder, nullptr);
-        Node = folder->Item(0);
-        Element = dynamic_cast<TData_LW *>(Node->Element());
-        ASSERT_NE(Element, nullptr);
-        OpenEditorForNode(Window, Node);
-        Editor = dynamic_cast<Tform_LW *>(Element->OpenForm);
-        ASSERT_NE(Editor, nullptr);
-    }
-    void TearDown() override
-    {
-        CloseExample();
-        EditorFormTest::TearDown();
-    }
-    TProjectNode *Node = nullptr;
-    TData_LW *Element = nullptr;
-    Tform_LW *Editor = nullptr;
-};
+using LWExampleTest = ExampleEditorTest<Tform_LW, OpenLWFormCount, TData_LW, NT_FOLDER_LW>;
 
 // A staircase wall too light for its requirement; the link fills in masonry and applies it.
 TEST_F(LWExampleTest, TheLinkOfAMissedVerdictAppliesAConstructionThatMeetsIt)

@@ -1,5 +1,5 @@
 // The layer grids of the double-wall and lift-shaft-wall editors: preset menus and typing.
-#include "EditorFormTest.h"
+#include "HTWFormSupport.h"
 #include "SrcFX/II_HTW_Form.h"
 #include "SrcFX/LW_Form.h"
 #include "SrcFX/LayerGrids.h"
@@ -25,25 +25,14 @@ TPopupMenu *Press(TLayerGridMenus &menus, TStringGrid *g, int col, int row, bool
     return menus.MouseDown(g, right, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
-class HTWGridsTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {
+class HTWGridsTest : public HTWDefaultElementTest {
 protected:
-    void SetUp() override
-    {
-        EditorFormTest::SetUp();
-        Make();
-        Element = std::make_unique<TData_HTW>();
-        TDataIO::SetDefaults(Element->DataItems);
-        Element->UpdateNumData();
-        Form->LoadFromData(*Element);
-        Form->ShowPendingState(false);
-    }
     // A right click into the cell, then the item.
     void Choose(TStringGrid *g, int col, int row, const std::string &item)
     {
         ASSERT_NE(Press(*Form->LayerMenus, g, col, row), nullptr) << item;
         Form->LayerMenus->Item(item)->Click();
     }
-    std::unique_ptr<TData_HTW> Element;
 };
 
 TEST_F(HTWGridsTest, MasonryChoicesWriteNameDensityAndCodes)

@@ -1,35 +1,83 @@
 // What the double-wall and lift-shaft-wall editors share of the frame: the help page of
 // each tab, the plan picture dialog and its fitting, the size at activation.
 #include "EditorFormTest.h"
-#include "ExampleProjectFixture.h"
+#include "ExampleEditorTest.h"
 #include "SrcFX/II_HTW_Form.h"
 #include "SrcFX/LW_Form.h"
 #include "platform/Dialogs.h"
 
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(FitPlanPicture, LongSideFillsTheBoxAtLeastTwentyPixels)
-{
-    const struct {
-        int w, h, outW, outH;
-    } cases[] = {{708, 354, 354, 177}, {100, 1000, 32, 323}, {1000, 10, 354, 20},
-                 {354, 354, 354, 323}, {10, 1000, 20, 323},  {500, 0, 354, 20}};
-    for (const auto &c : cases) {
-        int w = 0, h = 0;
-        ASSERT_TRUE(FitPlanPicture(c.w, c.h, 354, 323, w, h)) << c.w << "x" << c.h;
-        EXPECT_EQ(w, c.outW) << c.w << "x" << c.h;
-        EXPECT_EQ(h, c.outH) << c.w << "x" << c.h;
-    }
-    int w = 1, h = 1;
-    EXPECT_FALSE(FitPlanPicture(0, 0, 354, 323, w, h));
-}
-
 class HTWFrameTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount> {};
 class LWFrameTest : public EditorFormTest<Tform_LW, OpenLWFormCount> {};
+
+// Dragging the splitter under the description memo keeps the memo between its limits.
+void ExpectMemoSplitterLimits(TForm &form)
+{
+    auto *splitter = dynamic_cast<TSplitter *>(form.FindComponent("Splitter1"));
+    auto *memo = dynamic_cast<TMemo *>(form.FindComponent("memo_Anm"));
+    auto *panel = dynamic_cast<TPanel *>(form.FindComponent("panel_Anm"));
+    ASSERT_TRUE(splitter && memo && panel);
+    const int most = std::min(EditorLayout::RemarkMemoMaxHeight, panel->Height - splitter->Height);
+    EXPECT_EQ(int(memo->Height), most) << "the memo starts as high as it may";
+    const struct {
+        int drag, height;
+    } cases[] = {{-40, most - 40}, {1000, most}, {-1000, EditorLayout::RemarkMemoMinHeight}, {30, 80}};
+    for (const auto &c : cases) {
+        splitter->DragBy(c.drag);
+        EXPECT_EQ(int(memo->Height), c.height) << c.drag;
+        EXPECT_EQ(int(splitter->Top), c.height) << "the splitter follows the memo";
+    }
+}
+
+// The tabs as drawn: the active one in its colour, the others in theirs.
+void ExpectTabLook(TPageControl *pages)
+{
+    ASSERT_TRUE(pages->OwnerDraw);
+    QImage picture(pages->Width, pages->Height, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        pages->DrawTabs(painter);
+    }
+    const int active = pages->ActivePageIndex;
+    for (int tab = 0; tab < 2; ++tab) {
+        const TRect r = pages->TabRect(tab);
+        const TColor expected = tab == active ? RGBColor(0x07, 0x8A, 0xF5) : RGBColor(0xEA, 0xEA, 0xF4);
+        EXPECT_EQ(QColorToColor(picture.pixelColor(r.Left + 1, r.Bottom - 2)), expected) << tab;
+    }
+}
+
+TEST_F(HTWFrameTest, TabsAreDrawnActiveBlueOthersGrey)
+{
+    Make();
+    ExpectTabLook(Form->pgctrl_Main);
+}
+
+TEST_F(LWFrameTest, TabsAreDrawnActiveBlueOthersGrey)
+{
+    Make();
+    Form->ts_LW->TabVisible = true;
+    ExpectTabLook(Form->pgctrl_Main);
+}
+
+TEST_F(HTWFrameTest, TheMemoSplitterKeepsItsLimits)
+{
+    Make();
+    ExpectMemoSplitterLimits(*Form);
+}
+
+TEST_F(LWFrameTest, TheMemoSplitterKeepsItsLimits)
+{
+    Make();
+    ExpectMemoSplitterLimits(*Form);
+}
 
 TEST_F(HTWFrameTest, EachTabHasItsHelpPage)
 {
@@ -83,30 +131,7 @@ TEST_F(LWFrameTest, APlanFromTheDialogIsFittedAndCountsAsAChange)
     EXPECT_FALSE(Form->btn_Print->Visible);
 }
 
-class HTWActivateTest : public EditorFormTest<Tform_HTW, OpenHTWFormCount>, protected TExampleProject {
-protected:
-    void SetUp() override
-    {
-        EditorFormTest::SetUp();
-        ASSERT_TRUE(OpenExample("htwactivate", "Beispielprojekt.son"));
-        TProjectNode *folder = LastFolderOf(NT_FOLDER_HTW);
-        ASSERT_NE(folder, nullptr);
-        Node = folder->Item(0);
-        Element = dynamic_cast<TData_HTW *>(Node->Element());
-        ASSERT_NE(Element, nullptr);
-        OpenEditorForNode(Window, Node);
-        Editor = dynamic_cast<Tform_HTW *>(Element->OpenForm);
-        ASSERT_NE(Editor, nullptr);
-    }
-    void TearDown() override
-    {
-        CloseExample();
-        EditorFormTest::TearDown();
-    }
-    TProjectNode *Node = nullptr;
-    TData_HTW *Element = nullptr;
-    Tform_HTW *Editor = nullptr;
-};
+using HTWActivateTest = ExampleEditorTest<Tform_HTW, OpenHTWFormCount, TData_HTW, NT_FOLDER_HTW>;
 
 TEST_F(HTWActivateTest, ActivatingGivesTheDesignedSizeAndShowsTheElementsResults)
 {

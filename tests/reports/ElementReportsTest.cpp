@@ -11,6 +11,9 @@
 #include "reports/FReportHTW_PDF.h"
 #include "reports/FReportLW_PDF.h"
 
+#include <cmath>
+#include <iomanip>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -201,7 +204,7 @@ TEST_F(ElementReports, DoubleWallRemarkTextBlocks)
     ASSERT_EQ(text.size(), 4u);
     EXPECT_EQ(text[0], GetLngText("Remarks_UserSettings"));
     EXPECT_EQ(text[1].rfind(GetLngText("HTW_VHM") + ": u-prog = ", 0), 0u);
-    EXPECT_EQ(text[2], GetLngText("HTW_chk_mfm") + ": m'f,m = 250.0" + GetLngText("UNIT_kgm2"));
+    EXPECT_EQ(text[2], GetLngText("HTW_chk_mfm") + ": m'f,m = 250.0 " + GetLngText("UNIT_kgm2"));
     EXPECT_EQ(text[3].rfind(GetLngText("HTW_chk_K") + ": K = ", 0), 0u);
 
     flag("CHK_K", false), flag("CHK_MFM", false), flag("CHK_VHM", false);
@@ -253,6 +256,30 @@ TEST_F(ElementReports, LiftShaftWallReportShowsTheWallsThatNeedProtection)
         const std::string verdict = GetLngText(n.mSW1 < n.ReqSW1 ? "lb_Txt_Judgment_noOK" : "lb_Txt_Judgment_OK");
         EXPECT_TRUE(InOrder(last, {"m' =", F1(n.mSW1) + " [kg/m²]", F1(n.ReqSW1) + " [kg/m²]", verdict}));
     }
+}
+
+TEST_F(ElementReports, AnUndecidableWallMassPrintsAsMissed)
+{
+    TData_LW *lift = Element<TData_LW>(NT_FOLDER_LW, 0);
+    ASSERT_TRUE(lift);
+    // Two layers of opposite infinite mass leave the wall's mass without a value.
+    std::ostringstream huge;
+    huge.imbue(std::locale::classic());
+    huge << std::setprecision(std::numeric_limits<long double>::max_digits10)
+         << std::numeric_limits<long double>::max() / 2;
+    const struct {
+        const char *key;
+        std::string text;
+    } layers[] = {{"SW1_L1_D", huge.str()}, {"SW1_L1_R", "4"}, {"SW1_L3_D", huge.str()}, {"SW1_L3_R", "-4"}};
+    for (const auto &l : layers)
+        lift->Text(FindDataItem(lift->DataItems, l.key)->Index()) = l.text;
+    const std::string pdf = Print(9, ReportQueueLW, ReportQueueIndexLW, lift);
+    ASSERT_FALSE(pdf.empty());
+    const TNumericData_LW &n = LW->Data()->NumData;
+    ASSERT_TRUE(std::isnan(n.mSW1));
+    EXPECT_FALSE(LWWallResult(n, TLWWall::SW1).Met);
+    const std::string last = PdfText(pdf, PdfPages(pdf));
+    EXPECT_TRUE(InOrder(last, {GetLngText("LW_SW1_Title"), "m' =", GetLngText("lb_Txt_Judgment_noOK")}));
 }
 
 TEST_F(ElementReports, LiftShaftWallRemarkTextBlocks)

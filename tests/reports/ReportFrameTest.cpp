@@ -9,20 +9,6 @@
 
 namespace {
 
-TEST(ReportFrame, PlanPicturesKeepTheirAspectInTheirBox)
-{
-    const struct {
-        int w, h;
-        double scale;
-        TPictureSize size;
-    } cases[] = {
-        {100, 100, 1, {822, 500}}, {200, 100, 1, {822, 411}}, {100, 200, 1, {250, 500}},
-        {1, 100, 1, {20, 500}},    {1000, 1, 1, {822, 20}},   {200, 100, 1.25, {1027, 513}},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(FitPlanPicture(c.w, c.h, c.scale), c.size) << c.w << "x" << c.h << " " << c.scale;
-}
-
 // An element report whose remarks pages come from the shared frame and whose data page
 // names its element.
 class TFrameElementReport : public TReportFrame, public TElementReport {
@@ -98,8 +84,7 @@ TEST_F(ReportKit, RemarksPagesPrintTheLinesTheyCountedWithOrWithoutAPlan)
             EXPECT_TRUE(InOrder(PdfText(file, 3), {next, "Zeile " + std::to_string(c.lines) + "\n", "Seite 3"}))
                 << c.lines;
         const std::string images = RunTool("pdfimages", {"-list", QString::fromStdString(file)});
-        EXPECT_EQ(images.find("   822   "), c.planSize.empty() ? std::string::npos : images.find(c.planSize))
-            << images;
+        EXPECT_EQ(images.find("   822   "), c.planSize.empty() ? std::string::npos : images.find(c.planSize)) << images;
         EXPECT_EQ(form.Remark.Memo->Top(), c.planSize.empty() ? RemarkMemoTop : RemarkMemoTopWithPlan) << c.lines;
     }
     RegisterElementReport(NT_FOLDER_HTW, nullptr);
@@ -120,7 +105,8 @@ TEST(ReportFrame, HeaderTextIsTheHeaderRemarkOrTheAddress)
         CurrentProjectData->REM_HEADER = c.remHeader;
         EXPECT_EQ(TReportFrame::ReportHeaderText(), c.text);
     }
-    EXPECT_EQ(TReportFrame::ReportFooterText(), GetLngText("SONITUS") + "  (V7.01) " + GetLngText("www_Maker_RepFooter"));
+    EXPECT_EQ(TReportFrame::ReportFooterText(),
+              GetLngText("SONITUS") + "  (V7.01) " + GetLngText("www_Maker_RepFooter"));
     TForm form(nullptr);
     TImage maker(&form), association(&form);
     for (int language : {0, 1, 2, 3}) {
