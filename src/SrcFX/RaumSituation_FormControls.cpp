@@ -401,7 +401,7 @@ void Tform_Raum::CreateFlankPage(int n)
     f.tsResult = Sheet(this, "ts_Flank" + d + "_Result", f.pgctrl);
 
     TControl *page = f.tsConstruct;
-    f.panelGeneral = Box(this, "panel_General_F" + d, page, 4, 4, kPageWidth - 12, 76);
+    f.panelGeneral = Box(this, "panel_General_F" + d, page, 4, 4, kPageWidth - 12, 104);
     TControl *g = f.panelGeneral;
     f.chkF = Check(this, "chk_F" + d, g, 8, 24, 20);
     f.chkF->Enabled = false;
@@ -414,7 +414,7 @@ void Tform_Raum::CreateFlankPage(int n)
     for (int r = 1; r <= 2; ++r) {
         const int left = r == 1 ? 4 : 536;
         const int index = n + (r == 1 ? 0 : 4);
-        TPanel *column = Create<TPanel>("panel_Room" + Digit(r) + "_F" + d, page, left, 84, 524, 420);
+        TPanel *column = Create<TPanel>("panel_Room" + Digit(r) + "_F" + d, page, left, 112, 524, 404);
         column->BevelOuter = bvNone;
         Heading(this, "panel_F" + d + "R" + Digit(r), column, 0, 0, 336);
         if (r == 2)
@@ -431,8 +431,7 @@ void Tform_Raum::CreateFlankPage(int n)
         UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R2", "edit_Area_F" + d + "R2", 8, 54, lw, &f.chkAreaR2);
     f.editL = UserValueRow(f.panelGeometry, "chk_L_F" + d, "edit_L_F" + d, 8, 82, lw, &f.chkL);
 
-    Create<TImage>("img_F" + d, page, 460, 8, 80, 80);
-    Create<TImage>("img_Path_F" + d, page, 560, 8, 80, 80);
+    Create<TImage>("img_Path_F" + d, page, 460, 8, 80, 80);
     f.panelResults = Box(this, "panel_Results_F" + d, page, 4, 118, 700, 356);
     TControl *res = f.panelResults;
     // Each construction: its heading, the value row and a two-line hint below.
@@ -501,13 +500,16 @@ void Tform_Raum::CreateCouplingChoice(int n, TControl *parent)
 {
     TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
     const std::string d = Digit(n);
-    f.panelCoupling = Create<TPanel>("panel_CouplingF" + d, parent, 236, 21, 812, 54);
+    f.panelCoupling = Create<TPanel>("panel_CouplingF" + d, parent, 236, 21, 812, 80);
     f.panelCoupling->BevelOuter = bvNone;
     TControl *p = f.panelCoupling;
+    // The junction picture belongs to the coupling, so that it leaves with the locked choice.
+    Create<TImage>("img_F" + d, p, 0, 0, 80, 80);
     constexpr int kPitch = 44;
+    constexpr int kChoices = 88;
     for (std::size_t b = 0; b < f.rbCoupling.size(); ++b) {
         const std::string k = Digit(static_cast<int>(b) + 1);
-        const int x = static_cast<int>(b) * kPitch;
+        const int x = kChoices + static_cast<int>(b) * kPitch;
         // The hover mark carries the picture and shows as its frame.
         TShape *mark = Create<TShape>("shape_F" + d + "Coupling_" + k, p, x, 0, 40, 36);
         mark->Pen->Style = psClear;
@@ -533,14 +535,15 @@ void Tform_Raum::CreateCouplingChoice(int n, TControl *parent)
         }
     }
     // The legend in the pictures' colours: a decoupled element, the separating element.
-    const int legend = 5 * kPitch + 4;
+    const int legend = kChoices + 5 * kPitch + 4;
     Create<TPanel>("panel_F" + d + "_Coup_Leg_a", p, legend, 6, 12, 12)->Color = RGBColor(0, 140, 210);
     Label(this, "lb_F" + d + "_Coup_Leg_a", p, legend + 16, 4, 256);
     Create<TPanel>("panel_F" + d + "_Coup_Leg_b", p, legend, 30, 12, 12)->Color = RGBColor(90, 90, 90);
     Label(this, "lb_F" + d + "_Coup_Leg_b", p, legend + 16, 28, 256);
-    f.chkCoupD = Check(this, "chk_F" + d + "_CoupD", p, 500, 4, 210);
-    f.editCoupD = Edit(this, "edit_F" + d + "_CoupD", p, 714, 3, 56);
-    Label(this, "lb_F" + d + "_Coup_Db", p, 774, 6, 34, "[dB]");
+    // The improvement under the pictures' buttons, beside the junction picture.
+    f.chkCoupD = Check(this, "chk_F" + d + "_CoupD", p, kChoices, 58, 210);
+    f.editCoupD = Edit(this, "edit_F" + d + "_CoupD", p, kChoices + 214, 57, 56);
+    Label(this, "lb_F" + d + "_Coup_Db", p, kChoices + 274, 60, 34, "[dB]");
 }
 
 void Tform_Raum::CreateResultsPage()

@@ -18,6 +18,14 @@ protected:
     TCheckBox *Box(const std::string &name) const { return C<TCheckBox>(name); }
     TEdit *Ed(const std::string &name) const { return C<TEdit>(name); }
     TComboBox *Combo(const std::string &name) const { return C<TComboBox>(name); }
+    // Shown on its page: the control and every parent up to the page are visible.
+    static bool ShownOn(TControl *c, TControl *page)
+    {
+        for (; c && c != page; c = c->Parent)
+            if (!c->Visible)
+                return false;
+        return c == page;
+    }
     // Every property the refresh may write, of every named control.
     std::map<std::string, std::string> Snapshot() const
     {
@@ -166,6 +174,9 @@ TEST_F(RaumRefreshTest, ConstructionTypesDecideTheBlocksAndTheCoupling)
         EXPECT_EQ(Combo("comboTypeF3R2")->ItemIndex.Get(), c.ShownR2) << at;
         EXPECT_EQ(Combo("comboTypeF3R2")->Enabled.Get(), bool(c.R2Enabled)) << at;
         EXPECT_EQ(C("panel_CouplingF3")->Visible.Get(), bool(c.CouplingShown)) << at;
+        for (const char *part : {"img_F3", "img_F3Coupling_2", "rb_F3Coupling_5", "lb_F3_Coup_Leg_a"})
+            EXPECT_EQ(ShownOn(C(part), Form->Flank[2].tsConstruct), bool(c.CouplingShown)) << at << " " << part;
+        EXPECT_TRUE(ShownOn(Box("chk_XStoss_F3"), Form->Flank[2].tsConstruct)) << at;
         EXPECT_EQ(C<TRadioButton>("rb_F3Coupling_1")->Checked.Get(), !c.CouplingShown) << at;
         EXPECT_EQ(C("grid_F3R1")->Visible.Get(), bool(c.LayersR1)) << at;
         EXPECT_EQ(C("grid_F3R1_leicht")->Visible.Get(), !c.LayersR1) << at;
