@@ -350,6 +350,44 @@ TEST_F(AWElementsTest, CopyInsertReplaceAndDeleteTable)
     EXPECT_EQ(Area()->RowCount, 2);
 }
 
+TEST_F(AWElementsTest, ARowCopiedFromAnotherTableIsNotPastedIntoThisOne)
+{
+    ClearElementCopyBuffers();
+    ShowPage(Editor->ts_AW);
+    Editor->WorkData.AreaElements = {DefaultAreaElement(0)};
+    Editor->WorkData.AreaElements[0].Name = "window";
+    Editor->WorkData.LineElements = {DefaultLineElement(0)};
+    Editor->WorkData.LineElements[0].Name = "joint";
+    Editor->WorkData.PointElements = {DefaultPointElement(0)};
+    Editor->WorkData.PointElements[0].Name = "vent";
+    Editor->FillAreaElements(Editor->WorkData);
+    Editor->FillLineElements(Editor->WorkData);
+    Editor->FillPointElements(Editor->WorkData);
+    const TData_AW before(Editor->WorkData);
+    auto rightClick = [this](TStringGrid *grid) {
+        const TRect cell = grid->CellRect(0, 1);
+        Editor->grid_AW_SubElements_MouseDown(grid, mbRight, 0, cell.Left + 2, cell.Top + 2);
+    };
+    Command(Area(), 1, "mi_Copy_Element");
+    rightClick(Line());
+    EXPECT_FALSE(Editor->ElementMenuItem("mi_Replace_Element")->Enabled.Get());
+    // Even reached without the menu, the replace leaves the other kinds' rows as they were.
+    for (TStringGrid *grid : {Line(), Point()})
+        Command(grid, 1, "mi_Replace_Element");
+    EXPECT_EQ(Editor->WorkData.LineElements, before.LineElements);
+    EXPECT_EQ(Editor->WorkData.PointElements, before.PointElements);
+    Command(Line(), 1, "mi_Insert_New_Element");
+    ASSERT_EQ(Editor->WorkData.LineElements.size(), 2u);
+    EXPECT_EQ(Editor->WorkData.LineElements[1], DefaultLineElement(0)) << "a new line, not the window";
+    // A copy of a point empties the area buffer: the window row stays.
+    Command(Point(), 1, "mi_Copy_Element");
+    Command(Area(), 1, "mi_Replace_Element");
+    EXPECT_EQ(Editor->WorkData.AreaElements, before.AreaElements);
+    Command(Point(), 1, "mi_Replace_Element");
+    ASSERT_EQ(Editor->WorkData.PointElements.size(), 1u);
+    EXPECT_EQ(Editor->WorkData.PointElements[0].Name, "vent");
+}
+
 TEST_F(AWElementsTest, ShiftBarMovesTheElementInWholeCentimetres)
 {
     SetRoom("5.00", "4.00", "2.50");
