@@ -136,6 +136,46 @@ TEST_F(AWElementsTest, MoreWindowsThanTheWallHoldsGiveNoBrokenResult)
         EXPECT_TRUE(std::isfinite(static_cast<double>(r))) << static_cast<double>(r);
 }
 
+TEST_F(AWElementsTest, ARowThatDoesNotReadIsRefusedOnOkAndNothingIsStored)
+{
+    // Cells as a paste leaves them, past the typing rules. A zero area is a value.
+    enum { A, L, P };
+    const struct {
+        int Table, Col;
+        const char *Text, *Item; // the item the message names; none when accepted
+    } cases[] = {{A, 4, "", "H"},      {A, 5, "abc", "Rw"},      {A, 4, "-1.0", "H"},
+                 {A, 3, "0", nullptr}, {L, 3, "x", "L"},         {L, 5, "", "Dnelabw"},
+                 {P, 3, "0", "Count"}, {P, 3, "10000", "Count"}, {P, 4, "--", "Dnew"}};
+    ShowPage(Editor->ts_AW);
+    for (const auto &c : cases) {
+        TStringGrid *grid = c.Table == A ? Area() : c.Table == L ? Line() : Point();
+        const std::string what = std::to_string(c.Table) + "/" + std::to_string(c.Col) + " '" + c.Text + "'";
+        Command(grid, 1, "mi_Insert_New_Element");
+        const int row = grid->RowCount - 1;
+        grid->Cells[c.Col][row] = c.Text;
+        const TData_AW before(*Element);
+        TMessageBoxScript boxes;
+        Editor->btnUebernehmen->Click();
+        ASSERT_EQ(boxes.Count(), c.Item ? 1 : 0) << what;
+        if (c.Item) {
+            EXPECT_NE(boxes.Last().Text.find(std::string(" ") + c.Item + " "), std::string::npos)
+                << what << ": " << boxes.Last().Text;
+            EXPECT_TRUE(Editor->HasChanges()) << what;
+            EXPECT_EQ(Element->AreaElements, before.AreaElements) << what;
+            EXPECT_EQ(Element->LineElements, before.LineElements) << what;
+            EXPECT_EQ(Element->PointElements, before.PointElements) << what;
+        } else {
+            ASSERT_EQ(Element->AreaElements.size(), before.AreaElements.size() + 1) << what;
+            EXPECT_EQ(Element->AreaElements.back().L, c.Text) << what;
+        }
+        for (long double r : {Element->NumData.RwResultingAW, Element->NumData.DnTw})
+            EXPECT_TRUE(std::isfinite(static_cast<double>(r))) << what;
+        Command(grid, row, "mi_Delete_Element");
+        Editor->btnUebernehmen->Click();
+        ASSERT_EQ(boxes.Count(), c.Item ? 1 : 0) << what << ": the row gone, OK passes";
+    }
+}
+
 TEST_F(AWElementsTest, ColourAndTransparencyOfAnElement)
 {
     ShowPage(Editor->ts_AW);
