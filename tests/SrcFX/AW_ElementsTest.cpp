@@ -8,6 +8,8 @@
 #include "platform/MessageBox.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -267,6 +269,8 @@ TEST_F(AWElementsTest, EveryTableRoundTripsThroughOkAndTheProjectFile)
         ShowPage(Editor->Flank[0].ts);
         Command(Line(), 1, "mi_Insert_New_Element");
         want.LineElements.push_back(DefaultLineElement(1));
+        // The wall's first layer is renamed in its grid as the user types it.
+        Editor->Wall().grid->SetEditText(0, 1, "Putz " + std::to_string(i));
         EXPECT_TRUE(Editor->HasChanges());
         TMessageBoxScript boxes;
         Editor->btnUebernehmen->Click();
@@ -274,11 +278,17 @@ TEST_F(AWElementsTest, EveryTableRoundTripsThroughOkAndTheProjectFile)
         EXPECT_EQ(Element->AreaElements, want.AreaElements) << i;
         EXPECT_EQ(Element->LineElements, want.LineElements) << i;
         EXPECT_EQ(Element->PointElements, want.PointElements) << i;
+        EXPECT_EQ(Element->Text(AWRowOf(*Element, "AW_L1_NAME")), "Putz " + std::to_string(i));
         expected.push_back(want);
     }
     const std::string path = Dir + "/elements.son";
     ASSERT_TRUE(SaveProjectFile(Window->ProjectNode(), path));
     const std::vector<std::string> saved = WriteProjectLines(Window->ProjectNode());
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, WriteProjectText(Window->ProjectNode())) << "the file holds what the model writes";
+    }
     ASSERT_TRUE(Window->OpenProjectFile(path));
     EXPECT_EQ(WriteProjectLines(Window->ProjectNode()), saved);
     TProjectNode *folder = FirstFolderOf(NT_FOLDER_AW);
@@ -289,6 +299,7 @@ TEST_F(AWElementsTest, EveryTableRoundTripsThroughOkAndTheProjectFile)
         EXPECT_EQ(read->AreaElements, expected[std::size_t(i)].AreaElements) << i;
         EXPECT_EQ(read->LineElements, expected[std::size_t(i)].LineElements) << i;
         EXPECT_EQ(read->PointElements, expected[std::size_t(i)].PointElements) << i;
+        EXPECT_EQ(read->Text(AWRowOf(*read, "AW_L1_NAME")), "Putz " + std::to_string(i));
     }
 }
 
