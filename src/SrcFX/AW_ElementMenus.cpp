@@ -286,6 +286,9 @@ void Tform_AW::CopyElement(TStringGrid *grid)
 void Tform_AW::ReplaceElement(TStringGrid *grid, int host)
 {
     SONITUS_ASSERT(host >= AW_EXTERNAL && host <= AW_FLANK_3);
+    // A row copied from another table leaves this table's buffer empty: nothing to put in.
+    if (!CopyValid(TableKind(*this, grid)))
+        return;
     ReadFromFormIntoWorkData();
     const int i = PopupUser.Row - 1;
     auto replace = [i, host](auto &list, auto copy) {

@@ -3,6 +3,7 @@
 // mirrors, the outdoor-level lists that grey the classes above the wall's, and the
 // construction names that name the pages.
 #include "SrcFX/AW_Form.h"
+#include "SrcFX/FlankSwitch.h"
 #include "SrcFX/RaumSituation_Tabs.h"
 
 #include "SrcBA/LanguageTable.h"
@@ -86,10 +87,8 @@ void Tform_AW::ConnectFlankHandlers()
             ShowFlankSwitch(n);
             chk_F1Click(n);
         };
-        if (auto *img = dynamic_cast<TImage *>(FindComponent("img_ActiveF" + std::to_string(n)))) {
-            img->Hint = GetLngText("Deactivate flank");
+        if (auto *img = dynamic_cast<TImage *>(FindComponent("img_ActiveF" + std::to_string(n))))
             img->OnClick = [this, n](TObject *) { btn_ActiveF1Click(n); };
-        }
         ShowFlankSwitch(n);
         for (int s = 0; s < 4; ++s) {
             auto *button =
@@ -153,13 +152,12 @@ void Tform_AW::btn_ActiveF1Click(int flank)
 
 void Tform_AW::ShowFlankSwitch(int flank)
 {
-    auto *img = dynamic_cast<TImage *>(FindComponent("img_ActiveF" + std::to_string(flank)));
-    const bool off = Flank[static_cast<std::size_t>(flank - 1)].chkF->Checked;
-    auto *stock =
-        MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(off ? "imgFlankOFF" : "imgFlankON")) : nullptr;
-    // The stock pictures belong to the main window; without it the switch stays blank.
-    if (img && stock)
-        img->Picture->Assign(stock->Picture);
+    const auto n = static_cast<std::size_t>(flank - 1);
+    const bool off = Flank[n].chkF->Checked;
+    ShowFlankSwitchPicture(*this, flank, off, FlankSwitchShown[n]);
+    // The label beside the switch says the flank is off; an active flank must not carry it.
+    if (auto *label = dynamic_cast<TControl *>(FindComponent("lb_ActiveF" + std::to_string(flank))))
+        label->Visible = off;
 }
 
 void Tform_AW::btn_AW_F1_0Click(int flank, int situation)

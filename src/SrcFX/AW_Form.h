@@ -257,6 +257,7 @@ public:
     TLiningContext Lining;
     // The type each construction showed before its last change (a refused change restores it).
     std::array<int, AWConstructionCount> TypeShown{};
+    std::array<int, 4> FlankSwitchShown{}; // what each switch picture holds
 
     // The tag of construction i and the construction of a grid (-1 when none).
     static std::string ConstructionTag(int index);

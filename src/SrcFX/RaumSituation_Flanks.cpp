@@ -2,6 +2,7 @@
 // identical flanks, flank switches and the user-setting boxes.
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcFX/FlankSwitch.h"
 #include "SrcFX/RaumSituation_Form.h"
 #include "platform/AllControls.h"
 #include "platform/MessageBox.h"
@@ -138,21 +139,8 @@ void Tform_Raum::btn_ActiveFClick(int flank)
 
 void Tform_Raum::ShowFlankSwitch(int flank)
 {
-    auto *img = dynamic_cast<TImage *>(FindComponent("img_ActiveF" + std::to_string(flank)));
-    if (!img)
-        return;
-    const bool off = Flank[static_cast<std::size_t>(flank - 1)].chkF->Checked;
-    auto *stock =
-        MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(off ? "imgFlankOFF" : "imgFlankON")) : nullptr;
-    img->Hint = GetLngText("Deactivate flank");
-    const int shown = off ? 2 : 1;
-    int &current = FlankSwitchShown[static_cast<std::size_t>(flank - 1)];
-    if (current == shown)
-        return;
-    current = shown;
-    // The stock pictures belong to the main window; without it the switch stays blank.
-    if (stock)
-        img->Picture->Assign(stock->Picture);
+    const auto n = static_cast<std::size_t>(flank - 1);
+    ShowFlankSwitchPicture(*this, flank, Flank[n].chkF->Checked, FlankSwitchShown[n]);
 }
 
 void Tform_Raum::editName_SEChange(TObject *Sender)

@@ -8,6 +8,8 @@
 #include "platform/MessageBox.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -136,6 +138,46 @@ TEST_F(AWElementsTest, MoreWindowsThanTheWallHoldsGiveNoBrokenResult)
         EXPECT_TRUE(std::isfinite(static_cast<double>(r))) << static_cast<double>(r);
 }
 
+TEST_F(AWElementsTest, ARowThatDoesNotReadIsRefusedOnOkAndNothingIsStored)
+{
+    // Cells as a paste leaves them, past the typing rules. A zero area is a value.
+    enum { A, L, P };
+    const struct {
+        int Table, Col;
+        const char *Text, *Item; // the item the message names; none when accepted
+    } cases[] = {{A, 4, "", "H"},      {A, 5, "abc", "Rw"},      {A, 4, "-1.0", "H"},
+                 {A, 3, "0", nullptr}, {L, 3, "x", "L"},         {L, 5, "", "Dnelabw"},
+                 {P, 3, "0", "Count"}, {P, 3, "10000", "Count"}, {P, 4, "--", "Dnew"}};
+    ShowPage(Editor->ts_AW);
+    for (const auto &c : cases) {
+        TStringGrid *grid = c.Table == A ? Area() : c.Table == L ? Line() : Point();
+        const std::string what = std::to_string(c.Table) + "/" + std::to_string(c.Col) + " '" + c.Text + "'";
+        Command(grid, 1, "mi_Insert_New_Element");
+        const int row = grid->RowCount - 1;
+        grid->Cells[c.Col][row] = c.Text;
+        const TData_AW before(*Element);
+        TMessageBoxScript boxes;
+        Editor->btnUebernehmen->Click();
+        ASSERT_EQ(boxes.Count(), c.Item ? 1 : 0) << what;
+        if (c.Item) {
+            EXPECT_NE(boxes.Last().Text.find(std::string(" ") + c.Item + " "), std::string::npos)
+                << what << ": " << boxes.Last().Text;
+            EXPECT_TRUE(Editor->HasChanges()) << what;
+            EXPECT_EQ(Element->AreaElements, before.AreaElements) << what;
+            EXPECT_EQ(Element->LineElements, before.LineElements) << what;
+            EXPECT_EQ(Element->PointElements, before.PointElements) << what;
+        } else {
+            ASSERT_EQ(Element->AreaElements.size(), before.AreaElements.size() + 1) << what;
+            EXPECT_EQ(Element->AreaElements.back().L, c.Text) << what;
+        }
+        for (long double r : {Element->NumData.RwResultingAW, Element->NumData.DnTw})
+            EXPECT_TRUE(std::isfinite(static_cast<double>(r))) << what;
+        Command(grid, row, "mi_Delete_Element");
+        Editor->btnUebernehmen->Click();
+        ASSERT_EQ(boxes.Count(), c.Item ? 1 : 0) << what << ": the row gone, OK passes";
+    }
+}
+
 TEST_F(AWElementsTest, ColourAndTransparencyOfAnElement)
 {
     ShowPage(Editor->ts_AW);
@@ -227,6 +269,8 @@ TEST_F(AWElementsTest, EveryTableRoundTripsThroughOkAndTheProjectFile)
         ShowPage(Editor->Flank[0].ts);
         Command(Line(), 1, "mi_Insert_New_Element");
         want.LineElements.push_back(DefaultLineElement(1));
+        // The wall's first layer is renamed in its grid as the user types it.
+        Editor->Wall().grid->SetEditText(0, 1, "Putz " + std::to_string(i));
         EXPECT_TRUE(Editor->HasChanges());
         TMessageBoxScript boxes;
         Editor->btnUebernehmen->Click();
@@ -234,11 +278,17 @@ TEST_F(AWElementsTest, EveryTableRoundTripsThroughOkAndTheProjectFile)
         EXPECT_EQ(Element->AreaElements, want.AreaElements) << i;
         EXPECT_EQ(Element->LineElements, want.LineElements) << i;
         EXPECT_EQ(Element->PointElements, want.PointElements) << i;
+        EXPECT_EQ(Element->Text(AWRowOf(*Element, "AW_L1_NAME")), "Putz " + std::to_string(i));
         expected.push_back(want);
     }
     const std::string path = Dir + "/elements.son";
     ASSERT_TRUE(SaveProjectFile(Window->ProjectNode(), path));
     const std::vector<std::string> saved = WriteProjectLines(Window->ProjectNode());
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, WriteProjectText(Window->ProjectNode())) << "the file holds what the model writes";
+    }
     ASSERT_TRUE(Window->OpenProjectFile(path));
     EXPECT_EQ(WriteProjectLines(Window->ProjectNode()), saved);
     TProjectNode *folder = FirstFolderOf(NT_FOLDER_AW);
@@ -249,6 +299,7 @@ TEST_F(AWElementsTest, EveryTableRoundTripsThroughOkAndTheProjectFile)
         EXPECT_EQ(read->AreaElements, expected[std::size_t(i)].AreaElements) << i;
         EXPECT_EQ(read->LineElements, expected[std::size_t(i)].LineElements) << i;
         EXPECT_EQ(read->PointElements, expected[std::size_t(i)].PointElements) << i;
+        EXPECT_EQ(read->Text(AWRowOf(*read, "AW_L1_NAME")), "Putz " + std::to_string(i));
     }
 }
 
@@ -348,6 +399,44 @@ TEST_F(AWElementsTest, CopyInsertReplaceAndDeleteTable)
     Command(Area(), 1, "mi_Delete_Table");
     EXPECT_TRUE(Editor->WorkData.AreaElements.empty());
     EXPECT_EQ(Area()->RowCount, 2);
+}
+
+TEST_F(AWElementsTest, ARowCopiedFromAnotherTableIsNotPastedIntoThisOne)
+{
+    ClearElementCopyBuffers();
+    ShowPage(Editor->ts_AW);
+    Editor->WorkData.AreaElements = {DefaultAreaElement(0)};
+    Editor->WorkData.AreaElements[0].Name = "window";
+    Editor->WorkData.LineElements = {DefaultLineElement(0)};
+    Editor->WorkData.LineElements[0].Name = "joint";
+    Editor->WorkData.PointElements = {DefaultPointElement(0)};
+    Editor->WorkData.PointElements[0].Name = "vent";
+    Editor->FillAreaElements(Editor->WorkData);
+    Editor->FillLineElements(Editor->WorkData);
+    Editor->FillPointElements(Editor->WorkData);
+    const TData_AW before(Editor->WorkData);
+    auto rightClick = [this](TStringGrid *grid) {
+        const TRect cell = grid->CellRect(0, 1);
+        Editor->grid_AW_SubElements_MouseDown(grid, mbRight, 0, cell.Left + 2, cell.Top + 2);
+    };
+    Command(Area(), 1, "mi_Copy_Element");
+    rightClick(Line());
+    EXPECT_FALSE(Editor->ElementMenuItem("mi_Replace_Element")->Enabled.Get());
+    // Even reached without the menu, the replace leaves the other kinds' rows as they were.
+    for (TStringGrid *grid : {Line(), Point()})
+        Command(grid, 1, "mi_Replace_Element");
+    EXPECT_EQ(Editor->WorkData.LineElements, before.LineElements);
+    EXPECT_EQ(Editor->WorkData.PointElements, before.PointElements);
+    Command(Line(), 1, "mi_Insert_New_Element");
+    ASSERT_EQ(Editor->WorkData.LineElements.size(), 2u);
+    EXPECT_EQ(Editor->WorkData.LineElements[1], DefaultLineElement(0)) << "a new line, not the window";
+    // A copy of a point empties the area buffer: the window row stays.
+    Command(Point(), 1, "mi_Copy_Element");
+    Command(Area(), 1, "mi_Replace_Element");
+    EXPECT_EQ(Editor->WorkData.AreaElements, before.AreaElements);
+    Command(Point(), 1, "mi_Replace_Element");
+    ASSERT_EQ(Editor->WorkData.PointElements.size(), 1u);
+    EXPECT_EQ(Editor->WorkData.PointElements[0].Name, "vent");
 }
 
 TEST_F(AWElementsTest, ShiftBarMovesTheElementInWholeCentimetres)

@@ -96,11 +96,15 @@ TEST_F(AWFlanksTest, SwitchPictureTurnsAFlankOffAndOnAgain)
     MainForm = &stockWindow;
     Editor->ShowFlankSwitch(2);
     EXPECT_EQ(sw->Picture->Image(), stock["imgFlankON"]);
+    auto *offLabel = dynamic_cast<TControl *>(Editor->FindComponent("lb_ActiveF2"));
+    ASSERT_NE(offLabel, nullptr);
+    EXPECT_FALSE(offLabel->Visible) << "an active flank is not labelled as switched off";
     Editor->chk_R2f[1]->Checked = false;
     sw->OnClick(sw);
     EXPECT_TRUE(f.chkF->Checked);
     EXPECT_FALSE(f.pgctrl->Visible);
     EXPECT_EQ(sw->Picture->Image(), stock["imgFlankOFF"]);
+    EXPECT_TRUE(offLabel->Visible);
     EXPECT_TRUE(Editor->HasChanges());
     sw->OnClick(sw);
     EXPECT_FALSE(f.chkF->Checked);

@@ -1,6 +1,10 @@
 // The flank-page handlers of the room-situation editor.
 #include "RaumFormSupport.h"
+#include "SrcBA/MainGlobals.h"
 #include "platform/MessageBox.h"
+
+#include <QImage>
+#include <map>
 
 namespace {
 
@@ -130,22 +134,37 @@ namespace {
 
 TEST_F(RaumFlanksTest, SwitchPictureTurnsAFlankOffAndOnAgain)
 {
+    // The main window's two stock pictures, told apart by colour.
+    TForm stockWindow(nullptr);
+    std::map<std::string, QImage> stock;
+    for (const char *name : {"imgFlankON", "imgFlankOFF"}) {
+        auto *img = new TImage(&stockWindow);
+        img->Name = name;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(name == std::string("imgFlankON") ? Qt::green : Qt::red);
+        img->Picture->SetImage(picture);
+        stock[name] = picture;
+    }
+    TForm *const savedMain = MainForm;
+    MainForm = &stockWindow;
     Load();
     auto *sw = C<TImage>("img_ActiveF2");
     ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(sw->Picture->Image(), stock["imgFlankON"]);
     C<TCheckBox>("chk_R2f2")->Checked = false;
     sw->OnClick(sw);
     EXPECT_TRUE(Form->Flank[1].chkF->Checked);
     EXPECT_FALSE(Form->Flank[1].pgctrl->Visible);
     EXPECT_TRUE(sw->Visible) << "the switch stays reachable";
-    EXPECT_EQ(Form->FlankSwitchShown[1], 2);
+    EXPECT_EQ(sw->Picture->Image(), stock["imgFlankOFF"]);
     EXPECT_TRUE(Form->HasChanges());
     sw->OnClick(sw);
     EXPECT_FALSE(Form->Flank[1].chkF->Checked);
     EXPECT_TRUE(Form->Flank[1].pgctrl->Visible);
     EXPECT_TRUE(C<TCheckBox>("chk_R1F2")->Checked);
     EXPECT_TRUE(C<TCheckBox>("chk_R2f2")->Checked) << "switched on, the flank shows in both rooms";
-    EXPECT_EQ(Form->FlankSwitchShown[1], 1);
+    EXPECT_EQ(sw->Picture->Image(), stock["imgFlankON"]);
+    MainForm = savedMain;
 }
 
 } // namespace
