@@ -226,9 +226,10 @@ TEST(LanguageKeys, GermanTextsKeepTheSharpS)
             EXPECT_NE(germany, swissSpelling(def))
                 << "key \"" << key << "\": German (Germany) writes ss for the Default's ß";
         }
-        if (germany.find(sharpS) != std::string_view::npos)
+        if (germany.find(sharpS) != std::string_view::npos) {
             EXPECT_NE(def, swissSpelling(germany))
                 << "key \"" << key << "\": the Default writes ss for German (Germany)'s ß";
+        }
     }
     EXPECT_GT(withSharpS, 0u);
 }

@@ -69,9 +69,10 @@ TEST_F(LWFormTest, RowsShowInTheirControlsAndReadBackUnchanged)
     TData_LW back;
     back.GetData(Form.get());
     for (std::size_t i = 0; i < Tform_LW::BindingNames().size(); ++i)
-        if (!Tform_LW::BindingNames()[i].empty())
+        if (!Tform_LW::BindingNames()[i].empty()) {
             EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(e->DataItems[i]))
                 << e->DataItems[i].Key;
+        }
 }
 
 TEST_F(LWFormTest, ComponentTypeOpensThePages)
@@ -122,15 +123,17 @@ TEST_F(LWFormTest, SituationAndProtectionPlaceTheWallsAndTheGraphic)
         EXPECT_EQ(bool(C("lb_graficSchachtwand2")->Visible), c.legendSW2) << label;
         EXPECT_TRUE(C("lb_graficSchachtwand1")->Visible) << label;
         EXPECT_EQ(bool(Form->lb_RemDIN4109->Visible), c.remark != nullptr) << label;
-        if (c.remark)
+        if (c.remark) {
             EXPECT_EQ(Form->lb_RemDIN4109->Caption.Get(), GetLngText(c.remark)) << label;
+        }
         // The shaft wall's own remark only where the staircase wall leaves it room.
         EXPECT_EQ(bool(Form->lb_Remark1->Visible), c.situation == 1 && !c.noProtection) << label;
         EXPECT_EQ(Form->lb_Remark1->Caption.Get(), GetLngText("LW_Remark1"));
         const int sw1Bottom = Form->panel_SW1->Top + Form->panel_SW1->Height;
         for (TPanel *p : {Form->panel_TRW, Form->panel_SW2})
-            if (p->Visible)
+            if (p->Visible) {
                 EXPECT_LE(sw1Bottom, int(p->Top)) << label;
+            }
     }
     EXPECT_TRUE(Form->HasChanges());
 }

@@ -93,8 +93,9 @@ TEST_F(RaumFormTest, EveryCaptionKeyHasItsTexts)
         Make();
         for (int i = 0; i < Form->ComponentCount; ++i) {
             auto *c = dynamic_cast<TControl *>(Form->Components(i));
-            if (c)
+            if (c) {
                 EXPECT_NE(c->Caption.Get().rfind('#', 0), 0u) << c->Name.Get() << ": " << c->Caption.Get();
+            }
         }
     }
 }

@@ -254,8 +254,9 @@ TEST_F(RaumRefreshTest, UserSettingBoxesGovernTheirEdits)
         const std::string at = std::string(c.Box) + (c.Ticked ? " ticked, " : " clear, ") + "typed '" + c.Typed + "'";
         EXPECT_EQ(Ed(c.Edit)->Visible.Get(), c.Visible) << at;
         EXPECT_EQ(Ed(c.Edit)->Enabled.Get(), c.Enabled) << at;
-        if (c.Text)
+        if (c.Text) {
             EXPECT_EQ(Ed(c.Edit)->Text.Get(), c.Text) << at;
+        }
     }
     // The user Rw box: the term edits follow it but keep an empty text.
     Box("chk_Rs_SE")->Checked = false;

@@ -143,9 +143,10 @@ TEST(RaumVerdicts, GateAndBuildingTypeLeaveEverythingEmpty)
         EXPECT_EQ(e.Valid, c.Valid) << c.Name;
         EXPECT_EQ(e.LS.Shown, c.Judged) << c.Name;
         EXPECT_EQ(e.ResRw.empty(), !c.Judged) << c.Name;
-        if (!c.Judged)
+        if (!c.Judged) {
             for (P p : {e.DinLS, e.MakerLS, e.UserRw, e.DinTS, e.MakerTS, e.UserLnw})
                 EXPECT_EQ(p, P::Leer) << c.Name;
+        }
     }
 }
 

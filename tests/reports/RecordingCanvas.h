@@ -10,7 +10,7 @@ struct TCanvasOp {
     TPdfRgb Rgb{};
     TPdfFont Font = TPdfFont::Helvetica;
     float Size = 0, X = 0, Y = 0, W = 0, H = 0;
-    std::string Bytes;
+    std::string Bytes{};
     bool FillRect = false, Stroke = false;
     int PixelsW = 0, PixelsH = 0;
 };

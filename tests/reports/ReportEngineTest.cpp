@@ -198,8 +198,9 @@ TEST_F(ReportKit, CancelAtAnyPointEndsSilentlyWithoutAFileAndTheNextRunWorks)
         EXPECT_EQ(boxes.Count(), 0) << k;
         EXPECT_FALSE(PDFReportRunning) << k;
         EXPECT_FALSE(ReportEngineForm()->isVisible()) << k;
-        if (!saved)
+        if (!saved) {
             EXPECT_TRUE(Reports().empty()) << k;
+        }
     }
     ReportProgressHook = nullptr;
     EXPECT_FALSE(Run().empty());

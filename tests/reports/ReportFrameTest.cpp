@@ -80,9 +80,10 @@ TEST_F(ReportKit, RemarksPagesPrintTheLinesTheyCountedWithOrWithoutAPlan)
         EXPECT_TRUE(InOrder(first, {"Lärmschutz Müller", "Wand ü", "Zeile 1\n", c.lastOnFirst, "Seite 2"})) << c.lines;
         const std::string next = "Zeile " + std::to_string(std::atoi(c.lastOnFirst + 6) + 1) + "\n";
         EXPECT_EQ(first.find(next), std::string::npos) << c.lines;
-        if (c.pages > 1)
+        if (c.pages > 1) {
             EXPECT_TRUE(InOrder(PdfText(file, 3), {next, "Zeile " + std::to_string(c.lines) + "\n", "Seite 3"}))
                 << c.lines;
+        }
         const std::string images = RunTool("pdfimages", {"-list", QString::fromStdString(file)});
         EXPECT_EQ(images.find("   822   "), c.planSize.empty() ? std::string::npos : images.find(c.planSize)) << images;
         EXPECT_EQ(form.Remark.Memo->Top(), c.planSize.empty() ? RemarkMemoTop : RemarkMemoTopWithPlan) << c.lines;
