@@ -16,6 +16,7 @@ class TChart;
 class QImage;
 class TComboBox;
 class TGLViewFrame;
+enum class TShowBox;
 class TImage;
 class TRichEdit;
 class TMemo;
@@ -400,6 +401,9 @@ public:
     void UpdateSurfaceColors();
     // The zoom bar's range, the view switch and a repaint.
     void UpdateViewGeometry();
+    // A box of what is drawn was clicked; it sets the boxes silently, which replaces the
+    // handler that called it, so it runs outside that handler's captures.
+    void ShowBoxClicked(TShowBox which, int flank, TCheckBox *box);
     void ArrangeGraphicPanel();
     // The view panel on a page with room for it beside its controls (nullptr: its place
     // on the general page); on a page without room it hides.

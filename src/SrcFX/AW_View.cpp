@@ -132,33 +132,16 @@ void Tform_AW::CreateView()
         if (!LoadingData)
             SetModified();
     };
-    auto showBox = [this](TShowBox which, int flank, TCheckBox *box) {
-        TShowBoxes boxes;
-        boxes.SE = chk_TrennBT->Checked;
-        std::array<bool, 4> off{};
-        for (std::size_t k = 0; k < 4; ++k) {
-            boxes.F[k] = chk_R1F[k]->Checked;
-            boxes.f[k] = chk_R2f[k]->Checked;
-            off[k] = Flank[k].chkF->Checked;
-        }
-        ClickShowBox(GLView->View, boxes, which, flank, box->Checked, off);
-        for (std::size_t k = 0; k < 4; ++k) {
-            SetCheckBoxSilently(chk_R1F[k], boxes.F[k]);
-            SetCheckBoxSilently(chk_R2f[k], boxes.f[k]);
-        }
-        SetModified();
-        UpdateViewGeometry();
-    };
-    chk_TrennBT->OnClick = [this, showBox](TObject *) { showBox(TShowBox::SE, 0, chk_TrennBT); };
+    chk_TrennBT->OnClick = [this](TObject *) { ShowBoxClicked(TShowBox::SE, 0, chk_TrennBT); };
     for (int k = 0; k < 4; ++k) {
         TCheckBox *F = chk_R1F[static_cast<std::size_t>(k)], *f = chk_R2f[static_cast<std::size_t>(k)];
-        F->OnClick = [showBox, k, F](TObject *) { showBox(TShowBox::F, k, F); };
-        f->OnClick = [showBox, k, f](TObject *) { showBox(TShowBox::f, k, f); };
+        F->OnClick = [this, k, F](TObject *) { ShowBoxClicked(TShowBox::F, k, F); };
+        f->OnClick = [this, k, f](TObject *) { ShowBoxClicked(TShowBox::f, k, f); };
     }
     if (auto *all = Named<TCheckBox>(*this, "chk_R1_Fall"))
-        all->OnClick = [showBox, all](TObject *) { showBox(TShowBox::AllF, 0, all); };
+        all->OnClick = [this, all](TObject *) { ShowBoxClicked(TShowBox::AllF, 0, all); };
     if (auto *all = Named<TCheckBox>(*this, "chk_R2_Fall"))
-        all->OnClick = [showBox, all](TObject *) { showBox(TShowBox::Allf, 0, all); };
+        all->OnClick = [this, all](TObject *) { ShowBoxClicked(TShowBox::Allf, 0, all); };
     for (const char *boxName : {"chk_BorderLinesRoom", "chk_Coordinates", "chk_FlankNames", "chk_GrafikOnOff"})
         if (auto *box = Named<TCheckBox>(*this, boxName))
             box->OnClick = [this](TObject *) {
@@ -180,6 +163,25 @@ void Tform_AW::CreateView()
             ArrangeGraphicPanel();
             LoadingData = loading;
         };
+}
+
+void Tform_AW::ShowBoxClicked(TShowBox which, int flank, TCheckBox *box)
+{
+    TShowBoxes boxes;
+    boxes.SE = chk_TrennBT->Checked;
+    std::array<bool, 4> off{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        boxes.F[k] = chk_R1F[k]->Checked;
+        boxes.f[k] = chk_R2f[k]->Checked;
+        off[k] = Flank[k].chkF->Checked;
+    }
+    ClickShowBox(GLView->View, boxes, which, flank, box->Checked, off);
+    for (std::size_t k = 0; k < 4; ++k) {
+        SetCheckBoxSilently(chk_R1F[k], boxes.F[k]);
+        SetCheckBoxSilently(chk_R2f[k], boxes.f[k]);
+    }
+    SetModified();
+    UpdateViewGeometry();
 }
 
 void Tform_AW::ShowLoadedView()
