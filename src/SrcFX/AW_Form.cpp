@@ -556,6 +556,29 @@ void Tform_AW::ConnectHandlers()
         else if (auto *grid = dynamic_cast<TStringGrid *>(c))
             grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
     }
+    // The outer part's user values stand twice on a facade flank's page: each edit
+    // gives its text to its twin; an equal text fires nothing, so the echo stops.
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        TAWConstruction &outer = FlankConstruction(n, false);
+        for (auto [main, mirror] :
+             {std::pair{outer.editM, "edit_m_AW_F" + d + "copy"}, std::pair{outer.editRw, "edit_Rw_AW_F" + d + "copy"},
+              std::pair{outer.editC, "edit_C_F" + d + "copy"}, std::pair{outer.editCtr, "edit_CTR_F" + d + "copy"}}) {
+            auto *twin = dynamic_cast<TEdit *>(FindComponent(mirror));
+            SONITUS_ASSERT(twin);
+            main->OnChange = [this, twin](TObject *s) {
+                auto *self = static_cast<TEdit *>(s);
+                if (twin->Text.Get() != self->Text.Get())
+                    SetTextSilently(twin, self->Text);
+                EditChanged(s);
+            };
+            twin->OnChange = [main](TObject *s) {
+                auto *self = static_cast<TEdit *>(s);
+                if (main->Text.Get() != self->Text.Get())
+                    main->Text = self->Text.Get();
+            };
+        }
+    }
     ConnectPlanHandlers();
     // A flank switched off or made identical to the wall changes what the form offers.
     for (TAWFlank &f : Flank)

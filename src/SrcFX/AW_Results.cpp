@@ -87,27 +87,26 @@ void Tform_AW::CreateResultDisplays()
     for (int n = 1; n <= 4; ++n) {
         const std::string d = D(n);
         TControl *page = Flank[static_cast<std::size_t>(n - 1)].tsResult;
+        // In the facade the flank's summary tab is not offered: its construction page
+        // carries the user values of the outer part a second time, in the place of the
+        // room-side area, which a facade flank has not.
+        auto *mirror = Create<TPanel>("panel_F" + d + "_Results",
+                                      dynamic_cast<TControl *>(FindComponent("panel_General_F" + d)), 456, 18, 452, 52);
+        mirror->BevelOuter = bvNone;
+        mirror->Visible = false;
+        Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 6, 90)->Caption = "m'";
+        Edit(this, "edit_m_AW_F" + d + "copy", mirror, 98, 5);
+        Check(this, "chk_Rw_AW_F" + d + "copy", mirror, 4, 30, 90)->Caption = "Rw";
+        Edit(this, "edit_Rw_AW_F" + d + "copy", mirror, 98, 29, kRwEditWidth[0]);
         // The two terms share a column: a spectrum mode shows one of them.
-        const struct {
-            const char *caption, *edit, *label;
-            int column;
-        } copies[5] = {{"m'", "edit_m_AW_F#copy", "lb_edit_m_AW_F#copy", 0},
-                       {"Rw", "edit_Rw_AW_F#copy", "lb_edit_Rw_AW_F#copy", 1},
-                       {"( C )  ( Ctr )", "edit_C_F#copy", "lb_CCtr_F#c", 2},
-                       {nullptr, "edit_CTR_F#copy", nullptr, 2},
-                       {"ΔRDd,w", "edit_dRDd_F#", "lb_edit_dRDd_F#", 3}};
-        auto withDigit = [&d](std::string name) {
+        label("lb_CCtr_F" + d + "c", mirror, 98 + kRwEditWidth[1] + 4, 30, 48, "( C )  ( Ctr )")->Visible = false;
+        for (const char *term : {"edit_C_F#copy", "edit_CTR_F#copy"}) {
+            std::string name = term;
             name[name.find('#')] = d[0];
-            return name;
-        };
-        for (const auto &c : copies) {
-            if (c.label)
-                label(withDigit(c.label), page, 8 + c.column * 118, 150, 44, c.caption);
-            TEdit *e =
-                Edit(this, withDigit(c.edit), page, 54 + c.column * 118, 149, c.column == 1 ? kRwEditWidth[0] : 60);
-            e->ReadOnly = true;
+            Edit(this, name, mirror, 98 + kRwEditWidth[1] + 56, 29, 56);
         }
-        dynamic_cast<TLabel *>(FindComponent("lb_CCtr_F" + d + "c"))->Visible = false;
+        label("lb_edit_dRDd_F" + d, page, 8, 150, 44, "ΔRDd,w");
+        Edit(this, "edit_dRDd_F" + d, page, 54, 149, 60)->ReadOnly = true;
         label("lb_CCtr_F" + d + "_h", page, 54 + 3 * 118 + 62, 150, 36)->Visible = false;
         for (const char *note : {"R1", "R2"}) {
             TLabel *l = label("lb_F" + d + note, page, 8, std::string(note) == "R1" ? 180 : 222, 600);
