@@ -3,6 +3,8 @@
 // remarks and the judgement. The display writes result controls only; the loading flag
 // keeps their change handlers from marking the editor modified.
 #include "SrcFX/AW_Form.h"
+#include "SrcFX/RaumSituation_Paths.h"
+#include "SrcFX/RaumSituation_Verdicts.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -49,15 +51,6 @@ const TTotal kTotals[] = {{"lb_Rw", "lbl_Rw", "AW_Results_RwOpaque"},
                           {"lb_Cv", "lbl_Cv", "Cv [dB]", true},
                           {"lb_Detot", "lbl_Detot", "De,tot [dB]", true},
                           {"lb_Ded", "lbl_Ded", "De,d [dB]", true}};
-
-std::string EquationNote(int wallType)
-{
-    if (wallType < 3)
-        return GetLngText("Info_equation_mass_calc_012");
-    if (wallType <= 6)
-        return GetLngText("Info_equation_mass_calc_" + D(wallType));
-    return "";
-}
 
 // The main window holds the verdict pictures; without it the image stays empty.
 void ShowPicture(TImage *img, const char *name)
@@ -228,7 +221,8 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
             Wall().editRw->Text = One(w.AW_R);
             if (Wall().comboType->ItemIndex == 0) {
                 SetFontColour(lbAW, kNoteColour);
-                lbAW->Caption = EquationNote(w.Layers.WALLTYP);
+                if (const char *key = RaumEquationKey(w.Layers.WALLTYP))
+                    lbAW->Caption = GetLngText(key);
             }
             if (w.AW_OutOfMassRange) {
                 SetFontColour(lbAW, clRed);
@@ -317,6 +311,7 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
             l->Caption = GetLngText("AW_notdefined");
             return;
         }
+        // Unlike the room situation's note, no line break stands where a wall index has no note.
         const std::string rw = k.editRw->Text, m = k.editM->Text, unit = GetLngText("UNIT_kgm2");
         std::string text;
         switch (rg_calcRwCCtr->ItemIndex) {
@@ -326,8 +321,8 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
         }
         if (k.chkM->Checked || k.chkRw->Checked)
             text += "  (" + GetLngText("User Input") + ")";
-        if (!k.chkRw->Checked && side.Layers.WALLTYP < 7)
-            text += "\r\n" + EquationNote(side.Layers.WALLTYP);
+        if (const char *key = RaumEquationKey(side.Layers.WALLTYP); key && !k.chkRw->Checked)
+            text += "\r\n" + GetLngText(key);
         SetFontColour(l, kNoteColour);
         l->Caption = text;
         if (side.OutOfMassRange) {
@@ -377,7 +372,6 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
 
         const long double parts[6] = {data.RewPoint, data.RewLine, data.RewArea,
                                       data.RFlank,   data.RDdw,    data.RwResultingAW};
-        auto inRange = [](long double r) { return r > 0 && r < 999; };
         const bool relative = dynamic_cast<TRadioButton *>(FindComponent("rb_ResultRelativ"))->Checked;
         percent->Visible = relative;
         levels->Visible = !relative;
@@ -386,24 +380,21 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
         for (const TShareRow &row : kShareRows)
             label(row.unit)->Caption = unit;
         if (relative) {
-            long double total = 0;
-            for (int k = 0; k < 5; ++k)
-                if (parts[k] > 0)
-                    total += std::pow(10.0L, -parts[k] / 10);
+            const std::span<const long double> paths(parts, 5);
             for (int k = 0; k < 5; ++k) {
-                const long double share = parts[k] > 0 ? 100 * std::pow(10.0L, -parts[k] / 10) / total : 0;
-                if (inRange(parts[k]))
+                const long double share = PathShare(paths, parts[k]);
+                if (InRange(parts[k]))
                     percent->Series(k)->AddXY(double(share), RowPosition(k));
                 // The direct and flank shares are always written, the element shares only when present.
-                label(kShareRows[k].value)->Caption = k >= 3 || inRange(parts[k]) ? One(share) : "";
+                label(kShareRows[k].value)->Caption = k >= 3 || InRange(parts[k]) ? One(share) : "";
             }
-            if (inRange(data.RwResultingAW))
+            if (InRange(data.RwResultingAW))
                 percent->Series(5)->AddXY(100, RowPosition(5));
             label("lb__Rwges")->Caption = "100";
         } else {
             for (int k = 0; k < 6; ++k) {
                 const bool always = k >= 4, flank = k == 3;
-                const bool shown = always || (flank ? parts[k] > 0 : inRange(parts[k]));
+                const bool shown = always || (flank ? parts[k] > 0 : InRange(parts[k]));
                 label(kShareRows[k].value)->Caption = shown ? One(parts[k]) : "";
                 if (parts[k] > 30 && parts[k] < 999)
                     levels->Series(k)->AddXY(double(parts[k]), RowPosition(k));
