@@ -347,6 +347,14 @@ void Tform_AW::RefreshForm()
         if (k.btnClear)
             k.btnClear->Visible = type == 1;
     }
+    // Its note stands instead of the inputs of a lightweight outer flank outside the facade.
+    for (int n = 1; n <= 4; ++n)
+        if (dynamic_cast<TControl *>(FindComponent("lb_AW_FlankType_F" + std::to_string(n)))->Visible) {
+            TAWConstruction &outer = FlankConstruction(n, false);
+            outer.gridLeicht->Visible = false;
+            outer.memo->Visible = false;
+            outer.btnClear->Visible = false;
+        }
 
     RefreshLinings();
     UpdateSurfaceColors();

@@ -28,6 +28,8 @@ void Tform_AW::CreatePlanPanel()
 {
     TControl *page = ts_AW_General;
     auto *view = dynamic_cast<TPanel *>(FindComponent("panel_Grafics_Box"));
+    // The switched-off flanks under the 3-D view; the view's layout shows it.
+    Label(this, "lb_ClosedFlanks", view, 8, 562, 512)->Visible = false;
     panel_Plan = Frame(this, "panel_Plan", page, view->Left, view->Top, view->Width, view->Height);
     panel_Plan->Visible = false;
     Heading(this, "panel_PlanHeader", panel_Plan, 2, 2, view->Width - 4)->Caption = GetLngText("AW_PlanHeading");

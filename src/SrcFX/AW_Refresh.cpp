@@ -125,6 +125,7 @@ void Tform_AW::UpdateControlStates()
 void Tform_AW::RefreshFlanks()
 {
     const std::string wallName = Wall().editName->Text;
+    std::string closed;
     // The copy of the wall into an identical flank is left out: the example projects
     // store identical flanks whose constructions differ from their wall.
     for (int n = 1; n <= 4; ++n) {
@@ -133,6 +134,8 @@ void Tform_AW::RefreshFlanks()
         TAWFlank &f = Flank[i];
         // A switched-off flank offers nothing to edit or to draw.
         const bool off = f.chkF->Checked;
+        if (off)
+            closed += "  F" + d + "/f" + d;
         f.pgctrl->Visible = !off;
         for (TCheckBox *view : {chk_R1F[i], chk_R2f[i]}) {
             if (off && view->Checked)
@@ -154,6 +157,8 @@ void Tform_AW::RefreshFlanks()
             SetModified();
         }
     }
+    dynamic_cast<TLabel *>(FindComponent("lb_ClosedFlanks"))->Caption =
+        GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
     // A lightweight wall takes its values from its product, never typed.
     if (Wall().comboType->ItemIndex > 0) {
         for (TCheckBox *b : {Wall().chkM, Wall().chkRw}) {
@@ -205,6 +210,14 @@ void Tform_AW::ArrangeFlankBySituation(int n)
         outer.comboType->Width = 194;
         outerDB->Enabled = false;
     }
+    // Outside the facade a lightweight outer part or a room-side part that is not massive
+    // carries nothing across the junction: a note takes the place of its inputs.
+    const bool outerNone = !facade && outer.comboType->ItemIndex == 1;
+    named("lb_AW_FlankType_F" + d)->Visible = outerNone;
+    auto *roomNote = dynamic_cast<TLabel *>(named("lb_Room_FlankType_f" + d));
+    const bool roomNone = !facade && room.comboType->ItemIndex != 0;
+    roomNote->Caption = roomNone ? GetLngText("NoFlankTransmission_f") : "";
+    roomNote->Visible = roomNone;
     const bool roomMassive = room.comboType->ItemIndex < 1;
     room.comboType->Width = roomMassive ? 160 : 194;
     roomDB->Enabled = roomMassive;

@@ -80,6 +80,15 @@ void Tform_AW::CreateResultDisplays()
     for (int n = 1; n <= 4; ++n) {
         const std::string d = D(n);
         TControl *page = Flank[static_cast<std::size_t>(n - 1)].tsResult;
+        // A construction that carries nothing across the junction says so where its layers stand.
+        for (const bool roomSide : {false, true}) {
+            TStringGrid *layers = FlankConstruction(n, roomSide).grid;
+            TLabel *l =
+                label((roomSide ? "lb_Room_FlankType_f" : "lb_AW_FlankType_F") + d, layers->Parent, layers->Left,
+                      layers->Top, layers->Width, roomSide ? "" : GetLngText("NoFlankTransmission_F"));
+            l->Font->Color = kNoteColour;
+            l->Visible = false;
+        }
         // In the facade the flank's summary tab is not offered: its construction page
         // carries the user values of the outer part a second time, in the place of the
         // room-side area, which a facade flank has not.

@@ -114,4 +114,36 @@ TEST_F(AWFacadeFlankTest, CatalogueButtonsOnlyForLayeredConstructions)
     }
 }
 
+TEST_F(AWFacadeFlankTest, APartWithoutTransmissionShowsItsNoteInsteadOfItsInputs)
+{
+    const struct {
+        int Situation, OuterType, RoomType;
+        bool OuterNote, RoomNote;
+    } cases[] = {{0, 1, 0, true, false}, {2, 0, 2, false, true}, {1, 1, 3, false, false}, {0, 0, 0, false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Situation << " " << c.OuterType << " " << c.RoomType);
+        Load(c.Situation, c.OuterType, c.RoomType);
+        EXPECT_EQ(bool(C("lb_AW_FlankType_F2")->Visible), c.OuterNote);
+        EXPECT_EQ(std::string(C<TLabel>("lb_Room_FlankType_f2")->Caption),
+                  c.RoomNote ? GetLngText("NoFlankTransmission_f") : "");
+        if (c.OuterType == 1)
+            EXPECT_EQ(bool(Form->FlankConstruction(2, false).gridLeicht->Visible), !c.OuterNote);
+    }
+}
+
+TEST_F(AWFacadeFlankTest, TheClosedFlanksLabelListsTheSwitchedOffFlanksInOrder)
+{
+    Make();
+    TData_AW data("x");
+    TDataIO::SetDefaults(data.DataItems);
+    Form->LoadFromData(data);
+    const std::string heading = GetLngText("NoActivatedFlanks") + " :";
+    EXPECT_EQ(std::string(C<TLabel>("lb_ClosedFlanks")->Caption), heading + "  ");
+    for (int n : {3, 1})
+        data.Values.Flag(AWRowOf(data, "F" + std::to_string(n) + "_CHK")) = true;
+    Make();
+    Form->LoadFromData(data);
+    EXPECT_EQ(std::string(C<TLabel>("lb_ClosedFlanks")->Caption), heading + "  F1/f1  F3/f3  ");
+}
+
 } // namespace
