@@ -92,8 +92,9 @@ void Tform_AW::CreateResultDisplays()
         // In the facade the flank's summary tab is not offered: its construction page
         // carries the user values of the outer part a second time, in the place of the
         // room-side area, which a facade flank has not.
-        auto *mirror = Create<TPanel>("panel_F" + d + "_Results",
-                                      dynamic_cast<TControl *>(FindComponent("panel_General_F" + d)), 456, 18, 452, 52);
+        auto *mirror =
+            Create<TPanel>("panel_F" + d + "_Results",
+                           dynamic_cast<TControl *>(FindComponent("panel_General_F" + d + "_Box")), 456, 18, 452, 52);
         mirror->BevelOuter = bvNone;
         mirror->Visible = false;
         Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 6, 90)->Caption = "m'";

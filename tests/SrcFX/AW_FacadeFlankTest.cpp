@@ -29,6 +29,8 @@ TEST_F(AWFacadeFlankTest, AFacadeFlankShowsItsValuesOnItsConstructionPage)
         Load(situation);
         const bool facade = situation == 1;
         EXPECT_EQ(bool(C("panel_F2_Results")->Visible), facade);
+        // It shares the area panel with the inputs it stands for.
+        EXPECT_EQ(C("panel_F2_Results")->Parent.Get(), C("chk_Area_AW_F2")->Parent.Get());
         EXPECT_EQ(bool(C<TTabSheet>("ts_Flank2_Result")->TabVisible), !facade);
         for (const char *absent : {"chk_Area_Room_f2", "lb_Area_Room_f2", "chk_L_F2", "lb_L_F2"})
             EXPECT_EQ(bool(C(absent)->Visible), !facade) << absent;
