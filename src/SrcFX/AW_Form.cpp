@@ -421,7 +421,7 @@ void Tform_AW::ApplySpectrumTermMode()
     termLabel("lb_CCtr_SE_a", true);
     termLabel("lb_CCtr_SE_b", false);
     for (int n = 1; n <= 4; ++n)
-        for (char c = 'a'; c <= 'h'; ++c)
+        for (char c = 'a'; c <= 'i'; ++c)
             termLabel("lb_CCtr_F" + std::to_string(n) + "_" + c, c == 'a' || c == 'c' || c == 'e' || c == 'h');
     bool lined = false;
     for (TAWConstruction &k : Construction)

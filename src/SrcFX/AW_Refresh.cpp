@@ -198,6 +198,7 @@ void Tform_AW::ArrangeFlankBySituation(int n)
     TControl *direct = named("chk_RDd_F" + d);
     direct->Left = facade ? named("chk_L_F" + d)->Left.Get() : named("chk_Area_Room_f" + d)->Left.Get();
     named("edit_RDd_F" + d)->Left = direct->Left + 274;
+    named("lb_CCtr_F" + d + "_i")->Left = direct->Left + 274 + named("edit_RDd_F" + d)->Width + 4;
 
     // A type without layers fetches nothing from the catalogue; the wider combo takes
     // the button's place in the layout.

@@ -110,7 +110,11 @@ void Tform_AW::CreateResultDisplays()
         }
         label("lb_edit_dRDd_F" + d, page, 8, 150, 44, "ΔRDd,w");
         Edit(this, "edit_dRDd_F" + d, page, 54, 149, 60)->ReadOnly = true;
-        label("lb_CCtr_F" + d + "_h", page, 54 + 3 * 118 + 62, 150, 36)->Visible = false;
+        label("lb_CCtr_F" + d + "_h", page, 54 + 62, 150, 36)->Visible = false;
+        // The term behind the flank's direct value, which moves with it.
+        auto *direct = dynamic_cast<TControl *>(FindComponent("edit_RDd_F" + d));
+        label("lb_CCtr_F" + d + "_i", direct->Parent, direct->Left + direct->Width + 4, direct->Top + 1, 36)->Visible =
+            false;
         for (const char *note : {"R1", "R2"}) {
             TLabel *l = label("lb_F" + d + note, page, 8, std::string(note) == "R1" ? 180 : 222, 600);
             l->WordWrap = true;

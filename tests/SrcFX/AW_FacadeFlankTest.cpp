@@ -39,6 +39,7 @@ TEST_F(AWFacadeFlankTest, AFacadeFlankShowsItsValuesOnItsConstructionPage)
         EXPECT_EQ(bool(C("edit_L_F2")->Visible), !facade);
         // The direct value takes the length's free place.
         EXPECT_EQ(C("chk_RDd_F2")->Left == C("chk_L_F2")->Left, facade);
+        EXPECT_EQ(C("lb_CCtr_F2_i")->Left, C("edit_RDd_F2")->Left + C("edit_RDd_F2")->Width + 4);
         EXPECT_EQ(std::string(C<TCheckBox>("chk_Area_AW_F2")->Caption),
                   GetLngText(facade ? "F2_flank_area_external_a" : "F2_flank_area_external"));
         // The other flanks keep their own layout.
