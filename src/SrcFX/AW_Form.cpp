@@ -347,6 +347,14 @@ void Tform_AW::RefreshForm()
         if (k.btnClear)
             k.btnClear->Visible = type == 1;
     }
+    // Its note stands instead of the inputs of a lightweight outer flank outside the facade.
+    for (int n = 1; n <= 4; ++n)
+        if (dynamic_cast<TControl *>(FindComponent("lb_AW_FlankType_F" + std::to_string(n)))->Visible) {
+            TAWConstruction &outer = FlankConstruction(n, false);
+            outer.gridLeicht->Visible = false;
+            outer.memo->Visible = false;
+            outer.btnClear->Visible = false;
+        }
 
     RefreshLinings();
     UpdateSurfaceColors();
@@ -413,7 +421,7 @@ void Tform_AW::ApplySpectrumTermMode()
     termLabel("lb_CCtr_SE_a", true);
     termLabel("lb_CCtr_SE_b", false);
     for (int n = 1; n <= 4; ++n)
-        for (char c = 'a'; c <= 'h'; ++c)
+        for (char c = 'a'; c <= 'i'; ++c)
             termLabel("lb_CCtr_F" + std::to_string(n) + "_" + c, c == 'a' || c == 'c' || c == 'e' || c == 'h');
     bool lined = false;
     for (TAWConstruction &k : Construction)
@@ -555,6 +563,29 @@ void Tform_AW::ConnectHandlers()
             cb->OnChange = edited;
         else if (auto *grid = dynamic_cast<TStringGrid *>(c))
             grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
+    }
+    // The outer part's user values stand twice on a facade flank's page: each edit
+    // gives its text to its twin; an equal text fires nothing, so the echo stops.
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        TAWConstruction &outer = FlankConstruction(n, false);
+        for (auto [main, mirror] :
+             {std::pair{outer.editM, "edit_m_AW_F" + d + "copy"}, std::pair{outer.editRw, "edit_Rw_AW_F" + d + "copy"},
+              std::pair{outer.editC, "edit_C_F" + d + "copy"}, std::pair{outer.editCtr, "edit_CTR_F" + d + "copy"}}) {
+            auto *twin = dynamic_cast<TEdit *>(FindComponent(mirror));
+            SONITUS_ASSERT(twin);
+            main->OnChange = [this, twin](TObject *s) {
+                auto *self = static_cast<TEdit *>(s);
+                if (twin->Text.Get() != self->Text.Get())
+                    SetTextSilently(twin, self->Text);
+                EditChanged(s);
+            };
+            twin->OnChange = [main](TObject *s) {
+                auto *self = static_cast<TEdit *>(s);
+                if (main->Text.Get() != self->Text.Get())
+                    main->Text = self->Text.Get();
+            };
+        }
     }
     ConnectPlanHandlers();
     // A flank switched off or made identical to the wall changes what the form offers.

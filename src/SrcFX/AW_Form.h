@@ -218,6 +218,7 @@ public:
 
     // --- change tracking, accept and close
     void RefreshForm() override;
+    void ArrangeFlankBySituation(int n);
     // Switched-off flanks, flanks identical to the wall (which take its construction)
     // and a lightweight wall.
     void RefreshFlanks();

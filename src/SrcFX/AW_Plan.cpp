@@ -28,6 +28,8 @@ void Tform_AW::CreatePlanPanel()
 {
     TControl *page = ts_AW_General;
     auto *view = dynamic_cast<TPanel *>(FindComponent("panel_Grafics_Box"));
+    // The switched-off flanks under the 3-D view; the view's layout shows it.
+    Label(this, "lb_ClosedFlanks", view, 8, 562, 512)->Visible = false;
     panel_Plan = Frame(this, "panel_Plan", page, view->Left, view->Top, view->Width, view->Height);
     panel_Plan->Visible = false;
     Heading(this, "panel_PlanHeader", panel_Plan, 2, 2, view->Width - 4)->Caption = GetLngText("AW_PlanHeading");
@@ -109,28 +111,10 @@ void Tform_AW::btn_ClearRemarksClick(TObject *)
 
 void Tform_AW::sbtn_ReportPreviewClick(TObject *)
 {
-    const std::string caption = GetLngText("Warning");
-    if (HasChanges()) {
-        AppMessageBox(GetLngText("NoValidFormData"), caption, MB_OK | MB_ICONWARNING);
+    if (!MayPrintReport(ResultErrorsAW == 1) || !TreeNode)
         return;
-    }
-    if (ResultErrorsAW == 1 &&
-        AppMessageBox(GetLngTextLines("DataInputWarning"), caption, MB_YESNO | MB_ICONWARNING) != IDYES)
-        return;
-    if (!TreeNode)
-        return;
-    ReportQueueAW.assign(1, TreeNode->Element());
-    ReportQueueIndexAW = 0;
+    // The report shows the general page as it stands after a fresh calculation.
     pgctrl_AW->ActivePage = ts_AW_General;
     CalcAW(WorkData.NumData, CurrentCalcSettings());
-    ReportKind = 7;
-    if (!ReportEngineHooks.CreatePDFReport)
-        return;
-    if (MainForm)
-        MainForm->Enabled = false;
-    ReportEngineHooks.CreatePDFReport();
-    if (MainForm) {
-        MainForm->Enabled = true;
-        MainForm->Show();
-    }
+    RunElementReport(7, ReportQueueAW, ReportQueueIndexAW, TreeNode->Element());
 }

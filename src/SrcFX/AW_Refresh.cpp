@@ -66,14 +66,16 @@ void Tform_AW::UpdateControlStates()
         const std::string d = std::to_string(n);
         TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
         TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
-        ShowWhen(edit("edit_L_F" + d), box("chk_L_F" + d)->Checked);
+        const bool facade = f.rbSituation[1]->Checked;
+        ShowWhen(edit("edit_L_F" + d), box("chk_L_F" + d)->Checked && !facade);
         ShowWhen(edit("edit_Area_AW_F" + d), box("chk_Area_AW_F" + d)->Checked);
         // An identical flank takes the wall's values.
         const bool identical = f.chkIdentical->Checked;
-        for (TCheckBox *b : {outer.chkM, outer.chkRw, box("chk_RDd_F" + d)})
+        TCheckBox *mirrorM = box("chk_m_AW_F" + d + "copy"), *mirrorRw = box("chk_Rw_AW_F" + d + "copy");
+        for (TCheckBox *b : {outer.chkM, outer.chkRw, mirrorM, mirrorRw, box("chk_RDd_F" + d)})
             b->Enabled = !identical;
         if (outer.comboType->ItemIndex > 0)
-            for (TCheckBox *b : {outer.chkM, outer.chkRw})
+            for (TCheckBox *b : {outer.chkM, outer.chkRw, mirrorM, mirrorRw})
                 Forbid(b);
         const bool typedM = outer.chkM->Checked && !identical;
         Lock(outer.editM, typedM);
@@ -85,7 +87,6 @@ void Tform_AW::UpdateControlStates()
         for (TEdit *e : {outer.editC, outer.editCtr, edit("edit_C_F" + d + "copy"), edit("edit_CTR_F" + d + "copy")})
             Lock(e, typedRw, false);
 
-        const bool facade = f.rbSituation[1]->Checked;
         if (n == 4) {
             box("chk_Area_AW_F4")->Caption =
                 GetLngText(facade ? "F4_flank_area_external_c" : "F4_flank_area_external_a");
@@ -124,6 +125,7 @@ void Tform_AW::UpdateControlStates()
 void Tform_AW::RefreshFlanks()
 {
     const std::string wallName = Wall().editName->Text;
+    std::string closed;
     // The copy of the wall into an identical flank is left out: the example projects
     // store identical flanks whose constructions differ from their wall.
     for (int n = 1; n <= 4; ++n) {
@@ -132,6 +134,8 @@ void Tform_AW::RefreshFlanks()
         TAWFlank &f = Flank[i];
         // A switched-off flank offers nothing to edit or to draw.
         const bool off = f.chkF->Checked;
+        if (off)
+            closed += "  F" + d + "/f" + d;
         f.pgctrl->Visible = !off;
         for (TCheckBox *view : {chk_R1F[i], chk_R2f[i]}) {
             if (off && view->Checked)
@@ -143,6 +147,7 @@ void Tform_AW::RefreshFlanks()
         f.ts->Caption = off ? GetLngText("F" + d) + ": " + GetLngText("Nonactive flank") : GetLngText("F" + d);
         if (auto *caption = dynamic_cast<TCheckBox *>(FindComponent("chk_Identical_AW_F" + d)))
             caption->Caption = GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
+        ArrangeFlankBySituation(n);
         // Only a flank in the facade may lack its room-side part.
         TComboBox *roomType = FlankConstruction(n, true).comboType;
         const int situation = JunctionSituation(n);
@@ -152,6 +157,8 @@ void Tform_AW::RefreshFlanks()
             SetModified();
         }
     }
+    dynamic_cast<TLabel *>(FindComponent("lb_ClosedFlanks"))->Caption =
+        GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
     // A lightweight wall takes its values from its product, never typed.
     if (Wall().comboType->ItemIndex > 0) {
         for (TCheckBox *b : {Wall().chkM, Wall().chkRw}) {
@@ -163,6 +170,58 @@ void Tform_AW::RefreshFlanks()
         Wall().chkM->Enabled = true;
         Wall().chkRw->Enabled = true;
     }
+}
+
+void Tform_AW::ArrangeFlankBySituation(int n)
+{
+    const std::string d = std::to_string(n);
+    auto named = [this](const std::string &name) {
+        auto *c = dynamic_cast<TControl *>(FindComponent(name));
+        SONITUS_ASSERT(c);
+        return c;
+    };
+    TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+    // A flank in the facade has no room-side area and no shared edge: its summary moves
+    // onto the construction page, and the direct value into the free place of the length.
+    const bool facade = f.rbSituation[1]->Checked;
+    f.tsResult->TabVisible = !facade;
+    if (n < 4)
+        dynamic_cast<TCheckBox *>(named("chk_Area_AW_F" + d))->Caption =
+            GetLngText("F" + d + (facade ? "_flank_area_external_a" : "_flank_area_external"));
+    for (const char *part :
+         {"chk_Area_Room_f#", "lb_Area_Room_f#", "edit_Area_Room_f#", "chk_L_F#", "edit_L_F#", "lb_L_F#"}) {
+        std::string name = part;
+        name[name.find('#')] = d[0];
+        named(name)->Visible = !facade;
+    }
+    named("panel_F" + d + "_Results")->Visible = facade;
+    TControl *direct = named("chk_RDd_F" + d);
+    direct->Left = facade ? named("chk_L_F" + d)->Left.Get() : named("chk_Area_Room_f" + d)->Left.Get();
+    named("edit_RDd_F" + d)->Left = direct->Left + 274;
+    named("lb_CCtr_F" + d + "_i")->Left = direct->Left + 274 + named("edit_RDd_F" + d)->Width + 4;
+
+    // A type without layers fetches nothing from the catalogue; the wider combo takes
+    // the button's place in the layout.
+    TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
+    TControl *outerDB = named("btn_DB_AW_F" + d), *roomDB = named("btn_DB_Room_f" + d);
+    if (facade) {
+        outer.comboType->Width = 160;
+        outerDB->Enabled = true;
+    } else if (outer.comboType->ItemIndex > 0) {
+        outer.comboType->Width = 194;
+        outerDB->Enabled = false;
+    }
+    // Outside the facade a lightweight outer part or a room-side part that is not massive
+    // carries nothing across the junction: a note takes the place of its inputs.
+    const bool outerNone = !facade && outer.comboType->ItemIndex == 1;
+    named("lb_AW_FlankType_F" + d)->Visible = outerNone;
+    auto *roomNote = dynamic_cast<TLabel *>(named("lb_Room_FlankType_f" + d));
+    const bool roomNone = !facade && room.comboType->ItemIndex != 0;
+    roomNote->Caption = roomNone ? GetLngText("NoFlankTransmission_f") : "";
+    roomNote->Visible = roomNone;
+    const bool roomMassive = room.comboType->ItemIndex < 1;
+    room.comboType->Width = roomMassive ? 160 : 194;
+    roomDB->Enabled = roomMassive;
 }
 
 void Tform_AW::RefreshLinings()

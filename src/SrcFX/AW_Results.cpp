@@ -3,6 +3,8 @@
 // remarks and the judgement. The display writes result controls only; the loading flag
 // keeps their change handlers from marking the editor modified.
 #include "SrcFX/AW_Form.h"
+#include "SrcFX/RaumSituation_Paths.h"
+#include "SrcFX/RaumSituation_Verdicts.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -50,15 +52,6 @@ const TTotal kTotals[] = {{"lb_Rw", "lbl_Rw", "AW_Results_RwOpaque"},
                           {"lb_Detot", "lbl_Detot", "De,tot [dB]", true},
                           {"lb_Ded", "lbl_Ded", "De,d [dB]", true}};
 
-std::string EquationNote(int wallType)
-{
-    if (wallType < 3)
-        return GetLngText("Info_equation_mass_calc_012");
-    if (wallType <= 6)
-        return GetLngText("Info_equation_mass_calc_" + D(wallType));
-    return "";
-}
-
 // The main window holds the verdict pictures; without it the image stays empty.
 void ShowPicture(TImage *img, const char *name)
 {
@@ -87,28 +80,41 @@ void Tform_AW::CreateResultDisplays()
     for (int n = 1; n <= 4; ++n) {
         const std::string d = D(n);
         TControl *page = Flank[static_cast<std::size_t>(n - 1)].tsResult;
-        // The two terms share a column: a spectrum mode shows one of them.
-        const struct {
-            const char *caption, *edit, *label;
-            int column;
-        } copies[5] = {{"m'", "edit_m_AW_F#copy", "lb_edit_m_AW_F#copy", 0},
-                       {"Rw", "edit_Rw_AW_F#copy", "lb_edit_Rw_AW_F#copy", 1},
-                       {"( C )  ( Ctr )", "edit_C_F#copy", "lb_CCtr_F#c", 2},
-                       {nullptr, "edit_CTR_F#copy", nullptr, 2},
-                       {"ΔRDd,w", "edit_dRDd_F#", "lb_edit_dRDd_F#", 3}};
-        auto withDigit = [&d](std::string name) {
-            name[name.find('#')] = d[0];
-            return name;
-        };
-        for (const auto &c : copies) {
-            if (c.label)
-                label(withDigit(c.label), page, 8 + c.column * 118, 150, 44, c.caption);
-            TEdit *e =
-                Edit(this, withDigit(c.edit), page, 54 + c.column * 118, 149, c.column == 1 ? kRwEditWidth[0] : 60);
-            e->ReadOnly = true;
+        // A construction that carries nothing across the junction says so where its layers stand.
+        for (const bool roomSide : {false, true}) {
+            TStringGrid *layers = FlankConstruction(n, roomSide).grid;
+            TLabel *l =
+                label((roomSide ? "lb_Room_FlankType_f" : "lb_AW_FlankType_F") + d, layers->Parent, layers->Left,
+                      layers->Top, layers->Width, roomSide ? "" : GetLngText("NoFlankTransmission_F"));
+            l->Font->Color = kNoteColour;
+            l->Visible = false;
         }
-        dynamic_cast<TLabel *>(FindComponent("lb_CCtr_F" + d + "c"))->Visible = false;
-        label("lb_CCtr_F" + d + "_h", page, 54 + 3 * 118 + 62, 150, 36)->Visible = false;
+        // In the facade the flank's summary tab is not offered: its construction page
+        // carries the user values of the outer part a second time, in the place of the
+        // room-side area, which a facade flank has not.
+        auto *mirror =
+            Create<TPanel>("panel_F" + d + "_Results",
+                           dynamic_cast<TControl *>(FindComponent("panel_General_F" + d + "_Box")), 456, 18, 452, 52);
+        mirror->BevelOuter = bvNone;
+        mirror->Visible = false;
+        Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 6, 90)->Caption = "m'";
+        Edit(this, "edit_m_AW_F" + d + "copy", mirror, 98, 5);
+        Check(this, "chk_Rw_AW_F" + d + "copy", mirror, 4, 30, 90)->Caption = "Rw";
+        Edit(this, "edit_Rw_AW_F" + d + "copy", mirror, 98, 29, kRwEditWidth[0]);
+        // The two terms share a column: a spectrum mode shows one of them.
+        label("lb_CCtr_F" + d + "c", mirror, 98 + kRwEditWidth[1] + 4, 30, 48, "( C )  ( Ctr )")->Visible = false;
+        for (const char *term : {"edit_C_F#copy", "edit_CTR_F#copy"}) {
+            std::string name = term;
+            name[name.find('#')] = d[0];
+            Edit(this, name, mirror, 98 + kRwEditWidth[1] + 56, 29, 56);
+        }
+        label("lb_edit_dRDd_F" + d, page, 8, 150, 44, "ΔRDd,w");
+        Edit(this, "edit_dRDd_F" + d, page, 54, 149, 60)->ReadOnly = true;
+        label("lb_CCtr_F" + d + "_h", page, 54 + 62, 150, 36)->Visible = false;
+        // The term behind the flank's direct value, which moves with it.
+        auto *direct = dynamic_cast<TControl *>(FindComponent("edit_RDd_F" + d));
+        label("lb_CCtr_F" + d + "_i", direct->Parent, direct->Left + direct->Width + 4, direct->Top + 1, 36)->Visible =
+            false;
         for (const char *note : {"R1", "R2"}) {
             TLabel *l = label("lb_F" + d + note, page, 8, std::string(note) == "R1" ? 180 : 222, 600);
             l->WordWrap = true;
@@ -229,7 +235,8 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
             Wall().editRw->Text = One(w.AW_R);
             if (Wall().comboType->ItemIndex == 0) {
                 SetFontColour(lbAW, kNoteColour);
-                lbAW->Caption = EquationNote(w.Layers.WALLTYP);
+                if (const char *key = RaumEquationKey(w.Layers.WALLTYP))
+                    lbAW->Caption = GetLngText(key);
             }
             if (w.AW_OutOfMassRange) {
                 SetFontColour(lbAW, clRed);
@@ -318,6 +325,7 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
             l->Caption = GetLngText("AW_notdefined");
             return;
         }
+        // Unlike the room situation's note, no line break stands where a wall index has no note.
         const std::string rw = k.editRw->Text, m = k.editM->Text, unit = GetLngText("UNIT_kgm2");
         std::string text;
         switch (rg_calcRwCCtr->ItemIndex) {
@@ -327,8 +335,8 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
         }
         if (k.chkM->Checked || k.chkRw->Checked)
             text += "  (" + GetLngText("User Input") + ")";
-        if (!k.chkRw->Checked && side.Layers.WALLTYP < 7)
-            text += "\r\n" + EquationNote(side.Layers.WALLTYP);
+        if (const char *key = RaumEquationKey(side.Layers.WALLTYP); key && !k.chkRw->Checked)
+            text += "\r\n" + GetLngText(key);
         SetFontColour(l, kNoteColour);
         l->Caption = text;
         if (side.OutOfMassRange) {
@@ -378,7 +386,6 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
 
         const long double parts[6] = {data.RewPoint, data.RewLine, data.RewArea,
                                       data.RFlank,   data.RDdw,    data.RwResultingAW};
-        auto inRange = [](long double r) { return r > 0 && r < 999; };
         const bool relative = dynamic_cast<TRadioButton *>(FindComponent("rb_ResultRelativ"))->Checked;
         percent->Visible = relative;
         levels->Visible = !relative;
@@ -387,24 +394,21 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
         for (const TShareRow &row : kShareRows)
             label(row.unit)->Caption = unit;
         if (relative) {
-            long double total = 0;
-            for (int k = 0; k < 5; ++k)
-                if (parts[k] > 0)
-                    total += std::pow(10.0L, -parts[k] / 10);
+            const std::span<const long double> paths(parts, 5);
             for (int k = 0; k < 5; ++k) {
-                const long double share = parts[k] > 0 ? 100 * std::pow(10.0L, -parts[k] / 10) / total : 0;
-                if (inRange(parts[k]))
+                const long double share = PathShare(paths, parts[k]);
+                if (InRange(parts[k]))
                     percent->Series(k)->AddXY(double(share), RowPosition(k));
                 // The direct and flank shares are always written, the element shares only when present.
-                label(kShareRows[k].value)->Caption = k >= 3 || inRange(parts[k]) ? One(share) : "";
+                label(kShareRows[k].value)->Caption = k >= 3 || InRange(parts[k]) ? One(share) : "";
             }
-            if (inRange(data.RwResultingAW))
+            if (InRange(data.RwResultingAW))
                 percent->Series(5)->AddXY(100, RowPosition(5));
             label("lb__Rwges")->Caption = "100";
         } else {
             for (int k = 0; k < 6; ++k) {
                 const bool always = k >= 4, flank = k == 3;
-                const bool shown = always || (flank ? parts[k] > 0 : inRange(parts[k]));
+                const bool shown = always || (flank ? parts[k] > 0 : InRange(parts[k]));
                 label(kShareRows[k].value)->Caption = shown ? One(parts[k]) : "";
                 if (parts[k] > 30 && parts[k] < 999)
                     levels->Series(k)->AddXY(double(parts[k]), RowPosition(k));

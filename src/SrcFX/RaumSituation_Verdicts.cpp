@@ -12,8 +12,6 @@ constexpr long double kNoLimit = 999;
 // Recommendations above this are dropped before they are judged.
 constexpr long double kNoRecommendation = 666;
 
-bool InRange(long double v) { return v > 0 && v < kNoLimit; }
-
 TRaumPicture Judge(long double value, long double limit, bool impact, TRaumPicture notMet)
 {
     if (limit > kNoLimit)
@@ -108,19 +106,24 @@ namespace {
 // A level in the path sum: a flank without a level (0, or not available) adds nothing.
 long double Energy(long double level) { return InRange(level) ? std::pow(10.0L, -level / 10) : 0; }
 
-std::string InRangeText(long double v, long double shown)
-{
-    return InRange(v) ? RaumNumber(shown) : std::string();
-}
+std::string InRangeText(long double v, long double shown) { return InRange(v) ? RaumNumber(shown) : std::string(); }
 
 } // namespace
 
+bool InRange(long double v) { return v > 0 && v < kNoLimit; }
+
+long double PathShare(std::span<const long double> levels, long double x)
+{
+    long double sum = 0;
+    for (long double level : levels)
+        sum += Energy(level);
+    return sum > 0 ? 100 * Energy(x) / sum : 0;
+}
+
 long double PathShare(const TNumericData_Raum &d, long double x)
 {
-    long double sum = Energy(d.Rdw);
-    for (const FLANKE_T &f : d.Flank)
-        sum += Energy(f.R_RES);
-    return sum > 0 ? 100 * Energy(x) / sum : 0;
+    const long double levels[5] = {d.Rdw, d.Flank[0].R_RES, d.Flank[1].R_RES, d.Flank[2].R_RES, d.Flank[3].R_RES};
+    return PathShare(levels, x);
 }
 
 TRaumSummary SummariseRaum(const TNumericData_Raum &d, bool relative)

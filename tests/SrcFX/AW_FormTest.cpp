@@ -505,8 +505,8 @@ TEST_F(AWFormTest, SpectrumModeLaysOutEachRwRowForItsTerm)
             EXPECT_EQ(int(term->Top), int(rw->Top));
         }
         // The term behind the results it is added to: the wall's and each flank's paths.
-        for (const char *name :
-             {"lb_CCtr_SE_a", "lb_CCtr_SE_b", "lb_CCtr_F1_a", "lb_CCtr_F2_d", "lb_CCtr_F3_g", "lb_CCtr_F4_h"}) {
+        for (const char *name : {"lb_CCtr_SE_a", "lb_CCtr_SE_b", "lb_CCtr_F1_a", "lb_CCtr_F2_d", "lb_CCtr_F3_g",
+                                 "lb_CCtr_F4_h", "lb_CCtr_F3_i"}) {
             EXPECT_EQ(bool(C(name)->Visible), mode > 0) << mode << " " << name;
             if (mode > 0)
                 EXPECT_EQ(std::string(C<TLabel>(name)->Caption), mode == 1 ? "+ C" : "+ Ctr") << name;
@@ -518,7 +518,8 @@ TEST_F(AWFormTest, SpectrumModeLaysOutEachRwRowForItsTerm)
         Form->rg_calcRwCCtr->ItemIndex = mode;
         for (const auto &[name, improvement] :
              {std::pair{"lb_CCtr_SE_a", true}, std::pair{"lb_CCtr_F2_c", true}, std::pair{"lb_CCtr_F4_h", true},
-              std::pair{"lb_CCtr_SE_b", false}, std::pair{"lb_CCtr_F2_b", false}, std::pair{"lb_CCtr_F1_g", false}})
+              std::pair{"lb_CCtr_SE_b", false}, std::pair{"lb_CCtr_F2_b", false}, std::pair{"lb_CCtr_F1_g", false},
+              std::pair{"lb_CCtr_F1_i", false}})
             EXPECT_EQ(bool(C(name)->Visible), mode == 1 || !improvement) << mode << " " << name;
     }
 }

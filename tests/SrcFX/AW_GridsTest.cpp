@@ -388,6 +388,8 @@ namespace {
 
 TEST_F(AWGridsTest, ClearingALightweightConstructionDropsItsPictureToo)
 {
+    // Only in the facade does a lightweight outer flank offer its inputs.
+    C<TRadioButton>("rb_AW_F2_1")->Checked = true;
     TAWConstruction &k = Form->FlankConstruction(2, false);
     k.comboType->ItemIndex = 1;
     Form->RefreshForm();
