@@ -56,14 +56,10 @@ constexpr int kFolderTypes[] = {NT_FOLDER_ROOMSIT, NT_FOLDER_HTW, NT_FOLDER_AW, 
 TProjectNode *FolderNodeOf(int type)
 {
     switch (type) {
-    case NT_FOLDER_ROOMSIT:
-        return ReportFolderNodeRS;
-    case NT_FOLDER_HTW:
-        return ReportFolderNodeHTW;
-    case NT_FOLDER_AW:
-        return ReportFolderNodeAW;
-    case NT_FOLDER_LW:
-        return ReportFolderNodeLW;
+    case NT_FOLDER_ROOMSIT: return ReportFolderNodeRS;
+    case NT_FOLDER_HTW: return ReportFolderNodeHTW;
+    case NT_FOLDER_AW: return ReportFolderNodeAW;
+    case NT_FOLDER_LW: return ReportFolderNodeLW;
     }
     return nullptr;
 }
@@ -202,8 +198,8 @@ void Tform_ReportMain_PDF::ShowProgress(int i)
         ProgressBar->setValue(0);
     } else {
         i = std::min(i, n);
-        lb_PagesPrinted->Caption = Lng("_Creating_PDF_Report_") + ": " + Lng("Page") + " " + std::to_string(i) +
-                                   " / " + std::to_string(n);
+        lb_PagesPrinted->Caption =
+            Lng("_Creating_PDF_Report_") + ": " + Lng("Page") + " " + std::to_string(i) + " / " + std::to_string(n);
         ProgressBar->setValue(PDFReportRunning && n > 0 ? i * 100 / n : 0);
     }
     Repaint();
@@ -212,8 +208,7 @@ void Tform_ReportMain_PDF::ShowProgress(int i)
         ReportProgressHook(i);
 }
 
-void Tform_ReportMain_PDF::AddElementPages(TTreeElement *element, TElementReport &report, bool project,
-                                           bool frontPages)
+void Tform_ReportMain_PDF::AddElementPages(TTreeElement *element, TElementReport &report, bool project, bool frontPages)
 {
     const std::string title = project ? element->GetName() : std::string();
     bool titled = !project;
@@ -289,8 +284,7 @@ void Tform_ReportMain_PDF::BuildPageList()
                     any = true;
                 }
             if (!any)
-                AppMessageBox(GetLngTextLines("PrjForm_RemVariants1"), GetLngText("Note"),
-                              MB_OK | MB_ICONINFORMATION);
+                AppMessageBox(GetLngTextLines("PrjForm_RemVariants1"), GetLngText("Note"), MB_OK | MB_ICONINFORMATION);
         }
         return;
     }
@@ -299,11 +293,18 @@ void Tform_ReportMain_PDF::BuildPageList()
             LayoutComparisonPages(Pages, *c);
         return;
     }
-    const std::map<int, int> singleKinds = {{2, NT_FOLDER_ROOMSIT}, {3, NT_FOLDER_HTW}, {7, NT_FOLDER_AW},
-                                            {9, NT_FOLDER_LW}};
-    if (auto it = singleKinds.find(ReportKind); it != singleKinds.end())
-        if (TElementReport *r = ElementReport(it->second); r && !r->Queue().empty())
+    const std::map<int, int> singleKinds = {
+        {2, NT_FOLDER_ROOMSIT}, {3, NT_FOLDER_HTW}, {7, NT_FOLDER_AW}, {9, NT_FOLDER_LW}};
+    if (auto it = singleKinds.find(ReportKind); it != singleKinds.end()) {
+        TElementReport *r = ElementReport(it->second);
+        if (!r) {
+            // Until every element kind has its report form: say so rather than write an empty report.
+            AppMessageBox(GetLngText("_Kind_Not_Reported_"), GetLngText("Note"), MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        if (!r->Queue().empty())
             AddElementPages(r->Queue().front(), *r, false, true);
+    }
 }
 
 std::string ReportFolder()
@@ -343,8 +344,7 @@ void RemoveOldReportFolders(const std::string &tempFolder)
 
 std::string NewReportFileName(const std::string &folder)
 {
-    const std::string stamp =
-        QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss").toStdString();
+    const std::string stamp = QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss").toStdString();
     const std::string base = "Sonitus_Project_" + stamp;
     std::string name = base + ".pdf";
     for (int n = 2; fs::exists(fs::path(folder) / name); ++n)
@@ -476,6 +476,8 @@ void CreatePDFReport()
         TRunScope run(form);
         form.ShowProgress(0);
         form.BuildPageList();
+        if (form.Pages.empty())
+            return; // nothing to print; the page list said why
         form.WritePDFDocument();
     } catch (const TReportAborted &) {
         return;

@@ -21,7 +21,7 @@ TEST(ReportPageCounts, RemarkContinuationAndContentsPages)
         bool plan;
         int pages;
     } remarks[] = {{0, false, 0}, {60, false, 0}, {61, false, 1}, {122, false, 1}, {123, false, 2},
-                   {31, true, 0},  {32, true, 1},   {93, true, 1},   {94, true, 2}};
+                   {31, true, 0}, {32, true, 1},  {93, true, 1},  {94, true, 2}};
     for (const auto &c : remarks)
         EXPECT_EQ(RemarkContinuationPages(c.lines, c.plan), c.pages) << c.lines << " " << c.plan;
     const int contents[][2] = {{0, 1}, {1, 1}, {28, 1}, {29, 2}, {56, 2}, {57, 3}};
@@ -113,12 +113,12 @@ TEST_F(ReportKit, ProjectReportPrintsCoverContentsAndElementPagesAsRealText)
     EXPECT_TRUE(PdfStructureOk(file));
     EXPECT_EQ(PdfPages(file), 4);
     EXPECT_TRUE(InOrder(PdfText(file, 1), {"Akustik Groß", "Datum: 27.12.2026", "Schalltechnische Untersuchung",
-                                          "Lärmschutz Müller", "Neubau Straße 5 – Étage", "Erste Bemerkung",
-                                          "Zweite Bemerkung", "Aufgestellt: Zürich, 27.12.2026", "Seite 5"}));
+                                           "Lärmschutz Müller", "Neubau Straße 5 – Étage", "Erste Bemerkung",
+                                           "Zweite Bemerkung", "Aufgestellt: Zürich, 27.12.2026", "Seite 5"}));
     // The footer text moves to the contents page when there is one.
     EXPECT_EQ(PdfText(file, 1).find("V7.01"), std::string::npos);
-    EXPECT_TRUE(InOrder(PdfText(file, 2), {"Akustik Groß   ", "Zürich", "Inhaltsverzeichnis", "Wand Ä", "7",
-                                          "Wand Öl", "8", "Sonitus (V7.01)", "Seite 6"}));
+    EXPECT_TRUE(InOrder(PdfText(file, 2), {"Akustik Groß   ", "Zürich", "Inhaltsverzeichnis", "Wand Ä", "7", "Wand Öl",
+                                           "8", "Sonitus (V7.01)", "Seite 6"}));
     EXPECT_TRUE(InOrder(PdfText(file, 3, 4), {"P3 of Wand Ä", "Seite 7", "P3 of Wand Öl", "Seite 8"}));
 }
 
@@ -280,7 +280,10 @@ TEST_F(ReportKit, TheReportOpensWithTheAssociatedProgramOrIsOfferedForSaving)
     } cases[] = {
         {true, true, {}, {}, ""},
         {true, false, {Dir + "/copy"}, {}, Dir + "/copy.pdf"},
-        {false, false, {examples, Dir + "/copy.txt", Dir + "/Copy.PDF"}, {"MSGBOX_Demo_Folder_Forbidden", "wrong_extension"},
+        {false,
+         false,
+         {examples, Dir + "/copy.txt", Dir + "/Copy.PDF"},
+         {"MSGBOX_Demo_Folder_Forbidden", "wrong_extension"},
          Dir + "/Copy.PDF"},
     };
     for (const auto &c : cases) {
@@ -425,6 +428,19 @@ TEST_F(ReportKit, ElementsOfAKindWithoutReportPagesAreNamedInANote)
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().Text, GetLngText("_Kind_Not_Reported_"));
     EXPECT_EQ(PdfPages(file), 2);
+}
+
+TEST_F(ReportKit, AnElementKindWithoutReportPagesSaysSoAndWritesNoFile)
+{
+    AddElement("A");
+    RegisterElementReport(NT_FOLDER_HTW, nullptr);
+    ReportKind = 3;
+    TMessageBoxScript boxes;
+    EXPECT_TRUE(Run().empty());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngText("_Kind_Not_Reported_"));
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_FALSE(PDFReportRunning);
 }
 
 } // namespace
