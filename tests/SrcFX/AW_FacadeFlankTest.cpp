@@ -129,8 +129,9 @@ TEST_F(AWFacadeFlankTest, APartWithoutTransmissionShowsItsNoteInsteadOfItsInputs
         EXPECT_EQ(bool(C("lb_AW_FlankType_F2")->Visible), c.OuterNote);
         EXPECT_EQ(std::string(C<TLabel>("lb_Room_FlankType_f2")->Caption),
                   c.RoomNote ? GetLngText("NoFlankTransmission_f") : "");
-        if (c.OuterType == 1)
+        if (c.OuterType == 1) {
             EXPECT_EQ(bool(Form->FlankConstruction(2, false).gridLeicht->Visible), !c.OuterNote);
+        }
     }
 }
 
