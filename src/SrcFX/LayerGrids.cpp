@@ -57,8 +57,8 @@ const TCaption kCaptions[] = {
 
 } // namespace
 
-TLayerGridMenus::TLayerGridMenus(TForm &form, std::function<void(TStringGrid *)> chosen)
-    : Form(form), Chosen(std::move(chosen))
+TLayerGridMenus::TLayerGridMenus(TForm &form, std::function<void(TStringGrid *)> chosen, TLayerMenuOptions options)
+    : Form(form), Chosen(std::move(chosen)), Options(std::move(options))
 {
     auto leaf = [this](TMenuItem *mi) { mi->OnClick = [this](TObject *s) { Choose(s); }; };
     auto menu = [this](const std::string &name, const std::string &title) {
@@ -149,7 +149,8 @@ void TLayerGridMenus::Prepare(int wallType)
         TMenuItem *mi = Item(item);
         // These editors offer 12.0, 12.5 and 18.0 cm of calcium-silicate masonry in every
         // language the calculations accept them in: all but the first.
-        if (wallType == 0 && (item == "D120mm" || item == "D125mm" || item == "D180mm"))
+        if (Options.CalciumSilicateSizesBeyondFirstLanguage && wallType == 0 &&
+            (item == "D120mm" || item == "D125mm" || item == "D180mm"))
             s.Visible = LanguageIndex >= 2;
         mi->Visible = s.Visible;
         mi->Enabled = s.Enabled;
@@ -170,16 +171,20 @@ TPopupMenu *TLayerGridMenus::MouseDown(TStringGrid *grid, bool rightButton, int 
     if (col < 0 || row < 0 || col > 2)
         return nullptr;
     Grid = grid;
+    if (Options.Pressed)
+        Options.Pressed(grid, col, row, rightButton);
     // A code that is no integer (from a file) counts as none and never stops the press.
     const int wallType = TextToIntDef(std::string(grid->Cells[kWallTypeCol][kMasonryRow]), -1);
     const bool offered = wallType <= 4;
     Prepare(wallType);
-    if (!rightButton || row == 0)
+    if (!rightButton || (row == 0 && Options.HeaderMenu.empty()))
         return nullptr;
     ClearGridSelection(grid);
     TPopupMenu *menu = nullptr;
     std::optional<TCoreMenu> core;
-    if (row != kMasonryRow)
+    if (row == 0)
+        menu = Menu(Options.HeaderMenu);
+    else if (row != kMasonryRow)
         menu = Menu("Popup_Putz");
     else if (col == 0)
         core = TCoreMenu::WallType, menu = Menu("Popup_WallTyp");
@@ -210,6 +215,16 @@ void TLayerGridMenus::Choose(TObject *sender)
     for (int c = 0; c < 8; ++c)
         Grid->Cells[c][Row] = cells[static_cast<std::size_t>(c)];
     Chosen(Grid);
+}
+
+std::vector<std::string> LayerMenuCaptionKeys()
+{
+    std::vector<std::string> keys;
+    for (const TCaption &c : kCaptions)
+        keys.push_back(c.Key);
+    for (const char *key : {"Mortar", "NM", "DBM", "LM", "WallThickness"})
+        keys.push_back(key);
+    return keys;
 }
 
 // --- typing -------------------------------------------------------------------------

@@ -127,8 +127,9 @@ void Tform_Raum::InitForm()
         WindowState = wsMinimized;
     ViewReady = false;
     LayerMenuTag.clear();
-    LayerMenuValue = 0;
-    LayerMenuFlags = {};
+    LayerMenus->Grid = nullptr;
+    LayerMenus->Row = 0;
+    LayerMenus->Core.reset();
     Room1Highlighted = Room2Highlighted = false;
     GridEditing = false;
     LayerCopySource = LiningCopySource = LightweightCopySource = 0;

@@ -55,7 +55,7 @@ std::vector<TStringGrid *> Tform_Raum::ConstructionGrids() const
 
 void Tform_Raum::ConnectGridHandlers()
 {
-    BuildPresetMenus();
+    ConnectCopyPasteMenu();
     ConnectLiningHandlers();
     ConnectLightweightHandlers();
     for (TRaumConstruction &k : Construction) {
