@@ -1,6 +1,5 @@
 #include "SrcFX/LayerGrids.h"
 
-#include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation_GridRules.h"
@@ -13,7 +12,7 @@
 namespace {
 
 constexpr int kWallTypeCol = 4, kMasonryRow = 2;
-constexpr TKeyChar kBackspace = 8, kEnter = 13;
+constexpr TKeyChar kEnter = 13;
 
 TMenuItem *NewItem(TForm &owner, const std::string &name, const std::string &caption = "")
 {
@@ -229,21 +228,6 @@ std::vector<std::string> LayerMenuCaptionKeys()
 
 // --- typing -------------------------------------------------------------------------
 
-TKeyChar LayerCellKey(TKeyChar key, bool numberCell, const std::string &cellText)
-{
-    if (numberCell) {
-        if (key == kEnter)
-            return key;
-        key = FilterNumberChar(key, NumberKeyClass::UnsignedDecimal);
-        if (key != 0 && key != kBackspace && Utf8Length(cellText) > MassiveNumberLength)
-            return 0;
-        return key;
-    }
-    if (key != kBackspace && key != kEnter && Utf8Length(cellText) > MassiveNameLength)
-        return 0;
-    return key;
-}
-
 TLayerGridKeys::TLayerGridKeys(std::function<void()> modified, std::function<void(TStringGrid *)> afterKey,
                                std::function<void()> exited)
     : Modified(std::move(modified)), AfterKey(std::move(afterKey)), Exited(std::move(exited))
@@ -271,8 +255,8 @@ void TLayerGridKeys::Connect(TStringGrid *grid, TLayerGridKind kind)
     // Any edit marks the editor, also one pasted into the cell editor, which no key reports.
     grid->OnSetEditText = [this](TObject *s, int col, int row, const std::string &value) {
         auto *g = dynamic_cast<TStringGrid *>(s);
-        if (Utf8Length(value) > MassiveNameLength)
-            g->Cells[col][row] = Utf8Left(value, MassiveNameLength);
+        if (const std::string kept = MassiveCellText(col > 0, value); kept != value)
+            g->Cells[col][row] = kept;
         Modified();
     };
     // The code columns and rows beyond the layers never get a cell editor.
@@ -300,7 +284,7 @@ void TLayerGridKeys::KeyPress(TStringGrid *grid, TKeyChar &key)
         return;
     }
     if (row >= 1 && row <= e->Kind.LastRow)
-        key = LayerCellKey(key, col > 0, grid->Cells[col][row]);
+        key = MassiveCellKey(key, col > 0, std::string(grid->Cells[col][row]));
     if (key != 0 && key != kEnter)
         Modified();
     if (key == kEnter && CellEditing) {

@@ -87,8 +87,3 @@ private:
     std::function<void(TStringGrid *)> AfterKey;
     std::function<void()> Exited;
 };
-
-// The characters a layer or flank cell takes: number cells digits and the point (a
-// comma becomes one) up to 7 characters, text cells up to 128; Backspace and Enter
-// always. 0 when the key is refused.
-TKeyChar LayerCellKey(TKeyChar key, bool numberCell, const std::string &cellText);

@@ -36,6 +36,18 @@ bool MassiveCellEditable(std::string_view wallTypeText, int col, int row)
     return wallTypeText == "6" || (wallTypeText == "5" && col == 1);
 }
 
+TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText)
+{
+    if (numberCell)
+        return LengthRule(NumberFilter(key), cellText, MassiveNumberLength);
+    return LengthRule(key, cellText, MassiveNameLength);
+}
+
+std::string MassiveCellText(bool numberCell, std::string_view text)
+{
+    return Utf8Left(text, numberCell ? MassiveNumberLength : MassiveNameLength);
+}
+
 TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,
                                   std::string_view cellText, bool editorOpen)
 {
@@ -50,10 +62,7 @@ TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_vi
     }
     if (row < 1 || row > 3)
         return out;
-    if (col == 0)
-        key = LengthRule(key, cellText, MassiveNameLength);
-    else
-        key = LengthRule(NumberFilter(key), cellText, MassiveNumberLength);
+    key = MassiveCellKey(key, col != 0, cellText);
     out.Key = key;
     out.Modified = key != 0 && key != kEnter;
     out.Advance = key == kEnter && editorOpen;

@@ -17,6 +17,14 @@ inline constexpr int MassiveNumberLength = 6;
 // whole core row; the outer layers are always free. Only the exact texts count.
 bool MassiveCellEditable(std::string_view wallTypeText, int col, int row);
 
+// The key a typed layer cell takes: a number cell digits and the point (a comma becomes
+// one), a name any character, until the text is longer than its length; Backspace and
+// Enter always. 0 when the key is refused.
+TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText);
+// What a layer cell keeps of a text that reached it through its editor, typed or pasted:
+// at most its own length of characters.
+std::string MassiveCellText(bool numberCell, std::string_view text);
+
 // What a key pressed in a massive layer grid does.
 struct TMassiveKeyOutcome {
     TKeyChar Key = 0;      // the key handed on; 0 discards it

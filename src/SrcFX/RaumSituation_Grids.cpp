@@ -168,8 +168,8 @@ void Tform_Raum::GridSetEditText(TObject *Sender, int ACol, int ARow, const std:
         return;
     if (Value.empty())
         SetModified();
-    else if (Utf8Length(Value) > MassiveNameLength)
-        grid->Cells[ACol][ARow] = Utf8Left(Value, MassiveNameLength);
+    else if (const std::string kept = MassiveCellText(ACol > 0, Value); kept != Value)
+        grid->Cells[ACol][ARow] = kept;
     if (grid->Col == 1) {
         const int col = grid->Col, row = grid->Row;
         if (ThicknessTooLarge(std::string(grid->Cells[col][row]))) {

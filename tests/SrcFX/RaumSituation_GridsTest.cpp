@@ -98,6 +98,20 @@ TEST(MassiveGridRules, CharactersCountNotBytes)
     EXPECT_EQ(Utf8Left("abc", 128), "abc");
 }
 
+TEST(MassiveGridRules, AnEditedTextKeepsItsColumnsLength)
+{
+    const std::string name(200, 'a');
+    const struct {
+        bool Number;
+        std::string Text, Kept;
+    } cases[] = {
+        {false, name, name.substr(0, 128)}, {false, "Kalk", "Kalk"}, {true, "0.0123456789", "0.0123"},
+        {true, "0.175", "0.175"},           {true, "", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MassiveCellText(c.Number, c.Text), c.Kept) << c.Text;
+}
+
 TEST(MassiveGridRules, NextCellWalk)
 {
     struct Case {
@@ -190,7 +204,7 @@ TEST_F(RaumGridsTest, TypedThicknessAboveOneMetreIsWarnedAndEmptied)
     EXPECT_EQ(g->Cells[1][1], "1.0");
 }
 
-TEST_F(RaumGridsTest, LongNamesAreCutTo128Characters)
+TEST_F(RaumGridsTest, LongTextsAreCutToTheirColumnsLength)
 {
     Make();
     TStringGrid *g = Grid("grid_SE");
@@ -201,6 +215,8 @@ TEST_F(RaumGridsTest, LongNamesAreCutTo128Characters)
     TMessageBoxScript boxes;
     g->SetEditText(0, 3, name);
     EXPECT_EQ(Utf8Length(std::string(g->Cells[0][3])), 128);
+    g->SetEditText(2, 3, "1234.56789");
+    EXPECT_EQ(g->Cells[2][3], "1234.5") << "a number keeps its own length";
     EXPECT_EQ(boxes.Count(), 0);
 }
 
