@@ -12,6 +12,7 @@
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
 
 #include <algorithm>
 
@@ -395,6 +396,27 @@ void TElementEditorFrame::LoadPlanPicture(const TPlanBlock &plan, const std::str
     plan.PathLabel->Hint = path;
     SetTextSilently(plan.PathEdit, path);
     plan.Clear->Visible = true;
+}
+
+void TElementEditorFrame::SwitchToUserRw(TStringGrid *layers, TCheckBox *box, TEdit *rw, TEdit *c, TEdit *ctr,
+                                         const std::function<long double(long double)> &rwOfMass,
+                                         const std::function<void()> &show,
+                                         const std::function<void(long double)> &propose)
+{
+    if (box->Checked)
+        return;
+    long double m = 0;
+    for (int r = 1; r <= 3; ++r)
+        m += TextToFloatDef(std::string(layers->Cells[1][r]), 0) * TextToFloatDef(std::string(layers->Cells[2][r]), 0);
+    if (!(m > 0))
+        return;
+    const long double proposal = rwOfMass(m);
+    show();
+    box->Checked = true;
+    rw->Text = "";
+    c->Text = "";
+    ctr->Text = "";
+    propose(proposal);
 }
 
 std::string TElementEditorFrame::ChoosePlanFile()
