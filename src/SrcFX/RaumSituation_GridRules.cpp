@@ -23,8 +23,6 @@ TKeyChar LengthRule(TKeyChar key, std::string_view text, int limit)
     return key;
 }
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 } // namespace
 
 bool MassiveCellEditable(std::string_view wallTypeText, int col, int row)
@@ -67,25 +65,6 @@ TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_vi
     out.Modified = key != 0 && key != kEnter;
     out.Advance = key == kEnter && editorOpen;
     return out;
-}
-
-int Utf8Length(std::string_view text)
-{
-    int n = 0;
-    for (char c : text)
-        n += IsContinuationByte(c) ? 0 : 1;
-    return n;
-}
-
-std::string Utf8Left(std::string_view text, int count)
-{
-    std::size_t end = 0;
-    int n = 0;
-    for (; end < text.size(); ++end) {
-        if (!IsContinuationByte(text[end]) && n++ == count)
-            break;
-    }
-    return std::string(text.substr(0, end));
 }
 
 bool ThicknessTooLarge(std::string_view text)

@@ -3,6 +3,7 @@
 // which massive cell may be typed into (the same answer paints it white), the key
 // rules, the set-edit-text checks and the walk from cell to cell.
 #include "platform/Types.h"
+#include "platform/base/TextUtil.h"
 
 #include <string>
 #include <string_view>
@@ -36,11 +37,6 @@ struct TMassiveKeyOutcome {
 // and Enter has not yet advanced.
 TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,
                                   std::string_view cellText, bool editorOpen);
-
-// The characters of a UTF-8 text.
-int Utf8Length(std::string_view text);
-// The first `count` characters of a UTF-8 text.
-std::string Utf8Left(std::string_view text, int count);
 
 // A typed thickness above 1 m; a text that is no number counts as 0.
 bool ThicknessTooLarge(std::string_view text);

@@ -86,18 +86,6 @@ TEST(MassiveGridRules, ThicknessAboveOneMetre)
         EXPECT_EQ(ThicknessTooLarge(text), large) << text;
 }
 
-TEST(MassiveGridRules, CharactersCountNotBytes)
-{
-    std::string name;
-    for (int i = 0; i < 100; ++i)
-        name += "äb";
-    ASSERT_EQ(Utf8Length(name), 200);
-    const std::string cut = Utf8Left(name, 128);
-    EXPECT_EQ(Utf8Length(cut), 128);
-    EXPECT_EQ(cut, name.substr(0, 64 * 3));
-    EXPECT_EQ(Utf8Left("abc", 128), "abc");
-}
-
 TEST(MassiveGridRules, AnEditedTextKeepsItsColumnsLength)
 {
     const std::string name(200, 'a');
