@@ -426,6 +426,7 @@ std::string TElementEditorFrame::ChoosePlanFile()
     dialog.Filter = GetLngText("Image File") + " (*.jpg)|*.JPG";
     dialog.FileName = "";
     dialog.FilterIndex = 1;
+    dialog.Options = ofFileMustExist | ofPathMustExist;
     return dialog.Execute() ? dialog.FileName : std::string();
 }
 
