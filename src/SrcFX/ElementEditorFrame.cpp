@@ -157,6 +157,12 @@ TColor TElementEditorFrame::MainWindowTabColour()
     return MainWindowColour("panel_TabColor", RGBColor(120, 136, 169));
 }
 
+void TElementEditorFrame::ShowMainWindowPicture(TImage *img, const std::string &name)
+{
+    auto *source = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(name)) : nullptr;
+    img->Picture->Assign(source ? source->Picture : nullptr);
+}
+
 void TElementEditorFrame::CreateButtonBar()
 {
     panel_Buttons = Create<TPanel>("panel_Buttons", this, 0, 0, 400, 40);

@@ -183,6 +183,9 @@ protected:
     // The form's and the heading bars' colours as the main window sets them, else as designed.
     static TColor MainWindowFormColour();
     static TColor MainWindowTabColour();
+    // The main window's picture of the name; without the window (tests, reports) the
+    // image stays empty.
+    static void ShowMainWindowPicture(TImage *img, const std::string &name);
     // The button bar at the bottom of the form, with the OK button hidden.
     void CreateButtonBar();
     // The form's place and size, the button bar and the page control filling the rest.
