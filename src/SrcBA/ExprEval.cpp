@@ -2,6 +2,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,3 +176,5 @@ bool TryEvaluateExpression(std::string_view text, long double &value)
         return false;
     }
 }
+
+bool TryEvaluateTyped(std::string_view text, long double &value) { return TryEvaluateExpression(Trim(text), value); }

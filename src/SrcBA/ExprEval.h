@@ -25,3 +25,6 @@ inline constexpr int kMaxExpressionDepth = 64;
 // nested deeper than kMaxExpressionDepth.
 long double EvaluateExpression(std::string_view text);
 bool TryEvaluateExpression(std::string_view text, long double &value);
+// The value of a typed text (a number or an expression) with blanks and line ends
+// around it ignored; false when it does not evaluate.
+bool TryEvaluateTyped(std::string_view text, long double &value);

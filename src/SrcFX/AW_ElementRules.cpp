@@ -57,7 +57,7 @@ template <class E> E FromCells(const TElementCells &cells, const TColumnMap<E> &
     return e;
 }
 
-std::string Trim(std::string_view s)
+std::string TrimBlanks(std::string_view s)
 {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -65,7 +65,7 @@ std::string Trim(std::string_view s)
     return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
 }
 
-long double Value(const std::string &text) { return TextToFloatDef(Trim(text), 0.0L); }
+long double Value(const std::string &text) { return TextToFloatDef(TrimBlanks(text), 0.0L); }
 std::string Fixed2(long double v) { return FormatFixed(v, 7, 2); }
 
 int CountColumn(TAWTable table) { return table == TAWTable::Point ? 3 : -1; }
@@ -145,7 +145,7 @@ TElementEdit ApplyElementCellRule(TAWTable table, int col, TElementCells &cells,
         cell = Utf8Left(cell, kValueLength);
         return out;
     }
-    const std::string trimmed = Trim(cell);
+    const std::string trimmed = TrimBlanks(cell);
     if (trimmed.empty() || (IsSpectrumColumn(table, col) && trimmed == "-"))
         return out;
     if (col == 0) {

@@ -26,7 +26,7 @@ std::string D(int n) { return std::to_string(n); }
 bool UserValue(TEdit *edit, long double &value)
 {
     long double v = 0;
-    if (!TryEvaluateExpression(Trim(edit->Text.Get()), v))
+    if (!TryEvaluateTyped(edit->Text.Get(), v))
         return false;
     value = v;
     return true;

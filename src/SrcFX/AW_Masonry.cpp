@@ -34,25 +34,20 @@ void Tform_AW::CheckMasonryCombination(const std::string &construction, int wall
     if (index < 0)
         return;
     TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
-    if (k.chkRw->Checked)
-        return;
-    long double m = 0;
-    for (int r = 1; r <= 3; ++r)
-        m += TextToFloatDef(std::string(k.grid->Cells[1][r]), 0) * TextToFloatDef(std::string(k.grid->Cells[2][r]), 0);
-    if (!(m > 0))
-        return;
-    const long double rw = MassLawRwAW(wallType, m).Rw;
     const int flank = (index + 1) / 2;
-    if (flank > 0) {
-        TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
-        f.pgctrl->ActivePage = f.tsResult;
-    }
-    k.chkRw->Checked = true;
-    k.editRw->Text = "";
-    k.editC->Text = "";
-    k.editCtr->Text = "";
-    if (ProposeRw)
-        ProposeRw(k.editRw, k.editC, k.editCtr, rw, wallType, flank > 0);
+    SwitchToUserRw(
+        k.grid, k.chkRw, k.editRw, k.editC, k.editCtr,
+        [wallType](long double m) { return MassLawRwAW(wallType, m).Rw; },
+        [&] {
+            if (flank > 0) {
+                TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
+                f.pgctrl->ActivePage = f.tsResult;
+            }
+        },
+        [&](long double rw) {
+            if (ProposeRw)
+                ProposeRw(k.editRw, k.editC, k.editCtr, rw, wallType, flank > 0);
+        });
 }
 
 void Tform_AW::CheckAllMasonryCombinations()

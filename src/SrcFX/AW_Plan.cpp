@@ -6,7 +6,6 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
 #include "platform/AllControls.h"
-#include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
 
 using namespace EditorLayout;
@@ -86,14 +85,11 @@ void Tform_AW::btn_CloseMoreClick(TObject *)
 
 void Tform_AW::btn_LoadPlanClick(TObject *)
 {
-    TOpenDialog dialog(nullptr);
-    dialog.Title = GetLngText("Plan Image");
-    dialog.Filter = GetLngText("Image File") + " (*.jpg)|*.JPG";
-    dialog.FilterIndex = 1;
-    if (!dialog.Execute())
+    const std::string file = ChoosePlanFile();
+    if (file.empty())
         return;
     btn_ClearPlanClick(nullptr);
-    LoadPlanPicture(Plan(), dialog.FileName);
+    LoadPlanPicture(Plan(), file);
     SetModified();
 }
 

@@ -52,13 +52,6 @@ const TTotal kTotals[] = {{"lb_Rw", "lbl_Rw", "AW_Results_RwOpaque"},
                           {"lb_Detot", "lbl_Detot", "De,tot [dB]", true},
                           {"lb_Ded", "lbl_Ded", "De,d [dB]", true}};
 
-// The main window holds the verdict pictures; without it the image stays empty.
-void ShowPicture(TImage *img, const char *name)
-{
-    auto *source = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(name)) : nullptr;
-    img->Picture->Assign(source ? source->Picture : nullptr);
-}
-
 void SetFontColour(TLabel *l, TColor c) { l->Font->Color = c; }
 
 } // namespace
@@ -366,7 +359,7 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
             chart->Series(s)->Clear();
     dynamic_cast<TRichEdit *>(FindComponent("memo_FacadeElements"))->Clear();
     auto *img = dynamic_cast<TImage *>(FindComponent("img_DIN"));
-    ShowPicture(img, "img_Leer");
+    ShowMainWindowPicture(img, "img_Leer");
     const AW_NUMDATA_TRENNBAUTEIL_T &w = data.Wall;
     const bool valid = w.AW_RDd > 0 && w.AW_RDd <= 999 && data.RwWallAllPaths > 0 && data.RwWallAllPaths <= 999;
     if (valid) {
@@ -428,9 +421,9 @@ void Tform_AW::ShowJudgement(const TNumericData_AW &data)
         return;
     dynamic_cast<TLabel *>(FindComponent("lb_Res_Rw"))->Caption = One(data.RwResultNet) + " dB";
     auto *img = dynamic_cast<TImage *>(FindComponent("img_DIN"));
-    ShowPicture(img, data.RwResultNet >= data.RwRequired ? "img_OK" : "img_noOK");
+    ShowMainWindowPicture(img, data.RwResultNet >= data.RwRequired ? "img_OK" : "img_noOK");
     if (data.RwRequired > 888)
-        ShowPicture(img, "img_Leer");
+        ShowMainWindowPicture(img, "img_Leer");
     auto *din = dynamic_cast<TChart *>(FindComponent("chart_DIN"));
     din->Visible = true;
     din->Series(0)->Clear();

@@ -12,6 +12,7 @@
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
 
 #include <algorithm>
 
@@ -172,6 +173,12 @@ TColor TElementEditorFrame::MainWindowFormColour()
 TColor TElementEditorFrame::MainWindowTabColour()
 {
     return MainWindowColour("panel_TabColor", RGBColor(120, 136, 169));
+}
+
+void TElementEditorFrame::ShowMainWindowPicture(TImage *img, const std::string &name)
+{
+    auto *source = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(name)) : nullptr;
+    img->Picture->Assign(source ? source->Picture : nullptr);
 }
 
 void TElementEditorFrame::CreateButtonBar()
@@ -440,6 +447,27 @@ void TElementEditorFrame::LoadPlanPicture(const TPlanBlock &plan, const std::str
     plan.Clear->Visible = true;
 }
 
+void TElementEditorFrame::SwitchToUserRw(TStringGrid *layers, TCheckBox *box, TEdit *rw, TEdit *c, TEdit *ctr,
+                                         const std::function<long double(long double)> &rwOfMass,
+                                         const std::function<void()> &show,
+                                         const std::function<void(long double)> &propose)
+{
+    if (box->Checked)
+        return;
+    long double m = 0;
+    for (int r = 1; r <= 3; ++r)
+        m += TextToFloatDef(std::string(layers->Cells[1][r]), 0) * TextToFloatDef(std::string(layers->Cells[2][r]), 0);
+    if (!(m > 0))
+        return;
+    const long double proposal = rwOfMass(m);
+    show();
+    box->Checked = true;
+    rw->Text = "";
+    c->Text = "";
+    ctr->Text = "";
+    propose(proposal);
+}
+
 std::string TElementEditorFrame::ChoosePlanFile()
 {
     TOpenDialog dialog(nullptr);
@@ -447,6 +475,7 @@ std::string TElementEditorFrame::ChoosePlanFile()
     dialog.Filter = GetLngText("Image File") + " (*.jpg)|*.JPG";
     dialog.FileName = "";
     dialog.FilterIndex = 1;
+    dialog.Options = ofFileMustExist | ofPathMustExist;
     return dialog.Execute() ? dialog.FileName : std::string();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/TForm.h"
 #include "platform/base/Assert.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
@@ -190,10 +191,21 @@ protected:
     // The form's and the heading bars' colours as the main window sets them, else as designed.
     static TColor MainWindowFormColour();
     static TColor MainWindowTabColour();
+    // The main window's picture of the name; without the window (tests, reports) the
+    // image stays empty.
+    static void ShowMainWindowPicture(TImage *img, const std::string &name);
     // The button bar at the bottom of the form, with the OK button hidden.
     void CreateButtonBar();
     // The form's place and size, the button bar and the page control filling the rest.
     TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
+
+    // A masonry core the mass law does not cover takes a user value: unless the box is
+    // ticked already or the three layers carry no area mass, `show` brings the
+    // construction into view, the box is ticked, the Rw, C and Ctr edits are emptied and
+    // `propose` gets the Rw that `rwOfMass` gives for the area mass.
+    static void SwitchToUserRw(TStringGrid *layers, TCheckBox *box, TEdit *rw, TEdit *c, TEdit *ctr,
+                               const std::function<long double(long double)> &rwOfMass,
+                               const std::function<void()> &show, const std::function<void(long double)> &propose);
 
     // The plan picture of the path (nothing for an empty path); a file that cannot be
     // loaded shows an error box and leaves the block empty.

@@ -45,7 +45,7 @@ struct TMassiveCatalogue {
 std::optional<long double> FlankMassValue(std::string_view text)
 {
     long double v = 0;
-    if (!TryEvaluateExpression(Trim(text), v))
+    if (!TryEvaluateTyped(text, v))
         return std::nullopt;
     return v;
 }

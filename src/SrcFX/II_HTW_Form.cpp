@@ -374,17 +374,6 @@ void Tform_HTW::ShowElementResults()
     ShowHTWFormResults(pData->NumData);
 }
 
-namespace {
-
-// The main window holds the verdict pictures; without it (tests, reports) the image stays empty.
-void ShowPicture(TImage *img, const std::string &source)
-{
-    auto *from = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(source)) : nullptr;
-    img->Picture->Assign(from ? from->Picture : nullptr);
-}
-
-} // namespace
-
 void Tform_HTW::ShowHTWFormResults(const TNumericData_HTW &d)
 {
     for (const auto &[name, text] : HTWResultTexts(d, [](std::string_view k) { return GetLngText(k); })) {
@@ -396,7 +385,7 @@ void Tform_HTW::ShowHTWFormResults(const TNumericData_HTW &d)
             c->Caption = text;
     }
     for (TImage *img : {img_DIN_u, img_DIN_o, img_Maker_u, img_Maker_o, img_User_u, img_User_o})
-        ShowPicture(img, "img_Leer");
+        ShowMainWindowPicture(img, "img_Leer");
     // Without the evaluation its texts and charts keep what they showed; the panel is hidden then.
     if (!chk_Evaluation->Checked)
         return;
@@ -413,9 +402,9 @@ void Tform_HTW::ShowHTWFormResults(const TNumericData_HTW &d)
         const THTWStoreyEvaluation e = HTWStoreyEvaluation(d, s.Storey);
         s.Rw->Caption = e.ResRw;
         s.DnTw->Caption = e.ResDnTw;
-        ShowPicture(s.Din, e.Din);
-        ShowPicture(s.Maker, e.Maker);
-        ShowPicture(s.User, e.User);
+        ShowMainWindowPicture(s.Din, e.Din);
+        ShowMainWindowPicture(s.Maker, e.Maker);
+        ShowMainWindowPicture(s.User, e.User);
         s.Chart->Visible = true;
         FillHTWChart(s.Chart->Model, d, s.Storey);
         s.Chart->update();

@@ -69,13 +69,6 @@ TPanel *WallPanel(TForm *f, const std::string &suffix, TControl *parent, int top
     return p;
 }
 
-// The main window holds the verdict pictures; without it (tests, reports) the image stays empty.
-void ShowPicture(TImage *img, const char *source)
-{
-    auto *from = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(source)) : nullptr;
-    img->Picture->Assign(from ? from->Picture : nullptr);
-}
-
 } // namespace
 
 std::vector<std::string> LWCaptionKeys()
@@ -374,7 +367,7 @@ void Tform_LW::ShowLWFormResults(const TNumericData_LW &d)
         lb_mGes[i]->Caption = r.Mass;
         lb_mErf[i]->Caption = r.Required;
         TLabel *l = lb_Verdict[i];
-        ShowPicture(img_VDI[i], r.Met ? "img_OK" : "img_noOK");
+        ShowMainWindowPicture(img_VDI[i], r.Met ? "img_OK" : "img_noOK");
         img_VDI[i]->Visible = true;
         // A missed requirement turns the label into a link to an example construction.
         l->Caption = r.Met ? GetLngText("lb_Txt_Judgment_OK") : GetLngText("lb_Txt_Judgment_noOK") + " >>>";

@@ -1,6 +1,5 @@
 #include "SrcFX/LayerGrids.h"
 
-#include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation_GridRules.h"
@@ -13,7 +12,7 @@
 namespace {
 
 constexpr int kWallTypeCol = 4, kMasonryRow = 2;
-constexpr TKeyChar kBackspace = 8, kEnter = 13;
+constexpr TKeyChar kEnter = 13;
 
 TMenuItem *NewItem(TForm &owner, const std::string &name, const std::string &caption = "")
 {
@@ -57,8 +56,8 @@ const TCaption kCaptions[] = {
 
 } // namespace
 
-TLayerGridMenus::TLayerGridMenus(TForm &form, std::function<void(TStringGrid *)> chosen)
-    : Form(form), Chosen(std::move(chosen))
+TLayerGridMenus::TLayerGridMenus(TForm &form, std::function<void(TStringGrid *)> chosen, TLayerMenuOptions options)
+    : Form(form), Chosen(std::move(chosen)), Options(std::move(options))
 {
     auto leaf = [this](TMenuItem *mi) { mi->OnClick = [this](TObject *s) { Choose(s); }; };
     auto menu = [this](const std::string &name, const std::string &title) {
@@ -149,7 +148,8 @@ void TLayerGridMenus::Prepare(int wallType)
         TMenuItem *mi = Item(item);
         // These editors offer 12.0, 12.5 and 18.0 cm of calcium-silicate masonry in every
         // language the calculations accept them in: all but the first.
-        if (wallType == 0 && (item == "D120mm" || item == "D125mm" || item == "D180mm"))
+        if (Options.CalciumSilicateSizesBeyondFirstLanguage && wallType == 0 &&
+            (item == "D120mm" || item == "D125mm" || item == "D180mm"))
             s.Visible = LanguageIndex >= 2;
         mi->Visible = s.Visible;
         mi->Enabled = s.Enabled;
@@ -170,16 +170,20 @@ TPopupMenu *TLayerGridMenus::MouseDown(TStringGrid *grid, bool rightButton, int 
     if (col < 0 || row < 0 || col > 2)
         return nullptr;
     Grid = grid;
+    if (Options.Pressed)
+        Options.Pressed(grid, col, row, rightButton);
     // A code that is no integer (from a file) counts as none and never stops the press.
     const int wallType = TextToIntDef(std::string(grid->Cells[kWallTypeCol][kMasonryRow]), -1);
     const bool offered = wallType <= 4;
     Prepare(wallType);
-    if (!rightButton || row == 0)
+    if (!rightButton || (row == 0 && Options.HeaderMenu.empty()))
         return nullptr;
     ClearGridSelection(grid);
     TPopupMenu *menu = nullptr;
     std::optional<TCoreMenu> core;
-    if (row != kMasonryRow)
+    if (row == 0)
+        menu = Menu(Options.HeaderMenu);
+    else if (row != kMasonryRow)
         menu = Menu("Popup_Putz");
     else if (col == 0)
         core = TCoreMenu::WallType, menu = Menu("Popup_WallTyp");
@@ -212,22 +216,17 @@ void TLayerGridMenus::Choose(TObject *sender)
     Chosen(Grid);
 }
 
-// --- typing -------------------------------------------------------------------------
-
-TKeyChar LayerCellKey(TKeyChar key, bool numberCell, const std::string &cellText)
+std::vector<std::string> LayerMenuCaptionKeys()
 {
-    if (numberCell) {
-        if (key == kEnter)
-            return key;
-        key = FilterNumberChar(key, NumberKeyClass::UnsignedDecimal);
-        if (key != 0 && key != kBackspace && Utf8Length(cellText) > MassiveNumberLength)
-            return 0;
-        return key;
-    }
-    if (key != kBackspace && key != kEnter && Utf8Length(cellText) > MassiveNameLength)
-        return 0;
-    return key;
+    std::vector<std::string> keys;
+    for (const TCaption &c : kCaptions)
+        keys.push_back(c.Key);
+    for (const char *key : {"Mortar", "NM", "DBM", "LM", "WallThickness"})
+        keys.push_back(key);
+    return keys;
 }
+
+// --- typing -------------------------------------------------------------------------
 
 TLayerGridKeys::TLayerGridKeys(std::function<void()> modified, std::function<void(TStringGrid *)> afterKey,
                                std::function<void()> exited)
@@ -256,8 +255,8 @@ void TLayerGridKeys::Connect(TStringGrid *grid, TLayerGridKind kind)
     // Any edit marks the editor, also one pasted into the cell editor, which no key reports.
     grid->OnSetEditText = [this](TObject *s, int col, int row, const std::string &value) {
         auto *g = dynamic_cast<TStringGrid *>(s);
-        if (Utf8Length(value) > MassiveNameLength)
-            g->Cells[col][row] = Utf8Left(value, MassiveNameLength);
+        if (const std::string kept = MassiveCellText(col > 0, value); kept != value)
+            g->Cells[col][row] = kept;
         Modified();
     };
     // The code columns and rows beyond the layers never get a cell editor.
@@ -285,7 +284,7 @@ void TLayerGridKeys::KeyPress(TStringGrid *grid, TKeyChar &key)
         return;
     }
     if (row >= 1 && row <= e->Kind.LastRow)
-        key = LayerCellKey(key, col > 0, grid->Cells[col][row]);
+        key = MassiveCellKey(key, col > 0, std::string(grid->Cells[col][row]));
     if (key != 0 && key != kEnter)
         Modified();
     if (key == kEnter && CellEditing) {

@@ -17,10 +17,21 @@ class TObject;
 class TPopupMenu;
 class TStringGrid;
 
+// What the editors on these menus do differently.
+struct TLayerMenuOptions {
+    // 12.0, 12.5 and 18.0 cm of calcium-silicate masonry are offered in every language
+    // but the first, not only in the one the preset table names.
+    bool CalciumSilicateSizesBeyondFirstLanguage = true;
+    // The menu a right press into the header row opens; empty: none.
+    std::string HeaderMenu;
+    // Runs for a press into one of the three visible columns, before any menu opens.
+    std::function<void(TStringGrid *grid, int col, int row, bool rightButton)> Pressed;
+};
+
 class TLayerGridMenus {
 public:
     // Builds the menus on `form`; `chosen` runs after a choice wrote into its grid.
-    TLayerGridMenus(TForm &form, std::function<void(TStringGrid *)> chosen);
+    TLayerGridMenus(TForm &form, std::function<void(TStringGrid *)> chosen, TLayerMenuOptions options = {});
     void SetCaptions();
     // A mouse press into a layer grid whose masonry layer is row 2 and whose other rows
     // are plaster: every button prepares the menus, the right one opens the cell's.
@@ -40,7 +51,11 @@ private:
     void Prepare(int wallType);
     TForm &Form;
     std::function<void(TStringGrid *)> Chosen;
+    TLayerMenuOptions Options;
 };
+
+// The language keys of the menus' captions.
+std::vector<std::string> LayerMenuCaptionKeys();
 
 // The typing rules of one grid: cells of columns 0 to 2 in rows 1 to lastRow, column
 // 0 text, the others numbers.
@@ -72,8 +87,3 @@ private:
     std::function<void(TStringGrid *)> AfterKey;
     std::function<void()> Exited;
 };
-
-// The characters a layer or flank cell takes: number cells digits and the point (a
-// comma becomes one) up to 7 characters, text cells up to 128; Backspace and Enter
-// always. 0 when the key is refused.
-TKeyChar LayerCellKey(TKeyChar key, bool numberCell, const std::string &cellText);

@@ -77,41 +77,6 @@ const TCaptionRow kViewOwn[] = {
     {"chk_Speaker", "RS_View_Speaker"},
 };
 const TCaptionRow kMenus[] = {
-    {"Plaster", "Plaster"},
-    {"Plaster0", "Plaster0"},
-    {"Plaster1", "Plaster1"},
-    {"Plaster2", "Plaster2"},
-    {"Plaster3", "Plaster3"},
-    {"Plaster4", "Plaster4"},
-    {"WallType", "WallType"},
-    {"Wall_Maker", "Wall_Maker"},
-    {"Wall_Ziegel", "Wall_Ziegel"},
-    {"Wall_Beton", "Wall_Beton"},
-    {"Wall_Leichtbeton", "Wall_Leichtbeton"},
-    {"Wall_Porenbeton", "Wall_Porenbeton"},
-    {"Wall_Normalbeton", "Wall_Normalbeton"},
-    {"Wall_EigeneEingabe", "Wall_Eingabe"},
-    {"Mortar1", "Mortar"},
-    {"Mortar2", "Mortar"},
-    {"Mortar3", "Mortar"},
-    {"Mortar4", "Mortar"},
-    {"Mortar5", "Mortar"},
-    {"Wall_Maker_NM", "NM"},
-    {"Wall_Ziegel_NM", "NM"},
-    {"Wall_Beton_NM", "NM"},
-    {"Wall_Leichtbeton_NM", "NM"},
-    {"Wall_Porenbeton_NM", "NM"},
-    {"Wall_Maker_DBM", "DBM"},
-    {"Wall_Ziegel_DBM", "DBM"},
-    {"Wall_Beton_DBM", "DBM"},
-    {"Wall_Leichtbeton_DBM", "DBM"},
-    {"Wall_Porenbeton_DBM", "DBM"},
-    {"Wall_Ziegel_LM", "LM"},
-    {"Wall_Beton_LM", "LM"},
-    {"Wall_Leichtbeton_LM", "LM"},
-    {"Wall_Porenbeton_LM", "LM"},
-    {"popupDicke", "WallThickness"},
-    {"popupRDK", "StoneRDK"},
     {"mi_GridMassiveCopy", "CopyConstuct"},
     {"mi_GridMassivePaste", "PasteConstruct"},
     {"mi_VSS_Title", "PopUp_VS_Title"},
@@ -326,6 +291,7 @@ void Tform_Raum::SetCaptionsGeneral()
         }
     ApplyRows(this, kViewFlanks);
     ApplyRows(this, kViewOwn);
+    LayerMenus->SetCaptions();
     ApplyRows(this, kMenus);
     if (LanguageIndex == 3) {
         for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4", "chk_K_TSS", "lb_Evaluation_Lnw"})
@@ -405,6 +371,8 @@ std::vector<std::string> RaumCaptionKeys()
                    std::span<const TCaptionRow>(kResultsSettings), std::span<const TCaptionRow>(kResultsJudgment),
                    std::span<const TCaptionRow>(kResultsJudgmentTS)})
         rows(t);
+    for (const std::string &key : LayerMenuCaptionKeys())
+        keys.push_back(key);
     for (auto t : {std::span<const TCaptionRow>(kFlankConstruct), std::span<const TCaptionRow>(kFlankSummary),
                    std::span<const TCaptionRow>(kFlankSummaryF1to3), std::span<const TCaptionRow>(kFlankCharts)})
         rows(t, 4);

@@ -63,9 +63,6 @@ const char *const kTabColourPanels[] = {"panel_General_RaumSit",
 
 std::string Fixed(long double v, int digits) { return FormatFixed(v, 7, digits); }
 
-// The number of a typed text (a plain number or an expression); false when it is none.
-bool TypedNumber(const std::string &text, long double &value) { return TryEvaluateExpression(Trim(text), value); }
-
 // Frees a catalogue object that a dialog left behind (a dialog that could not be made).
 template <class T> struct TCatalogueObject {
     T *&Global;
@@ -127,8 +124,9 @@ void Tform_Raum::InitForm()
         WindowState = wsMinimized;
     ViewReady = false;
     LayerMenuTag.clear();
-    LayerMenuValue = 0;
-    LayerMenuFlags = {};
+    LayerMenus->Grid = nullptr;
+    LayerMenus->Row = 0;
+    LayerMenus->Core.reset();
     Room1Highlighted = Room2Highlighted = false;
     GridEditing = false;
     LayerCopySource = LiningCopySource = LightweightCopySource = 0;
@@ -265,7 +263,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     BindDataControls(WorkData);
     ShowRows(WorkData.DataItems, WorkData.Int(RaumRowSelect));
     long double shiftZ = 0;
-    if (TypedNumber(WorkData.Text(RaumRowShiftZ), shiftZ))
+    if (TryEvaluateTyped(WorkData.Text(RaumRowShiftZ), shiftZ))
         edit_Shift[2]->Text = Fixed(-shiftZ, 3);
     WorkData.UpdateNumData();
     ShowSeparation(WorkData.Int(RaumRowRoomSit));

@@ -4,12 +4,14 @@
 // Repeated groups (nine constructions, four flanks) are built by one routine each
 // and kept in arrays; every control carries its published name for FindComponent.
 #include "SrcFX/ElementEditorFrame.h"
+#include "SrcFX/LayerGrids.h"
 #include "SrcFX/RaumSituation_Data.h"
 #include "SrcFX/RaumSituation_Junctions.h"
 #include "SrcFX/RaumSituation_Verdicts.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,8 +189,7 @@ public:
     int LayerCopySource = 0, LiningCopySource = 0, LightweightCopySource = 0;
     bool GridEditing = false;
     std::string LayerMenuTag;
-    int LayerMenuValue = 0;
-    std::array<bool, 3> LayerMenuFlags{};
+    std::unique_ptr<TLayerGridMenus> LayerMenus;
     bool Room1Highlighted = false, Room2Highlighted = false;
     int CatalogueCaller_ = 0;
     bool IsClosing = false;
@@ -401,17 +402,13 @@ public:
     // --- layer grid menus
     TPopupMenu *Menu(const std::string &name) const;
     TMenuItem *MenuItem(const std::string &name) const;
-    void BuildPresetMenus();
-    // Shows, greys and captions the thickness and class items for a wall type.
-    void PrepareLayerMenus(int wallType);
+    void ConnectCopyPasteMenu();
     void grid_SEMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void PopUp_GridLayer(TObject *Sender);
     // After a preset: offers to clear the construction's user values.
     void AskToClearUserValues(const std::string &tag);
     void Popup_CopyPastePopup(TObject *Sender);
     void mi_GridMassiveCopyClick(TObject *Sender);
     void mi_GridMassivePasteClick(TObject *Sender);
-    bool ThicknessMenuGate = true, DensityMenuGate = true;
     TStringGrid *MassiveCopyPasteGrid = nullptr;
 
     // --- lining grids

@@ -717,42 +717,36 @@ void Tform_Raum::CreateResultsPage()
 
 void Tform_Raum::CreatePopupMenus()
 {
+    TLayerMenuOptions layerMenus;
+    // The room editor offers the later calcium-silicate sizes as its preset table says.
+    layerMenus.CalciumSilicateSizesBeyondFirstLanguage = false;
+    layerMenus.HeaderMenu = "Popup_CopyPaste";
+    layerMenus.Pressed = [this](TStringGrid *grid, int col, int row, bool rightButton) {
+        int index = 0;
+        while (Construction[static_cast<std::size_t>(index)].grid != grid)
+            ++index;
+        LayerMenuTag = RaumConstructionSuffix(index);
+        if (index > 0) {
+            Room1Highlighted = index <= 4;
+            Room2Highlighted = index > 4;
+        }
+        SetMassiveGridOptions(grid, col, row);
+        if (rightButton && row == 0)
+            MassiveCopyPasteGrid = grid;
+    };
+    LayerMenus = std::make_unique<TLayerGridMenus>(
+        *this,
+        [this](TStringGrid *) {
+            AskToClearUserValues(LayerMenuTag);
+            SetModified();
+            RefreshForm();
+        },
+        std::move(layerMenus));
     struct TMenuDef {
         const char *Menu;
         std::initializer_list<const char *> Items;
     };
     const TMenuDef menus[] = {
-        {"Popup_Putz", {"Plaster", "Plaster0", "Plaster1", "Plaster2", "Plaster3", "Plaster4"}},
-        {"Popup_WallTyp",
-         {"WallType",
-          "Wall_Maker",
-          "Wall_Ziegel",
-          "Wall_Beton",
-          "Wall_Leichtbeton",
-          "Wall_Porenbeton",
-          "Wall_Normalbeton",
-          "Wall_EigeneEingabe",
-          "Mortar1",
-          "Mortar2",
-          "Mortar3",
-          "Mortar4",
-          "Mortar5",
-          "Wall_Maker_NM",
-          "Wall_Ziegel_NM",
-          "Wall_Beton_NM",
-          "Wall_Leichtbeton_NM",
-          "Wall_Porenbeton_NM",
-          "Wall_Maker_DBM",
-          "Wall_Ziegel_DBM",
-          "Wall_Beton_DBM",
-          "Wall_Leichtbeton_DBM",
-          "Wall_Porenbeton_DBM",
-          "Wall_Ziegel_LM",
-          "Wall_Beton_LM",
-          "Wall_Leichtbeton_LM",
-          "Wall_Porenbeton_LM"}},
-        {"Popup_Thickness", {"popupDicke"}},
-        {"Popup_RDK", {"popupRDK"}},
         {"Popup_CopyPaste", {"mi_GridMassiveCopy", "mi_GridMassivePaste"}},
         {"Popup_VSS", {"mi_VSS_Title", "mi_Calc_VS", "mi_Copy_VS", "mi_Paste_VS"}},
         {"Popup_Leicht", {"mi_Copy_Leicht", "mi_Paste_Leicht"}},

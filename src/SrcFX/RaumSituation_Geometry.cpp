@@ -63,8 +63,6 @@ long double Overlap(int a, int b, int si, long double len1, long double len2, lo
     return e;
 }
 
-bool UserNumber(const std::string &text, long double &value) { return TryEvaluateExpression(Trim(text), value); }
-
 } // namespace
 
 void Tform_Raum::SetShift(int axis, long double v)
@@ -145,7 +143,7 @@ void Tform_Raum::UpdateGeometry()
             SetTextSilently(edit_VolumeV[r], Fixed(v[r], 2));
         } else {
             long double user = 0;
-            if (UserNumber(edit_VolumeV[r]->Text, user))
+            if (TryEvaluateTyped(edit_VolumeV[r]->Text.Get(), user))
                 rooms[r]->VOLUME = user;
         }
     }
@@ -181,7 +179,7 @@ void Tform_Raum::UpdateGeometry()
         lb_Area_SE->Caption = edit_Area_SE->Text + " " + m2;
     } else {
         lb_Warning_SEarea->Visible = false;
-        if (UserNumber(edit_Area_SE->Text, area)) {
+        if (TryEvaluateTyped(edit_Area_SE->Text.Get(), area)) {
             SepElementDraw.Area = area;
             lb_Area_SE->Caption = Fixed(area, 2) + " " + m2;
             lb_GeoSE->Caption = Fixed(area, 2) + " " + m2 + " (" + GetLngText("Area_Ss_SetUser") + ")";
@@ -216,7 +214,7 @@ void Tform_Raum::UpdateGeometry()
     StoreRaumFlankValues();
     const bool on = chk_GrafikOnOff->Checked;
     panel_OGL_RaumSituation->Visible = on;
-    if (auto *glyph = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(on ? "img_GraficON" : "img_GraficOFF"))
-                               : nullptr)
+    if (auto *glyph =
+            MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(on ? "img_GraficON" : "img_GraficOFF")) : nullptr)
         imgGraficOnOFF->SetGlyph(glyph->Picture->Image());
 }

@@ -23,8 +23,6 @@ TKeyChar LengthRule(TKeyChar key, std::string_view text, int limit)
     return key;
 }
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 } // namespace
 
 bool MassiveCellEditable(std::string_view wallTypeText, int col, int row)
@@ -34,6 +32,18 @@ bool MassiveCellEditable(std::string_view wallTypeText, int col, int row)
     if (row != 2)
         return false;
     return wallTypeText == "6" || (wallTypeText == "5" && col == 1);
+}
+
+TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText)
+{
+    if (numberCell)
+        return LengthRule(NumberFilter(key), cellText, MassiveNumberLength);
+    return LengthRule(key, cellText, MassiveNameLength);
+}
+
+std::string MassiveCellText(bool numberCell, std::string_view text)
+{
+    return Utf8Left(text, numberCell ? MassiveNumberLength : MassiveNameLength);
 }
 
 TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,
@@ -50,33 +60,11 @@ TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_vi
     }
     if (row < 1 || row > 3)
         return out;
-    if (col == 0)
-        key = LengthRule(key, cellText, MassiveNameLength);
-    else
-        key = LengthRule(NumberFilter(key), cellText, MassiveNumberLength);
+    key = MassiveCellKey(key, col != 0, cellText);
     out.Key = key;
     out.Modified = key != 0 && key != kEnter;
     out.Advance = key == kEnter && editorOpen;
     return out;
-}
-
-int Utf8Length(std::string_view text)
-{
-    int n = 0;
-    for (char c : text)
-        n += IsContinuationByte(c) ? 0 : 1;
-    return n;
-}
-
-std::string Utf8Left(std::string_view text, int count)
-{
-    std::size_t end = 0;
-    int n = 0;
-    for (; end < text.size(); ++end) {
-        if (!IsContinuationByte(text[end]) && n++ == count)
-            break;
-    }
-    return std::string(text.substr(0, end));
 }
 
 bool ThicknessTooLarge(std::string_view text)

@@ -3,6 +3,7 @@
 // which massive cell may be typed into (the same answer paints it white), the key
 // rules, the set-edit-text checks and the walk from cell to cell.
 #include "platform/Types.h"
+#include "platform/base/TextUtil.h"
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,14 @@ inline constexpr int MassiveNumberLength = 6;
 // whole core row; the outer layers are always free. Only the exact texts count.
 bool MassiveCellEditable(std::string_view wallTypeText, int col, int row);
 
+// The key a typed layer cell takes: a number cell digits and the point (a comma becomes
+// one), a name any character, until the text is longer than its length; Backspace and
+// Enter always. 0 when the key is refused.
+TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText);
+// What a layer cell keeps of a text that reached it through its editor, typed or pasted:
+// at most its own length of characters.
+std::string MassiveCellText(bool numberCell, std::string_view text);
+
 // What a key pressed in a massive layer grid does.
 struct TMassiveKeyOutcome {
     TKeyChar Key = 0;      // the key handed on; 0 discards it
@@ -28,11 +37,6 @@ struct TMassiveKeyOutcome {
 // and Enter has not yet advanced.
 TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,
                                   std::string_view cellText, bool editorOpen);
-
-// The characters of a UTF-8 text.
-int Utf8Length(std::string_view text);
-// The first `count` characters of a UTF-8 text.
-std::string Utf8Left(std::string_view text, int count);
 
 // A typed thickness above 1 m; a text that is no number counts as 0.
 bool ThicknessTooLarge(std::string_view text);

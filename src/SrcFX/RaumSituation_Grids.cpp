@@ -55,7 +55,7 @@ std::vector<TStringGrid *> Tform_Raum::ConstructionGrids() const
 
 void Tform_Raum::ConnectGridHandlers()
 {
-    BuildPresetMenus();
+    ConnectCopyPasteMenu();
     ConnectLiningHandlers();
     ConnectLightweightHandlers();
     for (TRaumConstruction &k : Construction) {
@@ -168,8 +168,8 @@ void Tform_Raum::GridSetEditText(TObject *Sender, int ACol, int ARow, const std:
         return;
     if (Value.empty())
         SetModified();
-    else if (Utf8Length(Value) > MassiveNameLength)
-        grid->Cells[ACol][ARow] = Utf8Left(Value, MassiveNameLength);
+    else if (const std::string kept = MassiveCellText(ACol > 0, Value); kept != Value)
+        grid->Cells[ACol][ARow] = kept;
     if (grid->Col == 1) {
         const int col = grid->Col, row = grid->Row;
         if (ThicknessTooLarge(std::string(grid->Cells[col][row]))) {

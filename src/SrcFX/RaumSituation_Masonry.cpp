@@ -10,7 +10,8 @@
 
 #include <memory>
 
-void Tform_Raum::CheckMasonryCombination(const std::string &tag, int wallType, int, int densityClass, int thicknessIndex)
+void Tform_Raum::CheckMasonryCombination(const std::string &tag, int wallType, int, int densityClass,
+                                         int thicknessIndex)
 {
     // Loading hides the changes it makes; the load runs the check once it has finished.
     if (IsLoading)
@@ -34,24 +35,16 @@ void Tform_Raum::CheckMasonryCombination(const std::string &tag, int wallType, i
     if (!flags.Flagged)
         return;
     TRaumConstruction &k = Construction[static_cast<std::size_t>(index)];
-    if (k.chkR->Checked)
-        return;
-    long double m = 0;
-    for (int r = 1; r <= 3; ++r)
-        m += TextToFloatDef(std::string(k.grid->Cells[1][r]), 0) *
-             TextToFloatDef(std::string(k.grid->Cells[2][r]), 0);
-    if (!(m > 0))
-        return;
-    const long double rw = MassLawRwRaum(wallType, m).Rw;
-    if (flank > 0) {
-        TRaumFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
-        f.pgctrl->ActivePage = f.tsResult;
-    }
-    k.chkR->Checked = true;
-    k.editR->Text = "";
-    k.editC->Text = "";
-    k.editCtr->Text = "";
-    ShowRwInput(k.editR, k.editC, k.editCtr, rw, wallType, flank > 0);
+    SwitchToUserRw(
+        k.grid, k.chkR, k.editR, k.editC, k.editCtr,
+        [wallType](long double m) { return MassLawRwRaum(wallType, m).Rw; },
+        [&] {
+            if (flank > 0) {
+                TRaumFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
+                f.pgctrl->ActivePage = f.tsResult;
+            }
+        },
+        [&](long double rw) { ShowRwInput(k.editR, k.editC, k.editCtr, rw, wallType, flank > 0); });
 }
 
 void Tform_Raum::CheckAllMasonryCombinations()

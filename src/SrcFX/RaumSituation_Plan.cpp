@@ -2,7 +2,6 @@
 // situation in the place of the 3-D view.
 #include "SrcFX/RaumSituation_Form.h"
 #include "platform/AllControls.h"
-#include "platform/Dialogs.h"
 
 #include <algorithm>
 
@@ -49,16 +48,11 @@ void Tform_Raum::Splitter1CanResize(int &NewSize)
 
 void Tform_Raum::btn_LoadPlanClick()
 {
-    TOpenDialog dialog(this);
-    dialog.Title = GetLngText("Plan Image");
-    dialog.Filter = GetLngText("Image File") + " (*.jpg)|*.JPG";
-    dialog.FileName.clear();
-    dialog.FilterIndex = 1;
-    dialog.Options = ofFileMustExist | ofPathMustExist;
-    if (!dialog.Execute())
+    const std::string file = ChoosePlanFile();
+    if (file.empty())
         return;
     btn_ClearPlanClick();
-    LoadPlanPicture(dialog.FileName);
+    LoadPlanPicture(file);
     ShowPendingState(true);
 }
 

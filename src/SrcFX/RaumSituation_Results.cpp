@@ -29,13 +29,6 @@ const char *PictureName(TRaumPicture p)
     return "img_Leer";
 }
 
-// The main window holds the pictures; without it (tests, reports) the image stays empty.
-void ShowPicture(TImage *img, TRaumPicture p)
-{
-    auto *source = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(PictureName(p))) : nullptr;
-    img->Picture->Assign(source ? source->Picture : nullptr);
-}
-
 // A line at v is a vertical mark across the band of the single bar.
 void FillChart(TChart *chart, const TRaumEvalChart &c)
 {
@@ -246,7 +239,7 @@ void Tform_Raum::ShowEvaluation(TNumericData_Raum &data)
                                                           {img_User_Rw, e.UserRw},   {img_DIN_TS, e.DinTS},
                                                           {img_Maker_TS, e.MakerTS}, {img_User_Lnw, e.UserLnw}};
     for (const auto &[img, picture] : pictures)
-        ShowPicture(img, picture);
+        ShowMainWindowPicture(img, PictureName(picture));
     if (e.LS.Shown)
         chart_DIN_LS->Visible = true;
     if (e.TS.Shown)

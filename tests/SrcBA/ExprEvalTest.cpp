@@ -72,6 +72,16 @@ void ExpectValuesAndErrors()
 
 TEST(ExprEval, ValuesAndErrors) { ExpectValuesAndErrors(); }
 
+TEST(ExprEval, ATypedTextIgnoresTheBlanksAroundIt)
+{
+    long double v = 0;
+    EXPECT_TRUE(TryEvaluateTyped(" \t2*3 \r\n", v));
+    EXPECT_EQ(v, 6.0L);
+    EXPECT_FALSE(TryEvaluateTyped("  ", v));
+    EXPECT_FALSE(TryEvaluateTyped(" 2 * ", v));
+    EXPECT_EQ(v, 6.0L) << "a text that does not evaluate leaves the value";
+}
+
 // The test main's application object has set the process locale; under a German
 // one the point must stay the decimal separator and the comma stay an error.
 TEST(ExprEval, ValuesAndErrorsUnderGermanLocale)

@@ -3,6 +3,7 @@
 #include "SrcFX/II_HTW_Form.h"
 #include "SrcFX/LW_Form.h"
 #include "SrcFX/LayerGrids.h"
+#include "SrcFX/RaumSituation_GridRules.h"
 #include "platform/Menus.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ TEST_F(HTWGridsTest, CalciumSilicateMenusFollowTheLanguage)
     EXPECT_TRUE(Form->LayerMenus->Item("D400mm")->Enabled) << "brick: every thickness";
 }
 
-TEST(LayerCellKey, NumberAndTextCells)
+TEST(MassiveCellKey, NumberAndTextCells)
 {
     const struct {
         TKeyChar key;
@@ -149,11 +150,11 @@ TEST(LayerCellKey, NumberAndTextCells)
         {'1', true, "123456", '1'}, {'a', false, "Kalk", 'a'}, {8, false, "", 8},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(LayerCellKey(c.key, c.number, c.text), c.result) << int(c.key) << " " << c.text;
+        EXPECT_EQ(MassiveCellKey(c.key, c.number, c.text), c.result) << int(c.key) << " " << c.text;
     const std::string full(129, 'x');
-    EXPECT_EQ(LayerCellKey('y', false, full), 0);
-    EXPECT_EQ(LayerCellKey(13, false, full), 13);
-    EXPECT_EQ(LayerCellKey('y', false, std::string(128, 'x')), 'y');
+    EXPECT_EQ(MassiveCellKey('y', false, full), 0);
+    EXPECT_EQ(MassiveCellKey(13, false, full), 13);
+    EXPECT_EQ(MassiveCellKey('y', false, std::string(128, 'x')), 'y');
 }
 
 TEST_F(HTWGridsTest, EnterAfterEditingWalksOnAndWraps)
@@ -207,6 +208,15 @@ TEST_F(HTWGridsTest, CodeColumnsNeverGetACellAndLeavingAGridForgetsTheFlankRow)
     EXPECT_EQ(Form->PopupFlankRow, 0);
     EXPECT_EQ(Form->PopupFlankGrid, nullptr);
     EXPECT_FALSE(Form->GridKeys->CellEditing);
+}
+
+TEST_F(HTWGridsTest, APastedTextKeepsItsColumnsLength)
+{
+    TStringGrid *g = Form->grid_Wall1;
+    g->OnSetEditText(g, 1, 1, "0.0123456789");
+    EXPECT_EQ(g->Cells[1][1], "0.0123");
+    g->OnSetEditText(g, 0, 1, std::string(200, 'x'));
+    EXPECT_EQ(g->Cells[0][1], std::string(128, 'x'));
 }
 
 class LWGridsTest : public EditorFormTest<Tform_LW, OpenLWFormCount> {};

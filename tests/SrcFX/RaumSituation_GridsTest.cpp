@@ -86,16 +86,18 @@ TEST(MassiveGridRules, ThicknessAboveOneMetre)
         EXPECT_EQ(ThicknessTooLarge(text), large) << text;
 }
 
-TEST(MassiveGridRules, CharactersCountNotBytes)
+TEST(MassiveGridRules, AnEditedTextKeepsItsColumnsLength)
 {
-    std::string name;
-    for (int i = 0; i < 100; ++i)
-        name += "äb";
-    ASSERT_EQ(Utf8Length(name), 200);
-    const std::string cut = Utf8Left(name, 128);
-    EXPECT_EQ(Utf8Length(cut), 128);
-    EXPECT_EQ(cut, name.substr(0, 64 * 3));
-    EXPECT_EQ(Utf8Left("abc", 128), "abc");
+    const std::string name(200, 'a');
+    const struct {
+        bool Number;
+        std::string Text, Kept;
+    } cases[] = {
+        {false, name, name.substr(0, 128)}, {false, "Kalk", "Kalk"}, {true, "0.0123456789", "0.0123"},
+        {true, "0.175", "0.175"},           {true, "", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MassiveCellText(c.Number, c.Text), c.Kept) << c.Text;
 }
 
 TEST(MassiveGridRules, NextCellWalk)
@@ -190,7 +192,7 @@ TEST_F(RaumGridsTest, TypedThicknessAboveOneMetreIsWarnedAndEmptied)
     EXPECT_EQ(g->Cells[1][1], "1.0");
 }
 
-TEST_F(RaumGridsTest, LongNamesAreCutTo128Characters)
+TEST_F(RaumGridsTest, LongTextsAreCutToTheirColumnsLength)
 {
     Make();
     TStringGrid *g = Grid("grid_SE");
@@ -201,6 +203,8 @@ TEST_F(RaumGridsTest, LongNamesAreCutTo128Characters)
     TMessageBoxScript boxes;
     g->SetEditText(0, 3, name);
     EXPECT_EQ(Utf8Length(std::string(g->Cells[0][3])), 128);
+    g->SetEditText(2, 3, "1234.56789");
+    EXPECT_EQ(g->Cells[2][3], "1234.5") << "a number keeps its own length";
     EXPECT_EQ(boxes.Count(), 0);
 }
 
@@ -305,11 +309,11 @@ TEST_F(RaumGridMenusTest, PressesOpenTheMenuOfTheCellOrNone)
     g->Cells[4][2] = "6";
     Press(g, 1, 2);
     EXPECT_EQ(f.LayerMenuTag, "F3R1");
-    EXPECT_EQ(f.LayerMenuValue, 0) << "own input opens no thickness menu";
-    EXPECT_EQ(f.LayerMenuFlags, (std::array<bool, 3>{}));
+    EXPECT_EQ(f.LayerMenus->Row, 0) << "own input opens no thickness menu";
+    EXPECT_FALSE(f.LayerMenus->Core);
     Press(g, 0, 2);
-    EXPECT_EQ(f.LayerMenuValue, 2);
-    EXPECT_TRUE(f.LayerMenuFlags[0]);
+    EXPECT_EQ(f.LayerMenus->Row, 2);
+    EXPECT_EQ(f.LayerMenus->Core, TCoreMenu::WallType);
     EXPECT_TRUE(f.Room1Highlighted);
     EXPECT_FALSE(f.Room2Highlighted);
     // Beyond the visible columns nothing is recorded.
@@ -320,10 +324,16 @@ TEST_F(RaumGridMenusTest, PressesOpenTheMenuOfTheCellOrNone)
     g->Cells[4][2] = "0";
     LanguageIndex = 1;
     Press(g, 1, 2);
-    EXPECT_TRUE(f.LayerMenuFlags[1]);
+    EXPECT_EQ(f.LayerMenus->Core, TCoreMenu::Thickness);
     EXPECT_FALSE(f.MenuItem("D120mm")->Visible);
     EXPECT_FALSE(f.MenuItem("RDK09")->Enabled);
     EXPECT_TRUE(f.MenuItem("RDK10")->Enabled);
+    // Here the later sizes stay with Swiss German alone.
+    for (int language : {2, 3}) {
+        LanguageIndex = language;
+        Press(g, 1, 2);
+        EXPECT_EQ(f.MenuItem("D120mm")->Visible.Get(), language == 2) << language;
+    }
 }
 
 TEST_F(RaumGridMenusTest, APresetOffersToClearTheUserValues)

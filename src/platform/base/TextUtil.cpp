@@ -198,6 +198,29 @@ bool NextUtf8(std::string_view s, size_t &i, char32_t &cp)
     return true;
 }
 
+namespace {
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+} // namespace
+
+int Utf8Length(std::string_view text)
+{
+    int n = 0;
+    for (char c : text)
+        n += IsContinuationByte(c) ? 0 : 1;
+    return n;
+}
+
+std::string Utf8Left(std::string_view text, int count)
+{
+    std::size_t end = 0;
+    int n = 0;
+    for (; end < text.size(); ++end) {
+        if (!IsContinuationByte(text[end]) && n++ == count)
+            break;
+    }
+    return std::string(text.substr(0, end));
+}
+
 std::string LegacyToUtf8(std::string_view s)
 {
     if (IsValidUtf8(s))

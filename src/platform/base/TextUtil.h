@@ -56,6 +56,10 @@ void AppendUtf8(std::string &out, char32_t cp);
 // Decodes the UTF-8 sequence at i and moves i past it; false (i unchanged) for an
 // invalid, overlong or surrogate sequence.
 bool NextUtf8(std::string_view s, size_t &i, char32_t &cp);
+// The characters of a UTF-8 text.
+int Utf8Length(std::string_view text);
+// The first `count` characters of a UTF-8 text.
+std::string Utf8Left(std::string_view text, int count);
 // Text files are UTF-8; a file that is not valid UTF-8 is read as Windows-1252.
 std::string LegacyToUtf8(std::string_view s);
 

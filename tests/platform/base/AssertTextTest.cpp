@@ -153,4 +153,16 @@ TEST(TextUtil, Utf8CodePointsOneToFourBytes)
     }
 }
 
+TEST(TextUtil, Utf8CharactersCountNotBytes)
+{
+    std::string name;
+    for (int i = 0; i < 100; ++i)
+        name += "äb";
+    ASSERT_EQ(Utf8Length(name), 200);
+    const std::string cut = Utf8Left(name, 128);
+    EXPECT_EQ(Utf8Length(cut), 128);
+    EXPECT_EQ(cut, name.substr(0, 64 * 3));
+    EXPECT_EQ(Utf8Left("abc", 128), "abc");
+}
+
 } // namespace
