@@ -87,8 +87,10 @@ void Tform_Raum::ConnectCouplingHandlers()
                             static_cast<TControl *>(f.tsConstruct), static_cast<TControl *>(f.tsResult),
                             static_cast<TControl *>(f.panelGeneral), static_cast<TControl *>(f.panelCoupling)})
             ResetCouplingMarksOnMove(c);
-        for (const std::string &box : {"chk_XStoss_F", "chk_StumpfStoss_F", "chk_CalcDKij_F"})
-            dynamic_cast<TCheckBox *>(FindComponent(box + d))->OnClick = [this](TObject *s) { chk_XStossClick(s); };
+        for (const char *box : {"chk_XStoss_F", "chk_StumpfStoss_F", "chk_CalcDKij_F"})
+            dynamic_cast<TCheckBox *>(FindComponent(std::string(box) + d))->OnClick = [this](TObject *s) {
+                chk_XStossClick(s);
+            };
         auto *buttJoint = dynamic_cast<TCheckBox *>(FindComponent("chk_StumpfStoss_F" + d));
         dynamic_cast<TControl *>(FindComponent("lb_AnbindungSS_F" + d))->OnClick = [buttJoint](TObject *) {
             buttJoint->Checked = !buttJoint->Checked;

@@ -73,9 +73,10 @@ TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValues)
         back.GetData(Editor);
         for (std::size_t r = 0; r < std::size_t(AWRow::Count); ++r)
             if (r != std::size_t(AWRow::AW_AREAS) && r != std::size_t(AWRow::AW_LINES) &&
-                !AWShowsDerivedValue(Element->DataItems[r]))
+                !AWShowsDerivedValue(Element->DataItems[r])) {
                 EXPECT_EQ(TDataIO::ValueToText(back.DataItems[r]), TDataIO::ValueToText(Element->DataItems[r]))
                     << i << " " << std::string(Element->DataItems[r].Key);
+            }
         EXPECT_EQ(back.AreaElements, Element->AreaElements) << i;
     }
     EXPECT_EQ(OpenAWEditorCount, Folder->Count());
@@ -114,9 +115,10 @@ TEST_F(AWApplyTest, OkWithoutEditsKeepsEveryExampleWallsResults)
             // Only the derived values may be written in another form.
             for (std::size_t r = 0; r < rows.size(); ++r)
                 if (!AWShowsDerivedValue(Element->DataItems[r]) && r != std::size_t(AWRow::AW_AREAS) &&
-                    r != std::size_t(AWRow::AW_LINES))
+                    r != std::size_t(AWRow::AW_LINES)) {
                     EXPECT_EQ(TDataIO::ValueToText(Element->DataItems[r]), rows[r])
                         << i << " " << std::string(Element->DataItems[r].Key);
+                }
         }
         CalcNorm = oldNorm;
     }
@@ -147,12 +149,14 @@ TEST_F(AWApplyTest, OkAppliesRecalculatesAndShowsTheResults)
     // The navigation nodes: the wall's construction, the flanks, a switched-off one by its number.
     for (int i = 0; i < Node->Count(); ++i) {
         const int page = Node->Item(i)->Element() ? Node->Item(i)->Element()->PageCode : 0;
-        if (page == 203)
+        if (page == 203) {
             EXPECT_EQ(Node->Item(i)->Text, Element->Values.Flag(AWRowOf(*Element, "F3_CHK"))
                                                ? GetLngText("F3") + ": " + GetLngText("Nonactive flank")
                                                : Element->Text(AWRowOf(*Element, "F3_MAINNAME")));
-        if (page == 200)
+        }
+        if (page == 200) {
             EXPECT_EQ(Node->Item(i)->Text, Element->Text(AWRow::AW_NAME));
+        }
     }
     EXPECT_EQ(std::string(Editor->Caption), "Neue Außenwand");
     EXPECT_TRUE(Window->ProjectModified);
@@ -231,8 +235,9 @@ TEST_F(AWApplyTest, CloseQuestionDecidesByTheAnswer)
         EXPECT_EQ(Element->Text(AWRow::NAME) != old, c.Applied) << c.Answer;
         const int questions = c.Asked ? 1 : 0;
         ASSERT_EQ(boxes.Count(), questions + (c.Valid ? 0 : 1)) << c.Answer;
-        if (c.Asked)
+        if (c.Asked) {
             EXPECT_EQ(boxes.Shown()[0].Flags, MB_YESNOCANCEL | MB_ICONWARNING);
+        }
         if (!c.Closes) {
             Editor->btnCancelClick(nullptr);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

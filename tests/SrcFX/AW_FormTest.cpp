@@ -50,8 +50,9 @@ TEST_F(AWFormTest, EveryNameFindsItsOwnComponent)
     Make();
     for (int i = 0; i < Form->ComponentCount; ++i) {
         TComponent *c = Form->Components(i);
-        if (!std::string(c->Name).empty())
+        if (!std::string(c->Name).empty()) {
             EXPECT_EQ(Form->FindComponent(c->Name), c) << std::string(c->Name);
+        }
     }
 }
 
@@ -508,8 +509,9 @@ TEST_F(AWFormTest, SpectrumModeLaysOutEachRwRowForItsTerm)
         for (const char *name : {"lb_CCtr_SE_a", "lb_CCtr_SE_b", "lb_CCtr_F1_a", "lb_CCtr_F2_d", "lb_CCtr_F3_g",
                                  "lb_CCtr_F4_h", "lb_CCtr_F3_i"}) {
             EXPECT_EQ(bool(C(name)->Visible), mode > 0) << mode << " " << name;
-            if (mode > 0)
+            if (mode > 0) {
                 EXPECT_EQ(std::string(C<TLabel>(name)->Caption), mode == 1 ? "+ C" : "+ Ctr") << name;
+            }
         }
     }
     // An outer lining of type 7 or above leaves the improvements without the Ctr term.

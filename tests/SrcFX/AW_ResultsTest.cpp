@@ -276,8 +276,9 @@ TEST_F(AWResultsTest, JudgementDrawsTheRequirement)
         EXPECT_EQ(Text("lb_Res_Rw"), c.label) << c.required;
         EXPECT_EQ(Series("chart_DIN", 0)->Count(), c.roomType > 0 ? 1 : 0);
         ASSERT_EQ(Series("chart_DIN", 1)->Count(), c.linePoints) << c.required;
-        if (c.linePoints)
+        if (c.linePoints) {
             EXPECT_DOUBLE_EQ(Series("chart_DIN", 1)->XValue(0), c.at);
+        }
     }
 }
 
@@ -285,7 +286,10 @@ TEST_F(AWResultsTest, RemarksListTheFacadePartsBySurface)
 {
     Load({{"F1_LPB", "1"}, {"RESULT_LPB", "2"}, {"F1_MAINNAME", "Decke"}, {"AW_NAME", "Ziegel"}}, 0);
     C<TRadioButton>("rb_AW_F1_1")->Checked = true;
-    Form->WorkData.AreaElements = {{"Fenster"}, {"Tür"}};
+    T_AW_Area window, door;
+    window.Name = "Fenster";
+    door.Name = "Tür";
+    Form->WorkData.AreaElements = {window, door};
     TNumericData_AW d = ValidWall();
     d.RwOpaqueParts = 45.3L;
     d.RewArea = 38;

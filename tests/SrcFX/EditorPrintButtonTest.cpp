@@ -57,8 +57,9 @@ protected:
             TMessageBoxScript boxes{c.answer};
             Press(c.pending, c.errors, errorFlag);
             ASSERT_EQ(boxes.Count(), c.box ? 1 : 0) << c.pending << c.errors;
-            if (c.box)
+            if (c.box) {
                 EXPECT_EQ(boxes.Last().Text, c.pending ? GetLngText(c.box) : GetLngTextLines(c.box));
+            }
             ASSERT_EQ(Runs.size(), c.runs ? 1u : 0u) << c.pending << c.errors << c.answer;
             if (c.runs) {
                 EXPECT_EQ(Runs[0].Kind, kind);
