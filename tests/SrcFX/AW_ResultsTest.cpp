@@ -286,10 +286,10 @@ TEST_F(AWResultsTest, RemarksListTheFacadePartsBySurface)
 {
     Load({{"F1_LPB", "1"}, {"RESULT_LPB", "2"}, {"F1_MAINNAME", "Decke"}, {"AW_NAME", "Ziegel"}}, 0);
     C<TRadioButton>("rb_AW_F1_1")->Checked = true;
-    T_AW_Area window, door;
-    window.Name = "Fenster";
-    door.Name = "Tür";
-    Form->WorkData.AreaElements = {window, door};
+    T_AW_Area windowRow, doorRow;
+    windowRow.Name = "Fenster";
+    doorRow.Name = "Tür";
+    Form->WorkData.AreaElements = {windowRow, doorRow};
     TNumericData_AW d = ValidWall();
     d.RwOpaqueParts = 45.3L;
     d.RewArea = 38;
@@ -603,8 +603,9 @@ TEST_F(AWResultsTest, TheModeMarksTheWallsDirectPathAndFootnotesALining)
         ASSERT_EQ(int(Form->rg_calcRwCCtr->ItemIndex), c.mode);
         EXPECT_EQ(bool(C("lb_CCtr_SE_b")->Visible), c.direct) << c.mode << c.liningType;
         EXPECT_EQ(bool(C("lb_CCtr_SE_a")->Visible), c.improvement) << c.mode << c.liningType;
-        if (c.direct)
+        if (c.direct) {
             EXPECT_EQ(Text("lb_CCtr_SE_b"), c.mode == 1 ? "+ C" : "+ Ctr");
+        }
         EXPECT_EQ(Text("lb_RemFootNote2"), *c.footKey ? GetLngText(c.footKey) : "") << c.mode << c.lined;
     }
 }
