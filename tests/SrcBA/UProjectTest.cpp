@@ -380,8 +380,9 @@ TEST_F(ProjectDialog, OkCancelAndTheCloseBoxCloseItAskingOnlyAboutPendingEdits)
         case How::CloseBox: dialog->close(); break;
         }
         EXPECT_EQ(boxes.Count(), int(c.answers.size())) << row;
-        if (!c.answers.empty())
+        if (!c.answers.empty()) {
             EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_Accept_new_data")) << row;
+        }
         EXPECT_EQ(CurrentProjectData->NAME, c.applied ? "Renamed" : before) << row;
         EXPECT_EQ(FormProject == nullptr, c.closed) << row;
         EXPECT_EQ(CurrentProjectData->OpenForm == nullptr, c.closed) << row;

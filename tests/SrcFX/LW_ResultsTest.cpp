@@ -29,8 +29,9 @@ TEST(LWWallResult, MetWhenTheMassReachesTheRequirement)
         d.mTRW = c.m;
         d.ReqTRW = c.req;
         const TLWWallResult r = LWWallResult(d, TLWWall::TRW);
-        if (!std::isnan(c.m))
+        if (!std::isnan(c.m)) {
             EXPECT_EQ(r.Mass, c.mass);
+        }
         EXPECT_EQ(r.Required, c.required);
         EXPECT_EQ(r.Met, c.met) << double(c.m);
     }

@@ -61,15 +61,19 @@ TEST_F(HTWGridsTest, MasonryChoicesWriteNameDensityAndCodes)
     };
     for (const auto &s : steps) {
         Choose(g, s.col, 2, s.item);
-        if (s.d)
+        if (s.d) {
             EXPECT_EQ(g->Cells[1][2].Get(), s.d) << s.item;
-        if (s.rho)
+        }
+        if (s.rho) {
             EXPECT_EQ(g->Cells[2][2].Get(), s.rho) << s.item;
-        if (s.rdk)
+        }
+        if (s.rdk) {
             EXPECT_EQ(g->Cells[3][2].Get(), s.rdk) << s.item;
+        }
         EXPECT_EQ(g->Cells[5][2].Get(), s.mortar) << s.item;
-        if (s.thick)
+        if (s.thick) {
             EXPECT_EQ(g->Cells[6][2].Get(), s.thick) << s.item;
+        }
         EXPECT_EQ(g->Cells[7][2].Get(), s.cls) << s.item;
     }
     Choose(g, 0, 2, "Wall_Normalbeton");

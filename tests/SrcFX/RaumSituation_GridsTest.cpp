@@ -338,7 +338,7 @@ TEST_F(RaumGridMenusTest, PressesOpenTheMenuOfTheCellOrNone)
 
 TEST_F(RaumGridMenusTest, APresetOffersToClearTheUserValues)
 {
-    Tform_Raum &f = Make();
+    Make();
     TStringGrid *g = Grid("grid_F1R2");
     auto *m = C<TCheckBox>("chk_m_F1R2");
     m->Checked = true;

@@ -145,8 +145,9 @@ TEST_F(ElementReports, DoubleWallBandsFollowTheEvaluationAndTheStandard)
         EXPECT_EQ(last.find(GetLngText("Rep_HTW_SIA181")) != std::string::npos, c.sia) << c.rwc << c.norm;
         // Under SIA 181 the safety margin reads Kp.
         EXPECT_EQ(last.find("- Kp") != std::string::npos, c.norm == 2) << c.norm;
-        if (c.rwc == 2)
+        if (c.rwc == 2) {
             EXPECT_NE(last.find("+ Ctr"), std::string::npos);
+        }
     }
 }
 
