@@ -569,10 +569,11 @@ void Tform_AW::ConnectHandlers()
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
         TAWConstruction &outer = FlankConstruction(n, false);
-        for (auto [main, mirror] :
+        for (const auto &pair :
              {std::pair{outer.editM, "edit_m_AW_F" + d + "copy"}, std::pair{outer.editRw, "edit_Rw_AW_F" + d + "copy"},
               std::pair{outer.editC, "edit_C_F" + d + "copy"}, std::pair{outer.editCtr, "edit_CTR_F" + d + "copy"}}) {
-            auto *twin = dynamic_cast<TEdit *>(FindComponent(mirror));
+            TEdit *main = pair.first; // a plain variable: lambdas capture it on every compiler
+            auto *twin = dynamic_cast<TEdit *>(FindComponent(pair.second));
             SONITUS_ASSERT(twin);
             main->OnChange = [this, twin](TObject *s) {
                 auto *self = static_cast<TEdit *>(s);

@@ -288,23 +288,7 @@ void Tform_AW::SGridMassiveSelectCell(TObject *Sender, int ACol, int ARow, bool 
         CanSelect = false;
 }
 
-void Tform_AW::SGridTopLeftChanged(TObject *Sender)
-{
-    if (TopLeftResetGuard) {
-        TopLeftResetGuard = false;
-        return;
-    }
-    auto *grid = dynamic_cast<TStringGrid *>(Sender);
-    if (!grid)
-        return;
-    TopLeftResetGuard = true;
-    if (PDFReportRunning)
-        return;
-    grid->Row = 1;
-    Application->ProcessMessages();
-    grid->Col = 0;
-    Application->ProcessMessages();
-}
+void Tform_AW::SGridTopLeftChanged(TObject *Sender) { ResetGridScroll(Sender, TopLeftResetGuard); }
 
 void Tform_AW::GridSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)
 {

@@ -10,18 +10,6 @@
 
 #include <memory>
 
-namespace {
-
-// "SE", then "F1R1", "F1R2" .. "F4R2": the construction's index in surface order.
-std::string ConstructionTag(int index)
-{
-    if (index == 0)
-        return "SE";
-    return "F" + std::to_string((index + 1) / 2) + (index % 2 == 1 ? "R1" : "R2");
-}
-
-} // namespace
-
 void Tform_AW::CheckMasonryCombination(const std::string &construction, int wallType, int, int densityClass,
                                        int thicknessIndex)
 {

@@ -481,6 +481,24 @@ std::string TElementEditorFrame::ChoosePlanFile()
 
 // --- key filters and the description memo ---------------------------------------------
 
+void TElementEditorFrame::ResetGridScroll(TObject *Sender, bool &guard)
+{
+    if (guard) {
+        guard = false;
+        return;
+    }
+    auto *grid = dynamic_cast<TStringGrid *>(Sender);
+    if (!grid)
+        return;
+    guard = true;
+    if (PDFReportRunning)
+        return;
+    grid->Row = 1;
+    Application->ProcessMessages();
+    grid->Col = 0;
+    Application->ProcessMessages();
+}
+
 TKeyPressEvent TElementEditorFrame::NumberKeyFilter(NumberKeyClass keyClass)
 {
     return [keyClass](TObject *, TKeyChar &Key) { Key = FilterNumberChar(Key, keyClass); };

@@ -221,6 +221,9 @@ protected:
     static bool LoadRemark(TMemo *memo, const std::string &text);
     // The key filter of a numeric edit of the class.
     static TKeyPressEvent NumberKeyFilter(NumberKeyClass keyClass);
+    // A layer or lining grid scrolled away from its first cell goes back to it; the scroll
+    // event the reset causes is swallowed through guard.
+    static void ResetGridScroll(TObject *Sender, bool &guard);
     // The description memo's typing limits: a key other than Enter and Backspace is
     // dropped in a full line, Enter once the text has its last line break, any key
     // beyond the last line; Ctrl+V marks a paste that the next change re-wraps.

@@ -97,23 +97,7 @@ void Tform_Raum::ClearAllGridSelections()
             ClearGridSelection(grid);
 }
 
-void Tform_Raum::SGridTopLeftChanged(TObject *Sender)
-{
-    if (IgnoreNextTopLeftChange) {
-        IgnoreNextTopLeftChange = false;
-        return;
-    }
-    auto *grid = dynamic_cast<TStringGrid *>(Sender);
-    if (!grid)
-        return;
-    IgnoreNextTopLeftChange = true;
-    if (PDFReportRunning)
-        return;
-    grid->Row = 1;
-    Application->ProcessMessages();
-    grid->Col = 0;
-    Application->ProcessMessages();
-}
+void Tform_Raum::SGridTopLeftChanged(TObject *Sender) { ResetGridScroll(Sender, IgnoreNextTopLeftChange); }
 
 void Tform_Raum::ConnectKeyFilters()
 {
