@@ -299,13 +299,7 @@ void Tform_AW::PlaceViewPanel(TControl *page, bool visible)
 
 void Tform_AW::chk_GraphOptionsClick(TObject *) { ArrangeGraphicPanel(); }
 
-int Tform_AW::FindTextureSelectIndex(const TPanel *panel) const
-{
-    for (std::size_t i = 0; i < panel_SetCol.size(); ++i)
-        if (panel_SetCol[i] == panel)
-            return static_cast<int>(i);
-    return -1;
-}
+int Tform_AW::FindTextureSelectIndex(const TPanel *panel) const { return ColourPanelIndex(panel_SetCol, panel); }
 
 void Tform_AW::CopyTextureSelection(const TPanel *source, TPanel *target)
 {

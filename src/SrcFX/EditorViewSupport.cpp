@@ -30,6 +30,14 @@ void SetEdit(const TForm &editor, const std::string &name, const std::string &te
 std::string ZoomKey(TViewKind kind, int list) { return SurfaceItemKeys(kind)[list].Texture + std::string("_ZOOM"); }
 } // namespace
 
+int ColourPanelIndex(const std::array<TPanel *, 19> &panels, const TPanel *panel)
+{
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        if (panels[i] == panel)
+            return static_cast<int>(i);
+    return -1;
+}
+
 int SurfaceListIndex(int panel)
 {
     if (panel >= 1 && panel <= 8)

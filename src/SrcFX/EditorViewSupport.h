@@ -25,6 +25,9 @@ std::string ColourEditName(int panel, const std::string &element);
 // The surfaces' stored colours (panel order) with the working copy's texture and zoom texts.
 TSurfaceChoices SurfaceChoicesOf(TViewKind kind, const TDataItems &items, const TColor *storedColors);
 
+// The index of a colour panel among an editor's colour panels, or -1.
+int ColourPanelIndex(const std::array<TPanel *, 19> &panels, const TPanel *panel);
+
 struct TEditorSurfaces {
     TForm &Editor;
     TGLViewFrame &View;

@@ -458,13 +458,7 @@ void Tform_Raum::chk_GraphOptionsClick(TObject *)
         GLView->update();
 }
 
-int Tform_Raum::FindTextureSelectIndex(const TPanel *panel) const
-{
-    for (std::size_t i = 0; i < panel_SetCol.size(); ++i)
-        if (panel_SetCol[i] == panel)
-            return static_cast<int>(i);
-    return -1;
-}
+int Tform_Raum::FindTextureSelectIndex(const TPanel *panel) const { return ColourPanelIndex(panel_SetCol, panel); }
 
 void Tform_Raum::CopyTextureSelection(const TPanel *source, TPanel *target)
 {
