@@ -295,8 +295,8 @@ void Tform_AW::GridSetEditText(TObject *Sender, int ACol, int ARow, const std::s
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid)
         return;
-    if (Utf8Length(Value) > MassiveNameLength)
-        grid->Cells[ACol][ARow] = Utf8Left(Value, MassiveNameLength);
+    if (const std::string kept = MassiveCellText(ACol > 0, Value); kept != Value)
+        grid->Cells[ACol][ARow] = kept;
     if (grid->Col == 1) {
         const int col = grid->Col, row = grid->Row;
         if (ThicknessTooLarge(std::string(grid->Cells[col][row]))) {

@@ -2,6 +2,7 @@
 // filters, layer grids and their menus, copy and paste, the type combos, the catalogue
 // hand-off per caller, linings, lightweight values and the masonry check.
 #include "AWFormSupport.h"
+#include "SrcFX/RaumSituation_GridRules.h"
 #include "SrcFX/I_Form_DBLight.h"
 #include "SrcFX/I_Form_DBMassive.h"
 #include "SrcFX/I_Form_DBVS.h"
@@ -131,6 +132,10 @@ TEST_F(AWGridsTest, LayerGridEntrySelectionAndTypedCells)
     wall->Col = 0;
     wall->SetEditText(0, 1, std::string(200, 'p'));
     EXPECT_EQ(std::string(wall->Cells[0][1]), std::string(128, 'p'));
+    // A pasted number keeps its column's length, not a name's.
+    wall->Col = 2;
+    wall->SetEditText(2, 1, std::string(200, '9'));
+    EXPECT_EQ(std::string(wall->Cells[2][1]), std::string(MassiveNumberLength, '9'));
     EXPECT_TRUE(Form->HasChanges());
     // Enter in an open cell editor moves on; from the last visible cell back to (0, 1).
     Form->FCellEditing = true;
