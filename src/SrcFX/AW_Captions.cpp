@@ -46,7 +46,7 @@ const TCaption kResults[] = {
     {"ts_Results", "AW_Results"},           {"ts_Summary", "Res_Summary"},
     {"ts_Judgment", "Res_Evaluation"},      {"panel_ResultsHeader_Rw", "Results_AW_Rw"},
     {"chk_VHM", "AW_VHM"},                  {"chk_SWF", "chk_SWF"},
-    {"chk_SG", "chk_SG"},                   {"panel_ResultsHeaderDIN2", "Res_Evaluation_LS"},
+    {"chk_SG", "chk_SG"},                   {"panel_ResultsHeaderDIN1", "Res_Evaluation_LS"},
     {"lb_La", "AW_Header_LPB"}};
 
 // Symbols and units: the same in every language.

@@ -251,6 +251,7 @@ void Tform_AW::UpdateConstructionValues()
     }
     if (!LoadRunning && !OpenEditorsMinimised)
         CheckAllMasonryCombinations();
+    ShowStandardTexts();
     // A range I to VI fixes its level; VII and a typed level are typed.
     auto level = [](TEdit *e) { return TextToIntDef(Trim(e->Text.Get()), 0); };
     auto levelOfRange = [](int range) { return std::to_string(55 + 5 * range); };
@@ -303,6 +304,7 @@ void Tform_AW::UpdateConstructionValues()
         choiceChanged = choiceChanged || rg_RaumTyp->ItemIndex != 0;
         rg_RaumTyp->ItemIndex = 0;
     }
+    ShowRequirement();
     LoadingData = false;
     // A level that its range fixes is derived and marks nothing; a choice the rules had
     // to change (a flank lowered, a typed level raised, the room type cleared) marks the
@@ -428,6 +430,7 @@ void Tform_AW::ApplySpectrumTermMode()
         lined = lined || k.chkVS->Checked || (k.chkVS2 && k.chkVS2->Checked);
     dynamic_cast<TLabel *>(FindComponent("lb_RemFootNote2"))->Caption =
         lined && mode > 0 ? GetLngText(mode == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : "";
+    ArrangeResultTerms(mode);
 }
 
 void Tform_AW::rg_calcRwCCtrClick(TObject *)
@@ -627,12 +630,14 @@ void Tform_AW::ConnectHandlers()
             SetModified();
         };
     }
-    // The room type and the level ranges: the levels follow, the change is marked.
+    // The room type and the level ranges: the levels and the requirement follow, the
+    // change is marked; the verdict waits for the next calculation.
     auto levelsChanged = [this](TObject *) {
         if (LoadingData)
             return;
         UpdateConstructionValues();
         SetModified();
+        panel_DIN4109->Visible = false;
     };
     rg_RaumTyp->OnClick = levelsChanged;
     combo_LPB->OnChange = levelsChanged;

@@ -106,6 +106,8 @@ public:
     TEdit *edit_LA = nullptr;
     TLabel *lb_maxLa = nullptr;
     TTabSheet *ts_Judgment = nullptr;
+    // The SIA 181 rows of the totals; the requirement and the verdict of the judgement.
+    TPanel *panel_SIA = nullptr, *panel_ResultsHeaderDIN2 = nullptr, *panel_DIN4109 = nullptr;
 
     // --- members besides the controls
     TProjectNode *TreeNode = nullptr;
@@ -177,6 +179,13 @@ public:
     // The values of the constructions and paths, the totals, charts, remarks and judgement.
     void ShowAWFormResults(const TNumericData_AW &data);
     void rb_ResultRelativClick(TObject *Sender);
+    // The wording of the standard: the safety margin's symbol, and under SIA 181 with
+    // Ctr the SIA rows in place of the net value.
+    void ShowStandardTexts();
+    // The room type's requirement from the outdoor level, as formula or minimum.
+    void ShowRequirement();
+    // The "+ C" or "+ Ctr" behind the totals and the share rows of a spectrum mode.
+    void ArrangeResultTerms(int mode);
 
     // --- example elements of the element tables, built once in the language of the moment
     std::array<T_AW_Area, 5> AreaExamples;

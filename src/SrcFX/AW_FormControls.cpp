@@ -359,7 +359,7 @@ void Tform_AW::CreateResultsPage()
         Edit(this, std::string("edit_") + kind, page, 312, y - 1);
         y += 26;
     }
-    Heading(this, "panel_ResultsHeaderDIN2", page, 4, y + 4, 600);
+    Heading(this, "panel_ResultsHeaderDIN1", page, 4, y + 4, 600);
     rg_RaumTyp = Create<TRadioGroup>("rg_RaumTyp", page, 8, y + 28, 592, 110);
     Label(this, "lb_La", page, 8, y + 146, 300);
     combo_LPB = Create<TComboBox>("combo_LPB", page, 8, y + 168, 300, 22);

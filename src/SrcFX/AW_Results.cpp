@@ -9,10 +9,14 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UTreeElement.h"
+#include "calc/CalcAW.h"
 #include "platform/AllControls.h"
 #include "platform/TChart.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+
+#include <optional>
 
 using namespace EditorLayout;
 
@@ -28,29 +32,64 @@ std::string Two(long double v) { return FormatFixed(v, 7, 2); }
 // C and Ctr are shown up to the marker; an empty entry (7777) leaves the edit empty.
 bool TermShown(long double v) { return v <= kNotAvailable; }
 
-// The six rows of the share charts, bottom to top: caption, value label, unit label.
+// The six rows of the share charts, bottom to top: caption, value label, unit label and
+// the label of a spectrum mode's term behind the caption.
 struct TShareRow {
-    const char *caption, *value, *unit;
+    const char *caption, *value, *unit, *term;
 };
-const TShareRow kShareRows[6] = {{"Re,w (P)", "lb__RweP", "lb_UnitRweP"}, {"Re,w (L)", "lb__RweL", "lb_UnitRweL"},
-                                 {"Re,w (F)", "lb__RweA", "lb_UnitRweA"}, {"R-Flank,w", "lb__RFlanks", "lb_UnitRd"},
-                                 {"RDd,w", "lb__RDd", "lb_UnitRw"},       {"R'w,ges", "lb__Rwges", "lb_UnitRwges"}};
+const TShareRow kShareRows[6] = {{"Re,w (P)", "lb__RweP", "lb_UnitRweP", "lb_CCtr_Res_f"},
+                                 {"Re,w (L)", "lb__RweL", "lb_UnitRweL", "lb_CCtr_Res_g"},
+                                 {"Re,w (F)", "lb__RweA", "lb_UnitRweA", "lb_CCtr_Res_h"},
+                                 {"R-Flank,w", "lb__RFlanks", "lb_UnitRd", "lb_CCtr_Res_i"},
+                                 {"RDd,w", "lb__RDd", "lb_UnitRw", "lb_CCtr_Res_j"},
+                                 {"R'w,ges", "lb__Rwges", "lb_UnitRwges", "lb_CCtr_Res_k"}};
 double RowPosition(int k) { return (k + 0.5) * 7.0 / 6.0; }
+// The share captions end at the charts; a spectrum mode's term takes the end of that column.
+constexpr int kShareCaptionLeft = 620, kShareCaptionWidth = 100, kShareTermWidth = 40;
 
-// The totals of the summary page: value label, caption label and its text.
+// The totals of the summary page: value label, caption label and its text, and the label
+// of a spectrum mode's term behind the value (none where no term is added).
 struct TTotal {
-    const char *value, *caption, *key;
+    const char *value, *caption, *key, *term;
     bool fixed = false;
 };
-const TTotal kTotals[] = {{"lb_Rw", "lbl_Rw", "AW_Results_RwOpaque"},
-                          {"lb_RwElem", "lbl_RwElem", "AW_Results_RwElements"},
-                          {"lb_Rwges", "lbl_Rwges", "AW_Results_RwTotal"},
-                          {"lb_KAL", "lbl_KAL", "AW_Results_KAL"},
-                          {"lb_Rwres", "lbl_Rwres", "AW_Results_RwNet"},
-                          {"lb_DnTw", "lbl_DnTw", "DnT,w [dB]", true},
-                          {"lb_Cv", "lbl_Cv", "Cv [dB]", true},
-                          {"lb_Detot", "lbl_Detot", "De,tot [dB]", true},
-                          {"lb_Ded", "lbl_Ded", "De,d [dB]", true}};
+const TTotal kTotals[] = {{"lb_Rw", "lbl_Rw", "AW_Results_RwOpaque", "lb_CCtr_Res_a"},
+                          {"lb_RwElem", "lbl_RwElem", "AW_Results_RwElements", "lb_CCtr_Res_b"},
+                          {"lb_Rwges", "lbl_Rwges", "AW_Results_RwTotal", "lb_CCtr_Res_c"},
+                          {"lb_KAL", "lbl_KAL", "AW_Results_KAL", nullptr},
+                          {"lb_Rwres", "lb_Txt_Rwges_DIN", "AW_Results_RwNet", "lb_CCtr_Res_d"},
+                          {"lb_DnTw", "lbl_DnTw", "DnT,w [dB]", "lb_CCtr_Res_e", true},
+                          {"lb_Cv", "lbl_Cv", "Cv [dB]", nullptr, true},
+                          {"lb_Detot", "lbl_Detot", "De,tot [dB]", nullptr, true},
+                          {"lb_Ded", "lbl_Ded", "De,d [dB]", nullptr, true}};
+// The last three are the SIA 181 values.
+constexpr std::size_t kFirstSiaTotal = 6;
+constexpr TColor kSecondaryValue = RGBColor(91, 91, 91);
+
+// A subscript: smaller, on the base line of the label before it.
+TLabel *Subscript(TLabel *l)
+{
+    l->Font->Size = 7;
+    l->Top = int(l->Top) + 5;
+    return l;
+}
+
+// Labels that read as one line: each shown one as wide as its text, after the one before.
+void Chain(std::initializer_list<TLabel *> labels)
+{
+    int x = -1;
+    for (TLabel *l : labels) {
+        if (!l->Visible)
+            continue;
+        l->AutoSize = true;
+        const int width = int(l->Width) + 4; // the room a label keeps at its edge
+        l->AutoSize = false;
+        l->Width = width;
+        if (x >= 0)
+            l->Left = x;
+        x = int(l->Left) + width;
+    }
+}
 
 void SetFontColour(TLabel *l, TColor c) { l->Font->Color = c; }
 
@@ -130,10 +169,28 @@ void Tform_AW::CreateResultDisplays()
     TControl *page = ts_Summary;
     Heading(this, "panel_ResultsTotals", page, 612, 4, 444)->Caption = GetLngText("AW_Results_Totals");
     int y = 28;
-    for (const TTotal &t : kTotals) {
-        label(t.caption, page, 620, y, 340, t.fixed ? t.key : GetLngText(t.key));
-        label(t.value, page, 964, y, 88)->Alignment = taRightJustify;
+    for (std::size_t i = 0; i < std::size(kTotals); ++i) {
+        const TTotal &t = kTotals[i];
+        if (i == kFirstSiaTotal) {
+            panel_SIA = Create<TPanel>("panel_SIA", page, 612, y, 448, 20 * int(std::size(kTotals) - i));
+            panel_SIA->BevelOuter = bvNone;
+            panel_SIA->Visible = false;
+        }
+        TControl *parent = i < kFirstSiaTotal ? page : panel_SIA;
+        const int left = i < kFirstSiaTotal ? 620 : 8, top = i < kFirstSiaTotal ? y : y - int(panel_SIA->Top);
+        label(t.caption, parent, left, top, 340, t.fixed ? t.key : GetLngText(t.key));
+        label(t.value, parent, left + 344, top, 46)->Alignment = taRightJustify;
+        if (t.term)
+            label(t.term, parent, left + 394, top, kShareTermWidth)->Visible = false;
         y += 20;
+        if (std::string(t.value) == "lb_Rwres") {
+            // The net value's formula below its caption: the margin's symbol follows the standard.
+            label("lb_Txt_Rwges_a", page, 632, y - 2, 60, "= R'w,ges");
+            label("lb_uprog_a", page, 692, y - 2, 40, " - u");
+            Subscript(label("lb_uprog_b", page, 732, y - 2, 30, "prog"));
+            label("lb_Txt_Rwges_b", page, 762, y - 2, 60, " - KAL");
+            y += 18;
+        }
     }
     Heading(this, "panel_ResultsShares", page, 612, y + 6, 444)->Caption = GetLngText("AW_Results_Shares");
     y += 30;
@@ -145,8 +202,9 @@ void Tform_AW::CreateResultDisplays()
     label("lb_dB", page, 1000, y, 54, "[%]");
     y += 24;
     constexpr int kRowH = 26;
+    const int chartLeft = kShareCaptionLeft + kShareCaptionWidth + 4;
     for (const char *name : {"Chart_Results1", "Chart_Results2"}) {
-        TChart *chart = MakeChart(this, name, page, 700, y, 292, 6 * kRowH);
+        TChart *chart = MakeChart(this, name, page, chartLeft, y, 992 - chartLeft, 6 * kRowH);
         chart->LeftAxis().SetMinMax(0, 7);
         chart->LeftAxis().Visible = false;
         chart->LeftAxis().Grid = false;
@@ -159,7 +217,16 @@ void Tform_AW::CreateResultDisplays()
     dynamic_cast<TControl *>(FindComponent("Chart_Results2"))->Visible = false;
     for (int k = 0; k < 6; ++k) {
         const int rowTop = y + (5 - k) * kRowH + 4;
-        label(std::string("lb_Cap") + (kShareRows[k].value + 3), page, 620, rowTop, 76, kShareRows[k].caption);
+        if (k == 5) {
+            // The total's caption as a symbol: R' with its subscript.
+            label("lb_R", page, kShareCaptionLeft, rowTop, 16, "R'");
+            Subscript(label("lb_wges", page, kShareCaptionLeft + 16, rowTop, 30, "w,ges"));
+        } else {
+            label(std::string("lb_Cap") + (kShareRows[k].value + 3), page, kShareCaptionLeft, rowTop,
+                  kShareCaptionWidth, kShareRows[k].caption)
+                ->Alignment = taRightJustify;
+        }
+        label(kShareRows[k].term, page, chartLeft - 4 - kShareTermWidth, rowTop, kShareTermWidth)->Visible = false;
         label(kShareRows[k].value, page, 996, rowTop, 36)->Alignment = taRightJustify;
         label(kShareRows[k].unit, page, 1032, rowTop, 28, " [%]");
     }
@@ -173,13 +240,40 @@ void Tform_AW::CreateResultDisplays()
     label("lb_CCtr_SE_a", geo, 326, 78, 60)->Visible = false;
     auto *memo = Create<TRichEdit>("memo_FacadeElements", page, 8, 366, 592, 184);
     memo->ReadOnly = true;
+    // The safety margin's symbol beside its box.
+    auto *margin = dynamic_cast<TControl *>(FindComponent("chk_VHM"));
+    margin->Width = 200;
+    label("lb_VHM_LS1", page, 212, int(margin->Top) + 1, 20, "u");
+    Subscript(label("lb_VHM_LS2", page, 232, int(margin->Top) + 1, 30, "prog"));
 
+    // The judgement: the requirement of the room type, then the verdict of the calculation.
     TControl *judge = ts_Judgment;
-    Heading(this, "panel_Judgment", judge, 4, 4, 600)->Caption = GetLngText("Res_Evaluation_LS");
-    label("lbl_Res_Rw", judge, 8, 34, 300, GetLngText("AW_Results_RwNet"));
-    label("lb_Res_Rw", judge, 312, 34, 100);
-    Create<TImage>("img_DIN", judge, 420, 28, 48, 48);
-    TChart *din = MakeChart(this, "chart_DIN", judge, 8, 84, 592, 100);
+    panel_ResultsHeaderDIN2 = Create<TPanel>("panel_ResultsHeaderDIN2", judge, 4, 4, 600, 112);
+    panel_ResultsHeaderDIN2->BevelOuter = bvNone;
+    TControl *req = panel_ResultsHeaderDIN2;
+    Heading(this, "panel_Judgment", req, 0, 0, 600)->Caption = GetLngText("Res_Evaluation_LS");
+    label("lb_KorrRaumart", req, 4, 30, 300, GetLngText("lb_CorrRoomType"));
+    Subscript(label("lb_index1Raumart", req, 304, 30, 60, GetLngText("lb_indexRoomtype")));
+    label("lb_KRaumart", req, 416, 30, 80);
+    label("lb_erfRw", req, 4, 52, 60, GetLngText("Abb_Requirement") + " R'");
+    Subscript(label("lb_erfRw_b", req, 64, 52, 30, "w,ges"));
+    label("lb_La_Mindestwert", req, 94, 52, 30, "= L");
+    Subscript(label("StaticText130", req, 124, 52, 12, "a"));
+    label("StaticText133", req, 136, 52, 24, " - K");
+    Subscript(label("lb_index2Raumart", req, 160, 52, 60, GetLngText("lb_indexRoomtype")));
+    TLabel *required = label("lb_Res_erfRw", req, 416, 52, 80, "---");
+    required->Font->Style = TFontStyles() << fsBold;
+    TLabel *note = label("lb_Res_FootNote", req, 4, 74, 592, GetLngText("Res_Evaluation_FootNote"));
+    note->WordWrap = true;
+    note->Height = 36;
+    note->Visible = false;
+    panel_DIN4109 = Create<TPanel>("panel_DIN4109", judge, 4, 120, 600, 170);
+    panel_DIN4109->BevelOuter = bvNone;
+    TControl *verdict = panel_DIN4109;
+    label("lbl_Res_Rw", verdict, 4, 14, 400, GetLngText("AW_Results_RwNet"));
+    label("lb_Res_Rw", verdict, 416, 14, 90);
+    Create<TImage>("img_DIN", verdict, 520, 0, 48, 48);
+    TChart *din = MakeChart(this, "chart_DIN", verdict, 4, 60, 592, 100);
     din->BottomAxis().SetMinMax(20, 60);
     din->LeftAxis().SetMinMax(0, 1);
     din->LeftAxis().Visible = false;
@@ -521,4 +615,92 @@ void Tform_AW::ShowFacadeRemarks(const TNumericData_AW &data)
             return std::to_string(points[e].Count) + " x " + name(WorkData.PointElements, e) + ": " + P +
                    One(points[e].Rew) + " dB";
         });
+}
+
+void Tform_AW::ShowStandardTexts()
+{
+    auto label = [this](const char *name) {
+        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
+        SONITUS_ASSERT(l);
+        return l;
+    };
+    // SIA 181 judges a calculation with Ctr by its own values: the net value steps back.
+    const bool sia = CalcNorm == 2, siaValues = sia && rg_calcRwCCtr->ItemIndex == 2;
+    panel_SIA->Visible = siaValues;
+    label("lb_Txt_Rwges_DIN")->Font->Style = siaValues ? TFontStyles() : TFontStyles() << fsBold;
+    label("lb_Rwres")->Font->Color = siaValues ? kSecondaryValue : clBlue;
+    label("lb_VHM_LS1")->Caption = sia ? "Kp" : "u";
+    label("lb_uprog_a")->Caption = sia ? "  -  Kp" : " - u";
+    for (const char *subscript : {"lb_VHM_LS2", "lb_uprog_b"})
+        label(subscript)->Visible = !sia;
+    Chain({label("lb_VHM_LS1"), label("lb_VHM_LS2")});
+    Chain({label("lb_Txt_Rwges_a"), label("lb_uprog_a"), label("lb_uprog_b"), label("lb_Txt_Rwges_b")});
+}
+
+void Tform_AW::ShowRequirement()
+{
+    auto label = [this](const char *name) {
+        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
+        SONITUS_ASSERT(l);
+        return l;
+    };
+    TLabel *level = label("lb_La_Mindestwert"), *required = label("lb_Res_erfRw");
+    TLabel *formula[3] = {label("StaticText130"), label("StaticText133"), label("lb_index2Raumart")};
+    level->Caption = "= L";
+    for (TLabel *l : formula)
+        l->Visible = true;
+    const std::optional<TAWRoomRequirement> room = AWRoomRequirement(rg_RaumTyp->ItemIndex);
+    panel_ResultsHeaderDIN2->Visible = room.has_value();
+    panel_DIN4109->Visible = room.has_value();
+    if (!room) {
+        required->Caption = "---";
+    } else {
+        label("lb_Res_FootNote")->Visible = false;
+        const int la = TextToIntDef(Trim(edit_LA->Text.Get()), 0);
+        const int k = int(room->K), minimum = int(room->Minimum);
+        label("lb_KRaumart")->Caption = D(k) + " dB";
+        int value = la - k;
+        if (value < minimum) {
+            value = minimum;
+            level->Caption = GetLngText("lb_LaMindestwert");
+            for (TLabel *l : formula)
+                l->Visible = false;
+        }
+        required->Caption = D(value) + " dB";
+        // Above 50 dB the requirement is set by the local conditions.
+        if (value > 50) {
+            required->Caption = "**)";
+            label("lb_Res_FootNote")->Visible = true;
+        }
+    }
+    Chain({label("lb_KorrRaumart"), label("lb_index1Raumart")});
+    Chain({label("lb_erfRw"), label("lb_erfRw_b"), level, formula[0], formula[1], formula[2]});
+}
+
+void Tform_AW::ArrangeResultTerms(int mode)
+{
+    auto label = [this](const char *name) {
+        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
+        SONITUS_ASSERT(l);
+        return l;
+    };
+    const char *term = mode == 1 ? "+ C" : "+ Ctr";
+    auto show = [&](const char *name) {
+        TLabel *l = label(name);
+        l->Caption = term;
+        l->Visible = mode == 1 || mode == 2;
+    };
+    for (const TTotal &t : kTotals)
+        if (t.term)
+            show(t.term);
+    for (const TShareRow &row : kShareRows)
+        show(row.term);
+    // The captions end where the term begins; the total's symbol moves with them.
+    const int end = kShareCaptionLeft + kShareCaptionWidth - (mode > 0 ? kShareTermWidth + 4 : 0);
+    for (int k = 0; k < 5; ++k)
+        label((std::string("lb_Cap") + (kShareRows[k].value + 3)).c_str())->Width = end - kShareCaptionLeft;
+    TLabel *r = label("lb_R"), *wges = label("lb_wges");
+    Chain({r, wges});
+    wges->Left = end - int(wges->Width);
+    r->Left = int(wges->Left) - int(r->Width);
 }

@@ -1,5 +1,6 @@
 // Closing step of CalcAW: facade elements referred to the facade area, opaque
 // remainders, R'w,ges, K_AL, DnT,w, SIA 181 values, direct/flank split, requirement.
+#include <algorithm>
 #include <cmath>
 
 #include "calc/AcousticSums.h"
@@ -195,32 +196,24 @@ void DirectAndFlankParts(TNumericData_AW &d, long double S)
         d.RFlank = -10 * Lg10(diff);
 }
 
-struct RequirementRow {
-    int roomType;
-    long double offset;
-    long double lowerLimit;
-};
-
-// Living rooms, offices, hospital bed rooms: La - offset, at least the lower limit.
-const RequirementRow kRequirements[] = {
-    {1, 30, 30},
-    {2, 35, 30},
-    {3, 25, 35},
-};
-
 } // namespace
+
+// Living rooms, offices, hospital bed rooms: La - K, at least the minimum.
+std::optional<TAWRoomRequirement> AWRoomRequirement(int roomType)
+{
+    static const TAWRoomRequirement kRequirements[] = {{30, 30}, {35, 30}, {25, 35}};
+    if (roomType < 1 || roomType > 3)
+        return std::nullopt;
+    return kRequirements[roomType - 1];
+}
 
 long double AWRequiredRw(int roomType, long double outdoorLevel)
 {
-    for (const RequirementRow &row : kRequirements) {
-        if (row.roomType != roomType)
-            continue;
-        long double required = outdoorLevel - row.offset;
-        if (required < row.lowerLimit)
-            required = row.lowerLimit;
-        return required > 50 ? RequirementAbove50 : required;
-    }
-    return NotAvailable;
+    const std::optional<TAWRoomRequirement> room = AWRoomRequirement(roomType);
+    if (!room)
+        return NotAvailable;
+    const long double required = std::max(outdoorLevel - room->K, room->Minimum);
+    return required > 50 ? RequirementAbove50 : required;
 }
 
 void CalcAWFacadeTotals(TNumericData_AW &d, const TCalcSettings &settings)
