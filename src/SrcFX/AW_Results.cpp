@@ -174,6 +174,7 @@ void Tform_AW::CreateResultDisplays()
         if (i == kFirstSiaTotal) {
             panel_SIA = Create<TPanel>("panel_SIA", page, 612, y, 448, 20 * int(std::size(kTotals) - i));
             panel_SIA->BevelOuter = bvNone;
+            panel_SIA->ParentColor = true;
             panel_SIA->Visible = false;
         }
         TControl *parent = i < kFirstSiaTotal ? page : panel_SIA;
@@ -243,13 +244,14 @@ void Tform_AW::CreateResultDisplays()
     // The safety margin's symbol beside its box.
     auto *margin = dynamic_cast<TControl *>(FindComponent("chk_VHM"));
     margin->Width = 200;
-    label("lb_VHM_LS1", page, 212, int(margin->Top) + 1, 20, "u");
-    Subscript(label("lb_VHM_LS2", page, 232, int(margin->Top) + 1, 30, "prog"));
+    label("lb_VHM_LS1", page, 212, int(margin->Top) + 2, 20, "u");
+    Subscript(label("lb_VHM_LS2", page, 232, int(margin->Top) + 2, 30, "prog"));
 
     // The judgement: the requirement of the room type, then the verdict of the calculation.
     TControl *judge = ts_Judgment;
     panel_ResultsHeaderDIN2 = Create<TPanel>("panel_ResultsHeaderDIN2", judge, 4, 4, 600, 112);
     panel_ResultsHeaderDIN2->BevelOuter = bvNone;
+    panel_ResultsHeaderDIN2->ParentColor = true;
     TControl *req = panel_ResultsHeaderDIN2;
     Heading(this, "panel_Judgment", req, 0, 0, 600)->Caption = GetLngText("Res_Evaluation_LS");
     label("lb_KorrRaumart", req, 4, 30, 300, GetLngText("lb_CorrRoomType"));
@@ -269,6 +271,7 @@ void Tform_AW::CreateResultDisplays()
     note->Visible = false;
     panel_DIN4109 = Create<TPanel>("panel_DIN4109", judge, 4, 120, 600, 170);
     panel_DIN4109->BevelOuter = bvNone;
+    panel_DIN4109->ParentColor = true;
     TControl *verdict = panel_DIN4109;
     label("lbl_Res_Rw", verdict, 4, 14, 400, GetLngText("AW_Results_RwNet"));
     label("lb_Res_Rw", verdict, 416, 14, 90);

@@ -333,15 +333,23 @@ TEST_F(AWFormTest, ItemListsFollowTheStoredValues)
 // side do not overlap, and no caption is cut, in German and in French.
 TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
+    const int savedNorm = CalcNorm;
     for (int language : {1, 3}) {
         LanguageIndex = language;
-        Make();
-        // Each construction type, and each spectrum mode with its terms beside the Rw edits.
-        for (const auto &[type, mode] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{0, 2}}) {
+        // Each construction type, each spectrum mode with its terms beside the Rw edits and
+        // the results, and SIA 181 with its rows; a requirement above 50 dB with its footnote.
+        const struct {
+            int type, mode, norm;
+        } cases[] = {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 2, 2}};
+        for (const auto &[type, mode, norm] : cases) {
+            CalcNorm = norm;
+            Make();
             TData_AW data("Außenwand mit einem recht langen Namen");
             TDataIO::SetDefaults(data.DataItems);
             data.Int(AWRow::AW_TYPE) = type;
             data.Int(AWRow::RESULT_RwC) = mode;
+            for (const auto &[key, text] : {std::pair{"RESULT_TROOM", "3"}, {"RESULT_LPB", "7"}, {"RESULT_La", "80"}})
+                SetRow(data, AWRowOf(data, key), text);
             for (int n = 0; n < 4; ++n)
                 data.Int(AWRowOf(data, "F1_TYPE") + AWRow::FlankRows * n) = type;
             Form->LoadFromData(data);
@@ -361,6 +369,7 @@ TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
             ExpectControlsFit(*Form, {Form->ts_HiddenTab, Form->ts_CaptureBitmap}, language);
         }
     }
+    CalcNorm = savedNorm;
 }
 
 } // namespace

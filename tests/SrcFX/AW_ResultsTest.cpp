@@ -1,6 +1,7 @@
 // The external-wall editor's derived geometry, its results display (values, charts,
 // totals, remarks, judgement) and its example elements, offscreen.
 #include "AWFormSupport.h"
+#include "EditorLayoutCheck.h"
 #include "SrcBA/ReportGlobals.h"
 #include "calc/MassLaw.h"
 #include "platform/MessageBox.h"
@@ -643,6 +644,172 @@ TEST_F(AWControlStatesTest, OnlyAFacadeFlankMayLackItsRoomSidePart)
         }
         EXPECT_EQ(int(C<TComboBox>("combo_Room_f2")->ItemIndex), refused ? 0 : 3) << situation;
         EXPECT_EQ(Form->HasChanges(), refused) << "a choice that loading changed stays pending";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The requirement follows the room type and the outdoor level without a calculation:
+// La - K as a formula, the room type's minimum in its place, "**)" above 50 dB.
+TEST_F(AWResultsTest, TheRequirementFollowsRoomTypeAndLevel)
+{
+    const struct {
+        int roomType, level;
+        const char *required, *k;
+        bool minimum, footnote;
+    } cases[] = {
+        {0, 66, "---", "", false, false},        {0, 90, "---", "", false, false},
+        {1, 55, "30 dB", "30 dB", true, false},  {1, 58, "30 dB", "30 dB", true, false},
+        {1, 66, "36 dB", "30 dB", false, false}, {1, 80, "50 dB", "30 dB", false, false},
+        {1, 90, "**)", "30 dB", false, true},    {2, 55, "30 dB", "35 dB", true, false},
+        {2, 66, "31 dB", "35 dB", false, false}, {2, 90, "**)", "35 dB", false, true},
+        {3, 55, "35 dB", "25 dB", true, false},  {3, 66, "41 dB", "25 dB", false, false},
+        {3, 80, "**)", "25 dB", false, true},    {3, 90, "**)", "25 dB", false, true},
+    };
+    for (const auto &c : cases) {
+        // A typed level (the user's range) keeps its value.
+        Load({{"RESULT_TROOM", std::to_string(c.roomType)},
+              {"RESULT_LPB", "7"},
+              {"RESULT_La", std::to_string(c.level)}});
+        const std::string at = std::to_string(c.roomType) + "/" + std::to_string(c.level);
+        EXPECT_EQ(Text("lb_Res_erfRw"), c.required) << at;
+        const bool judged = c.roomType > 0;
+        EXPECT_EQ(bool(Form->panel_ResultsHeaderDIN2->Visible), judged) << at;
+        EXPECT_EQ(bool(Form->panel_DIN4109->Visible), judged) << at;
+        if (!judged)
+            continue;
+        EXPECT_EQ(Text("lb_KRaumart"), c.k) << at;
+        EXPECT_EQ(Text("lb_La_Mindestwert"), c.minimum ? GetLngText("lb_LaMindestwert") : "= L") << at;
+        for (const char *formula : {"StaticText130", "StaticText133", "lb_index2Raumart"})
+            EXPECT_EQ(bool(C(formula)->Visible), !c.minimum) << formula << " " << at;
+        EXPECT_EQ(bool(C("lb_Res_FootNote")->Visible), c.footnote) << at;
+        // The parts of the formula follow one another.
+        int end = 0;
+        for (const char *part :
+             {"lb_erfRw", "lb_erfRw_b", "lb_La_Mindestwert", "StaticText130", "StaticText133", "lb_index2Raumart"}) {
+            if (!C(part)->Visible)
+                continue;
+            EXPECT_GE(int(C(part)->Left), end) << part << " " << at;
+            end = int(C(part)->Left) + int(C(part)->Width);
+        }
+        EXPECT_LE(end, int(C("lb_Res_erfRw")->Left)) << at;
+    }
+}
+
+// A changed room type shows its requirement at once; the verdict waits for the calculation.
+TEST_F(AWResultsTest, AChangedRoomTypeHidesTheVerdictUntilTheNextCalculation)
+{
+    Load({{"RESULT_TROOM", "1"}, {"RESULT_LPB", "7"}, {"RESULT_La", "70"}});
+    ASSERT_TRUE(Form->panel_DIN4109->Visible);
+    Form->rg_RaumTyp->ItemIndex = 3;
+    EXPECT_EQ(Text("lb_Res_erfRw"), "45 dB");
+    EXPECT_TRUE(Form->panel_ResultsHeaderDIN2->Visible);
+    EXPECT_FALSE(Form->panel_DIN4109->Visible);
+    EXPECT_TRUE(Form->HasChanges());
+    TMessageBoxScript boxes;
+    Form->btnUebernehmen->Click();
+    EXPECT_TRUE(Form->panel_DIN4109->Visible);
+    // Back to no judgement: both parts go.
+    Form->rg_RaumTyp->ItemIndex = 0;
+    EXPECT_EQ(Text("lb_Res_erfRw"), "---");
+    EXPECT_FALSE(Form->panel_ResultsHeaderDIN2->Visible);
+}
+
+class AWStandardTextsTest : public AWResultsTest {
+protected:
+    void TearDown() override
+    {
+        CalcNorm = SavedNorm;
+        AWResultsTest::TearDown();
+    }
+    int SavedNorm = CalcNorm;
+};
+
+// The margin's symbol is u with "prog" under DIN and Kp under SIA 181; with Ctr under SIA
+// the SIA rows show and the net value steps back. Only mode 0 is judged.
+TEST_F(AWStandardTextsTest, TheStandardChoosesTheSymbolAndTheSiaRows)
+{
+    const TColor grey = RGBColor(91, 91, 91);
+    const struct {
+        int norm, mode;
+        const char *symbol, *minus;
+        bool subscript, sia;
+    } cases[] = {
+        {1, 0, "u", " - u", true, false},      {1, 1, "u", " - u", true, false},
+        {1, 2, "u", " - u", true, false},      {2, 0, "Kp", "  -  Kp", false, false},
+        {2, 1, "Kp", "  -  Kp", false, false}, {2, 2, "Kp", "  -  Kp", false, true},
+    };
+    for (const auto &c : cases) {
+        CalcNorm = c.norm;
+        Load({{"RESULT_TROOM", "2"}});
+        Form->ResetSpectrumDefaults();
+        TMessageBoxScript boxes;
+        Form->rg_calcRwCCtr->ItemIndex = c.mode;
+        ASSERT_EQ(int(Form->rg_calcRwCCtr->ItemIndex), c.mode);
+        const std::string at = std::to_string(c.norm) + "/" + std::to_string(c.mode);
+        EXPECT_EQ(Text("lb_VHM_LS1"), c.symbol) << at;
+        EXPECT_EQ(Text("lb_uprog_a"), c.minus) << at;
+        EXPECT_EQ(bool(C("lb_VHM_LS2")->Visible), c.subscript) << at;
+        EXPECT_EQ(bool(C("lb_uprog_b")->Visible), c.subscript) << at;
+        EXPECT_EQ(bool(Form->panel_SIA->Visible), c.sia) << at;
+        auto *caption = C<TLabel>("lb_Txt_Rwges_DIN");
+        EXPECT_EQ(TFontStyles(caption->Font->Style).Contains(fsBold), !c.sia) << at;
+        EXPECT_EQ(TColor(C<TLabel>("lb_Rwres")->Font->Color), c.sia ? grey : clBlue) << at;
+        // Judged is R'w alone: a mode with a term hides the tab and clears the room type.
+        EXPECT_EQ(bool(Form->ts_Judgment->TabVisible), c.mode == 0) << at;
+        EXPECT_EQ(int(Form->rg_RaumTyp->ItemIndex), c.mode == 0 ? 2 : 0) << at;
+        EXPECT_EQ(Text("lb_Res_erfRw"), c.mode == 0 ? "30 dB" : "---") << at;
+        // The net value's formula reads in order.
+        int end = 0;
+        for (const char *part : {"lb_Txt_Rwges_a", "lb_uprog_a", "lb_uprog_b", "lb_Txt_Rwges_b"}) {
+            if (!C(part)->Visible)
+                continue;
+            EXPECT_GE(int(C(part)->Left), end) << part << " " << at;
+            end = int(C(part)->Left) + int(C(part)->Width);
+        }
+    }
+}
+
+// Behind the totals and the share rows: nothing for R'w, "+ C" or "+ Ctr" for a mode; the
+// total's symbol R' w,ges moves left to make room for it.
+TEST_F(AWResultsTest, TheModesTermStandsBehindTheResultsOfThePage)
+{
+    const char *const terms[] = {"lb_CCtr_Res_a", "lb_CCtr_Res_b", "lb_CCtr_Res_c", "lb_CCtr_Res_d",
+                                 "lb_CCtr_Res_e", "lb_CCtr_Res_f", "lb_CCtr_Res_g", "lb_CCtr_Res_h",
+                                 "lb_CCtr_Res_i", "lb_CCtr_Res_j", "lb_CCtr_Res_k"};
+    const struct {
+        int mode;
+        const char *caption;
+    } cases[] = {{0, ""}, {1, "+ C"}, {2, "+ Ctr"}, {0, ""}};
+    int plainLeft = -1;
+    for (const auto &c : cases) {
+        Load();
+        Form->ResetSpectrumDefaults();
+        TMessageBoxScript boxes;
+        Form->rg_calcRwCCtr->ItemIndex = c.mode;
+        ASSERT_EQ(int(Form->rg_calcRwCCtr->ItemIndex), c.mode);
+        for (const char *term : terms) {
+            EXPECT_EQ(bool(C(term)->Visible), c.mode > 0) << term << " " << c.mode;
+            if (c.mode > 0) {
+                EXPECT_EQ(Text(term), c.caption) << term;
+            }
+        }
+        TControl *r = C("lb_R"), *wges = C("lb_wges");
+        EXPECT_GE(int(wges->Left), int(r->Left) + int(r->Width)) << "the two parts of one symbol, " << c.mode;
+        EXPECT_LE(int(wges->Left) + int(wges->Width), int(C("Chart_Results1")->Left)) << c.mode;
+        if (c.mode == 0) {
+            if (plainLeft >= 0) {
+                EXPECT_EQ(int(r->Left), plainLeft) << "back in place";
+            }
+            plainLeft = int(r->Left);
+        } else {
+            EXPECT_LT(int(r->Left), plainLeft) << c.mode;
+            EXPECT_LE(int(wges->Left) + int(wges->Width), int(C("lb_CCtr_Res_k")->Left)) << c.mode;
+            EXPECT_LE(int(C("lb_Cap_RDd")->Left) + int(C("lb_Cap_RDd")->Width), int(C("lb_CCtr_Res_j")->Left));
+            EXPECT_GE(int(C("lb_CCtr_Res_d")->Left), int(C("lb_Rwres")->Left) + int(C("lb_Rwres")->Width));
+        }
     }
 }
 
