@@ -102,6 +102,9 @@ void Tform_AW::InitForm()
     AutoRotate = false;
     AutoRotateAngle = 39.0L;
     ApplyClassicFormStyle(this);
+    // The result blocks that appear and go are parts of their page, not boxes of their own.
+    for (TPanel *p : {panel_SIA, panel_ResultsHeaderDIN2, panel_DIN4109})
+        p->ParentColor = true;
     CreateView();
 }
 
@@ -297,6 +300,7 @@ void Tform_AW::UpdateConstructionValues()
     for (TAWFlank &f : Flank)
         f.lbDeltaLPB->Caption = std::to_string(level(edit_LA) - level(f.editLA));
     lb_maxLa->Caption = edit_LA->Text.Get() + " dB";
+    ShowLevelDifferences();
     // The judgement compares R'w alone.
     ts_Judgment->TabVisible = true;
     if (rg_calcRwCCtr->ItemIndex > 0) {

@@ -186,6 +186,8 @@ public:
     void ShowRequirement();
     // The "+ C" or "+ Ctr" behind the totals and the share rows of a spectrum mode.
     void ArrangeResultTerms(int mode);
+    // The level difference of each facade flank on its results page.
+    void ShowLevelDifferences();
 
     // --- example elements of the element tables, built once in the language of the moment
     std::array<T_AW_Area, 5> AreaExamples;

@@ -143,6 +143,8 @@ void Tform_AW::CreateResultDisplays()
         label("lb_edit_dRDd_F" + d, page, 8, 150, 44, "ΔRDd,w");
         Edit(this, "edit_dRDd_F" + d, page, 54, 149, 60)->ReadOnly = true;
         label("lb_CCtr_F" + d + "_h", page, 54 + 62, 150, 36)->Visible = false;
+        // A facade flank's outdoor level below the wall's, beside the flank's value.
+        label("lb_Result_LPB_F" + d, page, 320, 30 + 3 * 26, 290);
         // The term behind the flank's direct value, which moves with it.
         auto *direct = dynamic_cast<TControl *>(FindComponent("edit_RDd_F" + d));
         label("lb_CCtr_F" + d + "_i", direct->Parent, direct->Left + direct->Width + 4, direct->Top + 1, 36)->Visible =
@@ -174,7 +176,6 @@ void Tform_AW::CreateResultDisplays()
         if (i == kFirstSiaTotal) {
             panel_SIA = Create<TPanel>("panel_SIA", page, 612, y, 448, 20 * int(std::size(kTotals) - i));
             panel_SIA->BevelOuter = bvNone;
-            panel_SIA->ParentColor = true;
             panel_SIA->Visible = false;
         }
         TControl *parent = i < kFirstSiaTotal ? page : panel_SIA;
@@ -251,7 +252,6 @@ void Tform_AW::CreateResultDisplays()
     TControl *judge = ts_Judgment;
     panel_ResultsHeaderDIN2 = Create<TPanel>("panel_ResultsHeaderDIN2", judge, 4, 4, 600, 112);
     panel_ResultsHeaderDIN2->BevelOuter = bvNone;
-    panel_ResultsHeaderDIN2->ParentColor = true;
     TControl *req = panel_ResultsHeaderDIN2;
     Heading(this, "panel_Judgment", req, 0, 0, 600)->Caption = GetLngText("Res_Evaluation_LS");
     label("lb_KorrRaumart", req, 4, 30, 300, GetLngText("lb_CorrRoomType"));
@@ -269,9 +269,10 @@ void Tform_AW::CreateResultDisplays()
     note->WordWrap = true;
     note->Height = 36;
     note->Visible = false;
+    // Without a room type the page says so instead of standing empty.
+    label("lb_Res_NoRoomType", judge, 8, 8, 592, GetLngText("rb_Txt_RoomType0"))->Font->Color = kNoteColour;
     panel_DIN4109 = Create<TPanel>("panel_DIN4109", judge, 4, 120, 600, 170);
     panel_DIN4109->BevelOuter = bvNone;
-    panel_DIN4109->ParentColor = true;
     TControl *verdict = panel_DIN4109;
     label("lbl_Res_Rw", verdict, 4, 14, 400, GetLngText("AW_Results_RwNet"));
     label("lb_Res_Rw", verdict, 416, 14, 90);
@@ -655,6 +656,7 @@ void Tform_AW::ShowRequirement()
     const std::optional<TAWRoomRequirement> room = AWRoomRequirement(rg_RaumTyp->ItemIndex);
     panel_ResultsHeaderDIN2->Visible = room.has_value();
     panel_DIN4109->Visible = room.has_value();
+    label("lb_Res_NoRoomType")->Visible = !room;
     if (!room) {
         required->Caption = "---";
     } else {
@@ -706,4 +708,15 @@ void Tform_AW::ArrangeResultTerms(int mode)
     Chain({r, wges});
     wges->Left = end - int(wges->Width);
     r->Left = int(wges->Left) - int(r->Width);
+}
+
+void Tform_AW::ShowLevelDifferences()
+{
+    for (int n = 1; n <= 4; ++n) {
+        const TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+        // Only a further part of the facade has a level of its own; otherwise the text stays.
+        if (f.rbSituation[1]->Checked && !f.chkF->Checked)
+            dynamic_cast<TLabel *>(FindComponent("lb_Result_LPB_F" + D(n)))->Caption =
+                GetLngText("LPB") + " = " + f.lbDeltaLPB->Caption.Get() + " dB";
+    }
 }

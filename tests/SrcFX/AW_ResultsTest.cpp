@@ -678,6 +678,7 @@ TEST_F(AWResultsTest, TheRequirementFollowsRoomTypeAndLevel)
         const bool judged = c.roomType > 0;
         EXPECT_EQ(bool(Form->panel_ResultsHeaderDIN2->Visible), judged) << at;
         EXPECT_EQ(bool(Form->panel_DIN4109->Visible), judged) << at;
+        EXPECT_EQ(bool(C("lb_Res_NoRoomType")->Visible), !judged) << at;
         if (!judged)
             continue;
         EXPECT_EQ(Text("lb_KRaumart"), c.k) << at;
@@ -810,6 +811,27 @@ TEST_F(AWResultsTest, TheModesTermStandsBehindTheResultsOfThePage)
             EXPECT_LE(int(C("lb_Cap_RDd")->Left) + int(C("lb_Cap_RDd")->Width), int(C("lb_CCtr_Res_j")->Left));
             EXPECT_GE(int(C("lb_CCtr_Res_d")->Left), int(C("lb_Rwres")->Left) + int(C("lb_Rwres")->Width));
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A flank that is a further part of the facade, and switched on, shows on its results page
+// how far its outdoor level lies below the wall's.
+TEST_F(AWResultsTest, AFacadeFlankShowsItsLevelDifference)
+{
+    const struct {
+        int situation;
+        const char *switchedOff;
+        bool shown;
+    } cases[] = {{1, "0", true}, {0, "0", false}, {1, "1", false}, {2, "0", false}};
+    for (const auto &c : cases) {
+        Load({{"RESULT_LPB", "3"}, {"F2_LPB", "1"}, {"F2_CHK", c.switchedOff}}, c.situation);
+        EXPECT_EQ(Text("lb_DeltaLPB_F2"), "10");
+        EXPECT_EQ(Text("lb_Result_LPB_F2"), c.shown ? GetLngText("LPB") + " = 10 dB" : "") << c.situation;
+        EXPECT_EQ(Text("lb_Result_LPB_F1"), "") << "a flank in situation 0";
     }
 }
 
