@@ -122,29 +122,29 @@ void Tform_AW::CreateResultDisplays()
             l->Visible = false;
         }
         // In the facade the flank's summary tab is not offered: its construction page
-        // carries the user values of the outer part a second time, in the place of the
-        // room-side area, which a facade flank has not.
+        // carries the user values of the outer part a second time, below the heading, in
+        // the place of the room-side area, which a facade flank has not.
         auto *mirror =
             Create<TPanel>("panel_F" + d + "_Results",
-                           dynamic_cast<TControl *>(FindComponent("panel_General_F" + d + "_Box")), 456, 18, 452, 52);
+                           dynamic_cast<TControl *>(FindComponent("panel_General_F" + d + "_Box")), 456, 20, 452, 50);
         mirror->BevelOuter = bvNone;
         mirror->Visible = false;
-        Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 6, 90)->Caption = "m'";
-        Edit(this, "edit_m_AW_F" + d + "copy", mirror, 98, 5);
-        Check(this, "chk_Rw_AW_F" + d + "copy", mirror, 4, 30, 90)->Caption = "Rw";
-        Edit(this, "edit_Rw_AW_F" + d + "copy", mirror, 98, 29, kRwEditWidth[0]);
+        Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 4, 90)->Caption = "m'";
+        Edit(this, "edit_m_AW_F" + d + "copy", mirror, 98, 3);
+        Check(this, "chk_Rw_AW_F" + d + "copy", mirror, 4, 28, 90)->Caption = "Rw";
+        Edit(this, "edit_Rw_AW_F" + d + "copy", mirror, 98, 27, kRwEditWidth[0]);
         // The two terms share a column: a spectrum mode shows one of them.
-        label("lb_CCtr_F" + d + "c", mirror, 98 + kRwEditWidth[1] + 4, 30, 48, "( C )  ( Ctr )")->Visible = false;
+        label("lb_CCtr_F" + d + "c", mirror, 98 + kRwEditWidth[1] + 4, 28, 48, "( C )  ( Ctr )")->Visible = false;
         for (const char *term : {"edit_C_F#copy", "edit_CTR_F#copy"}) {
             std::string name = term;
             name[name.find('#')] = d[0];
-            Edit(this, name, mirror, 98 + kRwEditWidth[1] + 56, 29, 56);
+            Edit(this, name, mirror, 98 + kRwEditWidth[1] + 56, 27, 56);
         }
+        // How far the flank's outdoor level lies below the wall's.
+        label("lb_Result_LPB_F" + d, mirror, 250, 4, 196);
         label("lb_edit_dRDd_F" + d, page, 8, 150, 44, "ΔRDd,w");
         Edit(this, "edit_dRDd_F" + d, page, 54, 149, 60)->ReadOnly = true;
         label("lb_CCtr_F" + d + "_h", page, 54 + 62, 150, 36)->Visible = false;
-        // A facade flank's outdoor level below the wall's, beside the flank's value.
-        label("lb_Result_LPB_F" + d, page, 320, 30 + 3 * 26, 290);
         // The term behind the flank's direct value, which moves with it.
         auto *direct = dynamic_cast<TControl *>(FindComponent("edit_RDd_F" + d));
         label("lb_CCtr_F" + d + "_i", direct->Parent, direct->Left + direct->Width + 4, direct->Top + 1, 36)->Visible =

@@ -337,11 +337,12 @@ TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
     for (int language : {1, 3}) {
         LanguageIndex = language;
         // Each construction type, each spectrum mode with its terms beside the Rw edits and
-        // the results, and SIA 181 with its rows; a requirement above 50 dB with its footnote.
+        // the results, SIA 181 with its rows, flanks in the facade with their level difference;
+        // a requirement above 50 dB with its footnote.
         const struct {
-            int type, mode, norm;
-        } cases[] = {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 2, 2}};
-        for (const auto &[type, mode, norm] : cases) {
+            int type, mode, norm, situation;
+        } cases[] = {{0, 0, 1, 0}, {1, 0, 1, 0}, {0, 1, 1, 0}, {0, 2, 1, 0}, {0, 2, 2, 0}, {0, 0, 1, 1}};
+        for (const auto &[type, mode, norm, situation] : cases) {
             CalcNorm = norm;
             Make();
             TData_AW data("Außenwand mit einem recht langen Namen");
@@ -350,6 +351,10 @@ TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
             data.Int(AWRow::RESULT_RwC) = mode;
             for (const auto &[key, text] : {std::pair{"RESULT_TROOM", "3"}, {"RESULT_LPB", "7"}, {"RESULT_La", "80"}})
                 SetRow(data, AWRowOf(data, key), text);
+            for (int n = 0; n < 4; ++n) {
+                data.Int(AWRow::AW_Sit_F1 + n) = situation;
+                SetRow(data, AWRowOf(data, "F" + std::to_string(n + 1) + "_LPB"), "1");
+            }
             for (int n = 0; n < 4; ++n)
                 data.Int(AWRowOf(data, "F1_TYPE") + AWRow::FlankRows * n) = type;
             Form->LoadFromData(data);

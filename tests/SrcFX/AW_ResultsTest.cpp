@@ -832,6 +832,9 @@ TEST_F(AWResultsTest, AFacadeFlankShowsItsLevelDifference)
         EXPECT_EQ(Text("lb_DeltaLPB_F2"), "10");
         EXPECT_EQ(Text("lb_Result_LPB_F2"), c.shown ? GetLngText("LPB") + " = 10 dB" : "") << c.situation;
         EXPECT_EQ(Text("lb_Result_LPB_F1"), "") << "a flank in situation 0";
+        if (c.shown) {
+            EXPECT_TRUE(C("lb_Result_LPB_F2")->Parent.Get()->Visible) << "where a facade flank's values stand";
+        }
     }
 }
 
