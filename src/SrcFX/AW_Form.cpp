@@ -103,7 +103,8 @@ void Tform_AW::InitForm()
     AutoRotateAngle = 39.0L;
     ApplyClassicFormStyle(this);
     // The result blocks that appear and go are parts of their page, not boxes of their own.
-    for (TPanel *p : {panel_SIA, panel_ResultsHeaderDIN2, panel_DIN4109})
+    for (TPanel *p : {panel_SIA, panel_ResultsHeaderDIN2, panel_DIN4109,
+                      dynamic_cast<TPanel *>(FindComponent("panel_ResultsSharesBlock"))})
         p->ParentColor = true;
     CreateView();
 }

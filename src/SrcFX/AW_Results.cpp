@@ -45,7 +45,7 @@ const TShareRow kShareRows[6] = {{"Re,w (P)", "lb__RweP", "lb_UnitRweP", "lb_CCt
                                  {"R'w,ges", "lb__Rwges", "lb_UnitRwges", "lb_CCtr_Res_k"}};
 double RowPosition(int k) { return (k + 0.5) * 7.0 / 6.0; }
 // The share captions end at the charts; a spectrum mode's term takes the end of that column.
-constexpr int kShareCaptionLeft = 620, kShareCaptionWidth = 100, kShareTermWidth = 40;
+constexpr int kShareCaptionLeft = 8, kShareCaptionWidth = 100, kShareTermWidth = 40;
 
 // The totals of the summary page: value label, caption label and its text, and the label
 // of a spectrum mode's term behind the value (none where no term is added).
@@ -194,19 +194,22 @@ void Tform_AW::CreateResultDisplays()
             y += 18;
         }
     }
-    Heading(this, "panel_ResultsShares", page, 612, y + 6, 444)->Caption = GetLngText("AW_Results_Shares");
-    y += 30;
-    auto *relative = Create<TRadioButton>("rb_ResultRelativ", page, 620, y, 170, 20);
+    // The shares follow the totals directly, whether the SIA rows show or not.
+    auto *shares = Create<TPanel>("panel_ResultsSharesBlock", page, 612, y, 448, 254);
+    shares->BevelOuter = bvNone;
+    Heading(this, "panel_ResultsShares", shares, 0, 6, 444)->Caption = GetLngText("AW_Results_Shares");
+    y = 30;
+    auto *relative = Create<TRadioButton>("rb_ResultRelativ", shares, 8, y, 170, 20);
     relative->Caption = GetLngText("AW_Results_Relative");
     relative->Checked = true;
-    auto *absolute = Create<TRadioButton>("rb_ResultAbsolut", page, 794, y, 170, 20);
+    auto *absolute = Create<TRadioButton>("rb_ResultAbsolut", shares, 182, y, 170, 20);
     absolute->Caption = GetLngText("AW_Results_Absolute");
-    label("lb_dB", page, 1000, y, 54, "[%]");
+    label("lb_dB", shares, 388, y, 54, "[%]");
     y += 24;
     constexpr int kRowH = 26;
     const int chartLeft = kShareCaptionLeft + kShareCaptionWidth + 4;
     for (const char *name : {"Chart_Results1", "Chart_Results2"}) {
-        TChart *chart = MakeChart(this, name, page, chartLeft, y, 992 - chartLeft, 6 * kRowH);
+        TChart *chart = MakeChart(this, name, shares, chartLeft, y, 380 - chartLeft, 6 * kRowH);
         chart->LeftAxis().SetMinMax(0, 7);
         chart->LeftAxis().Visible = false;
         chart->LeftAxis().Grid = false;
@@ -221,19 +224,19 @@ void Tform_AW::CreateResultDisplays()
         const int rowTop = y + (5 - k) * kRowH + 4;
         if (k == 5) {
             // The total's caption as a symbol: R' with its subscript.
-            label("lb_R", page, kShareCaptionLeft, rowTop, 16, "R'");
-            Subscript(label("lb_wges", page, kShareCaptionLeft + 16, rowTop, 30, "w,ges"));
+            label("lb_R", shares, kShareCaptionLeft, rowTop, 16, "R'");
+            Subscript(label("lb_wges", shares, kShareCaptionLeft + 16, rowTop, 30, "w,ges"));
         } else {
-            label(std::string("lb_Cap") + (kShareRows[k].value + 3), page, kShareCaptionLeft, rowTop,
+            label(std::string("lb_Cap") + (kShareRows[k].value + 3), shares, kShareCaptionLeft, rowTop,
                   kShareCaptionWidth, kShareRows[k].caption)
                 ->Alignment = taRightJustify;
         }
-        label(kShareRows[k].term, page, chartLeft - 4 - kShareTermWidth, rowTop, kShareTermWidth)->Visible = false;
-        label(kShareRows[k].value, page, 996, rowTop, 36)->Alignment = taRightJustify;
-        label(kShareRows[k].unit, page, 1032, rowTop, 28, " [%]");
+        label(kShareRows[k].term, shares, chartLeft - 4 - kShareTermWidth, rowTop, kShareTermWidth)->Visible = false;
+        label(kShareRows[k].value, shares, 384, rowTop, 36)->Alignment = taRightJustify;
+        label(kShareRows[k].unit, shares, 420, rowTop, 28, " [%]");
     }
     // The footnote of a spectrum mode with linings, below the shares.
-    TLabel *foot = label("lb_RemFootNote2", page, 620, y + 6 * kRowH + 8, 436);
+    TLabel *foot = label("lb_RemFootNote2", shares, 8, y + 6 * kRowH + 8, 436);
     foot->WordWrap = true;
     foot->Height = 34;
     // The terms added to the wall's direct path and its improvement.
@@ -631,6 +634,8 @@ void Tform_AW::ShowStandardTexts()
     // SIA 181 judges a calculation with Ctr by its own values: the net value steps back.
     const bool sia = CalcNorm == 2, siaValues = sia && rg_calcRwCCtr->ItemIndex == 2;
     panel_SIA->Visible = siaValues;
+    auto *shares = dynamic_cast<TControl *>(FindComponent("panel_ResultsSharesBlock"));
+    shares->Top = int(panel_SIA->Top) + (siaValues ? int(panel_SIA->Height) : 0);
     label("lb_Txt_Rwges_DIN")->Font->Style = siaValues ? TFontStyles() : TFontStyles() << fsBold;
     label("lb_Rwres")->Font->Color = siaValues ? kSecondaryValue : clBlue;
     label("lb_VHM_LS1")->Caption = sia ? "Kp" : "u";

@@ -755,6 +755,13 @@ TEST_F(AWStandardTextsTest, TheStandardChoosesTheSymbolAndTheSiaRows)
         EXPECT_EQ(bool(C("lb_VHM_LS2")->Visible), c.subscript) << at;
         EXPECT_EQ(bool(C("lb_uprog_b")->Visible), c.subscript) << at;
         EXPECT_EQ(bool(Form->panel_SIA->Visible), c.sia) << at;
+        // The shares follow the last row shown, with no room left for hidden rows.
+        TControl *dntw = C("lb_DnTw");
+        const int lastRow =
+            c.sia ? int(Form->panel_SIA->Top) + int(Form->panel_SIA->Height) : int(dntw->Top) + int(dntw->Height);
+        const int shares = int(C("panel_ResultsSharesBlock")->Top);
+        EXPECT_GE(shares, lastRow) << at;
+        EXPECT_LT(shares - lastRow, 20) << at;
         auto *caption = C<TLabel>("lb_Txt_Rwges_DIN");
         EXPECT_EQ(TFontStyles(caption->Font->Style).Contains(fsBold), !c.sia) << at;
         EXPECT_EQ(TColor(C<TLabel>("lb_Rwres")->Font->Color), c.sia ? grey : clBlue) << at;
