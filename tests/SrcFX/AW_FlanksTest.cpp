@@ -45,13 +45,20 @@ TEST_F(AWFlanksTest, SituationThreeInformsOncePerChoice)
     EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_SetAV_ByUser"));
     EXPECT_EQ(Editor->JunctionSituation(3), 3);
     EXPECT_TRUE(Editor->HasChanges());
-    // The flank page shows the sketch of the chosen situation, a picture of its own.
-    auto *sketch = dynamic_cast<TImage *>(Editor->FindComponent("img_Junction_F3"));
-    ASSERT_NE(sketch, nullptr);
-    EXPECT_EQ(sketch->Picture->Width(), 80);
-    const QImage three = sketch->Picture->Image();
+    // The flank page shows the sketch of the chosen situation alone, each a picture of its own.
+    auto sketch = [this](int s) {
+        auto *image = dynamic_cast<TImage *>(Editor->FindComponent("shape_AW_F3_" + std::to_string(s)));
+        EXPECT_NE(image, nullptr) << s;
+        return image;
+    };
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(sketch(s)->Visible.Get(), s == 3) << s;
+        EXPECT_EQ(sketch(s)->Picture->Width(), 80) << s;
+    }
+    EXPECT_NE(sketch(3)->Picture->Image(), sketch(0)->Picture->Image());
     Editor->Flank[2].rbSituation[0]->Checked = true;
-    EXPECT_NE(sketch->Picture->Image(), three);
+    EXPECT_TRUE(sketch(0)->Visible);
+    EXPECT_FALSE(sketch(3)->Visible);
     // While the editor is filled nothing happens.
     Editor->LoadingData = true;
     Editor->Flank[0].rbSituation[3]->OnClick(Editor->Flank[0].rbSituation[3]);
