@@ -116,6 +116,10 @@ void Tform_AW::ConnectFlankHandlers()
     }
     ConnectTabDrawing();
     panel_General_AWSit->OnMouseMove = [this](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(-1); };
+    if (auto *wall = dynamic_cast<TLabel *>(FindComponent("lb_AW_maxLPB"))) {
+        wall->OnClick = [this](TObject *) { lb_AW_maxLPBClick(0); };
+        wall->OnMouseMove = [this](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(0); };
+    }
     // The user's Rw boxes restore the default spectrum terms of computed constructions.
     for (TAWConstruction &k : Construction)
         k.chkRw->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
@@ -255,6 +259,8 @@ void Tform_AW::lb_AW_maxLPBClick(int flank)
 
 void Tform_AW::lb_AW_maxLPBMouseMove(int flank)
 {
+    if (auto *wall = dynamic_cast<TLabel *>(FindComponent("lb_AW_maxLPB")))
+        wall->Font->Color = flank == 0 ? kHoverColour : clBlack;
     for (int n = 1; n <= 4; ++n) {
         auto *label = dynamic_cast<TLabel *>(FindComponent("lb_ConnectionF" + std::to_string(n)));
         if (!label || Flank[static_cast<std::size_t>(n - 1)].chkF->Checked)

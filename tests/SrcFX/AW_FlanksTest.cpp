@@ -223,3 +223,33 @@ TEST_F(AWFlanksTest, ASwitchedOffFlanksTabIsWrittenInRed)
 }
 
 } // namespace
+
+// The junction labels of the General page lead to their pages and light up under the pointer.
+TEST_F(AWFlanksTest, JunctionLabelsOpenTheirPages)
+{
+    auto label = [this](const std::string &name) {
+        auto *l = dynamic_cast<TLabel *>(Editor->FindComponent(name));
+        EXPECT_NE(l, nullptr) << name;
+        return l;
+    };
+    const struct {
+        const char *Label;
+        TTabSheet *Page;
+    } cases[] = {{"lb_AW_maxLPB", Editor->ts_AW},
+                 {"lb_ConnectionF1", Editor->Flank[0].ts},
+                 {"lb_ConnectionF4", Editor->Flank[3].ts}};
+    for (const auto &c : cases) {
+        Editor->pgctrl_AW->ActivePage = Editor->ts_AW_General;
+        TLabel *l = label(c.Label);
+        EXPECT_FALSE(std::string(l->Caption).empty()) << c.Label;
+        l->OnMouseMove(l, TShiftState(), 2, 2);
+        EXPECT_EQ(l->Font->Color.Get(), TColor(0x00B76604)) << c.Label;
+        l->OnClick(l);
+        EXPECT_EQ(Editor->pgctrl_AW->ActivePage.Get(), c.Page) << c.Label;
+        EXPECT_EQ(l->Font->Color.Get(), clBlack) << c.Label;
+    }
+    // Moving on to a flank's label puts the wall's label back to black.
+    label("lb_AW_maxLPB")->OnMouseMove(label("lb_AW_maxLPB"), TShiftState(), 2, 2);
+    label("lb_ConnectionF2")->OnMouseMove(label("lb_ConnectionF2"), TShiftState(), 2, 2);
+    EXPECT_EQ(label("lb_AW_maxLPB")->Font->Color.Get(), clBlack);
+}
