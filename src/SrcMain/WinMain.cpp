@@ -13,7 +13,9 @@
 #include "platform/Application.h"
 #include "platform/GLContext.h"
 #include "platform/MessageBox.h"
+#include "platform/TPanel.h"
 #include "reports/FReportMain_PDF.h"
+#include "views/GLViewFrame.h"
 #include "views/ViewPicture.h"
 
 #include <QApplication>
@@ -41,6 +43,7 @@ int main(int argc, char **argv)
     Application->Title = GetLngText("SONITUS");
     RegisterElementKinds();
     MainFormHooks.AutomaticUpdateCheck = AutomaticUpdateCheck;
+    MainFormHooks.CreateFormGLContext = [](TPanel *panel) { TGLViewFrame::PrepareWindow(panel->Widget()); };
     MainFormHooks.CreateReportGLContext = [](TPanel *) { CreateReportGLContext(); };
     MainFormHooks.CreateTextureCaches = ClearTextureCaches;
     TMainForm mainForm(nullptr, CommandLineProject(argc, argv));

@@ -60,6 +60,12 @@ TGLViewFrame *TGLViewFrame::CreateIn(TViewKind kind, QWidget *panel)
     return view;
 }
 
+void TGLViewFrame::PrepareWindow(QWidget *hiddenPanel)
+{
+    if (hiddenPanel && WindowGLAvailable())
+        (new QOpenGLWidget(hiddenPanel))->hide();
+}
+
 void TGLViewFrame::setVisible(bool visible)
 {
     // Without OpenGL the widget would break the painting of its whole window; the

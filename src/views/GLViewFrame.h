@@ -55,6 +55,10 @@ public:
     // Puts the view into the panel, or, where windows cannot show it, keeps it apart
     // (for its records and off-screen pictures) and deletes it with the panel.
     static TGLViewFrame *CreateIn(TViewKind kind, QWidget *panel);
+    // Gives the window holding the hidden panel OpenGL composition before it is first
+    // shown: the first view would otherwise make the windowing system create the window
+    // anew, and its late activation put the previously active sub-window back in front.
+    static void PrepareWindow(QWidget *hiddenPanel);
     void setVisible(bool visible) override;
     TViewKind Kind() const { return FKind; }
 

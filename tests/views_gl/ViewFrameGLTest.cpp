@@ -172,3 +172,25 @@ TEST(ViewFrameAnimations, RenderViewToBitmapWritesThePictureFileOrTheClipboard)
     EXPECT_FALSE(error.empty());
 }
 } // namespace
+
+// The first view in an already shown window must not make the window system create
+// the window anew (its late activation would put another sub-window in front).
+TEST(ViewFrameWindow, FirstViewKeepsThePreparedWindow)
+{
+    for (const bool prepared : {false, true}) {
+        QWidget window;
+        window.resize(300, 200);
+        auto *hidden = new QWidget(&window);
+        hidden->hide();
+        if (prepared)
+            TGLViewFrame::PrepareWindow(hidden);
+        auto *panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 200, 150);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const WId before = window.winId();
+        TGLViewFrame::CreateIn(TViewKind::ExternalWall, panel)->show();
+        QApplication::processEvents();
+        EXPECT_EQ(window.winId() == before, prepared) << (prepared ? "prepared" : "not prepared");
+    }
+}
