@@ -253,28 +253,31 @@ void Tform_AW::CreateResultDisplays()
 
     // The judgement: the requirement of the room type, then the verdict of the calculation.
     TControl *judge = ts_Judgment;
-    panel_ResultsHeaderDIN2 = Create<TPanel>("panel_ResultsHeaderDIN2", judge, 4, 4, 600, 112);
+    panel_ResultsHeaderDIN2 = Create<TPanel>("panel_ResultsHeaderDIN2", judge, 4, 4, 600, 134);
     panel_ResultsHeaderDIN2->BevelOuter = bvNone;
     TControl *req = panel_ResultsHeaderDIN2;
     Heading(this, "panel_Judgment", req, 0, 0, 600)->Caption = GetLngText("Res_Evaluation_LS");
-    label("lb_KorrRaumart", req, 4, 30, 300, GetLngText("lb_CorrRoomType"));
-    Subscript(label("lb_index1Raumart", req, 304, 30, 60, GetLngText("lb_indexRoomtype")));
-    label("lb_KRaumart", req, 416, 30, 80);
-    label("lb_erfRw", req, 4, 52, 60, GetLngText("Abb_Requirement") + " R'");
-    Subscript(label("lb_erfRw_b", req, 64, 52, 30, "w,ges"));
-    label("lb_La_Mindestwert", req, 94, 52, 30, "= L");
-    Subscript(label("StaticText130", req, 124, 52, 12, "a"));
-    label("StaticText133", req, 136, 52, 24, " - K");
-    Subscript(label("lb_index2Raumart", req, 160, 52, 60, GetLngText("lb_indexRoomtype")));
-    TLabel *required = label("lb_Res_erfRw", req, 416, 52, 80, "---");
+    // The outdoor level the requirement starts from.
+    label("lbl_Res_La", req, 4, 30, 408, GetLngText("AW_Header_LPB"));
+    label("lb_Res_La", req, 416, 30, 80);
+    label("lb_KorrRaumart", req, 4, 52, 300, GetLngText("lb_CorrRoomType"));
+    Subscript(label("lb_index1Raumart", req, 304, 52, 60, GetLngText("lb_indexRoomtype")));
+    label("lb_KRaumart", req, 416, 52, 80);
+    label("lb_erfRw", req, 4, 74, 60, GetLngText("Abb_Requirement") + " R'");
+    Subscript(label("lb_erfRw_b", req, 64, 74, 30, "w,ges"));
+    label("lb_La_Mindestwert", req, 94, 74, 30, "= L");
+    Subscript(label("StaticText130", req, 124, 74, 12, "a"));
+    label("StaticText133", req, 136, 74, 24, " - K");
+    Subscript(label("lb_index2Raumart", req, 160, 74, 60, GetLngText("lb_indexRoomtype")));
+    TLabel *required = label("lb_Res_erfRw", req, 416, 74, 80, "---");
     required->Font->Style = TFontStyles() << fsBold;
-    TLabel *note = label("lb_Res_FootNote", req, 4, 74, 592, GetLngText("Res_Evaluation_FootNote"));
+    TLabel *note = label("lb_Res_FootNote", req, 4, 96, 592, GetLngText("Res_Evaluation_FootNote"));
     note->WordWrap = true;
     note->Height = 36;
     note->Visible = false;
     // Without a room type the page says so instead of standing empty.
     label("lb_Res_NoRoomType", judge, 8, 8, 592, GetLngText("rb_Txt_RoomType0"))->Font->Color = kNoteColour;
-    panel_DIN4109 = Create<TPanel>("panel_DIN4109", judge, 4, 120, 600, 170);
+    panel_DIN4109 = Create<TPanel>("panel_DIN4109", judge, 4, 142, 600, 170);
     panel_DIN4109->BevelOuter = bvNone;
     TControl *verdict = panel_DIN4109;
     label("lbl_Res_Rw", verdict, 4, 14, 400, GetLngText("AW_Results_RwNet"));
@@ -668,6 +671,7 @@ void Tform_AW::ShowRequirement()
         label("lb_Res_FootNote")->Visible = false;
         const int la = TextToIntDef(Trim(edit_LA->Text.Get()), 0);
         const int k = int(room->K), minimum = int(room->Minimum);
+        label("lb_Res_La")->Caption = D(la) + " dB";
         label("lb_KRaumart")->Caption = D(k) + " dB";
         int value = la - k;
         if (value < minimum) {

@@ -681,6 +681,7 @@ TEST_F(AWResultsTest, TheRequirementFollowsRoomTypeAndLevel)
         EXPECT_EQ(bool(C("lb_Res_NoRoomType")->Visible), !judged) << at;
         if (!judged)
             continue;
+        EXPECT_EQ(Text("lb_Res_La"), std::to_string(c.level) + " dB") << at;
         EXPECT_EQ(Text("lb_KRaumart"), c.k) << at;
         EXPECT_EQ(Text("lb_La_Mindestwert"), c.minimum ? GetLngText("lb_LaMindestwert") : "= L") << at;
         for (const char *formula : {"StaticText130", "StaticText133", "lb_index2Raumart"})
