@@ -186,7 +186,7 @@ public:
     void ShowRequirement();
     // The "+ C" or "+ Ctr" behind the totals and the share rows of a spectrum mode.
     void ArrangeResultTerms(int mode);
-    // The level difference of each facade flank on its results page.
+    // The level difference of each facade flank beside its mirrored user values.
     void ShowLevelDifferences();
 
     // --- example elements of the element tables, built once in the language of the moment

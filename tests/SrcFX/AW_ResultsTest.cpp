@@ -826,7 +826,7 @@ TEST_F(AWResultsTest, TheModesTermStandsBehindTheResultsOfThePage)
 
 namespace {
 
-// A flank that is a further part of the facade, and switched on, shows on its results page
+// A flank that is a further part of the facade, and switched on, shows beside its values
 // how far its outdoor level lies below the wall's.
 TEST_F(AWResultsTest, AFacadeFlankShowsItsLevelDifference)
 {
