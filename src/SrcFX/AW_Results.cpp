@@ -277,7 +277,7 @@ void Tform_AW::CreateResultDisplays()
     note->Visible = false;
     // Without a room type the page says so instead of standing empty.
     label("lb_Res_NoRoomType", judge, 8, 8, 592, GetLngText("rb_Txt_RoomType0"))->Font->Color = kNoteColour;
-    panel_DIN4109 = Create<TPanel>("panel_DIN4109", judge, 4, 142, 600, 170);
+    panel_DIN4109 = Create<TPanel>("panel_DIN4109", judge, 4, 142, 600, 184);
     panel_DIN4109->BevelOuter = bvNone;
     TControl *verdict = panel_DIN4109;
     label("lbl_Res_Rw", verdict, 4, 14, 400, GetLngText("AW_Results_RwNet"));
@@ -289,6 +289,9 @@ void Tform_AW::CreateResultDisplays()
     din->LeftAxis().Visible = false;
     din->AddSeries(TSeriesKind::HorizBar, "R'w", RGBColor(0, 128, 255));
     din->AddSeries(TSeriesKind::Line, "req", clRed);
+    // The red line's legend.
+    label("lb_Legend_RwDIN", verdict, 4, 162, 400, GetLngText("Abb_Requirement") + " R'w,ges  DIN 4109-1")
+        ->Font->Color = clRed;
 
     // The pair excludes itself also where code sets a button.
     relative->OnClick = [this, absolute](TObject *s) {
