@@ -39,7 +39,7 @@ const TCaption kFlank[] = {
     {"lb_ActiveF#", "Nonactive flank"},                 {"panel_General_F#", "FlankGeometry"},
     {"chk_L_F#", "AW_shared_length"},                   {"panel_Construct_f#", "Constuction_roomside_flank#"},
     {"chk_VS_Room_f#", "AW_addLayer_Roomside"},         {"chk_Identical_AW_F#", "AW_Flank#_identical"},
-    {"chk_VS_AW_F#", "AW_addLayer_External"},           {"panel_Construct_AW_F#", "Constuction_external_flank#"},           {"panel_Elements_F#", "AW_Flank_LPB"},
+    {"chk_VS_AW_F#", "AW_addLayer_External"},           {"panel_Construct_AW_F#_Title", "Constuction_external_flank#"},           {"panel_Elements_F#", "AW_Flank_LPB"},
     {"panel_Results_F#", "Results_AW_F#"},              {"lb_PathFf_F#", "Path Ff"},
     {"lb_PathFd_F#", "Path Fd"},                        {"lb_PathDf_F#", "Path Df"}};
 const TCaption kResults[] = {
