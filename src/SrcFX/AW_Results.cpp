@@ -88,19 +88,19 @@ void Tform_AW::CreateResultDisplays()
         // room-side area, which a facade flank has not.
         auto *mirror =
             Create<TPanel>("panel_F" + d + "_Results",
-                           dynamic_cast<TControl *>(FindComponent("panel_General_F" + d + "_Box")), 456, 18, 452, 52);
+                           dynamic_cast<TControl *>(FindComponent("panel_General_F" + d + "_Box")), 456, 22, 452, 48);
         mirror->BevelOuter = bvNone;
         mirror->Visible = false;
-        Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 6, 90)->Caption = "m'";
-        Edit(this, "edit_m_AW_F" + d + "copy", mirror, 98, 5);
-        Check(this, "chk_Rw_AW_F" + d + "copy", mirror, 4, 30, 90)->Caption = "Rw";
-        Edit(this, "edit_Rw_AW_F" + d + "copy", mirror, 98, 29, kRwEditWidth[0]);
+        Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 2, 90)->Caption = "m'";
+        Edit(this, "edit_m_AW_F" + d + "copy", mirror, 98, 1);
+        Check(this, "chk_Rw_AW_F" + d + "copy", mirror, 4, 26, 90)->Caption = "Rw";
+        Edit(this, "edit_Rw_AW_F" + d + "copy", mirror, 98, 25, kRwEditWidth[0]);
         // The two terms share a column: a spectrum mode shows one of them.
-        label("lb_CCtr_F" + d + "c", mirror, 98 + kRwEditWidth[1] + 4, 30, 48, "( C )  ( Ctr )")->Visible = false;
+        label("lb_CCtr_F" + d + "c", mirror, 98 + kRwEditWidth[1] + 4, 26, 48, "( C )  ( Ctr )")->Visible = false;
         for (const char *term : {"edit_C_F#copy", "edit_CTR_F#copy"}) {
             std::string name = term;
             name[name.find('#')] = d[0];
-            Edit(this, name, mirror, 98 + kRwEditWidth[1] + 56, 29, 56);
+            Edit(this, name, mirror, 98 + kRwEditWidth[1] + 56, 25, 56);
         }
         label("lb_edit_dRDd_F" + d, page, 8, 150, 44, "ΔRDd,w");
         Edit(this, "edit_dRDd_F" + d, page, 54, 149, 60)->ReadOnly = true;
