@@ -372,6 +372,11 @@ void Tform_AW::ArrangeFlankPanels(int n)
     // room side that is not massive.
     roomLining->Visible = facade ? outerType == 0 : roomType == 0;
 
+    // An unchosen lining takes only the room of its box.
+    for (const TAWConstruction *k : {&FlankConstruction(n, false), &FlankConstruction(n, true)}) {
+        TControl *last = k->chkVS->Checked ? static_cast<TControl *>(k->gridVS) : k->chkVS;
+        dynamic_cast<TControl *>(k->chkVS->Parent.Get())->Height = last->Top + last->Height + 6;
+    }
     // Each part stacks its shown blocks; the room-side lining follows the part it belongs
     // to in the facade, the outer part, else the room-side part.
     auto stack = [](std::initializer_list<TControl *> blocks) {

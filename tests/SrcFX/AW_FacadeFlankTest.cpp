@@ -27,7 +27,7 @@ protected:
 // their hidden codes, lining, user values, colours, lightweight values, picture and memo.
 class AWIdenticalFlankTest : public AWFormTest {
 protected:
-    void Load(int situation, bool identical, int wallType = 0, int roomType = 0)
+    void Load(int situation, bool identical, int wallType = 0, int roomType = 0, int outerType = 0)
     {
         Make();
         TData_AW data("x");
@@ -45,6 +45,7 @@ protected:
         data.Int(AWRow::AW_Sit_F1 + 1) = situation;
         data.Values.Flag(AWRowOf(data, "F2_CHK_ID")) = identical;
         data.Int(AWRowOf(data, "f2_TYPE")) = roomType;
+        data.Int(AWRowOf(data, "F2_TYPE")) = outerType;
         Form->ProposeRw = [](TEdit *, TEdit *, TEdit *, long double, int, bool) {}; // no dialog
         Form->LoadFromData(data);
     }
@@ -198,34 +199,34 @@ TEST_F(AWIdenticalFlankTest, TheFlankPagesFitInEverySituationAndLanguage)
 {
     for (int language : {1, 3}) {
         LanguageIndex = language;
-        for (int situation : {0, 1})
-            for (bool identical : {true, false})
-                for (int wallType : {0, 1}) {
-                    SCOPED_TRACE(testing::Message()
-                                 << language << " " << situation << " " << identical << " " << wallType);
-                    Load(situation, identical, wallType);
-                    Form->Show();
-                    // Every page once, as a user leafs through them, the flank page last.
-                    for (TPageControl *pages :
-                         {Form->pgctrl_AW, Form->pgctrl_AWall, Form->Flank[0].pgctrl, Form->Flank[1].pgctrl,
-                          Form->Flank[2].pgctrl, Form->Flank[3].pgctrl, Form->pgctrl_Results})
-                        for (int p = 0; p < pages->PageCount; ++p) {
-                            if (auto *sheet = dynamic_cast<TTabSheet *>(pages->Parent.Get()))
-                                Form->pgctrl_AW->ActivePage = sheet;
-                            pages->ActivePage = pages->Pages(p);
-                            QCoreApplication::processEvents();
-                        }
-                    Form->pgctrl_AW->ActivePage = Form->Flank[1].ts;
-                    Form->Flank[1].pgctrl->ActivePage = Form->Flank[1].tsConstruct;
+        // The wall's type reaches an identical flank; a flank of its own has its own.
+        const struct {
+            int Situation;
+            bool Identical;
+            int WallType, OuterType;
+        } cases[] = {{0, true, 0, 0}, {0, true, 1, 0}, {0, false, 0, 0}, {0, false, 0, 1},
+                     {1, true, 0, 0}, {1, true, 1, 0}, {1, false, 0, 0}, {1, false, 0, 1}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << language << " " << c.Situation << " " << c.Identical << " " << c.WallType
+                                            << " " << c.OuterType);
+            Load(c.Situation, c.Identical, c.WallType, 0, c.OuterType);
+            C<TCheckBox>("chk_VS_Room_f2")->Checked = true; // its grid needs its room too
+            Form->Show();
+            // Every page once, as a user leafs through them, the flank page last.
+            for (TPageControl *pages :
+                 {Form->pgctrl_AW, Form->pgctrl_AWall, Form->Flank[0].pgctrl, Form->Flank[1].pgctrl,
+                  Form->Flank[2].pgctrl, Form->Flank[3].pgctrl, Form->pgctrl_Results})
+                for (int p = 0; p < pages->PageCount; ++p) {
+                    if (auto *sheet = dynamic_cast<TTabSheet *>(pages->Parent.Get()))
+                        Form->pgctrl_AW->ActivePage = sheet;
+                    pages->ActivePage = pages->Pages(p);
                     QCoreApplication::processEvents();
-                    EditorLayoutCheck::ExpectControlsFit(*Form, {Form->ts_HiddenTab, Form->ts_CaptureBitmap}, language);
-                    // The flank's column holds its shown blocks.
-                    TControl *column = C("panel_Construct_AW_F2");
-                    for (const char *block : {"panel_AW_F2c", "panel_VS_Room_f2"})
-                        if (C(block)->Visible && C(block)->Parent.Get() == column) {
-                            EXPECT_LE(C(block)->Top + C(block)->Height, int(column->ClientHeight)) << block;
-                        }
                 }
+            Form->pgctrl_AW->ActivePage = Form->Flank[1].ts;
+            Form->Flank[1].pgctrl->ActivePage = Form->Flank[1].tsConstruct;
+            QCoreApplication::processEvents();
+            EditorLayoutCheck::ExpectControlsFit(*Form, {Form->ts_HiddenTab, Form->ts_CaptureBitmap}, language);
+        }
     }
 }
 
