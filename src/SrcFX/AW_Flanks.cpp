@@ -212,13 +212,10 @@ void Tform_AW::chk_Identical_AW_F1Click(int flank)
         return;
     TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
     if (f.chkIdentical->Checked) {
-        // The outer flank and its outside lining take the wall's colours.
-        const std::size_t surface = static_cast<std::size_t>(2 * flank - 1),
-                          lining = static_cast<std::size_t>(10 + flank);
-        panel_SetCol[surface]->Color = panel_SetCol[0]->Color.Get();
-        SurfaceColors[surface] = SurfaceColors[0];
-        panel_SetCol[lining]->Color = panel_SetCol[9]->Color.Get();
-        SurfaceColors[lining] = SurfaceColors[9];
+        // The outer flank and its outside lining take the wall's textures; the refresh
+        // gives them the wall's colours on every pass.
+        CopyTextureSelection(panel_SetCol[0], panel_SetCol[static_cast<std::size_t>(2 * flank - 1)]);
+        CopyTextureSelection(panel_SetCol[9], panel_SetCol[static_cast<std::size_t>(10 + flank)]);
     }
     RefreshForm();
     ElementGeometryChanged();
