@@ -212,13 +212,10 @@ void Tform_AW::chk_Identical_AW_F1Click(int flank)
         return;
     TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
     if (f.chkIdentical->Checked) {
-        // The outer flank and its outside lining take the wall's colours.
-        const std::size_t surface = static_cast<std::size_t>(2 * flank - 1),
-                          lining = static_cast<std::size_t>(10 + flank);
-        panel_SetCol[surface]->Color = panel_SetCol[0]->Color.Get();
-        SurfaceColors[surface] = SurfaceColors[0];
-        panel_SetCol[lining]->Color = panel_SetCol[9]->Color.Get();
-        SurfaceColors[lining] = SurfaceColors[9];
+        // The outer flank and its outside lining take the wall's textures; the refresh
+        // gives them the wall's colours on every pass.
+        CopyTextureSelection(panel_SetCol[0], panel_SetCol[static_cast<std::size_t>(2 * flank - 1)]);
+        CopyTextureSelection(panel_SetCol[9], panel_SetCol[static_cast<std::size_t>(10 + flank)]);
     }
     RefreshForm();
     ElementGeometryChanged();
@@ -271,23 +268,12 @@ void Tform_AW::lb_AW_maxLPBMouseMove(int flank)
 
 void Tform_AW::editName_AWChange(int construction)
 {
-    TAWConstruction &k = Construction[static_cast<std::size_t>(construction)];
-    if (construction == 0) {
-        ts_AW->Caption = std::string(k.editName->Text);
-    } else {
-        const int n = (construction + 1) / 2;
-        TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
-        const std::string head = GetLngText("F" + std::to_string(n)) + ": ";
-        if (construction % 2 == 0) {
-            f.ts->Caption = head + std::string(k.editName->Text);
-        } else if (JunctionSituation(n) == 1) {
-            // In situation 1 the outer construction names the flank.
-            const TAWConstruction &outer = f.chkIdentical->Checked ? Wall() : k;
-            f.ts->Caption = head + std::string(outer.editName->Text);
-        }
-        if (construction % 2 == 1)
-            f.editMainName->Text = f.ts->Caption.Get();
-    }
+    if (construction == 0)
+        ts_AW->Caption = std::string(Wall().editName->Text);
+    // The wall's name heads an identical facade flank, a flank's names its own page.
+    for (int n = 1; n <= 4; ++n)
+        if (!Flank[static_cast<std::size_t>(n - 1)].chkF->Checked)
+            ShowFlankHeader(n);
     std::string captions;
     for (int i = 0; i < pgctrl_AW->PageCount; ++i)
         captions += pgctrl_AW->Pages(i)->Caption.Get();

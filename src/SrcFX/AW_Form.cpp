@@ -364,6 +364,8 @@ void Tform_AW::RefreshForm()
             outer.btnClear->Visible = false;
         }
 
+    for (int n = 1; n <= 4; ++n)
+        ArrangeFlankPanels(n);
     RefreshLinings();
     UpdateSurfaceColors();
     UpdateControlStates();

@@ -234,6 +234,13 @@ public:
     // and a lightweight wall.
     void RefreshFlanks();
     void RefreshLinings();
+    // Flank n's outer construction takes the wall's (type, layers, lining, colours, user
+    // values; the lightweight values only in the facade).
+    void CopyWallIntoFlank(int n);
+    // Flank n's construction blocks shown by type, situation and identical box, stacked.
+    void ArrangeFlankPanels(int n);
+    // Flank n's header edit and tab: its number and the name of the construction facing the room.
+    void ShowFlankHeader(int n);
     void UpdateControlStates();
     // A mode with C or Ctr whose term is missing falls back to R'w with one message;
     // the spectrum-term edits of the mode are shown.
@@ -460,7 +467,8 @@ private:
     void FillElementTable(TStringGrid *grid, const std::vector<std::vector<std::string>> &rows);
     void AfterListCommand(TStringGrid *grid);
     // One construction's input block (name, type, grids, user values, picture, memo).
-    void CreateConstruction(int index, TControl *parent, int left, int top);
+    // A flank's room-side lining goes into liningParent, outside its part's panel.
+    void CreateConstruction(int index, TControl *parent, int left, int top, TControl *liningParent = nullptr);
     void ConnectHandlers();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };

@@ -14,6 +14,8 @@ namespace {
 constexpr int kFormWidth = 1076, kFormHeight = 660;
 constexpr int kPageWidth = 1064;
 constexpr int kColumn = 440; // width of one construction column
+// A flank column holds the identical box, the outer part and the room-side lining.
+constexpr int kFlankColumnHeight = 420;
 
 std::string Digit(int n) { return std::to_string(n); }
 
@@ -78,6 +80,20 @@ TConstructionNames NamesOf(int index)
          "lb_CCtr_F" + d + "b"};
     k.vsColumns = 5;
     return k;
+}
+
+// The panels of a flank construction's blocks (outer part F#, room-side part f#).
+struct TFlankPartNames {
+    std::string row, layers, lining, light, values;
+};
+
+TFlankPartNames FlankPartNamesOf(int index)
+{
+    const std::string d = Digit((index + 1) / 2);
+    if (index % 2 == 1)
+        return {"panel_AW_F" + d + "a", "panel_AW_F" + d + "b", "panel_VS_AW_F" + d, "panel_F" + d + "_leicht",
+                "panel_Values_F" + d + "R1"};
+    return {"panel_Room_f" + d + "a", "panel_Room_f" + d + "b", "panel_VS_Room_f" + d, "", "panel_Values_F" + d + "R2"};
 }
 
 // The nineteen colour panels: the nine constructions in surface order, then the ten linings.
@@ -212,53 +228,101 @@ void Tform_AW::CreateGeneralPage()
     }
 }
 
-void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top)
+void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top, TControl *liningParent)
 {
     TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
     const TConstructionNames n = NamesOf(index);
-    k.editName = Edit(this, n.name, parent, left, top, 220);
+    // A flank's blocks stand in panels of their own, which the refresh shows, hides and
+    // stacks; the wall's share its page. A block's controls are placed from its top.
+    const TFlankPartNames parts = index == 0 ? TFlankPartNames{} : FlankPartNamesOf(index);
+    int y = top;
+    struct TBlock {
+        TControl *p;
+        int x, y;
+    };
+    auto open = [&](const std::string &name, TControl *in = nullptr) -> TBlock {
+        if (name.empty())
+            return {parent, left, y};
+        auto *p = Create<TPanel>(name, in ? in : parent, 0, in ? 0 : y, int(parent->Width), 10);
+        p->BevelOuter = bvNone;
+        return {p, left, 2};
+    };
+    // A block ends below its lowest control; the next one starts there.
+    auto close = [&](const TBlock &b, int bottom) {
+        if (b.p == parent) {
+            y = bottom;
+            return;
+        }
+        b.p->Height = bottom;
+        if (b.p->Parent.Get() == parent)
+            y += bottom;
+    };
+
+    TBlock row = open(parts.row);
+    k.editName = Edit(this, n.name, row.p, row.x, row.y, 220);
     k.editName->MaxLength = 30;
-    k.comboType = TypeCombo(this, n.type, parent, left + 226, top);
+    k.comboType = TypeCombo(this, n.type, row.p, row.x + 226, row.y);
     if (index % 2 == 0 && index > 0) {
         k.comboType->Items->Add("Coupling");
         k.comboType->Items->Add("NoFlank");
     }
-    Button(this, n.db, parent, left + 432 - 60, top + 26, 60, "DB");
-    const int inputs = top + 52;
-    int y = inputs;
-    k.grid = Grid(this, n.grid, parent, left, y, {200, 72, 92, 0, 0, 0, 0, 0}, 4);
-    y += k.grid->Height + 6;
-    k.chkVS = Check(this, n.chkVS, parent, left, y, kColumn - 8);
+    Button(this, n.db, row.p, row.x + 432 - 60, row.y + 26, 60, "DB");
+    close(row, row.y + 52);
+    const int inputs = y;
+
+    TBlock layers = open(parts.layers);
+    k.grid = Grid(this, n.grid, layers.p, layers.x, layers.y, {200, 72, 92, 0, 0, 0, 0, 0}, 4);
+    close(layers, layers.y + k.grid->Height + 6);
     const std::initializer_list<int> vs8 = {200, 72, 72, 72, 0, 0, 0, 0}, vs5 = {200, 72, 72, 72, 0};
-    k.gridVS = Grid(this, n.gridVS, parent, left, y + 22, n.vsColumns == 8 ? vs8 : vs5, 2);
-    y += 22 + k.gridVS->Height + 6;
+    if (!liningParent) {
+        TBlock lining = open(parts.lining);
+        k.chkVS = Check(this, n.chkVS, lining.p, lining.x, lining.y, kColumn - 8);
+        k.gridVS = Grid(this, n.gridVS, lining.p, lining.x, lining.y + 22, n.vsColumns == 8 ? vs8 : vs5, 2);
+        close(lining, lining.y + 22 + k.gridVS->Height + 6);
+    }
     if (!n.chkVS2.empty()) {
         k.chkVS2 = Check(this, n.chkVS2, parent, left, y, kColumn - 8);
         k.gridVS2 = Grid(this, n.gridVS2, parent, left, y + 22, vs5, 2);
         y += 22 + k.gridVS2->Height + 6;
     }
     if (!n.leicht.empty()) {
-        int yl = inputs;
-        k.gridLeicht = Grid(this, n.leicht, parent, left, yl, {90, 80, 80}, 2);
+        // The lightweight inputs take the place of the layers and the lining.
+        const int below = y;
+        y = inputs;
+        TBlock light = open(parts.light);
+        int yl = light.y;
+        k.gridLeicht = Grid(this, n.leicht, light.p, light.x, yl, {90, 80, 80}, 2);
         yl += k.gridLeicht->Height + 6;
-        k.img = Create<TImage>(n.img, parent, left, yl, 94, 119);
+        k.img = Create<TImage>(n.img, light.p, light.x, yl, 94, 119);
         k.img->Visible = false;
-        k.memo = Create<TMemo>(n.memo, parent, left + 100, yl, kColumn - 108, 119);
+        k.memo = Create<TMemo>(n.memo, light.p, light.x + 100, yl, kColumn - 108, 119);
         k.memo->ScrollBars = ssVertical;
-        y = std::max(y, yl + 119 + 6);
+        close(light, yl + 119 + 6);
+        y = std::max(y, below);
     }
-    k.chkM = Check(this, n.chkM, parent, left, y, 150);
-    k.editM = Edit(this, n.editM, parent, left + 154, y - 1);
-    Label(this, "lb_m_" + n.suffix, parent, left + 228, y, 60);
-    y += 26;
-    k.chkRw = Check(this, n.chkRw, parent, left, y, 150);
+    TBlock values = open(parts.values);
+    int yv = values.y;
+    k.chkM = Check(this, n.chkM, values.p, values.x, yv, 150);
+    k.editM = Edit(this, n.editM, values.p, values.x + 154, yv - 1);
+    Label(this, "lb_m_" + n.suffix, values.p, values.x + 228, yv, 60);
+    yv += 26;
+    k.chkRw = Check(this, n.chkRw, values.p, values.x, yv, 150);
     // A spectrum mode narrows the Rw edit; its one term then stands beside it, after
     // the column header that names the term.
-    k.editRw = Edit(this, n.editRw, parent, left + 154, y - 1, kRwEditWidth[0]);
-    k.lbC = Label(this, n.termHeader, parent, left + 154 + kRwEditWidth[1] + 4, y, 48, "( C )  ( Ctr )");
-    const int term = left + 154 + kRwEditWidth[1] + 56;
-    k.editC = Edit(this, n.editC, parent, term, y - 1, 56);
-    k.editCtr = Edit(this, n.editCtr, parent, term, y - 1, 56);
+    k.editRw = Edit(this, n.editRw, values.p, values.x + 154, yv - 1, kRwEditWidth[0]);
+    k.lbC = Label(this, n.termHeader, values.p, values.x + 154 + kRwEditWidth[1] + 4, yv, 48, "( C )  ( Ctr )");
+    const int term = values.x + 154 + kRwEditWidth[1] + 56;
+    k.editC = Edit(this, n.editC, values.p, term, yv - 1, 56);
+    k.editCtr = Edit(this, n.editCtr, values.p, term, yv - 1, 56);
+    close(values, yv + 26);
+    if (liningParent) {
+        // The room-side lining stands outside its part: in the facade it moves below the outer part.
+        TBlock lining = open(parts.lining, liningParent);
+        lining.p->Width = parent->Width;
+        k.chkVS = Check(this, n.chkVS, lining.p, lining.x, lining.y, kColumn - 8);
+        k.gridVS = Grid(this, n.gridVS, lining.p, lining.x, lining.y + 22, n.vsColumns == 8 ? vs8 : vs5, 2);
+        close(lining, lining.y + 22 + k.gridVS->Height + 6);
+    }
 }
 
 void Tform_AW::CreateWallPage()
@@ -309,11 +373,18 @@ void Tform_AW::CreateFlankPage(int n)
         Check(this, box, geo, x, y, 270); // the derived value's label follows the edit
         Edit(this, edit, geo, x + 274, y - 1);
     }
-    TPanel *outer = Box(this, "panel_Construct_AW_F" + d, page, 4, 82, kColumn + 16, 400);
-    CreateConstruction(2 * n - 1, outer, 8, 24);
-    TPanel *inner = Box(this, "panel_Construct_f" + d, page, kColumn + 24, 82, kColumn + 16, 400);
-    f.chkIdentical = Check(this, "chk_Identical_AW_F" + d, inner, 8, 24, kColumn - 8);
-    CreateConstruction(2 * n, inner, 8, 48);
+    // Outer part on the left, room-side part on the right; each part panel stacks its
+    // blocks, and the refresh places the parts and the room-side lining.
+    TPanel *outer = Frame(this, "panel_Construct_AW_F" + d, page, 4, 82, kColumn + 16, kFlankColumnHeight);
+    Heading(this, "panel_Construct_AW_F" + d + "_Title", outer, 2, 2, kColumn + 12);
+    f.chkIdentical = Check(this, "chk_Identical_AW_F" + d, outer, 8, 24, kColumn - 8);
+    TPanel *outerPart = Create<TPanel>("panel_AW_F" + d + "c", outer, 2, 46, kColumn + 12, 10);
+    outerPart->BevelOuter = bvNone;
+    CreateConstruction(2 * n - 1, outerPart, 6, 0);
+    TPanel *inner = Box(this, "panel_Construct_f" + d, page, kColumn + 24, 82, kColumn + 16, kFlankColumnHeight);
+    TPanel *roomPart = Create<TPanel>("panel_Room_f" + d + "c", inner, 2, 46, kColumn + 12, 10);
+    roomPart->BevelOuter = bvNone;
+    CreateConstruction(2 * n, roomPart, 6, 0, inner);
 
     TControl *elements = f.tsElements;
     Heading(this, "panel_Elements_F" + d, elements, 4, 4, 600);

@@ -44,6 +44,10 @@ void Tform_AW::CheckAllMasonryCombinations()
         TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
         if (k.comboType->ItemIndex != 0)
             continue;
+        // An identical outer flank takes the wall's construction and its typed Rw: the
+        // wall's check answers for both.
+        if (i % 2 == 1 && Flank[static_cast<std::size_t>(i / 2)].chkIdentical->Checked)
+            continue;
         auto code = [&](int col) { return TextToIntDef(std::string(k.grid->Cells[col][2]), -1); };
         CheckMasonryCombination(ConstructionTag(i), code(4), code(5), code(7), code(6));
     }

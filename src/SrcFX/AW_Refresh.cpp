@@ -126,8 +126,6 @@ void Tform_AW::RefreshFlanks()
 {
     const std::string wallName = Wall().editName->Text;
     std::string closed;
-    // The copy of the wall into an identical flank is left out: the example projects
-    // store identical flanks whose constructions differ from their wall.
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
         const std::size_t i = static_cast<std::size_t>(n - 1);
@@ -144,10 +142,18 @@ void Tform_AW::RefreshFlanks()
         }
         for (TRadioButton *b : f.rbSituation)
             b->Enabled = !off;
-        f.ts->Caption = off ? GetLngText("F" + d) + ": " + GetLngText("Nonactive flank") : GetLngText("F" + d);
+        if (off)
+            f.ts->Caption = GetLngText("F" + d) + ": " + GetLngText("Nonactive flank");
+        else
+            ShowFlankHeader(n);
         if (auto *caption = dynamic_cast<TCheckBox *>(FindComponent("chk_Identical_AW_F" + d)))
             caption->Caption = GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
         ArrangeFlankBySituation(n);
+        // An identical outer flank is the wall continued: it shows the wall's construction
+        // and colours; unchecked, its own inputs come back with what was copied.
+        if (f.chkIdentical->Checked)
+            CopyWallIntoFlank(n);
+        panel_SetCol[2 * i + 1]->Visible = !f.chkIdentical->Checked;
         // Only a flank in the facade may lack its room-side part.
         TComboBox *roomType = FlankConstruction(n, true).comboType;
         const int situation = JunctionSituation(n);
@@ -195,6 +201,16 @@ void Tform_AW::ArrangeFlankBySituation(int n)
         named(name)->Visible = !facade;
     }
     named("panel_F" + d + "_Results")->Visible = facade;
+    // In the facade the flank has no room-side part, only a lining behind the outer part;
+    // an identical flank's room side is the wall's massive inner face.
+    named("panel_Room_f" + d + "c")->Visible = !facade;
+    named("panel_Construct_f" + d + "_Box")->Visible = !facade;
+    TComboBox *roomType = FlankConstruction(n, true).comboType;
+    if (facade && f.chkIdentical->Checked && roomType->ItemIndex != 0) {
+        SetComboIndexSilently(roomType, 0);
+        TypeShown[static_cast<std::size_t>(2 * n)] = 0;
+        SetModified();
+    }
     TControl *direct = named("chk_RDd_F" + d);
     direct->Left = facade ? named("chk_L_F" + d)->Left.Get() : named("chk_Area_Room_f" + d)->Left.Get();
     named("edit_RDd_F" + d)->Left = direct->Left + 274;
@@ -257,4 +273,147 @@ void Tform_AW::RefreshLinings()
         show(FlankConstruction(n, false).chkVS, FlankConstruction(n, false).gridVS, panel_SetCol[11 + i]);
         show(FlankConstruction(n, true).chkVS, FlankConstruction(n, true).gridVS, panel_SetCol[15 + i]);
     }
+}
+
+void Tform_AW::CopyWallIntoFlank(int n)
+{
+    // Derived writes: silent, so that a flank that already equals the wall marks nothing.
+    TAWConstruction &wall = Wall(), &outer = FlankConstruction(n, false);
+    const std::string d = std::to_string(n);
+    if (outer.comboType->ItemIndex != wall.comboType->ItemIndex) {
+        SetComboIndexSilently(outer.comboType, wall.comboType->ItemIndex);
+        TypeShown[static_cast<std::size_t>(2 * n - 1)] = wall.comboType->ItemIndex;
+    }
+    auto copyCells = [](TStringGrid *from, TStringGrid *to, int lastCol, int lastRow) {
+        for (int r = 1; r <= lastRow; ++r)
+            for (int c = 0; c <= lastCol; ++c)
+                to->Cells[c][r] = std::string(from->Cells[c][r]);
+    };
+    copyCells(wall.grid, outer.grid, 7, 3);
+    // The lightweight values, picture and description only where the flank continues the facade.
+    if (Flank[static_cast<std::size_t>(n - 1)].rbSituation[1]->Checked) {
+        copyCells(wall.gridLeicht, outer.gridLeicht, 2, 1);
+        if (outer.edImg->Text.Get() != wall.edImg->Text.Get() || outer.img->Visible != wall.img->Visible) {
+            SetTextSilently(outer.edImg, wall.edImg->Text);
+            LoadConstructionPicture(outer.edImg->Text, outer.img);
+        }
+        if (outer.memo->Lines->Lines() != wall.memo->Lines->Lines()) {
+            const bool loading = LoadingData;
+            LoadingData = true;
+            outer.memo->Lines->BeginUpdate();
+            outer.memo->Lines->Clear();
+            for (const std::string &line : wall.memo->Lines->Lines())
+                outer.memo->Lines->Add(line);
+            outer.memo->Lines->EndUpdate();
+            LoadingData = loading;
+        }
+        SetTextSilently(outer.edMemo, wall.edMemo->Text);
+    }
+    SetCheckBoxSilently(outer.chkVS, wall.chkVS->Checked);
+    copyCells(wall.gridVS, outer.gridVS, 7, 1);
+    // The colours of the outer construction and of its outer lining, as shown and as stored.
+    const std::size_t surface = static_cast<std::size_t>(2 * n - 1), lining = static_cast<std::size_t>(10 + n);
+    panel_SetCol[surface]->Color = panel_SetCol[0]->Color.Get();
+    SurfaceColors[surface] = SurfaceColors[0];
+    panel_SetCol[lining]->Color = panel_SetCol[9]->Color.Get();
+    SurfaceColors[lining] = SurfaceColors[9];
+    auto edit = [this](const std::string &name) {
+        auto *e = dynamic_cast<TEdit *>(FindComponent(name));
+        SONITUS_ASSERT(e);
+        return e;
+    };
+    SetTextSilently(edit("ed_Col_F" + d + "R1"), edit("ed_Col_AW")->Text);
+    SetTextSilently(edit("ed_Col_VS_F" + d + "R1"), edit("ed_Col_VS1_AW")->Text);
+    // The user values, on the construction page and on the facade flank's second set.
+    auto box = [this](const std::string &name) {
+        auto *b = dynamic_cast<TCheckBox *>(FindComponent(name));
+        SONITUS_ASSERT(b);
+        return b;
+    };
+    for (TCheckBox *b : {outer.chkM, box("chk_m_AW_F" + d + "copy")})
+        SetCheckBoxSilently(b, wall.chkM->Checked);
+    for (TCheckBox *b : {outer.chkRw, box("chk_Rw_AW_F" + d + "copy")})
+        SetCheckBoxSilently(b, wall.chkRw->Checked);
+    SetCheckBoxSilently(box("chk_RDd_F" + d), box("chk_RDd_AW")->Checked);
+    const std::pair<TEdit *, std::vector<TEdit *>> texts[] = {
+        {wall.editM, {outer.editM, edit("edit_m_AW_F" + d + "copy")}},
+        {wall.editRw, {outer.editRw, edit("edit_Rw_AW_F" + d + "copy")}},
+        {wall.editC, {outer.editC, edit("edit_C_F" + d + "copy")}},
+        {wall.editCtr, {outer.editCtr, edit("edit_CTR_F" + d + "copy")}},
+        {edit("edit_RDd_AW"), {edit("edit_RDd_F" + d)}}};
+    for (const auto &[from, to] : texts)
+        for (TEdit *e : to)
+            SetTextSilently(e, from->Text);
+}
+
+void Tform_AW::ArrangeFlankPanels(int n)
+{
+    const std::string d = std::to_string(n);
+    auto named = [this](const std::string &name) {
+        auto *c = dynamic_cast<TControl *>(FindComponent(name));
+        SONITUS_ASSERT(c);
+        return c;
+    };
+    TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+    const bool facade = f.rbSituation[1]->Checked, identical = f.chkIdentical->Checked;
+    const int outerType = FlankConstruction(n, false).comboType->ItemIndex,
+              roomType = FlankConstruction(n, true).comboType->ItemIndex;
+    TControl *row = named("panel_AW_F" + d + "a"), *layers = named("panel_AW_F" + d + "b"),
+             *lining = named("panel_VS_AW_F" + d), *light = named("panel_F" + d + "_leicht"),
+             *note = named("lb_AW_FlankType_F" + d), *values = named("panel_Values_F" + d + "R1");
+    // An identical flank's construction is the wall's: only its values stay in view.
+    row->Visible = !identical;
+    layers->Visible = !identical && outerType == 0;
+    lining->Visible = !identical && outerType == 0;
+    light->Visible = facade && outerType == 1 && !identical;
+    TControl *roomLayers = named("panel_Room_f" + d + "b"), *roomLining = named("panel_VS_Room_f" + d);
+    roomLayers->Visible = roomType == 0;
+    // A lightweight outer part in the facade carries no room-side lining, nor does a
+    // room side that is not massive.
+    roomLining->Visible = facade ? outerType == 0 : roomType == 0;
+
+    // An unchosen lining takes only the room of its box.
+    for (const TAWConstruction *k : {&FlankConstruction(n, false), &FlankConstruction(n, true)}) {
+        TControl *last = k->chkVS->Checked ? static_cast<TControl *>(k->gridVS) : k->chkVS;
+        dynamic_cast<TControl *>(k->chkVS->Parent.Get())->Height = last->Top + last->Height + 6;
+    }
+    // Each part stacks its shown blocks; the room-side lining follows the part it belongs
+    // to in the facade, the outer part, else the room-side part.
+    auto stack = [](std::initializer_list<TControl *> blocks) {
+        int y = 0;
+        for (TControl *b : blocks)
+            if (b->Visible) {
+                b->Top = y;
+                y += b->Height;
+            }
+        return y;
+    };
+    TControl *outerPart = named("panel_AW_F" + d + "c"), *roomPart = named("panel_Room_f" + d + "c");
+    outerPart->Height = std::max(1, stack({row, layers, light, note, lining, values}));
+    roomPart->Height = std::max(1, stack({named("panel_Room_f" + d + "a"), roomLayers, named("lb_Room_FlankType_f" + d),
+                                          named("panel_Values_F" + d + "R2")}));
+    TControl *beside = facade ? outerPart : roomPart;
+    if (roomLining->Parent.Get() != beside->Parent.Get())
+        roomLining->Parent = beside->Parent.Get();
+    roomLining->Left = beside->Left;
+    roomLining->Top = beside->Top + beside->Height;
+}
+
+void Tform_AW::ShowFlankHeader(int n)
+{
+    TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+    TAWConstruction &outer = FlankConstruction(n, false);
+    // The construction that meets the room names the flank: the room-side one, or in the
+    // facade the outer one (the wall's when identical), whose name is then set bold.
+    const bool facade = f.rbSituation[1]->Checked;
+    const TAWConstruction &named = !facade ? FlankConstruction(n, true) : f.chkIdentical->Checked ? Wall() : outer;
+    TFontStyles style = outer.editName->Font->Style;
+    if (facade)
+        style << fsBold;
+    else
+        style >> fsBold;
+    outer.editName->Font->Style = style;
+    const std::string header = GetLngText("F" + std::to_string(n)) + ": " + named.editName->Text.Get();
+    SetTextSilently(f.editMainName, header);
+    f.ts->Caption = header;
 }

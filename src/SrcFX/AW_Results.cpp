@@ -114,10 +114,11 @@ void Tform_AW::CreateResultDisplays()
         TControl *page = Flank[static_cast<std::size_t>(n - 1)].tsResult;
         // A construction that carries nothing across the junction says so where its layers stand.
         for (const bool roomSide : {false, true}) {
+            // The note stands in the part's panel, in the place of the layers' panel it replaces.
             TStringGrid *layers = FlankConstruction(n, roomSide).grid;
-            TLabel *l =
-                label((roomSide ? "lb_Room_FlankType_f" : "lb_AW_FlankType_F") + d, layers->Parent, layers->Left,
-                      layers->Top, layers->Width, roomSide ? "" : GetLngText("NoFlankTransmission_F"));
+            auto *block = dynamic_cast<TControl *>(layers->Parent.Get());
+            TLabel *l = label((roomSide ? "lb_Room_FlankType_f" : "lb_AW_FlankType_F") + d, block->Parent, layers->Left,
+                              block->Top, layers->Width, roomSide ? "" : GetLngText("NoFlankTransmission_F"));
             l->Font->Color = kNoteColour;
             l->Visible = false;
         }

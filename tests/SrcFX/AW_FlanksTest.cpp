@@ -146,11 +146,17 @@ TEST_F(AWFlanksTest, IdenticalOuterFlankTakesTheWallsColours)
 {
     Editor->panel_SetCol[0]->Color = 0x123456;
     Editor->panel_SetCol[9]->Color = 0x654321;
+    auto texture = [this](const char *name) { return dynamic_cast<TEdit *>(Editor->FindComponent(name)); };
+    texture("ed_Tex_SE")->Text = "Ziegel";
+    texture("ed_Tex_SE_VS1")->Text = "Putz";
     TAWFlank &f = Editor->Flank[1];
     f.chkIdentical->Checked = true;
     f.chkIdentical->OnClick(f.chkIdentical);
     EXPECT_EQ(Editor->panel_SetCol[3]->Color.Get(), 0x123456);
     EXPECT_EQ(Editor->panel_SetCol[12]->Color.Get(), 0x654321);
+    // Their textures too.
+    EXPECT_EQ(std::string(texture("ed_Tex_F2")->Text), "Ziegel");
+    EXPECT_EQ(std::string(texture("ed_Tex_F2_VS")->Text), "Putz");
     f.chkIdentical->Checked = false;
     f.chkIdentical->OnClick(f.chkIdentical);
     EXPECT_EQ(Editor->panel_SetCol[3]->Color.Get(), 0x123456) << "unchecking keeps them";

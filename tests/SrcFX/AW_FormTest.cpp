@@ -144,6 +144,14 @@ TEST_F(AWFormTest, LoadingAndReadingBackKeepEveryRow)
         SetRow(source, AWRowOf(source, c.Key, c.Occurrence), c.Text);
     source.Int(AWRow::AW_Sit_F1 + 1) = 3;
     source.Int(AWRow::AW_Sit_F1 + 3) = 1; // only a flank in the facade may lack its room-side part
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        source.Values.Flag(AWRowOf(source, "F" + d + "_CHK_ID")) = false; // else it shows the wall's rows
+        // An active flank's header names the construction facing the room; F3 is off and keeps its own.
+        if (n != 3)
+            source.Text(AWRowOf(source, "F" + d + "_MAINNAME")) =
+                GetLngText("F" + d) + ": " + source.Text(AWRowOf(source, (n == 4 ? "F" : "f") + d + "_NAME"));
+    }
     Form->LoadFromData(source);
     EXPECT_FALSE(Form->HasChanges());
     EXPECT_EQ(std::string(Form->Caption), "Südfassade");
@@ -247,6 +255,7 @@ TEST_F(AWFormTest, SpectrumDefaultsLeaveTypedValuesAlone)
     data.Values.Flag(AWRow::AW_CHK_R) = true;
     data.Text(AWRow::AW_C) = "-3";
     data.Text(AWRowOf(data, "F2_C", 1)) = "";
+    data.Values.Flag(AWRowOf(data, "F2_CHK_ID")) = false; // not the wall's typed terms
     Form->LoadFromData(data);
     Form->ResetSpectrumDefaults();
     EXPECT_EQ(std::string(C<TEdit>("edit_C_AW")->Text), "-3");
@@ -467,6 +476,8 @@ TEST_F(AWFormTest, LiningInputsFollowTheirBoxAndTheConstructionType)
         data.Int(AWRowOf(data, c.TypeRow)) = c.Type;
         data.Values.Flag(AWRowOf(data, c.BoxRow)) = c.Chosen;
         data.Int(AWRow::AW_Sit_F1 + 2) = c.SituationF3;
+        for (int n = 1; n <= 4; ++n) // each flank with its own construction
+            data.Values.Flag(AWRowOf(data, "F" + std::to_string(n) + "_CHK_ID")) = false;
         Form->LoadFromData(data);
         EXPECT_EQ(bool(C<TCheckBox>(c.Box)->Checked), c.Offered);
         EXPECT_EQ(bool(C(c.Grid)->Visible), c.Offered);

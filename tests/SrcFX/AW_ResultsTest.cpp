@@ -165,7 +165,7 @@ TEST_F(AWResultsTest, ConstructionNotesAndSpectrumTerms)
     const char *const equation[8] = {"Info_equation_mass_calc_012", "", "", "Info_equation_mass_calc_3",
                                      "Info_equation_mass_calc_4",   "", "", ""};
     for (const auto &c : cases) {
-        Load({{"F1_CHK_M", c.userM ? "1" : "0"}});
+        Load({{"F1_CHK_ID", "0"}, {"F1_CHK_M", c.userM ? "1" : "0"}});
         Form->LoadingData = true; // the mode without its fallback check
         Form->rg_calcRwCCtr->ItemIndex = c.mode;
         Form->LoadingData = false;
@@ -285,7 +285,8 @@ TEST_F(AWResultsTest, JudgementDrawsTheRequirement)
 
 TEST_F(AWResultsTest, RemarksListTheFacadePartsBySurface)
 {
-    Load({{"F1_LPB", "1"}, {"RESULT_LPB", "2"}, {"F1_MAINNAME", "Decke"}, {"AW_NAME", "Ziegel"}}, 0);
+    // A facade flank is headed by its outer construction's name.
+    Load({{"F1_LPB", "1"}, {"RESULT_LPB", "2"}, {"F1_CHK_ID", "0"}, {"F1_NAME", "Decke"}, {"AW_NAME", "Ziegel"}}, 0);
     C<TRadioButton>("rb_AW_F1_1")->Checked = true;
     T_AW_Area windowRow, doorRow;
     windowRow.Name = "Fenster";
@@ -314,7 +315,8 @@ TEST_F(AWResultsTest, RemarksListTheFacadePartsBySurface)
                                                "",
                                                GetLngText("Rep_AW_WallElements") + " (Re,w = 45.3 dB)",
                                                "• Ziegel: S = 10.00 m², Re,w = 47.1 dB",
-                                               "• Decke: S = 7.50 m², Re,w = 52.3 dB" + kLevel,
+                                               "• " + GetLngText("F1") + ": Decke: S = 7.50 m², Re,w = 52.3 dB" +
+                                                   kLevel,
                                                "",
                                                GetLngText("Rep_AW_AreaElements") + " (Re,w = 38.0 dB)",
                                                "• Ziegel: ",
@@ -496,8 +498,8 @@ class AWControlStatesTest : public AWResultsTest {};
 
 TEST_F(AWControlStatesTest, TypedValuesFollowTheirBoxesTypesAndSituations)
 {
-    // An identical flank keeps its boxes but takes the wall's values.
-    Load({{"F1_CHK_ID", "1"}, {"F1_CHK_M", "1"}, {"F1_CHK_RW", "1"}, {"F1_CHK_RDd", "1"}});
+    // An identical flank takes the wall's boxes and values, and types none of its own.
+    Load({{"F1_CHK_ID", "1"}, {"AW_CHK_M", "1"}, {"AW_CHK_R", "1"}, {"AW_CHK_RDd", "1"}});
     for (const char *b : {"chk_m_AW_F1", "chk_Rw_AW_F1", "chk_RDd_F1"}) {
         EXPECT_TRUE(C<TCheckBox>(b)->Checked) << b;
         EXPECT_FALSE(C(b)->Enabled) << b;
@@ -575,7 +577,7 @@ TEST_F(AWControlStatesTest, ASwitchedOffFlankOffersNothingAndALightweightWallNoT
     EXPECT_TRUE(C("pgctrl_Flank2")->Visible);
     EXPECT_TRUE(C("chk_R2f2")->Enabled);
     EXPECT_TRUE(C("rb_AW_F2_1")->Enabled);
-    EXPECT_EQ(Text("ts_Flank2"), GetLngText("F2"));
+    EXPECT_EQ(Text("ts_Flank2"), GetLngText("F2") + ": " + Edit("editName_f2_inside"));
     EXPECT_TRUE(Form->HasChanges());
 }
 
@@ -635,7 +637,7 @@ TEST_F(AWControlStatesTest, OnlyAFacadeFlankMayLackItsRoomSidePart)
 {
     for (int situation : {0, 2, 1}) {
         TMessageBoxScript boxes;
-        Load({{"f2_TYPE", "3"}}, situation);
+        Load({{"F2_CHK_ID", "0"}, {"f2_TYPE", "3"}}, situation);
         const bool refused = situation != 1;
         ASSERT_EQ(boxes.Count(), refused ? 1 : 0) << situation;
         if (refused) {
