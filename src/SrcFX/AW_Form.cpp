@@ -9,6 +9,7 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/AllControls.h"
+#include "views/SurfaceColors.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
@@ -181,7 +182,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     const char *wallColours[3] = {"ed_Col_AW", "ed_Col_VS1_AW", "ed_Col_VS2_AW"};
     const int wallSlots[3] = {0, 9, 10};
     auto takeColour = [this](const std::string &edit, int slot) {
-        const TColor c = TextToIntDef(Trim(dynamic_cast<TEdit *>(FindComponent(edit))->Text.Get()), 0);
+        const TColor c = std::max(0, ParseColorText(dynamic_cast<TEdit *>(FindComponent(edit))->Text.Get()));
         SurfaceColors[static_cast<std::size_t>(slot)] = c;
         panel_SetCol[static_cast<std::size_t>(slot)]->Color = c;
     };

@@ -22,7 +22,9 @@
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
+#include "views/SurfaceColors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -272,7 +274,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     // The colour items in item order and the slots of their surfaces.
     const int slotOfColour[19] = {0, 9, 10, 1, 2, 11, 15, 3, 4, 12, 16, 5, 6, 13, 17, 7, 8, 14, 18};
     for (std::size_t i = 0; i < ed_Col.size(); ++i) {
-        const TColor c = TextToIntDef(Trim(ed_Col[i]->Text.Get()), 0);
+        const TColor c = std::max(0, ParseColorText(ed_Col[i]->Text.Get()));
         const auto slot = static_cast<std::size_t>(slotOfColour[i]);
         SurfaceColors[slot] = c;
         panel_SetCol[slot]->Color = c;

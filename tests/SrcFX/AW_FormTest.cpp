@@ -616,3 +616,25 @@ TEST_F(AWFormTest, ASpectrumModeHidesTheJudgement)
 }
 
 } // namespace
+
+namespace {
+// Colour items are decimal or hexadecimal after "0x", "x" or "$"; the default of the
+// wall's outer lining is hexadecimal.
+TEST_F(AWFormTest, ColourItemsReadDecimalAndHexadecimal)
+{
+    const struct {
+        const char *Text;
+        TColor Colour;
+    } cases[] = {{nullptr, 0x00838383}, {"255", 255}, {"$0000FF00", 0xFF00}, {"x10", 16}, {"blue", 0}};
+    for (const auto &c : cases) {
+        Make();
+        TData_AW data("x");
+        TDataIO::SetDefaults(data.DataItems);
+        if (c.Text)
+            data.Text(AWRowOf(data, "AW_COL_VS1")) = c.Text;
+        Form->LoadFromData(data);
+        EXPECT_EQ(Form->panel_SetCol[9]->Color.Get(), c.Colour) << (c.Text ? c.Text : "default");
+        EXPECT_EQ(Form->SurfaceColors[9], c.Colour) << (c.Text ? c.Text : "default");
+    }
+}
+} // namespace
