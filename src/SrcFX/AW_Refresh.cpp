@@ -146,6 +146,11 @@ void Tform_AW::RefreshFlanks()
             f.ts->Caption = GetLngText("F" + d) + ": " + GetLngText("Nonactive flank");
         else
             ShowFlankHeader(n);
+        // The General page names each flank as its tab does, a switched-off one in red.
+        if (auto *junction = dynamic_cast<TLabel *>(FindComponent("lb_ConnectionF" + d))) {
+            junction->Caption = f.ts->Caption.Get();
+            junction->Font->Color = off ? RGBColor(221, 0, 0) : clBlack;
+        }
         if (auto *caption = dynamic_cast<TCheckBox *>(FindComponent("chk_Identical_AW_F" + d)))
             caption->Caption = GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
         ArrangeFlankBySituation(n);

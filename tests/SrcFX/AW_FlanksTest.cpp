@@ -259,3 +259,23 @@ TEST_F(AWFlanksTest, JunctionLabelsOpenTheirPages)
     label("lb_ConnectionF2")->OnMouseMove(label("lb_ConnectionF2"), TShiftState(), 2, 2);
     EXPECT_EQ(label("lb_AW_maxLPB")->Font->Color.Get(), clBlack);
 }
+
+// The General page's junction labels name the flanks as their tabs do.
+TEST_F(AWFlanksTest, JunctionLabelsFollowTheFlankTabs)
+{
+    auto *label = dynamic_cast<TLabel *>(Editor->FindComponent("lb_ConnectionF3"));
+    ASSERT_NE(label, nullptr);
+    TAWFlank &f = Editor->Flank[2];
+    EXPECT_EQ(std::string(label->Caption), std::string(f.ts->Caption));
+    EXPECT_EQ(label->Font->Color.Get(), clBlack);
+    f.chkF->Checked = true;
+    f.chkF->OnClick(f.chkF);
+    EXPECT_EQ(std::string(label->Caption), GetLngText("F3") + ": " + GetLngText("Nonactive flank"));
+    EXPECT_EQ(label->Font->Color.Get(), RGBColor(221, 0, 0));
+    f.chkF->Checked = false;
+    f.chkF->OnClick(f.chkF);
+    Editor->FlankConstruction(3, true).editName->Text = "Innenwand Ost";
+    Editor->RefreshForm();
+    EXPECT_EQ(std::string(label->Caption), GetLngText("F3") + ": Innenwand Ost");
+    EXPECT_EQ(label->Font->Color.Get(), clBlack);
+}
