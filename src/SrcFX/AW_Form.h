@@ -451,6 +451,9 @@ private:
     void CreateConstruction(int index, TControl *parent, int left, int top);
     void ConnectHandlers();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
+    // Shows `picture` in `image` over header cell `column` of an element table (where the image
+    // already lies when `column` is negative); presses on it go to the table.
+    void AddHeadPicture(TStringGrid *grid, int column, TImage *image, const QImage &picture, const char *hintKey);
 };
 
 // The kind of one of the editor's three element tables.
