@@ -3,6 +3,7 @@
 // overlap of controls shown side by side, no cut caption.
 #include "platform/AllControls.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRect>
 #include <gtest/gtest.h>
@@ -70,6 +71,38 @@ inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> ski
                 }
             }
     }
+}
+
+// A grid shows its first `columns` columns and all its rows without scrolling, and the head
+// text of each of those columns fits its column.
+inline void ExpectGridShowsAll(TStringGrid *g, int columns, int language)
+{
+    int width = 0, height = 0;
+    for (int c = 0; c < columns; ++c)
+        width += g->ColWidths[c] + g->GridLineWidth;
+    for (int r = 0; r < g->RowCount; ++r)
+        height += g->RowHeights[r] > 0 ? g->RowHeights[r] + g->GridLineWidth : 0;
+    const int frame = 2 * g->frameWidth();
+    EXPECT_LE(width, g->Width - frame) << g->Name.Get() << " columns " << language;
+    EXPECT_LE(height, g->Height - frame) << g->Name.Get() << " rows " << language;
+    if (g->RowHeights[0] == 0)
+        return;
+    const QFontMetrics metrics(g->Widget()->font());
+    for (int c = 0; c < columns; ++c) {
+        const std::string head = g->Cells[c][0];
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(head)) + 2, int(g->ColWidths[c]))
+            << g->Name.Get() << " '" << head << "' " << language;
+    }
+}
+
+// A dialog shown on a 1280 x 800 screen: every control fits as in ExpectControlsFit.
+inline void ExpectDialogFits(TForm &dialog, int language)
+{
+    dialog.Show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(int(dialog.Width), 1280) << language;
+    EXPECT_LE(int(dialog.Height), 800) << language;
+    ExpectControlsFit(dialog, {}, language);
 }
 
 } // namespace EditorLayoutCheck
