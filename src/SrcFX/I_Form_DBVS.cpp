@@ -57,12 +57,19 @@ Tform_DBVS::Tform_DBVS(TComponent *Owner) : TCatalogueDialogFrame(Owner, Catalog
     }
     EnableMakerDBLoad();
     panel_DBButtons->Visible = false;
+    panel_Catalogue->Visible = false; // beneath the calculator until the catalogue is chosen
 }
 
 void Tform_DBVS::CreateCatalogueValues()
 {
     panel_DBButtons = Create<TPanel>("panel_DBButtons", this, 0, 0, kClientWidth, 32);
     panel_DBButtons->Visible = false;
+    // The bar holds the command row; on the form beside it the buttons would lie beneath it.
+    for (TButton *b : {btn_DBPath, btn_Accept, btn_UserDB_Delete, btn_UserDB_Save, btn_UserDB_Edit, btn_UserDB_Load,
+                       btn_MakerDB_Load, btn_Help}) {
+        b->Parent = panel_DBButtons;
+        b->BringToFront();
+    }
     TPanel *p = panel_Catalogue;
     lbTxt_VSDB_Typ = Value(this, p, "lbTxt_VSDB_Typ", 8, 170, 480);
     lb_VSDB_Typ = Value(this, p, "lb_VSDB_Typ", 8, 170, 20);

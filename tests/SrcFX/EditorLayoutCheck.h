@@ -30,6 +30,21 @@ inline int NeededWidth(TControl *c)
     return 0;
 }
 
+// Children shown side by side (alternatives are hidden, aligned ones fill) do not overlap.
+inline void ExpectChildrenApart(TControl *c, int language)
+{
+    for (int a = 0; a < c->ControlCount(); ++a)
+        for (int b = a + 1; b < c->ControlCount(); ++b) {
+            TControl *x = c->Controls(a), *y = c->Controls(b);
+            const bool placed = x->Visible && y->Visible && x->Align.Get() == alNone && y->Align.Get() == alNone &&
+                                !dynamic_cast<TTabSheet *>(x);
+            if (placed) {
+                EXPECT_FALSE(Box(x).intersects(Box(y)))
+                    << x->Name.Get() << " overlaps " << y->Name.Get() << " " << language;
+            }
+        }
+}
+
 // Checks every shown control of the form; controls on the skipped pages are left out.
 inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> skipped, int language)
 {
@@ -59,17 +74,7 @@ inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> ski
         } else if (!page) {
             EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
         }
-        // Children shown side by side (alternatives are hidden, aligned ones fill).
-        for (int a = 0; a < c->ControlCount(); ++a)
-            for (int b = a + 1; b < c->ControlCount(); ++b) {
-                TControl *x = c->Controls(a), *y = c->Controls(b);
-                const bool placed = x->Visible && y->Visible && x->Align.Get() == alNone && y->Align.Get() == alNone &&
-                                    !dynamic_cast<TTabSheet *>(x);
-                if (placed) {
-                    EXPECT_FALSE(Box(x).intersects(Box(y)))
-                        << x->Name.Get() << " overlaps " << y->Name.Get() << " " << language;
-                }
-            }
+        ExpectChildrenApart(c, language);
     }
 }
 
@@ -95,7 +100,8 @@ inline void ExpectGridShowsAll(TStringGrid *g, int columns, int language)
     }
 }
 
-// A dialog shown on a 1280 x 800 screen: every control fits as in ExpectControlsFit.
+// A dialog shown on a 1280 x 800 screen: every control fits as in ExpectControlsFit, and
+// the controls placed on the dialog itself do not overlap either.
 inline void ExpectDialogFits(TForm &dialog, int language)
 {
     dialog.Show();
@@ -103,6 +109,7 @@ inline void ExpectDialogFits(TForm &dialog, int language)
     EXPECT_LE(int(dialog.Width), 1280) << language;
     EXPECT_LE(int(dialog.Height), 800) << language;
     ExpectControlsFit(dialog, {}, language);
+    ExpectChildrenApart(&dialog, language);
 }
 
 } // namespace EditorLayoutCheck
