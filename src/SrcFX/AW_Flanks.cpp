@@ -59,19 +59,14 @@ void Tform_AW::ConnectTabDrawing()
 void Tform_AW::ShowJunctionPictures()
 {
     for (int n = 1; n <= 4; ++n) {
-        auto *image = dynamic_cast<TImage *>(FindComponent("img_Junction_F" + std::to_string(n)));
+        const std::string d = std::to_string(n);
         const int situation = JunctionSituation(n);
-        // The picture button of the chosen situation stays down.
-        for (int s = 0; s < 4; ++s)
-            if (auto *button = dynamic_cast<TSpeedButton *>(
-                    FindComponent("btn_AW_F" + std::to_string(n) + "_" + std::to_string(s))))
+        // The picture button of the chosen situation stays down; its sketch alone shows.
+        for (int s = 0; s < 4; ++s) {
+            if (auto *button = dynamic_cast<TSpeedButton *>(FindComponent("btn_AW_F" + d + "_" + std::to_string(s))))
                 button->Down = s == situation;
-        if (!image || situation < 0)
-            continue;
-        try {
-            image->Picture->LoadFromFile(ProgramFile("Images/Junctions/AW_Sit" + std::to_string(situation) + ".png"));
-        } catch (const std::exception &) {
-            image->Picture->Clear();
+            if (auto *sketch = dynamic_cast<TImage *>(FindComponent("shape_AW_F" + d + "_" + std::to_string(s))))
+                sketch->Visible = s == situation;
         }
     }
 }
@@ -80,9 +75,6 @@ void Tform_AW::ConnectFlankHandlers()
 {
     for (int n = 1; n <= 4; ++n) {
         TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
-        // The flank's junction situation as a sketch below its geometry labels.
-        TImage *sketch = Create<TImage>("img_Junction_F" + std::to_string(n), f.tsConstruct, 940, 76, 72, 72);
-        sketch->Stretch = true;
         f.chkF->OnClick = [this, n](TObject *) {
             ShowFlankSwitch(n);
             chk_F1Click(n);
@@ -95,8 +87,15 @@ void Tform_AW::ConnectFlankHandlers()
                 dynamic_cast<TSpeedButton *>(FindComponent("btn_AW_F" + std::to_string(n) + "_" + std::to_string(s)));
             if (!button)
                 continue;
-            button->SetGlyph(
-                QImage(QString::fromStdString(ProgramFile("Images/Junctions/AW_Sit" + std::to_string(s) + ".png"))));
+            const QImage picture(
+                QString::fromStdString(ProgramFile("Images/Junctions/AW_Sit" + std::to_string(s) + ".png")));
+            button->SetGlyph(picture);
+            // The flank's junction situation as a sketch below its geometry labels.
+            TImage *sketch = Create<TImage>("shape_AW_F" + std::to_string(n) + "_" + std::to_string(s), f.tsConstruct,
+                                            940, 76, 72, 72);
+            sketch->Stretch = true;
+            sketch->Picture->SetImage(picture);
+            sketch->Visible = false;
             button->GroupIndex = n;
             button->OnClick = [this, n, s](TObject *) { btn_AW_F1_0Click(n, s); };
         }
@@ -117,6 +116,10 @@ void Tform_AW::ConnectFlankHandlers()
     }
     ConnectTabDrawing();
     panel_General_AWSit->OnMouseMove = [this](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(-1); };
+    if (auto *wall = dynamic_cast<TLabel *>(FindComponent("lb_AW_maxLPB"))) {
+        wall->OnClick = [this](TObject *) { lb_AW_maxLPBClick(0); };
+        wall->OnMouseMove = [this](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(0); };
+    }
     // The user's Rw boxes restore the default spectrum terms of computed constructions.
     for (TAWConstruction &k : Construction)
         k.chkRw->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
@@ -256,6 +259,8 @@ void Tform_AW::lb_AW_maxLPBClick(int flank)
 
 void Tform_AW::lb_AW_maxLPBMouseMove(int flank)
 {
+    if (auto *wall = dynamic_cast<TLabel *>(FindComponent("lb_AW_maxLPB")))
+        wall->Font->Color = flank == 0 ? kHoverColour : clBlack;
     for (int n = 1; n <= 4; ++n) {
         auto *label = dynamic_cast<TLabel *>(FindComponent("lb_ConnectionF" + std::to_string(n)));
         if (!label || Flank[static_cast<std::size_t>(n - 1)].chkF->Checked)

@@ -35,6 +35,7 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
 {
     CreateControls();
     CreateElementTables();
+    CreateAreaElementInfo();
     CreateElementMenu();
     ConnectHandlers();
     CreateGridMenus();

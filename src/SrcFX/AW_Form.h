@@ -432,6 +432,7 @@ private:
     void CreateResultDisplays();
     void CreateGeometryLabels();
     void CreatePlanPanel();
+    void CreateAreaElementInfo();
     void ConnectPlanHandlers();
     void ShowFlankResults(const TNumericData_AW &data, int n);
     void ShowTotals(const TNumericData_AW &data);

@@ -153,7 +153,7 @@ void Tform_AW::CreateHiddenPage()
 void Tform_AW::CreateGeneralPage()
 {
     TControl *page = ts_AW_General;
-    TPanel *sit = Box(this, "panel_General_AWSit", page, 4, 4, 520, 168);
+    TPanel *sit = Box(this, "panel_General_AWSit", page, 4, 4, 520, 190);
     panel_General_AWSit = dynamic_cast<TPanel *>(FindComponent("panel_General_AWSit"));
     ed_AWName = Edit(this, "ed_AWName", sit, 8, 26, 504);
     ed_AWName->MaxLength = 40;
@@ -168,13 +168,15 @@ void Tform_AW::CreateGeneralPage()
         for (int s = 0; s < 4; ++s) {
             auto *picture = Create<TSpeedButton>("btn_AW_F" + Digit(n) + "_" + Digit(s), row, s * 66, 0, 20, 20);
             picture->Flat = true;
-            f.rbSituation[static_cast<std::size_t>(s)] = Create<TRadioButton>(
-                "rb_AW_F" + Digit(n) + "_" + Digit(s), row, s * 66 + 22, 0, 40, 20);
+            f.rbSituation[static_cast<std::size_t>(s)] =
+                Create<TRadioButton>("rb_AW_F" + Digit(n) + "_" + Digit(s), row, s * 66 + 22, 0, 40, 20);
             f.rbSituation[static_cast<std::size_t>(s)]->Caption = Digit(s);
         }
     }
+    // The wall carries the highest outdoor level: its label leads to the wall's page.
+    Label(this, "lb_AW_maxLPB", sit, 8, 54 + 5 * 22, 504);
 
-    TPanel *room = Box(this, "panel_General_Room", page, 4, 178, 520, 136);
+    TPanel *room = Box(this, "panel_General_Room", page, 4, 200, 520, 136);
     Label(this, "lb_Room_Name", room, 8, 26, 140);
     edit_NameRoom = Edit(this, "edit_NameRoom", room, 152, 24, 360);
     edit_NameRoom->MaxLength = 40;
@@ -183,8 +185,8 @@ void Tform_AW::CreateGeneralPage()
     chk_Volume = Check(this, "chk_Volume", room, 8, 104, 140);
     edit_Volume = Edit(this, "edit_Volume", room, 152, 103, 96);
 
-    TPanel *remarks = Box(this, "panel_General_Remarks", page, 4, 320, 520, 270);
-    memo_Anm = Create<TMemo>("memo_Anm", remarks, 8, 24, 504, 238);
+    TPanel *remarks = Box(this, "panel_General_Remarks", page, 4, 342, 520, 248);
+    memo_Anm = Create<TMemo>("memo_Anm", remarks, 8, 24, 504, 216);
     memo_Anm->ScrollBars = ssVertical;
 
     TPanel *view = Box(this, "panel_Grafics", page, 532, 4, 528, 586);

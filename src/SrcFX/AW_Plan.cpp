@@ -54,8 +54,32 @@ void Tform_AW::CreatePlanPanel()
     btn_ClearRemarks->Hint = "HintClose";
 }
 
+// A "?" beside the area table's title opens a note on what an area element is; a
+// click on the note or on its "X" closes it again.
+void Tform_AW::CreateAreaElementInfo()
+{
+    TControl *title = dynamic_cast<TControl *>(FindComponent("lb_AW_SubElement_Area"));
+    TStringGrid *table = grid_AW_SubElements_Area;
+    auto *help =
+        Create<TPanel>("panel_HelpAreaElements", table->Parent, table->Left + table->Width - 46, title->Top, 18, 16);
+    help->Caption = "?";
+    help->Hint = "Hint_InfoAreaElements";
+    help->Cursor = crHandPoint;
+    title->Width = help->Left - title->Left - 4;
+    auto *info =
+        Create<TPanel>("panel_InfoAreaElements", table->Parent, table->Left, table->Top, table->Width, table->Height);
+    info->Color = RGBColor(255, 255, 225);
+    info->Visible = false;
+    TLabel *text =
+        Label(this, "lb_InfoAreaElements", info, 6, 4, table->Width - 12, GetLngTextLines("AW_InfoAreaElements"));
+    text->WordWrap = true;
+    text->Height = table->Height - 8;
+}
+
 void Tform_AW::ConnectPlanHandlers()
 {
+    for (const char *name : {"panel_HelpAreaElements", "panel_InfoAreaElements", "lb_InfoAreaElements"})
+        dynamic_cast<TControl *>(FindComponent(name))->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
     btn_ShowMore->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
     btn_CloseMore->OnClick = [this](TObject *s) { btn_CloseMoreClick(s); };
     lb_PlanPath->OnClick = [this](TObject *s) { btn_LoadPlanClick(s); };
@@ -69,8 +93,16 @@ void Tform_AW::ConnectPlanHandlers()
     btn_Print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
 }
 
-void Tform_AW::btn_ShowMoreClick(TObject *)
+void Tform_AW::btn_ShowMoreClick(TObject *Sender)
 {
+    if (Sender != btn_ShowMore) {
+        auto *info = dynamic_cast<TControl *>(FindComponent("panel_InfoAreaElements"));
+        info->Visible = !info->Visible;
+        if (info->Visible)
+            info->BringToFront();
+        dynamic_cast<TPanel *>(FindComponent("panel_HelpAreaElements"))->Caption = info->Visible ? "X" : "?";
+        return;
+    }
     panel_Plan->Visible = true;
     dynamic_cast<TControl *>(FindComponent("panel_Grafics_Box"))->Visible = false;
     btn_ShowMore->Visible = false;

@@ -15,6 +15,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    // The caption is painted by the panel itself: a new one needs a repaint.
+    void SetText(const std::string &text) override
+    {
+        TControl::SetText(text);
+        update();
+    }
     void ApplyColor() override;
 
 private:

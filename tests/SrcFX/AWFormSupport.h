@@ -48,6 +48,12 @@ inline bool AWShowsDerivedValue(const TDataItem &row)
 
 class AWFormTest : public EditorFormTest<Tform_AW, OpenAWEditorCount> {
 protected:
+    // The element copy buffers live for the whole run: an insert takes a valid copy.
+    void SetUp() override
+    {
+        EditorFormTest::SetUp();
+        ClearElementCopyBuffers();
+    }
     void TearDown() override
     {
         EditorFormTest::TearDown();

@@ -301,4 +301,23 @@ TEST_F(AWApplyTest, HelpOpensTheManualPageOfTheActivePage)
     }
 }
 
+// The note on area elements opens from its "?" and closes from the note itself.
+TEST_F(AWApplyTest, AreaElementNoteOpensAndClosesItself)
+{
+    auto *help = dynamic_cast<TPanel *>(E("panel_HelpAreaElements"));
+    auto *note = dynamic_cast<TPanel *>(E("panel_InfoAreaElements"));
+    ASSERT_TRUE(help && note);
+    EXPECT_FALSE(note->Visible);
+    EXPECT_NE(std::string(dynamic_cast<TLabel *>(E("lb_InfoAreaElements"))->Caption).find("\r\n"), std::string::npos);
+    for (const char *closer : {"panel_InfoAreaElements", "lb_InfoAreaElements", "panel_HelpAreaElements"}) {
+        help->OnClick(help);
+        EXPECT_TRUE(note->Visible) << closer;
+        EXPECT_EQ(std::string(help->Caption), "X");
+        E(closer)->OnClick(E(closer));
+        EXPECT_FALSE(note->Visible) << closer;
+        EXPECT_EQ(std::string(help->Caption), "?");
+    }
+    EXPECT_FALSE(Editor->HasChanges());
+}
+
 } // namespace

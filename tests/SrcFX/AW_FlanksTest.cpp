@@ -45,13 +45,20 @@ TEST_F(AWFlanksTest, SituationThreeInformsOncePerChoice)
     EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_SetAV_ByUser"));
     EXPECT_EQ(Editor->JunctionSituation(3), 3);
     EXPECT_TRUE(Editor->HasChanges());
-    // The flank page shows the sketch of the chosen situation, a picture of its own.
-    auto *sketch = dynamic_cast<TImage *>(Editor->FindComponent("img_Junction_F3"));
-    ASSERT_NE(sketch, nullptr);
-    EXPECT_EQ(sketch->Picture->Width(), 80);
-    const QImage three = sketch->Picture->Image();
+    // The flank page shows the sketch of the chosen situation alone, each a picture of its own.
+    auto sketch = [this](int s) {
+        auto *image = dynamic_cast<TImage *>(Editor->FindComponent("shape_AW_F3_" + std::to_string(s)));
+        EXPECT_NE(image, nullptr) << s;
+        return image;
+    };
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(sketch(s)->Visible.Get(), s == 3) << s;
+        EXPECT_EQ(sketch(s)->Picture->Width(), 80) << s;
+    }
+    EXPECT_NE(sketch(3)->Picture->Image(), sketch(0)->Picture->Image());
     Editor->Flank[2].rbSituation[0]->Checked = true;
-    EXPECT_NE(sketch->Picture->Image(), three);
+    EXPECT_TRUE(sketch(0)->Visible);
+    EXPECT_FALSE(sketch(3)->Visible);
     // While the editor is filled nothing happens.
     Editor->LoadingData = true;
     Editor->Flank[0].rbSituation[3]->OnClick(Editor->Flank[0].rbSituation[3]);
@@ -216,3 +223,33 @@ TEST_F(AWFlanksTest, ASwitchedOffFlanksTabIsWrittenInRed)
 }
 
 } // namespace
+
+// The junction labels of the General page lead to their pages and light up under the pointer.
+TEST_F(AWFlanksTest, JunctionLabelsOpenTheirPages)
+{
+    auto label = [this](const std::string &name) {
+        auto *l = dynamic_cast<TLabel *>(Editor->FindComponent(name));
+        EXPECT_NE(l, nullptr) << name;
+        return l;
+    };
+    const struct {
+        const char *Label;
+        TTabSheet *Page;
+    } cases[] = {{"lb_AW_maxLPB", Editor->ts_AW},
+                 {"lb_ConnectionF1", Editor->Flank[0].ts},
+                 {"lb_ConnectionF4", Editor->Flank[3].ts}};
+    for (const auto &c : cases) {
+        Editor->pgctrl_AW->ActivePage = Editor->ts_AW_General;
+        TLabel *l = label(c.Label);
+        EXPECT_FALSE(std::string(l->Caption).empty()) << c.Label;
+        l->OnMouseMove(l, TShiftState(), 2, 2);
+        EXPECT_EQ(l->Font->Color.Get(), TColor(0x00B76604)) << c.Label;
+        l->OnClick(l);
+        EXPECT_EQ(Editor->pgctrl_AW->ActivePage.Get(), c.Page) << c.Label;
+        EXPECT_EQ(l->Font->Color.Get(), clBlack) << c.Label;
+    }
+    // Moving on to a flank's label puts the wall's label back to black.
+    label("lb_AW_maxLPB")->OnMouseMove(label("lb_AW_maxLPB"), TShiftState(), 2, 2);
+    label("lb_ConnectionF2")->OnMouseMove(label("lb_ConnectionF2"), TShiftState(), 2, 2);
+    EXPECT_EQ(label("lb_AW_maxLPB")->Font->Color.Get(), clBlack);
+}

@@ -40,6 +40,8 @@ protected:
         SavedLanguage = LanguageIndex;
         SavedNorm = CalcNorm;
         SavedCount = OpenCount;
+        // The layer copy buffers are the program's, shared by every editor and test.
+        MassiveCopyBufferFilled = LiningCopyBufferFilled = LightweightCopyBufferFilled = false;
     }
     void TearDown() override
     {

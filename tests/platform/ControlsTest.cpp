@@ -165,3 +165,29 @@ TEST(ComboBox, OwnerDrawnItemsAreDrawnByOnDrawItem)
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), 1), drawn.end());
 }
 } // namespace
+
+namespace {
+// A panel paints its caption itself, so a new caption has to reach the screen.
+TEST(Panel, NewCaptionIsPainted)
+{
+    TForm form(nullptr);
+    auto *panel = form.Create<TPanel>("panel_Help", &form, 0, 0, 40, 20);
+    panel->Caption = "?";
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    struct TPaintCounter : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            Paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    QCoreApplication::processEvents();
+    panel->installEventFilter(&counter);
+    panel->Caption = "X";
+    for (int wait = 0; wait < 40 && counter.Paints == 0; ++wait)
+        QTest::qWait(50);
+    EXPECT_GT(counter.Paints, 0);
+}
+} // namespace
