@@ -12,6 +12,7 @@
 #include "platform/base/Numbers.h"
 
 #include <QImage>
+#include <QPainter>
 
 using namespace EditorLayout;
 
@@ -31,6 +32,52 @@ QImage ShiftPointer(bool up)
 }
 
 constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244), kHeaderGrooveDark = RGBColor(91, 91, 91);
+
+QColor QtColour(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The pictograms of the offset columns: a double arrow standing on its baseline, upright
+// for hy and lying for lz, on the header's own colour. 18 x 18 pixels read at a 28-pixel row.
+constexpr int kPictogram = 18;
+
+QImage ShiftPictogram(bool vertical)
+{
+    QImage picture(kPictogram, kPictogram, QImage::Format_RGB32);
+    picture.fill(QtColour(kHeaderGrooveLight));
+    QPainter p(&picture);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    // Drawn upright; the lying one is the same picture turned a quarter to the right.
+    p.drawRect(2, 16, 14, 2); // baseline
+    p.drawRect(8, 4, 2, 11);  // shaft
+    const QPoint up[3] = {{9, 0}, {4, 5}, {14, 5}}, down[3] = {{9, 15}, {4, 10}, {14, 10}};
+    p.drawPolygon(up, 3);
+    p.drawPolygon(down, 3);
+    p.end();
+    if (vertical)
+        return picture;
+    QTransform turn;
+    turn.rotate(90);
+    return picture.transformed(turn);
+}
+
+// The pictogram of the colour column: a framed swatch in three colours.
+QImage ColourPictogram()
+{
+    QImage picture(22, 16, QImage::Format_RGB32);
+    picture.fill(QtColour(kHeaderGrooveLight));
+    QPainter p(&picture);
+    p.setPen(Qt::NoPen);
+    const QColor fields[3] = {QColor(220, 40, 40), QColor(40, 170, 60), QColor(40, 90, 220)};
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(fields[i]);
+        p.drawRect(3 + 5 * i + (i > 0 ? 1 : 0), 3, i > 0 ? 5 : 6, 10);
+    }
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(2, 2, 17, 11);
+    p.end();
+    return picture;
+}
 constexpr TColor kInactiveFlankText = 0x7C7CFA;
 
 std::string Trimmed(const std::string &s)
@@ -66,21 +113,21 @@ void Tform_AW::CreateElementTables()
          "AW_SubElement_Area",
          "panel_ColArea",
          {104, 33, 33, 33, 33, 29, 28, 27, 26, 0, 0, 0},
-         {"AW_ElementName", "hy", "lz", "L [m]", "H [m]", "Rw [dB]", "C [dB]", "Ctr [dB]", ""},
+         {"AW_ElementName", "", "", "L [m]", "H [m]", "Rw [dB]", "C [dB]", "Ctr [dB]", ""},
          20,
          160},
         {"grid_AW_SubElements_Line",
          "AW_SubElement_Line",
          "panel_ColLine",
          {93, 33, 33, 29, 29, 49, 27, 27, 26, 0, 0},
-         {"AW_ElementName", "hy", "lz", "L [m]", "L,lab [m]", "Dn,e,lab,w [dB]", "C [dB]", "Ctr [dB]", ""},
+         {"AW_ElementName", "", "", "L [m]", "L,lab [m]", "Dn,e,lab,w [dB]", "C [dB]", "Ctr [dB]", ""},
          204,
          124},
         {"grid_AW_SubElements_Point",
          "AW_SubElement_Point",
          "panel_ColPoint",
          {121, 33, 33, 30, 38, 33, 33, 26, 0, 0},
-         {"AW_ElementName", "hy", "lz", "AW_SubElement_Point_No", "Dn,e,w [dB]", "C [dB]", "Ctr [dB]", ""},
+         {"AW_ElementName", "", "", "AW_SubElement_Point_No", "Dn,e,w [dB]", "C [dB]", "Ctr [dB]", ""},
          352,
          124},
     };
@@ -88,10 +135,6 @@ void Tform_AW::CreateElementTables()
     for (int t = 0; t < 3; ++t) {
         const TTableLayout &l = tables[t];
         Label(this, std::string("lb_") + l.Title, panel_AWElements_right, 4, l.Top - 18, 320, GetLngText(l.Title));
-        // The colour pictogram above the swatch column.
-        TPanel *colour = Create<TPanel>(l.ColourPanel, panel_AWElements_right, 334, l.Top - 18, 22, 16);
-        colour->Color = RGBColor(183, 219, 255);
-        colour->Hint = GetLngText("ElementColor");
         TStringGrid *g = Grid(this, l.Name, panel_AWElements_right, 4, l.Top, l.Widths, 2);
         g->Height = l.Height;
         g->Width = 354;
@@ -108,6 +151,19 @@ void Tform_AW::CreateElementTables()
                 text = GetLngText(text) + (text == "AW_SubElement_Point_No" ? " [-]" : "");
             g->Cells[c++][0] = text;
         }
+        const std::string table = std::string(l.Title).substr(std::string("AW_SubElement_").size());
+        AddHeadPicture(g, 1, Create<TImage>("img_hy_" + table, g, 0, 0, 0, 0), ShiftPictogram(true), "AW_Shift_hy");
+        AddHeadPicture(g, 2, Create<TImage>("img_lz_" + table, g, 0, 0, 0, 0), ShiftPictogram(false), "AW_Shift_lz");
+        // The colour column's picture lies on a panel of its own, which a long table's scroll bar hides.
+        const QImage swatch = ColourPictogram();
+        TPanel *colour = Create<TPanel>(l.ColourPanel, g, 0, 0, swatch.width(), swatch.height());
+        colour->BevelOuter = bvNone;
+        colour->Color = kHeaderGrooveLight;
+        colour->Hint = "ElementColor"; // a key: hints are looked up when shown
+        const TRect cell = g->CellRect(SwatchColumn(TableKind(*this, g)), 0);
+        colour->Left = g->frameWidth() + cell.Left + (cell.Width() - swatch.width()) / 2;
+        colour->Top = g->frameWidth() + cell.Top + (cell.Height() - swatch.height()) / 2;
+        AddHeadPicture(g, -1, Create<TImage>("img_Col" + table, colour, 0, 0, 0, 0), swatch, "ElementColor");
     }
     panel_Shift = Create<TPanel>("panel_Shift", panel_AWElements_right, 0, 0, 90, 24);
     panel_Shift->Color = clWhite;
@@ -122,6 +178,27 @@ void Tform_AW::CreateElementTables()
     bottom->Visible = false;
     sb_Shift = Create<TScrollBar>("sb_Shift", panel_Shift, 1, 7, 88, 16);
     sb_Shift->PageSize = 0;
+}
+
+void Tform_AW::AddHeadPicture(TStringGrid *grid, int column, TImage *image, const QImage &picture, const char *hintKey)
+{
+    image->Picture->SetImage(picture);
+    image->Width = picture.width();
+    image->Height = picture.height();
+    if (column >= 0) {
+        // Centred on the header cell; the cells start inside the grid's frame.
+        const TRect cell = grid->CellRect(column, 0);
+        image->Left = grid->frameWidth() + cell.Left + (cell.Width() - picture.width()) / 2;
+        image->Top = grid->frameWidth() + cell.Top + (cell.Height() - picture.height()) / 2;
+    }
+    image->Hint = hintKey;
+    // A press on the picture is a press on the header cell beneath it.
+    image->OnMouseDown = [this, image, grid](TObject *, TMouseButton b, TShiftState sh, int x, int y) {
+        const QPoint at = grid->viewport()->mapFrom(grid, image->Widget()->mapTo(grid, QPoint(x, y)));
+        if (grid->CanFocus())
+            grid->SetFocus();
+        grid_AW_SubElements_MouseDown(grid, b, sh, at.x(), at.y());
+    };
 }
 
 void Tform_AW::FlipElementShift(bool flipped)

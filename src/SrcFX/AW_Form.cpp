@@ -1,5 +1,6 @@
 #include "SrcFX/AW_Form.h"
 #include "SrcFX/I_Form_RwInput.h"
+#include "SrcFX/LayerGrids.h"
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/FormUtils.h"

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class TComboBox;
 class TGLViewFrame;
 enum class TShowBox;
 class TImage;
+class TLayerGridMenus;
 class TRichEdit;
 class TMemo;
 class TPageControl;
@@ -266,11 +268,8 @@ public:
     bool SeparatingElementPageActive() const override;
 
     // --- construction grids: layers, linings, lightweight values, the room
-    // The construction whose layer grid had the last mouse press ("SE", "F1R1" .. "F4R2").
-    std::string PopupConstruction;
-    int PopupRow = 0;
+    // Which masonry menu the last press into a layer grid opened.
     bool PopupWallChosen = false, PopupThicknessChosen = false, PopupDensityClassChosen = false;
-    bool ThicknessMenuAllowed = true, DensityClassMenuAllowed = true;
     TStringGrid *CopyPasteGrid = nullptr, *LiningCopyPasteGrid = nullptr, *LightweightCopyPasteGrid = nullptr;
     // The lining grid whose values the lining dialog works on, and those values.
     TStringGrid *p_VSgrid = nullptr;
@@ -471,6 +470,12 @@ private:
     void CreateConstruction(int index, TControl *parent, int left, int top, TControl *liningParent = nullptr);
     void ConnectHandlers();
     std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
+    // Shows `picture` in `image` over header cell `column` of an element table (where the image
+    // already lies when `column` is negative); presses on it go to the table.
+    void AddHeadPicture(TStringGrid *grid, int column, TImage *image, const QImage &picture, const char *hintKey);
+    // The layer grids' preset menus; a preset written into `grid` then asks about its user values.
+    std::unique_ptr<TLayerGridMenus> LayerMenus;
+    void LayerPresetChosen(TStringGrid *grid);
 };
 
 // The kind of one of the editor's three element tables.

@@ -4,6 +4,7 @@
 // room-situation editor's.
 #include "SrcFX/AW_Form.h"
 #include "SrcFX/ConstructionPicture.h"
+#include "SrcFX/LayerGrids.h"
 #include "SrcFX/RaumSituation_GridRules.h"
 #include "SrcFX/RaumSituation_Presets.h"
 
@@ -28,29 +29,7 @@
 
 namespace {
 
-constexpr int kWallTypeCol = 4, kWallTypeRow = 2;
-
-TMenuItem *NewItem(TComponent *owner, const std::string &name, const std::string &caption = "")
-{
-    auto *mi = new TMenuItem(owner);
-    mi->Name = name;
-    mi->Caption = caption;
-    return mi;
-}
-
-TLayerRow ReadRow(TStringGrid *g, int row)
-{
-    TLayerRow r;
-    for (int c = 0; c < 8; ++c)
-        r[static_cast<std::size_t>(c)] = g->Cells[c][row];
-    return r;
-}
-
-void WriteRow(TStringGrid *g, int row, const TLayerRow &r)
-{
-    for (int c = 0; c < 8; ++c)
-        g->Cells[c][row] = r[static_cast<std::size_t>(c)];
-}
+constexpr int kWallTypeRow = 2;
 
 // The catalogue object of one kind, for as long as its dialog is open.
 template <class T> struct TCatalogueObject {
@@ -83,109 +62,30 @@ TMenuItem *Tform_AW::GridMenuItem(const std::string &name) const
 
 void Tform_AW::CreateGridMenus()
 {
-    struct TMenuDef {
-        const char *Menu;
-        std::initializer_list<std::pair<const char *, const char *>> Items; // name, caption key
+    TLayerMenuOptions options;
+    // The thickness menu offers the calcium-silicate sizes as the preset table says.
+    options.CalciumSilicateSizesBeyondFirstLanguage = false;
+    options.HeaderMenu = "Popup_CopyPaste";
+    options.Pressed = [this](TStringGrid *grid, int col, int row, bool rightButton) {
+        SetLayerCellEditing(grid, col, row);
+        if (rightButton && row == 0)
+            CopyPasteGrid = grid;
     };
-    const TMenuDef menus[] = {
-        {"Popup_Putz",
-         {{"Plaster", "Plaster"},
-          {"Plaster0", "Plaster0"},
-          {"Plaster1", "Plaster1"},
-          {"Plaster2", "Plaster2"},
-          {"Plaster3", "Plaster3"},
-          {"Plaster4", "Plaster4"}}},
-        {"Popup_WallTyp",
-         {{"WallType", "WallType"},
-          {"Wall_Maker", "Wall_Maker"},
-          {"Wall_Ziegel", "Wall_Ziegel"},
-          {"Wall_Beton", "Wall_Beton"},
-          {"Wall_Leichtbeton", "Wall_Leichtbeton"},
-          {"Wall_Porenbeton", "Wall_Porenbeton"}}},
-        {"Popup_Thickness", {{"popupDicke", "WallThickness"}}},
-        {"Popup_RDK", {{"popupRDK", "StoneRDK"}}},
-        {"Popup_CopyPaste", {{"mi_GridMassiveCopy", "CopyConstuct"}, {"mi_GridMassivePaste", "PasteConstruct"}}},
-        {"Popup_VSS",
-         {{"mi_VSS_Title", "PopUp_VS_Title"},
-          {"mi_Calc_VS", "Calc_fo"},
-          {"mi_Copy_VS", "CopyConstuct_VS"},
-          {"mi_Paste_VS", "PasteConstruct_VS"}}},
-        {"Popup_Leicht", {{"mi_Copy_Leicht", "CopyConstuct"}, {"mi_Paste_Leicht", "PasteConstruct"}}},
-    };
-    for (const TMenuDef &m : menus) {
-        auto *menu = new TPopupMenu(this);
-        menu->Name = m.Menu;
-        for (const auto &[name, key] : m.Items)
-            menu->Items->Add(NewItem(this, name, GetLngText(key)));
-    }
-    auto preset = [this](TMenuItem *mi) { mi->OnClick = [this](TObject *s) { PopUp_GridLayer(s); }; };
-    auto titled = [this](TPopupMenu *menu, const std::string &title) {
-        GridMenuItem(title)->Default = true;
-        menu->Items->Insert(1, NewItem(this, "", "-"));
-    };
-    TPopupMenu *putz = GridMenu("Popup_Putz");
-    titled(putz, "Plaster");
-    for (const std::string &item : PlasterItems()) {
-        if (item == "Plaster0") {
-            preset(GridMenuItem(item));
-            continue;
-        }
-        TMenuItem *mi = NewItem(this, item, item.substr(3));
-        GridMenuItem("Plaster" + item.substr(1, 1))->Add(mi);
-        preset(mi);
-    }
-    TPopupMenu *wall = GridMenu("Popup_WallTyp");
-    const char *const kinds[5] = {"Wall_Maker", "Wall_Ziegel", "Wall_Beton", "Wall_Leichtbeton", "Wall_Porenbeton"};
-    for (const char *kind : kinds) {
-        TMenuItem *k = GridMenuItem(kind);
-        TMenuItem *title = NewItem(this, std::string("Mortar_") + kind, GetLngText("Mortar"));
-        title->Default = true;
-        k->Add(title);
-        k->Add(NewItem(this, "", "-"));
-        for (const char *mortar : {"NM", "DBM", "LM"}) {
-            if (std::string(kind) == "Wall_Maker" && std::string(mortar) == "LM")
-                continue;
-            TMenuItem *mi = NewItem(this, std::string(kind) + "_" + mortar, GetLngText(mortar));
-            k->Add(mi);
-            preset(mi);
-        }
-    }
-    titled(wall, "WallType");
-    wall->Items->Add(NewItem(this, "Wall_Normalbeton", GetLngText("Wall_Normalbeton")));
-    wall->Items->Add(NewItem(this, "Wall_EigeneEingabe", GetLngText("Wall_Eingabe")));
-    preset(GridMenuItem("Wall_Normalbeton"));
-    preset(GridMenuItem("Wall_EigeneEingabe"));
-    TPopupMenu *thickness = GridMenu("Popup_Thickness");
-    titled(thickness, "popupDicke");
-    for (const std::string &item : ThicknessItems()) {
-        TMenuItem *mi = NewItem(this, item, ThicknessItemState(item, 1, 1).Caption);
-        thickness->Items->Add(mi);
-        preset(mi);
-    }
-    TPopupMenu *rdk = GridMenu("Popup_RDK");
-    titled(rdk, "popupRDK");
-    for (const std::string &item : DensityClassItems()) {
-        TMenuItem *mi = NewItem(this, item, DensityClassItemState(item, 1).Caption);
-        rdk->Items->Add(mi);
-        preset(mi);
-    }
-    GridMenuItem("mi_GridMassiveCopy")->OnClick = [this](TObject *s) { mi_GridMassiveCopyClick(s); };
-    GridMenuItem("mi_GridMassivePaste")->OnClick = [this](TObject *s) { mi_GridMassivePasteClick(s); };
-    GridMenu("Popup_CopyPaste")->OnPopup = [this](TObject *) {
-        GridMenuItem("mi_GridMassivePaste")->Enabled = MassiveCopyAvailable;
-    };
-    GridMenuItem("mi_VSS_Title")->Default = true;
-    GridMenuItem("mi_Calc_VS")->OnClick = [this](TObject *s) { mi_Calc_VSClick(s); };
-    GridMenuItem("mi_Copy_VS")->OnClick = [this](TObject *s) { mi_Copy_VSClick(s); };
-    GridMenuItem("mi_Paste_VS")->OnClick = [this](TObject *s) { mi_Paste_VSClick(s); };
-    GridMenu("Popup_VSS")->OnPopup = [this](TObject *) { GridMenuItem("mi_Paste_VS")->Enabled = LiningCopyAvailable; };
-    GridMenuItem("mi_Copy_Leicht")->OnClick = [this](TObject *s) { mi_Copy_LeichtClick(s); };
-    GridMenuItem("mi_Paste_Leicht")->OnClick = [this](TObject *s) { mi_Paste_LeichtClick(s); };
-    GridMenu("Popup_Leicht")->OnPopup = [this](TObject *) {
-        GridMenuItem("mi_Paste_Leicht")->Enabled = LightweightCopyAvailable;
-    };
-    for (const char *paste : {"mi_GridMassivePaste", "mi_Paste_VS", "mi_Paste_Leicht"})
-        GridMenuItem(paste)->Enabled = false;
+    LayerMenus = std::make_unique<TLayerGridMenus>(
+        *this, [this](TStringGrid *grid) { LayerPresetChosen(grid); }, std::move(options));
+    LayerMenus->SetCaptions();
+    TCopyMenuHooks copy;
+    copy.CopyLayers = [this](TObject *s) { mi_GridMassiveCopyClick(s); };
+    copy.PasteLayers = [this](TObject *s) { mi_GridMassivePasteClick(s); };
+    copy.LayersCopied = [] { return MassiveCopyAvailable; };
+    copy.CalculateLining = [this](TObject *s) { mi_Calc_VSClick(s); };
+    copy.CopyLining = [this](TObject *s) { mi_Copy_VSClick(s); };
+    copy.PasteLining = [this](TObject *s) { mi_Paste_VSClick(s); };
+    copy.LiningCopied = [] { return LiningCopyAvailable; };
+    copy.CopyLightweight = [this](TObject *s) { mi_Copy_LeichtClick(s); };
+    copy.PasteLightweight = [this](TObject *s) { mi_Paste_LeichtClick(s); };
+    copy.LightweightCopied = [] { return LightweightCopyAvailable; };
+    CreateCopyMenus(*this, copy);
 
     for (int i = 0; i < AWConstructionCount; ++i) {
         TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
@@ -203,89 +103,26 @@ void Tform_AW::CreateGridMenus()
 void Tform_AW::grid_AWMouseDown(TObject *Sender, TMouseButton Button, TShiftState, int X, int Y)
 {
     HideElementShift();
-    PopupConstruction.clear();
-    PopupRow = 0;
-    PopupWallChosen = PopupThicknessChosen = PopupDensityClassChosen = false;
     const int index = ConstructionOfGrid(Sender);
-    if (index < 0)
+    const TPopupMenu *menu =
+        index < 0 ? nullptr
+                  : LayerMenus->MouseDown(Construction[static_cast<std::size_t>(index)].grid, Button == mbRight, X, Y);
+    const bool pressed = index >= 0 && LayerMenus->Grid;
+    PopupWallChosen = pressed && LayerMenus->Core == TCoreMenu::WallType;
+    PopupThicknessChosen = pressed && LayerMenus->Core == TCoreMenu::Thickness;
+    PopupDensityClassChosen = pressed && LayerMenus->Core == TCoreMenu::DensityClass;
+    // A press beside the visible columns and a core menu the wall type refuses stop here.
+    if (!pressed || (Button == mbRight && !menu))
         return;
-    TStringGrid *grid = Construction[static_cast<std::size_t>(index)].grid;
-    int col = -1, row = -1;
-    grid->MouseToCell(X, Y, col, row);
-    if (col < 0 || row < 0 || col > 2)
-        return;
-    PopupConstruction = ConstructionTag(index);
-    const int wallType = TextToIntDef(std::string(grid->Cells[kWallTypeCol][kWallTypeRow]), -1);
-    ThicknessMenuAllowed = DensityClassMenuAllowed = wallType <= 4;
-    for (const std::string &item : ThicknessItems()) {
-        const TPresetItemState s = ThicknessItemState(item, wallType, LanguageIndex);
-        TMenuItem *mi = GridMenuItem(item);
-        mi->Visible = s.Visible;
-        mi->Enabled = s.Enabled;
-        mi->Caption = s.Caption;
-    }
-    GridMenuItem("popupDicke")->Caption = GetLngText(ThicknessTitleKey(wallType, LanguageIndex));
-    for (const std::string &item : DensityClassItems())
-        GridMenuItem(item)->Enabled = DensityClassItemState(item, wallType).Enabled;
-    SetLayerCellEditing(grid, col, row);
-    if (Button == mbRight) {
-        ClearGridSelection(grid);
-        const QPoint at = grid->viewport()->mapToGlobal(QPoint(X, Y));
-        TPopupMenu *menu = nullptr;
-        if (row == 0) {
-            CopyPasteGrid = grid;
-            menu = GridMenu("Popup_CopyPaste");
-        } else if (row == 1 || row == 3) {
-            PopupRow = row;
-            menu = GridMenu("Popup_Putz");
-        } else if (col == 0) {
-            PopupRow = 2;
-            PopupWallChosen = true;
-            menu = GridMenu("Popup_WallTyp");
-        } else if (col == 1) {
-            if (!ThicknessMenuAllowed)
-                return;
-            PopupRow = 2;
-            PopupThicknessChosen = true;
-            menu = GridMenu("Popup_Thickness");
-        } else {
-            if (!DensityClassMenuAllowed)
-                return;
-            PopupRow = 2;
-            PopupDensityClassChosen = true;
-            menu = GridMenu("Popup_RDK");
-        }
-        if (menu)
-            menu->Popup(at.x(), at.y());
-    }
     ElementGeometryChanged();
 }
 
-void Tform_AW::PopUp_GridLayer(TObject *Sender)
+void Tform_AW::PopUp_GridLayer(TObject *Sender) { LayerMenus->Choose(Sender); }
+
+void Tform_AW::LayerPresetChosen(TStringGrid *grid)
 {
-    auto *item = dynamic_cast<TMenuItem *>(Sender);
-    int index = -1;
-    for (int i = 0; i < AWConstructionCount; ++i)
-        if (ConstructionTag(i) == PopupConstruction)
-            index = i;
-    if (!item || index < 0 || PopupRow < 1 || PopupRow > 3)
-        return;
+    const int index = ConstructionOfGrid(grid);
     TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
-    const TLngLookup lng = [](std::string_view key) { return GetLngText(key); };
-    TLayerRow cells = ReadRow(k.grid, PopupRow);
-    const std::string name = item->Name;
-    bool applied = false;
-    if (PopupRow != 2)
-        applied = ApplyPlasterPreset(name, cells, lng);
-    else if (PopupWallChosen)
-        applied = ApplyCorePreset(TCoreMenu::WallType, name, cells, lng);
-    else if (PopupThicknessChosen)
-        applied = ApplyCorePreset(TCoreMenu::Thickness, name, cells, lng);
-    else if (PopupDensityClassChosen)
-        applied = ApplyCorePreset(TCoreMenu::DensityClass, name, cells, lng);
-    if (!applied)
-        return;
-    WriteRow(k.grid, PopupRow, cells);
     if (k.chkM->Checked || k.chkRw->Checked) {
         if (AppMessageBox(GetLngTextLines("MSGBOX_UncheckBox_Rw"), "Information", MB_ICONINFORMATION | MB_YESNO) ==
             IDYES) {

@@ -12,6 +12,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <filesystem>
 
@@ -43,7 +44,7 @@ bool WriteUserCatalogueHeader(CatalogueKind kind, const std::string &path)
 TCatalogueDialogFrame::TCatalogueDialogFrame(TComponent *Owner, CatalogueKind kind, const std::string &stem)
     : TForm(Owner), Host(dynamic_cast<TCatalogueHost *>(Owner)), Kind(kind)
 {
-    ClientWidth = 511;
+    ClientWidth = kClientWidth;
     ClientHeight = 438;
     btn_DBPath = Create<TButton>("btn_DBPath", this, 0, 4, 31, 25);
     btn_DBPath->Caption = "...";
@@ -55,7 +56,7 @@ TCatalogueDialogFrame::TCatalogueDialogFrame(TComponent *Owner, CatalogueKind ki
     btn_UserDB_Edit->Hint = "Hint_Btn_Edit_User_DB";
     btn_MakerDB_Load = Create<TButton>("btn_MakerDB_Load", this, 336, 4, 145, 25);
     btn_MakerDB_Load->Hint = "Hint_Btn_Load_Maker_DB";
-    btn_Help = Create<TButton>("btn_Help", this, 481, 4, 30, 25);
+    btn_Help = Create<TButton>("btn_Help", this, kClientWidth - 30, 4, 30, 25);
     btn_Help->Caption = "?";
     btn_Help->Hint = "Hint_Help";
     btn_Accept = Create<TButton>("btn_Accept", this, 31, 4, 225, 25);
@@ -70,22 +71,25 @@ TCatalogueDialogFrame::TCatalogueDialogFrame(TComponent *Owner, CatalogueKind ki
     btn_UserDB_Delete->Hint = "Hint_Btn_Erase_DB";
     btn_UserDB_Delete->Visible = false;
 
-    panel_Catalogue = Create<TPanel>(stem == "DBLeicht" ? "panel_DBLight" : "panel_" + stem, this, 0, 32, 511, 406);
-    panel_DB_Header = Create<TPanel>("panel_DB_Header", panel_Catalogue, 0, 0, 511, 22);
-    lb_DB_PathName = Create<TStaticText>("lb_DB_PathName", panel_Catalogue, 8, 26, 120, 16);
-    lb_DBFile = Create<TStaticText>("lb_DBFile", panel_Catalogue, 130, 26, 370, 16);
-    lb_Category = Create<TLabel>("lb_Category", panel_Catalogue, 8, 50, 120, 16);
-    cb_Category = Create<TComboBox>("cb_" + stem + "_Category", panel_Catalogue, 130, 48, 370, 21);
-    lb_Construction = Create<TLabel>("lb_Construction", panel_Catalogue, 8, 76, 120, 16);
-    cb_Construction = Create<TComboBox>("cb_" + stem + "_Construction", panel_Catalogue, 130, 74, 370, 21);
+    panel_Catalogue =
+        Create<TPanel>(stem == "DBLeicht" ? "panel_DBLight" : "panel_" + stem, this, 0, 32, kClientWidth, 406);
+    panel_DB_Header = Create<TPanel>("panel_DB_Header", panel_Catalogue, 0, 0, kClientWidth, 22);
+    // The labels take the width of their longest text; the lists and edits the rest.
+    const int labels = LabelColumnWidth(), left = 8 + labels + 4, right = kClientWidth - 10 - left;
+    lb_DB_PathName = Create<TStaticText>("lb_DB_PathName", panel_Catalogue, 8, 26, labels, 16);
+    lb_DBFile = Create<TStaticText>("lb_DBFile", panel_Catalogue, left, 26, right, 16);
+    lb_Category = Create<TLabel>("lb_Category", panel_Catalogue, 8, 50, labels, 16);
+    cb_Category = Create<TComboBox>("cb_" + stem + "_Category", panel_Catalogue, left, 48, right, 21);
+    lb_Construction = Create<TLabel>("lb_Construction", panel_Catalogue, 8, 76, labels, 16);
+    cb_Construction = Create<TComboBox>("cb_" + stem + "_Construction", panel_Catalogue, left, 74, right, 21);
     for (TComboBox *cb : {cb_Category, cb_Construction}) {
         cb->Style = csDropDownList;
         cb->DropDownCount = 20;
     }
-    lb_CatInfo = Create<TLabel>("lb_CatInfo", panel_Catalogue, 8, 102, 120, 16);
-    ed_CategoryName = Create<TEdit>("ed_" + stem + "_CategoryName", panel_Catalogue, 130, 100, 370, 21);
-    lb_ConstructInfo = Create<TLabel>("lb_ConstructInfo", panel_Catalogue, 8, 128, 120, 16);
-    ed_ConstructionName = Create<TEdit>("ed_" + stem + "_ConstructionName", panel_Catalogue, 130, 126, 370, 21);
+    lb_CatInfo = Create<TLabel>("lb_CatInfo", panel_Catalogue, 8, 102, labels, 16);
+    ed_CategoryName = Create<TEdit>("ed_" + stem + "_CategoryName", panel_Catalogue, left, 100, right, 21);
+    lb_ConstructInfo = Create<TLabel>("lb_ConstructInfo", panel_Catalogue, 8, 128, labels, 16);
+    ed_ConstructionName = Create<TEdit>("ed_" + stem + "_ConstructionName", panel_Catalogue, left, 126, right, 21);
     for (TEdit *e : {ed_CategoryName, ed_ConstructionName}) {
         e->MaxLength = 64;
         e->OnKeyPress = [this](TObject *s, TKeyChar &k) { NameEditKeyPress(s, k); };
@@ -108,6 +112,31 @@ TCatalogueDialogFrame::TCatalogueDialogFrame(TComponent *Owner, CatalogueKind ki
 }
 
 TCatalogueDialogFrame::~TCatalogueDialogFrame() = default;
+
+int TCatalogueDialogFrame::LabelColumnWidth() const
+{
+    const QFontMetrics metrics(font());
+    int widest = 120;
+    for (const std::string &text :
+         {GetLngText("PathFileName"), "Sonitus " + GetLngText("Database") + ":", GetLngText("Category"),
+          GetLngText("Construction"), GetLngText("DB_InfoCategory"), GetLngText("DB_InfoConstruct")})
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)) + 8);
+    return widest;
+}
+
+void TCatalogueDialogFrame::LayOutCommandRow()
+{
+    std::vector<TButton *> shown;
+    for (TButton *b :
+         {btn_Accept, btn_UserDB_Save, btn_UserDB_Load, btn_UserDB_Edit, btn_MakerDB_Load, btn_UserDB_Delete})
+        if (b->Visible)
+            shown.push_back(b);
+    const int left = btn_DBPath->Left + btn_DBPath->Width, room = btn_Help->Left - left;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int from = left + room * int(i) / int(shown.size()), to = left + room * int(i + 1) / int(shown.size());
+        shown[i]->SetBounds(from, shown[i]->Top, to - from, shown[i]->Height);
+    }
+}
 
 std::string TCatalogueDialogFrame::Label() const
 {
@@ -277,10 +306,9 @@ void TCatalogueDialogFrame::EnterEditMode(bool always)
     panel_DB_Header->Caption = GetLngText("DB_UserSave");
     for (TButton *b : {btn_Accept, btn_MakerDB_Load, btn_UserDB_Load, btn_UserDB_Edit})
         b->Visible = false;
-    btn_UserDB_Save->SetBounds(31, btn_UserDB_Save->Top, 225, btn_UserDB_Save->Height);
     btn_UserDB_Save->Visible = true;
-    btn_UserDB_Delete->SetBounds(256, btn_UserDB_Delete->Top, 225, btn_UserDB_Delete->Height);
     btn_UserDB_Delete->Visible = true;
+    LayOutCommandRow();
     ShowSelectors(true);
     ShowNameEdits(true);
     AfterEnterEditMode();
@@ -296,10 +324,10 @@ void TCatalogueDialogFrame::PickMode(const char *headerKey)
     ShowSelectors(true);
     EnterPickMode();
     CategoryChange();
-    btn_Accept->Width = 450;
     btn_Accept->Caption = GetLngText("btn_Accept");
     btn_Accept->Hint = "Hint_Btn_Accept_DB";
     btn_Accept->Visible = true;
+    LayOutCommandRow();
     EnableAccept();
 }
 

@@ -16,6 +16,8 @@ class TCatalogueHost;
 
 class TCatalogueDialogFrame : public TForm {
 public:
+    // Wide enough for the command row and the grids in every language.
+    static constexpr int kClientWidth = 720;
     // stem names the lists and edits ("DBMassive" gives cb_DBMassive_Category ...).
     TCatalogueDialogFrame(TComponent *Owner, catalogues::CatalogueKind kind, const std::string &stem);
     ~TCatalogueDialogFrame() override;
@@ -42,6 +44,8 @@ public:
     void EnableMakerDBLoad();
     void ShowSelectors(bool v);
     void ShowNameEdits(bool v);
+    // Shares the command row between the buttons the state shows, in their fixed order.
+    void LayOutCommandRow();
     bool IsAcceptEnabled() const { return btn_Accept->Enabled; }
     void EnableAccept() { btn_Accept->Enabled = true; }
     bool InEditMode() const { return ed_CategoryName->Visible && panel_Catalogue->Visible; }
@@ -87,6 +91,8 @@ protected:
     virtual void AfterOpen() {}
 
     void PickMode(const char *headerKey);
+    // The width of the catalogue area's label column: its longest text in this language.
+    int LabelColumnWidth() const;
     std::string Label() const;
     std::string Filter() const;
 

@@ -12,14 +12,31 @@ unsigned char MakerCatalogueShown = 0;
 
 namespace {
 
-TStringGrid *MakeGrid(TForm *form, TControl *parent, const char *name, int l, int t, int w, int h, int cols, int rows)
+// Rows low enough that the lining grid shows its two linings in the height the exchange
+// gives it (60 pixels; 43 for one).
+constexpr int kRowHeight = 17;
+
+// A grid that shows its first `shown` columns with these widths and all its rows; the
+// code columns behind them stay out of sight.
+TStringGrid *MakeGrid(TForm *form, TControl *parent, const char *name, int l, int t, std::initializer_list<int> widths,
+                      int shown, int cols, int rows)
 {
-    TStringGrid *g = form->Create<TStringGrid>(name, parent, l, t, w, h);
+    TStringGrid *g = form->Create<TStringGrid>(name, parent, l, t, 10, 10);
     g->ColCount = cols;
     g->RowCount = rows;
     g->FixedCols = 0;
     g->FixedRows = 1;
+    g->DefaultRowHeight = kRowHeight;
+    g->ScrollBars = ssNone;
     g->Enabled = false;
+    int c = 0, width = 0;
+    for (int w : widths) {
+        g->ColWidths[c] = w;
+        width += c < shown ? w + g->GridLineWidth : 0;
+        ++c;
+    }
+    g->Width = width + 2 * g->frameWidth();
+    g->Height = rows * (kRowHeight + g->GridLineWidth) + 2 * g->frameWidth();
     return g;
 }
 
@@ -44,6 +61,7 @@ Tform_DBMassive::Tform_DBMassive(TComponent *Owner, int position)
         b->Enabled = !maker;
     ResetSelection();
     EnableMakerDBLoad();
+    LayOutCommandRow();
     panel_Catalogue->Visible = false;
 }
 
@@ -59,9 +77,6 @@ Tform_DBMassive::Tform_DBMassive(TComponent *Owner, int row, const std::string &
     btn_UserDB_Edit->Visible = false;
     Caption = GetLngText("DB_Massiv");
     ApplyLanguage();
-    btn_Accept->Width = 450;
-    btn_UserDB_Load->Width = 225;
-    btn_MakerDB_Load->SetBounds(btn_UserDB_Load->Left + 225, btn_MakerDB_Load->Top, 225, btn_MakerDB_Load->Height);
     for (TControl *c : {static_cast<TControl *>(btn_UserDB_Delete), static_cast<TControl *>(btn_UserDB_Save),
                         static_cast<TControl *>(ed_CategoryName), static_cast<TControl *>(ed_ConstructionName)})
         c->Visible = false;
@@ -71,6 +86,7 @@ Tform_DBMassive::Tform_DBMassive(TComponent *Owner, int row, const std::string &
     FillCombos();
     btn_MakerDB_Load->Visible = true;
     btn_UserDB_Load->Visible = true;
+    LayOutCommandRow();
     lb_CatInfo->Visible = false;
     lb_ConstructInfo->Visible = false;
     CategoryChange();
@@ -84,15 +100,17 @@ Tform_DBMassive::Tform_DBMassive(TComponent *Owner, int row, const std::string &
 
 void Tform_DBMassive::CreateGrids()
 {
-    grid_DBMassive = MakeGrid(this, panel_Catalogue, "grid_DBMassive", 8, 156, 406, 96, 8, 5);
-    const int widths[8] = {246, 45, 57, 55, 40, 40, 40, 40};
-    for (int c = 0; c < 8; ++c)
-        grid_DBMassive->ColWidths[c] = widths[c];
-    grid_DBMassive_VSS = MakeGrid(this, panel_Catalogue, "grid_DBMassive_VSS", 8, 258, 406, 56, 10, 3);
-    grid_DBMassive_VSS->ColWidths[0] = 406;
-    lb_Rw = Create<TLabel>("lb_Rw", panel_Catalogue, 420, 140, 80, 16);
-    grid_Rw = MakeGrid(this, panel_Catalogue, "grid_Rw", 420, 156, 80, 44, 1, 2);
-    grid_CCtr = MakeGrid(this, panel_Catalogue, "grid_CCtr", 420, 206, 80, 44, 2, 2);
+    grid_DBMassive =
+        MakeGrid(this, panel_Catalogue, "grid_DBMassive", 8, 168, {300, 60, 80, 60, 40, 40, 40, 40}, 4, 8, 5);
+    const int layers = grid_DBMassive->Width - 2 * grid_DBMassive->frameWidth() - grid_DBMassive->GridLineWidth;
+    grid_DBMassive_VSS = MakeGrid(this, panel_Catalogue, "grid_DBMassive_VSS", 8,
+                                  grid_DBMassive->Top + grid_DBMassive->Height + 8, {layers}, 1, 10, 3);
+    grid_DBMassive_VSS->Height = 56;
+    const int right = grid_DBMassive->Left + grid_DBMassive->Width + 12;
+    lb_Rw = Create<TLabel>("lb_Rw", panel_Catalogue, right, 150, kClientWidth - 8 - right, 16);
+    grid_Rw = MakeGrid(this, panel_Catalogue, "grid_Rw", right, 168, {80}, 1, 1, 2);
+    grid_CCtr =
+        MakeGrid(this, panel_Catalogue, "grid_CCtr", right, grid_Rw->Top + grid_Rw->Height + 8, {75, 75}, 2, 2, 2);
     TGridOptions options = grid_CCtr->Options;
     options << goEditing;
     grid_CCtr->Options = options;

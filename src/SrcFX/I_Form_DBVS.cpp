@@ -9,6 +9,9 @@
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 using namespace catalogues;
 
 namespace {
@@ -35,12 +38,12 @@ Tform_DBVS::Tform_DBVS(TComponent *Owner) : TCatalogueDialogFrame(Owner, Catalog
     Caption = GetLngText("AdditionalLayer");
     ShowFilePath();
     ApplyLanguage();
+    LayOutCalculator();
     ShowPathLabel();
     for (TButton *b : {btn_MakerDB_Load, btn_UserDB_Load, btn_UserDB_Edit, btn_UserDB_Delete, btn_UserDB_Save,
                        btn_DBPath, btn_Accept})
         b->Enabled = false;
-    btn_Accept->Width = 350;
-    btn_UserDB_Delete->SetBounds(btn_Accept->Left + 350, btn_UserDB_Delete->Top, 100, btn_UserDB_Delete->Height);
+    LayOutCommandRow();
     Context = Host->LiningContext();
     const int columns = Host->GridColCount(Context.Grid);
     if (Host->HostKind() == CatalogueHostKind::Raum) {
@@ -54,12 +57,19 @@ Tform_DBVS::Tform_DBVS(TComponent *Owner) : TCatalogueDialogFrame(Owner, Catalog
     }
     EnableMakerDBLoad();
     panel_DBButtons->Visible = false;
+    panel_Catalogue->Visible = false; // beneath the calculator until the catalogue is chosen
 }
 
 void Tform_DBVS::CreateCatalogueValues()
 {
-    panel_DBButtons = Create<TPanel>("panel_DBButtons", this, 0, 0, 511, 32);
+    panel_DBButtons = Create<TPanel>("panel_DBButtons", this, 0, 0, kClientWidth, 32);
     panel_DBButtons->Visible = false;
+    // The bar holds the command row; on the form beside it the buttons would lie beneath it.
+    for (TButton *b : {btn_DBPath, btn_Accept, btn_UserDB_Delete, btn_UserDB_Save, btn_UserDB_Edit, btn_UserDB_Load,
+                       btn_MakerDB_Load, btn_Help}) {
+        b->Parent = panel_DBButtons;
+        b->BringToFront();
+    }
     TPanel *p = panel_Catalogue;
     lbTxt_VSDB_Typ = Value(this, p, "lbTxt_VSDB_Typ", 8, 170, 480);
     lb_VSDB_Typ = Value(this, p, "lb_VSDB_Typ", 8, 170, 20);
@@ -69,7 +79,7 @@ void Tform_DBVS::CreateCatalogueValues()
     lb_DB_Unit_s = Value(this, p, "lb_DB_Unit_s", 300, 194);
     lbTxt_VSDB_m = Value(this, p, "lbTxt_VSDB_m", 8, 214, 200);
     lb_VSDB_m = Value(this, p, "lb_VSDB_m", 220, 214);
-    panel_DBVS_WDVS = Create<TPanel>("panel_DBVS_WDVS", p, 0, 236, 511, 70);
+    panel_DBVS_WDVS = Create<TPanel>("panel_DBVS_WDVS", p, 0, 236, kClientWidth, 70);
     panel_DBVS_WDVS->Visible = false;
     Value(this, panel_DBVS_WDVS, "lbTxt_VSDB_WDVS_F", 8, 4, 200);
     lb_VSDB_WDVS_F = Value(this, panel_DBVS_WDVS, "lb_VSDB_WDVS_F", 220, 4);
@@ -92,10 +102,10 @@ void Tform_DBVS::CreateCatalogueValues()
 
 void Tform_DBVS::CreateCalculator()
 {
-    panel_calc_VS = Create<TPanel>("panel_calc_VS", this, 0, 0, 511, 438);
+    panel_calc_VS = Create<TPanel>("panel_calc_VS", this, 0, 0, kClientWidth, 438);
     TPanel *p = panel_calc_VS;
-    panel_VSS_Caption = Create<TPanel>("panel_VSS_Caption", p, 0, 0, 511, 24);
-    cb_VSS_Type = Create<TComboBox>("cb_VSS_Type", p, 130, 30, 370, 21);
+    panel_VSS_Caption = Create<TPanel>("panel_VSS_Caption", p, 0, 0, kClientWidth, 24);
+    cb_VSS_Type = Create<TComboBox>("cb_VSS_Type", p, 130, 30, kClientWidth - 140, 21);
     cb_VSS_Type->Style = csOwnerDrawFixed;
     cb_VSS_Type->DropDownCount = 20;
     cb_VSS_Type->OnDrawItem = [this](TObject *, int i, TRect r, bool, TCanvas *c) {
@@ -104,7 +114,7 @@ void Tform_DBVS::CreateCalculator()
         c->Font->Color = (i >= 4) == outer ? clBlack : TColor(0x808080);
         c->TextOut(r.Left, r.Top, cb_VSS_Type->Items->Get(i));
     };
-    edit_VS_Name = Create<TEdit>("edit_VS_Name", p, 130, 56, 370, 21);
+    edit_VS_Name = Create<TEdit>("edit_VS_Name", p, 130, 56, kClientWidth - 140, 21);
     edit_VS_Name->MaxLength = 100;
     lb_VSS_s = Value(this, p, "lb_VSS_s", 8, 84, 150);
     lb_VSS_s1 = Value(this, p, "lb_VSS_s1", 160, 84, 20);
@@ -128,10 +138,10 @@ void Tform_DBVS::CreateCalculator()
     panel_Ctr_2 = Create<TPanel>("panel_Ctr_2", p, 250, 200, 60, 16);
     Value(this, p, "lb_VSS_DR", 8, 200, 180)->Caption = "DRw";
     lb_VS_DR = Value(this, p, "lb_VS_DR", 190, 200);
-    panel_calcDLw = Create<TPanel>("panel_calcDLw", p, 0, 220, 511, 22);
+    panel_calcDLw = Create<TPanel>("panel_calcDLw", p, 0, 220, kClientWidth, 22);
     Value(this, panel_calcDLw, "lb_VSS_DLw", 8, 2, 180);
     lb_VS_DLw = Value(this, panel_calcDLw, "lb_VS_DLw", 190, 2);
-    panel_VSS_WDVS = Create<TPanel>("panel_VSS_WDVS", p, 0, 220, 511, 130);
+    panel_VSS_WDVS = Create<TPanel>("panel_VSS_WDVS", p, 0, 220, kClientWidth, 130);
     Value(this, panel_VSS_WDVS, "lb_VSS_F", 8, 2, 180);
     edit_VS_WDVS_F = Create<TEdit>("edit_VS_WDVS_F", panel_VSS_WDVS, 190, 0, 60, 21);
     panel_r = Create<TPanel>("panel_r", panel_VSS_WDVS, 0, 22, 300, 22);
@@ -150,7 +160,7 @@ void Tform_DBVS::CreateCalculator()
     }
     panel_C_3 = Create<TPanel>("panel_C_3", panel_VSS_WDVS, 430, 108, 60, 16);
     panel_Ctr_3 = Create<TPanel>("panel_Ctr_3", panel_VSS_WDVS, 430, 108, 60, 16);
-    panel_Vormauerung = Create<TPanel>("panel_Vormauerung", p, 0, 220, 511, 60);
+    panel_Vormauerung = Create<TPanel>("panel_Vormauerung", p, 0, 220, kClientWidth, 60);
     lb_VSS_RemCCtr = Value(this, panel_Vormauerung, "lb_VSS_RemCCtr", 8, 4, 490);
     lb_VSS_RemCCtr->WordWrap = true;
     lb_VSS_Remark = Value(this, p, "lb_VSS_Remark", 8, 356, 490);
@@ -181,6 +191,54 @@ void Tform_DBVS::CreateCalculator()
     SpeedButton1->OnClick = [this](TObject *s) { btnCancelClick(s); };
     BitBtn1->OnClick = [this](TObject *s) { btn_OpenDBVSClick(s); };
     btn_HelpVS->OnClick = [](TObject *) { OpenManual(); };
+}
+
+void Tform_DBVS::LayOutCalculator()
+{
+    auto control = [this](const char *name) { return dynamic_cast<TControl *>(FindComponent(name)); };
+    auto needed = [](TControl *c) {
+        return QFontMetrics(c->Widget()->font()).horizontalAdvance(QString::fromStdString(c->Caption.Get())) + 6;
+    };
+    auto widest = [&](std::initializer_list<const char *> names) {
+        int w = 0;
+        for (const char *n : names)
+            w = std::max(w, needed(control(n)));
+        return w;
+    };
+    // The inputs' labels and their values: the column takes the longest label of this language.
+    const int labels = std::max({180,
+                                 widest({"lb_VSS_m2", "lb_VSS_m1", "lb_VSS_Rw0", "lb_VSS_fo", "lb_VSS_DR", "lb_VSS_DLw",
+                                         "lb_VSS_F", "lb_VSS_r"}),
+                                 needed(lb_VSS_s) + 24});
+    const int values = 8 + labels + 4;
+    for (const char *n :
+         {"lb_VSS_m2", "lb_VSS_m1", "lb_VSS_Rw0", "lb_VSS_fo", "lb_VSS_DR", "lb_VSS_DLw", "lb_VSS_F", "lb_VSS_r"})
+        control(n)->Width = labels;
+    lb_VSS_s->Width = labels - 24;
+    lb_VSS_s1->Left = 8 + labels - 22;
+    for (TControl *c : std::initializer_list<TControl *>{edit_VS_s, edit_VS_m, lb_VS_m1, lb_VS_Rw0, lb_VS_fo, lb_VS_DR,
+                                                         lb_VS_DLw, edit_VS_WDVS_F, edit_VS_WDVS_r})
+        c->Left = values;
+    lb_VS_Rw0->Width = 56;
+    lb_KEa->SetBounds(values + 58, lb_KEa->Top, 24, lb_KEa->Height);
+    lb_KEb->SetBounds(values + 82, lb_KEb->Top, 12, lb_KEb->Height);
+    lb_VS_Unit_s->Left = values + 66;
+    for (TControl *c : {static_cast<TControl *>(panel_C_2), static_cast<TControl *>(panel_Ctr_2)})
+        c->Left = values + 72;
+    panel_r->Width = values + 64;
+    for (TPanel *fo : panel_fo)
+        fo->Left = kClientWidth - 8 - fo->Width;
+    // The system's results beside the inputs, with their own label column.
+    const int results = values + 140;
+    const int heads =
+        widest({"lb_VSS_KT", "lb_VSS_KD", "lb_VSS_KK", "lb_VSS_KS", "lb_VSS_DRwS", "lb_VSS_DRw", "lb_fres"});
+    for (const char *n : {"lb_VSS_KT", "lb_VSS_KD", "lb_VSS_KK", "lb_VSS_KS", "lb_VSS_DRwS", "lb_VSS_DRw", "lb_fres"})
+        control(n)->SetBounds(results, control(n)->Top, heads, control(n)->Height);
+    for (TControl *c : std::initializer_list<TControl *>{lb_VS_WDVS_KT, lb_VS_WDVS_KD, lb_VS_WDVS_KK, lb_VS_WDVS_KS,
+                                                         lb_VS_WDVS_DRwS, lb_VS_WDVS_DRw, lb_fres_value})
+        c->Left = results + heads + 4;
+    for (TControl *c : {static_cast<TControl *>(panel_C_3), static_cast<TControl *>(panel_Ctr_3)})
+        c->Left = results + heads + 4 + 74;
 }
 
 void Tform_DBVS::ApplyLanguage()
@@ -441,6 +499,7 @@ void Tform_DBVS::btn_OpenDBVSClick(TObject *)
         b->Visible = true;
         b->Enabled = true;
     }
+    LayOutCommandRow();
     btn_DBPath->Enabled = false;
 }
 

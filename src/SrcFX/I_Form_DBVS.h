@@ -35,6 +35,8 @@ public:
     void InitForRaum();
     void InitForAW();
     void ApplyLanguage();
+    // Columns as wide as this language's labels.
+    void LayOutCalculator();
     void edit_VS_NameChange(TObject *Sender);
     void CheckPositivFloatChar(TObject *Sender, TKeyChar &Key);
     void btnUebernehmenClick(TObject *Sender);

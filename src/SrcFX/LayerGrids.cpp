@@ -226,6 +226,80 @@ std::vector<std::string> LayerMenuCaptionKeys()
     return keys;
 }
 
+// --- copy and paste menus -----------------------------------------------------------
+
+namespace {
+
+struct TCopyItem {
+    const char *Menu, *Item, *Key;
+};
+const TCopyItem kCopyItems[] = {
+    {"Popup_CopyPaste", "mi_GridMassiveCopy", "CopyConstuct"},
+    {"Popup_CopyPaste", "mi_GridMassivePaste", "PasteConstruct"},
+    {"Popup_VSS", "mi_VSS_Title", "PopUp_VS_Title"},
+    {"Popup_VSS", "mi_Calc_VS", "Calc_fo"},
+    {"Popup_VSS", "mi_Copy_VS", "CopyConstuct_VS"},
+    {"Popup_VSS", "mi_Paste_VS", "PasteConstruct_VS"},
+    {"Popup_Leicht", "mi_Copy_Leicht", "CopyConstuct"},
+    {"Popup_Leicht", "mi_Paste_Leicht", "PasteConstruct"},
+};
+
+// The paste item is offered as the buffer's flag says when its menu opens.
+void OfferWhileCopied(TForm &form, const char *menu, const char *paste, std::function<bool()> copied)
+{
+    auto *item = dynamic_cast<TMenuItem *>(form.FindComponent(paste));
+    item->Enabled = false;
+    dynamic_cast<TPopupMenu *>(form.FindComponent(menu))->OnPopup = [item, copied](TObject *) {
+        item->Enabled = copied();
+    };
+}
+
+} // namespace
+
+void CreateCopyMenus(TForm &form, const TCopyMenuHooks &hooks)
+{
+    for (const TCopyItem &c : kCopyItems) {
+        auto *menu = dynamic_cast<TPopupMenu *>(form.FindComponent(c.Menu));
+        if (!menu) {
+            menu = new TPopupMenu(&form);
+            menu->Name = c.Menu;
+        }
+        menu->Items->Add(NewItem(form, c.Item));
+    }
+    SetCopyMenuCaptions(form);
+    auto item = [&form](const char *name) { return dynamic_cast<TMenuItem *>(form.FindComponent(name)); };
+    item("mi_GridMassiveCopy")->OnClick = hooks.CopyLayers;
+    item("mi_GridMassivePaste")->OnClick = hooks.PasteLayers;
+    OfferWhileCopied(form, "Popup_CopyPaste", "mi_GridMassivePaste", hooks.LayersCopied);
+    item("mi_VSS_Title")->Default = true;
+    if (!hooks.LiningTitleShown) {
+        item("mi_VSS_Title")->Visible = false;
+        dynamic_cast<TPopupMenu *>(form.FindComponent("Popup_VSS"))->Items->Insert(2, NewItem(form, "", "-"));
+    }
+    item("mi_Calc_VS")->OnClick = hooks.CalculateLining;
+    item("mi_Copy_VS")->OnClick = hooks.CopyLining;
+    item("mi_Paste_VS")->OnClick = hooks.PasteLining;
+    OfferWhileCopied(form, "Popup_VSS", "mi_Paste_VS", hooks.LiningCopied);
+    item("mi_Copy_Leicht")->OnClick = hooks.CopyLightweight;
+    item("mi_Paste_Leicht")->OnClick = hooks.PasteLightweight;
+    if (hooks.LightweightCopied)
+        OfferWhileCopied(form, "Popup_Leicht", "mi_Paste_Leicht", hooks.LightweightCopied);
+}
+
+void SetCopyMenuCaptions(TForm &form)
+{
+    for (const TCopyItem &c : kCopyItems)
+        dynamic_cast<TMenuItem *>(form.FindComponent(c.Item))->Caption = GetLngText(c.Key);
+}
+
+std::vector<std::string> CopyMenuCaptionKeys()
+{
+    std::vector<std::string> keys;
+    for (const TCopyItem &c : kCopyItems)
+        keys.push_back(c.Key);
+    return keys;
+}
+
 // --- typing -------------------------------------------------------------------------
 
 TLayerGridKeys::TLayerGridKeys(std::function<void()> modified, std::function<void(TStringGrid *)> afterKey,

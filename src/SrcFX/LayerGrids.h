@@ -1,8 +1,8 @@
 #pragma once
-// The layer grids of the double-wall and lift-shaft-wall editors: the four preset menus
-// of a masonry layer (plaster, wall type with mortar, thickness, density class), the
-// press that prepares and opens them, the choice that writes into the grid, and the
-// typing rules of the layer and flank grids (text and number cells, Enter walking on).
+// The layer grids of the editors: the four preset menus of a masonry layer (plaster, wall
+// type with mortar, thickness, density class), the press that prepares and opens them, the
+// choice that writes into the grid, the copy and paste menus beside them, and the typing
+// rules of the layer and flank grids (text and number cells, Enter walking on).
 #include "SrcFX/RaumSituation_Presets.h"
 #include "platform/Types.h"
 
@@ -39,6 +39,8 @@ public:
     TPopupMenu *MouseDown(TStringGrid *grid, bool rightButton, int X, int Y);
     TPopupMenu *Menu(const std::string &name) const;
     TMenuItem *Item(const std::string &name) const;
+    // A preset item's click: writes the preset into the row of the last press.
+    void Choose(TObject *sender);
 
     // The target of the last press: the grid, the layer row (0: no menu open) and which
     // masonry menu was opened.
@@ -47,7 +49,6 @@ public:
     std::optional<TCoreMenu> Core;
 
 private:
-    void Choose(TObject *sender);
     void Prepare(int wallType);
     TForm &Form;
     std::function<void(TStringGrid *)> Chosen;
@@ -56,6 +57,21 @@ private:
 
 // The language keys of the menus' captions.
 std::vector<std::string> LayerMenuCaptionKeys();
+
+// The copy and paste menus beside the layer menus: the layer grid's header menu
+// (Popup_CopyPaste), the lining grids' (Popup_VSS) and the lightweight grids'
+// (Popup_Leicht). Each paste item is offered while its buffer holds a copy.
+struct TCopyMenuHooks {
+    TNotifyEvent CopyLayers, PasteLayers, CalculateLining, CopyLining, PasteLining, CopyLightweight, PasteLightweight;
+    std::function<bool()> LayersCopied, LiningCopied;
+    // Empty: the lightweight paste item is always offered.
+    std::function<bool()> LightweightCopied;
+    // False: the lining menu's title is hidden and a line sets the calculator apart.
+    bool LiningTitleShown = true;
+};
+void CreateCopyMenus(TForm &form, const TCopyMenuHooks &hooks);
+void SetCopyMenuCaptions(TForm &form);
+std::vector<std::string> CopyMenuCaptionKeys();
 
 // The typing rules of one grid: cells of columns 0 to 2 in rows 1 to lastRow, column
 // 0 text, the others numbers.

@@ -76,17 +76,6 @@ const TCaptionRow kViewOwn[] = {
     {"chk_Coordinates", "RS_View_Coordinates"},
     {"chk_Speaker", "RS_View_Speaker"},
 };
-const TCaptionRow kMenus[] = {
-    {"mi_GridMassiveCopy", "CopyConstuct"},
-    {"mi_GridMassivePaste", "PasteConstruct"},
-    {"mi_VSS_Title", "PopUp_VS_Title"},
-    {"mi_Calc_VS", "Calc_fo"},
-    {"mi_Copy_VS", "CopyConstuct_VS"},
-    {"mi_Paste_VS", "PasteConstruct_VS"},
-    {"mi_Copy_Leicht", "CopyConstuct"},
-    {"mi_Paste_Leicht", "PasteConstruct"},
-};
-
 const TCaptionRow kSepElement[] = {
     {"ts_SepElement", "Separating element"},
     {"panel_General_SE", "Construction"},
@@ -292,7 +281,7 @@ void Tform_Raum::SetCaptionsGeneral()
     ApplyRows(this, kViewFlanks);
     ApplyRows(this, kViewOwn);
     LayerMenus->SetCaptions();
-    ApplyRows(this, kMenus);
+    SetCopyMenuCaptions(*this);
     if (LanguageIndex == 3) {
         for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4", "chk_K_TSS", "lb_Evaluation_Lnw"})
             SetArial7(dynamic_cast<TControl *>(Named(this, name)));
@@ -366,12 +355,14 @@ std::vector<std::string> RaumCaptionKeys()
     };
     for (auto t : {std::span<const TCaptionRow>(kGeneral), std::span<const TCaptionRow>(kViewOptions),
                    std::span<const TCaptionRow>(kViewFlanks), std::span<const TCaptionRow>(kViewOwn),
-                   std::span<const TCaptionRow>(kMenus), std::span<const TCaptionRow>(kSepElement),
+                   std::span<const TCaptionRow>(kSepElement),
                    std::span<const TCaptionRow>(kFlankSummaryF4), std::span<const TCaptionRow>(kResultsSummary),
                    std::span<const TCaptionRow>(kResultsSettings), std::span<const TCaptionRow>(kResultsJudgment),
                    std::span<const TCaptionRow>(kResultsJudgmentTS)})
         rows(t);
     for (const std::string &key : LayerMenuCaptionKeys())
+        keys.push_back(key);
+    for (const std::string &key : CopyMenuCaptionKeys())
         keys.push_back(key);
     for (auto t : {std::span<const TCaptionRow>(kFlankConstruct), std::span<const TCaptionRow>(kFlankSummary),
                    std::span<const TCaptionRow>(kFlankSummaryF1to3), std::span<const TCaptionRow>(kFlankCharts)})

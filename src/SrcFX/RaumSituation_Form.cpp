@@ -440,8 +440,6 @@ void Tform_Raum::ConnectHandlers()
         UpdateGeometry();
         EditChanged(s);
     };
-    auto *calcLining = dynamic_cast<TMenuItem *>(FindComponent("mi_Calc_VS"));
-    calcLining->OnClick = [this](TObject *s) { mi_Calc_VSClick(s); };
     ConnectKeyFilters();
     ConnectTabDrawing();
     for (TRaumConstruction &k : Construction)

@@ -402,11 +402,9 @@ public:
     // --- layer grid menus
     TPopupMenu *Menu(const std::string &name) const;
     TMenuItem *MenuItem(const std::string &name) const;
-    void ConnectCopyPasteMenu();
     void grid_SEMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     // After a preset: offers to clear the construction's user values.
     void AskToClearUserValues(const std::string &tag);
-    void Popup_CopyPastePopup(TObject *Sender);
     void mi_GridMassiveCopyClick(TObject *Sender);
     void mi_GridMassivePasteClick(TObject *Sender);
     TStringGrid *MassiveCopyPasteGrid = nullptr;
@@ -418,7 +416,6 @@ public:
     void grid_SE_VS1MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void grid_SE_VS1Click(TObject *Sender);
     void grid_SE_VS1KeyPress(TObject *Sender, TKeyChar &Key);
-    void Popup_VSSPopup(TObject *Sender);
     void mi_Copy_VSClick(TObject *Sender);
     void mi_Paste_VSClick(TObject *Sender);
     TStringGrid *VSCopyPasteGrid = nullptr;

@@ -742,22 +742,16 @@ void Tform_Raum::CreatePopupMenus()
             RefreshForm();
         },
         std::move(layerMenus));
-    struct TMenuDef {
-        const char *Menu;
-        std::initializer_list<const char *> Items;
-    };
-    const TMenuDef menus[] = {
-        {"Popup_CopyPaste", {"mi_GridMassiveCopy", "mi_GridMassivePaste"}},
-        {"Popup_VSS", {"mi_VSS_Title", "mi_Calc_VS", "mi_Copy_VS", "mi_Paste_VS"}},
-        {"Popup_Leicht", {"mi_Copy_Leicht", "mi_Paste_Leicht"}},
-    };
-    for (const TMenuDef &m : menus) {
-        auto *menu = new TPopupMenu(this);
-        menu->Name = m.Menu;
-        for (const char *item : m.Items) {
-            auto *mi = new TMenuItem(this);
-            mi->Name = item;
-            menu->Items->Add(mi);
-        }
-    }
+    TCopyMenuHooks copy;
+    copy.CopyLayers = [this](TObject *s) { mi_GridMassiveCopyClick(s); };
+    copy.PasteLayers = [this](TObject *s) { mi_GridMassivePasteClick(s); };
+    copy.LayersCopied = [this] { return MassiveCopyBufferFilled; };
+    copy.CalculateLining = [this](TObject *s) { mi_Calc_VSClick(s); };
+    copy.CopyLining = [this](TObject *s) { mi_Copy_VSClick(s); };
+    copy.PasteLining = [this](TObject *s) { mi_Paste_VSClick(s); };
+    copy.LiningCopied = [this] { return LiningCopyBufferFilled; };
+    copy.LiningTitleShown = false;
+    copy.CopyLightweight = [this](TObject *s) { mi_Copy_LeichtClick(s); };
+    copy.PasteLightweight = [this](TObject *s) { mi_Paste_LeichtClick(s); };
+    CreateCopyMenus(*this, copy);
 }

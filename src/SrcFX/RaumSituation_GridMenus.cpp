@@ -15,14 +15,6 @@ TMenuItem *Tform_Raum::MenuItem(const std::string &name) const
     return dynamic_cast<TMenuItem *>(FindComponent(name));
 }
 
-void Tform_Raum::ConnectCopyPasteMenu()
-{
-    MenuItem("mi_GridMassiveCopy")->OnClick = [this](TObject *s) { mi_GridMassiveCopyClick(s); };
-    MenuItem("mi_GridMassivePaste")->OnClick = [this](TObject *s) { mi_GridMassivePasteClick(s); };
-    MenuItem("mi_GridMassivePaste")->Enabled = false;
-    Menu("Popup_CopyPaste")->OnPopup = [this](TObject *s) { Popup_CopyPastePopup(s); };
-}
-
 void Tform_Raum::grid_SEMouseDown(TObject *Sender, TMouseButton Button, TShiftState, int X, int Y)
 {
     LayerMenuTag.clear();
@@ -48,8 +40,6 @@ void Tform_Raum::AskToClearUserValues(const std::string &tag)
         r->Checked = false;
     }
 }
-
-void Tform_Raum::Popup_CopyPastePopup(TObject *) { MenuItem("mi_GridMassivePaste")->Enabled = MassiveCopyBufferFilled; }
 
 void Tform_Raum::mi_GridMassiveCopyClick(TObject *)
 {

@@ -55,7 +55,6 @@ std::vector<TStringGrid *> Tform_Raum::ConstructionGrids() const
 
 void Tform_Raum::ConnectGridHandlers()
 {
-    ConnectCopyPasteMenu();
     ConnectLiningHandlers();
     ConnectLightweightHandlers();
     for (TRaumConstruction &k : Construction) {

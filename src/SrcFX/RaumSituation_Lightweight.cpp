@@ -28,7 +28,9 @@ void Tform_Raum::ConnectLightweightHandlers()
     for (TRaumConstruction &k : Construction) {
         TStringGrid *g = k.gridLeicht;
         g->OnKeyPress = [this](TObject *s, TKeyChar &key) { SGridLeichtKeyPress(s, key); };
-        g->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) { SGridLeichtSetEditText(s, c, r, v); };
+        g->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) {
+            SGridLeichtSetEditText(s, c, r, v);
+        };
         g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState sh, int x, int y) {
             grid_LeichtMouseDown(s, b, sh, x, y);
         };
@@ -41,8 +43,6 @@ void Tform_Raum::ConnectLightweightHandlers()
             k.memo->OnClick = [this](TObject *s) { grid_F1R1_leichtClick(s); };
         }
     }
-    MenuItem("mi_Copy_Leicht")->OnClick = [this](TObject *s) { mi_Copy_LeichtClick(s); };
-    MenuItem("mi_Paste_Leicht")->OnClick = [this](TObject *s) { mi_Paste_LeichtClick(s); };
 }
 
 void Tform_Raum::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)

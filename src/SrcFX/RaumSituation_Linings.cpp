@@ -51,16 +51,6 @@ void Tform_Raum::ConnectLiningHandlers()
         };
         g->OnEnter = [this](TObject *s) { OnEnterSelectFirstCell(s); };
     }
-    MenuItem("mi_Copy_VS")->OnClick = [this](TObject *s) { mi_Copy_VSClick(s); };
-    MenuItem("mi_Paste_VS")->OnClick = [this](TObject *s) { mi_Paste_VSClick(s); };
-    MenuItem("mi_Paste_VS")->Enabled = false;
-    MenuItem("mi_VSS_Title")->Default = true;
-    MenuItem("mi_VSS_Title")->Visible = false;
-    // The calculator apart from copy and paste.
-    auto *line = new TMenuItem(this);
-    line->Caption = "-";
-    Menu("Popup_VSS")->Items->Insert(2, line);
-    Menu("Popup_VSS")->OnPopup = [this](TObject *s) { Popup_VSSPopup(s); };
 }
 
 void Tform_Raum::grid_SE_VS1MouseDown(TObject *Sender, TMouseButton Button, TShiftState, int X, int Y)
@@ -93,7 +83,8 @@ void Tform_Raum::grid_SE_VS1KeyPress(TObject *Sender, TKeyChar &Key)
     if (!grid)
         return;
     if (grid->Col == 0) {
-        if (Utf8Length(std::string(grid->Cells[0][grid->Row])) > kLiningNameLength && Key != kBackspace && Key != kEnter)
+        if (Utf8Length(std::string(grid->Cells[0][grid->Row])) > kLiningNameLength && Key != kBackspace &&
+            Key != kEnter)
             Key = 0;
     } else if (grid->Col == 1) {
         Key = 0;
@@ -101,8 +92,6 @@ void Tform_Raum::grid_SE_VS1KeyPress(TObject *Sender, TKeyChar &Key)
     if (Key != 0 && Key != kEnter)
         SetModified();
 }
-
-void Tform_Raum::Popup_VSSPopup(TObject *) { MenuItem("mi_Paste_VS")->Enabled = LiningCopyBufferFilled; }
 
 void Tform_Raum::mi_Copy_VSClick(TObject *)
 {

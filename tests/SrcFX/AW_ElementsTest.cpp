@@ -584,3 +584,46 @@ TEST_F(AWElementsTest, ExampleItemsInsertTheTablesExampleWithThePagesHost)
 }
 
 } // namespace
+
+TEST_F(AWElementsTest, HeaderPictogramsStandOverTheirColumnsAndPassPressesOn)
+{
+    Editor->WorkData.AreaElements.clear();
+    Editor->WorkData.LineElements.clear();
+    Editor->WorkData.PointElements.clear();
+    Editor->FillAreaElements(Editor->WorkData);
+    Editor->FillLineElements(Editor->WorkData);
+    Editor->FillPointElements(Editor->WorkData);
+    ShowPage(Editor->ts_AW);
+    struct Case {
+        TStringGrid *Grid;
+        std::string Picture;
+        int Col;
+        const char *HintKey;
+    };
+    const Case cases[] = {
+        {Area(), "img_hy_Area", 1, "AW_Shift_hy"},    {Area(), "img_lz_Area", 2, "AW_Shift_lz"},
+        {Area(), "img_ColArea", 8, "ElementColor"},   {Line(), "img_hy_Line", 1, "AW_Shift_hy"},
+        {Line(), "img_lz_Line", 2, "AW_Shift_lz"},    {Line(), "img_ColLine", 8, "ElementColor"},
+        {Point(), "img_hy_Point", 1, "AW_Shift_hy"},  {Point(), "img_lz_Point", 2, "AW_Shift_lz"},
+        {Point(), "img_ColPoint", 7, "ElementColor"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Picture);
+        auto *picture = dynamic_cast<TImage *>(Editor->FindComponent(c.Picture));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->Picture->Empty());
+        EXPECT_TRUE(picture->Widget()->isVisibleTo(c.Grid->Widget()));
+        EXPECT_EQ(picture->Hint.Get(), c.HintKey) << "the key, looked up when the hint shows";
+        EXPECT_EQ(std::string(c.Grid->Cells[c.Col][0]), "") << "no head text under the picture";
+        // The whole picture lies on its column's header cell.
+        const QRect shown(c.Grid->viewport()->mapFrom(c.Grid, picture->Widget()->mapTo(c.Grid, QPoint(0, 0))),
+                          picture->Widget()->size());
+        const TRect cell = c.Grid->CellRect(c.Col, 0);
+        EXPECT_TRUE(QRect(cell.Left, cell.Top, cell.Width(), cell.Height()).contains(shown));
+        // A press on it is a press on that header: in an empty table it tells how to add a row.
+        TMessageBoxScript boxes;
+        picture->OnMouseDown(picture, mbLeft, 0, picture->Width / 2, picture->Height / 2);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().Text, GetLngTextLines("AW_InsertElementHint"));
+    }
+}

@@ -3,6 +3,7 @@
 // overlap of controls shown side by side, no cut caption.
 #include "platform/AllControls.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRect>
 #include <gtest/gtest.h>
@@ -27,6 +28,21 @@ inline int NeededWidth(TControl *c)
     if (dynamic_cast<TButton *>(c) || dynamic_cast<TSpeedButton *>(c))
         return textWidth + 8;
     return 0;
+}
+
+// Children shown side by side (alternatives are hidden, aligned ones fill) do not overlap.
+inline void ExpectChildrenApart(TControl *c, int language)
+{
+    for (int a = 0; a < c->ControlCount(); ++a)
+        for (int b = a + 1; b < c->ControlCount(); ++b) {
+            TControl *x = c->Controls(a), *y = c->Controls(b);
+            const bool placed = x->Visible && y->Visible && x->Align.Get() == alNone && y->Align.Get() == alNone &&
+                                !dynamic_cast<TTabSheet *>(x);
+            if (placed) {
+                EXPECT_FALSE(Box(x).intersects(Box(y)))
+                    << x->Name.Get() << " overlaps " << y->Name.Get() << " " << language;
+            }
+        }
 }
 
 // Checks every shown control of the form; controls on the skipped pages are left out.
@@ -58,18 +74,42 @@ inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> ski
         } else if (!page) {
             EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
         }
-        // Children shown side by side (alternatives are hidden, aligned ones fill).
-        for (int a = 0; a < c->ControlCount(); ++a)
-            for (int b = a + 1; b < c->ControlCount(); ++b) {
-                TControl *x = c->Controls(a), *y = c->Controls(b);
-                const bool placed = x->Visible && y->Visible && x->Align.Get() == alNone && y->Align.Get() == alNone &&
-                                    !dynamic_cast<TTabSheet *>(x);
-                if (placed) {
-                    EXPECT_FALSE(Box(x).intersects(Box(y)))
-                        << x->Name.Get() << " overlaps " << y->Name.Get() << " " << language;
-                }
-            }
+        ExpectChildrenApart(c, language);
     }
+}
+
+// A grid shows its first `columns` columns and all its rows without scrolling, and the head
+// text of each of those columns fits its column.
+inline void ExpectGridShowsAll(TStringGrid *g, int columns, int language)
+{
+    int width = 0, height = 0;
+    for (int c = 0; c < columns; ++c)
+        width += g->ColWidths[c] + g->GridLineWidth;
+    for (int r = 0; r < g->RowCount; ++r)
+        height += g->RowHeights[r] > 0 ? g->RowHeights[r] + g->GridLineWidth : 0;
+    const int frame = 2 * g->frameWidth();
+    EXPECT_LE(width, g->Width - frame) << g->Name.Get() << " columns " << language;
+    EXPECT_LE(height, g->Height - frame) << g->Name.Get() << " rows " << language;
+    if (g->RowHeights[0] == 0)
+        return;
+    const QFontMetrics metrics(g->Widget()->font());
+    for (int c = 0; c < columns; ++c) {
+        const std::string head = g->Cells[c][0];
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(head)) + 2, int(g->ColWidths[c]))
+            << g->Name.Get() << " '" << head << "' " << language;
+    }
+}
+
+// A dialog shown on a 1280 x 800 screen: every control fits as in ExpectControlsFit, and
+// the controls placed on the dialog itself do not overlap either.
+inline void ExpectDialogFits(TForm &dialog, int language)
+{
+    dialog.Show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(int(dialog.Width), 1280) << language;
+    EXPECT_LE(int(dialog.Height), 800) << language;
+    ExpectControlsFit(dialog, {}, language);
+    ExpectChildrenApart(&dialog, language);
 }
 
 } // namespace EditorLayoutCheck

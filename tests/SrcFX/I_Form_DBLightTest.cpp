@@ -2,6 +2,7 @@
 
 #include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
+#include "EditorLayoutCheck.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
 #include "catalogues/DB_Leicht.h"
@@ -127,6 +128,38 @@ TEST_F(DBLightDialog, RoomSideFlanksOfTheExternalWallHaveNoTargets)
     dlg.btn_Accept->Click();
     EXPECT_TRUE(host.Images.empty());
     EXPECT_EQ(p_DBLeicht, nullptr);
+}
+
+// Nothing cut or overlapping at the start, in pick mode and in edit mode, in German and French.
+TEST_F(DBLightDialog, LayoutFitsInEveryState)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int saved = LanguageIndex;
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        LightHost host(CatalogueHostKind::AW, 12, "F2");
+        {
+            if (!p_DBLeicht)
+                p_DBLeicht = new DB_Leicht; // each closed dialog frees its catalogue
+            Tform_DBLight dlg(&host, 12);
+            EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            dlg.btn_MakerDB_Load->Click();
+            ASSERT_TRUE(dlg.btn_Accept->Visible);
+            EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            EditorLayoutCheck::ExpectGridShowsAll(dlg.grid_DBLeicht, 3, language);
+        }
+        if (!p_DBLeicht)
+            p_DBLeicht = new DB_Leicht; // each closed dialog frees its catalogue
+        Tform_DBLight dlg(&host, 12);
+        TMessageBoxScript boxes;
+        TDialogScript files;
+        files.ChooseFile(dir + "/layout" + std::to_string(language) + ".DBL");
+        dlg.btn_UserDB_Edit->Click();
+        ASSERT_TRUE(dlg.InEditMode());
+        EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        dlg.Closing = true;
+    }
+    LanguageIndex = saved;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
+#include "EditorLayoutCheck.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
 #include "calc/MassLaw.h"
@@ -300,6 +301,46 @@ TEST_F(DBMassiveDialog, ExternalWallHandBackByCodeAndLiningKind)
         EXPECT_EQ(host.Clicks[c.box], 1) << "the editor's click handler ran";
         EXPECT_EQ(host.GridCell(c.code == 10 ? "grid_AW" : "grid_Room_f1", 0, 2), picked.Layer2.Name);
     }
+}
+
+// Nothing cut or overlapping, grids without scrolling, at the start, in pick mode and in
+// edit mode, in German and French.
+TEST_F(DBMassiveDialog, LayoutFitsInEveryState)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int saved = LanguageIndex;
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        RaumHost host;
+        auto grids = [language](Tform_DBMassive &dlg) {
+            EditorLayoutCheck::ExpectGridShowsAll(dlg.grid_DBMassive, 4, language);
+            EditorLayoutCheck::ExpectGridShowsAll(dlg.grid_DBMassive_VSS, 1, language);
+            EditorLayoutCheck::ExpectGridShowsAll(dlg.grid_Rw, 1, language);
+            EditorLayoutCheck::ExpectGridShowsAll(dlg.grid_CCtr, 2, language);
+        };
+        {
+            if (!p_DBMassiv)
+                p_DBMassiv = new DB_Massiv; // each closed dialog frees its catalogue
+            Tform_DBMassive dlg(&host, 1);
+            EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            dlg.btn_MakerDB_Load->Click();
+            ASSERT_TRUE(dlg.btn_Accept->Visible);
+            EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            grids(dlg);
+        }
+        if (!p_DBMassiv)
+            p_DBMassiv = new DB_Massiv; // each closed dialog frees its catalogue
+        Tform_DBMassive dlg(&host, 1);
+        TMessageBoxScript boxes;
+        TDialogScript files;
+        files.ChooseFile(dir + "/layout" + std::to_string(language));
+        dlg.btn_UserDB_Edit->Click();
+        ASSERT_TRUE(dlg.InEditMode());
+        EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        grids(dlg);
+        dlg.Closing = true;
+    }
+    LanguageIndex = saved;
 }
 
 } // namespace

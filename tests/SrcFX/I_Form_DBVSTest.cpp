@@ -2,6 +2,7 @@
 
 #include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
+#include "EditorLayoutCheck.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
 #include "catalogues/DB_VS.h"
@@ -150,6 +151,29 @@ TEST_F(DBVSDialog, OuterGridTakesSystemsOnly)
     EXPECT_FALSE(written.empty());
     EXPECT_FALSE(host.GridCell("grid_VS_AW_F2", 5, 1).empty());
     EXPECT_EQ(p_DBVS, nullptr);
+}
+
+// Nothing cut or overlapping in the calculator and in the catalogue's start and pick
+// states, in German and French.
+TEST_F(DBVSDialog, LayoutFitsInEveryState)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int saved = LanguageIndex;
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
+        if (!p_DBVS)
+            p_DBVS = new DB_VS; // each closed dialog frees its catalogue
+        Tform_DBVS dlg(&host);
+        EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        dlg.btn_OpenDBVSClick(nullptr);
+        EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        dlg.btn_MakerDB_Load->Click();
+        ASSERT_TRUE(dlg.btn_Accept->Visible);
+        EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        dlg.Closing = true;
+    }
+    LanguageIndex = saved;
 }
 
 } // namespace

@@ -251,4 +251,73 @@ TEST_F(LWGridsTest, AKeyOrAChoiceInAWallsGridBlanksThatWallsResults)
     EXPECT_TRUE(Form->HasChanges());
 }
 
+// The copy menus as each editor has them: the items in order, the lining title and its
+// line, and which paste item waits for its buffer.
+TEST(CopyMenus, ItemsAndPasteStatesOfBothVariants)
+{
+    auto names = [](TForm &form, const char *menu) {
+        std::vector<std::string> out;
+        TMenuItem *items = dynamic_cast<TPopupMenu *>(form.FindComponent(menu))->Items;
+        for (int i = 0; i < items->Count(); ++i)
+            out.push_back(items->Items(i)->Caption.Get() == "-" ? "-" : items->Items(i)->Name.Get());
+        return out;
+    };
+    for (const bool titleShown : {true, false}) {
+        SCOPED_TRACE(titleShown);
+        TForm form(nullptr);
+        bool copied = false;
+        std::vector<std::string> clicked;
+        auto record = [&clicked](const char *what) { return [&clicked, what](TObject *) { clicked.push_back(what); }; };
+        TCopyMenuHooks hooks;
+        hooks.CopyLayers = record("copy layers");
+        hooks.PasteLayers = record("paste layers");
+        hooks.CalculateLining = record("calculate lining");
+        hooks.CopyLining = record("copy lining");
+        hooks.PasteLining = record("paste lining");
+        hooks.CopyLightweight = record("copy lightweight");
+        hooks.PasteLightweight = record("paste lightweight");
+        hooks.LayersCopied = hooks.LiningCopied = [&copied] { return copied; };
+        if (titleShown)
+            hooks.LightweightCopied = [&copied] { return copied; };
+        hooks.LiningTitleShown = titleShown;
+        CreateCopyMenus(form, hooks);
+        auto item = [&form](const char *name) { return dynamic_cast<TMenuItem *>(form.FindComponent(name)); };
+        EXPECT_EQ(names(form, "Popup_CopyPaste"),
+                  (std::vector<std::string>{"mi_GridMassiveCopy", "mi_GridMassivePaste"}));
+        EXPECT_EQ(names(form, "Popup_VSS"),
+                  titleShown
+                      ? (std::vector<std::string>{"mi_VSS_Title", "mi_Calc_VS", "mi_Copy_VS", "mi_Paste_VS"})
+                      : (std::vector<std::string>{"mi_VSS_Title", "mi_Calc_VS", "-", "mi_Copy_VS", "mi_Paste_VS"}));
+        EXPECT_EQ(names(form, "Popup_Leicht"), (std::vector<std::string>{"mi_Copy_Leicht", "mi_Paste_Leicht"}));
+        EXPECT_EQ(item("mi_VSS_Title")->Visible.Get(), titleShown);
+        EXPECT_TRUE(item("mi_VSS_Title")->Default.Get());
+        EXPECT_EQ(item("mi_Calc_VS")->Caption.Get(), GetLngText("Calc_fo"));
+        EXPECT_EQ(item("mi_Paste_Leicht")->Caption.Get(), GetLngText("PasteConstruct"));
+        struct Paste {
+            const char *Menu, *Item;
+            bool Waits;
+        };
+        for (const Paste &p :
+             {Paste{"Popup_CopyPaste", "mi_GridMassivePaste", true}, Paste{"Popup_VSS", "mi_Paste_VS", true},
+              Paste{"Popup_Leicht", "mi_Paste_Leicht", titleShown}}) {
+            SCOPED_TRACE(p.Item);
+            auto *menu = dynamic_cast<TPopupMenu *>(form.FindComponent(p.Menu));
+            EXPECT_EQ(item(p.Item)->Enabled.Get(), !p.Waits);
+            copied = false;
+            if (menu->OnPopup)
+                menu->OnPopup(nullptr);
+            EXPECT_EQ(item(p.Item)->Enabled.Get(), !p.Waits);
+            copied = true;
+            if (menu->OnPopup)
+                menu->OnPopup(nullptr);
+            EXPECT_TRUE(item(p.Item)->Enabled.Get());
+        }
+        for (const char *name : {"mi_GridMassiveCopy", "mi_GridMassivePaste", "mi_Calc_VS", "mi_Copy_VS", "mi_Paste_VS",
+                                 "mi_Copy_Leicht", "mi_Paste_Leicht"})
+            item(name)->Click();
+        EXPECT_EQ(clicked, (std::vector<std::string>{"copy layers", "paste layers", "calculate lining", "copy lining",
+                                                     "paste lining", "copy lightweight", "paste lightweight"}));
+    }
+}
+
 } // namespace
