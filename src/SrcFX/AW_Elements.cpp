@@ -461,7 +461,7 @@ void Tform_AW::HideElementShift()
 {
     if (!panel_Shift)
         return;
-    sb_Shift->Hint = GetLngText("Shift_AWElement");
+    sb_Shift->Hint = "Shift_AWElement";
     panel_Shift->Visible = false;
     FlipElementShift(false);
     ShiftUser = {};

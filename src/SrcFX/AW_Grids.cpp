@@ -115,7 +115,7 @@ void Tform_AW::ConnectGridHandlers()
         o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine;
         g->Options = o;
         g->FixedColor = kHeaderGrooveLight;
-        g->Hint = GetLngText("RightMouseClick");
+        g->Hint = "RightMouseClick";
         g->OnSelectCell = [this](TObject *s, int c, int r, bool &can) { SGridMassiveSelectCell(s, c, r, can); };
         g->OnKeyPress = [this](TObject *s, TKeyChar &key) { grid_AWKeyPress(s, key); };
         g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState sh, int x, int y) {
@@ -129,7 +129,7 @@ void Tform_AW::ConnectGridHandlers()
                 continue;
             lining->Options = o;
             lining->FixedColor = kHeaderGrooveLight;
-            lining->Hint = GetLngText("RightMouseClick");
+            lining->Hint = "RightMouseClick";
             lining->OnSelectCell = [](TObject *, int c, int r, bool &can) {
                 if (r > 1 || c > 1)
                     can = false;

@@ -125,7 +125,7 @@ void ShowViewHints(TControl *background, TControl *rotation, TControl *copy, TCo
     const std::pair<TControl *, const char *> hints[] = {
         {background, "ChangeBG"}, {rotation, "HintRotate"}, {copy, "CopyClipboard"}, {zoom, "Zoom"}};
     for (const auto &[control, key] : hints) {
-        control->Hint = GetLngText(key);
+        control->Hint = key;
         control->ShowHint = true;
     }
 }

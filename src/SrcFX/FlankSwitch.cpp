@@ -11,7 +11,7 @@ void ShowFlankSwitchPicture(TForm &editor, int flank, bool off, int &shown)
     auto *img = dynamic_cast<TImage *>(editor.FindComponent("img_ActiveF" + std::to_string(flank)));
     if (!img)
         return;
-    img->Hint = GetLngText("Deactivate flank");
+    img->Hint = "Deactivate flank";
     const int wanted = off ? 2 : 1;
     if (shown == wanted)
         return;

@@ -60,7 +60,7 @@ void Tform_Raum::ConnectGridHandlers()
     for (TRaumConstruction &k : Construction) {
         TStringGrid *g = k.grid;
         g->Color = clBtnFace;
-        g->Hint = GetLngText("RightMouseClick");
+        g->Hint = "RightMouseClick";
         g->OnSelectCell = [this](TObject *s, int c, int r, bool &can) { SGridMassiveSelectCell(s, c, r, can); };
         g->OnEnter = [this](TObject *s) { OnEnterSelectFirstCell(s); };
         g->OnGetEditMask = [this](TObject *s, int c, int r, std::string &v) { SGridGetEditMask(s, c, r, v); };

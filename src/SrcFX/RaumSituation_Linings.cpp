@@ -39,7 +39,7 @@ void Tform_Raum::ConnectLiningHandlers()
         o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine;
         g->Options = o;
         g->FixedColor = RGBColor(234, 234, 244);
-        g->Hint = GetLngText("RightMouseClick");
+        g->Hint = "RightMouseClick";
         g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState sh, int x, int y) {
             grid_SE_VS1MouseDown(s, b, sh, x, y);
         };

@@ -95,11 +95,11 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     panel_HeaderColor = Heading(this, "panel_HeaderColor", 8, 8, 216);
     panel_HeaderPreview = Heading(this, "panel_HeaderPreview", 239, 8, 216);
     panel_ElementColor = Create<TPanel>("panel_ElementColor", this, 8, 36, 22, 23);
-    panel_ElementColor->Hint = GetLngText("SetColor");
+    panel_ElementColor->Hint = "SetColor";
     panel_SetColor = Create<TPanel>("panel_SetColor", this, 36, 36, 90, 23);
     btn_Color = Create<TButton>("btn_Color", panel_SetColor, 1, 1, 88, 21);
     panel_OGL_small = Create<TPanel>("panel_OGL_small", this, 8, 66, 22, 23);
-    panel_OGL_small->Hint = GetLngText("SetColor");
+    panel_OGL_small->Hint = "SetColor";
     Image1 = Create<TImage>("Image1", panel_OGL_small, 0, 0, 22, 23);
     Image1->Stretch = true;
     panel_Texture = Create<TPanel>("panel_Texture", this, 36, 66, 90, 23);
@@ -110,13 +110,13 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     rb_PreviewArea3x3 = Create<TRadioButton>("rb_PreviewArea3x3", this, 350, 262, 110, 20);
     lb_TextureZoom = Create<TLabel>("lb_TextureZoom", this, 239, 286, 180, 18);
     sb_TextureZoom = Create<TScrollBar>("sb_TextureZoom", this, 239, 306, 190, 17);
-    sb_TextureZoom->Hint = GetLngText("Zoom");
+    sb_TextureZoom->Hint = "Zoom";
     sb_TextureZoom->SetParams(1000, 100, 5000);
     sb_TextureZoom->SmallChange = 10;
     sb_TextureZoom->LargeChange = 100;
     btn_ResetZoom = Create<TButton>("btn_ResetZoom", this, 433, 304, 22, 21);
     btn_ResetZoom->Caption = "1";
-    btn_ResetZoom->Hint = GetLngText("Hint_ResetZoomFaktor");
+    btn_ResetZoom->Hint = "Hint_ResetZoomFaktor";
     panel_Color = Create<TPanel>("panel_Color", this, 239, 36, 214, 214);
     panel_OGL = Create<TPanel>("panel_OGL", panel_Color, 7, 7, 200, 200);
     Panel1 = Create<TPanel>("Panel1", this, 0, 0, 10, 10);
@@ -131,17 +131,17 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     chk_ShowTexture->Checked = true; // as designed, before its handler is attached
     btn_Help = Create<TButton>("btn_Help", this, 8, 370, 75, 25);
     btn_Help->Caption = "?";
-    btn_Help->Hint = GetLngText("Hint_Help");
+    btn_Help->Hint = "Hint_Help";
     SpeedButton1 = Create<TButton>("SpeedButton1", this, 300, 370, 75, 25);
     SpeedButton1->Caption = "OK";
     SpeedButton1->Enabled = false;
     btn_Accept = Create<TButton>("btn_Accept", this, 300, 370, 75, 25);
     btn_Accept->Caption = "OK";
-    btn_Accept->Hint = GetLngText("Accept data");
+    btn_Accept->Hint = "Accept data";
     btn_Accept->Visible = false;
     btnCancel = Create<TButton>("btnCancel", this, 380, 370, 75, 25);
     btnCancel->Caption = "X";
-    btnCancel->Hint = GetLngText("Close form");
+    btnCancel->Hint = "Close form";
     ColorDialog = new TColorDialog(this);
 
     panel_ElementColor->OnClick = btn_Color->OnClick = [this](TObject *) { panel_ElementColorClick(); };

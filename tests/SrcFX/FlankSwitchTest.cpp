@@ -31,7 +31,7 @@ TEST(FlankSwitch, ShowsTheStockPictureOfTheStateAndRetriesWithoutIt)
     MainForm = nullptr;
     ShowFlankSwitchPicture(editor, 3, false, shown);
     EXPECT_EQ(shown, 0) << "nothing was shown, so a later call must try again";
-    EXPECT_EQ(std::string(sw->Hint), GetLngText("Deactivate flank"));
+    EXPECT_EQ(std::string(sw->Hint), "Deactivate flank");
 
     TForm stockWindow(nullptr);
     const QImage on = Picture(stockWindow, "imgFlankON", Qt::green)->Picture->Image();

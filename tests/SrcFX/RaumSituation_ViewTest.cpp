@@ -179,7 +179,7 @@ TEST_F(RaumViewTest, TheButtonsTurnTheViewAndCycleTheBackground)
         Form->btn_BG->OnClick(Form->btn_BG);
         EXPECT_EQ(Form->BackgroundMode, next);
     }
-    EXPECT_EQ(C<TSpeedButton>("btn_CopyGrafic")->Hint.Get(), GetLngText("CopyClipboard"));
+    EXPECT_EQ(C<TSpeedButton>("btn_CopyGrafic")->Hint.Get(), "CopyClipboard");
 }
 
 TEST_F(RaumViewTest, TheTappingMachineNeedsTheVerticalShiftBarAtZero)
