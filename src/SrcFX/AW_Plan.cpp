@@ -90,7 +90,8 @@ void Tform_AW::ConnectPlanHandlers()
         if (!LoadingData)
             RemarkMemoChange(memo_Anm, PastePending);
     };
-    btn_Print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
+    for (TButton *print : {btn_Print, btn_NoPrint})
+        print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
 }
 
 void Tform_AW::btn_ShowMoreClick(TObject *Sender)

@@ -237,6 +237,15 @@ TPageControl *TElementEditorFrame::CreatePageFrame(const std::string &pagesName,
     return pages;
 }
 
+void TElementEditorFrame::CreateNoPrintButton()
+{
+    btn_NoPrint = Create<TButton>("btn_NoPrint", panel_Buttons, btn_Print->Left, btn_Print->Top, btn_Print->Width,
+                                  btn_Print->Height);
+    btn_NoPrint->Caption = btn_Print->Caption.Get();
+    btn_NoPrint->Hint = "Print";
+    ShowPendingState(false);
+}
+
 void TElementEditorFrame::ShowPendingState(bool pending)
 {
     btnUebernehmen->Visible = pending;

@@ -198,6 +198,8 @@ protected:
     void CreateButtonBar();
     // The form's place and size, the button bar and the page control filling the rest.
     TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
+    // The print button's stand-in while changes are pending: it says why nothing is printed.
+    void CreateNoPrintButton();
 
     // A masonry core the mass law does not cover takes a user value: unless the box is
     // ticked already or the three layers carry no area mass, `show` brings the

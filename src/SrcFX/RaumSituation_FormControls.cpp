@@ -42,12 +42,7 @@ void Tform_Raum::CreateControls()
 {
     Name = "form_Raum";
     pgctrl_RaumSituation = CreatePageFrame("pgctrl_RaumSituation", kFormWidth, kFormHeight);
-    // The print button while changes are pending: it says why nothing is printed.
-    btn_NoPrint = Create<TButton>("btn_NoPrint", panel_Buttons, btn_Print->Left, btn_Print->Top, btn_Print->Width,
-                                  btn_Print->Height);
-    btn_NoPrint->Caption = btn_Print->Caption.Get();
-    btn_NoPrint->Hint = "Print";
-    ShowPendingState(false);
+    CreateNoPrintButton();
     ts_RS_General = Sheet(this, "ts_RS_General", pgctrl_RaumSituation);
     ts_SepElement = Sheet(this, "ts_SepElement", pgctrl_RaumSituation);
     for (int n = 1; n <= 4; ++n)

@@ -416,8 +416,11 @@ TEST_F(AWPlanTest, ClearingTheRemarksMarksAndPrintWaitsForApply)
     EXPECT_EQ(Form->memo_Anm->Lines->Count(), 0);
     ASSERT_TRUE(Form->HasChanges());
     const int kind = ReportKind;
+    // The print button stands aside for its stand-in, which says why nothing is printed.
+    EXPECT_FALSE(Form->btn_Print->Visible);
+    ASSERT_TRUE(Form->btn_NoPrint && Form->btn_NoPrint->Visible);
     TMessageBoxScript boxes;
-    Form->sbtn_ReportPreviewClick(nullptr);
+    Form->btn_NoPrint->OnClick(Form->btn_NoPrint);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().Text, GetLngText("NoValidFormData"));
     EXPECT_EQ(ReportKind, kind) << "no report";
