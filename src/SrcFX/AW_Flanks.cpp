@@ -96,6 +96,17 @@ void Tform_AW::ConnectFlankHandlers()
             sketch->Stretch = true;
             sketch->Picture->SetImage(picture);
             sketch->Visible = false;
+            if (s == 3) {
+                // Below the sketch a flank in the facade shows how far its level lies below the wall's.
+                const std::string d = std::to_string(n);
+                for (const auto &[name, top] : {std::pair{"lb_D_F", 152}, std::pair{"lb_D_LPB_F", 184}}) {
+                    TLabel *l = EditorLayout::Label(this, name + d, f.tsConstruct, 926, top, 130);
+                    l->WordWrap = true;
+                    l->Height = 30;
+                    l->Visible = false;
+                }
+                dynamic_cast<TLabel *>(FindComponent("lb_D_F" + d))->Caption = GetLngText("AW_Flank_LPB");
+            }
             button->GroupIndex = n;
             button->OnClick = [this, n, s](TObject *) { btn_AW_F1_0Click(n, s); };
         }

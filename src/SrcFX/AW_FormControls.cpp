@@ -392,7 +392,11 @@ void Tform_AW::CreateFlankPage(int n)
     f.comboLPB = Create<TComboBox>("combo_LPB_F" + d, elements, 8, 28, 300, 22);
     f.comboLPB->Style = csDropDownList;
     f.editLA = Edit(this, "edit_LA_F" + d, elements, 316, 28);
-    f.lbDeltaLPB = Label(this, "lb_DeltaLPB_F" + d, elements, 392, 30, 60);
+    // How far the flank's level lies below the wall's: "<text>: 5 dB".
+    Label(this, "lb_KorrLPB_F" + d + "a", elements, 8, 60, 300, GetLngText("CorrLPBa") + ":");
+    f.lbDeltaLPB = Label(this, "lb_DeltaLPB_F" + d, elements, 316, 60, 36);
+    f.lbDeltaLPB->Alignment = taRightJustify;
+    Label(this, "lb_KorrLPB_F" + d + "b", elements, 356, 60, 60, GetLngText("CorrLPBb"));
 
     TControl *result = f.tsResult;
     Heading(this, "panel_Results_F" + d, result, 4, 4, 600);

@@ -727,9 +727,16 @@ void Tform_AW::ShowLevelDifferences()
 {
     for (int n = 1; n <= 4; ++n) {
         const TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
-        // Only a further part of the facade has a level of its own; otherwise the text stays.
-        if (f.rbSituation[1]->Checked && !f.chkF->Checked)
-            dynamic_cast<TLabel *>(FindComponent("lb_Result_LPB_F" + D(n)))->Caption =
-                GetLngText("LPB") + " = " + f.lbDeltaLPB->Caption.Get() + " dB";
+        // Only a further part of the facade has a level of its own; otherwise the text stays
+        // and the sketch's labels hide.
+        const bool facade = f.rbSituation[1]->Checked && !f.chkF->Checked;
+        auto *sketchNote = dynamic_cast<TLabel *>(FindComponent("lb_D_LPB_F" + D(n)));
+        for (TLabel *l : {dynamic_cast<TLabel *>(FindComponent("lb_D_F" + D(n))), sketchNote})
+            l->Visible = facade;
+        if (facade) {
+            const std::string text = GetLngText("LPB") + " = " + f.lbDeltaLPB->Caption.Get() + " dB";
+            dynamic_cast<TLabel *>(FindComponent("lb_Result_LPB_F" + D(n)))->Caption = text;
+            sketchNote->Caption = text;
+        }
     }
 }

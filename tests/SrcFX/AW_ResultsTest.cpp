@@ -845,6 +845,14 @@ TEST_F(AWResultsTest, AFacadeFlankShowsItsLevelDifference)
         EXPECT_EQ(Text("lb_DeltaLPB_F2"), "10");
         EXPECT_EQ(Text("lb_Result_LPB_F2"), c.shown ? GetLngText("LPB") + " = 10 dB" : "") << c.situation;
         EXPECT_EQ(Text("lb_Result_LPB_F1"), "") << "a flank in situation 0";
+        // The junction sketch's two labels say the same, and only then.
+        EXPECT_EQ(C("lb_D_F2")->Visible.Get(), c.shown) << c.situation;
+        EXPECT_EQ(C("lb_D_LPB_F2")->Visible.Get(), c.shown) << c.situation;
+        if (c.shown) {
+            EXPECT_EQ(Text("lb_D_LPB_F2"), GetLngText("LPB") + " = 10 dB");
+            EXPECT_EQ(Text("lb_D_F2"), GetLngText("AW_Flank_LPB"));
+        }
+        EXPECT_FALSE(C("lb_D_LPB_F1")->Visible);
         if (c.shown) {
             EXPECT_TRUE(C("lb_Result_LPB_F2")->Parent.Get()->Visible) << "where a facade flank's values stand";
         }
