@@ -87,7 +87,7 @@ std::string Trimmed(const std::string &s)
 }
 
 struct TTableLayout {
-    const char *Name, *Title, *ColourPanel;
+    const char *Name, *Title, *TitleLabel, *ColourPanel;
     std::initializer_list<int> Widths; // the columns behind the swatch are never shown
     std::initializer_list<const char *> Heads;
     int Top, Height;
@@ -111,6 +111,7 @@ void Tform_AW::CreateElementTables()
     const TTableLayout tables[3] = {
         {"grid_AW_SubElements_Area",
          "AW_SubElement_Area",
+         "lb_AreaElements",
          "panel_ColArea",
          {104, 33, 33, 33, 33, 29, 28, 27, 26, 0, 0, 0},
          {"AW_ElementName", "", "", "L [m]", "H [m]", "Rw [dB]", "C [dB]", "Ctr [dB]", ""},
@@ -118,13 +119,15 @@ void Tform_AW::CreateElementTables()
          160},
         {"grid_AW_SubElements_Line",
          "AW_SubElement_Line",
+         "lb_LineElements",
          "panel_ColLine",
-         {93, 33, 33, 29, 29, 49, 27, 27, 26, 0, 0},
+         {85, 33, 33, 29, 29, 57, 27, 27, 26, 0, 0}, // the Dn,e,lab,w head needs its width
          {"AW_ElementName", "", "", "L [m]", "L,lab [m]", "Dn,e,lab,w [dB]", "C [dB]", "Ctr [dB]", ""},
          204,
          124},
         {"grid_AW_SubElements_Point",
          "AW_SubElement_Point",
+         "lb_PointElements",
          "panel_ColPoint",
          {121, 33, 33, 30, 38, 33, 33, 26, 0, 0},
          {"AW_ElementName", "", "", "AW_SubElement_Point_No", "Dn,e,w [dB]", "C [dB]", "Ctr [dB]", ""},
@@ -134,7 +137,7 @@ void Tform_AW::CreateElementTables()
     TStringGrid **grids[3] = {&grid_AW_SubElements_Area, &grid_AW_SubElements_Line, &grid_AW_SubElements_Point};
     for (int t = 0; t < 3; ++t) {
         const TTableLayout &l = tables[t];
-        Label(this, std::string("lb_") + l.Title, panel_AWElements_right, 4, l.Top - 18, 320, GetLngText(l.Title));
+        Label(this, l.TitleLabel, panel_AWElements_right, 4, l.Top - 18, 320, GetLngText(l.Title));
         TStringGrid *g = Grid(this, l.Name, panel_AWElements_right, 4, l.Top, l.Widths, 2);
         g->Height = l.Height;
         g->Width = 354;

@@ -58,7 +58,7 @@ void Tform_AW::CreatePlanPanel()
 // click on the note or on its "X" closes it again.
 void Tform_AW::CreateAreaElementInfo()
 {
-    TControl *title = dynamic_cast<TControl *>(FindComponent("lb_AW_SubElement_Area"));
+    TControl *title = dynamic_cast<TControl *>(FindComponent("lb_AreaElements"));
     TStringGrid *table = grid_AW_SubElements_Area;
     auto *help =
         Create<TPanel>("panel_HelpAreaElements", table->Parent, table->Left + table->Width - 46, title->Top, 18, 16);

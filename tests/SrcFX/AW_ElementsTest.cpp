@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -627,3 +628,27 @@ TEST_F(AWElementsTest, HeaderPictogramsStandOverTheirColumnsAndPassPressesOn)
         EXPECT_EQ(boxes.Last().Text, GetLngTextLines("AW_InsertElementHint"));
     }
 }
+
+namespace {
+
+// Every word of a column head fits its column; the header row breaks the head at blanks.
+TEST_F(AWElementsTest, ColumnHeadsFitTheirColumns)
+{
+    for (const int language : {1, 3}) {
+        LanguageIndex = language;
+        Tform_AW &form = Make();
+        for (TStringGrid *g :
+             {form.grid_AW_SubElements_Area, form.grid_AW_SubElements_Line, form.grid_AW_SubElements_Point}) {
+            const QFontMetrics metrics(g->Widget()->font());
+            for (int c = 0; c < g->ColCount; ++c) {
+                std::istringstream words{std::string(g->Cells[c][0])};
+                for (std::string word; words >> word;) {
+                    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(word)) + 4, g->ColWidths[c])
+                        << g->Name.Get() << " " << c << " '" << word << "' " << language;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
