@@ -70,7 +70,8 @@ const TCaption kResults[] = {{"ts_Results", "AW_Results"},
                              {"chk_SWF", "chk_SWF"},
                              {"chk_SG", "chk_SG"},
                              {"panel_ResultsHeaderDIN1", "Res_Evaluation_LS"},
-                             {"lb_La", "AW_Header_LPB"}};
+                             {"lb_La", "AW_Header_LPB"},
+                             {"panel_AW_LPB", "AW_Header_LPB"}};
 
 // Symbols and units: the same in every language.
 const TCaption kFixed[] = {{"chk_m_AW", "m'"},           {"chk_Rw_AW", "Rw [dB]"},

@@ -106,7 +106,8 @@ TAWTable TableKind(const Tform_AW &f, const TStringGrid *grid)
 
 void Tform_AW::CreateElementTables()
 {
-    panel_AWElements_right = Create<TPanel>("panel_AWElements_right", ts_AW_Elements, 4, 4, 372, 556);
+    // The tables' panel ends above the wall's level, which stays on the wall's page.
+    panel_AWElements_right = Create<TPanel>("panel_AWElements_right", ts_AW_Elements, 4, 4, 372, 482);
     panel_AWElements_right->BevelOuter = bvNone;
     const TTableLayout tables[3] = {
         {"grid_AW_SubElements_Area",

@@ -439,9 +439,12 @@ void Tform_AW::CreateResultsPage()
     }
     Heading(this, "panel_ResultsHeaderDIN1", page, 4, y + 4, 600);
     rg_RaumTyp = Create<TRadioGroup>("rg_RaumTyp", page, 8, y + 28, 592, 110);
+    // The wall's level is chosen on its element page; the judgement's inputs repeat it here.
     Label(this, "lb_La", page, 8, y + 146, 300);
-    combo_LPB = Create<TComboBox>("combo_LPB", page, 8, y + 168, 300, 22);
+    lb_maxLa = Label(this, "lb_maxLa", page, 316, y + 146, 80);
+    TControl *elements = ts_AW_Elements;
+    Heading(this, "panel_AW_LPB", elements, 4, 490, 372);
+    combo_LPB = Create<TComboBox>("combo_LPB", elements, 8, 514, 280, 22);
     combo_LPB->Style = csDropDownList;
-    edit_LA = Edit(this, "edit_LA", page, 316, y + 168);
-    lb_maxLa = Label(this, "lb_maxLa", page, 392, y + 170, 80);
+    edit_LA = Edit(this, "edit_LA", elements, 296, 514);
 }
