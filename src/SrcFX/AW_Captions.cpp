@@ -61,7 +61,8 @@ const TCaption kFlank[] = {{"ts_Flank#_Construct", "AW_Constructions"},
                            {"panel_Results_F#", "Results_AW_F#"},
                            {"lb_PathFf_F#", "Path Ff"},
                            {"lb_PathFd_F#", "Path Fd"},
-                           {"lb_PathDf_F#", "Path Df"}};
+                           {"lb_PathDf_F#", "Path Df"},
+                           {"lb_PathSumFfDf_F#", "PathSumFfDf"}};
 const TCaption kResults[] = {{"ts_Results", "AW_Results"},
                              {"ts_Summary", "Res_Summary"},
                              {"ts_Judgment", "Res_Evaluation"},

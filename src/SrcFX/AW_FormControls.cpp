@@ -416,7 +416,11 @@ void Tform_AW::CreateFlankPage(int n)
             x += 174;
         }
     }
-    Check(this, "chk_F" + d + "_R", result, 8, 30 + 3 * 26, 180);
+    // The flank's value combines the paths Ff and Df.
+    TLabel *sum = Label(this, "lb_PathSumFfDf_F" + d, result, 8, 28 + 3 * 26, 80);
+    sum->WordWrap = true;
+    sum->Height = 32;
+    Check(this, "chk_F" + d + "_R", result, 92, 30 + 3 * 26, 100);
     Edit(this, "edit_F" + d + "_R", result, 196, 30 + 3 * 26 - 1);
     Label(this, "lb_CCtr_F" + d + "_g", result, 270, 30 + 3 * 26, 36)->Visible = false;
 }

@@ -150,8 +150,14 @@ void Tform_AW::CreateResultDisplays()
         auto *direct = dynamic_cast<TControl *>(FindComponent("edit_RDd_F" + d));
         label("lb_CCtr_F" + d + "_i", direct->Parent, direct->Left + direct->Width + 4, direct->Top + 1, 36)->Visible =
             false;
+        // The notes on the two constructions, each under the construction's name.
         for (const char *note : {"R1", "R2"}) {
-            TLabel *l = label("lb_F" + d + note, page, 8, std::string(note) == "R1" ? 180 : 222, 600);
+            const bool outer = std::string(note) == "R1";
+            const int top = outer ? 178 : 234;
+            label(outer ? "lb_Sum_AW_F" + d : "lb_Sum_Room_f" + d, page, 8, top, 600,
+                  GetLngText(outer ? "lb_Flank_F" + d + "_external" : "lb_Flank_f" + d + "_roomside") + ":")
+                ->Font->Style = TFontStyles() << fsBold;
+            TLabel *l = label("lb_F" + d + note, page, 8, top + 18, 600);
             l->WordWrap = true;
             l->Height = 36;
         }
