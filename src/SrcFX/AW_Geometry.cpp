@@ -62,21 +62,9 @@ void Tform_AW::CreateGeometryLabels()
 
 void Tform_AW::UpdateGeometry()
 {
-    auto edit = [this](const std::string &name) {
-        auto *e = dynamic_cast<TEdit *>(FindComponent(name));
-        SONITUS_ASSERT(e);
-        return e;
-    };
-    auto label = [this](const std::string &name) {
-        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
-        SONITUS_ASSERT(l);
-        return l;
-    };
-    auto box = [this](const std::string &name) {
-        auto *b = dynamic_cast<TCheckBox *>(FindComponent(name));
-        SONITUS_ASSERT(b);
-        return b;
-    };
+    auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
+    auto label = [this](const std::string &name) { return ControlNamed<TLabel>(name); };
+    auto box = [this](const std::string &name) { return ControlNamed<TCheckBox>(name); };
     const long double L = GetRoomLength(), W = GetRoomWidth(), H = GetRoomHeight();
     const std::string m2 = GetLngText("UNIT_[m2]");
 

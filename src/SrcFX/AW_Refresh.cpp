@@ -39,16 +39,8 @@ void Forbid(TCheckBox *b)
 
 void Tform_AW::UpdateControlStates()
 {
-    auto edit = [this](const std::string &name) {
-        auto *e = dynamic_cast<TEdit *>(FindComponent(name));
-        SONITUS_ASSERT(e);
-        return e;
-    };
-    auto box = [this](const std::string &name) {
-        auto *b = dynamic_cast<TCheckBox *>(FindComponent(name));
-        SONITUS_ASSERT(b);
-        return b;
-    };
+    auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
+    auto box = [this](const std::string &name) { return ControlNamed<TCheckBox>(name); };
     ShowWhen(edit_Volume, chk_Volume->Checked);
     const bool area = box("chk_Area_AW")->Checked;
     ShowWhen(edit("edit_Area_AW"), area);
@@ -186,11 +178,7 @@ void Tform_AW::RefreshFlanks()
 void Tform_AW::ArrangeFlankBySituation(int n)
 {
     const std::string d = std::to_string(n);
-    auto named = [this](const std::string &name) {
-        auto *c = dynamic_cast<TControl *>(FindComponent(name));
-        SONITUS_ASSERT(c);
-        return c;
-    };
+    auto named = [this](const std::string &name) { return ControlNamed(name); };
     TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
     // A flank in the facade has no room-side area and no shared edge: its summary moves
     // onto the construction page, and the direct value into the free place of the length.
@@ -322,19 +310,11 @@ void Tform_AW::CopyWallIntoFlank(int n)
     SurfaceColors[surface] = SurfaceColors[0];
     panel_SetCol[lining]->Color = panel_SetCol[9]->Color.Get();
     SurfaceColors[lining] = SurfaceColors[9];
-    auto edit = [this](const std::string &name) {
-        auto *e = dynamic_cast<TEdit *>(FindComponent(name));
-        SONITUS_ASSERT(e);
-        return e;
-    };
+    auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
     SetTextSilently(edit("ed_Col_F" + d + "R1"), edit("ed_Col_AW")->Text);
     SetTextSilently(edit("ed_Col_VS_F" + d + "R1"), edit("ed_Col_VS1_AW")->Text);
     // The user values, on the construction page and on the facade flank's second set.
-    auto box = [this](const std::string &name) {
-        auto *b = dynamic_cast<TCheckBox *>(FindComponent(name));
-        SONITUS_ASSERT(b);
-        return b;
-    };
+    auto box = [this](const std::string &name) { return ControlNamed<TCheckBox>(name); };
     for (TCheckBox *b : {outer.chkM, box("chk_m_AW_F" + d + "copy")})
         SetCheckBoxSilently(b, wall.chkM->Checked);
     for (TCheckBox *b : {outer.chkRw, box("chk_Rw_AW_F" + d + "copy")})
@@ -354,11 +334,7 @@ void Tform_AW::CopyWallIntoFlank(int n)
 void Tform_AW::ArrangeFlankPanels(int n)
 {
     const std::string d = std::to_string(n);
-    auto named = [this](const std::string &name) {
-        auto *c = dynamic_cast<TControl *>(FindComponent(name));
-        SONITUS_ASSERT(c);
-        return c;
-    };
+    auto named = [this](const std::string &name) { return ControlNamed(name); };
     TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
     const bool facade = f.rbSituation[1]->Checked, identical = f.chkIdentical->Checked;
     const int outerType = FlankConstruction(n, false).comboType->ItemIndex,

@@ -96,6 +96,14 @@ class TElementEditorFrame : public TForm, public TFormControlAccess, public TPen
 public:
     explicit TElementEditorFrame(TComponent *AOwner);
 
+    // A control the editor builds itself, by name: it must exist and be of the kind asked for.
+    template <class T = TControl> T *ControlNamed(const std::string &name) const
+    {
+        auto *c = dynamic_cast<T *>(FindComponent(name));
+        SONITUS_ASSERT(c);
+        return c;
+    }
+
     TPanel *panel_Buttons = nullptr;
     TButton *btnUebernehmen = nullptr, *btnCancel = nullptr, *btn_Help = nullptr, *btn_Print = nullptr;
     // An editor may keep a second print button in its place, seen while changes are pending.

@@ -46,6 +46,19 @@ inline bool AWShowsDerivedValue(const TDataItem &row)
     return name.size() > 8 && name.starts_with("edit_F") && name[7] == '_';
 }
 
+// Every page of the editor once in front, as a user leafs through them, so that each has its size.
+inline void ShowEveryAWPage(Tform_AW &form)
+{
+    for (TPageControl *pages : {form.pgctrl_AW, form.pgctrl_AWall, form.Flank[0].pgctrl, form.Flank[1].pgctrl,
+                                form.Flank[2].pgctrl, form.Flank[3].pgctrl, form.pgctrl_Results})
+        for (int p = 0; p < pages->PageCount; ++p) {
+            if (auto *sheet = dynamic_cast<TTabSheet *>(pages->Parent.Get()))
+                form.pgctrl_AW->ActivePage = sheet;
+            pages->ActivePage = pages->Pages(p);
+            QCoreApplication::processEvents();
+        }
+}
+
 class AWFormTest : public EditorFormTest<Tform_AW, OpenAWEditorCount> {
 protected:
     // The element copy buffers live for the whole run: an insert takes a valid copy.

@@ -212,16 +212,7 @@ TEST_F(AWIdenticalFlankTest, TheFlankPagesFitInEverySituationAndLanguage)
             Load(c.Situation, c.Identical, c.WallType, 0, c.OuterType);
             C<TCheckBox>("chk_VS_Room_f2")->Checked = true; // its grid needs its room too
             Form->Show();
-            // Every page once, as a user leafs through them, the flank page last.
-            for (TPageControl *pages :
-                 {Form->pgctrl_AW, Form->pgctrl_AWall, Form->Flank[0].pgctrl, Form->Flank[1].pgctrl,
-                  Form->Flank[2].pgctrl, Form->Flank[3].pgctrl, Form->pgctrl_Results})
-                for (int p = 0; p < pages->PageCount; ++p) {
-                    if (auto *sheet = dynamic_cast<TTabSheet *>(pages->Parent.Get()))
-                        Form->pgctrl_AW->ActivePage = sheet;
-                    pages->ActivePage = pages->Pages(p);
-                    QCoreApplication::processEvents();
-                }
+            ShowEveryAWPage(*Form); // the flank page last, below
             Form->pgctrl_AW->ActivePage = Form->Flank[1].ts;
             Form->Flank[1].pgctrl->ActivePage = Form->Flank[1].tsConstruct;
             QCoreApplication::processEvents();

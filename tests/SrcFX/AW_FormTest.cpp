@@ -368,15 +368,7 @@ TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
                 data.Int(AWRowOf(data, "F1_TYPE") + AWRow::FlankRows * n) = type;
             Form->LoadFromData(data);
             Form->Show();
-            for (TPageControl *pages :
-                 {Form->pgctrl_AW, Form->pgctrl_AWall, Form->Flank[0].pgctrl, Form->Flank[1].pgctrl,
-                  Form->Flank[2].pgctrl, Form->Flank[3].pgctrl, Form->pgctrl_Results})
-                for (int p = 0; p < pages->PageCount; ++p) {
-                    if (auto *sheet = dynamic_cast<TTabSheet *>(pages->Parent.Get()))
-                        Form->pgctrl_AW->ActivePage = sheet;
-                    pages->ActivePage = pages->Pages(p);
-                    QCoreApplication::processEvents();
-                }
+            ShowEveryAWPage(*Form);
             // The main window's client area below its menu and tool bar, the editor at its left edge 200.
             EXPECT_LE(int(Form->Left) + int(Form->Width), 1280);
             EXPECT_LE(int(Form->Height), 660);
