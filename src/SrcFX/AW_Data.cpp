@@ -469,7 +469,9 @@ void TData_AW::WriteToList(TProjectNode *node, TLineList &lines, int level)
 
 void TData_AW::ReadFromList(const std::string &) { SONITUS_ASSERT(0); }
 
-void TData_AW::ConvertMore()
+void TData_AW::ConvertMore() { ConvertElements(); }
+
+void TData_AW::ConvertElements()
 {
     AW_NUMDATA_TRENNBAUTEIL_T &w = NumData.Wall;
     ConvertSubElements(kAreaKind, AreaElements, w.AreaElements);
@@ -585,15 +587,9 @@ void TData_AW::ReadFromForm(TForm *form)
     }
 }
 
-void TData_AW::PutData(TForm *form)
-{
-    TElementEditorFrame::LoadInto<Tform_AW>(form, *this);
-}
+void TData_AW::PutData(TForm *form) { TElementEditorFrame::LoadInto<Tform_AW>(form, *this); }
 
-void TData_AW::RefreshOpenForm()
-{
-    TElementEditorFrame::RefreshOpen<Tform_AW>(OpenForm, *this);
-}
+void TData_AW::RefreshOpenForm() { TElementEditorFrame::RefreshOpen<Tform_AW>(OpenForm, *this); }
 
 void TData_AW::CloseForm()
 {

@@ -108,6 +108,8 @@ public:
     std::vector<T_AW_Area> AreaElements;
     std::vector<T_AW_Line> LineElements;
     std::vector<T_AW_Point> PointElements;
+    // The three lists' numbers for the calculation and the 3-D view.
+    void ConvertElements();
 
 protected:
     std::string CheckCaption() override;

@@ -350,6 +350,12 @@ void Tform_AW::ElementGeometryChanged()
 {
     for (TStringGrid *g : {grid_AW_SubElements_Area, grid_AW_SubElements_Line, grid_AW_SubElements_Point})
         g->Invalidate();
+    // The view draws the working copy's elements as the tables hold them now.
+    ReadAreaElements(WorkData);
+    ReadLineElements(WorkData);
+    ReadPointElements(WorkData);
+    WorkData.ConvertElements();
+    UpdateViewGeometry();
 }
 
 void Tform_AW::UpdateColourColumnPanels()

@@ -4,6 +4,7 @@
 #include "AWFormSupport.h"
 #include "ExampleProjectFixture.h"
 #include "SrcBA/UProjectIO.h"
+#include "SrcFX/AW_View.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
 
@@ -649,6 +650,37 @@ TEST_F(AWElementsTest, ColumnHeadsFitTheirColumns)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The 3-D view draws the elements as the tables hold them: an inserted row, a typed
+// position and a moved shift bar show at once, before OK.
+TEST_F(AWElementsTest, TheViewFollowsTheTablesBeforeOk)
+{
+    SetRoom("5.00", "4.00", "2.50");
+    ShowPage(Editor->ts_AW);
+    const std::size_t areas = AWSceneInputFromData(Editor->WorkData).Areas.size();
+    const std::size_t points = AWSceneInputFromData(Editor->WorkData).Points.size();
+    Command(Area(), 1, "mi_Insert_New_Element");
+    Command(Point(), 1, "mi_Insert_New_Element");
+    TAWSceneInput in = AWSceneInputFromData(Editor->WorkData);
+    ASSERT_EQ(in.Areas.size(), areas + 1);
+    EXPECT_EQ(in.Points.size(), points + 1);
+    const int row = Area()->RowCount - 1;
+    Editor->grid_AW_SubElements_SetEditText(Area(), 2, row, "1.5");
+    in = AWSceneInputFromData(Editor->WorkData);
+    EXPECT_NEAR(double(in.Areas.back().lz), 1.5, 1e-9);
+    const TRect cell = Area()->CellRect(1, row);
+    Editor->grid_AW_SubElements_MouseDown(Area(), mbLeft, 0, cell.Left + 2, cell.Top + 2);
+    ASSERT_TRUE(Editor->panel_Shift->Visible);
+    Editor->sb_Shift->Position = 20;
+    EXPECT_NEAR(double(AWSceneInputFromData(Editor->WorkData).Areas.back().hy), 0.20, 1e-9);
+    // Cancel leaves the element as it was.
+    Editor->btnCancel->Click();
+    EXPECT_EQ(AWSceneInputFromData(*Element).Areas.size(), areas);
 }
 
 } // namespace
