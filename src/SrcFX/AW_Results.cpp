@@ -53,13 +53,13 @@ struct TTotal {
     const char *value, *caption, *key, *term;
     bool fixed = false;
 };
-const TTotal kTotals[] = {{"lb_Rw", "lbl_Rw", "AW_Results_RwOpaque", "lb_CCtr_Res_a"},
-                          {"lb_RwElem", "lbl_RwElem", "AW_Results_RwElements", "lb_CCtr_Res_b"},
-                          {"lb_Rwges", "lbl_Rwges", "AW_Results_RwTotal", "lb_CCtr_Res_c"},
-                          {"lb_KAL", "lbl_KAL", "AW_Results_KAL", nullptr},
+const TTotal kTotals[] = {{"lb_Rw", "lb_Txt_Rw", "AW_Results_RwOpaque", "lb_CCtr_Res_a"},
+                          {"lb_RwElem", "lb_Txt_RwElem", "AW_Results_RwElements", "lb_CCtr_Res_b"},
+                          {"lb_Rwges", "lb_Txt_Rwges", "AW_Results_RwTotal", "lb_CCtr_Res_c"},
+                          {"lb_KAL", "lb_Txt_KAL", "AW_Results_KAL", nullptr},
                           {"lb_Rwres", "lb_Txt_Rwges_DIN", "AW_Results_RwNet", "lb_CCtr_Res_d"},
-                          {"lb_DnTw", "lbl_DnTw", "DnT,w [dB]", "lb_CCtr_Res_e", true},
-                          {"lb_Cv", "lbl_Cv", "Cv [dB]", nullptr, true},
+                          {"lb_DnTw", "lb_Txt_DnTw", "DnT,w [dB]", "lb_CCtr_Res_e", true},
+                          {"lb_Cv", "lb_VolKorr", "Cv [dB]", nullptr, true},
                           {"lb_Detot", "lbl_Detot", "De,tot [dB]", nullptr, true},
                           {"lb_Ded", "lbl_Ded", "De,d [dB]", nullptr, true}};
 // The last three are the SIA 181 values.
@@ -287,7 +287,7 @@ void Tform_AW::CreateResultDisplays()
     panel_DIN4109 = Create<TPanel>("panel_DIN4109", judge, 4, 142, 600, 184);
     panel_DIN4109->BevelOuter = bvNone;
     TControl *verdict = panel_DIN4109;
-    label("lbl_Res_Rw", verdict, 4, 14, 400, GetLngText("AW_Results_RwNet"));
+    label("lb_Evaluation_Rw", verdict, 4, 14, 400, GetLngText("AW_Results_RwNet"));
     label("lb_Res_Rw", verdict, 416, 14, 90);
     Create<TImage>("img_DIN", verdict, 520, 0, 48, 48);
     TChart *din = MakeChart(this, "chart_DIN", verdict, 4, 60, 592, 100);
