@@ -179,7 +179,9 @@ void Tform_AW::SetCaptionsResults()
                                                         "NoFlank"};
         FillItems(k.comboType->Items, roomSide ? roomTypes : types);
         SetHeader(k.grid, {" " + GetLngText("SE_Construction"), "   d [m]", "    " + GetLngText("UNIT_[kgm3]")});
-        SetHeader(k.gridVS, {"", "   Rw [dB]"});
+        for (TStringGrid *lining : {k.gridVS, k.gridVS2})
+            if (lining)
+                SetHeader(lining, {"", "   Rw [dB]"});
         if (k.gridLeicht)
             SetHeader(k.gridLeicht, {"  Rw [dB]", "    C [dB]", " Ctr [dB]"});
     }

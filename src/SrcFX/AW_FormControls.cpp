@@ -274,16 +274,28 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     TBlock layers = open(parts.layers);
     k.grid = Grid(this, n.grid, layers.p, layers.x, layers.y, {200, 72, 92, 0, 0, 0, 0, 0}, 4);
     close(layers, layers.y + k.grid->Height + 6);
-    const std::initializer_list<int> vs8 = {200, 72, 72, 72, 0, 0, 0, 0}, vs5 = {200, 72, 72, 72, 0};
+    // A lining shows its name and its improvement; the values behind them stay in the grid.
+    const std::initializer_list<int> vs8 = {292, 72, 0, 0, 0, 0, 0, 0}, vs5 = {292, 72, 0, 0, 0};
+    // The improvement's "Δ" stands in the blanks before its column's head.
+    auto delta = [this, index](TStringGrid *grid, bool secondLining) {
+        const int n = (index + 1) / 2;
+        const std::string name = index == 0       ? (secondLining ? "lb_D_AW2" : "lb_D_AW1")
+                                 : index % 2 == 1 ? "lb_D_F" + std::to_string(n) + "AW"
+                                                  : "lb_D_F" + std::to_string(n) + "R";
+        const TRect cell = grid->CellRect(1, 0);
+        Label(this, name, grid, grid->frameWidth() + cell.Left + 1, grid->frameWidth() + cell.Top + 2, 12, "Δ");
+    };
     if (!liningParent) {
         TBlock lining = open(parts.lining);
         k.chkVS = Check(this, n.chkVS, lining.p, lining.x, lining.y, kColumn - 8);
         k.gridVS = Grid(this, n.gridVS, lining.p, lining.x, lining.y + 22, n.vsColumns == 8 ? vs8 : vs5, 2);
+        delta(k.gridVS, false);
         close(lining, lining.y + 22 + k.gridVS->Height + 6);
     }
     if (!n.chkVS2.empty()) {
         k.chkVS2 = Check(this, n.chkVS2, parent, left, y, kColumn - 8);
         k.gridVS2 = Grid(this, n.gridVS2, parent, left, y + 22, vs5, 2);
+        delta(k.gridVS2, true);
         y += 22 + k.gridVS2->Height + 6;
     }
     if (!n.leicht.empty()) {
@@ -322,6 +334,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
         lining.p->Width = parent->Width;
         k.chkVS = Check(this, n.chkVS, lining.p, lining.x, lining.y, kColumn - 8);
         k.gridVS = Grid(this, n.gridVS, lining.p, lining.x, lining.y + 22, n.vsColumns == 8 ? vs8 : vs5, 2);
+        delta(k.gridVS, false);
         close(lining, lining.y + 22 + k.gridVS->Height + 6);
     }
 }
