@@ -374,6 +374,7 @@ void Tform_AW::grid_AW_SubElements_MouseDown(TObject *Sender, TMouseButton Butto
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid)
         return;
+    ShowAreaElementNote(false);
     for (TStringGrid *g : {grid_AW_SubElements_Area, grid_AW_SubElements_Line, grid_AW_SubElements_Point})
         g->Invalidate();
     HideElementShift();

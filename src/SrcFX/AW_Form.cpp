@@ -369,6 +369,8 @@ void Tform_AW::RefreshForm()
     for (int n = 1; n <= 4; ++n)
         ArrangeFlankPanels(n);
     RefreshLinings();
+    // A flank moved into or out of the facade shows or hides its level difference at once.
+    ShowLevelDifferences();
     UpdateSurfaceColors();
     UpdateControlStates();
 }

@@ -451,6 +451,7 @@ private:
     void CreateGeometryLabels();
     void CreatePlanPanel();
     void CreateAreaElementInfo();
+    void ShowAreaElementNote(bool shown);
     void ConnectPlanHandlers();
     void ShowFlankResults(const TNumericData_AW &data, int n);
     void ShowTotals(const TNumericData_AW &data);

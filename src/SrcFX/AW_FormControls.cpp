@@ -285,13 +285,15 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
         const TRect cell = grid->CellRect(1, 0);
         Label(this, name, grid, grid->frameWidth() + cell.Left + 1, grid->frameWidth() + cell.Top + 2, 12, "Δ");
     };
-    if (!liningParent) {
-        TBlock lining = open(parts.lining);
-        k.chkVS = Check(this, n.chkVS, lining.p, lining.x, lining.y, kColumn - 8);
-        k.gridVS = Grid(this, n.gridVS, lining.p, lining.x, lining.y + 22, n.vsColumns == 8 ? vs8 : vs5, 2);
+    // The lining's box with its grid below, in a block of its own.
+    auto lining = [&](const TBlock &block) {
+        k.chkVS = Check(this, n.chkVS, block.p, block.x, block.y, kColumn - 8);
+        k.gridVS = Grid(this, n.gridVS, block.p, block.x, block.y + 22, n.vsColumns == 8 ? vs8 : vs5, 2);
         delta(k.gridVS, false);
-        close(lining, lining.y + 22 + k.gridVS->Height + 6);
-    }
+        close(block, block.y + 22 + k.gridVS->Height + 6);
+    };
+    if (!liningParent)
+        lining(open(parts.lining));
     if (!n.chkVS2.empty()) {
         k.chkVS2 = Check(this, n.chkVS2, parent, left, y, kColumn - 8);
         k.gridVS2 = Grid(this, n.gridVS2, parent, left, y + 22, vs5, 2);
@@ -330,12 +332,9 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     close(values, yv + 26);
     if (liningParent) {
         // The room-side lining stands outside its part: in the facade it moves below the outer part.
-        TBlock lining = open(parts.lining, liningParent);
-        lining.p->Width = parent->Width;
-        k.chkVS = Check(this, n.chkVS, lining.p, lining.x, lining.y, kColumn - 8);
-        k.gridVS = Grid(this, n.gridVS, lining.p, lining.x, lining.y + 22, n.vsColumns == 8 ? vs8 : vs5, 2);
-        delta(k.gridVS, false);
-        close(lining, lining.y + 22 + k.gridVS->Height + 6);
+        const TBlock block = open(parts.lining, liningParent);
+        block.p->Width = parent->Width;
+        lining(block);
     }
 }
 

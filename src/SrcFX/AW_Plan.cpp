@@ -76,6 +76,15 @@ void Tform_AW::CreateAreaElementInfo()
     text->Height = table->Height - 8;
 }
 
+void Tform_AW::ShowAreaElementNote(bool shown)
+{
+    TControl *note = ControlNamed("panel_InfoAreaElements");
+    note->Visible = shown;
+    if (shown)
+        note->BringToFront();
+    ControlNamed<TPanel>("panel_HelpAreaElements")->Caption = shown ? "X" : "?";
+}
+
 void Tform_AW::ConnectPlanHandlers()
 {
     for (const char *name : {"panel_HelpAreaElements", "panel_InfoAreaElements", "lb_InfoAreaElements"})
@@ -97,11 +106,7 @@ void Tform_AW::ConnectPlanHandlers()
 void Tform_AW::btn_ShowMoreClick(TObject *Sender)
 {
     if (Sender != btn_ShowMore) {
-        auto *info = dynamic_cast<TControl *>(FindComponent("panel_InfoAreaElements"));
-        info->Visible = !info->Visible;
-        if (info->Visible)
-            info->BringToFront();
-        dynamic_cast<TPanel *>(FindComponent("panel_HelpAreaElements"))->Caption = info->Visible ? "X" : "?";
+        ShowAreaElementNote(!ControlNamed("panel_InfoAreaElements")->Visible);
         return;
     }
     panel_Plan->Visible = true;

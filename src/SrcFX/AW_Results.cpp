@@ -371,11 +371,7 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
 {
     const AW_NUMDATA_FLANKE_T &fl = data.Flank[static_cast<std::size_t>(n - 1)];
     const std::string d = D(n);
-    auto edit = [this](const std::string &name) {
-        auto *e = dynamic_cast<TEdit *>(FindComponent(name));
-        SONITUS_ASSERT(e);
-        return e;
-    };
+    auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
     TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
     for (TEdit *e : {outer.editM, edit("edit_m_AW_F" + d + "copy")})
         e->Text = One(fl.F.M);
@@ -457,11 +453,7 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
 
 void Tform_AW::ShowTotals(const TNumericData_AW &data)
 {
-    auto label = [this](const std::string &name) {
-        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
-        SONITUS_ASSERT(l);
-        return l;
-    };
+    auto label = [this](const std::string &name) { return ControlNamed<TLabel>(name); };
     for (const TTotal &t : kTotals)
         label(t.value)->Caption = "";
     label("lb_Res_Rw")->Caption = "";
@@ -639,11 +631,7 @@ void Tform_AW::ShowFacadeRemarks(const TNumericData_AW &data)
 
 void Tform_AW::ShowStandardTexts()
 {
-    auto label = [this](const char *name) {
-        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
-        SONITUS_ASSERT(l);
-        return l;
-    };
+    auto label = [this](const char *name) { return ControlNamed<TLabel>(name); };
     // SIA 181 judges a calculation with Ctr by its own values: the net value steps back.
     const bool sia = CalcNorm == 2, siaValues = sia && rg_calcRwCCtr->ItemIndex == 2;
     panel_SIA->Visible = siaValues;
@@ -661,11 +649,7 @@ void Tform_AW::ShowStandardTexts()
 
 void Tform_AW::ShowRequirement()
 {
-    auto label = [this](const char *name) {
-        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
-        SONITUS_ASSERT(l);
-        return l;
-    };
+    auto label = [this](const char *name) { return ControlNamed<TLabel>(name); };
     TLabel *level = label("lb_La_Mindestwert"), *required = label("lb_Res_erfRw");
     TLabel *formula[3] = {label("StaticText130"), label("StaticText133"), label("lb_index2Raumart")};
     level->Caption = "= L";
@@ -703,11 +687,7 @@ void Tform_AW::ShowRequirement()
 
 void Tform_AW::ArrangeResultTerms(int mode)
 {
-    auto label = [this](const char *name) {
-        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
-        SONITUS_ASSERT(l);
-        return l;
-    };
+    auto label = [this](const char *name) { return ControlNamed<TLabel>(name); };
     const char *term = mode == 1 ? "+ C" : "+ Ctr";
     auto show = [&](const char *name) {
         TLabel *l = label(name);

@@ -317,6 +317,12 @@ TEST_F(AWApplyTest, AreaElementNoteOpensAndClosesItself)
         EXPECT_FALSE(note->Visible) << closer;
         EXPECT_EQ(std::string(help->Caption), "?");
     }
+    // A press in any element table closes it too.
+    help->OnClick(help);
+    TStringGrid *lines = Editor->grid_AW_SubElements_Line;
+    Editor->grid_AW_SubElements_MouseDown(lines, mbLeft, TShiftState(), 4, 40);
+    EXPECT_FALSE(note->Visible);
+    EXPECT_EQ(std::string(help->Caption), "?");
     EXPECT_FALSE(Editor->HasChanges());
 }
 

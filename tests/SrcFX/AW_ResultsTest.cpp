@@ -856,6 +856,13 @@ TEST_F(AWResultsTest, AFacadeFlankShowsItsLevelDifference)
         if (c.shown) {
             EXPECT_TRUE(C("lb_Result_LPB_F2")->Parent.Get()->Visible) << "where a facade flank's values stand";
         }
+        // Choosing another situation shows or hides the difference at once.
+        Form->Flank[1].rbSituation[c.situation == 1 ? 0 : 1]->Checked = true;
+        const bool facadeNow = c.situation != 1 && std::string(c.switchedOff) == "0";
+        EXPECT_EQ(C("lb_D_LPB_F2")->Visible.Get(), facadeNow) << c.situation;
+        if (facadeNow) {
+            EXPECT_EQ(Text("lb_D_LPB_F2"), GetLngText("LPB") + " = 10 dB");
+        }
     }
 }
 
