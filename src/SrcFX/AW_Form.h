@@ -268,8 +268,6 @@ public:
     bool SeparatingElementPageActive() const override;
 
     // --- construction grids: layers, linings, lightweight values, the room
-    // Which masonry menu the last press into a layer grid opened.
-    bool PopupWallChosen = false, PopupThicknessChosen = false, PopupDensityClassChosen = false;
     TStringGrid *CopyPasteGrid = nullptr, *LiningCopyPasteGrid = nullptr, *LightweightCopyPasteGrid = nullptr;
     // The lining grid whose values the lining dialog works on, and those values.
     TStringGrid *p_VSgrid = nullptr;

@@ -108,9 +108,6 @@ void Tform_AW::grid_AWMouseDown(TObject *Sender, TMouseButton Button, TShiftStat
         index < 0 ? nullptr
                   : LayerMenus->MouseDown(Construction[static_cast<std::size_t>(index)].grid, Button == mbRight, X, Y);
     const bool pressed = index >= 0 && LayerMenus->Grid;
-    PopupWallChosen = pressed && LayerMenus->Core == TCoreMenu::WallType;
-    PopupThicknessChosen = pressed && LayerMenus->Core == TCoreMenu::Thickness;
-    PopupDensityClassChosen = pressed && LayerMenus->Core == TCoreMenu::DensityClass;
     // A press beside the visible columns and a core menu the wall type refuses stop here.
     if (!pressed || (Button == mbRight && !menu))
         return;

@@ -211,8 +211,10 @@ TEST_F(AWGridsTest, LayerMenusWriteTheirPresets)
     Press(g, 0, 2);
     Choose("Wall_Normalbeton");
     EXPECT_EQ(std::string(g->Cells[2][2]), "2400");
+    TPopupMenu *classes = Form->GridMenu("Popup_RDK");
+    classes->LastPopupPoint = {-1, -1};
     Press(g, 2, 2);
-    EXPECT_FALSE(Form->PopupDensityClassChosen);
+    EXPECT_EQ(classes->LastPopupPoint.x, -1) << "no class menu opened";
 }
 
 TEST_F(AWGridsTest, PresetAsksToDropUserValues)
