@@ -88,7 +88,7 @@ public:
     TCheckBox *chk_Volume = nullptr, *chk_GraphOptions = nullptr, *chk_TrennBT = nullptr;
     std::array<TCheckBox *, 4> chk_R1F{}, chk_R2f{};
     TMemo *memo_Anm = nullptr;
-    TScrollBar *sb_TransZ_RoomSit = nullptr;
+    TScrollBar *sb_TransZ_RoomSit = nullptr, *sb_alpha = nullptr, *sb_Delta = nullptr;
     TEdit *edit_RotX = nullptr, *edit_RotY = nullptr, *edit_TransX = nullptr, *edit_TransY = nullptr;
     TEdit *edit_TransZ = nullptr;
     // --- constructions and flanks

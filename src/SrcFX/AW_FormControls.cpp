@@ -222,6 +222,13 @@ void Tform_AW::CreateGeneralPage()
     sb_TransZ_RoomSit = Create<TScrollBar>("sb_TransZ_RoomSit", view, 8, 148, 512, 18);
     sb_TransZ_RoomSit->Min = -500;
     sb_TransZ_RoomSit->Max = 500;
+    // Transparency and brightness of the surfaces, beside the colour panels.
+    Label(this, "lb_alpha", view, 316, 178, 18, "α");
+    sb_alpha = Create<TScrollBar>("sb_alpha", view, 336, 176, 80, 18);
+    sb_alpha->Max = 10;
+    Label(this, "lb_Delta", view, 424, 178, 26, "+/-");
+    sb_Delta = Create<TScrollBar>("sb_Delta", view, 452, 176, 68, 18);
+    sb_Delta->Max = 100;
     for (int i = 0; i < 19; ++i) {
         panel_SetCol[static_cast<std::size_t>(i)] =
             Create<TPanel>(kColourPanels[i], view, 8 + (i % 10) * 30, 174 + (i / 10) * 28, 26, 24);

@@ -149,6 +149,13 @@ void Tform_AW::CreateView()
                 UpdateViewGeometry();
             };
     chk_GraphOptions->OnClick = [this](TObject *s) { chk_GraphOptionsClick(s); };
+    ConnectSurfaceBars(sb_alpha, sb_Delta, ControlNamed<TEdit>("edit_Transparency"),
+                       ControlNamed<TEdit>("edit_Brightness"), Transparency, Brightness, [this](bool userChange) {
+                           UpdateSurfaceColors();
+                           if (userChange)
+                               SetModified();
+                           UpdateViewGeometry();
+                       });
     for (TPanel *p : panel_SetCol)
         p->OnClick = [this](TObject *s) { panel_SetCol_AWClick(s); };
     std::vector<TPageControl *> pageControls{pgctrl_AW, pgctrl_AWall};
@@ -196,10 +203,13 @@ void Tform_AW::ShowLoadedView()
 void Tform_AW::RestoreViewFromEdits()
 {
     ReadCameraEdits(*this, GLView->View.Camera);
-    if (auto *e = Named<TEdit>(*this, "edit_Transparency"))
-        SetTransparency(TransparencyFromBar(TextToIntDef(Trim(e->Text.Get()), 10)));
-    if (auto *e = Named<TEdit>(*this, "edit_Brightness"))
-        SetBrightness(BrightnessFromBar(TextToIntDef(Trim(e->Text.Get()), 50)));
+    // The bars take the stored positions; their handler sets the factors when a position moves.
+    const int alpha = TextToIntDef(Trim(ControlNamed<TEdit>("edit_Transparency")->Text.Get()), 10);
+    const int delta = TextToIntDef(Trim(ControlNamed<TEdit>("edit_Brightness")->Text.Get()), 50);
+    SetTransparency(TransparencyFromBar(alpha));
+    SetBrightness(BrightnessFromBar(delta));
+    sb_alpha->Position = alpha;
+    sb_Delta->Position = delta;
     UpdateSurfaceColors();
 }
 

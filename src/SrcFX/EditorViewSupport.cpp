@@ -145,3 +145,22 @@ void ReadCameraEdits(const TForm &editor, TCamera &camera)
             texts[i] = Trim(e->Text.Get());
     CameraFromTexts(texts, camera);
 }
+
+void ConnectSurfaceBars(TScrollBar *alpha, TScrollBar *delta, TEdit *alphaEdit, TEdit *deltaEdit,
+                        long double &transparency, long double &brightness, std::function<void(bool)> changed)
+{
+    alpha->Hint = "Transparency ";
+    delta->Hint = "Brightness";
+    for (TScrollBar *bar : {alpha, delta})
+        bar->OnChange = [=, &transparency, &brightness](TObject *s) {
+            const bool isAlpha = s == alpha;
+            TScrollBar *b = isAlpha ? alpha : delta;
+            TEdit *edit = isAlpha ? alphaEdit : deltaEdit;
+            (isAlpha ? transparency : brightness) =
+                isAlpha ? TransparencyFromBar(b->Position) : BrightnessFromBar(b->Position);
+            const std::string text = std::to_string(int(b->Position));
+            const bool userChange = Trim(edit->Text.Get()) != text;
+            SetTextSilently(edit, text);
+            changed(userChange);
+        };
+}

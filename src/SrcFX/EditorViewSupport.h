@@ -7,12 +7,15 @@
 #include "views/SurfaceColors.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 class TControl;
 class TForm;
 class TGLViewFrame;
 class TPanel;
+class TEdit;
+class TScrollBar;
 
 // The colour panels are ordered element, F1 room 1, F1 room 2 .. F4 room 2, then the
 // linings; the surface list is ordered element, F1..F4, f1..f4, then the linings.
@@ -49,4 +52,9 @@ void ShowViewHints(TControl *background, TControl *rotation, TControl *copy, TCo
 
 // The camera into the hidden edits edit_RotX .. edit_TransZ of the editor, and back.
 void WriteCameraEdits(TForm &editor, const TCamera &camera);
+// The transparency and brightness bars of a view: a new position sets the editor's factor
+// and its hidden edit, then `changed` runs, told whether the user moved the bar (loading
+// puts the stored position back, which changes nothing).
+void ConnectSurfaceBars(TScrollBar *alpha, TScrollBar *delta, TEdit *alphaEdit, TEdit *deltaEdit,
+                        long double &transparency, long double &brightness, std::function<void(bool)> changed);
 void ReadCameraEdits(const TForm &editor, TCamera &camera);

@@ -266,22 +266,13 @@ void Tform_Raum::CreateView()
         if (!IsLoading)
             SetModified();
     };
-    for (TScrollBar *bar : {sb_alpha, sb_Delta})
-        bar->OnChange = [this](TObject *s) {
-            const bool alpha = s == sb_alpha;
-            TScrollBar *b = alpha ? sb_alpha : sb_Delta;
-            TEdit *edit = alpha ? edit_Transparency : edit_Brightness;
-            (alpha ? Transparency : Brightness) =
-                alpha ? TransparencyFromBar(b->Position) : BrightnessFromBar(b->Position);
-            const std::string text = std::to_string(int(b->Position));
-            // Loading puts the stored position back: that is no change of the user's.
-            const bool changed = Trim(edit->Text.Get()) != text;
-            SetTextSilently(edit, text);
-            UpdateSurfaceColors();
-            if (changed)
-                SetModified();
-            UpdateGeometry();
-        };
+    ConnectSurfaceBars(sb_alpha, sb_Delta, edit_Transparency, edit_Brightness, Transparency, Brightness,
+                       [this](bool userChange) {
+                           UpdateSurfaceColors();
+                           if (userChange)
+                               SetModified();
+                           UpdateGeometry();
+                       });
     btn_BG->OnClick = [this](TObject *) {
         GLView->CycleBackground();
         BackgroundMode = GLView->BackgroundMode();

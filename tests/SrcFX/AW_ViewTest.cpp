@@ -72,6 +72,29 @@ TEST_F(AWViewTest, TheStoredCameraComesBackAndTheZoomBarMovesIt)
     EXPECT_TRUE(Form->HasChanges());
 }
 
+// The stored transparency and brightness come back on their bars; moving a bar refills the colours.
+TEST_F(AWViewTest, TheBarsOfTransparencyAndBrightnessComeBackAndRefillTheColours)
+{
+    TData_AW d("w");
+    TDataIO::SetDefaults(d.DataItems);
+    SetRow(d, AWRowOf(d, "Transparency"), "6");
+    SetRow(d, AWRowOf(d, "Brightness"), "30");
+    d.UpdateNumData();
+    Loaded(d);
+    EXPECT_EQ(int(Form->sb_alpha->Position), 6);
+    EXPECT_EQ(int(Form->sb_Delta->Position), 30);
+    EXPECT_EQ(Form->Transparency, 0.6L);
+    EXPECT_EQ(Form->Brightness, 0.03L);
+    EXPECT_FALSE(Form->HasChanges());
+    Form->sb_alpha->Position = 10;
+    EXPECT_EQ(Form->Transparency, 1.0L);
+    EXPECT_EQ(Form->ControlNamed<TEdit>("edit_Transparency")->Text.Get(), "10");
+    EXPECT_TRUE(Form->HasChanges());
+    Form->sb_Delta->Position = 80;
+    EXPECT_EQ(Form->Brightness, 0.08L);
+    EXPECT_EQ(Form->ControlNamed<TEdit>("edit_Brightness")->Text.Get(), "80");
+}
+
 TEST_F(AWViewTest, TheViewStandsInTheFreeCornerOfPagesWithRoomAndGoesHomeOnTheGeneralPage)
 {
     for (int language : {1, 3}) {
