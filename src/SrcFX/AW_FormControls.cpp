@@ -3,6 +3,7 @@
 // its own column or row, so that controls shown at the same time never overlap. A
 // construction's massive and lightweight inputs share one place: only one is shown.
 #include "SrcFX/AW_Form.h"
+#include "SrcFX/EditorViewSupport.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "platform/AllControls.h"
@@ -223,12 +224,7 @@ void Tform_AW::CreateGeneralPage()
     sb_TransZ_RoomSit->Min = -500;
     sb_TransZ_RoomSit->Max = 500;
     // Transparency and brightness of the surfaces, beside the colour panels.
-    Label(this, "lb_alpha", view, 316, 178, 18, "α");
-    sb_alpha = Create<TScrollBar>("sb_alpha", view, 336, 176, 80, 18);
-    sb_alpha->Max = 10;
-    Label(this, "lb_Delta", view, 424, 178, 26, "+/-");
-    sb_Delta = Create<TScrollBar>("sb_Delta", view, 452, 176, 68, 18);
-    sb_Delta->Max = 100;
+    CreateSurfaceBars(this, view, 316, 176, 72, 72, sb_alpha, sb_Delta);
     for (int i = 0; i < 19; ++i) {
         panel_SetCol[static_cast<std::size_t>(i)] =
             Create<TPanel>(kColourPanels[i], view, 8 + (i % 10) * 30, 174 + (i / 10) * 28, 26, 24);

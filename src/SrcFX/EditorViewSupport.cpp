@@ -1,6 +1,7 @@
 #include "SrcFX/EditorViewSupport.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcFX/ElementEditorFrame.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/base/TextUtil.h"
@@ -163,4 +164,16 @@ void ConnectSurfaceBars(TScrollBar *alpha, TScrollBar *delta, TEdit *alphaEdit, 
             SetTextSilently(edit, text);
             changed(userChange);
         };
+}
+
+void CreateSurfaceBars(TForm *form, TControl *parent, int left, int top, int alphaWidth, int deltaWidth,
+                       TScrollBar *&alpha, TScrollBar *&delta)
+{
+    EditorLayout::Label(form, "lb_alpha", parent, left, top + 2, 26, "α");
+    alpha = form->Create<TScrollBar>("sb_alpha", parent, left + 28, top, alphaWidth, 18);
+    alpha->Max = 10;
+    const int second = left + 28 + alphaWidth + 4;
+    EditorLayout::Label(form, "lb_Delta", parent, second, top + 2, 26, "+/-");
+    delta = form->Create<TScrollBar>("sb_Delta", parent, second + 28, top, deltaWidth, 18);
+    delta->Max = 100;
 }

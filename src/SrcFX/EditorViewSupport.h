@@ -52,6 +52,10 @@ void ShowViewHints(TControl *background, TControl *rotation, TControl *copy, TCo
 
 // The camera into the hidden edits edit_RotX .. edit_TransZ of the editor, and back.
 void WriteCameraEdits(TForm &editor, const TCamera &camera);
+// The transparency bar "sb_alpha" and the brightness bar "sb_Delta", each after its label,
+// in one row from left, top.
+void CreateSurfaceBars(TForm *form, TControl *parent, int left, int top, int alphaWidth, int deltaWidth,
+                       TScrollBar *&alpha, TScrollBar *&delta);
 // The transparency and brightness bars of a view: a new position sets the editor's factor
 // and its hidden edit, then `changed` runs, told whether the user moved the bar (loading
 // puts the stored position back, which changes nothing).

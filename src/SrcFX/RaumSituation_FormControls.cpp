@@ -2,6 +2,7 @@
 // about 1180 x 720 pixels; every block has its own column or row, so that controls
 // shown at the same time never overlap.
 #include "SrcFX/RaumSituation_Form.h"
+#include "SrcFX/EditorViewSupport.h"
 
 #include "platform/AllControls.h"
 #include "platform/TChart.h"
@@ -230,12 +231,7 @@ void Tform_Raum::CreateViewPanel(TControl *parent)
     Check(this, "chk_Coordinates", p, 124, 206, 120);
     Check(this, "chk_Speaker", p, 4, 230, 116);
     btn_BG = Button(this, "btn_BG", p, 124, 228, 120, "BG");
-    Label(this, "lb_alpha", p, 4, 256, 26, "α");
-    sb_alpha = Create<TScrollBar>("sb_alpha", p, 32, 254, 88, 18);
-    sb_alpha->Max = 10;
-    Label(this, "lb_Delta", p, 124, 256, 26, "+/-");
-    sb_Delta = Create<TScrollBar>("sb_Delta", p, 152, 254, 92, 18);
-    sb_Delta->Max = 100;
+    CreateSurfaceBars(this, p, 4, 254, 88, 92, sb_alpha, sb_Delta);
     // The colour panels: one small swatch per surface, in slot order.
     for (int i = 0; i < 19; ++i) {
         TPanel *sw = Create<TPanel>(kColourPanels[i], p, 4 + (i % 10) * 24, 278 + (i / 10) * 22, 20, 20);
