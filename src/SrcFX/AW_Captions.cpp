@@ -185,6 +185,7 @@ void Tform_AW::SetCaptionsResults()
         if (k.gridLeicht)
             SetHeader(k.gridLeicht, {"  Rw [dB]", "    C [dB]", " Ctr [dB]"});
     }
-    for (const char *suffix : {"AW", "F1R1", "F1R2", "F2R1", "F2R2", "F3R1", "F3R2", "F4R1", "F4R2"})
-        SetCaptionOf(this, std::string("lb_m_") + suffix, GetLngText("UNIT_[kgm2]"));
+    for (const char *label : {"lb_SE_m", "lb_m_F1R1", "lb_m_F1R2", "lb_m_F2R1", "lb_m_F2R2", "lb_m_F3R1", "lb_m_F3R2",
+                              "lb_m_F4R1", "lb_m_F4R2"})
+        SetCaptionOf(this, label, GetLngText("UNIT_[kgm2]"));
 }

@@ -322,7 +322,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     int yv = values.y;
     k.chkM = Check(this, n.chkM, values.p, values.x, yv, 150);
     k.editM = Edit(this, n.editM, values.p, values.x + 154, yv - 1);
-    Label(this, "lb_m_" + n.suffix, values.p, values.x + 228, yv, 60);
+    Label(this, index == 0 ? std::string("lb_SE_m") : "lb_m_" + n.suffix, values.p, values.x + 228, yv, 60);
     yv += 26;
     k.chkRw = Check(this, n.chkRw, values.p, values.x, yv, 150);
     // A spectrum mode narrows the Rw edit; its one term then stands beside it, after
