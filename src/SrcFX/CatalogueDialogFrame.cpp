@@ -46,6 +46,7 @@ TCatalogueDialogFrame::TCatalogueDialogFrame(TComponent *Owner, CatalogueKind ki
 {
     ClientWidth = kClientWidth;
     ClientHeight = 438;
+    TForm::Position = poScreenCenter;
     btn_DBPath = Create<TButton>("btn_DBPath", this, 0, 4, 31, 25);
     btn_DBPath->Caption = "...";
     btn_DBPath->Hint = "SetDBPath";

@@ -143,6 +143,7 @@ TEST_F(DBLightDialog, LayoutFitsInEveryState)
                 p_DBLeicht = new DB_Leicht; // each closed dialog frees its catalogue
             Tform_DBLight dlg(&host, 12);
             EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            EXPECT_EQ(static_cast<TForm &>(dlg).Position.Get(), poScreenCenter) << "opens centred on the screen";
             dlg.btn_MakerDB_Load->Click();
             ASSERT_TRUE(dlg.btn_Accept->Visible);
             EditorLayoutCheck::ExpectDialogFits(dlg, language);

@@ -323,6 +323,7 @@ TEST_F(DBMassiveDialog, LayoutFitsInEveryState)
                 p_DBMassiv = new DB_Massiv; // each closed dialog frees its catalogue
             Tform_DBMassive dlg(&host, 1);
             EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            EXPECT_EQ(static_cast<TForm &>(dlg).Position.Get(), poScreenCenter) << "opens centred on the screen";
             dlg.btn_MakerDB_Load->Click();
             ASSERT_TRUE(dlg.btn_Accept->Visible);
             EditorLayoutCheck::ExpectDialogFits(dlg, language);

@@ -166,6 +166,7 @@ TEST_F(DBVSDialog, LayoutFitsInEveryState)
             p_DBVS = new DB_VS; // each closed dialog frees its catalogue
         Tform_DBVS dlg(&host);
         EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        EXPECT_EQ(static_cast<TForm &>(dlg).Position.Get(), poScreenCenter) << "opens centred on the screen";
         dlg.btn_OpenDBVSClick(nullptr);
         EditorLayoutCheck::ExpectDialogFits(dlg, language);
         dlg.btn_MakerDB_Load->Click();
