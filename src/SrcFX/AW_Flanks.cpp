@@ -289,6 +289,8 @@ void Tform_AW::editName_AWChange(int construction)
     for (int i = 0; i < pgctrl_AW->PageCount; ++i)
         captions += pgctrl_AW->Pages(i)->Caption.Get();
     Width = std::max({int(Width), 783, Canvas()->TextWidth(captions) + 150});
-    if (!LoadingData)
+    if (!LoadingData) {
         SetModified();
+        UpdateGeometry();
+    }
 }
