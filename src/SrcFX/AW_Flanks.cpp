@@ -24,36 +24,18 @@ constexpr TColor kHoverColour = 0x00B76604;
 
 void Tform_AW::ConnectTabDrawing()
 {
-    auto draw = [](TPageControl *pages, int tabIndex, const TRect &r, const TTabLook &look, int indent) {
-        TCanvas *canvas = pages->Canvas();
-        TTabSheet *sheet = nullptr;
-        for (int i = 0, visible = 0; i < pages->PageCount && !sheet; ++i)
-            if (pages->Pages(i)->TabVisible && visible++ == tabIndex)
-                sheet = pages->Pages(i);
-        canvas->Brush->Style = bsSolid;
-        canvas->Brush->Color = look.Back;
-        canvas->FillRect(r);
-        canvas->Font->Color = look.Text;
-        if (sheet)
-            canvas->TextOut(r.Left + indent, r.Top + 2, sheet->Caption.Get());
-    };
     // The same looks as the room-situation editor's: a switched-off flank's tab in red.
     pgctrl_AW->OwnerDraw = true;
-    pgctrl_AW->OnDrawTab = [this, draw](TObject *, int tabIndex, TRect r, bool active) {
+    pgctrl_AW->OnDrawTab = [this](TObject *, int tabIndex, TRect r, bool active) {
         std::array<bool, 4> off{};
         for (std::size_t n = 0; n < 4; ++n)
             off[n] = Flank[n].chkF->Checked;
-        draw(pgctrl_AW, tabIndex, r, RaumMainTabLook(tabIndex, active, false, off), 3);
+        DrawEditorTab(pgctrl_AW, tabIndex, r, RaumMainTabLook(tabIndex, active, false, off), 3);
     };
     std::vector<TPageControl *> inner = {pgctrl_AWall, pgctrl_Results};
     for (TAWFlank &f : Flank)
         inner.push_back(f.pgctrl);
-    for (TPageControl *pages : inner) {
-        pages->OwnerDraw = true;
-        pages->OnDrawTab = [pages, draw](TObject *, int tabIndex, TRect r, bool active) {
-            draw(pages, tabIndex, r, RaumInnerTabLook(active), 4);
-        };
-    }
+    ConnectInnerTabs(inner);
 }
 
 void Tform_AW::ShowJunctionPictures()

@@ -31,23 +31,6 @@ namespace {
 
 constexpr int kWallTypeRow = 2;
 
-// The catalogue object of one kind, for as long as its dialog is open.
-template <class T> struct TCatalogueObject {
-    T *&Global;
-    explicit TCatalogueObject(T *&global) : Global(global)
-    {
-        SONITUS_ASSERT(Global == nullptr);
-        Global = new T;
-    }
-    ~TCatalogueObject()
-    {
-        delete Global;
-        Global = nullptr;
-    }
-    TCatalogueObject(const TCatalogueObject &) = delete;
-    TCatalogueObject &operator=(const TCatalogueObject &) = delete;
-};
-
 } // namespace
 
 TPopupMenu *Tform_AW::GridMenu(const std::string &name) const

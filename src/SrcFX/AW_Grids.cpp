@@ -1,6 +1,7 @@
 // The construction grids of Tform_AW and its typed inputs: the nine layer grids, the ten
 // lining grids, the five lightweight grids and the room's dimensions, and the key
 // filters of the numeric edits. The rules are the room-situation editor's, shared.
+#include "SrcFX/LayerGrids.h"
 #include "SrcFX/AW_Form.h"
 #include "SrcFX/RaumSituation_GridRules.h"
 
@@ -227,10 +228,7 @@ void Tform_AW::SelectGridCell(TStringGrid *grid, int col, int row)
 
 void Tform_AW::MoveToNextCell(TStringGrid *grid, int col, int row)
 {
-    // Hidden data columns have no width and do not count as visible.
-    int lastCol = grid->VisibleColCount - 1;
-    while (lastCol > 0 && grid->ColWidths[lastCol] == 0)
-        --lastCol;
+    int lastCol = LastShownColumn(grid);
     // A layer grid's cells behind the density are codes, never stepped into.
     if (ConstructionOfGrid(grid) >= 0)
         lastCol = std::min(lastCol, 2);

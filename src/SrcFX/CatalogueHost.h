@@ -3,10 +3,30 @@
 // external-wall, double-wall and lift-shaft-wall editors implement it; the dialogs
 // reach the editor's published controls by their names through it, so the editors
 // call the dialogs unchanged and tests use a small host.
+#include "platform/base/Assert.h"
+
 #include <string>
 #include <vector>
 
 enum class CatalogueHostKind { Raum, AW, HTW, LW };
+
+// The catalogue object of one kind in its global pointer, for as long as its dialog is
+// open; also freed when the dialog could not be made.
+template <class T> struct TCatalogueObject {
+    T *&Global;
+    explicit TCatalogueObject(T *&global) : Global(global)
+    {
+        SONITUS_ASSERT(Global == nullptr);
+        Global = new T;
+    }
+    ~TCatalogueObject()
+    {
+        delete Global;
+        Global = nullptr;
+    }
+    TCatalogueObject(const TCatalogueObject &) = delete;
+    TCatalogueObject &operator=(const TCatalogueObject &) = delete;
+};
 
 // The lining grid the user clicked and what the editor read from it; the editor
 // fills it in before it opens the lining dialog.

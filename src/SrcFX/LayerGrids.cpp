@@ -375,3 +375,11 @@ void TLayerGridKeys::KeyPress(TStringGrid *grid, TKeyChar &key)
     if (AfterKey)
         AfterKey(grid);
 }
+
+int LastShownColumn(const TStringGrid *grid)
+{
+    int last = grid->VisibleColCount - 1;
+    while (last > 0 && grid->ColWidths[last] == 0)
+        --last;
+    return last;
+}

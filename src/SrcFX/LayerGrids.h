@@ -73,6 +73,10 @@ void CreateCopyMenus(TForm &form, const TCopyMenuHooks &hooks);
 void SetCopyMenuCaptions(TForm &form);
 std::vector<std::string> CopyMenuCaptionKeys();
 
+// The last column Enter walks to: the last visible one that has a width (hidden data
+// columns have none).
+int LastShownColumn(const TStringGrid *grid);
+
 // The typing rules of one grid: cells of columns 0 to 2 in rows 1 to lastRow, column
 // 0 text, the others numbers.
 struct TLayerGridKind {

@@ -65,23 +65,6 @@ const char *const kTabColourPanels[] = {"panel_General_RaumSit",
 
 std::string Fixed(long double v, int digits) { return FormatFixed(v, 7, digits); }
 
-// Frees a catalogue object that a dialog left behind (a dialog that could not be made).
-template <class T> struct TCatalogueObject {
-    T *&Global;
-    explicit TCatalogueObject(T *&global) : Global(global)
-    {
-        SONITUS_ASSERT(Global == nullptr);
-        Global = new T;
-    }
-    ~TCatalogueObject()
-    {
-        delete Global;
-        Global = nullptr;
-    }
-    TCatalogueObject(const TCatalogueObject &) = delete;
-    TCatalogueObject &operator=(const TCatalogueObject &) = delete;
-};
-
 } // namespace
 
 long double RoundHalfUp(long double x) { return std::floor(x + 0.5L); }

@@ -1,6 +1,7 @@
 // The construction grids of Tform_Raum: the nine massive layer grids (cell rights,
 // keys, the typed-text checks, the walk from cell to cell) and the drawing of all
 // construction grids. The rules themselves live in RaumSituation_GridRules.
+#include "SrcFX/LayerGrids.h"
 #include "SrcFX/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation_GridRules.h"
 
@@ -131,10 +132,7 @@ void Tform_Raum::SelectGridCell(TStringGrid *grid, int col, int row)
 
 void Tform_Raum::SelectNextGridCell(TStringGrid *grid, int col, int row)
 {
-    // Hidden data columns have no width and do not count as visible.
-    int lastCol = grid->VisibleColCount - 1;
-    while (lastCol > 0 && grid->ColWidths[lastCol] == 0)
-        --lastCol;
+    int lastCol = LastShownColumn(grid);
     const int lastRow = grid->VisibleRowCount;
     int c = 0, r = 1;
     NextGridCell(col, row, lastCol, lastRow, c, r);

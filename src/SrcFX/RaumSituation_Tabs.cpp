@@ -24,39 +24,46 @@ TTabLook RaumInnerTabLook(bool active)
     return active ? TTabLook{kActiveBack, kActiveText} : TTabLook{kInactiveBack, kInnerText};
 }
 
+void DrawEditorTab(TPageControl *pages, int tabIndex, const TRect &r, const TTabLook &look, int indent)
+{
+    TCanvas *canvas = pages->Canvas();
+    TTabSheet *sheet = nullptr;
+    for (int i = 0, visible = 0; i < pages->PageCount && !sheet; ++i)
+        if (pages->Pages(i)->TabVisible && visible++ == tabIndex)
+            sheet = pages->Pages(i);
+    canvas->Brush->Style = bsSolid;
+    canvas->Brush->Color = look.Back;
+    canvas->FillRect(r);
+    canvas->Font->Color = look.Text;
+    if (sheet)
+        canvas->TextOut(r.Left + indent, r.Top + 2, sheet->Caption.Get());
+}
+
+void ConnectInnerTabs(const std::vector<TPageControl *> &pageControls)
+{
+    for (TPageControl *pages : pageControls) {
+        pages->OwnerDraw = true;
+        pages->OnDrawTab = [pages](TObject *, int tabIndex, TRect r, bool active) {
+            DrawEditorTab(pages, tabIndex, r, RaumInnerTabLook(active), 4);
+        };
+    }
+}
+
 void Tform_Raum::ConnectTabDrawing()
 {
-    auto draw = [](TPageControl *pages, int tabIndex, const TRect &r, const TTabLook &look, int indent) {
-        TCanvas *canvas = pages->Canvas();
-        TTabSheet *sheet = nullptr;
-        for (int i = 0, visible = 0; i < pages->PageCount && !sheet; ++i)
-            if (pages->Pages(i)->TabVisible && visible++ == tabIndex)
-                sheet = pages->Pages(i);
-        canvas->Brush->Style = bsSolid;
-        canvas->Brush->Color = look.Back;
-        canvas->FillRect(r);
-        canvas->Font->Color = look.Text;
-        if (sheet)
-            canvas->TextOut(r.Left + indent, r.Top + 2, sheet->Caption.Get());
-    };
     // The impact block follows the page in front.
     pgctrl_RaumSituation->OnChange = [this](TObject *) { RefreshForm(); };
     Flank[3].pgctrl->OnChange = [this](TObject *) { RefreshForm(); };
     pgctrl_RaumSituation->OwnerDraw = true;
-    pgctrl_RaumSituation->OnDrawTab = [this, draw](TObject *, int tabIndex, TRect r, bool active) {
+    pgctrl_RaumSituation->OnDrawTab = [this](TObject *, int tabIndex, TRect r, bool active) {
         std::array<bool, 4> off{};
         for (std::size_t n = 0; n < 4; ++n)
             off[n] = Flank[n].chkF->Checked;
-        draw(pgctrl_RaumSituation, tabIndex, r, RaumMainTabLook(tabIndex, active, combo_SonderRS->ItemIndex >= 0, off),
-             3);
+        DrawEditorTab(pgctrl_RaumSituation, tabIndex, r,
+                      RaumMainTabLook(tabIndex, active, combo_SonderRS->ItemIndex >= 0, off), 3);
     };
     std::vector<TPageControl *> inner = {pgctrl_Results};
     for (TRaumFlank &f : Flank)
         inner.push_back(f.pgctrl);
-    for (TPageControl *pages : inner) {
-        pages->OwnerDraw = true;
-        pages->OnDrawTab = [pages, draw](TObject *, int tabIndex, TRect r, bool active) {
-            draw(pages, tabIndex, r, RaumInnerTabLook(active), 4);
-        };
-    }
+    ConnectInnerTabs(inner);
 }

@@ -3,6 +3,9 @@
 #include "platform/Types.h"
 
 #include <array>
+#include <vector>
+
+class TPageControl;
 
 struct TTabLook {
     TColor Back = 0, Text = 0;
@@ -13,3 +16,7 @@ struct TTabLook {
 TTabLook RaumMainTabLook(int tabIndex, bool active, bool specialSituation, const std::array<bool, 4> &flankOff);
 // A tab of the flank and results page controls.
 TTabLook RaumInnerTabLook(bool active);
+// Paints tab `tabIndex` (counting visible tabs only) in the look, its caption `indent` px in.
+void DrawEditorTab(TPageControl *pages, int tabIndex, const TRect &r, const TTabLook &look, int indent);
+// The flank and results page controls draw their tabs in the inner look.
+void ConnectInnerTabs(const std::vector<TPageControl *> &pageControls);
