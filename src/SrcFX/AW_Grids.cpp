@@ -330,13 +330,7 @@ void Tform_AW::grid_AWKeyPress(TObject *Sender, TKeyChar &Key)
     const int col = hasCell ? grid->Col.Get() : -1, row = hasCell ? grid->Row.Get() : -1;
     const std::string text = hasCell ? grid->Cells[col][row] : std::string();
     const TMassiveKeyOutcome out = MassiveGridKey(Key, col, row, WallTypeText(grid), text, FCellEditing);
-    Key = out.Key;
-    if (out.Modified)
-        SetModified();
-    if (out.Advance) {
-        FCellEditing = false;
-        MoveToNextCell(grid, col, row);
-    }
+    ApplyKeyOutcome(out, Key, FCellEditing, [&] { MoveToNextCell(grid, col, row); });
 }
 
 void Tform_AW::grid_RaumMassEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)
@@ -469,13 +463,7 @@ void Tform_AW::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)
     TStringGrid *g = Construction[static_cast<std::size_t>(index)].gridLeicht;
     const int col = g->Col, row = g->Row;
     const TMassiveKeyOutcome out = LightweightGridKey(Key, col, std::string(g->Cells[col][row]), FCellEditing);
-    Key = out.Key;
-    if (out.Modified)
-        SetModified();
-    if (out.Advance) {
-        FCellEditing = false;
-        MoveToNextCell(g, col, row);
-    }
+    ApplyKeyOutcome(out, Key, FCellEditing, [&] { MoveToNextCell(g, col, row); });
 }
 
 void Tform_AW::SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)

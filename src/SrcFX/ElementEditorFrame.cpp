@@ -2,6 +2,7 @@
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/HelpDocuments.h"
+#include "SrcFX/RaumSituation_GridRules.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/PendingEdits.h"
@@ -244,6 +245,18 @@ void TElementEditorFrame::CreateNoPrintButton()
     btn_NoPrint->Caption = btn_Print->Caption.Get();
     btn_NoPrint->Hint = "Print";
     ShowPendingState(false);
+}
+
+void TElementEditorFrame::ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyChar &key, bool &cellEditing,
+                                          const std::function<void()> &advance)
+{
+    key = out.Key;
+    if (out.Modified)
+        SetModified();
+    if (out.Advance) {
+        cellEditing = false;
+        advance();
+    }
 }
 
 void TElementEditorFrame::ShowPendingState(bool pending)

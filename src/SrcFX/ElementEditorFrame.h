@@ -92,6 +92,8 @@ struct TEditorTabLook {
 TEditorTabLook WallEditorTabLook(bool active);
 void DrawTabsInWallEditorLook(TPageControl *pages);
 
+struct TMassiveKeyOutcome;
+
 class TElementEditorFrame : public TForm, public TFormControlAccess, public TPendingChanges, public TElementEditor {
 public:
     explicit TElementEditorFrame(TComponent *AOwner);
@@ -208,6 +210,10 @@ protected:
     TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
     // The print button's stand-in while changes are pending: it says why nothing is printed.
     void CreateNoPrintButton();
+    // Carries out what a grid's typing rule decided for a key: the key handed on, the
+    // editor marked modified, and on Enter the cell editor closed and `advance` run.
+    void ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyChar &key, bool &cellEditing,
+                         const std::function<void()> &advance);
 
     // A masonry core the mass law does not cover takes a user value: unless the box is
     // ticked already or the three layers carry no area mass, `show` brings the

@@ -149,13 +149,7 @@ void Tform_Raum::grid_SEKeyPress(TObject *Sender, TKeyChar &Key)
     const int col = hasCell ? grid->Col.Get() : -1, row = hasCell ? grid->Row.Get() : -1;
     const std::string text = hasCell ? grid->Cells[col][row] : std::string();
     const TMassiveKeyOutcome out = MassiveGridKey(Key, col, row, WallTypeText(grid), text, GridEditing);
-    Key = out.Key;
-    if (out.Modified)
-        SetModified();
-    if (out.Advance) {
-        GridEditing = false;
-        SelectNextGridCell(grid, col, row);
-    }
+    ApplyKeyOutcome(out, Key, GridEditing, [&] { SelectNextGridCell(grid, col, row); });
 }
 
 void Tform_Raum::GridSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)

@@ -53,13 +53,7 @@ void Tform_Raum::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)
     TStringGrid *g = k->gridLeicht;
     const int col = g->Col, row = g->Row;
     const TMassiveKeyOutcome out = LightweightGridKey(Key, col, std::string(g->Cells[col][row]), GridEditing);
-    Key = out.Key;
-    if (out.Modified)
-        SetModified();
-    if (out.Advance) {
-        GridEditing = false;
-        SelectNextGridCell(g, col, row);
-    }
+    ApplyKeyOutcome(out, Key, GridEditing, [&] { SelectNextGridCell(g, col, row); });
 }
 
 void Tform_Raum::SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)
