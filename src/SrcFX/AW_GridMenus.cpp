@@ -142,9 +142,7 @@ void Tform_AW::mi_GridMassiveCopyClick(TObject *)
 {
     if (!CopyPasteGrid || !MassiveCopyBuffer)
         return;
-    for (int c = 0; c < 8; ++c)
-        for (int r = 1; r < CopyPasteGrid->RowCount; ++r)
-            MassiveCopyBuffer->Cells[c][r] = std::string(CopyPasteGrid->Cells[c][r]);
+    CopyGridIntoBuffer(CopyPasteGrid, MassiveCopyBuffer, 8);
     MassiveCopyAvailable = true;
     CopyPasteGrid = nullptr;
 }
@@ -153,9 +151,7 @@ void Tform_AW::mi_GridMassivePasteClick(TObject *)
 {
     if (!CopyPasteGrid || !MassiveCopyBuffer)
         return;
-    for (int c = 0; c < 8; ++c)
-        for (int r = 1; r < CopyPasteGrid->RowCount; ++r)
-            CopyPasteGrid->Cells[c][r] = std::string(MassiveCopyBuffer->Cells[c][r]);
+    PasteBufferIntoGrid(MassiveCopyBuffer, CopyPasteGrid, 8);
     CopyPasteGrid = nullptr;
     SetModified();
     RefreshForm();
@@ -186,11 +182,7 @@ void Tform_AW::mi_Copy_VSClick(TObject *)
 {
     if (!LiningCopyPasteGrid || !LiningCopyBuffer)
         return;
-    LiningCopyBuffer->Tag = LiningCopyPasteGrid->ColCount;
-    for (int c = 0; c < LiningCopyPasteGrid->ColCount; ++c)
-        for (int r = 1; r < LiningCopyPasteGrid->RowCount; ++r)
-            LiningCopyBuffer->Cells[c][r] = std::string(LiningCopyPasteGrid->Cells[c][r]);
-    LiningCopyAvailable = true;
+    CopyLining(LiningCopyPasteGrid);
     LiningCopyPasteGrid = nullptr;
 }
 
@@ -198,14 +190,8 @@ void Tform_AW::mi_Paste_VSClick(TObject *)
 {
     if (!LiningCopyPasteGrid || !LiningCopyBuffer)
         return;
-    if (LiningCopyBuffer->Tag != LiningCopyPasteGrid->ColCount) {
-        AppMessageBox(GetLngTextLines("MSGBOX_NoValid_VSS"), GetLngText("Paste_VSS_not_possible"),
-                      MB_ICONERROR | MB_OK);
+    if (!PasteLining(LiningCopyPasteGrid))
         return;
-    }
-    for (int c = 0; c < LiningCopyPasteGrid->ColCount; ++c)
-        for (int r = 1; r < LiningCopyPasteGrid->RowCount; ++r)
-            LiningCopyPasteGrid->Cells[c][r] = std::string(LiningCopyBuffer->Cells[c][r]);
     LiningCopyPasteGrid = nullptr;
     SetModified();
     RefreshForm();
@@ -234,9 +220,7 @@ void Tform_AW::mi_Copy_LeichtClick(TObject *)
     if (index < 0 || !LightweightCopyBuffer)
         return;
     TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
-    for (int c = 0; c < k.gridLeicht->ColCount; ++c)
-        for (int r = 1; r < k.gridLeicht->RowCount; ++r)
-            LightweightCopyBuffer->Cells[c][r] = std::string(k.gridLeicht->Cells[c][r]);
+    CopyGridIntoBuffer(k.gridLeicht, LightweightCopyBuffer, k.gridLeicht->ColCount);
     LightweightCopyMemo = k.edMemo->Text;
     LightweightCopyPicture = k.edImg->Text;
     LightweightCopyAvailable = true;
@@ -249,9 +233,7 @@ void Tform_AW::mi_Paste_LeichtClick(TObject *)
     if (index < 0 || !LightweightCopyBuffer)
         return;
     TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
-    for (int c = 0; c < k.gridLeicht->ColCount; ++c)
-        for (int r = 1; r < k.gridLeicht->RowCount; ++r)
-            k.gridLeicht->Cells[c][r] = std::string(LightweightCopyBuffer->Cells[c][r]);
+    PasteBufferIntoGrid(LightweightCopyBuffer, k.gridLeicht, k.gridLeicht->ColCount);
     k.edMemo->Text = LightweightCopyMemo;
     k.edImg->Text = LightweightCopyPicture;
     LoadConstructionPicture(LightweightCopyPicture, k.img);

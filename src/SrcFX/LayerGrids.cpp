@@ -5,6 +5,7 @@
 #include "SrcFX/RaumSituation_GridRules.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
 #include "platform/base/Numbers.h"
 
 #include <QPoint>
@@ -382,4 +383,36 @@ int LastShownColumn(const TStringGrid *grid)
     while (last > 0 && grid->ColWidths[last] == 0)
         --last;
     return last;
+}
+
+void CopyGridIntoBuffer(const TStringGrid *grid, TStringGrid *buffer, int columns)
+{
+    for (int c = 0; c < columns; ++c)
+        for (int r = 1; r < grid->RowCount; ++r)
+            buffer->Cells[c][r] = std::string(grid->Cells[c][r]);
+}
+
+void PasteBufferIntoGrid(const TStringGrid *buffer, TStringGrid *grid, int columns)
+{
+    for (int c = 0; c < columns; ++c)
+        for (int r = 1; r < grid->RowCount; ++r)
+            grid->Cells[c][r] = std::string(buffer->Cells[c][r]);
+}
+
+void CopyLining(const TStringGrid *grid)
+{
+    LiningCopyBuffer->Tag = grid->ColCount;
+    CopyGridIntoBuffer(grid, LiningCopyBuffer, grid->ColCount);
+    LiningCopyAvailable = true;
+}
+
+bool PasteLining(TStringGrid *grid)
+{
+    if (LiningCopyBuffer->Tag != grid->ColCount) {
+        AppMessageBox(GetLngTextLines("MSGBOX_NoValid_VSS"), GetLngText("Paste_VSS_not_possible"),
+                      MB_ICONERROR | MB_OK);
+        return false;
+    }
+    PasteBufferIntoGrid(LiningCopyBuffer, grid, grid->ColCount);
+    return true;
 }

@@ -73,6 +73,15 @@ void CreateCopyMenus(TForm &form, const TCopyMenuHooks &hooks);
 void SetCopyMenuCaptions(TForm &form);
 std::vector<std::string> CopyMenuCaptionKeys();
 
+// The program-wide copy buffers of the editors' grids: the cells of the first `columns`
+// columns in the grid's rows 1 and below go into the buffer, or back from it.
+void CopyGridIntoBuffer(const TStringGrid *grid, TStringGrid *buffer, int columns);
+void PasteBufferIntoGrid(const TStringGrid *buffer, TStringGrid *grid, int columns);
+// A lining goes into its buffer with its column count and pastes only into a lining of the
+// same count (outside linings 8, room-side 5); otherwise the refusal box. Whether it pasted.
+void CopyLining(const TStringGrid *grid);
+bool PasteLining(TStringGrid *grid);
+
 // The last column Enter walks to: the last visible one that has a width (hidden data
 // columns have none).
 int LastShownColumn(const TStringGrid *grid);

@@ -1,5 +1,6 @@
 // The menus of the massive layer grids: the mouse press that opens them, the question
 // after a preset and copy and paste of a whole construction through the program-wide buffer.
+#include "SrcFX/LayerGrids.h"
 #include "SrcFX/RaumSituation_Form.h"
 
 #include "SrcBA/LanguageTable.h"
@@ -45,9 +46,7 @@ void Tform_Raum::mi_GridMassiveCopyClick(TObject *)
 {
     if (!MassiveCopyPasteGrid || !MassiveCopyBuffer)
         return;
-    for (int c = 0; c < MassiveCopyPasteGrid->ColCount; ++c)
-        for (int r = 1; r < MassiveCopyPasteGrid->RowCount; ++r)
-            MassiveCopyBuffer->Cells[c][r] = std::string(MassiveCopyPasteGrid->Cells[c][r]);
+    CopyGridIntoBuffer(MassiveCopyPasteGrid, MassiveCopyBuffer, MassiveCopyPasteGrid->ColCount);
     MassiveCopyBufferFilled = true;
     MassiveCopyPasteGrid = nullptr;
 }
@@ -56,9 +55,7 @@ void Tform_Raum::mi_GridMassivePasteClick(TObject *)
 {
     if (!MassiveCopyPasteGrid || !MassiveCopyBuffer)
         return;
-    for (int c = 0; c < MassiveCopyPasteGrid->ColCount; ++c)
-        for (int r = 1; r < MassiveCopyPasteGrid->RowCount; ++r)
-            MassiveCopyPasteGrid->Cells[c][r] = std::string(MassiveCopyBuffer->Cells[c][r]);
+    PasteBufferIntoGrid(MassiveCopyBuffer, MassiveCopyPasteGrid, MassiveCopyPasteGrid->ColCount);
     MassiveCopyPasteGrid = nullptr;
     SetModified();
     RefreshForm();

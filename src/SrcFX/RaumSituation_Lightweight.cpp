@@ -1,5 +1,6 @@
 // The value grids of the lightweight constructions of Tform_Raum: keys, clamps, and
 // copy and paste of a whole block (values, description, picture).
+#include "SrcFX/LayerGrids.h"
 #include "SrcFX/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation_GridRules.h"
 
@@ -89,9 +90,7 @@ void Tform_Raum::mi_Copy_LeichtClick(TObject *)
     TRaumConstruction *k = LightweightBlock(LightweightCopyPasteGrid);
     if (!k || !LightweightCopyBuffer)
         return;
-    for (int c = 0; c < k->gridLeicht->ColCount; ++c)
-        for (int r = 1; r < k->gridLeicht->RowCount; ++r)
-            LightweightCopyBuffer->Cells[c][r] = std::string(k->gridLeicht->Cells[c][r]);
+    CopyGridIntoBuffer(k->gridLeicht, LightweightCopyBuffer, k->gridLeicht->ColCount);
     LightweightCopyMemo = k->edMemo->Text;
     LightweightCopyImage = k->edImg->Text;
     LightweightCopyBufferFilled = true;
@@ -103,9 +102,7 @@ void Tform_Raum::mi_Paste_LeichtClick(TObject *)
     TRaumConstruction *k = LightweightBlock(LightweightCopyPasteGrid);
     if (!k || !LightweightCopyBuffer)
         return;
-    for (int c = 0; c < k->gridLeicht->ColCount; ++c)
-        for (int r = 1; r < k->gridLeicht->RowCount; ++r)
-            k->gridLeicht->Cells[c][r] = std::string(LightweightCopyBuffer->Cells[c][r]);
+    PasteBufferIntoGrid(LightweightCopyBuffer, k->gridLeicht, k->gridLeicht->ColCount);
     k->edMemo->Text = LightweightCopyMemo;
     k->edImg->Text = LightweightCopyImage;
     LoadConstructionImage(LightweightCopyImage, k->img);

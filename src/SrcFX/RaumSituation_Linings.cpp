@@ -1,5 +1,6 @@
 // The lining grids of Tform_Raum: one data row per lining, filled by the lining
 // dialog, the catalogue or copy and paste, never typed into except for its name.
+#include "SrcFX/LayerGrids.h"
 #include "SrcFX/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation_GridRules.h"
 
@@ -97,11 +98,7 @@ void Tform_Raum::mi_Copy_VSClick(TObject *)
 {
     if (!VSCopyPasteGrid || !LiningCopyBuffer)
         return;
-    LiningCopyBuffer->Tag = VSCopyPasteGrid->ColCount;
-    for (int c = 0; c < VSCopyPasteGrid->ColCount; ++c)
-        for (int r = 1; r < VSCopyPasteGrid->RowCount; ++r)
-            LiningCopyBuffer->Cells[c][r] = std::string(VSCopyPasteGrid->Cells[c][r]);
-    LiningCopyBufferFilled = true;
+    CopyLining(VSCopyPasteGrid);
     VSCopyPasteGrid = nullptr;
 }
 
@@ -109,14 +106,8 @@ void Tform_Raum::mi_Paste_VSClick(TObject *)
 {
     if (!VSCopyPasteGrid || !LiningCopyBuffer)
         return;
-    if (LiningCopyBuffer->Tag != VSCopyPasteGrid->ColCount) {
-        AppMessageBox(GetLngTextLines("MSGBOX_NoValid_VSS"), GetLngText("Paste_VSS_not_possible"),
-                      MB_ICONERROR | MB_OK);
+    if (!PasteLining(VSCopyPasteGrid))
         return;
-    }
-    for (int c = 0; c < VSCopyPasteGrid->ColCount; ++c)
-        for (int r = 1; r < VSCopyPasteGrid->RowCount; ++r)
-            VSCopyPasteGrid->Cells[c][r] = std::string(LiningCopyBuffer->Cells[c][r]);
     VSCopyPasteGrid = nullptr;
     SetModified();
     RefreshForm();
