@@ -2,6 +2,7 @@
 // The external-wall editor in tests: the shipped language table, a form made
 // offscreen, and its controls by name.
 #include "EditorFormTest.h"
+#include "ExampleProjectFixture.h"
 #include "SrcFX/AW_Form.h"
 
 #include <gtest/gtest.h>
@@ -74,4 +75,41 @@ protected:
         OpenEditorsMinimised = false;
         LimitOpenEditors = true;
     }
+};
+
+// The example project's external walls, the first one open in its editor.
+class AWExampleTest : public AWFormTest, protected TExampleProject {
+protected:
+    explicit AWExampleTest(std::string scratch) : Scratch(std::move(scratch)) {}
+    void SetUp() override
+    {
+        AWFormTest::SetUp();
+        ASSERT_TRUE(OpenExample(Scratch, "Aussenwaende.son"));
+        Folder = FirstFolderOf(NT_FOLDER_AW);
+        ASSERT_NE(Folder, nullptr);
+        ASSERT_GT(Folder->Count(), 0);
+        Open(Folder->Item(0));
+    }
+    void TearDown() override
+    {
+        CloseExample();
+        AWFormTest::TearDown();
+    }
+    void Open(TProjectNode *node)
+    {
+        Node = node;
+        Element = dynamic_cast<TData_AW *>(Node->Element());
+        ASSERT_NE(Element, nullptr);
+        OpenEditorForNode(Window, Node);
+        Editor = dynamic_cast<Tform_AW *>(Element->OpenForm);
+        ASSERT_NE(Editor, nullptr);
+        Opened();
+    }
+    // What a test does with each editor it opens.
+    virtual void Opened() {}
+
+    std::string Scratch;
+    TProjectNode *Folder = nullptr, *Node = nullptr;
+    TData_AW *Element = nullptr;
+    Tform_AW *Editor = nullptr;
 };

@@ -8,31 +8,16 @@
 
 namespace {
 
-class AWApplyTest : public AWFormTest, protected TExampleProject {
+class AWApplyTest : public AWExampleTest {
 protected:
+    AWApplyTest() : AWExampleTest("awapply") {}
     void SetUp() override
     {
-        AWFormTest::SetUp();
-        ASSERT_TRUE(OpenExample("awapply", "Aussenwaende.son"));
-        Folder = FirstFolderOf(NT_FOLDER_AW);
-        ASSERT_NE(Folder, nullptr);
-        ASSERT_GT(Folder->Count(), 0);
-        Open(Folder->Item(0));
+        AWExampleTest::SetUp();
         Window->ProjectModified = false;
     }
-    void TearDown() override
+    void Opened() override
     {
-        CloseExample();
-        AWFormTest::TearDown();
-    }
-    void Open(TProjectNode *node)
-    {
-        Node = node;
-        Element = dynamic_cast<TData_AW *>(Node->Element());
-        ASSERT_NE(Element, nullptr);
-        OpenEditorForNode(Window, Node);
-        Editor = dynamic_cast<Tform_AW *>(Element->OpenForm);
-        ASSERT_NE(Editor, nullptr);
         // The user takes the Rw that the masonry check proposes.
         Editor->ProposeRw = [](TEdit *rw, TEdit *c, TEdit *ctr, long double proposal, int, bool) {
             rw->Text = FormatFixed(proposal, 7, 1);
@@ -47,10 +32,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return Element->OpenForm == nullptr;
     }
-
-    TProjectNode *Folder = nullptr, *Node = nullptr;
-    TData_AW *Element = nullptr;
-    Tform_AW *Editor = nullptr;
 };
 
 TEST_F(AWApplyTest, EveryExampleWallOpensWithItsValues)

@@ -15,31 +15,9 @@
 
 namespace {
 
-class AWElementsTest : public AWFormTest, protected TExampleProject {
+class AWElementsTest : public AWExampleTest {
 protected:
-    void SetUp() override
-    {
-        AWFormTest::SetUp();
-        ASSERT_TRUE(OpenExample("awelements", "Aussenwaende.son"));
-        Folder = FirstFolderOf(NT_FOLDER_AW);
-        ASSERT_NE(Folder, nullptr);
-        ASSERT_GT(Folder->Count(), 0);
-        Open(Folder->Item(0));
-    }
-    void TearDown() override
-    {
-        CloseExample();
-        AWFormTest::TearDown();
-    }
-    void Open(TProjectNode *node)
-    {
-        Node = node;
-        Element = dynamic_cast<TData_AW *>(Node->Element());
-        ASSERT_NE(Element, nullptr);
-        OpenEditorForNode(Window, Node);
-        Editor = dynamic_cast<Tform_AW *>(Element->OpenForm);
-        ASSERT_NE(Editor, nullptr);
-    }
+    AWElementsTest() : AWExampleTest("awelements") {}
     TStringGrid *Area() const { return Editor->grid_AW_SubElements_Area; }
     TStringGrid *Line() const { return Editor->grid_AW_SubElements_Line; }
     TStringGrid *Point() const { return Editor->grid_AW_SubElements_Point; }
@@ -60,10 +38,6 @@ protected:
         Editor->grid_Room->Cells[1][1] = W;
         Editor->grid_Room->Cells[2][1] = H;
     }
-
-    TProjectNode *Folder = nullptr, *Node = nullptr;
-    TData_AW *Element = nullptr;
-    Tform_AW *Editor = nullptr;
 };
 
 TEST_F(AWElementsTest, RefusedTypeChangeRestoresTheTypeShownBefore)

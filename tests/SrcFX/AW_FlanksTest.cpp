@@ -12,26 +12,9 @@
 
 namespace {
 
-class AWFlanksTest : public AWFormTest, protected TExampleProject {
+class AWFlanksTest : public AWExampleTest {
 protected:
-    void SetUp() override
-    {
-        AWFormTest::SetUp();
-        ASSERT_TRUE(OpenExample("awflanks", "Aussenwaende.son"));
-        TProjectNode *folder = FirstFolderOf(NT_FOLDER_AW);
-        ASSERT_NE(folder, nullptr);
-        auto *element = dynamic_cast<TData_AW *>(folder->Item(0)->Element());
-        ASSERT_NE(element, nullptr);
-        OpenEditorForNode(Window, folder->Item(0));
-        Editor = dynamic_cast<Tform_AW *>(element->OpenForm);
-        ASSERT_NE(Editor, nullptr);
-    }
-    void TearDown() override
-    {
-        CloseExample();
-        AWFormTest::TearDown();
-    }
-    Tform_AW *Editor = nullptr;
+    AWFlanksTest() : AWExampleTest("awflanks") {}
 };
 
 TEST_F(AWFlanksTest, SituationThreeInformsOncePerChoice)
