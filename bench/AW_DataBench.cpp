@@ -8,8 +8,8 @@
 
 #include "ElementBenchSupport.h"
 #include "SrcBA/UProjectIO.h"
-#include "SrcFX/AW_Data.h"
-#include "SrcFX/AW_Folder.h"
+#include "SrcFX/AW/AW_Data.h"
+#include "SrcFX/AW/AW_Folder.h"
 #include "platform/base/Paths.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and show the form offscreen until it has painted (target under 150 ms).
 #include "EditorBenchSupport.h"
 #include "SrcBA/LanguageTable.h"
-#include "SrcFX/AW_Form.h"
+#include "SrcFX/AW/AW_Form.h"
 
 #include <chrono>
 #include <memory>

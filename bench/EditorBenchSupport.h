@@ -3,10 +3,10 @@
 #pragma once
 
 #include "SrcBA/UProjectIO.h"
-#include "SrcFX/AW_Folder.h"
-#include "SrcFX/II_HTW_Folder.h"
-#include "SrcFX/LW_Folder.h"
-#include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/AW/AW_Folder.h"
+#include "SrcFX/HTW/II_HTW_Folder.h"
+#include "SrcFX/LW/LW_Folder.h"
+#include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "platform/base/Paths.h"
 
 #include <QApplication>

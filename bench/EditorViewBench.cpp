@@ -3,7 +3,7 @@
 // surface textured with the shipped pictures. Run under an X server (xvfb-run) with
 // LIBGL_ALWAYS_SOFTWARE=1.
 #include "SrcBA/LanguageTable.h"
-#include "SrcFX/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "platform/GLContext.h"
 #include "views/GLViewFrame.h"
 #include "views/ItemTexts.h"

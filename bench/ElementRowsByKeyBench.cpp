@@ -4,9 +4,9 @@
 // positional time; target: at most 1.
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UProjectFile.h"
-#include "SrcFX/AW_Data.h"
-#include "SrcFX/ElementItemsByKey.h"
-#include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/AW/AW_Data.h"
+#include "SrcFX/Shared/ElementItemsByKey.h"
+#include "SrcFX/RaumSituation/RaumSituation_Data.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // times the getline pass).
 #include "ProjectBenchSupport.h"
 #include "SrcBA/UProjectIO.h"
-#include "SrcFX/AW_Folder.h"
-#include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/AW/AW_Folder.h"
+#include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "platform/MessageBox.h"
 
 #include <benchmark/benchmark.h>

@@ -112,7 +112,7 @@ BENCHMARK(BM_CalcRaumSituation_500_AllDistinct)->Unit(benchmark::kMillisecond);
 
 // The element path a project recalculation takes: range check, text conversion, calculation.
 #include "SrcBA/UProjectIO.h"
-#include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "platform/base/Paths.h"
 
 namespace {

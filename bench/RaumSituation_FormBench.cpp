@@ -4,7 +4,7 @@
 // run; the counter "ratio" is editor time over plain time (target at most 2).
 #include "EditorBenchSupport.h"
 #include "SrcBA/LanguageTable.h"
-#include "SrcFX/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_Form.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "EditorBenchSupport.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
-#include "SrcFX/RaumSituation_Form.h"
-#include "SrcFX/RaumSituation_Paths.h"
+#include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_Paths.h"
 #include "calc/RaumSituation_Calc.h"
 #include "platform/AllControls.h"
 

@@ -4,7 +4,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UElementeTree.h"
-#include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "SrcMain/Main.h"
 #include "SrcMain/UResultPanel.h"
 #include "platform/TTimer.h"

@@ -2,10 +2,10 @@
 // program: the reader builds a project or throws its message, never more.
 // What it builds writes out and reads back as the same text.
 #include "ProjectRoundTrip.h"
-#include "SrcFX/AW_Folder.h"
-#include "SrcFX/II_HTW_Folder.h"
-#include "SrcFX/LW_Folder.h"
-#include "SrcFX/RaumSituation_Data.h"
+#include "SrcFX/AW/AW_Folder.h"
+#include "SrcFX/HTW/II_HTW_Folder.h"
+#include "SrcFX/LW/LW_Folder.h"
+#include "SrcFX/RaumSituation/RaumSituation_Data.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 // The double party wall's report pages: cover, remarks and the page of situation,
 // constructions and results, from the element's data as its calculation leaves them.
-#include "SrcFX/II_HTW_Data.h"
-#include "SrcFX/II_HTW_Form.h"
+#include "SrcFX/HTW/II_HTW_Data.h"
+#include "SrcFX/HTW/II_HTW_Form.h"
 #include "calc/CalcHTW.h"
 #include "reports/ElementReportForm.h"
 

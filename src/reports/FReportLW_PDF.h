@@ -2,9 +2,9 @@
 // The lift-shaft wall's report pages: cover, remarks and the assessment page with the
 // lift situation's scheme and, for each wall that needs protection, its layers, its
 // area mass against the required one and the verdict.
-#include "SrcFX/LW_Results.h"
-#include "SrcFX/LW_Data.h"
-#include "SrcFX/LW_Form.h"
+#include "SrcFX/LW/LW_Results.h"
+#include "SrcFX/LW/LW_Data.h"
+#include "SrcFX/LW/LW_Form.h"
 #include "calc/CalcLW.h"
 #include "reports/ElementReportForm.h"
 

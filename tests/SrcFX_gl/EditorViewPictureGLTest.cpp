@@ -1,12 +1,12 @@
 // The report pictures of the two editors' 3-D views, from the shipped examples, also
 // of an editor opened minimised as for printing the whole project.
-#include "../SrcFX/AllFolderKinds.h"
+#include "../SrcFX/Shared/AllFolderKinds.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UProjectIO.h"
-#include "SrcFX/AW_Form.h"
-#include "SrcFX/EditorViewPicture.h"
-#include "SrcFX/RaumSituation_Form.h"
+#include "SrcFX/AW/AW_Form.h"
+#include "SrcFX/Shared/EditorViewPicture.h"
+#include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "platform/base/Files.h"
 
 #include <QImage>

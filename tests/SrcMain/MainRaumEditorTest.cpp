@@ -6,7 +6,7 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectIO.h"
-#include "SrcFX/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcMain/UStartDialog.h"
 #include "platform/TButton.h"
 #include "platform/TRadioGroup.h"

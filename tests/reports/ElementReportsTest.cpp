@@ -2,9 +2,9 @@
 // headless and read back with the PDF tools.
 #include "ReportTestKit.h"
 
-#include "../SrcFX/ExampleProjectFixture.h"
-#include "SrcFX/II_HTW_Data.h"
-#include "SrcFX/LW_Data.h"
+#include "../SrcFX/Shared/ExampleProjectFixture.h"
+#include "SrcFX/HTW/II_HTW_Data.h"
+#include "SrcFX/LW/LW_Data.h"
 #include "platform/base/Numbers.h"
 #include "reports/ElementReportForm.h"
 #include "reports/FReportProject_PDF.h"

@@ -1,0 +1,285 @@
+#include "SrcFX/AW/AW_ElementRules.h"
+
+#include "SrcBA/FormUtils.h"
+#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "platform/base/Numbers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr TKeyChar kEnter = 13;
+constexpr int kNameLength = 32, kValueLength = 5;
+// A line element counts as 0.3 m high, a point element as 0.3 m square.
+constexpr long double kLineHeight = 0.3L, kPointSize = 0.3L;
+constexpr long double kValueLimit = 999.9L;
+
+// The record text of each column; null for the swatch.
+template <class E> using TColumnMap = std::vector<std::string E::*>;
+
+const TColumnMap<T_AW_Area> &AreaMap()
+{
+    static const TColumnMap<T_AW_Area> m = {&T_AW_Area::Name, &T_AW_Area::hy,    &T_AW_Area::lz,    &T_AW_Area::L,
+                                            &T_AW_Area::H,    &T_AW_Area::Rw,    &T_AW_Area::C,     &T_AW_Area::Ctr,
+                                            nullptr,          &T_AW_Area::Color, &T_AW_Area::Alpha, &T_AW_Area::Pos};
+    return m;
+}
+const TColumnMap<T_AW_Line> &LineMap()
+{
+    static const TColumnMap<T_AW_Line> m = {&T_AW_Line::Name, &T_AW_Line::hy,      &T_AW_Line::lz, &T_AW_Line::L,
+                                            &T_AW_Line::Llab, &T_AW_Line::Dnelabw, &T_AW_Line::C,  &T_AW_Line::Ctr,
+                                            nullptr,          &T_AW_Line::Color,   &T_AW_Line::Pos};
+    return m;
+}
+const TColumnMap<T_AW_Point> &PointMap()
+{
+    static const TColumnMap<T_AW_Point> m = {&T_AW_Point::Name,  &T_AW_Point::hy, &T_AW_Point::lz,  &T_AW_Point::Count,
+                                             &T_AW_Point::Dnew,  &T_AW_Point::C,  &T_AW_Point::Ctr, nullptr,
+                                             &T_AW_Point::Color, &T_AW_Point::Pos};
+    return m;
+}
+
+template <class E> TElementCells ToCells(const E &e, const TColumnMap<E> &map)
+{
+    TElementCells cells;
+    for (auto member : map)
+        cells.push_back(member ? e.*member : std::string());
+    return cells;
+}
+
+template <class E> E FromCells(const TElementCells &cells, const TColumnMap<E> &map)
+{
+    E e;
+    for (std::size_t c = 0; c < map.size() && c < cells.size(); ++c)
+        if (map[c])
+            e.*map[c] = cells[c];
+    return e;
+}
+
+std::string TrimBlanks(std::string_view s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
+}
+
+long double Value(const std::string &text) { return TextToFloatDef(TrimBlanks(text), 0.0L); }
+std::string Fixed2(long double v) { return FormatFixed(v, 7, 2); }
+
+int CountColumn(TAWTable table) { return table == TAWTable::Point ? 3 : -1; }
+
+// hy, lz and the element's width and height in columns of the row.
+struct TGeometryColumns {
+    int Length = -1, Height = -1; // -1: a fixed size
+};
+TGeometryColumns GeometryOf(TAWTable table)
+{
+    switch (table) {
+    case TAWTable::Area: return {3, 4};
+    case TAWTable::Line: return {3, -1};
+    case TAWTable::Point: return {-1, -1};
+    }
+    return {};
+}
+
+// Whether an element reaching `end` passes the host's `extent`; sums of typed decimals
+// that equal the extent count as inside.
+bool Beyond(long double end, long double extent) { return end > extent + 1e-9L; }
+
+bool OutOfValueRange(TAWTable table, int col, long double v)
+{
+    if (IsSpectrumColumn(table, col))
+        return v > kValueLimit || v < -kValueLimit;
+    return v > kValueLimit;
+}
+
+} // namespace
+
+int ElementColumnCount(TAWTable table)
+{
+    switch (table) {
+    case TAWTable::Area: return 12;
+    case TAWTable::Line: return 11;
+    case TAWTable::Point: return 10;
+    }
+    return 0;
+}
+
+int SwatchColumn(TAWTable table) { return table == TAWTable::Point ? 7 : 8; }
+
+bool IsSpectrumColumn(TAWTable table, int col)
+{
+    return table == TAWTable::Point ? (col == 5 || col == 6) : (col == 6 || col == 7);
+}
+
+int PositionColumn(TAWTable table) { return ElementColumnCount(table) - 1; }
+
+TElementCells ElementToCells(const T_AW_Area &e) { return ToCells(e, AreaMap()); }
+TElementCells ElementToCells(const T_AW_Line &e) { return ToCells(e, LineMap()); }
+TElementCells ElementToCells(const T_AW_Point &e) { return ToCells(e, PointMap()); }
+T_AW_Area AreaFromCells(const TElementCells &cells) { return FromCells(cells, AreaMap()); }
+T_AW_Line LineFromCells(const TElementCells &cells) { return FromCells(cells, LineMap()); }
+T_AW_Point PointFromCells(const TElementCells &cells) { return FromCells(cells, PointMap()); }
+
+void HostExtent(int host, long double roomLength, long double roomWidth, long double roomHeight,
+                long double &horizontal, long double &vertical)
+{
+    switch (host) {
+    case AW_FLANK_1:
+    case AW_FLANK_3: horizontal = roomWidth, vertical = roomHeight; break;
+    case AW_FLANK_2: horizontal = roomLength, vertical = roomWidth; break;
+    default: horizontal = roomLength, vertical = roomHeight; break;
+    }
+}
+
+TElementEdit ApplyElementCellRule(TAWTable table, int col, TElementCells &cells, long double X, long double Y)
+{
+    TElementEdit out;
+    if (col < 0 || col >= static_cast<int>(cells.size()))
+        return out;
+    std::string &cell = cells[static_cast<std::size_t>(col)];
+    const int lastValueColumn = SwatchColumn(table) - 1;
+    if (col >= 1 && col <= lastValueColumn && Utf8Length(cell) > kValueLength) {
+        cell = Utf8Left(cell, kValueLength);
+        return out;
+    }
+    const std::string trimmed = TrimBlanks(cell);
+    if (trimmed.empty() || (IsSpectrumColumn(table, col) && trimmed == "-"))
+        return out;
+    if (col == 0) {
+        if (Utf8Length(cell) > kNameLength)
+            cell = Utf8Left(cell, kNameLength);
+        out.Recompute = true;
+        return out;
+    }
+    if (col > lastValueColumn)
+        return out;
+    long double v = 0;
+    if (col == CountColumn(table)) {
+        int n = 1;
+        if (!TryTextToInt(trimmed, n)) {
+            cell = "1";
+            n = 1;
+            out.CloseEditor = true;
+        }
+        if (n > 100)
+            cell = "100";
+        else if (n < 1)
+            cell = "1";
+        out.Recompute = true;
+        return out;
+    }
+    if (!TryTextToFloat(trimmed, v)) {
+        cell = "0.00";
+        v = 0;
+        out.CloseEditor = true;
+    }
+    out.Recompute = true;
+    auto at = [&cells](int c) -> std::string & { return cells[static_cast<std::size_t>(c)]; };
+    const TGeometryColumns g = GeometryOf(table);
+    const long double hy = Value(at(1)), lz = Value(at(2));
+    const long double L = g.Length >= 0 ? Value(at(g.Length)) : kPointSize;
+    const long double H = g.Height >= 0 ? Value(at(g.Height)) : (table == TAWTable::Line ? kLineHeight : kPointSize);
+    if (col == 1) {
+        if (Beyond(H + hy, Y)) {
+            if (g.Height >= 0)
+                at(g.Height) = Fixed2(H);
+            at(1) = "0.00";
+        }
+    } else if (col == 2) {
+        if (Beyond(L + lz, X)) {
+            if (table == TAWTable::Area)
+                at(g.Length) = Fixed2(L);
+            at(2) = "0.00";
+        }
+    } else if (col == g.Length) {
+        if (Beyond(L + lz, X) && L <= X)
+            at(2) = Fixed2(X - L);
+        if (L > X) {
+            at(col) = Fixed2(X);
+            at(2) = "0.00";
+        }
+    } else if (col == g.Height) {
+        if (Beyond(H + hy, Y) && H <= Y)
+            at(1) = Fixed2(Y - H);
+        if (H >= Y) {
+            at(col) = Fixed2(Y);
+            at(1) = "0.00";
+        }
+    } else if (OutOfValueRange(table, col, v)) {
+        cell = "0.00";
+    }
+    return out;
+}
+
+TKeyChar ElementKeyFilter(TAWTable table, int col, TKeyChar key)
+{
+    if (col < 0 || col >= SwatchColumn(table))
+        return 0;
+    if (col == 0)
+        return key;
+    if (key == kEnter || key == kKeyBackspace || key == kKeyDelete)
+        return key;
+    if (col == CountColumn(table))
+        return key >= '0' && key <= '9' ? key : 0;
+    return FilterNumberChar(key, IsSpectrumColumn(table, col) ? NumberKeyClass::SignedDecimal
+                                                              : NumberKeyClass::UnsignedDecimal);
+}
+
+namespace {
+bool AllFloat(std::initializer_list<const std::string *> texts)
+{
+    return std::all_of(texts.begin(), texts.end(), [](const std::string *t) { return IsFloatText(*t); });
+}
+bool AllInt(std::initializer_list<const std::string *> texts)
+{
+    return std::all_of(texts.begin(), texts.end(), [](const std::string *t) { return IsIntText(*t); });
+}
+} // namespace
+
+bool IsAreaCopyValid(const T_AW_Area &e)
+{
+    return AllFloat({&e.H, &e.L, &e.hy, &e.lz, &e.Rw, &e.Alpha}) && AllInt({&e.Color, &e.Pos});
+}
+
+bool IsLineCopyValid(const T_AW_Line &e)
+{
+    return AllFloat({&e.L, &e.hy, &e.lz, &e.Llab, &e.Dnelabw}) && AllInt({&e.Color, &e.Pos});
+}
+
+bool IsPointCopyValid(const T_AW_Point &e)
+{
+    return AllFloat({&e.hy, &e.lz, &e.Dnew}) && AllInt({&e.Count, &e.Color, &e.Pos});
+}
+
+T_AW_Area DefaultAreaElement(int host)
+{
+    return {"---", "1.0", "1.0", "0.75", "0.5", "0.0", "0.0", "0.0", "16767927", "0.5", std::to_string(host)};
+}
+
+T_AW_Line DefaultLineElement(int host)
+{
+    return {"---", "1.0", "1.85", "0.5", "0.0", "0.0", "0.0", "0.0", "8421504", std::to_string(host)};
+}
+
+T_AW_Point DefaultPointElement(int host)
+{
+    return {"---", "0.4", "0.85", "1", "0.0", "0.0", "0.0", "0", std::to_string(host)};
+}
+
+int ShiftBarRange(long double extent, long double size)
+{
+    const long double cm = (extent - size) / 0.01L;
+    // A hair below a whole centimetre is that centimetre, not the one before.
+    return cm <= 0 ? 0 : static_cast<int>(cm + 1e-9L);
+}
+
+TColor FlankLevelEntryColor(int wallIndex, int entry)
+{
+    constexpr TColor kGrey = 0x00808080;
+    if (entry >= 7 || wallIndex < 0 || wallIndex >= 6)
+        return clBlack;
+    return entry > wallIndex ? kGrey : clBlack;
+}

@@ -1,0 +1,658 @@
+#include "SrcFX/AW/AW_Form.h"
+#include "SrcFX/Catalogues/I_Form_RwInput.h"
+#include "SrcFX/Shared/LayerGrids.h"
+
+#include "SrcBA/FormControls.h"
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/HelpDocuments.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UTreeElement.h"
+#include "platform/AllControls.h"
+#include "views/SurfaceColors.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+int OpenAWEditorCount = 0;
+
+namespace {
+
+constexpr int kDescriptionLines = 10;
+constexpr std::size_t kDescriptionLineLength = 64;
+constexpr const char *kLineBreak = "\\r\\n";
+constexpr int kRoomDimensionRow = 31; // R_L, R_W, R_H follow one another
+
+} // namespace
+
+Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame(AOwner)
+{
+    CreateControls();
+    CreateElementTables();
+    CreateAreaElementInfo();
+    CreateElementMenu();
+    ConnectHandlers();
+    CreateGridMenus();
+    ConnectGridHandlers();
+    ConnectFlankHandlers();
+    ConnectElementHandlers();
+    Bound = ControlsByName(BindingNames());
+    Left = 200;
+    InitForm();
+    ProposeRw = [this](TEdit *rw, TEdit *c, TEdit *ctr, long double proposal, int wallType, bool flank) {
+        auto dialog = std::make_unique<Tform_RwInput>(this, rw, c, ctr, proposal, wallType, flank ? 1 : 0);
+        dialog->ShowModal();
+    };
+    CatalogueCaller_ = 0;
+    ++OpenAWEditorCount;
+    TreeNode = Node;
+    ShowPage(EditorStartPage);
+    EditorStartPage = 206;
+}
+
+Tform_AW::~Tform_AW() { --OpenAWEditorCount; }
+
+void Tform_AW::InitForm()
+{
+    FormStyle = fsMDIChild;
+    if (OpenEditorsMinimised)
+        WindowState = wsMinimized;
+    ViewReady = false;
+    InitAreaExamples();
+    InitLineExamples();
+    InitPointExamples();
+    SetCaptionsGeneral();
+    SetCaptionsWall();
+    for (int n = 1; n <= 4; ++n)
+        SetCaptionsFlank(n);
+    SetCaptionsResults();
+    SetBackgroundMode(1);
+    SetTransparency(1.0L);
+    SetBrightness(0.05L);
+    Color = MainWindowFormColour();
+    panel_General_AWSit->Color = MainWindowTabColour();
+    ElementColor = 7945472;
+    Closing = false;
+    SetThicknessSE(0.2L);
+    for (int i = 1; i < AWConstructionCount; ++i)
+        SetThickness(i, 0.1L);
+    for (TAWFlankDraw &d : FlankData)
+        d.IdenticalToWall = true;
+    for (TControl *c : Bound)
+        if (auto *g = dynamic_cast<TStringGrid *>(c))
+            ClearGridSelection(g);
+    for (TAWConstruction &k : Construction)
+        k.comboType->ItemIndex = 0;
+    for (std::size_t i = 0; i < panel_SetCol.size(); ++i)
+        SurfaceColors[i] = panel_SetCol[i]->Color;
+    pgctrl_AW->ActivePage = ts_AW_General;
+    pgctrl_AWall->ActivePage = ts_AW_Construct;
+    for (TAWFlank &f : Flank)
+        f.pgctrl->ActivePage = f.tsConstruct;
+    pgctrl_Results->ActivePage = ts_Summary;
+    ts_HiddenTab->TabVisible = false;
+    ts_CaptureBitmap->TabVisible = false;
+    for (TAWConstruction &k : Construction)
+        if (k.memo)
+            k.memo->ReadOnly = false;
+    AutoRotate = false;
+    AutoRotateAngle = 39.0L;
+    ApplyClassicFormStyle(this);
+    // The result blocks that appear and go are parts of their page, not boxes of their own.
+    for (TPanel *p : {panel_SIA, panel_ResultsHeaderDIN2, panel_DIN4109,
+                      dynamic_cast<TPanel *>(FindComponent("panel_ResultsSharesBlock"))})
+        p->ParentColor = true;
+    CreateView();
+}
+
+void Tform_AW::ShowPage(int pageCode)
+{
+    TTabSheet *pages[7] = {ts_AW, Flank[0].ts, Flank[1].ts, Flank[2].ts, Flank[3].ts, ts_Results, ts_AW_General};
+    if (pageCode >= 200 && pageCode <= 206)
+        pgctrl_AW->ActivePage = pages[pageCode - 200];
+}
+
+void Tform_AW::DetachFromElement()
+{
+    if (!TreeNode)
+        return;
+    auto *pData = dynamic_cast<TData_AW *>(TreeNode->Element());
+    SONITUS_ASSERT(pData);
+    pData->OpenForm = nullptr;
+}
+
+bool Tform_AW::SeparatingElementPageActive() const { return pgctrl_AW->ActivePage.Get() == ts_AW; }
+
+// --- binding and loading -------------------------------------------------------------
+
+void Tform_AW::BindDataControls(TData_AW &data) { BindRows(data.DataItems, Bound); }
+
+void Tform_AW::SetJunctionSituation(int flank, int situation)
+{
+    auto &buttons = Flank[static_cast<std::size_t>(flank - 1)].rbSituation;
+    for (TRadioButton *b : buttons)
+        SetRadioCheckedSilently(b, false);
+    if (situation >= 0 && situation <= 3) {
+        SetRadioCheckedSilently(buttons[static_cast<std::size_t>(situation)], true);
+        return;
+    }
+    SetRadioCheckedSilently(buttons[0], true);
+    SetModified();
+}
+
+int Tform_AW::JunctionSituation(int flank) const
+{
+    const auto &buttons = Flank[static_cast<std::size_t>(flank - 1)].rbSituation;
+    for (std::size_t s = 0; s < buttons.size(); ++s)
+        if (buttons[s]->Checked)
+            return static_cast<int>(s);
+    return -1;
+}
+
+void Tform_AW::FillMemoFromText(const std::string &text, TMemo *memo)
+{
+    std::vector<std::string> lines;
+    if (!text.empty())
+        SplitEscapedLines(text, lines);
+    memo->Lines->BeginUpdate();
+    memo->Lines->Clear();
+    for (const std::string &line : lines)
+        memo->Lines->Add(line);
+    memo->Lines->EndUpdate();
+}
+
+void Tform_AW::LoadFromData(TData_AW &source)
+{
+    TLoadRecording recording(*this);
+    LoadRunning = true;
+    LoadingData = true;
+    WorkData = source;
+    BindDataControls(WorkData);
+    ShowRows(WorkData.DataItems, WorkData.Int(AWRow::NAME + 1));
+    WorkData.UpdateNumData();
+    for (int n = 1; n <= 4; ++n)
+        SetJunctionSituation(n, WorkData.Int(AWRow::AW_Sit_F1 + n - 1));
+    // The colour edits in item order (wall, its two linings, then four per flank) and their surface slots.
+    const char *wallColours[3] = {"ed_Col_AW", "ed_Col_VS1_AW", "ed_Col_VS2_AW"};
+    const int wallSlots[3] = {0, 9, 10};
+    auto takeColour = [this](const std::string &edit, int slot) {
+        const TColor c = std::max(0, ParseColorText(dynamic_cast<TEdit *>(FindComponent(edit))->Text.Get()));
+        SurfaceColors[static_cast<std::size_t>(slot)] = c;
+        panel_SetCol[static_cast<std::size_t>(slot)]->Color = c;
+    };
+    for (int i = 0; i < 3; ++i)
+        takeColour(wallColours[i], wallSlots[i]);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        takeColour("ed_Col_F" + d + "R1", 2 * n - 1);
+        takeColour("ed_Col_F" + d + "R2", 2 * n);
+        takeColour("ed_Col_VS_F" + d + "R1", 10 + n);
+        takeColour("ed_Col_VS_F" + d + "R2", 14 + n);
+    }
+    FillAreaElements(WorkData);
+    FillLineElements(WorkData);
+    FillPointElements(WorkData);
+    UpdateColourColumnPanels();
+    for (std::size_t i = 0; i < Construction.size(); ++i)
+        TypeShown[i] = Construction[i].comboType->ItemIndex;
+    ShowJunctionPictures();
+    for (int n = 1; n <= 4; ++n)
+        ShowFlankSwitch(n);
+    SurfaceColors[19] = 65535;
+    SurfaceColors[20] = 0;
+    RefreshForm();
+    Caption = WorkData.Text(AWRow::NAME);
+    for (TAWConstruction &k : Construction)
+        if (k.memo)
+            FillMemoFromText(k.edMemo->Text, k.memo);
+    const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(AWRow::NAME + 2));
+    LoadPlanPicture(Plan(), edit_PlanPath->Text);
+    RefreshForm();
+    UpdateConstructionValues();
+    UpdateGeometry();
+    CalculateAndShow();
+    LoadingData = true; // the level pass and the display end their own guard
+    ts_AW->Caption = std::string(Wall().editName->Text);
+    SetScrollPosSilently(sb_TransZ_RoomSit,
+                         static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
+    ShowLoadedView();
+    // Changes that loading itself made to a choice (a re-wrapped remark, a situation out
+    // of range, a flank level above the wall's, a spectrum mode without its terms) stay
+    // pending, as in the room-situation editor, so that they are not lost without a
+    // question. Derived values (levels of a range, geometry, results) mark nothing.
+    ShowPendingState(rewrapped || ModifiedByLoad());
+    LoadingData = false;
+    LoadRunning = false;
+    bool allShown = true;
+    for (std::size_t n = 0; n < 4; ++n)
+        allShown = allShown && chk_R1F[n]->Checked && chk_R2f[n]->Checked;
+    allShown = allShown && chk_TrennBT->Checked;
+    chk_GraphOptions->Checked = !allShown;
+    std::string captions;
+    for (int i = 0; i < pgctrl_AW->PageCount; ++i)
+        if (pgctrl_AW->Pages(i)->TabVisible)
+            captions += pgctrl_AW->Pages(i)->Caption.Get();
+    Width = std::max(int(Width), Canvas()->TextWidth(captions) + 150);
+}
+
+void Tform_AW::UpdateConstructionValues()
+{
+    LoadingData = true;
+    // Drawn thickness: the layers of a massive construction, else the default.
+    for (int i = 0; i < AWConstructionCount; ++i) {
+        TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
+        SetThickness(i, i == 0 ? 0.2L : 0.1L);
+        if (k.comboType->ItemIndex == 0) {
+            long double d = 0;
+            for (int row : {3, 1, 2})
+                d += TextToFloatDef(Trim(std::string(k.grid->Cells[1][row])), 0);
+            SetThickness(i, d);
+        }
+    }
+    if (!LoadRunning && !OpenEditorsMinimised)
+        CheckAllMasonryCombinations();
+    ShowStandardTexts();
+    // A range I to VI fixes its level; VII and a typed level are typed.
+    auto level = [](TEdit *e) { return TextToIntDef(Trim(e->Text.Get()), 0); };
+    auto levelOfRange = [](int range) { return std::to_string(55 + 5 * range); };
+    auto rangeOfLevel = [](int la) { return std::max(0, (la - 55) / 5); };
+    std::vector<std::pair<TComboBox *, TEdit *>> pairs = {{combo_LPB, edit_LA}};
+    for (TAWFlank &f : Flank)
+        pairs.emplace_back(f.comboLPB, f.editLA);
+    for (auto &[combo, edit] : pairs) {
+        edit->Enabled = false;
+        if (combo->ItemIndex < 6)
+            edit->Text = levelOfRange(combo->ItemIndex);
+    }
+    const int wallRange = rangeOfLevel(level(edit_LA));
+    std::string lowered;
+    for (int n = 1; n <= 4; ++n) {
+        TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+        const int la = level(edit_LA);
+        if (level(f.editLA) <= la)
+            continue;
+        if (f.comboLPB->ItemIndex >= 7) {
+            f.editLA->Text = edit_LA->Text.Get();
+        } else {
+            f.comboLPB->ItemIndex = wallRange;
+            f.editLA->Text = levelOfRange(wallRange);
+        }
+        if (la < 55 && level(f.editLA) >= 55) {
+            f.editLA->Text = edit_LA->Text.Get();
+            f.comboLPB->ItemIndex = 7;
+        }
+        lowered += " F" + std::to_string(n) + " ";
+    }
+    bool choiceChanged = !lowered.empty();
+    if (!lowered.empty())
+        AppMessageBox(GetLngText("Elements") + ": " + lowered + " : " + GetLngText("AW_Msg_Warning_LPB"),
+                      GetLngText("WARNING"), MB_ICONWARNING | MB_OK);
+    for (auto &[combo, edit] : pairs) {
+        edit->Enabled = combo->ItemIndex > 5;
+        if (combo->ItemIndex == 6 && level(edit) < 81) {
+            edit->Text = "81";
+            choiceChanged = true;
+        }
+    }
+    for (TAWFlank &f : Flank)
+        f.lbDeltaLPB->Caption = std::to_string(level(edit_LA) - level(f.editLA));
+    lb_maxLa->Caption = edit_LA->Text.Get() + " dB";
+    ShowLevelDifferences();
+    // The judgement compares R'w alone.
+    ts_Judgment->TabVisible = true;
+    if (rg_calcRwCCtr->ItemIndex > 0) {
+        ts_Judgment->TabVisible = false;
+        choiceChanged = choiceChanged || rg_RaumTyp->ItemIndex != 0;
+        rg_RaumTyp->ItemIndex = 0;
+    }
+    ShowRequirement();
+    LoadingData = false;
+    // A level that its range fixes is derived and marks nothing; a choice the rules had
+    // to change (a flank lowered, a typed level raised, the room type cleared) marks the
+    // editor, during a load as well, so that it is not lost without a question.
+    if (choiceChanged)
+        SetModified();
+}
+
+void Tform_AW::ResetSpectrumDefaults()
+{
+    LoadingData = true;
+    for (TAWConstruction &k : Construction)
+        if (!k.chkRw->Checked) {
+            k.editC->Text = "-1.6";
+            k.editCtr->Text = "-4.6";
+        }
+    LoadingData = false;
+}
+
+// --- change tracking, accept and close -----------------------------------------------
+
+void Tform_AW::RefreshForm()
+{
+    for (std::size_t n = 0; n < 4; ++n)
+        FlankData[n].IdenticalToWall = Flank[n].chkIdentical->Checked;
+    RefreshFlanks();
+    // A construction shows the inputs of its type: layers and lining, or values and
+    // picture; a room-side flank that couples or is missing shows neither.
+    for (TAWConstruction &k : Construction) {
+        const int type = k.comboType->ItemIndex;
+        k.grid->Visible = type == 0;
+        k.gridVS->Visible = type == 0;
+        k.chkVS->Visible = type == 0;
+        if (k.gridVS2) {
+            k.chkVS2->Visible = type == 0;
+            k.gridVS2->Visible = type == 0;
+        }
+        if (k.gridLeicht)
+            k.gridLeicht->Visible = type == 1;
+        if (k.memo)
+            k.memo->Visible = type == 1;
+        if (k.btnClear)
+            k.btnClear->Visible = type == 1;
+    }
+    // Its note stands instead of the inputs of a lightweight outer flank outside the facade.
+    for (int n = 1; n <= 4; ++n)
+        if (dynamic_cast<TControl *>(FindComponent("lb_AW_FlankType_F" + std::to_string(n)))->Visible) {
+            TAWConstruction &outer = FlankConstruction(n, false);
+            outer.gridLeicht->Visible = false;
+            outer.memo->Visible = false;
+            outer.btnClear->Visible = false;
+        }
+
+    for (int n = 1; n <= 4; ++n)
+        ArrangeFlankPanels(n);
+    RefreshLinings();
+    // A flank moved into or out of the facade shows or hides its level difference at once.
+    ShowLevelDifferences();
+    UpdateSurfaceColors();
+    UpdateControlStates();
+}
+
+void Tform_AW::ApplySpectrumTermMode()
+{
+    // The constructions whose term is missing, in the order of the message.
+    auto missing = [this](bool ctr) {
+        std::string list;
+        auto add = [&list](const std::string &key) { list += "- " + GetLngText(key) + "\r\n"; };
+        auto empty = [ctr](TAWConstruction &k) { return Trim((ctr ? k.editCtr : k.editC)->Text.Get()).empty(); };
+        if (empty(Wall()))
+            add("EXTERNAL WALL");
+        for (int n = 1; n <= 4; ++n)
+            if (empty(FlankConstruction(n, false)) && Flank[static_cast<std::size_t>(n - 1)].rbSituation[1]->Checked)
+                add("Flank " + std::to_string(n));
+        for (int n = 1; n <= 4; ++n)
+            if (empty(FlankConstruction(n, true)) && FlankConstruction(n, true).comboType->ItemIndex == 0)
+                add("Flank " + std::to_string(n));
+        return list;
+    };
+    const char *heading[3] = {"", "MSGBOX_NoValid_C", "MSGBOX_NoValid_Ctr"};
+    for (int mode : {1, 2}) {
+        if (rg_calcRwCCtr->ItemIndex != mode)
+            continue;
+        const std::string list = missing(mode == 2);
+        if (list.empty())
+            continue;
+        AppMessageBox(GetLngText(heading[mode]) + "\r\n\r\n" + list + "\r\n" + GetLngText("MSGBOX_NoValid_CCtr"),
+                      GetLngText("ERROR"), MB_ICONERROR | MB_OK);
+        rg_calcRwCCtr->ItemIndex = 0; // raises the click handler, which lays out mode 0
+        SetModified();                // also when loading: the stored mode is not the one shown
+    }
+    const int mode = std::clamp(int(rg_calcRwCCtr->ItemIndex), 0, 2);
+    // Each Rw row shows the mode's term beside a narrowed Rw edit, under a header naming it.
+    auto rwRow = [mode](TEdit *rw, TEdit *c, TEdit *ctr, TLabel *header) {
+        rw->Width = kRwEditWidth[mode];
+        c->Visible = mode == 1;
+        ctr->Visible = mode == 2;
+        header->Visible = mode > 0;
+        if (mode > 0)
+            header->Caption = mode == 1 ? "( C )" : "( Ctr )";
+    };
+    for (TAWConstruction &k : Construction)
+        rwRow(k.editRw, k.editC, k.editCtr, k.lbC);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        auto edit = [this](const std::string &name) { return dynamic_cast<TEdit *>(FindComponent(name)); };
+        rwRow(edit("edit_Rw_AW_F" + d + "copy"), edit("edit_C_F" + d + "copy"), edit("edit_CTR_F" + d + "copy"),
+              dynamic_cast<TLabel *>(FindComponent("lb_CCtr_F" + d + "c")));
+    }
+    // The wall's direct path carries the term; its improvement only where the outer
+    // lining's type keeps the term valid. With a lining the footnote says so.
+    const int liningType = TextToIntDef(Trim(std::string(Wall().gridVS->Cells[4][1])), 0);
+    const char *term = mode == 1 ? "+ C" : "+ Ctr";
+    auto termLabel = [&](const std::string &name, bool improvement) {
+        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
+        SONITUS_ASSERT(l);
+        l->Caption = term;
+        l->Visible = mode == 1 || (mode == 2 && (!improvement || liningType < 7));
+    };
+    termLabel("lb_CCtr_SE_a", true);
+    termLabel("lb_CCtr_SE_b", false);
+    for (int n = 1; n <= 4; ++n)
+        for (char c = 'a'; c <= 'i'; ++c)
+            termLabel("lb_CCtr_F" + std::to_string(n) + "_" + c, c == 'a' || c == 'c' || c == 'e' || c == 'h');
+    bool lined = false;
+    for (TAWConstruction &k : Construction)
+        lined = lined || k.chkVS->Checked || (k.chkVS2 && k.chkVS2->Checked);
+    dynamic_cast<TLabel *>(FindComponent("lb_RemFootNote2"))->Caption =
+        lined && mode > 0 ? GetLngText(mode == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : "";
+    ArrangeResultTerms(mode);
+}
+
+void Tform_AW::rg_calcRwCCtrClick(TObject *)
+{
+    // While loading, the form's refresh lays the mode out once every control is filled.
+    if (LoadingData)
+        return;
+    UpdateConstructionValues();
+    UpdateControlStates();
+    SetModified();
+}
+
+bool Tform_AW::ApplyChanges()
+{
+    if (!ApplyWorkingCopy(WorkData, TreeNode))
+        return false;
+    UpdateNodeCaptions(TreeNode);
+    return true;
+}
+
+void Tform_AW::UpdateNodeCaptions(TProjectNode *node)
+{
+    auto *element = node ? dynamic_cast<TData_AW *>(node->Element()) : nullptr;
+    if (!element)
+        return;
+    for (int i = 0; i < node->Count(); ++i) {
+        TProjectNode *child = node->Item(i);
+        TTreeElement *navi = child->Element();
+        const int page = navi ? navi->PageCode : 0;
+        if (page == 200) {
+            child->Text = element->Text(AWRow::AW_NAME);
+        } else if (page >= 201 && page <= 204) {
+            const int flank = page - 201;
+            const std::string key = "F" + std::to_string(flank + 1);
+            child->Text = element->Values.Flag(AWRow::OfFlank(AWRow::F1_CHK, flank))
+                              ? GetLngText(key) + ": " + GetLngText("Nonactive flank")
+                              : element->Text(AWRow::OfFlank(AWRow::F1_MAINNAME, flank));
+        } else {
+            continue;
+        }
+        if (FElementeTree)
+            if (TTreeNode *view = FElementeTree->ViewNode(child))
+                view->Text = child->Text;
+    }
+}
+
+void Tform_AW::btnUebernehmenClick(TObject *)
+{
+    if (!ReadWorkingCopy(WorkData))
+        return;
+    RefreshForm();
+    UpdateConstructionValues();
+    if (TreeNode && ApplyChanges()) {
+        CalcAW(WorkData.NumData, CurrentCalcSettings());
+        ShowAWFormResults(WorkData.NumData);
+        AfterAccept(TreeNode);
+        Caption = WorkName();
+    }
+    UpdateControlStates();
+}
+
+std::string Tform_AW::HelpKey() const
+{
+    const TTabSheet *page = pgctrl_AW->ActivePage;
+    if (page == ts_AW_General)
+        return "AW_FormTab1";
+    if (page == ts_AW)
+        return "AW_FormTab2";
+    if (page == ts_Results)
+        return "AW_FormTab4";
+    for (const TAWFlank &f : Flank)
+        if (page == f.ts)
+            return "AW_FormTab3";
+    return "";
+}
+
+void Tform_AW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
+
+void Tform_AW::FormClose(TObject *, TCloseAction &Action)
+{
+    AutoRotate = false;
+    Action = caFree;
+    DetachFromElement();
+}
+
+void Tform_AW::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
+
+void Tform_AW::EditChanged(TObject *)
+{
+    if (!LoadingData)
+        SetModified();
+}
+
+void Tform_AW::MemoLightweightChanged(TObject *Sender)
+{
+    auto *memo = dynamic_cast<TMemo *>(Sender);
+    for (TAWConstruction &k : Construction)
+        if (k.memo && k.memo == memo) {
+            const std::vector<std::string> lines = memo->Lines->Lines();
+            std::string text;
+            for (std::size_t i = 0; i < lines.size() && i < kDescriptionLines; ++i)
+                text += (i ? kLineBreak : "") + lines[i].substr(0, kDescriptionLineLength);
+            k.edMemo->Text = text;
+        }
+    if (!LoadingData)
+        SetModified();
+}
+
+void Tform_AW::ConnectHandlers()
+{
+    btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
+    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
+    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
+    OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    OnActivate = [this](TObject *s) { berechnet(s); };
+    auto edited = [this](TObject *s) { EditChanged(s); };
+    // A box that switches a value to a typed one unlocks its edit; a typed area or
+    // length takes the place of the derived one.
+    auto clicked = [this](TObject *s) {
+        UpdateControlStates();
+        EditChanged(s);
+    };
+    for (const std::string &name : BindingNames()) {
+        TComponent *c = name.empty() ? nullptr : FindComponent(name);
+        if (auto *e = dynamic_cast<TEdit *>(c))
+            e->OnChange = edited;
+        else if (auto *b = dynamic_cast<TCheckBox *>(c))
+            b->OnClick = clicked;
+        else if (auto *g = dynamic_cast<TRadioGroup *>(c))
+            g->OnClick = g == rg_calcRwCCtr ? TNotifyEvent([this](TObject *s) { rg_calcRwCCtrClick(s); }) : clicked;
+        else if (auto *cb = dynamic_cast<TComboBox *>(c))
+            cb->OnChange = edited;
+        else if (auto *grid = dynamic_cast<TStringGrid *>(c))
+            grid->OnSetEditText = [this](TObject *s, int, int, const std::string &) { EditChanged(s); };
+    }
+    // The outer part's user values stand twice on a facade flank's page: each edit
+    // gives its text to its twin; an equal text fires nothing, so the echo stops.
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        TAWConstruction &outer = FlankConstruction(n, false);
+        for (const auto &pair :
+             {std::pair{outer.editM, "edit_m_AW_F" + d + "copy"}, std::pair{outer.editRw, "edit_Rw_AW_F" + d + "copy"},
+              std::pair{outer.editC, "edit_C_F" + d + "copy"}, std::pair{outer.editCtr, "edit_CTR_F" + d + "copy"}}) {
+            TEdit *main = pair.first; // a plain variable: lambdas capture it on every compiler
+            auto *twin = dynamic_cast<TEdit *>(FindComponent(pair.second));
+            SONITUS_ASSERT(twin);
+            main->OnChange = [this, twin](TObject *s) {
+                auto *self = static_cast<TEdit *>(s);
+                if (twin->Text.Get() != self->Text.Get())
+                    SetTextSilently(twin, self->Text);
+                EditChanged(s);
+            };
+            twin->OnChange = [main](TObject *s) {
+                auto *self = static_cast<TEdit *>(s);
+                if (main->Text.Get() != self->Text.Get())
+                    main->Text = self->Text.Get();
+            };
+        }
+    }
+    ConnectPlanHandlers();
+    // A flank switched off or made identical to the wall changes what the form offers.
+    for (TAWFlank &f : Flank)
+        for (TCheckBox *b : {f.chkF, f.chkIdentical})
+            b->OnClick = [this](TObject *s) {
+                RefreshForm();
+                EditChanged(s);
+            };
+    // The room's dimensions: a cell that reads as a number becomes the working copy's number.
+    grid_Room->OnSetEditText = [this](TObject *s, int col, int row, const std::string &text) {
+        long double *dims[3] = {&WorkData.NumData.R_L, &WorkData.NumData.R_W, &WorkData.NumData.R_H};
+        for (int i = 0; i < 3; ++i) {
+            const TDataItem &item = WorkData.DataItems[static_cast<std::size_t>(kRoomDimensionRow + i)];
+            long double v = 0;
+            if (item.Col == col && item.Row == row && TryTextToFloat(Trim(text), v))
+                *dims[i] = v;
+        }
+        UpdateGeometry();
+        EditChanged(s);
+    };
+    auto geometryChanged = [this](TObject *s) {
+        UpdateGeometry();
+        EditChanged(s);
+    };
+    for (TAWFlank &f : Flank)
+        for (TRadioButton *b : f.rbSituation)
+            b->OnClick = geometryChanged;
+    for (TAWConstruction &k : Construction) {
+        if (k.memo)
+            k.memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
+        k.comboType->OnChange = [this](TObject *) {
+            if (LoadingData)
+                return;
+            UpdateConstructionValues();
+            RefreshForm();
+            UpdateGeometry();
+            SetModified();
+        };
+    }
+    // The room type and the level ranges: the levels and the requirement follow, the
+    // change is marked; the verdict waits for the next calculation.
+    auto levelsChanged = [this](TObject *) {
+        if (LoadingData)
+            return;
+        UpdateConstructionValues();
+        SetModified();
+        panel_DIN4109->Visible = false;
+    };
+    rg_RaumTyp->OnClick = levelsChanged;
+    combo_LPB->OnChange = levelsChanged;
+    for (TAWFlank &f : Flank)
+        f.comboLPB->OnChange = levelsChanged;
+}

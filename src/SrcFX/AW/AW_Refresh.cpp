@@ -1,0 +1,400 @@
+// The control states of Tform_AW: which value edits a user may type into, after the
+// boxes that switch a value to a typed one, the identical-to-wall boxes, the
+// construction types and the junction situations; then the spectrum mode and the
+// geometry follow.
+#include "SrcFX/AW/AW_Form.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
+#include "platform/base/Assert.h"
+#include "platform/base/TextUtil.h"
+
+namespace {
+
+// A value that may not be typed keeps its text; an empty one reads "0".
+void Lock(TEdit *e, bool typed, bool zeroWhenEmpty = true)
+{
+    e->Enabled = typed;
+    if (!typed && zeroWhenEmpty && Trim(e->Text.Get()).empty())
+        SetTextSilently(e, "0");
+}
+
+void ShowWhen(TEdit *e, bool typed)
+{
+    e->Visible = typed;
+    e->Enabled = typed;
+}
+
+// Unchecking runs the box's click handler, which lays the form out again.
+void Forbid(TCheckBox *b)
+{
+    if (b->Checked)
+        b->Checked = false;
+    b->Enabled = false;
+}
+
+} // namespace
+
+void Tform_AW::UpdateControlStates()
+{
+    auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
+    auto box = [this](const std::string &name) { return ControlNamed<TCheckBox>(name); };
+    ShowWhen(edit_Volume, chk_Volume->Checked);
+    const bool area = box("chk_Area_AW")->Checked;
+    ShowWhen(edit("edit_Area_AW"), area);
+    for (const char *l : {"lb_AW_H", "lb_AW_L"})
+        dynamic_cast<TControl *>(FindComponent(l))->Visible = !area;
+    Lock(Wall().editM, Wall().chkM->Checked);
+    const bool wallRw = Wall().chkRw->Checked;
+    Lock(Wall().editRw, wallRw);
+    Lock(Wall().editC, wallRw, false);
+    Lock(Wall().editCtr, wallRw, false);
+    Lock(edit("edit_RDd_AW"), box("chk_RDd_AW")->Checked);
+    Lock(edit("edit_dRDd_AW"), box("chk_dRDd_AW")->Checked);
+
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+        TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
+        const bool facade = f.rbSituation[1]->Checked;
+        ShowWhen(edit("edit_L_F" + d), box("chk_L_F" + d)->Checked && !facade);
+        ShowWhen(edit("edit_Area_AW_F" + d), box("chk_Area_AW_F" + d)->Checked);
+        // An identical flank takes the wall's values.
+        const bool identical = f.chkIdentical->Checked;
+        TCheckBox *mirrorM = box("chk_m_AW_F" + d + "copy"), *mirrorRw = box("chk_Rw_AW_F" + d + "copy");
+        for (TCheckBox *b : {outer.chkM, outer.chkRw, mirrorM, mirrorRw, box("chk_RDd_F" + d)})
+            b->Enabled = !identical;
+        if (outer.comboType->ItemIndex > 0)
+            for (TCheckBox *b : {outer.chkM, outer.chkRw, mirrorM, mirrorRw})
+                Forbid(b);
+        const bool typedM = outer.chkM->Checked && !identical;
+        Lock(outer.editM, typedM);
+        Lock(edit("edit_m_AW_F" + d + "copy"), typedM);
+        Lock(edit("edit_RDd_F" + d), box("chk_RDd_F" + d)->Checked && !identical);
+        const bool typedRw = outer.chkRw->Checked && !identical;
+        Lock(outer.editRw, typedRw);
+        Lock(edit("edit_Rw_AW_F" + d + "copy"), typedRw);
+        for (TEdit *e : {outer.editC, outer.editCtr, edit("edit_C_F" + d + "copy"), edit("edit_CTR_F" + d + "copy")})
+            Lock(e, typedRw, false);
+
+        if (n == 4) {
+            box("chk_Area_AW_F4")->Caption =
+                GetLngText(facade ? "F4_flank_area_external_c" : "F4_flank_area_external_a");
+            box("chk_Area_Room_f4")->Caption =
+                GetLngText(facade ? "f4_flank_area_roomside_a" : "f4_flank_area_roomside_b");
+        }
+        ShowWhen(edit("edit_Area_Room_f" + d), box("chk_Area_Room_f" + d)->Checked && !facade);
+        // A room-side part that couples, is missing or lies in the facade takes no typed values.
+        if (room.comboType->ItemIndex > 0 || facade) {
+            Forbid(room.chkM);
+            Forbid(room.chkRw);
+        } else {
+            room.chkM->Enabled = true;
+            room.chkRw->Enabled = true;
+        }
+        Lock(room.editM, room.chkM->Checked);
+        Lock(room.editRw, room.chkRw->Checked);
+        Lock(room.editC, room.chkRw->Checked, false);
+        Lock(room.editCtr, room.chkRw->Checked, false);
+        for (const char *path : {"RFf", "KFf", "RFd", "KFd", "RDf", "KDf", "R"})
+            Lock(edit("edit_F" + d + "_" + path), box("chk_F" + d + "_" + path)->Checked);
+        for (const char *path : {"dRFf", "dRFd", "dRDf"})
+            Lock(edit("edit_F" + d + "_" + path), box("chk_F" + d + "_" + path)->Checked, false);
+    }
+
+    TEdit *margin = edit("edit_VHM");
+    margin->Enabled = box("chk_VHM")->Checked;
+    if (!margin->Enabled)
+        SetTextSilently(margin, "2.0");
+    Lock(edit("edit_SWF"), box("chk_SWF")->Checked);
+    Lock(edit("edit_SG"), box("chk_SG")->Checked);
+    ApplySpectrumTermMode();
+    UpdateGeometry();
+}
+
+void Tform_AW::RefreshFlanks()
+{
+    const std::string wallName = Wall().editName->Text;
+    std::string closed;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        TAWFlank &f = Flank[i];
+        // A switched-off flank offers nothing to edit or to draw.
+        const bool off = f.chkF->Checked;
+        if (off)
+            closed += "  F" + d + "/f" + d;
+        f.pgctrl->Visible = !off;
+        for (TCheckBox *view : {chk_R1F[i], chk_R2f[i]}) {
+            if (off && view->Checked)
+                SetCheckBoxSilently(view, false); // follows the switch, no edit of its own
+            view->Enabled = !off;
+        }
+        for (TRadioButton *b : f.rbSituation)
+            b->Enabled = !off;
+        if (off)
+            f.ts->Caption = GetLngText("F" + d) + ": " + GetLngText("Nonactive flank");
+        else
+            ShowFlankHeader(n);
+        // The General page names each flank as its tab does, a switched-off one in red.
+        if (auto *junction = dynamic_cast<TLabel *>(FindComponent("lb_ConnectionF" + d))) {
+            junction->Caption = f.ts->Caption.Get();
+            junction->Font->Color = off ? RGBColor(221, 0, 0) : clBlack;
+        }
+        if (auto *caption = dynamic_cast<TCheckBox *>(FindComponent("chk_Identical_AW_F" + d)))
+            caption->Caption = GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
+        ArrangeFlankBySituation(n);
+        // An identical outer flank is the wall continued: it shows the wall's construction
+        // and colours; unchecked, its own inputs come back with what was copied.
+        if (f.chkIdentical->Checked)
+            CopyWallIntoFlank(n);
+        panel_SetCol[2 * i + 1]->Visible = !f.chkIdentical->Checked;
+        // Only a flank in the facade may lack its room-side part.
+        TComboBox *roomType = FlankConstruction(n, true).comboType;
+        const int situation = JunctionSituation(n);
+        if (situation >= 0 && situation != 1 && roomType->ItemIndex == 3) {
+            AppMessageBox(GetLngText("AW_exist_f" + d), GetLngText("ERROR"), MB_ICONERROR | MB_OK);
+            roomType->ItemIndex = 0;
+            SetModified();
+        }
+    }
+    dynamic_cast<TLabel *>(FindComponent("lb_ClosedFlanks"))->Caption =
+        GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
+    // A lightweight wall takes its values from its product, never typed.
+    if (Wall().comboType->ItemIndex > 0) {
+        for (TCheckBox *b : {Wall().chkM, Wall().chkRw}) {
+            if (b->Checked)
+                b->Checked = false;
+            b->Enabled = false;
+        }
+    } else {
+        Wall().chkM->Enabled = true;
+        Wall().chkRw->Enabled = true;
+    }
+}
+
+void Tform_AW::ArrangeFlankBySituation(int n)
+{
+    const std::string d = std::to_string(n);
+    auto named = [this](const std::string &name) { return ControlNamed(name); };
+    TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+    // A flank in the facade has no room-side area and no shared edge: its summary moves
+    // onto the construction page, and the direct value into the free place of the length.
+    const bool facade = f.rbSituation[1]->Checked;
+    f.tsResult->TabVisible = !facade;
+    if (n < 4)
+        dynamic_cast<TCheckBox *>(named("chk_Area_AW_F" + d))->Caption =
+            GetLngText("F" + d + (facade ? "_flank_area_external_a" : "_flank_area_external"));
+    for (const char *part :
+         {"chk_Area_Room_f#", "lb_Area_Room_f#", "edit_Area_Room_f#", "chk_L_F#", "edit_L_F#", "lb_L_F#"}) {
+        std::string name = part;
+        name[name.find('#')] = d[0];
+        named(name)->Visible = !facade;
+    }
+    named("panel_F" + d + "_Results")->Visible = facade;
+    // In the facade the flank has no room-side part, only a lining behind the outer part;
+    // an identical flank's room side is the wall's massive inner face.
+    named("panel_Room_f" + d + "c")->Visible = !facade;
+    named("panel_Construct_f" + d + "_Box")->Visible = !facade;
+    TComboBox *roomType = FlankConstruction(n, true).comboType;
+    if (facade && f.chkIdentical->Checked && roomType->ItemIndex != 0) {
+        SetComboIndexSilently(roomType, 0);
+        TypeShown[static_cast<std::size_t>(2 * n)] = 0;
+        SetModified();
+    }
+    TControl *direct = named("chk_RDd_F" + d);
+    direct->Left = facade ? named("chk_L_F" + d)->Left.Get() : named("chk_Area_Room_f" + d)->Left.Get();
+    named("edit_RDd_F" + d)->Left = direct->Left + 274;
+    named("lb_CCtr_F" + d + "_i")->Left = direct->Left + 274 + named("edit_RDd_F" + d)->Width + 4;
+
+    // A type without layers fetches nothing from the catalogue; the wider combo takes
+    // the button's place in the layout.
+    TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
+    TControl *outerDB = named("btn_DB_AW_F" + d), *roomDB = named("btn_DB_Room_f" + d);
+    if (facade) {
+        outer.comboType->Width = 160;
+        outerDB->Enabled = true;
+    } else if (outer.comboType->ItemIndex > 0) {
+        outer.comboType->Width = 194;
+        outerDB->Enabled = false;
+    }
+    // Outside the facade a lightweight outer part or a room-side part that is not massive
+    // carries nothing across the junction: a note takes the place of its inputs.
+    const bool outerNone = !facade && outer.comboType->ItemIndex == 1;
+    named("lb_AW_FlankType_F" + d)->Visible = outerNone;
+    auto *roomNote = dynamic_cast<TLabel *>(named("lb_Room_FlankType_f" + d));
+    const bool roomNone = !facade && room.comboType->ItemIndex != 0;
+    roomNote->Caption = roomNone ? GetLngText("NoFlankTransmission_f") : "";
+    roomNote->Visible = roomNone;
+    const bool roomMassive = room.comboType->ItemIndex < 1;
+    room.comboType->Width = roomMassive ? 160 : 194;
+    roomDB->Enabled = roomMassive;
+}
+
+void Tform_AW::RefreshLinings()
+{
+    // A lightweight construction carries no lining. Unchecking runs the box's click
+    // handler, which refreshes the form again.
+    for (TAWConstruction &k : Construction)
+        if (k.comboType->ItemIndex == 1)
+            for (TCheckBox *lining : {k.chkVS, k.chkVS2})
+                if (lining && lining->Checked)
+                    lining->Checked = false;
+    // A room-side part that couples or is missing has no lining, and neither has one
+    // behind a lightweight outer part in the facade.
+    for (int n = 1; n <= 4; ++n) {
+        TCheckBox *lining = FlankConstruction(n, true).chkVS;
+        const bool facade = JunctionSituation(n) == 1;
+        if (lining->Checked && (facade ? FlankConstruction(n, false).comboType->ItemIndex > 0
+                                       : FlankConstruction(n, true).comboType->ItemIndex != 0))
+            lining->Checked = false;
+    }
+    // A lining's inputs and its colour are offered only while it is chosen: the ten
+    // lining panels follow the nine constructions' panels, wall first, then per flank
+    // the outer and the room-side one.
+    auto show = [](TCheckBox *lining, TStringGrid *grid, TPanel *colour) {
+        const bool on = lining->Checked && lining->Visible;
+        grid->Visible = on;
+        colour->Visible = on;
+    };
+    show(Wall().chkVS, Wall().gridVS, panel_SetCol[9]);
+    show(Wall().chkVS2, Wall().gridVS2, panel_SetCol[10]);
+    for (int n = 1; n <= 4; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        show(FlankConstruction(n, false).chkVS, FlankConstruction(n, false).gridVS, panel_SetCol[11 + i]);
+        show(FlankConstruction(n, true).chkVS, FlankConstruction(n, true).gridVS, panel_SetCol[15 + i]);
+    }
+}
+
+void Tform_AW::CopyWallIntoFlank(int n)
+{
+    // Derived writes: silent, so that a flank that already equals the wall marks nothing.
+    TAWConstruction &wall = Wall(), &outer = FlankConstruction(n, false);
+    const std::string d = std::to_string(n);
+    if (outer.comboType->ItemIndex != wall.comboType->ItemIndex) {
+        SetComboIndexSilently(outer.comboType, wall.comboType->ItemIndex);
+        TypeShown[static_cast<std::size_t>(2 * n - 1)] = wall.comboType->ItemIndex;
+    }
+    auto copyCells = [](TStringGrid *from, TStringGrid *to, int lastCol, int lastRow) {
+        for (int r = 1; r <= lastRow; ++r)
+            for (int c = 0; c <= lastCol; ++c)
+                to->Cells[c][r] = std::string(from->Cells[c][r]);
+    };
+    copyCells(wall.grid, outer.grid, 7, 3);
+    // The lightweight values, picture and description only where the flank continues the facade.
+    if (Flank[static_cast<std::size_t>(n - 1)].rbSituation[1]->Checked) {
+        copyCells(wall.gridLeicht, outer.gridLeicht, 2, 1);
+        if (outer.edImg->Text.Get() != wall.edImg->Text.Get() || outer.img->Visible != wall.img->Visible) {
+            SetTextSilently(outer.edImg, wall.edImg->Text);
+            LoadConstructionPicture(outer.edImg->Text, outer.img);
+        }
+        if (outer.memo->Lines->Lines() != wall.memo->Lines->Lines()) {
+            const bool loading = LoadingData;
+            LoadingData = true;
+            outer.memo->Lines->BeginUpdate();
+            outer.memo->Lines->Clear();
+            for (const std::string &line : wall.memo->Lines->Lines())
+                outer.memo->Lines->Add(line);
+            outer.memo->Lines->EndUpdate();
+            LoadingData = loading;
+        }
+        SetTextSilently(outer.edMemo, wall.edMemo->Text);
+    }
+    SetCheckBoxSilently(outer.chkVS, wall.chkVS->Checked);
+    copyCells(wall.gridVS, outer.gridVS, 7, 1);
+    // The colours of the outer construction and of its outer lining, as shown and as stored.
+    const std::size_t surface = static_cast<std::size_t>(2 * n - 1), lining = static_cast<std::size_t>(10 + n);
+    panel_SetCol[surface]->Color = panel_SetCol[0]->Color.Get();
+    SurfaceColors[surface] = SurfaceColors[0];
+    panel_SetCol[lining]->Color = panel_SetCol[9]->Color.Get();
+    SurfaceColors[lining] = SurfaceColors[9];
+    auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
+    SetTextSilently(edit("ed_Col_F" + d + "R1"), edit("ed_Col_AW")->Text);
+    SetTextSilently(edit("ed_Col_VS_F" + d + "R1"), edit("ed_Col_VS1_AW")->Text);
+    // The user values, on the construction page and on the facade flank's second set.
+    auto box = [this](const std::string &name) { return ControlNamed<TCheckBox>(name); };
+    for (TCheckBox *b : {outer.chkM, box("chk_m_AW_F" + d + "copy")})
+        SetCheckBoxSilently(b, wall.chkM->Checked);
+    for (TCheckBox *b : {outer.chkRw, box("chk_Rw_AW_F" + d + "copy")})
+        SetCheckBoxSilently(b, wall.chkRw->Checked);
+    SetCheckBoxSilently(box("chk_RDd_F" + d), box("chk_RDd_AW")->Checked);
+    const std::pair<TEdit *, std::vector<TEdit *>> texts[] = {
+        {wall.editM, {outer.editM, edit("edit_m_AW_F" + d + "copy")}},
+        {wall.editRw, {outer.editRw, edit("edit_Rw_AW_F" + d + "copy")}},
+        {wall.editC, {outer.editC, edit("edit_C_F" + d + "copy")}},
+        {wall.editCtr, {outer.editCtr, edit("edit_CTR_F" + d + "copy")}},
+        {edit("edit_RDd_AW"), {edit("edit_RDd_F" + d)}}};
+    for (const auto &[from, to] : texts)
+        for (TEdit *e : to)
+            SetTextSilently(e, from->Text);
+}
+
+void Tform_AW::ArrangeFlankPanels(int n)
+{
+    const std::string d = std::to_string(n);
+    auto named = [this](const std::string &name) { return ControlNamed(name); };
+    TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+    const bool facade = f.rbSituation[1]->Checked, identical = f.chkIdentical->Checked;
+    const int outerType = FlankConstruction(n, false).comboType->ItemIndex,
+              roomType = FlankConstruction(n, true).comboType->ItemIndex;
+    TControl *row = named("panel_AW_F" + d + "a"), *layers = named("panel_AW_F" + d + "b"),
+             *lining = named("panel_VS_AW_F" + d), *light = named("panel_F" + d + "_leicht"),
+             *note = named("lb_AW_FlankType_F" + d), *values = named("panel_Values_F" + d + "R1");
+    // An identical flank's construction is the wall's: only its values stay in view.
+    row->Visible = !identical;
+    layers->Visible = !identical && outerType == 0;
+    lining->Visible = !identical && outerType == 0;
+    light->Visible = facade && outerType == 1 && !identical;
+    TControl *roomLayers = named("panel_Room_f" + d + "b"), *roomLining = named("panel_VS_Room_f" + d);
+    roomLayers->Visible = roomType == 0;
+    // A lightweight outer part in the facade carries no room-side lining, nor does a
+    // room side that is not massive.
+    roomLining->Visible = facade ? outerType == 0 : roomType == 0;
+
+    // An unchosen lining takes only the room of its box.
+    for (const TAWConstruction *k : {&FlankConstruction(n, false), &FlankConstruction(n, true)}) {
+        TControl *last = k->chkVS->Checked ? static_cast<TControl *>(k->gridVS) : k->chkVS;
+        dynamic_cast<TControl *>(k->chkVS->Parent.Get())->Height = last->Top + last->Height + 6;
+    }
+    // Each part stacks its shown blocks; the room-side lining follows the part it belongs
+    // to in the facade, the outer part, else the room-side part.
+    auto stack = [](std::initializer_list<TControl *> blocks) {
+        int y = 0;
+        for (TControl *b : blocks)
+            if (b->Visible) {
+                b->Top = y;
+                y += b->Height;
+            }
+        return y;
+    };
+    TControl *outerPart = named("panel_AW_F" + d + "c"), *roomPart = named("panel_Room_f" + d + "c");
+    outerPart->Height = std::max(1, stack({row, layers, light, note, lining, values}));
+    roomPart->Height = std::max(1, stack({named("panel_Room_f" + d + "a"), roomLayers, named("lb_Room_FlankType_f" + d),
+                                          named("panel_Values_F" + d + "R2")}));
+    TControl *beside = facade ? outerPart : roomPart;
+    if (roomLining->Parent.Get() != beside->Parent.Get())
+        roomLining->Parent = beside->Parent.Get();
+    roomLining->Left = beside->Left;
+    roomLining->Top = beside->Top + beside->Height;
+}
+
+void Tform_AW::ShowFlankHeader(int n)
+{
+    TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
+    TAWConstruction &outer = FlankConstruction(n, false);
+    // The construction that meets the room names the flank: the room-side one, or in the
+    // facade the outer one (the wall's when identical), whose name is then set bold.
+    const bool facade = f.rbSituation[1]->Checked;
+    const TAWConstruction &named = !facade ? FlankConstruction(n, true) : f.chkIdentical->Checked ? Wall() : outer;
+    TFontStyles style = outer.editName->Font->Style;
+    if (facade)
+        style << fsBold;
+    else
+        style >> fsBold;
+    outer.editName->Font->Style = style;
+    const std::string header = GetLngText("F" + std::to_string(n)) + ": " + named.editName->Text.Get();
+    SetTextSilently(f.editMainName, header);
+    f.ts->Caption = header;
+}

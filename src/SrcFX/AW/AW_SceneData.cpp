@@ -1,0 +1,52 @@
+// The external-wall scene and view record from the element's items.
+#include "SrcFX/AW/AW_View.h"
+
+#include "SrcFX/AW/AW_Data.h"
+#include "platform/base/Numbers.h"
+#include "views/SceneDataSupport.h"
+
+TAWSceneInput AWSceneInputFromData(const TData_AW &data)
+{
+    const TNumericData_AW &d = data.NumData;
+    TAWSceneInput in;
+    in.L = d.R_L, in.W = d.R_W, in.H = d.R_H;
+    in.RoomName = ItemTextByKey(data.DataItems, "R_NAME");
+    in.TypeAW = d.Wall.AW_TYPE;
+    in.dSE = LayerThickness(d.Wall.Layers, d.Wall.AW_TYPE, 0.2L);
+    for (int i = 0; i < 4; ++i) {
+        const AW_NUMDATA_FLANKE_T &f = d.Flank[i];
+        in.TypeF[i] = f.F.TYPE;
+        in.Typef[i] = f.f.TYPE;
+        in.dF[i] = LayerThickness(f.F.Layers, f.F.TYPE, i < 3 ? 0.2L : 0.05L);
+        in.df[i] = LayerThickness(f.f.Layers, f.f.TYPE, 0.05L);
+        in.Situation[i] = d.AW_Sit_F[i];
+        in.ViewBoxF[i] = d.chk_R1F[i];
+        in.ViewBoxf[i] = d.chk_R2f[i];
+        in.LaF[i] = FloatToText(f.La);
+    }
+    for (const AW_NUMDATA_AREA_T &a : d.Wall.AreaElements)
+        in.Areas.push_back({a.hy, a.lz, a.L, a.H, a.Color, a.Alpha, a.Pos});
+    // Lines are 0.3 m high, points 0.3 m square.
+    for (const AW_NUMDATA_LINE_T &l : d.Wall.LineElements)
+        in.Lines.push_back({l.hy, l.lz, l.L, 0.3L, l.Color, 1, l.Pos});
+    for (const AW_NUMDATA_POINT_T &p : d.Wall.PointElements)
+        in.Points.push_back({p.hy, p.lz, 0.3L, 0.3L, p.Color, 1, p.Pos});
+    in.Coordinates = d.chk_Coord;
+    in.BorderLines = d.chk_Lines;
+    in.FlankNames = d.chk_FTitle;
+    in.La = FloatToText(d.RESULT_La);
+    in.TransparencyFactor = d.Transparency / 10;
+    in.BrightnessStep = d.Brightness / 1000;
+    return in;
+}
+
+void AWViewFromData(const TData_AW &data, AW_OGLDATA_T &view, TSurfaceChoices &choices, long double &transparency,
+                    long double &brightness)
+{
+    const TNumericData_AW &d = data.NumData;
+    view.ShowSE = d.chk_AW;
+    view.LiningSE1 = d.Wall.AW_CHK_VS1;
+    view.LiningSE2 = d.Wall.AW_CHK_VS2;
+    view.XJunction.fill(false);
+    FlankViewFromData(TViewKind::ExternalWall, d, data.DataItems, view, choices, transparency, brightness);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The folder of the double party walls and its node-type record.
+
+#include "SrcFX/Shared/WallFolder.h"
+
+class TFolder_HTW : public TWallFolder {
+public:
+    TFolder_HTW() : TWallFolder("FOLDER_HTW", "Folder HTW") {}
+};
+
+TElementPtr ReadFolderHTW(TProjectNode *node);
+
+// Registers the double-wall folder kind with the project reader; called once at start.
+void RegisterFolderKindHTW();

@@ -1,0 +1,177 @@
+#include "SrcFX/RaumSituation/RaumSituation_Data.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UElementBlocks.h"
+#include "SrcBA/UFolderKinds.h"
+#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UProjectFile.h"
+#include "SrcFX/Shared/ElementItemsByKey.h"
+#include "SrcFX/Shared/InfoLines.h"
+#include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcBA/ExprEval.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+#include "platform/TForm.h"
+
+namespace {
+
+constexpr const char *kUnknownObject = "unknown";
+constexpr const char *kCaptionKey = "Room_Situation";
+
+} // namespace
+
+TData_Raum::TData_Raum() : TData_Raum(kUnknownObject) {}
+
+TData_Raum::TData_Raum(const std::string &objectName) : TRowElement(RaumRows(), RaumElementBlock, objectName)
+{
+    TDataIO::SetDefaults(DataItems);
+    UpdateNumData();
+}
+
+TData_Raum::TData_Raum(const std::string &objectName, TForReading)
+    : TRowElement(RaumRows(), RaumElementBlock, objectName)
+{}
+
+TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
+{
+    if (!TElementEditorFrame::MayOpenAnother(OpenEditorCountRS))
+        return nullptr;
+    return new Tform_Raum(owner, node);
+}
+
+bool TData_Raum::DialogGood(TForm *form) { return dynamic_cast<Tform_Raum *>(form) != nullptr; }
+
+void TData_Raum::ReadFromForm(TForm *form)
+{
+    auto *editor = dynamic_cast<Tform_Raum *>(form);
+    SONITUS_ASSERT(editor);
+    editor->BindDataControls(*this);
+    ReadBoundControls(RaumRowSelect);
+    // The edit shows the shift along z with the opposite sign.
+    long double z = 0;
+    if (TryEvaluateExpression(Trim(Text(RaumRowShiftZ)), z))
+        Text(RaumRowShiftZ) = FormatFixed(-z, 7, 3);
+    editor->ReadSeparationAndCoupling(*this);
+}
+
+void TData_Raum::PutData(TForm *form)
+{
+    TElementEditorFrame::LoadInto<Tform_Raum>(form, *this);
+}
+
+void TData_Raum::RefreshOpenForm()
+{
+    TElementEditorFrame::RefreshOpen<Tform_Raum>(OpenForm, *this);
+}
+
+void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)
+{
+    TDataIO::CheckRanges(DataItems, valid, messages);
+}
+
+void TData_Raum::ReadFromList(const std::string &name)
+{
+    ReaderNodeName = name;
+    if (!ReadElementItemsByKey(*this, DataItems))
+        throw EProjectRead(TReadErrorKind::Other, "Error in project file");
+    UpdateNumData();
+}
+
+std::string TData_Raum::NaviCaption(int page)
+{
+    if (page == NaviSeparating)
+        return Text(RaumRowSE_NAME);
+    const int flank = page - NaviFlank1 + 1;
+    if (flank < 1 || flank > 4)
+        return "";
+    const std::string key = "F" + std::to_string(flank);
+    const bool off = Flag(RaumFlankRow(flank, RaumFlankRowCHK));
+    return GetLngText(key) + ": " + (off ? GetLngText("Nonactive flank") : Text(RaumFlankRow(flank, RaumFlankRowName)));
+}
+
+void TData_Raum::AddChildNodes(TProjectNode *node)
+{
+    AddNaviNode(node, NaviCaption(NaviSeparating), NT_NAVI_RS_SEPARATING, NaviSeparating);
+    for (int page = NaviFlank1; page < NaviFlank1 + 4; ++page)
+        AddNaviNode(node, NaviCaption(page), NT_NAVI_RS_FLANK, page);
+    AddNaviNode(node, GetLngText("Results"), NT_NAVI_RS_RESULTS, NaviResults);
+}
+
+void TData_Raum::CloseForm()
+{
+    if (auto *editor = dynamic_cast<Tform_Raum *>(OpenForm))
+        editor->IsClosing = true;
+    TElementEditorFrame::CloseWithoutQuery(OpenForm);
+}
+
+void TData_Raum::CheckForCalculation(bool &valid, std::vector<std::string> &messages)
+{
+    CheckData(valid, messages);
+    if (!valid)
+        messages.insert(messages.begin(), GetLngText(kCaptionKey) + ": " + GetName());
+}
+
+void TData_Raum::RunCalculation(const TCalcSettings &settings) { CalcRaumSituation(NumData, settings); }
+
+void TFolder_RaumSituation::WriteToList(TProjectNode *node, TLineList &lines, int level)
+{
+    WriteFolderBlock(node, lines, level, RaumFolderBlock);
+}
+
+void TFolder_RaumSituation::CloseForm()
+{
+    if (OpenForm)
+        OpenForm->Close();
+}
+
+TElementPtr ReadElementRaum(TProjectNode *node)
+{
+    auto element = std::make_unique<TData_Raum>(ReaderNodeName, TData_Raum::TForReading{});
+    try {
+        element->ReadFromList(ReaderNodeName);
+    } catch (const EProjectRead &) {
+        return nullptr;
+    }
+    // New asks for the calculation type of the element it inserts.
+    if (DefaultCalcType >= 0 && DefaultCalcType <= 2) {
+        element->Int(RaumRowResultRwC) = DefaultCalcType;
+        element->UpdateNumData();
+    }
+    // ... and, for a room situation, its transmission direction; the editor cannot change it later.
+    if (DefaultDirection >= 0 && DefaultDirection <= 3) {
+        element->Int(RaumRowRoomSit) = DefaultDirection == 0 ? 0 : 1;
+        element->Int(RaumRowSpecialRS) = DefaultDirection >= 2 ? DefaultDirection - 2 : -1;
+        element->UpdateNumData();
+    }
+    element->ElementNode = node;
+    if (node)
+        element->AddChildNodes(node);
+    return element;
+}
+
+TElementPtr ReadFolderRaum(TProjectNode *)
+{
+    auto folder = std::make_unique<TFolder_RaumSituation>();
+    folder->SetFlags(static_cast<uint32_t>(ReadKeyInt("FLAGS")));
+    return folder;
+}
+
+const NODE_TYPE_T &RaumSituationNodeType()
+{
+    static const NODE_TYPE_T kType{NT_FOLDER_ROOMSIT,  RaumFolderBlock,  ReadFolderRaum,  1, 1, 1, 1,
+                                   NT_ELEMENT_ROOMSIT, RaumElementBlock, ReadElementRaum, 0, 0};
+    return kType;
+}
+
+void RegisterFolderKindRaumSituation()
+{
+    TFolderKind k;
+    k.NodeType = RaumSituationNodeType();
+    k.Order = FOLDER_ORDER_ROOMSIT;
+    k.CaptionKey = kCaptionKey;
+    k.InsertWhenMissing = true;
+    k.CreateTemplate = [](const std::string &name) -> TElementPtr { return std::make_unique<TData_Raum>(name); };
+    RegisterFolderKind(k);
+}

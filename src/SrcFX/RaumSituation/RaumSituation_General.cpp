@@ -1,0 +1,109 @@
+// The general page of the room-situation editor: typed shifts and room sizes.
+#include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_Items.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+
+#include <cmath>
+
+namespace {
+
+std::string Fixed(long double v, int digits) { return FormatFixed(v, 7, digits); }
+
+bool PlainNumber(const std::string &text, long double &v) { return TryTextToFloat(Trim(text), v); }
+
+} // namespace
+
+std::pair<long double, long double> Tform_Raum::ShiftLimits(int axis) const
+{
+    const TNumericData_Raum &n = WorkData.NumData;
+    switch (axis) {
+    case 0: return {0.5L - n.R1.W, n.R2.W - 0.5L};
+    case 1: return {0.5L - n.R2.H, n.R1.H - 0.5L};
+    default: return {0.5L - n.R1.L, n.R2.L - 0.5L};
+    }
+}
+
+void Tform_Raum::edit_ShiftChange(TObject *Sender)
+{
+    ShowViewLayout();
+    if (IsLoading)
+        return;
+    for (std::size_t a = 0; a < 3; ++a) {
+        TEdit *edit = edit_Shift[a];
+        if (Sender != edit)
+            continue;
+        long double typed = 0;
+        // A lone "-" or an empty text while typing stores 0 and waits for more.
+        const bool parsed = PlainNumber(edit->Text, typed);
+        SetModified();
+        const bool negated = a == 2; // the edit shows z with the other sign
+        long double v = parsed ? (negated ? -typed : typed) : 0;
+        const auto [lo, hi] = ShiftLimits(static_cast<int>(a));
+        if (v > hi || v < lo) {
+            v = v > hi ? hi : lo;
+            SetTextSilently(edit, Fixed(negated ? -v : v, 2));
+        }
+        SetShift(static_cast<int>(a), v);
+        if (!parsed)
+            return;
+        SetScrollPosSilently(sb_Versatz[a], static_cast<int>(std::trunc(v * 200)));
+        RefreshForm();
+        UpdateGeometry();
+    }
+}
+
+void Tform_Raum::edit_ShiftExit(TObject *Sender)
+{
+    // An unfinished shift ("-", empty) already stands for 0; once the user moves on the edit
+    // says so as its reset button would, and no later validation trips over the stray text.
+    for (std::size_t a = 0; a < 3; ++a) {
+        long double typed = 0;
+        if (Sender != edit_Shift[a] || IsLoading || PlainNumber(edit_Shift[a]->Text, typed))
+            continue;
+        ResetShift(a == 0, a == 1, a == 2);
+        SetModified();
+        RefreshForm();
+        UpdateGeometry();
+    }
+}
+
+void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &text)
+{
+    TStringGrid *grid = grid_Room[room];
+    if (text.empty()) {
+        SetModified();
+        return;
+    }
+    std::string cell = text.substr(0, 5);
+    long double v = 0;
+    if (!PlainNumber(cell, v))
+        cell = col == 2 ? "2.50" : "3.00";
+    else if (v > 50)
+        cell = "50.00";
+    else if (v < 1)
+        cell = "1.00";
+    if (cell != text)
+        grid->Cells[col][1] = cell;
+    ROOM_T &r = room == 0 ? WorkData.NumData.R1 : WorkData.NumData.R2;
+    long double *dims[3] = {&r.L, &r.W, &r.H};
+    const int first = RaumRowRooms + 6 * static_cast<int>(room) + 1;
+    for (int c = 0; c < 3; ++c) {
+        const std::string t = grid->Cells[c][1];
+        WorkData.Text(first + c) = t;
+        long double d = 0;
+        *dims[c] = !t.empty() && PlainNumber(t, d) ? d : 0;
+    }
+    if (IsLoading)
+        return;
+    UpdateShiftBars(GetRoomSit());
+    const bool valid = ReadWorkingCopy(WorkData);
+    // The working copy holds the typed size either way: closing must ask before it is lost.
+    SetModified();
+    if (valid) {
+        RefreshForm();
+        UpdateGeometry();
+    }
+}

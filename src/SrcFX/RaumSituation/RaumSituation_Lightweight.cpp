@@ -1,0 +1,179 @@
+// The value grids of the lightweight constructions of Tform_Raum: keys, clamps, and
+// copy and paste of a whole block (values, description, picture).
+#include "SrcFX/Shared/LayerGrids.h"
+#include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+
+#include "SrcBA/MainGlobals.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+
+#include <QPoint>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+constexpr const char *kLineBreak = "\\r\\n";
+} // namespace
+
+TRaumConstruction *Tform_Raum::LightweightBlock(TObject *sender)
+{
+    for (TRaumConstruction &k : Construction)
+        if (k.gridLeicht && static_cast<TObject *>(k.gridLeicht) == sender)
+            return &k;
+    return nullptr;
+}
+
+void Tform_Raum::ConnectLightweightHandlers()
+{
+    for (TRaumConstruction &k : Construction) {
+        TStringGrid *g = k.gridLeicht;
+        g->OnKeyPress = [this](TObject *s, TKeyChar &key) { SGridLeichtKeyPress(s, key); };
+        g->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) {
+            SGridLeichtSetEditText(s, c, r, v);
+        };
+        g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState sh, int x, int y) {
+            grid_LeichtMouseDown(s, b, sh, x, y);
+        };
+        g->OnEnter = [this](TObject *s) { OnEnterSelectFirstCell(s); };
+        g->OnGetEditMask = [this](TObject *s, int c, int r, std::string &v) { SGridGetEditMask(s, c, r, v); };
+        k.memo->OnKeyPress = [this](TObject *s, TKeyChar &key) { MemoLightweightKeyPress(s, key); };
+        k.btnClearLight->OnClick = [this](TObject *s) { btn_ClearSE_leichtClick(s); };
+        if (&k != &Construction[0]) {
+            g->OnClick = [this](TObject *s) { grid_F1R1_leichtClick(s); };
+            k.memo->OnClick = [this](TObject *s) { grid_F1R1_leichtClick(s); };
+        }
+    }
+}
+
+void Tform_Raum::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)
+{
+    TRaumConstruction *k = LightweightBlock(Sender);
+    if (!k)
+        return;
+    TStringGrid *g = k->gridLeicht;
+    const int col = g->Col, row = g->Row;
+    const TMassiveKeyOutcome out = LightweightGridKey(Key, col, std::string(g->Cells[col][row]), GridEditing);
+    ApplyKeyOutcome(out, Key, GridEditing, [&] { SelectNextGridCell(g, col, row); });
+}
+
+void Tform_Raum::SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)
+{
+    TRaumConstruction *k = LightweightBlock(Sender);
+    if (!k)
+        return;
+    if (Value.empty()) {
+        SetModified();
+        return;
+    }
+    const std::string kept = LightweightCellText(ACol, Value);
+    if (kept != Value)
+        k->gridLeicht->Cells[ACol][ARow] = kept;
+}
+
+void Tform_Raum::grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShiftState, int X, int Y)
+{
+    TRaumConstruction *k = LightweightBlock(Sender);
+    if (Button != mbRight || !k)
+        return;
+    int col = -1, row = -1;
+    k->gridLeicht->MouseToCell(X, Y, col, row);
+    if (row != 0)
+        return;
+    LightweightCopyPasteGrid = k->gridLeicht;
+    const QPoint at = k->gridLeicht->viewport()->mapToGlobal(QPoint(X, Y));
+    Menu("Popup_Leicht")->Popup(at.x(), at.y());
+}
+
+void Tform_Raum::mi_Copy_LeichtClick(TObject *)
+{
+    TRaumConstruction *k = LightweightBlock(LightweightCopyPasteGrid);
+    if (!k || !LightweightCopyBuffer)
+        return;
+    CopyGridIntoBuffer(k->gridLeicht, LightweightCopyBuffer, k->gridLeicht->ColCount);
+    LightweightCopyMemo = k->edMemo->Text;
+    LightweightCopyImage = k->edImg->Text;
+    LightweightCopyBufferFilled = true;
+    LightweightCopyPasteGrid = nullptr;
+}
+
+void Tform_Raum::mi_Paste_LeichtClick(TObject *)
+{
+    TRaumConstruction *k = LightweightBlock(LightweightCopyPasteGrid);
+    if (!k || !LightweightCopyBuffer)
+        return;
+    PasteBufferIntoGrid(LightweightCopyBuffer, k->gridLeicht, k->gridLeicht->ColCount);
+    k->edMemo->Text = LightweightCopyMemo;
+    k->edImg->Text = LightweightCopyImage;
+    LoadConstructionImage(LightweightCopyImage, k->img);
+    FillMemoFromText(LightweightCopyMemo, k->memo);
+    LightweightCopyPasteGrid = nullptr;
+    SetModified();
+    RefreshForm();
+}
+
+void Tform_Raum::MemoLightweightKeyPress(TObject *Sender, TKeyChar &Key)
+{
+    auto *memo = dynamic_cast<TMemo *>(Sender);
+    if (!memo)
+        return;
+    const int line = memo->CaretPos.Get().y;
+    const std::string text = line < memo->Lines->Count ? (*memo->Lines)[line] : std::string();
+    Key = DescriptionKey(Key, text, memo->Lines->Count);
+}
+
+void Tform_Raum::MemoLightweightChanged(TObject *Sender)
+{
+    auto *memo = dynamic_cast<TMemo *>(Sender);
+    for (TRaumConstruction &k : Construction) {
+        if (k.memo != memo)
+            continue;
+        // Pasted text never passes the key handler: what lies beyond the limits goes.
+        std::vector<std::string> lines = memo->Lines->Lines();
+        if (LimitDescriptionLines(lines)) {
+            const int caret = memo->SelStart;
+            auto detached = DetachHandler(memo->OnChange);
+            memo->Lines->BeginUpdate();
+            memo->Lines->Clear();
+            for (const std::string &l : lines)
+                memo->Lines->Add(l);
+            memo->Lines->EndUpdate();
+            memo->SelStart = std::min(caret, memo->document()->characterCount() - 1);
+        }
+        std::string stored;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            stored += (i ? kLineBreak : "") + lines[i];
+        k.edMemo->Text = stored;
+    }
+    if (!IsLoading)
+        SetModified();
+}
+
+void Tform_Raum::btn_ClearSE_leichtClick(TObject *Sender)
+{
+    for (TRaumConstruction &k : Construction) {
+        if (static_cast<TObject *>(k.btnClearLight) != Sender)
+            continue;
+        k.memo->Lines->Clear();
+        k.img->Picture->Clear();
+        k.img->Visible = false;
+        // Without its path the picture does not come back when the element is opened again.
+        k.edImg->Text = "<no_image>";
+        k.gridLeicht->Cells[0][1] = "0.0";
+        k.gridLeicht->Cells[1][1] = "";
+        k.gridLeicht->Cells[2][1] = "";
+        SetModified();
+    }
+}
+
+void Tform_Raum::grid_F1R1_leichtClick(TObject *Sender)
+{
+    for (int i = 1; i < RaumConstructionCount; ++i) {
+        const TRaumConstruction &k = Construction[static_cast<std::size_t>(i)];
+        if (static_cast<TObject *>(k.gridLeicht) == Sender || static_cast<TObject *>(k.memo) == Sender) {
+            Room1Highlighted = i <= 4;
+            Room2Highlighted = i > 4;
+            UpdateGeometry();
+        }
+    }
+}

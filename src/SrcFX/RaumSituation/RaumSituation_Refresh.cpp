@@ -1,0 +1,665 @@
+// What the room-situation editor shows, hides, copies and enables after a change.
+// Every step reads the controls afresh and writes a target state, so a second run
+// changes nothing and a run nested through a click handler ends the chain.
+// Controls of pages that are not built yet are looked up by name and skipped.
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_Junctions.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Paths.h"
+#include "platform/base/TextUtil.h"
+
+#include <string>
+
+namespace {
+
+template <class T = TControl> T *Named(const TComponent &owner, const std::string &name)
+{
+    return dynamic_cast<T *>(owner.FindComponent(name));
+}
+
+void ShowIf(TControl *c, bool visible)
+{
+    if (c)
+        c->Visible = visible;
+}
+
+void EnableIf(TControl *c, bool enabled)
+{
+    if (c)
+        c->Enabled = enabled;
+}
+
+void SetCaption(TControl *c, const std::string &text)
+{
+    if (c)
+        c->Caption = text;
+}
+
+bool PictureShown(TImage *img) { return img->Picture->Width() >= 11 && img->Picture->Height() >= 11; }
+
+// The three rules of a user-setting pair.
+void EnableRule(TCheckBox *box, TEdit *edit, bool allowed = true)
+{
+    if (!box || !edit)
+        return;
+    const bool on = box->Checked && allowed;
+    edit->Enabled = on;
+    if (!on && edit->Text.Get().empty())
+        edit->Text = "0";
+}
+
+void ShowRule(TCheckBox *box, TEdit *edit)
+{
+    if (!box || !edit)
+        return;
+    edit->Visible = box->Checked;
+    edit->Enabled = box->Checked;
+}
+
+void DefaultRule(TCheckBox *box, TEdit *edit, const char *fallback)
+{
+    if (!box || !edit)
+        return;
+    edit->Enabled = box->Checked;
+    if (!box->Checked)
+        edit->Text = fallback;
+}
+
+std::string FlankDigit(std::size_t n) { return std::to_string(n + 1); }
+
+} // namespace
+
+void Tform_Raum::RefreshForm()
+{
+    // 1-3: flank activation, tab captions and the list of closed flanks.
+    std::string closed;
+    for (std::size_t n = 0; n < 4; ++n) {
+        TRaumFlank &f = Flank[n];
+        const std::string d = FlankDigit(n);
+        const bool off = f.chkF->Checked;
+        const std::string name = off ? GetLngText("Nonactive flank") : Construction[n + 1].editName->Text.Get();
+        f.ts->Caption = GetLngText("F" + d) + ": " + name;
+        f.pgctrl->Visible = !off;
+        if (off) {
+            chk_R1F[n]->Checked = false;
+            chk_R2f[n]->Checked = false;
+            closed += "  F" + d + "/f" + d;
+        }
+        chk_R1F[n]->Enabled = !off;
+        chk_R2f[n]->Enabled = !off;
+        ShowIf(Named(*this, "lb_UnitR" + d), !off);
+        ShowIf(Named(*this, "lb_F" + d + "_R"), !off);
+    }
+    for (int n = 1; n <= 4; ++n)
+        ShowFlankSwitch(n);
+    SetCaption(Named(*this, "lb_ClosedFlanks"), GetLngText("NoActivatedFlanks") + " :" + closed + "  ");
+
+    // 4-5: the view's X-junction flags, then the junction pictures.
+    for (std::size_t n = 0; n < 4; ++n)
+        ViewMirrors[n] = Flank[n].chkX->Checked;
+    RefreshJunctionDisplay();
+
+    // 6-7: identical flanks take over the room-1 construction.
+    for (std::size_t n = 0; n < 4; ++n)
+        RefreshIdenticalFlank(static_cast<int>(n + 1));
+    ShowIf(Named(*this, "panel_f4"), !Flank[3].chkIdentical->Checked);
+
+    // 8: a lightweight separating element has no layers, no own mass and no own Rw.
+    TRaumConstruction &se = Construction[0];
+    const bool seLight = se.comboType->ItemIndex == 1;
+    if (seLight) {
+        se.chkM->Checked = false;
+        se.chkR->Checked = false;
+    }
+    ShowLayerBlock(0, !seLight);
+    se.chkM->Visible = !seLight;
+    se.chkR->Visible = !seLight;
+
+    // 9: the room-1 layer block of a flank follows its type.
+    for (int n = 1; n <= 4; ++n)
+        ShowLayerBlock(n, Construction[static_cast<std::size_t>(n)].comboType->ItemIndex == 0);
+
+    // 10: a lightweight flank construction has Dn,f,w values instead of a user Rw.
+    for (std::size_t i = 1; i < Construction.size(); ++i) {
+        TRaumConstruction &k = Construction[i];
+        const bool light = k.comboType->ItemIndex == 1;
+        if (light)
+            k.chkR->Checked = false;
+        k.chkR->Visible = !light;
+        ShowIf(Named(*this, "panel_Dnfw" + RaumConstructionSuffix(static_cast<int>(i))), light);
+    }
+
+    // 11: two lightweight constructions are always coupled rigidly.
+    for (std::size_t n = 0; n < 4; ++n) {
+        const bool bothLight =
+            Construction[n + 1].comboType->ItemIndex == 1 && Construction[n + 5].comboType->ItemIndex == 1;
+        if (bothLight)
+            Flank[n].rbCoupling[0]->Checked = true;
+        ShowCouplingChoice(static_cast<int>(n + 1), !bothLight);
+    }
+
+    // 12: the room-2 layer block of a flank of its own follows its type.
+    for (std::size_t n = 0; n < 4; ++n)
+        if (!Flank[n].chkIdentical->Checked)
+            ShowLayerBlock(static_cast<int>(n + 5), Construction[n + 5].comboType->ItemIndex == 0);
+
+    // 13: lightweight constructions carry no lining.
+    if (seLight) {
+        se.chkVS->Checked = false;
+        chk_VS_SER2->Checked = false;
+    }
+    for (std::size_t i = 1; i < Construction.size(); ++i)
+        if (Construction[i].comboType->ItemIndex == 1)
+            Construction[i].chkVS->Checked = false;
+
+    // 14: a lining's grid and colour panel show while its box is ticked.
+    RefreshLiningControls();
+
+    // 15: the impact-sound blocks.
+    RefreshImpactBlocks();
+
+    // 16: the view's lining flags, separating element first, then room 1 and room 2 of each flank.
+    ViewMirrors[4] = se.chkVS->Checked;
+    ViewMirrors[5] = chk_VS_SER2->Checked;
+    for (std::size_t n = 0; n < 4; ++n) {
+        ViewMirrors[6 + 2 * n] = Construction[n + 1].chkVS->Checked;
+        ViewMirrors[7 + 2 * n] = Construction[n + 5].chkVS->Checked;
+    }
+
+    // 17: the view's surface colours.
+    UpdateSurfaceColors();
+
+    // 18: user-value inputs and term labels.
+    UpdateControlStates();
+}
+
+void Tform_Raum::RefreshJunctionDisplay()
+{
+    // Texts that are no number (a lone "-" while typing, an empty cell) give no value,
+    // never an exception: the refresh always finishes.
+    auto number = [](const std::string &text) -> std::optional<long double> {
+        long double v = 0;
+        if (TryTextToFloat(Trim(text), v))
+            return v;
+        return std::nullopt;
+    };
+    TJunctionInputs in;
+    in.SideBySide = rbtn_Separation_HOR->Checked;
+    in.X = number(edit_Shift[0]->Text);
+    in.Y = number(edit_Shift[1]->Text);
+    in.Z = number(edit_Shift[2]->Text);
+    in.L1 = number(grid_Room[0]->Cells[0][1]);
+    in.W1 = number(grid_Room[0]->Cells[1][1]);
+    in.H1 = number(grid_Room[0]->Cells[2][1]);
+    in.L2 = number(grid_Room[1]->Cells[0][1]);
+    in.W2 = number(grid_Room[1]->Cells[1][1]);
+    in.H2 = number(grid_Room[1]->Cells[2][1]);
+    for (std::size_t n = 0; n < 4; ++n) {
+        TRaumFlank &f = Flank[n];
+        const std::string d = FlankDigit(n);
+        bool improved = false;
+        for (std::size_t b = 1; b < f.rbCoupling.size(); ++b)
+            improved = improved || f.rbCoupling[b]->Checked;
+        f.chkCoupD->Visible = improved;
+        f.editCoupD->Visible = improved;
+        ShowIf(Named(*this, "lb_F" + d + "_Coup_Db"), improved);
+        in.XTicked = f.chkX->Checked;
+        JunctionState[n] = JunctionStateOf(static_cast<int>(n + 1), in);
+        const TJunctionPictures pictures = JunctionPicturesOf(static_cast<int>(n + 1), in.SideBySide, JunctionState[n]);
+        ShowJunctionPicture(2 * n, Named<TImage>(*this, "img_F" + d), pictures.Junction);
+        ShowJunctionPicture(2 * n + 1, Named<TImage>(*this, "img_Path_F" + d), pictures.Path);
+    }
+}
+
+void Tform_Raum::ShowJunctionPicture(std::size_t slot, TImage *image, const std::string &picture)
+{
+    if (!image || JunctionPictureShown[slot] == picture)
+        return;
+    JunctionPictureShown[slot] = picture;
+    try {
+        image->Picture->LoadFromFile(ProgramFile("Images/Junctions/" + picture + ".png"));
+    } catch (const std::exception &) {
+        image->Picture->Clear();
+    }
+}
+
+void Tform_Raum::ShowLayerBlock(int construction, bool visible)
+{
+    TRaumConstruction &k = Construction[static_cast<std::size_t>(construction)];
+    k.grid->Visible = visible;
+    k.chkVS->Visible = visible;
+    k.gridVS->Visible = visible && k.chkVS->Checked;
+    if (construction == 0) {
+        chk_VS_SER2->Visible = visible;
+        grid_SE_VS2->Visible = visible && chk_VS_SER2->Checked;
+    }
+    // The lightweight inputs stand where the layers would.
+    const bool ownRoom2 = construction < 5 || !Flank[static_cast<std::size_t>(construction - 5)].chkIdentical->Checked;
+    const bool light = ownRoom2 && k.comboType->ItemIndex == 1;
+    k.gridLeicht->Visible = light;
+    k.memo->Visible = light;
+    k.btnClearLight->Visible = light;
+    k.img->Visible = light && PictureShown(k.img);
+}
+
+void Tform_Raum::ShowCouplingChoice(int flank, bool visible)
+{
+    // The panel carries the pictures, buttons, legend and improvement inputs.
+    Flank[static_cast<std::size_t>(flank - 1)].panelCoupling->Visible = visible;
+}
+
+void Tform_Raum::RefreshIdenticalFlank(int flank)
+{
+    const auto n = static_cast<std::size_t>(flank - 1);
+    TRaumFlank &f = Flank[n];
+    TRaumConstruction &r1 = Construction[n + 1];
+    TRaumConstruction &r2 = Construction[n + 5];
+    const std::string d = std::to_string(flank);
+    TPanel *header = Named<TPanel>(*this, "panel_F" + d + "R2");
+    TPanel *colourR1 = panel_SetCol[2 * n + 1], *colourR2 = panel_SetCol[2 * n + 2];
+    TPanel *liningR1 = panel_SetCol[11 + n], *liningR2 = panel_SetCol[15 + n];
+    if (f.chkIdentical->Checked) {
+        FlankDraw[n].IdenticalToRoom1 = true;
+        r2.comboType->ItemIndex = r1.comboType->ItemIndex;
+        for (int c = 0; c <= 5; ++c)
+            r2.gridLeicht->Cells[c][1] = r1.gridLeicht->Cells[c][1].Get();
+        r2.edImg->Text = r1.edImg->Text.Get();
+        LoadConstructionImage(r2.edImg->Text, r2.img);
+        if (r2.memo->Lines->Lines() != r1.memo->Lines->Lines()) {
+            r2.memo->Lines->Clear();
+            for (const std::string &line : r1.memo->Lines->Lines())
+                r2.memo->Lines->Add(line);
+        }
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 0; c <= 7; ++c)
+                r2.grid->Cells[c][r] = r1.grid->Cells[c][r].Get();
+        SetCheckBoxSilently(r2.chkVS, r1.chkVS->Checked);
+        for (int c = 0; c <= 4; ++c)
+            r2.gridVS->Cells[c][1] = r1.gridVS->Cells[c][1].Get();
+        if (header)
+            header->Width = 354;
+        colourR2->Enabled = false;
+        colourR2->Color = TColor(colourR1->Color);
+        SurfaceColors[2 * n + 2] = colourR1->Color;
+        liningR2->Color = TColor(liningR1->Color);
+        SurfaceColors[15 + n] = liningR1->Color;
+        r2.panel->Visible = false;
+        r2.grid->Visible = false;
+        r2.chkVS->Visible = false;
+        r2.gridVS->Visible = false;
+        r2.gridLeicht->Visible = false;
+        r2.img->Visible = false;
+        r2.memo->Visible = false;
+        r2.btnClearLight->Visible = false;
+        r2.editM->Text = r1.editM->Text.Get();
+        r2.editR->Text = r1.editR->Text.Get();
+        r2.editC->Text = r1.editC->Text.Get();
+        r2.editCtr->Text = r1.editCtr->Text.Get();
+        r2.chkM->Checked = r1.chkM->Checked;
+        r2.chkR->Checked = r1.chkR->Checked;
+        return;
+    }
+    if (header)
+        header->Width = 336;
+    r2.panel->Visible = true;
+    colourR2->Enabled = true;
+    // A lightweight room-1 construction needs a massive partner in room 2.
+    if (r1.comboType->ItemIndex == 1) {
+        r2.comboType->ItemIndex = 0;
+        r2.comboType->Enabled = false;
+    } else {
+        r2.comboType->Enabled = true;
+    }
+    ShowLayerBlock(flank + 4, r2.comboType->ItemIndex == 0);
+}
+
+void Tform_Raum::RefreshLiningControls()
+{
+    struct TLiningRow {
+        TCheckBox *box;
+        TStringGrid *grid;
+        TPanel *colour;
+        std::string labels;
+    };
+    TRaumConstruction &se = Construction[0];
+    std::vector<TLiningRow> rows = {{se.chkVS, se.gridVS, panel_SetCol[9], "lb_D_SE1"},
+                                    {chk_VS_SER2, grid_SE_VS2, panel_SetCol[10], "lb_D_SE2"}};
+    for (std::size_t n = 0; n < 4; ++n) {
+        const std::string d = FlankDigit(n);
+        rows.push_back(
+            {Construction[n + 1].chkVS, Construction[n + 1].gridVS, panel_SetCol[11 + n], "lb_D_F" + d + "R1"});
+        rows.push_back(
+            {Construction[n + 5].chkVS, Construction[n + 5].gridVS, panel_SetCol[15 + n], "lb_D_F" + d + "R2"});
+    }
+    for (const TLiningRow &r : rows) {
+        const bool on = r.box->Checked;
+        // The grid stands inside the layer block, which may be hidden as a whole.
+        r.grid->Visible = on && r.box->Visible;
+        r.colour->Visible = on;
+        ShowIf(Named(*this, r.labels), on && r.box->Visible);
+        ShowIf(Named(*this, r.labels + "a"), on && r.box->Visible);
+    }
+}
+
+void Tform_Raum::RefreshImpactBlocks()
+{
+    TPanel *result = Named<TPanel>(*this, "panel_Result_right");
+    TPanel *header = Named<TPanel>(*this, "panel_ResultsHeaderTS");
+    TPanel *dinA = Named<TPanel>(*this, "panel_Lnw_DIN12354a");
+    TPanel *dinB = Named<TPanel>(*this, "panel_Lnw_DIN12354b");
+    TPanel *dinC = Named<TPanel>(*this, "panel_Lnw_DIN12354c");
+    auto *calcDin = Named<TCheckBox>(*this, "chk_calcLnwDIN12354");
+    TControl *indexT = Named(*this, "lb_indexT");
+    TControl *labelKT = Named(*this, "lb_KT");
+    // The block stands on the page of the construction whose lining carries the improvement:
+    // the separating element's page, or flank 4's, beside its room-1 construction.
+    auto place = [this](TControl *parent, int left, int top) {
+        if (panel_TSS1->Parent.Get() != parent)
+            panel_TSS1->Parent = parent;
+        panel_TSS1->Left = left;
+        panel_TSS1->Top = top;
+    };
+    panel_TSS1->Visible = false;
+    place(ts_SepElement, kImpactBlockLeft, kImpactBlockTop);
+    for (TControl *c : {static_cast<TControl *>(result), static_cast<TControl *>(header), static_cast<TControl *>(dinA),
+                        static_cast<TControl *>(dinB), static_cast<TControl *>(dinC)})
+        ShowIf(c, false);
+
+    auto liningRule = [this](TCheckBox *lining) {
+        TLabel *note = Named<TLabel>(*this, "lb_TSS");
+        if (lining->Checked) {
+            chk_VS_DLw->Enabled = true;
+            chk_VS_DLw->Visible = true;
+            ShowIf(note, false);
+            if (chk_VS_DLw->Checked) {
+                edit_SE_DLw->Enabled = true;
+                edit_SE_CID->Enabled = true;
+            } else {
+                edit_SE_DLw->Enabled = false;
+                if (edit_SE_DLw->Text.Get().empty())
+                    edit_SE_DLw->Text = "0";
+                edit_SE_CID->Enabled = false;
+                edit_SE_CID->Text = "10.0";
+            }
+        } else {
+            chk_VS_DLw->Enabled = false;
+            chk_VS_DLw->Visible = false;
+            // A hidden box's derived tick: no click, so a plain load stays unmodified.
+            SetCheckBoxSilently(chk_VS_DLw, true);
+            ShowIf(note, true);
+            edit_SE_DLw->Enabled = true;
+            edit_SE_CID->Enabled = true;
+        }
+    };
+    const bool seMassive = Construction[0].comboType->ItemIndex == 0;
+    const bool dinChecked = calcDin && calcDin->Checked;
+    bool sideBySideCase = false;
+    if (rbtn_Separation_VERT->Checked && seMassive) {
+        panel_TSS1->Visible = pgctrl_RaumSituation->ActivePage == ts_SepElement;
+        liningRule(Construction[0].chkVS);
+        ShowIf(header, true);
+        ShowIf(result, true);
+        if (dinChecked) {
+            ShowIf(dinA, true);
+            ShowIf(dinC, true);
+            for (int n = 1; n <= 4; ++n)
+                SetCaption(Named(*this, "lb_IndexTS_DfFd_F" + std::to_string(n)), "n,Df,w");
+        }
+    } else if (rbtn_Separation_HOR->Checked && seMassive && Construction[4].comboType->ItemIndex == 0 &&
+               sb_Versatz[1]->Position == 0 && Flank[3].chkIdentical->Checked && Flank[3].rbCoupling[0]->Checked &&
+               !Flank[3].chkF->Checked) {
+        sideBySideCase = true;
+        // Room 2 of flank 4 is identical here, so its column has room below the identical box.
+        place(Named(*this, "panel_Room2_F4"), 4, 46);
+        panel_TSS1->Visible =
+            pgctrl_RaumSituation->ActivePage == Flank[3].ts && Flank[3].pgctrl->ActivePage == Flank[3].tsConstruct;
+        liningRule(Construction[4].chkVS);
+        ShowIf(header, true);
+        ShowIf(result, true);
+        ShowIf(indexT, true);
+        ShowIf(labelKT, true);
+        SetCaption(labelKT, GetLngText("lb_KT_z1"));
+        if (dinChecked) {
+            ShowIf(dinB, true);
+            ShowIf(dinC, true);
+            SetCaption(Named(*this, "lb_PathTS_DfFd_F4"), GetLngText("Flank") + " 4 (" + GetLngText("Path Fd") + ")");
+            SetCaption(Named(*this, "lb_IndexTS_DfFd_F4"), "n,Fd,w");
+        }
+    }
+    if (!sideBySideCase) {
+        ShowIf(indexT, false);
+        ShowIf(labelKT, false);
+    }
+}
+
+void Tform_Raum::UpdateControlStates()
+{
+    auto box = [this](const std::string &name) { return Named<TCheckBox>(*this, name); };
+    auto edit = [this](const std::string &name) { return Named<TEdit>(*this, name); };
+
+    for (std::size_t r = 0; r < 2; ++r)
+        ShowRule(chk_VolumeV[r], edit_VolumeV[r]);
+    ApplySpecialSituation();
+
+    // The separating element.
+    ShowRule(chk_Area_SE, edit_Area_SE);
+    lb_L_SE->Visible = !edit_Area_SE->Visible;
+    lb_H_SE->Visible = !edit_Area_SE->Visible;
+    TRaumConstruction &se = Construction[0];
+    EnableRule(se.chkM, se.editM);
+    UserRwRule(se, true);
+    EnableRule(box("chk_K_SE"), edit_K_SE);
+    EnableRule(box("chk_RDd_SE"), edit("edit_RDd_SE"));
+    if (TCheckBox *lnweq = box("chk_Lnweq")) {
+        EnableRule(lnweq, edit("edit_Lnweq"));
+        EnableIf(edit("edit_CI"), lnweq->Checked);
+    }
+
+    // The flanks.
+    for (std::size_t n = 0; n < 4; ++n) {
+        TRaumFlank &f = Flank[n];
+        const std::string d = FlankDigit(n);
+        DefaultRule(f.chkCoupD, f.editCoupD, "6.0");
+        ShowRule(f.chkL, f.editL);
+        ShowRule(f.chkAreaR1, f.editAreaR1);
+        TRaumConstruction &r1 = Construction[n + 1], &r2 = Construction[n + 5];
+        EnableRule(r1.chkM, r1.editM);
+        UserRwRule(r1, true);
+        ShowRule(f.chkAreaR2, f.editAreaR2);
+        const bool own = !f.chkIdentical->Checked;
+        r2.chkM->Enabled = own;
+        r2.chkR->Enabled = own;
+        EnableRule(r2.chkM, r2.editM, own);
+        UserRwRule(r2, own);
+        for (const char *path : {"RFf", "KFf", "RFd", "KFd", "RDf", "KDf", "R"})
+            EnableRule(box("chk_F" + d + "_" + path), edit("edit_F" + d + "_" + path));
+    }
+
+    // The results page.
+    EnableRule(chk_K_TSS, edit("edit_K_TSS"));
+    DefaultRule(chk_VHM_LS, edit("edit_VHM_LS"), "2.0");
+    DefaultRule(box("chk_VHM_TS"), edit("edit_VHM_TS"), "3.0");
+
+    CheckSpectrumTerms();
+    RefreshTermLabels();
+
+    if (TCheckBox *rep = box("chk_Rep_Rw"))
+        if (TCheckBox *detail = box("chk_ReportRwDetail")) {
+            if (!rep->Checked)
+                detail->Checked = false;
+            detail->Enabled = rep->Checked;
+        }
+
+    UpdateGeometry();
+}
+
+void Tform_Raum::UserRwRule(TRaumConstruction &k, bool allowed)
+{
+    const bool on = k.chkR->Checked && allowed;
+    k.editR->Enabled = on;
+    if (!on && k.editR->Text.Get().empty())
+        k.editR->Text = "0";
+    k.editC->Enabled = on;
+    k.editCtr->Enabled = on;
+}
+
+void Tform_Raum::CheckSpectrumTerms()
+{
+    const std::string crlf = "\r\n";
+    auto missing = [this, &crlf](bool ctr) {
+        std::string lines;
+        auto term = [ctr](const TRaumConstruction &k) { return (ctr ? k.editCtr : k.editC)->Text.Get().empty(); };
+        if (term(Construction[0]))
+            lines += "- " + GetLngText("Separating element") + crlf;
+        for (std::size_t n = 0; n < 4; ++n)
+            if (term(Construction[n + 1]) || term(Construction[n + 5]))
+                lines += "- " + GetLngText("Flank " + FlankDigit(n)) + crlf;
+        return lines;
+    };
+    for (int choice : {1, 2}) {
+        if (rg_calcRwCCtr->ItemIndex != choice)
+            continue;
+        const std::string lines = missing(choice == 2);
+        if (lines.empty())
+            continue;
+        AppMessageBox(GetLngText(choice == 1 ? "MSGBOX_NoValid_C" : "MSGBOX_NoValid_Ctr") + crlf + crlf + lines + crlf +
+                          GetLngText("MSGBOX_NoValid_CCtr"),
+                      GetLngText("ERROR"), MB_ICONERROR | MB_OK);
+        rg_calcRwCCtr->ItemIndex = 0;
+    }
+    auto *ci = Named<TEdit>(*this, "edit_CI");
+    if (rg_calcLnwCI->ItemIndex == 1 && (edit_SE_CID->Text.Get().empty() || (ci && ci->Text.Get().empty()))) {
+        AppMessageBox(GetLngTextLines("MSGBOX_NoValid_CI"), GetLngText("ERROR"), MB_ICONERROR | MB_OK);
+        rg_calcLnwCI->ItemIndex = 0;
+    }
+}
+
+void Tform_Raum::RefreshTermLabels()
+{
+    const int rw = rg_calcRwCCtr->ItemIndex;
+    for (TRaumConstruction &k : Construction) {
+        k.editC->Visible = rw == 1;
+        k.editCtr->Visible = rw == 2;
+    }
+    const char *term = rw == 1 ? "( C )" : "( Ctr )";
+    const char *plus = rw == 1 ? "+ C" : "+ Ctr";
+    auto termLabel = [this, rw](const std::string &name, const char *text) {
+        if (TControl *c = Named(*this, name)) {
+            c->Visible = rw != 0;
+            if (rw != 0)
+                c->Caption = text;
+        }
+    };
+    termLabel("lb_SE_CCtr", term);
+    termLabel("lb_CCtr_SE_a", plus);
+    termLabel("lb_CCtr_SE_b", plus);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        for (const std::string &s :
+             {"lb_CCtr_F" + d + "a", "lb_CCtr_F" + d + "b", "lb_Dnfw_CCtrF" + d + "R1", "lb_Dnfw_CCtrF" + d + "R2"})
+            termLabel(s, term);
+        for (char c = 'a'; c <= 'g'; ++c)
+            termLabel("lb_CCtr_F" + d + "_" + c, plus);
+    }
+    for (char c = 'b'; c <= 'g'; ++c)
+        termLabel(std::string("lb_CCtr_Res_") + c, plus);
+    const std::string allowance = CalcNorm == 2 ? "Kp" : "u";
+    const std::string rating = rw == 1 ? "+ C - " : rw == 2 ? "+ Ctr - " : "- ";
+    for (const char *s : {"lb_CCtr_Res_a", "lb_CCtr_Res_h", "lb_CCtr_Res_i", "lb_CCtr_Res_Dntw"})
+        SetCaption(Named(*this, s), rating + allowance);
+    bool lining = chk_VS_SER2->Checked;
+    for (const TRaumConstruction &k : Construction)
+        lining = lining || k.chkVS->Checked;
+    SetCaption(Named(*this, "lb_RemFootNote2"),
+               lining && rw != 0 ? GetLngText(rw == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : std::string());
+    for (const char *s :
+         {"lb_uprog_Rw", "lb_uprog_DnTw1", "lb_uprog_DnTw2", "lb_uprog_Dnw", "lb_uprog_Lnw", "lb_uprog_LnTw"})
+        ShowIf(Named(*this, s), CalcNorm != 2);
+
+    const bool ci = rg_calcLnwCI->ItemIndex == 1;
+    for (const char *s : {"edit_SE_CID", "edit_CI", "lb_CI_SEa", "lb_CI_SEb", "lb_DLw_c", "lb_DLw_d", "lb_DLw_e"})
+        ShowIf(Named(*this, s), ci);
+    const std::string impact = (ci ? "+ CI + " : "+ ") + allowance;
+    SetCaption(Named(*this, "lb_CI_a"), impact);
+    SetCaption(Named(*this, "lb_CI_b"), impact);
+    if (ci)
+        if (auto *din = Named<TCheckBox>(*this, "chk_calcLnwDIN12354")) {
+            din->Checked = false;
+            din->Enabled = false;
+        }
+}
+
+void Tform_Raum::ApplySpecialSituation()
+{
+    const int special = combo_SonderRS->ItemIndex;
+    if (!rbtn_Separation_VERT->Checked || special < 0)
+        return;
+    // Only the floor and flank 1 stay; nothing here is given back outside the situations.
+    for (std::size_t a : {std::size_t(0), std::size_t(2)}) {
+        SetShift(static_cast<int>(a), 0);
+        SetTextSilently(edit_Shift[a], FormatFixed(a == 0 ? GetShiftX() : GetShiftZ(), 7, 3));
+        SetScrollPosSilently(sb_Versatz[a], 0);
+        for (TControl *c : {static_cast<TControl *>(btn_ResetVersatz[a]), static_cast<TControl *>(sb_Versatz[a]),
+                            static_cast<TControl *>(edit_Shift[a]), static_cast<TControl *>(lb_Shift[a])})
+            c->Enabled = false;
+    }
+    Construction[0].comboType->ItemIndex = 0;
+    Construction[0].comboType->Enabled = false;
+    Construction[0].chkVS->Caption = GetLngText("AdditionalLayer");
+    chk_VS_SER2->Checked = false;
+    chk_VS_SER2->Visible = false;
+    TRaumFlank &f1 = Flank[0];
+    EnableIf(Named(*this, "img_ActiveF1"), false);
+    f1.chkX->Checked = true;
+    f1.chkX->Enabled = false;
+    f1.rbCoupling[0]->Checked = true;
+    f1.rbCoupling[0]->Enabled = false;
+    if (special == 0) {
+        Construction[1].comboType->ItemIndex = 0;
+        Construction[1].comboType->Enabled = false;
+    }
+    f1.chkIdentical->Checked = true;
+    f1.chkIdentical->Enabled = false;
+    ShowIf(Named(*this, "panel_F1a_right"), false);
+    for (std::size_t n = 1; n < 4; ++n) {
+        Flank[n].chkF->Checked = true;
+        EnableIf(Named(*this, "img_ActiveF" + FlankDigit(n)), false);
+    }
+    Flank[1].ts->Caption = GetLngText("Results");
+    Flank[2].ts->Caption = "";
+    Flank[3].ts->Caption = "";
+    for (std::size_t n = 1; n < 4; ++n)
+        Flank[n].ts->TabVisible = false;
+    TControl *labelKT = Named(*this, "lb_KT");
+    ShowIf(Named(*this, "lb_indexT"), true);
+    ShowIf(labelKT, true);
+    if (auto *rep = Named<TCheckBox>(*this, "chk_Rep_Rw"))
+        rep->Checked = false;
+    ShowIf(Named(*this, "panel_Result_left"), false);
+    if (TControl *right = Named(*this, "panel_Result_right")) {
+        right->Left = 0;
+        right->Top = 10;
+    }
+    if (TControl *header = Named(*this, "panel_ResultsHeaderTS")) {
+        header->Left = 8;
+        header->Top = 0;
+        header->Width = 355;
+    }
+    if (special == 0) {
+        SetCaption(labelKT, GetLngText("lb_KT_z1"));
+    } else {
+        rg_calcRwCCtr->ItemIndex = 0;
+        SetCaption(labelKT, GetLngText(Construction[1].comboType->ItemIndex == 0 ? "lb_KT_z3" : "lb_KT_z4"));
+    }
+    ShowIf(Named(*this, "panel_ResultsHeaderDIN2"), false);
+    ShowIf(Named(*this, "panel_DinLS"), false);
+    if (TControl *c = Named(*this, "panel_ResultsHeaderDIN3"))
+        c->Top = 0;
+    if (TControl *c = Named(*this, "panel_DinTS"))
+        c->Top = 20;
+}

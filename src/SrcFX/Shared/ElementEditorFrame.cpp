@@ -1,0 +1,560 @@
+#include "SrcFX/Shared/ElementEditorFrame.h"
+
+#include "SrcBA/FormControls.h"
+#include "SrcBA/HelpDocuments.h"
+#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/PendingEdits.h"
+#include "SrcBA/ReportGlobals.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/UTreeElement.h"
+#include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
+#include "platform/MessageBox.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
+
+#include <algorithm>
+
+namespace EditorLayout {
+
+TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, 18);
+    p->BevelOuter = bvNone;
+    p->Alignment = taLeftJustify;
+    p->Font->Style = TFontStyles() << fsBold;
+    return p;
+}
+
+TPanel *Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
+{
+    TPanel *p = f->Create<TPanel>(name, parent, l, t, w, h);
+    p->BevelOuter = bvLowered;
+    return p;
+}
+
+TPanel *Box(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h)
+{
+    TPanel *p = Frame(f, name + "_Box", parent, l, t, w, h);
+    Heading(f, name, p, 2, 2, w - 4);
+    return p;
+}
+
+TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, int t, std::initializer_list<int> widths,
+                  int rows)
+{
+    int w = 4;
+    for (int cw : widths)
+        w += cw > 0 ? cw + 1 : 0;
+    TStringGrid *g = f->Create<TStringGrid>(name, parent, l, t, w, rows * (kRowH + 1) + 4);
+    g->ColCount = int(widths.size());
+    g->RowCount = rows;
+    g->FixedCols = 0;
+    g->FixedRows = 1;
+    g->DefaultRowHeight = kRowH;
+    g->ScrollBars = ssNone;
+    TGridOptions o;
+    o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine << goEditing;
+    g->Options = o;
+    int c = 0;
+    for (int cw : widths)
+        g->ColWidths[c++] = cw;
+    return g;
+}
+
+TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    return f->Create<TEdit>(name, parent, l, t, w, 22);
+}
+
+TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w)
+{
+    return f->Create<TCheckBox>(name, parent, l, t, w, 20);
+}
+
+TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text)
+{
+    TLabel *lb = f->Create<TLabel>(name, parent, l, t, w, 18);
+    lb->Caption = text;
+    return lb;
+}
+
+TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text)
+{
+    TSpeedButton *b = f->Create<TSpeedButton>(name, parent, l, t, w, 22);
+    b->Caption = text;
+    return b;
+}
+
+TMemo *RemarkMemo(TForm *f, TControl *parent, int l, int t, int w, int h)
+{
+    constexpr int kSplitterHeight = 5;
+    const int most = std::min(RemarkMemoMaxHeight, h - kSplitterHeight);
+    auto *panel = f->Create<TPanel>("panel_Anm", parent, l, t, w, h);
+    panel->BevelOuter = bvNone;
+    auto *memo = f->Create<TMemo>("memo_Anm", panel, 0, 0, w, most);
+    memo->Align = alTop;
+    memo->ScrollBars = ssBoth;
+    auto *splitter = f->Create<TSplitter>("Splitter1", panel, 0, most, w, kSplitterHeight);
+    splitter->Align = alTop;
+    splitter->ResizeControl = memo;
+    splitter->OnCanResize = [most](TObject *, int &size, bool &) {
+        size = std::clamp(size, RemarkMemoMinHeight, most);
+    };
+    return memo;
+}
+
+TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc)
+{
+    auto *s = new TTabSheet(f);
+    s->Name = name;
+    s->PageControl = pc;
+    return s;
+}
+
+TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t)
+{
+    TComboBox *c = f->Create<TComboBox>(name, parent, l, t, 200, 22);
+    c->Style = csDropDownList;
+    c->Items->Add("Massive Construction ");
+    c->Items->Add("Lightweight Construction ");
+    return c;
+}
+
+TEdit *THiddenEdits::operator()(const std::string &name)
+{
+    TEdit *e = Edit(F, name, Page, 4 + (Count % 7) * Pitch, 4 + (Count / 7) * 24, Pitch - 4);
+    ++Count;
+    return e;
+}
+
+std::vector<std::string> FlankColourEditNames()
+{
+    std::vector<std::string> names;
+    for (int n = 1; n <= 4; ++n)
+        for (const char *pattern : {"ed_Col_F#R1", "ed_Col_F#R2", "ed_Col_VS_F#R1", "ed_Col_VS_F#R2"}) {
+            std::string name = pattern;
+            name[name.find('#')] = char('0' + n);
+            names.push_back(name);
+        }
+    return names;
+}
+
+std::vector<std::string> TextureEditNames()
+{
+    std::vector<std::string> names;
+    for (const char *suffix : {"", "_Zoom"})
+        for (const char *s : {"SE", "SE_VS1", "SE_VS2", "F1", "F2", "F3", "F4", "fk1", "fk2", "fk3", "fk4", "F1_VS",
+                              "F2_VS", "F3_VS", "F4_VS", "fk1_VS", "fk2_VS", "fk3_VS", "fk4_VS"})
+            names.push_back(std::string("ed_Tex_") + s + suffix);
+    return names;
+}
+
+} // namespace EditorLayout
+
+namespace {
+
+TColor MainWindowColour(const char *panel, TColor fallback)
+{
+    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
+    return p ? TColor(p->Color) : fallback;
+}
+
+} // namespace
+
+TElementEditorFrame::TElementEditorFrame(TComponent *AOwner) : TForm(AOwner), TFormControlAccess(this) {}
+
+TColor TElementEditorFrame::MainWindowFormColour()
+{
+    return MainWindowColour("panel_FormColor", RGBColor(234, 234, 244));
+}
+
+TColor TElementEditorFrame::MainWindowTabColour()
+{
+    return MainWindowColour("panel_TabColor", RGBColor(120, 136, 169));
+}
+
+void TElementEditorFrame::ShowMainWindowPicture(TImage *img, const std::string &name)
+{
+    auto *source = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(name)) : nullptr;
+    img->Picture->Assign(source ? source->Picture : nullptr);
+}
+
+void TElementEditorFrame::CreateButtonBar()
+{
+    panel_Buttons = Create<TPanel>("panel_Buttons", this, 0, 0, 400, 40);
+    panel_Buttons->Align = alBottom;
+    panel_Buttons->BevelOuter = bvNone;
+    btnUebernehmen = Create<TButton>("btnUebernehmen", panel_Buttons, 8, 6, 100, 28);
+    btnUebernehmen->Caption = "OK";
+    btnUebernehmen->Hint = "Accept data";
+    btnUebernehmen->Default = true;
+    btnCancel = Create<TButton>("btnCancel", panel_Buttons, 116, 6, 100, 28);
+    btnCancel->Caption = GetLngText("Cancel");
+    btnCancel->Hint = "Close form";
+    btnCancel->Cancel = true;
+    btn_Help = Create<TButton>("btn_Help", panel_Buttons, 224, 6, 40, 28);
+    btn_Help->Caption = "?";
+    btn_Help->Hint = "Hint_Help";
+    btn_Print = Create<TButton>("btn_Print", panel_Buttons, 272, 6, 100, 28);
+    btn_Print->Caption = GetLngText("Print");
+    btn_Print->Hint = "Print";
+    ShowPendingState(false);
+}
+
+TEditorTabLook WallEditorTabLook(bool active)
+{
+    // Windows colour values (0x00BBGGRR), as TColor holds them.
+    return active ? TEditorTabLook{TColor(0xF58A07), clWhite} : TEditorTabLook{TColor(0xF4EAEA), TColor(0x606060)};
+}
+
+void DrawTabsInWallEditorLook(TPageControl *pages)
+{
+    pages->OwnerDraw = true;
+    pages->OnDrawTab = [pages](TObject *, int tabIndex, TRect r, bool active) {
+        TTabSheet *sheet = nullptr;
+        for (int i = 0, visible = 0; i < pages->PageCount && !sheet; ++i)
+            if (pages->Pages(i)->TabVisible && visible++ == tabIndex)
+                sheet = pages->Pages(i);
+        const TEditorTabLook look = WallEditorTabLook(active);
+        TCanvas *canvas = pages->Canvas();
+        canvas->Brush->Style = bsSolid;
+        canvas->Brush->Color = look.Back;
+        canvas->FillRect(r);
+        canvas->Font->Color = look.Text;
+        if (sheet)
+            canvas->TextOut(r.Left + 3, r.Top + 2, sheet->Caption.Get());
+    };
+}
+
+TPageControl *TElementEditorFrame::CreatePageFrame(const std::string &pagesName, int width, int height)
+{
+    SetBounds(200, 0, width, height);
+    CreateButtonBar();
+    auto *pages = Create<TPageControl>(pagesName, this, 0, 0, width, height - 40);
+    pages->Align = alClient;
+    return pages;
+}
+
+void TElementEditorFrame::CreateNoPrintButton()
+{
+    btn_NoPrint = Create<TButton>("btn_NoPrint", panel_Buttons, btn_Print->Left, btn_Print->Top, btn_Print->Width,
+                                  btn_Print->Height);
+    btn_NoPrint->Caption = btn_Print->Caption.Get();
+    btn_NoPrint->Hint = "Print";
+    ShowPendingState(false);
+}
+
+void TElementEditorFrame::ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyChar &key, bool &cellEditing,
+                                          const std::function<void()> &advance)
+{
+    key = out.Key;
+    if (out.Modified)
+        SetModified();
+    if (out.Advance) {
+        cellEditing = false;
+        advance();
+    }
+}
+
+void TElementEditorFrame::ShowPendingState(bool pending)
+{
+    btnUebernehmen->Visible = pending;
+    btn_Print->Visible = !pending;
+    if (btn_NoPrint)
+        btn_NoPrint->Visible = pending;
+}
+
+void TElementEditorFrame::SetModified()
+{
+    if (LoadDepth > 0)
+        FModifiedByLoad = true;
+    ShowPendingState(true);
+}
+
+bool TElementEditorFrame::MayPrintReport(bool resultErrors)
+{
+    const std::string caption = GetLngText("Warning");
+    if (HasChanges()) {
+        AppMessageBox(GetLngText("NoValidFormData"), caption, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return !resultErrors ||
+           AppMessageBox(GetLngTextLines("DataInputWarning"), caption, MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+void TElementEditorFrame::RunElementReport(int kind, std::vector<TTreeElement *> &queue, int &index,
+                                           TTreeElement *element)
+{
+    queue.clear();
+    if (element)
+        queue.push_back(element);
+    index = 0;
+    ReportKind = kind;
+    if (!ReportEngineHooks.CreatePDFReport)
+        return;
+    if (MainForm)
+        MainForm->Enabled = false;
+    ReportEngineHooks.CreatePDFReport();
+    if (MainForm) {
+        MainForm->Enabled = true;
+        MainForm->Show();
+    }
+}
+
+bool TElementEditorFrame::HasChanges() const { return btnUebernehmen && btnUebernehmen->Visible; }
+
+void TElementEditorFrame::EditorCloseQuery(bool &CanClose)
+{
+    CanClose = SkipCloseQuery || MayCloseWithPendingEdits(this, *this, WorkName());
+    // A Yes that applied asks no more; after No the close goes on with the changes dropped.
+    SkipCloseQuery = SkipCloseQuery || (CanClose && !HasChanges());
+}
+
+void TElementEditorFrame::btnCancelClick(TObject *)
+{
+    SkipCloseQuery = true;
+    Close();
+}
+
+void TElementEditorFrame::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
+
+bool TElementEditorFrame::ReadWorkingCopy(TTreeElement &working)
+{
+    CheckMessageList.clear();
+    if (!working.DialogValidData(CheckMessageList, this)) {
+        ShowInputErrors(this, working.GetName(), CheckMessageList);
+        return false;
+    }
+    working.GetData(this);
+    return true;
+}
+
+bool TElementEditorFrame::ApplyWorkingCopy(TTreeElement &working, TProjectNode *node)
+{
+    if (!FElementeTree || !node || !ReadWorkingCopy(working))
+        return false;
+    FElementeTree->AcceptDialogData(node, this);
+    MarkProjectModified(true);
+    ShowPendingState(false);
+    return true;
+}
+
+void TElementEditorFrame::AfterAccept(TProjectNode *node)
+{
+    CalculateProject();
+    if (TreeWindowHooks.ShowResults)
+        TreeWindowHooks.ShowResults(node);
+    if (FElementeTree)
+        FElementeTree->NotifyChildrenChanged(node->Parent());
+}
+
+void TElementEditorFrame::ShowRows(const TDataItems &items, int index)
+{
+    for (const TDataItem &row : items) {
+        if (row.IsEnd())
+            break;
+        InitDataTable(row, index);
+    }
+}
+
+bool TElementEditorFrame::LoadRemark(TMemo *memo, const std::string &text)
+{
+    auto detached = DetachHandler(memo->OnChange);
+    return SetMemoText(text, memo, MaxRemarkLineLength, MaxRemarkLines);
+}
+
+void TElementEditorFrame::ShowNodeOnActivate(TProjectNode *node)
+{
+    if (WindowState != wsNormal)
+        return;
+    if (node && FElementeTree) {
+        FElementeTree->SelectNode(node);
+        if (TreeWindowHooks.ShowResults)
+            TreeWindowHooks.ShowResults(node);
+    }
+}
+
+void TElementEditorFrame::DetachEditor(TProjectNode *node)
+{
+    if (!node)
+        return;
+    TTreeElement *pData = node->Element();
+    SONITUS_ASSERT(pData);
+    pData->OpenForm = nullptr;
+}
+
+std::vector<TControl *> TElementEditorFrame::ControlsByName(const std::vector<std::string> &names)
+{
+    if (FByName.empty())
+        for (int i = 0; i < ComponentCount; ++i)
+            if (auto *c = dynamic_cast<TControl *>(Components(i)))
+                FByName.emplace(std::string(c->Name), c);
+    std::vector<TControl *> controls;
+    controls.reserve(names.size());
+    for (const std::string &name : names) {
+        if (name.empty()) {
+            controls.push_back(nullptr);
+            continue;
+        }
+        auto it = FByName.find(name);
+        const bool controlExists = it != FByName.end();
+        SONITUS_ASSERT(controlExists);
+        controls.push_back(it->second);
+    }
+    return controls;
+}
+
+void TElementEditorFrame::BindRows(TDataItems &items, const std::vector<TControl *> &controls)
+{
+    const bool tableFitsControls = items.size() == controls.size() + 1;
+    SONITUS_ASSERT(tableFitsControls);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        items[i].Control = controls[i];
+}
+
+bool TElementEditorFrame::MayOpenAnother(int openCount)
+{
+    constexpr int kMaxOpenEditors = 4;
+    if (LimitOpenEditors && openCount >= kMaxOpenEditors) {
+        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
+                      GetLngText("Remark"), MB_ICONWARNING);
+        return false;
+    }
+    return true;
+}
+
+void TElementEditorFrame::CloseWithoutQuery(TForm *open)
+{
+    if (auto *editor = dynamic_cast<TElementEditorFrame *>(open))
+        editor->SkipCloseQuery = true;
+    if (open)
+        open->Close();
+}
+
+// --- plan block ------------------------------------------------------------------------
+
+void TElementEditorFrame::ClearPlanPicture(const TPlanBlock &plan)
+{
+    plan.Image->Picture->Clear();
+    plan.Image->Visible = false;
+    plan.DpiWarning->Visible = false;
+    SetTextSilently(plan.PathEdit, "");
+    plan.Clear->Visible = false;
+    plan.PathLabel->Caption = GetLngText("HintLoadPlanImage");
+    plan.PathLabel->Hint = "HintLoadPlanImage";
+}
+
+void TElementEditorFrame::LoadPlanPicture(const TPlanBlock &plan, const std::string &path)
+{
+    if (path.empty())
+        return;
+    // Plans are drawn for 96 pixels per inch; another density distorts their scale.
+    plan.DpiWarning->Visible = Screen->PixelsPerInch() != 96;
+    plan.Image->Visible = false;
+    try {
+        plan.Image->Picture->LoadFromFile(path);
+    } catch (const std::exception &) {
+        ClearPlanPicture(plan);
+        AppMessageBox(GetLngText("Can_not_load_image") + " " + path, GetLngText("Load image"), MB_ICONERROR | MB_OK);
+        return;
+    }
+    plan.Image->Visible = true;
+    const std::size_t slash = path.find_last_of("/\\");
+    plan.PathLabel->Caption = slash == std::string::npos ? path : path.substr(slash + 1);
+    plan.PathLabel->Hint = path;
+    SetTextSilently(plan.PathEdit, path);
+    plan.Clear->Visible = true;
+}
+
+void TElementEditorFrame::SwitchToUserRw(TStringGrid *layers, TCheckBox *box, TEdit *rw, TEdit *c, TEdit *ctr,
+                                         const std::function<long double(long double)> &rwOfMass,
+                                         const std::function<void()> &show,
+                                         const std::function<void(long double)> &propose)
+{
+    if (box->Checked)
+        return;
+    long double m = 0;
+    for (int r = 1; r <= 3; ++r)
+        m += TextToFloatDef(std::string(layers->Cells[1][r]), 0) * TextToFloatDef(std::string(layers->Cells[2][r]), 0);
+    if (!(m > 0))
+        return;
+    const long double proposal = rwOfMass(m);
+    show();
+    box->Checked = true;
+    rw->Text = "";
+    c->Text = "";
+    ctr->Text = "";
+    propose(proposal);
+}
+
+std::string TElementEditorFrame::ChoosePlanFile()
+{
+    TOpenDialog dialog(nullptr);
+    dialog.Title = GetLngText("Plan Image");
+    dialog.Filter = GetLngText("Image File") + " (*.jpg)|*.JPG";
+    dialog.FileName = "";
+    dialog.FilterIndex = 1;
+    dialog.Options = ofFileMustExist | ofPathMustExist;
+    return dialog.Execute() ? dialog.FileName : std::string();
+}
+
+// --- key filters and the description memo ---------------------------------------------
+
+void TElementEditorFrame::ResetGridScroll(TObject *Sender, bool &guard)
+{
+    if (guard) {
+        guard = false;
+        return;
+    }
+    auto *grid = dynamic_cast<TStringGrid *>(Sender);
+    if (!grid)
+        return;
+    guard = true;
+    if (PDFReportRunning)
+        return;
+    grid->Row = 1;
+    Application->ProcessMessages();
+    grid->Col = 0;
+    Application->ProcessMessages();
+}
+
+TKeyPressEvent TElementEditorFrame::NumberKeyFilter(NumberKeyClass keyClass)
+{
+    return [keyClass](TObject *, TKeyChar &Key) { Key = FilterNumberChar(Key, keyClass); };
+}
+
+void TElementEditorFrame::RemarkMemoKeyPress(TMemo *memo, TKeyChar &Key, bool &pastePending)
+{
+    constexpr TKeyChar kEnter = 13, kBackspace = 8, kPaste = 22;
+    const int line = memo->CaretPos.Get().y;
+    const std::string current = line < memo->Lines->Count ? (*memo->Lines)[line] : std::string();
+    if (Key != kEnter && Key != kBackspace && current.size() >= static_cast<std::size_t>(MaxRemarkLineLength))
+        Key = 0;
+    const int lineBreaks = memo->Lines->Count - 1;
+    if (Key == kEnter && lineBreaks >= MaxRemarkLines - 1)
+        Key = 0;
+    if (line + 1 > MaxRemarkLines)
+        Key = 0;
+    if (Key == kPaste)
+        pastePending = true;
+    if (Key != 0)
+        SetModified();
+}
+
+void TElementEditorFrame::RemarkMemoChange(TMemo *memo, bool &pastePending)
+{
+    auto detached = DetachHandler(memo->OnChange);
+    // Ctrl+V never reaches the key handler here, so text beyond the limits is re-wrapped
+    // whenever it appears; typed text never exceeds them.
+    bool beyond = memo->Lines->Count > MaxRemarkLines;
+    for (int i = 0; i < memo->Lines->Count && !beyond; ++i)
+        beyond = (*memo->Lines)[i].size() > static_cast<std::size_t>(MaxRemarkLineLength);
+    if (pastePending || beyond) {
+        pastePending = false;
+        LimitMemoText(memo, MaxRemarkLineLength, MaxRemarkLines);
+    }
+    SetModified();
+}

@@ -1,0 +1,255 @@
+#pragma once
+// What the element editors (room situation, external wall, double wall, lift-shaft
+// wall) share: the button bar whose OK button is the pending-changes state, the
+// loading guard, the close question and the binding of a data-item table to controls
+// by name.
+#include "SrcBA/UBTdataIO.h"
+#include "SrcBA/UElementEditor.h"
+#include "SrcBA/UPendingChanges.h"
+#include "SrcBA/FormUtils.h"
+#include "SrcFX/Catalogues/CatalogueHost.h"
+#include "platform/TForm.h"
+#include "platform/base/Assert.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class TButton;
+class TProjectNode;
+class TTreeElement;
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TImage;
+class TLabel;
+class TMemo;
+class TPageControl;
+class TPanel;
+class TSpeedButton;
+class TStringGrid;
+class TTabSheet;
+
+// The plan block of an editor's general page: the picture, its file name label (which
+// opens the file dialog), the density warning, the hidden path edit and the clear button.
+struct TPlanBlock {
+    TImage *Image = nullptr;
+    TLabel *PathLabel = nullptr, *DpiWarning = nullptr;
+    TEdit *PathEdit = nullptr;
+    TSpeedButton *Clear = nullptr;
+};
+
+// The building blocks of the editors' pages: each control is created on the form
+// under its name, so FindComponent reaches it.
+namespace EditorLayout {
+inline constexpr int kRowH = 20;
+// A heading panel: a one-line bar whose caption names the block below it.
+TPanel *Heading(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
+// A framed block without a heading.
+TPanel *Frame(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h);
+// A framed block whose heading bar carries the name; the frame is "<name>_Box".
+TPanel *Box(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, int h);
+// An editable grid with one fixed row; a column of width 0 is hidden.
+TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, int t, std::initializer_list<int> widths,
+                  int rows);
+TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w = 70);
+TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
+TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text = "");
+TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text);
+TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc);
+// The description memo "memo_Anm" over its splitter "Splitter1" in the panel "panel_Anm"
+// of w x h at l, t, the memo as high as the panel lets it; the splitter holds the memo
+// between RemarkMemoMinHeight and RemarkMemoMaxHeight pixels, and inside the panel.
+inline constexpr int RemarkMemoMinHeight = 50, RemarkMemoMaxHeight = 280;
+TMemo *RemarkMemo(TForm *f, TControl *parent, int l, int t, int w, int h);
+// The construction-type box: massive or lightweight.
+TComboBox *TypeCombo(TForm *f, const std::string &name, TControl *parent, int l, int t);
+// The hidden page's edits, seven a row, `pitch` apart: they carry values that the
+// binding and the view share but nobody types.
+class THiddenEdits {
+public:
+    THiddenEdits(TForm *f, TControl *page, int pitch) : F(f), Page(page), Pitch(pitch) {}
+    TEdit *operator()(const std::string &name);
+
+private:
+    TForm *F;
+    TControl *Page;
+    int Pitch, Count = 0;
+};
+// The colour edits of the flanks' two constructions and their linings, flank by flank.
+std::vector<std::string> FlankColourEditNames();
+// The texture edits of the nineteen surfaces, then their zoom edits.
+std::vector<std::string> TextureEditNames();
+} // namespace EditorLayout
+
+// The tabs of the wall editors: the active one filled blue and written white, the
+// others light grey in dark grey; the caption 3 px right of and 2 px below the corner.
+struct TEditorTabLook {
+    TColor Back, Text;
+};
+TEditorTabLook WallEditorTabLook(bool active);
+void DrawTabsInWallEditorLook(TPageControl *pages);
+
+struct TMassiveKeyOutcome;
+
+class TElementEditorFrame : public TForm, public TFormControlAccess, public TPendingChanges, public TElementEditor {
+public:
+    explicit TElementEditorFrame(TComponent *AOwner);
+
+    // A control the editor builds itself, by name: it must exist and be of the kind asked for.
+    template <class T = TControl> T *ControlNamed(const std::string &name) const
+    {
+        auto *c = dynamic_cast<T *>(FindComponent(name));
+        SONITUS_ASSERT(c);
+        return c;
+    }
+
+    TPanel *panel_Buttons = nullptr;
+    TButton *btnUebernehmen = nullptr, *btnCancel = nullptr, *btn_Help = nullptr, *btn_Print = nullptr;
+    // An editor may keep a second print button in its place, seen while changes are pending.
+    TButton *btn_NoPrint = nullptr;
+
+    // Pending changes: the OK button shows, the print button hides. While a load runs
+    // the mark is also remembered, so that the end of the load keeps it.
+    void SetModified() override;
+    bool HasChanges() const override;
+    // The button pair for "no pending changes" (false) or "pending" (true).
+    void ShowPendingState(bool pending);
+
+    // Closing asks nothing once set (Cancel, a successful Yes, the element closing it).
+    bool SkipCloseQuery = false;
+    // Cancel closes without the question.
+    void btnCancelClick(TObject *Sender);
+    // The language key of the manual's page for the active page ("" for none).
+    virtual std::string HelpKey() const = 0;
+    // Help opens the manual at the active page's place.
+    void btn_HelpClick(TObject *Sender);
+
+    // The control of every name, in order; an empty name gives none. The names must exist.
+    std::vector<TControl *> ControlsByName(const std::vector<std::string> &names);
+    // Every row of the table up to the end row takes the control at its position.
+    static void BindRows(TDataItems &items, const std::vector<TControl *> &controls);
+    // Every row up to the end row shows its value in its control (an array's element
+    // `index` where the control is an edit).
+    static void ShowRows(const TDataItems &items, int index);
+
+    // The print button's checks: refused while changes are pending, and the data-input
+    // question when the result panel flagged errors for this kind.
+    bool MayPrintReport(bool resultErrors);
+    // The report of the one element (queue refilled, index 0), the main window disabled
+    // while it runs.
+    static void RunElementReport(int kind, std::vector<TTreeElement *> &queue, int &index, TTreeElement *element);
+
+    // While LimitOpenEditors holds at most four editors of a kind are open: with that
+    // many a box says so and the answer is false.
+    static bool MayOpenAnother(int openCount);
+    // The element's open editor (if any) loads the element again.
+    template <class Form, class Element> static void RefreshOpen(TForm *open, Element &element)
+    {
+        if (auto *editor = dynamic_cast<Form *>(open))
+            editor->LoadFromData(element);
+    }
+    // The element's editor, which must be one, loads the element.
+    template <class Form, class Element> static void LoadInto(TForm *form, Element &element)
+    {
+        auto *editor = dynamic_cast<Form *>(form);
+        SONITUS_ASSERT(editor);
+        editor->LoadFromData(element);
+    }
+    // The element closes its open editor (if any) without the close question.
+    static void CloseWithoutQuery(TForm *open);
+
+protected:
+    // The close question of an editor with pending changes: Yes applies (a failure
+    // refuses the close), No closes and drops the changes, Cancel refuses.
+    void EditorCloseQuery(bool &CanClose);
+    // The caption of the close question.
+    virtual std::string WorkName() = 0;
+
+    // The working copy checks the form and, when valid, reads it; else the messages are shown.
+    bool ReadWorkingCopy(TTreeElement &working);
+    // Accept: the working copy reads and checks the form; when valid it and the tree
+    // element of the node take the form's data and the project is modified, else the
+    // messages are shown and the changes stay pending. False without a tree window or node.
+    bool ApplyWorkingCopy(TTreeElement &working, TProjectNode *node);
+    // After accepting: the project recalculated, the node's results shown and its folder told.
+    void AfterAccept(TProjectNode *node);
+    // On activation of a normal window the node is selected and its results shown.
+    void ShowNodeOnActivate(TProjectNode *node);
+    // The node's element forgets its open editor.
+    static void DetachEditor(TProjectNode *node);
+
+    // Brackets a load: SetModified calls inside are remembered (ModifiedByLoad).
+    class TLoadRecording {
+    public:
+        explicit TLoadRecording(TElementEditorFrame &f) : F(f)
+        {
+            if (F.LoadDepth++ == 0)
+                F.FModifiedByLoad = false;
+        }
+        ~TLoadRecording() { --F.LoadDepth; }
+        TLoadRecording(const TLoadRecording &) = delete;
+        TLoadRecording &operator=(const TLoadRecording &) = delete;
+
+    private:
+        TElementEditorFrame &F;
+    };
+    bool ModifiedByLoad() const { return FModifiedByLoad; }
+
+    // The form's and the heading bars' colours as the main window sets them, else as designed.
+    static TColor MainWindowFormColour();
+    static TColor MainWindowTabColour();
+    // The main window's picture of the name; without the window (tests, reports) the
+    // image stays empty.
+    static void ShowMainWindowPicture(TImage *img, const std::string &name);
+    // The button bar at the bottom of the form, with the OK button hidden.
+    void CreateButtonBar();
+    // The form's place and size, the button bar and the page control filling the rest.
+    TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
+    // The print button's stand-in while changes are pending: it says why nothing is printed.
+    void CreateNoPrintButton();
+    // Carries out what a grid's typing rule decided for a key: the key handed on, the
+    // editor marked modified, and on Enter the cell editor closed and `advance` run.
+    void ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyChar &key, bool &cellEditing,
+                         const std::function<void()> &advance);
+
+    // A masonry core the mass law does not cover takes a user value: unless the box is
+    // ticked already or the three layers carry no area mass, `show` brings the
+    // construction into view, the box is ticked, the Rw, C and Ctr edits are emptied and
+    // `propose` gets the Rw that `rwOfMass` gives for the area mass.
+    static void SwitchToUserRw(TStringGrid *layers, TCheckBox *box, TEdit *rw, TEdit *c, TEdit *ctr,
+                               const std::function<long double(long double)> &rwOfMass,
+                               const std::function<void()> &show, const std::function<void(long double)> &propose);
+
+    // The plan picture of the path (nothing for an empty path); a file that cannot be
+    // loaded shows an error box and leaves the block empty.
+    static void LoadPlanPicture(const TPlanBlock &plan, const std::string &path);
+    // The block without a picture.
+    static void ClearPlanPicture(const TPlanBlock &plan);
+    // The plan file dialog (JPEG pictures): the chosen file, empty when cancelled.
+    static std::string ChoosePlanFile();
+    // Activating an editor gives its window the designed outer size again.
+    static constexpr int kActivatedWidth = 770, kActivatedHeight = 610;
+    // The remark memo takes the text with its change handler detached; true when the
+    // text had to be re-wrapped or cut.
+    static bool LoadRemark(TMemo *memo, const std::string &text);
+    // The key filter of a numeric edit of the class.
+    static TKeyPressEvent NumberKeyFilter(NumberKeyClass keyClass);
+    // A layer or lining grid scrolled away from its first cell goes back to it; the scroll
+    // event the reset causes is swallowed through guard.
+    static void ResetGridScroll(TObject *Sender, bool &guard);
+    // The description memo's typing limits: a key other than Enter and Backspace is
+    // dropped in a full line, Enter once the text has its last line break, any key
+    // beyond the last line; Ctrl+V marks a paste that the next change re-wraps.
+    void RemarkMemoKeyPress(TMemo *memo, TKeyChar &Key, bool &pastePending);
+    // The memo's change: a pending paste, or text beyond the limits, is re-wrapped and
+    // cut, then the editor is modified.
+    void RemarkMemoChange(TMemo *memo, bool &pastePending);
+
+private:
+    int LoadDepth = 0;
+    bool FModifiedByLoad = false;
+    std::unordered_map<std::string, TControl *> FByName;
+};

@@ -1,0 +1,247 @@
+#include "SrcFX/Shared/ElementItemsByKey.h"
+
+#include "SrcBA/UElementBlocks.h"
+#include "SrcBA/UProjectFile.h"
+#include "platform/base/TextUtil.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
+bool IsBlockFrame(std::string_view line)
+{
+    const std::string_view t = Trim(line);
+    return t.starts_with("BEGIN ") || t.starts_with("END ");
+}
+
+// Which row a line goes to: the first unread row with its key. The row after the
+// last one read is asked first, so that after a missing or misplaced line the
+// lines that follow in table order are found without a search.
+class TUnreadRows {
+public:
+    // The rows are `first` up to the end row that closes the table.
+    TUnreadRows(const TDataItems &items, std::size_t first)
+        : Items(items), First(first), End(items.size() - (!items.empty() && items.back().IsEnd() ? 1 : 0)), Low(first)
+    {}
+
+    bool IsRow(std::size_t row) const { return row >= First && row < End; }
+    std::size_t EndRow() const { return End; }
+    std::size_t FirstUnread() const { return Low; }
+    // Whether every row before `row` is read and none after it: then the lines are
+    // read in table order without a lookup.
+    bool ReadJustBefore(std::size_t row) const { return row == Low && AheadCount == 0; }
+    // The rows from Low up to `row` read in table order (ReadJustBefore(Low) holds).
+    void ReadUpTo(std::size_t row) { Low = row; }
+    bool IsRead(std::size_t row) const { return row < Low || (!Ahead.empty() && Ahead[row]); }
+
+    // Whether `expected` is the first unread row of its key: true when every row
+    // before it is read, or when no row before it has its key.
+    bool IsFirstOfItsKey(std::size_t expected)
+    {
+        return IsRow(expected) && (expected == Low || (!IsRead(expected) && !HasEarlierTwin(expected)));
+    }
+
+    std::size_t Find(std::string_view key, std::size_t expected)
+    {
+        if (IsRow(expected) && Items[expected].Key == key && IsFirstOfItsKey(expected))
+            return expected;
+        for (std::size_t i = Low; i < End; ++i)
+            if (!IsRead(i) && Items[i].Key == key)
+                return i;
+        return kNoRow;
+    }
+
+    // Rows read in table order only move Low; a row read ahead of it is marked.
+    void MarkRead(std::size_t row)
+    {
+        if (row != Low) {
+            if (Ahead.empty())
+                Ahead.assign(Items.size(), 0);
+            Ahead[row] = 1;
+            ++AheadCount;
+            return;
+        }
+        ++Low;
+        for (; AheadCount > 0 && Low < End && Ahead[Low]; ++Low)
+            --AheadCount;
+    }
+
+private:
+    // Built once, when a line comes out of order: the rows whose key an earlier row has.
+    bool HasEarlierTwin(std::size_t row)
+    {
+        if (Twin.empty()) {
+            std::vector<std::size_t> order;
+            for (std::size_t i = First; i < End; ++i)
+                order.push_back(i);
+            std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+                return std::string_view(Items[a].Key) < std::string_view(Items[b].Key);
+            });
+            Twin.assign(Items.size(), false);
+            for (std::size_t k = 1; k < order.size(); ++k)
+                if (Items[order[k]].Key == Items[order[k - 1]].Key)
+                    Twin[order[k]] = true;
+        }
+        return Twin[row];
+    }
+
+    const TDataItems &Items;
+    std::size_t First;
+    std::size_t End;
+    std::size_t Low;                  // the first unread row
+    std::vector<unsigned char> Ahead; // rows read after Low, by row (empty: none yet)
+    std::size_t AheadCount = 0;       // of them, the rows after Low
+    std::vector<bool> Twin;
+};
+
+void SkipUnknownLine(std::string_view line)
+{
+    ReaderMessageLine = ProjectFileLineIndex + 1;
+    TDataIO::ShowReadMessage("File: " + ProjectFileName + "\r\nLine " + std::to_string(ReaderMessageLine) +
+                             ":  Unknown entry '" + std::string(Trim(line)) + "' skipped.");
+    ++ProjectFileLineIndex;
+}
+
+// A fault met reading the row or the lines after it, under the recovery of
+// TDataIO::ReadItems: noted, and the row keeps its default, or the rows end (false).
+bool KeepDefault(TDataItem &row, const EProjectRead &e, TReadRecovery recovery)
+{
+    TDataIO::ShowReadMessage(e.what());
+    if (e.Kind == TReadErrorKind::Other && recovery == TReadRecovery::StopOnFault)
+        return false;
+    TDataIO::SetDefault(row);
+    return true;
+}
+
+// The row's line at the cursor, a fault kept as KeepDefault says.
+bool ReadRowLine(TDataItem &row, TReadRecovery recovery)
+{
+    try {
+        TDataIO::ReadItem(row);
+    } catch (const EProjectRead &e) {
+        return KeepDefault(row, e, recovery);
+    }
+    return true;
+}
+
+// The lines after the row (sub-element lines), a fault kept as KeepDefault says.
+bool ReadAfterRow(const TAfterRowRead &afterRow, TDataItem &row, TReadRecovery recovery)
+{
+    try {
+        afterRow(row);
+    } catch (const EProjectRead &e) {
+        return KeepDefault(row, e, recovery);
+    }
+    return true;
+}
+
+// Where a read of rows in table order ended: the first row whose line is not at the
+// cursor, unless a fault ends the rows.
+struct TInTableOrder {
+    std::size_t Next;
+    bool GoOn;
+};
+
+// Rows `row`.. read as TDataIO::ReadItems reads them while each line at the cursor
+// is its row's: a block in table order is read in full here.
+TInTableOrder ReadInTableOrder(TDataItems &items, std::size_t row, std::size_t end, TReadRecovery recovery,
+                               const TAfterRowRead &afterRow)
+{
+    for (; row < end; ++row) {
+        try {
+            TDataIO::ReadItem(items[row]);
+        } catch (const EProjectRead &e) {
+            if (e.Kind == TReadErrorKind::MissingEntry) {
+                if (e.LineIndex >= 0)
+                    ProjectFileLineIndex = e.LineIndex; // the line offered to the row
+                return {row, true};
+            }
+            if (!KeepDefault(items[row], e, recovery))
+                return {row, false};
+        }
+        if (afterRow) {
+            try {
+                afterRow(items[row]);
+            } catch (const EProjectRead &e) {
+                if (!KeepDefault(items[row], e, recovery))
+                    return {row, false};
+            }
+        }
+    }
+    return {row, true};
+}
+
+// The reader's own "entry expected" message for the row, offered the line that
+// ends the block; the cursor stays on that line.
+void DefaultMissingRow(TDataItem &row)
+{
+    const int stop = ProjectFileLineIndex;
+    try {
+        TDataIO::ReadItem(row);
+    } catch (const EProjectRead &e) {
+        TDataIO::ShowReadMessage(e.what());
+    }
+    ProjectFileLineIndex = stop;
+    TDataIO::SetDefault(row);
+}
+
+} // namespace
+
+bool ReadItemsByKey(TDataItems &items, std::size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow)
+{
+    TUnreadRows rows(items, first);
+    std::size_t next = first; // the row after the last one read
+    for (;;) {
+        // While every row before the expected one is read, the lines are read in table
+        // order; any other line is looked up.
+        if (rows.ReadJustBefore(next)) {
+            const TInTableOrder read = ReadInTableOrder(items, next, rows.EndRow(), recovery, afterRow);
+            if (!read.GoOn)
+                return false;
+            rows.ReadUpTo(read.Next);
+            next = read.Next;
+        }
+        SkipCommentLines();
+        if (ProjectFileLineIndex >= ProjectFileLineCount())
+            break;
+        const std::string_view line = ProjectFileLines[ProjectFileLineIndex];
+        if (IsBlockFrame(line))
+            break;
+        std::string_view key, value;
+        const std::size_t row = SplitKeyView(line, key, value) ? rows.Find(key, next) : kNoRow;
+        if (row != kNoRow) {
+            if (!ReadRowLine(items[row], recovery))
+                return false;
+            rows.MarkRead(row);
+            next = row + 1;
+            if (afterRow && !ReadAfterRow(afterRow, items[row], recovery))
+                return false;
+            continue;
+        }
+        // Sub-element lines of the last row read may follow an unknown line.
+        const int at = ProjectFileLineIndex;
+        if (next > first && afterRow) {
+            if (!ReadAfterRow(afterRow, items[next - 1], recovery))
+                return false;
+            if (ProjectFileLineIndex != at)
+                continue;
+        }
+        SkipUnknownLine(line);
+    }
+    for (std::size_t i = rows.FirstUnread(); rows.IsRow(i); ++i)
+        if (!rows.IsRead(i))
+            DefaultMissingRow(items[i]);
+    return true;
+}
+
+bool ReadElementItemsByKey(TTreeElement &element, TDataItems &items, TReadRecovery recovery,
+                           const TAfterRowRead &afterRow)
+{
+    ReadElementHead(element, items);
+    return ReadItemsByKey(items, 1, recovery, afterRow);
+}

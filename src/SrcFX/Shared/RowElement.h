@@ -1,0 +1,193 @@
+#pragma once
+// What the element kinds share: values kept by row (TElementValues), the kind's
+// table bound to them and to the numeric twin N, the conversion, and the
+// calculation step of a project recalculation, which replays the verdict and
+// messages of an element whose inputs are as at its last calculation. Extra are
+// inputs beyond the rows (the external wall's facade elements).
+#include "SrcBA/DataItemRows.h"
+#include "SrcBA/ElementValues.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/LastCalculation.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UElementBlocks.h"
+#include "SrcBA/UBTdataIO.h"
+#include "SrcBA/UTreeElement.h"
+#include "SrcFX/Shared/InfoLines.h"
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+// The Extra inputs of a kind: a kind with any names them.
+template <class... Extra> class TMoreInputs {
+protected:
+    virtual ~TMoreInputs() = default;
+    virtual std::tuple<const Extra &...> MoreInputs() const = 0;
+};
+template <> class TMoreInputs<> {
+protected:
+    virtual ~TMoreInputs() = default;
+    virtual std::tuple<> MoreInputs() const { return {}; }
+};
+
+template <class N, class... Extra> class TRowElement : public TTreeElement, protected TMoreInputs<Extra...> {
+public:
+    // The stored value of a row by position.
+    std::string &Text(int row) { return Values.Text(row); }
+    const std::string &Text(int row) const { return Values.Text(row); }
+    int &Int(int row) { return Values.Int(row); }
+    int Int(int row) const { return Values.Int(row); }
+    bool &Flag(int row) { return Values.Flag(row); }
+    bool Flag(int row) const { return Values.Flag(row); }
+
+    // The table anew: the kind's rows bound to this element, no control bound.
+    void InitDataItems()
+    {
+        Rows->Bind(DataItems, Values, NumData);
+        ItemsLanguage = LanguageIndex;
+        ItemsLanguageLoads = LanguageFileLoads();
+    }
+    // Converts every row's text into the numeric twin; the table is built anew when
+    // the language or its file changed, else it only loses its control binding.
+    void UpdateNumData()
+    {
+        if (ItemsLanguage != LanguageIndex || ItemsLanguageLoads != LanguageFileLoads() ||
+            DataItems.size() != static_cast<std::size_t>(Rows->Layout().RowCount()) + 1)
+            InitDataItems();
+        else
+            UnbindControls(DataItems);
+        TDataIO::TextToValues(DataItems);
+        ConvertMore();
+        Last.Forget(); // the twin holds the texts' numbers, not the results
+    }
+    // Check, convert, calculate; invalid data keep the previous results and their
+    // messages go to the remark list.
+    void Calculate(TProjectNode *node) override
+    {
+        const TCalcSettings settings = CurrentCalcSettings();
+        if (Last.Holds(settings, DataItems, Inputs())) {
+            CheckMessageList = Last.CheckMessages();
+        } else {
+            CheckMessageList.clear();
+            bool valid = true;
+            CheckForCalculation(valid, CheckMessageList);
+            if (valid) {
+                UpdateNumData();
+                RunCalculation(settings);
+                ++Runs;
+            }
+            Last.Remember(settings, DataItems, valid, CheckMessageList, Inputs());
+        }
+        if (!Last.Valid()) {
+            AddInfoLines("        ", CheckMessageList);
+            return;
+        }
+        if (node)
+            CalculateChildren(this, node);
+    }
+    // True when the last calculation's check found the inputs invalid: the twin
+    // then holds earlier values, and the check's messages say why.
+    bool LastCheckFailed() const { return Last.Failed(); }
+    const std::vector<std::string> &LastCheckMessages() const { return Last.CheckMessages(); }
+    // How often the element went the whole way (check, conversion, calculation).
+    int CalculationRuns() const { return Runs; }
+
+    // The editor's controls into the rows, then converted.
+    void GetData(TForm *form) override
+    {
+        ReadFromForm(form);
+        UpdateNumData();
+    }
+    // The editor read and checked; the rows are converted only when valid, so a text
+    // that is no number is reported once, by the check.
+    bool DialogValidData(std::vector<std::string> &messages, TForm *form) override
+    {
+        ReadFromForm(form);
+        bool valid = true;
+        CheckData(valid, messages);
+        if (valid)
+            UpdateNumData();
+        return valid;
+    }
+
+    // Every kind's first row is its name.
+    std::string GetName() override { return Text(0); }
+    // The element block with its rows (and the folder's node data).
+    void WriteToList(TProjectNode *node, TLineList &lines, int level) override
+    {
+        WriteElementBlock(node, lines, level, Block, DataItems);
+    }
+    // The block of a new element: the rows' defaults.
+    void WriteToList(TLineList &lines, int level) override { WriteTemplateBlock(lines, level, Block, DataItems); }
+
+    TElementValues Values;
+    TDataItems DataItems;
+    N NumData;
+    TProjectNode *ElementNode = nullptr;
+    std::string ObjectName;
+
+protected:
+    TRowElement(TKindRows<N> &rows, const char *block, std::string objectName)
+        : Values(rows.Layout()), ObjectName(std::move(objectName)), Block(block), Rows(&rows)
+    {
+        InitDataItems();
+    }
+    // A copy gets its own table, bound to its own values, and remembers no calculation.
+    TRowElement(const TRowElement &other)
+        : TTreeElement(other), Values(other.Values), NumData(other.NumData), ElementNode(other.ElementNode),
+          ObjectName(other.ObjectName), Block(other.Block), Rows(other.Rows)
+    {
+        InitDataItems();
+    }
+    TRowElement &operator=(const TRowElement &other)
+    {
+        if (this == &other)
+            return *this;
+        TTreeElement::operator=(other);
+        Values = other.Values;
+        NumData = other.NumData;
+        ElementNode = other.ElementNode;
+        ObjectName = other.ObjectName;
+        Last.Forget();
+        InitDataItems();
+        return *this;
+    }
+
+    // The check of a calculation: by default the caption, then CheckData.
+    virtual void CheckForCalculation(bool &valid, std::vector<std::string> &messages)
+    {
+        messages.push_back(CheckCaption());
+        CheckData(valid, messages);
+    }
+    virtual std::string CheckCaption() { return GetName(); }
+    virtual void RunCalculation(const TCalcSettings &settings) = 0;
+    // Numbers the twin takes from the Extra inputs.
+    virtual void ConvertMore() {}
+    // The kind's editor into the rows, without converting.
+    virtual void ReadFromForm(TForm *form) = 0;
+    // Every row up to the end row takes its bound control's state, the value of row
+    // indexRow as it stands at that row passed along; then the binding goes.
+    void ReadBoundControls(int indexRow)
+    {
+        for (TDataItem &row : DataItems) {
+            if (row.IsEnd())
+                break;
+            TDataIO::GetFromControl(row, Int(indexRow));
+        }
+        UnbindControls(DataItems);
+    }
+
+private:
+    std::tuple<const TElementValues &, const Extra &...> Inputs() const
+    {
+        return std::tuple_cat(std::tie(Values), this->MoreInputs());
+    }
+
+    const char *Block; // the element block's name in the file
+    TKindRows<N> *Rows;
+    int ItemsLanguage = -1;          // language the table's descriptions and defaults were built in
+    unsigned ItemsLanguageLoads = 0; // and the language file then in use
+    TLastCalculation<TElementValues, Extra...> Last;
+    int Runs = 0;
+};

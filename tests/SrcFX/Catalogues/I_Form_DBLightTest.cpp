@@ -1,0 +1,166 @@
+#include "SrcFX/Catalogues/I_Form_DBLight.h"
+
+#include "CatalogueDialogTest.h"
+#include "CatalogueHostForm.h"
+#include "../Shared/EditorLayoutCheck.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/Settings.h"
+#include "catalogues/DB_Leicht.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/base/Paths.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace catalogues;
+
+namespace {
+
+std::string GetLightCatalogueFolderOf(const std::string &file)
+{
+    return std::filesystem::path(file).parent_path().string() + "/";
+}
+
+struct LightHost : TCatalogueHostForm {
+    LightHost(CatalogueHostKind kind, int code, const std::string &suffix) : TCatalogueHostForm(kind, code)
+    {
+        const TLightTarget *t = LightTarget(code);
+        if (!t)
+            return;
+        Grid(t->Grid, 3, 2);
+        Edit(t->PictureEdit);
+        Edit(t->DescriptionEdit);
+        Memo(t->Memo);
+        Create<TImage>(t->Image, this, 0, 0, 94, 80);
+        SetGridCell(t->Grid, 0, 1, "47.0");
+        SetControlText(t->PictureEdit, "/somewhere/own.JPG");
+        SetMemoLines(t->Memo, {"own wall " + suffix});
+    }
+};
+
+using DBLightDialog = CatalogueDialogTest<DB_Leicht, p_DBLeicht>;
+
+TEST_F(DBLightDialog, StartShowsTheEditorsConstruction)
+{
+    LightHost host(CatalogueHostKind::Raum, 4, "F3");
+    Tform_DBLight dlg(&host, 4);
+    EXPECT_EQ(std::string(dlg.Caption), GetLngText("DB_Lightweight") + ": " + GetLngText("Flanks"));
+    EXPECT_EQ(std::string(dlg.lb_DBLeicht->Caption), "Dn,f,w [dB]");
+    EXPECT_EQ(std::string(dlg.grid_DBLeicht->Cells[0][1]), "47.0");
+    EXPECT_EQ(dlg.PicturePath, "/somewhere/own.JPG");
+    EXPECT_EQ(dlg.memo_DBLeicht->Lines->Lines(), std::vector<std::string>{"own wall F3"});
+    EXPECT_EQ(dlg.cb_Category->Items->Count, 0);
+}
+
+TEST_F(DBLightDialog, FlankPickListsFlankEntriesAndHandsThemBack)
+{
+    LightHost host(CatalogueHostKind::Raum, 4, "F3");
+    Tform_DBLight dlg(&host, 4);
+    dlg.btn_MakerDB_Load->Click();
+    ASSERT_TRUE(dlg.panel_Catalogue->Visible);
+    // Every listed category holds a flank entry; the first construction is shown at once.
+    for (int c = 0; c < dlg.cb_Category->Items->Count; ++c) {
+        const int k = FindLightCategory(p_DBLeicht->Categories, dlg.cb_Category->Items->Get(c));
+        ASSERT_GE(k, 0);
+        EXPECT_GE(FindLightConstruction(p_DBLeicht->Categories, k, 0, 3), 0);
+    }
+    const int k = FindLightCategory(p_DBLeicht->Categories, dlg.cb_Category->Items->Get(0));
+    const DBL_CONSTRUCTION_T e = p_DBLeicht->Categories[k][FindLightConstruction(p_DBLeicht->Categories, k, 0, 3)];
+    EXPECT_EQ(std::string(dlg.grid_DBLeicht->Cells[0][1]), e.DnFw);
+    EXPECT_TRUE(dlg.image_DBLeicht->Visible) << "the sketch of the entry is shown";
+    dlg.btn_Accept->Click();
+    EXPECT_EQ(host.GridCell("grid_F3R1_leicht", 0, 1), e.DnFw);
+    EXPECT_EQ(host.GridCell("grid_F3R1_leicht", 1, 1), e.FlankC);
+    EXPECT_EQ(host.ControlText("ed_Img_F3R1"), GetLightCatalogueFolderOf(CatalogueFileDBL) + e.Picture);
+    EXPECT_EQ(host.MemoLines("memo_F3R1"), e.Description);
+    EXPECT_EQ(host.Images["img_F3R1"], GetLightCatalogueFolderOf(CatalogueFileDBL) + e.Picture);
+    EXPECT_EQ(host.Modified, 1);
+    EXPECT_EQ(p_DBLeicht, nullptr);
+}
+
+TEST_F(DBLightDialog, PictureListOffersTheJpgFilesOfTheCatalogueFolder)
+{
+    LightHost host(CatalogueHostKind::Raum, 1, "SE");
+    Tform_DBLight dlg(&host, 1);
+    dlg.btn_MakerDB_Load->Click();
+    int jpg = 0;
+    for (const auto &e : std::filesystem::directory_iterator(std::filesystem::path(CatalogueFileDBL).parent_path())) {
+        std::string ext = e.path().extension().string();
+        jpg += ext == ".JPG" || ext == ".jpg";
+    }
+    EXPECT_EQ(dlg.cb_SelectImage->Items->Count, jpg + 1);
+    EXPECT_EQ(dlg.cb_SelectImage->Items->Get(0), "<no_image>");
+}
+
+TEST_F(DBLightDialog, EditModeSavesTheEditorsConstructionWithPictureAndDescription)
+{
+    LightHost host(CatalogueHostKind::AW, 12, "F2");
+    Tform_DBLight dlg(&host, 12);
+    TMessageBoxScript boxes;
+    TDialogScript files;
+    files.ChooseFile(dir + "/own.DBL");
+    dlg.btn_UserDB_Edit->Click();
+    ASSERT_TRUE(dlg.InEditMode());
+    EXPECT_TRUE(dlg.cb_SelectImage->Visible);
+    EXPECT_FALSE(dlg.memo_DBLeicht->ReadOnly);
+    dlg.memo_DBLeicht->Lines->Add("second line");
+    dlg.ed_CategoryName->Text = "Facades";
+    dlg.ed_ConstructionName->Text = "Own facade";
+    dlg.btn_UserDB_Save->Click();
+    ASSERT_EQ(p_DBLeicht, nullptr);
+    DB_Leicht check;
+    check.Path = dir + "/own.DBL";
+    STRVECTOR_T msgs;
+    ASSERT_TRUE(check.Load(msgs));
+    const auto &e = check.Categories.at(0).at(0);
+    EXPECT_EQ(e.Rw, "47.0") << "external-wall flanks store Rw";
+    EXPECT_EQ(e.DnFw, "0.0");
+    EXPECT_EQ(e.Picture, "own.JPG");
+    EXPECT_EQ(e.Description, (std::vector<std::string>{"own wall F2", "second line"}));
+}
+
+TEST_F(DBLightDialog, RoomSideFlanksOfTheExternalWallHaveNoTargets)
+{
+    LightHost host(CatalogueHostKind::AW, 15, "f1");
+    Tform_DBLight dlg(&host, 15);
+    dlg.btn_MakerDB_Load->Click();
+    dlg.btn_Accept->Click();
+    EXPECT_TRUE(host.Images.empty());
+    EXPECT_EQ(p_DBLeicht, nullptr);
+}
+
+// Nothing cut or overlapping at the start, in pick mode and in edit mode, in German and French.
+TEST_F(DBLightDialog, LayoutFitsInEveryState)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int saved = LanguageIndex;
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        LightHost host(CatalogueHostKind::AW, 12, "F2");
+        {
+            if (!p_DBLeicht)
+                p_DBLeicht = new DB_Leicht; // each closed dialog frees its catalogue
+            Tform_DBLight dlg(&host, 12);
+            EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            EXPECT_EQ(static_cast<TForm &>(dlg).Position.Get(), poScreenCenter) << "opens centred on the screen";
+            dlg.btn_MakerDB_Load->Click();
+            ASSERT_TRUE(dlg.btn_Accept->Visible);
+            EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            EditorLayoutCheck::ExpectGridShowsAll(dlg.grid_DBLeicht, 3, language);
+        }
+        if (!p_DBLeicht)
+            p_DBLeicht = new DB_Leicht; // each closed dialog frees its catalogue
+        Tform_DBLight dlg(&host, 12);
+        TMessageBoxScript boxes;
+        TDialogScript files;
+        files.ChooseFile(dir + "/layout" + std::to_string(language) + ".DBL");
+        dlg.btn_UserDB_Edit->Click();
+        ASSERT_TRUE(dlg.InEditMode());
+        EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        dlg.Closing = true;
+    }
+    LanguageIndex = saved;
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "SrcFX/Catalogues/I_Form_DBVS.h"
+
+#include "CatalogueDialogTest.h"
+#include "CatalogueHostForm.h"
+#include "../Shared/EditorLayoutCheck.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/Settings.h"
+#include "catalogues/DB_VS.h"
+#include "platform/MessageBox.h"
+#include "platform/TRadioButton.h"
+#include "platform/base/Paths.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace catalogues;
+
+namespace {
+
+struct LiningHost : TCatalogueHostForm {
+    LiningHost(CatalogueHostKind kind, const std::string &grid, int columns, int position) : TCatalogueHostForm(kind)
+    {
+        Grid(grid, columns, 2);
+        Lining.Grid = grid;
+        Lining.Position = position;
+        Lining.Caption = "Separating element / lining 1";
+        Lining.Name = "";
+        Lining.S = "0.05";
+        Lining.M = "10";
+        Lining.Type = 0;
+        Lining.M1 = "400";
+        Lining.Rw0 = "55.0";
+        Box("chk_VS_DLw")->Checked = true;
+        Edit("edit_SE_DLw");
+        Edit("edit_K_SE");
+        Create<TRadioButton>("rbtn_Separation_VERT", this, 0, 0, 10, 10);
+    }
+};
+
+using DBVSDialog = CatalogueDialogTest<DB_VS, p_DBVS>;
+
+TEST_F(DBVSDialog, CalculatorOpensWithTheEditorsLiningAndMarksTheEditor)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
+    Tform_DBVS dlg(&host);
+    EXPECT_TRUE(dlg.panel_calc_VS->Visible);
+    EXPECT_EQ(std::string(dlg.lb_VS_fo->Caption), "65");
+    EXPECT_EQ(std::string(dlg.edit_VS_Name->Text), LiningTypeCaption(0)) << "an empty name takes the type";
+    EXPECT_FALSE(dlg.btnUebernehmen->Visible);
+    EXPECT_FALSE(dlg.lb_VSS_Warning->Visible);
+    EXPECT_GE(host.Modified, 1);
+    EXPECT_TRUE(dlg.LiningsOnly);
+}
+
+TEST_F(DBVSDialog, AfterAChangeTheOkButtonLiesAboveTheGreyOne)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_F2_VS1", 5, -1);
+    Tform_DBVS dlg(&host);
+    QWidget *place = dlg.btnUebernehmen->parentWidget();
+    const QPoint centre = dlg.btnUebernehmen->geometry().center();
+    EXPECT_EQ(place->childAt(centre), static_cast<QWidget *>(dlg.SpeedButton1)) << "before a change: the grey one";
+    dlg.edit_VS_m->Text = "12";
+    ASSERT_TRUE(dlg.btnUebernehmen->Visible);
+    EXPECT_EQ(place->childAt(centre), static_cast<QWidget *>(dlg.btnUebernehmen));
+}
+
+TEST_F(DBVSDialog, ARefusedTypeFallsBackAndRenamesTheLining)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_F1_VS1", 5, -1);
+    Tform_DBVS dlg(&host);
+    TMessageBoxScript boxes;
+    dlg.cb_VSS_Type->ItemIndex = 4;
+    dlg.cb_VSS_Type->OnChange(dlg.cb_VSS_Type);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_NoValid_VSS_TypA"));
+    EXPECT_EQ(dlg.cb_VSS_Type->ItemIndex, 0);
+    EXPECT_EQ(std::string(dlg.edit_VS_Name->Text), LiningTypeCaption(0));
+    EXPECT_TRUE(dlg.btnUebernehmen->Visible);
+}
+
+TEST_F(DBVSDialog, OkWritesTheFirstLiningOfTheSeparatingElement)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
+    Tform_DBVS dlg(&host);
+    dlg.cb_VSS_Type->ItemIndex = 2;
+    dlg.cb_VSS_Type->OnChange(dlg.cb_VSS_Type);
+    dlg.edit_VS_s->Text = "20";
+    dlg.edit_VS_m->Text = "100";
+    dlg.btnUebernehmen->Click();
+    EXPECT_EQ(host.GridCell("grid_SE_VS1", 0, 1), LiningTypeCaption(2));
+    EXPECT_EQ(host.GridCell("grid_SE_VS1", 2, 1), "20");
+    EXPECT_EQ(host.GridCell("grid_SE_VS1", 4, 1), "2");
+    EXPECT_FALSE(host.ControlChecked("chk_VS_DLw"));
+    EXPECT_EQ(host.ControlText("edit_SE_DLw"), "28.3");
+    EXPECT_TRUE(host.Lining.Grid.empty());
+    EXPECT_EQ(p_DBVS, nullptr);
+}
+
+TEST_F(DBVSDialog, RangeRefusalKeepsTheDialogOpen)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_F1_VS1", 5, -1);
+    Tform_DBVS dlg(&host);
+    TMessageBoxScript boxes;
+    dlg.edit_VS_s->Text = "10000";
+    dlg.btnUebernehmen->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Caption, GetLngText("VSS_Header"));
+    EXPECT_EQ(host.GridCell("grid_F1_VS1", 0, 1), "");
+    EXPECT_NE(p_DBVS, nullptr);
+}
+
+TEST_F(DBVSDialog, OuterGridTakesSystemsOnly)
+{
+    LiningHost host(CatalogueHostKind::AW, "grid_VS_AW_F2", 8, 3);
+    host.Lining.F = "250";
+    host.Lining.S = "15";
+    host.Lining.M = "12";
+    host.Lining.Rw0 = "52.3";
+    host.Lining.M1 = "257.4";
+    Tform_DBVS dlg(&host);
+    EXPECT_FALSE(dlg.LiningsOnly);
+    EXPECT_EQ(dlg.cb_VSS_Type->ItemIndex, 4) << "type A on the outside becomes E silently";
+    EXPECT_EQ(std::string(dlg.edit_VS_WDVS_F->Text), "100");
+    EXPECT_TRUE(dlg.panel_VSS_WDVS->Visible);
+
+    dlg.BitBtn1->Click();
+    EXPECT_FALSE(dlg.panel_calc_VS->Visible);
+    dlg.btn_MakerDB_Load->Click();
+    ASSERT_TRUE(dlg.panel_Catalogue->Visible);
+    // The first category holds five-field linings: unsuitable here.
+    TMessageBoxScript boxes;
+    dlg.cb_Construction->ItemIndex = 0;
+    dlg.cb_Construction->OnChange(dlg.cb_Construction);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(std::string(dlg.lbTxt_VSDB_Typ->Caption), "???");
+    dlg.btn_Accept->Click();
+    EXPECT_EQ(boxes.Count(), 2);
+    EXPECT_NE(p_DBVS, nullptr) << "an unsuitable entry is not accepted";
+    EXPECT_EQ(host.GridCell("grid_VS_AW_F2", 0, 1), "");
+
+    int systems = -1;
+    for (int c = 0; c < dlg.cb_Category->Items->Count; ++c)
+        if (p_DBVS->Categories[c][0].IsWDVS)
+            systems = c;
+    ASSERT_GE(systems, 0);
+    dlg.cb_Category->ItemIndex = systems;
+    dlg.cb_Category->OnChange(dlg.cb_Category);
+    dlg.btn_Accept->Enabled = true;
+    dlg.btn_Accept->Click();
+    const auto written = host.GridCell("grid_VS_AW_F2", 0, 1);
+    EXPECT_FALSE(written.empty());
+    EXPECT_FALSE(host.GridCell("grid_VS_AW_F2", 5, 1).empty());
+    EXPECT_EQ(p_DBVS, nullptr);
+}
+
+// Nothing cut or overlapping in the calculator and in the catalogue's start and pick
+// states, in German and French.
+TEST_F(DBVSDialog, LayoutFitsInEveryState)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int saved = LanguageIndex;
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
+        if (!p_DBVS)
+            p_DBVS = new DB_VS; // each closed dialog frees its catalogue
+        Tform_DBVS dlg(&host);
+        EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        EXPECT_EQ(static_cast<TForm &>(dlg).Position.Get(), poScreenCenter) << "opens centred on the screen";
+        dlg.btn_OpenDBVSClick(nullptr);
+        EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        dlg.btn_MakerDB_Load->Click();
+        ASSERT_TRUE(dlg.btn_Accept->Visible);
+        EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        dlg.Closing = true;
+    }
+    LanguageIndex = saved;
+}
+
+} // namespace

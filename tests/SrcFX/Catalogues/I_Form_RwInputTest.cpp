@@ -1,0 +1,124 @@
+#include "SrcFX/Catalogues/I_Form_RwInput.h"
+
+#include "CatalogueHostForm.h"
+#include "SrcBA/LanguageTable.h"
+#include "platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RwInputFixture : ::testing::Test {
+    TCatalogueHostForm host{CatalogueHostKind::Raum, 3};
+    TEdit *rw = host.Edit("edit_R_F2R1"), *c = host.Edit("edit_C_F2R1"), *ctr = host.Edit("edit_CTR_F2R1");
+};
+
+TEST_F(RwInputFixture, ProposesTheDeductionAndShowsTheJunctionRemarksOnRequest)
+{
+    Tform_RwInput tall(&host, rw, c, ctr, 52.34L, 2, 1);
+    EXPECT_EQ(std::string(tall.lb_Rw->Caption), "Rw = 52.3 [dB]");
+    EXPECT_EQ(std::string(tall.lb_R_corr->Caption), "-10 [dB]");
+    EXPECT_EQ(std::string(tall.edit_RwNew->Text), "42.3");
+    EXPECT_EQ(std::string(tall.edit_CNew->Text), "-1.6");
+    EXPECT_EQ(std::string(tall.edit_CtrNew->Text), "-4.6");
+    EXPECT_EQ(int(tall.Height), 460);
+    EXPECT_TRUE(tall.memo_KorrDKij->Visible);
+    EXPECT_TRUE(tall.lb_Inp4->Visible);
+    EXPECT_GE(tall.Bevel21->Top + tall.Bevel21->Height, tall.memo_KorrDKij->Top + tall.memo_KorrDKij->Height)
+        << "the frame takes in the junction band";
+    EXPECT_EQ(std::string(tall.lb_Inp4->Caption), GetLngText("UserInp4a"));
+    EXPECT_EQ(std::string(tall.Caption), GetLngText("User Input"));
+
+    Tform_RwInput brick(&host, rw, c, ctr, 48.0L, 1, 0);
+    EXPECT_EQ(int(brick.Height), 360);
+    EXPECT_FALSE(brick.memo_KorrDKij->Visible);
+    EXPECT_FALSE(brick.lb_Inp4->Visible);
+    EXPECT_EQ(std::string(brick.lb_Inp4->Caption), GetLngText("UserInp4b"));
+    EXPECT_EQ(std::string(brick.memo_KorrDKij->Text), GetLngTextLines("MEMO_DeltaKij_2"));
+    EXPECT_TRUE(host.Changes.empty()) << "nothing reaches the caller before OK";
+}
+
+TEST_F(RwInputFixture, AFixedFrameWithoutTitleBarButtonsCentredOnTheScreen)
+{
+    Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 1);
+    EXPECT_EQ(dlg.BorderStyle.Get(), bsSingle);
+    EXPECT_FALSE(dlg.CloseBox.Get());
+    EXPECT_EQ(dlg.Position.Get(), poScreenCenter);
+    const Qt::WindowFlags flags = dlg.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    dlg.Visible = true;
+    EXPECT_EQ(dlg.minimumSize(), dlg.size());
+    EXPECT_EQ(dlg.maximumSize(), dlg.size());
+    EXPECT_EQ(int(dlg.Height), 460);
+}
+
+TEST_F(RwInputFixture, OkHandsTheValuesBackThroughTheCallersHandlers)
+{
+    Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 0);
+    dlg.edit_CtrNew->Text = "";
+    TForm::ModalHook = [](TForm &f) { static_cast<Tform_RwInput &>(f).btn_Accept->Click(); };
+    const TModalResult result = dlg.ShowModal();
+    TForm::ModalHook = nullptr;
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(std::string(rw->Text), "42.3");
+    EXPECT_EQ(std::string(c->Text), "-1.6");
+    EXPECT_EQ(std::string(ctr->Text), "");
+    EXPECT_EQ(host.Changes["edit_R_F2R1"], 1);
+    EXPECT_EQ(host.Refreshed, 1);
+    EXPECT_EQ(host.Modified, 1);
+}
+
+TEST_F(RwInputFixture, RefusedValuesKeepTheDialogOpenWithTheEntries)
+{
+    TMessageBoxScript boxes;
+    rw->Text = "";
+    Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 0);
+    dlg.edit_RwNew->Text = "1000";
+    dlg.edit_CNew->Text = "-1000";
+    dlg.btn_Accept->Click();
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Shown()[0].Text.find(": Rw\r\n") != std::string::npos, true);
+    EXPECT_EQ(boxes.Shown()[1].Text.find(": C\r\n") != std::string::npos, true);
+    EXPECT_EQ(boxes.Last().Caption, GetLngText("Input"));
+    EXPECT_EQ(dlg.ModalResult, mrNone);
+    EXPECT_EQ(std::string(dlg.edit_RwNew->Text), "1000");
+    EXPECT_EQ(std::string(rw->Text), "");
+    EXPECT_EQ(host.Modified, 0);
+}
+
+TEST_F(RwInputFixture, HelpWithoutAManualSaysSoAndKeepsTheDialog)
+{
+    // The test program folder ships no manual.
+    TMessageBoxScript boxes;
+    Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 0);
+    dlg.edit_RwNew->Text = "45";
+    dlg.btn_Help->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text.rfind(GetLngText("MSGBOX_NoHelpFile"), 0), 0u);
+    EXPECT_EQ(dlg.ModalResult, mrNone);
+    EXPECT_EQ(std::string(dlg.edit_RwNew->Text), "45");
+    EXPECT_TRUE(host.Changes.empty());
+}
+
+TEST_F(RwInputFixture, KeyFiltersOfTheThreeEdits)
+{
+    Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 0);
+    struct Case {
+        TEdit *edit;
+        TKeyChar in, out;
+    };
+    const Case cases[] = {
+        {dlg.edit_RwNew, u',', u'.'}, {dlg.edit_RwNew, u'-', 0},     {dlg.edit_RwNew, u'7', u'7'},
+        {dlg.edit_CNew, u'-', u'-'},  {dlg.edit_CtrNew, u',', u'.'}, {dlg.edit_CNew, u'a', 0},
+        {dlg.edit_RwNew, 8, 8},       {dlg.edit_RwNew, 13, 0},       {dlg.edit_CNew, u'\u00e9', 0},
+    };
+    for (const auto &k : cases) {
+        TKeyChar key = k.in;
+        k.edit->OnKeyPress(k.edit, key);
+        EXPECT_EQ(key, k.out) << std::string(k.edit->Name) << " " << int(k.in);
+    }
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// The double-wall editor on the example project: OK, bad input, Cancel, the close
+// question and the open-editor limit.
+#include "../Shared/EditorFormTest.h"
+#include "../Shared/ExampleEditorTest.h"
+#include "SrcFX/HTW/II_HTW_Form.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HTWApplyTest : public ExampleEditorTest<Tform_HTW, OpenHTWFormCount, TData_HTW, NT_FOLDER_HTW> {
+protected:
+    void TearDown() override
+    {
+        ExampleEditorTest::TearDown();
+        LimitOpenEditors = true;
+    }
+    TControl *E(const std::string &name) const { return dynamic_cast<TControl *>(Editor->FindComponent(name)); }
+    bool CloseEditor()
+    {
+        Editor->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Element->OpenForm == nullptr;
+    }
+};
+
+TEST_F(HTWApplyTest, OkAppliesAStoreyAndASituationAndRecalculates)
+{
+    EXPECT_FALSE(Editor->HasChanges()) << "a freshly opened example has nothing pending";
+    EXPECT_EQ(std::string(Editor->Caption), Element->GetName());
+    const int runs = Element->CalculationRuns();
+    E("edit_Vo")->Text = "77";
+    E("edit_Name")->Text = "Neue Doppelwand";
+    Editor->combo_Situation->ItemIndex = 3;
+    Editor->combo_Situation->OnChange(Editor->combo_Situation);
+    Editor->grid_Flanks_H1->Cells[1][4] = "";
+    EXPECT_TRUE(Editor->HasChanges());
+    EXPECT_NE(Element->Text(Row("V2")), "77") << "nothing applied yet";
+
+    TMessageBoxScript boxes;
+    Editor->btnUebernehmen->Click();
+    EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
+    EXPECT_FALSE(Editor->HasChanges());
+    EXPECT_TRUE(Editor->btn_Print->Visible);
+    EXPECT_EQ(Element->Text(Row("V2")), "77");
+    EXPECT_EQ(Element->Int(Row("TYP_INSTAL")), 3);
+    EXPECT_EQ(Element->Text(Row("F4H1_M")), "0") << "an empty flank mass means no flank";
+    EXPECT_EQ(Node->Text, "Neue Doppelwand");
+    EXPECT_EQ(std::string(Editor->Caption), "Neue Doppelwand");
+    EXPECT_TRUE(Window->ProjectModified);
+    EXPECT_GT(Element->CalculationRuns(), runs) << "the project was recalculated";
+    ASSERT_FALSE(Shown.empty());
+    EXPECT_EQ(Shown.back(), Node);
+}
+
+// Bad input: one box, the element keeps its values, the editor keeps the typed text.
+TEST_F(HTWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
+{
+    const std::string before = Element->Text(Row("L2_D"));
+    const struct {
+        const char *edit, *text;
+    } cases[] = {{"edit_Vu", "abc"}, {"edit_Vu", "1e400"}, {"edit_Su", "-5"}};
+    for (const auto &c : cases) {
+        E(c.edit)->Text = c.text;
+        Editor->grid_Wall1->Cells[1][2] = "-0.2";
+        Editor->grid_Wall1->Cells[2][2] = "x";
+        TMessageBoxScript boxes;
+        Editor->btnUebernehmen->Click();
+        ASSERT_EQ(boxes.Count(), 1) << c.text;
+        EXPECT_EQ(boxes.Last().Caption, "Form: " + Editor->WorkingCopy.GetName());
+        EXPECT_EQ(boxes.Last().Flags, MB_ICONERROR | MB_OK);
+        EXPECT_TRUE(Editor->HasChanges()) << c.text;
+        EXPECT_EQ(std::string(E(c.edit)->Text), c.text);
+        EXPECT_EQ(Element->Text(Row("L2_D")), before);
+        E(c.edit)->Text = "10";
+    }
+}
+
+TEST_F(HTWApplyTest, AnEmptySpectrumTermUnderItsRatingIsRefused)
+{
+    Editor->chk_Rw1->Checked = true;
+    E("edit_C")->Text = "-1";
+    Editor->rg_calcRwCCtr->ItemIndex = 1;
+    E("edit_C")->Text = "";
+    TMessageBoxScript boxes;
+    Editor->btnUebernehmen->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text.rfind(GetLngText("MSGBOX_NoValid_C_HTW"), 0), 0u) << boxes.Last().Text;
+    EXPECT_TRUE(Editor->HasChanges());
+    EXPECT_EQ(Editor->rg_calcRwCCtr->ItemIndex, 0) << "the rating fell back";
+    EXPECT_EQ(Element->Int(Row("RESULT_RwC")), 1) << "the example rates R'w + C";
+    EXPECT_EQ(Element->Text(Row("C")), "-2.0") << "the element keeps its value";
+}
+
+TEST_F(HTWApplyTest, AnUnlistedSituationIsRefusedOnOk)
+{
+    const int situation = Element->Int(Row("TYP_INSTAL"));
+    ASSERT_NE(situation, 1);
+    E("edit_Vu")->Text = "10";
+    Editor->combo_Ground->ItemIndex = 1;
+    Editor->combo_Situation->ItemIndex = 1; // set from code: no refresh yet
+    TMessageBoxScript boxes;
+    Editor->btnUebernehmen->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, GetLngText("HTW_SelectionNotValid"));
+    EXPECT_TRUE(Editor->HasChanges());
+    EXPECT_EQ(Element->Int(Row("TYP_INSTAL")), situation);
+}
+
+TEST_F(HTWApplyTest, CancelNeverAsksAndDropsTheEdits)
+{
+    const std::string before = Element->Text(Row("V1"));
+    E("edit_Vu")->Text = "123";
+    TMessageBoxScript boxes;
+    Editor->btnCancel->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(Element->OpenForm, nullptr);
+    EXPECT_EQ(Element->Text(Row("V1")), before);
+}
+
+TEST_F(HTWApplyTest, CloseQuestionAnswers)
+{
+    const std::string before = Element->Text(Row("V1"));
+    E("edit_Vu")->Text = "abc";
+    {
+        TMessageBoxScript boxes{IDCANCEL};
+        EXPECT_FALSE(CloseEditor());
+        EXPECT_EQ(boxes.Count(), 1);
+    }
+    {
+        TMessageBoxScript boxes{IDYES, IDOK};
+        EXPECT_FALSE(CloseEditor()) << "Yes with invalid data keeps the editor open";
+        EXPECT_EQ(boxes.Count(), 2) << "the question, then the error box";
+    }
+    TMessageBoxScript boxes{IDNO};
+    EXPECT_TRUE(CloseEditor());
+    EXPECT_EQ(Element->Text(Row("V1")), before);
+}
+
+// Yes in the close question accepts as OK does: the results follow the new inputs.
+TEST_F(HTWApplyTest, YesInTheCloseQuestionRecalculatesAsOkDoes)
+{
+    const int runs = Element->CalculationRuns();
+    E("edit_Vu")->Text = "88";
+    TMessageBoxScript boxes{IDYES};
+    EXPECT_TRUE(CloseEditor());
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(Element->Text(Row("V1")), "88");
+    EXPECT_GT(Element->CalculationRuns(), runs);
+    ASSERT_FALSE(Shown.empty());
+    EXPECT_EQ(Shown.back(), Node);
+}
+
+TEST_F(HTWApplyTest, AFifthEditorIsRefused)
+{
+    std::vector<std::unique_ptr<TData_HTW>> more;
+    std::vector<TForm *> forms;
+    TMessageBoxScript boxes;
+    while (OpenHTWFormCount < 4) {
+        more.push_back(std::make_unique<TData_HTW>());
+        forms.push_back(more.back()->MakeDialog(nullptr, nullptr));
+        ASSERT_NE(forms.back(), nullptr);
+    }
+    TData_HTW fifth;
+    EXPECT_EQ(fifth.MakeDialog(nullptr, nullptr), nullptr);
+    ASSERT_EQ(boxes.Count(), 1);
+    LimitOpenEditors = false;
+    TForm *report = fifth.MakeDialog(nullptr, nullptr);
+    EXPECT_NE(report, nullptr) << "the project report lifts the limit";
+    delete report;
+    for (TForm *f : forms)
+        delete f;
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// A recalculation skips an element whose inputs, calculation settings and row bounds
+// are as at its last calculation, and replays its verdict and remark lines; any
+// change, a conversion in between or a copy makes it go the whole way again.
+#include "SrcBA/LanguageDocument.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UProjectEvents.h"
+#include "SrcFX/AW/AW_Data.h"
+#include "SrcFX/HTW/II_HTW_Data.h"
+#include "SrcFX/LW/LW_Data.h"
+#include "SrcFX/RaumSituation/RaumSituation_Data.h"
+#include "TestFolders.h"
+#include "WallTestSupport.h"
+#include "platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+int RowWithKey(const TDataItems &items, const std::string &key)
+{
+    for (const TDataItem &row : items)
+        if (!row.IsEnd() && row.Key == key)
+            return row.Index();
+    ADD_FAILURE() << "no row " << key;
+    return 0;
+}
+
+// Per kind: a valid element, a decimal row that enters its results, a value for it
+// that changes them, and a text the check refuses.
+struct RaumKind {
+    using Element = TData_Raum;
+    static std::unique_ptr<Element> Make() { return std::make_unique<Element>("Raum"); }
+    static constexpr const char *Edited = "SE_AREA";
+    static constexpr const char *Other = "14.5";
+    static long double Result(const Element &e) { return e.NumData.SE.AREA; }
+};
+
+struct AWKind {
+    using Element = TData_AW;
+    static std::unique_ptr<Element> Make()
+    {
+        auto e = std::make_unique<Element>("Wand");
+        TDataIO::SetDefaults(e->DataItems);
+        e->Text(RowWithKey(e->DataItems, "AW_L1_D")) = "0.175";
+        e->Text(RowWithKey(e->DataItems, "AW_L1_R")) = "2000";
+        e->AreaElements.push_back({"Window", "1.2", "1.5", "0.5", "0.9", "35", "-1", "", "255", "0.5", "0"});
+        return e;
+    }
+    static constexpr const char *Edited = "AW_L1_D";
+    static constexpr const char *Other = "0.2";
+    static long double Result(const Element &e) { return e.NumData.Wall.AW_M; }
+};
+
+struct HTWKind {
+    using Element = TData_HTW;
+    static std::unique_ptr<Element> Make()
+    {
+        auto e = std::make_unique<Element>("Doppelwand");
+        TDataIO::SetDefaults(e->DataItems);
+        TypeHTWWorkedExample(e->DataItems);
+        return e;
+    }
+    static constexpr const char *Edited = "L2_D";
+    static constexpr const char *Other = "0.2";
+    static long double Result(const Element &e) { return e.NumData.Rw_OG; }
+};
+
+struct LWKind {
+    using Element = TData_LW;
+    static std::unique_ptr<Element> Make()
+    {
+        auto e = std::make_unique<Element>("Aufzug");
+        TDataIO::SetDefaults(e->DataItems);
+        return e;
+    }
+    static constexpr const char *Edited = "TRW_L2_D";
+    static constexpr const char *Other = "0.3";
+    static long double Result(const Element &e) { return e.NumData.mTRW; }
+};
+
+template <class Kind> class Recalculation : public testing::Test {
+protected:
+    using Element = typename Kind::Element;
+    void SetUp() override
+    {
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+        OldLanguage = LanguageIndex;
+        OldNorm = CalcNorm;
+        LanguageIndex = 1;
+        CalcNorm = 1;
+        ProjectEvents.AddInfoMessage = [this](int, const std::string &text) { Remarks.push_back(text); };
+        e = Kind::Make();
+        Edited = RowWithKey(e->DataItems, Kind::Edited);
+    }
+    void TearDown() override
+    {
+        ProjectEvents = TProjectEvents{};
+        LanguageIndex = OldLanguage;
+        CalcNorm = OldNorm;
+    }
+    // The remark lines of one calculation.
+    std::vector<std::string> Calculate(Element &element)
+    {
+        Remarks.clear();
+        element.Calculate(nullptr);
+        return Remarks;
+    }
+
+    int OldLanguage = 1, OldNorm = 1;
+    std::vector<std::string> Remarks;
+    TMessageBoxScript Boxes;
+    std::unique_ptr<Element> e;
+    int Edited = 0;
+};
+
+using Kinds = testing::Types<RaumKind, AWKind, HTWKind, LWKind>;
+TYPED_TEST_SUITE(Recalculation, Kinds);
+
+TYPED_TEST(Recalculation, AnUnchangedElementIsNotCalculatedAgainAndAnEditedOneIs)
+{
+    auto &e = *this->e;
+    EXPECT_TRUE(this->Calculate(e).empty());
+    ASSERT_EQ(e.CalculationRuns(), 1);
+    const long double first = TypeParam::Result(e);
+    EXPECT_TRUE(this->Calculate(e).empty());
+    EXPECT_EQ(e.CalculationRuns(), 1);
+    EXPECT_EQ(TypeParam::Result(e), first);
+
+    const std::string original = e.Text(this->Edited);
+    e.Text(this->Edited) = TypeParam::Other;
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 2);
+    EXPECT_NE(TypeParam::Result(e), first);
+
+    // Back to the first text: calculated again, with the first result.
+    e.Text(this->Edited) = original;
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 3);
+    EXPECT_EQ(TypeParam::Result(e), first);
+}
+
+TYPED_TEST(Recalculation, TheStandardTheLanguageAndTheBoundsCount)
+{
+    auto &e = *this->e;
+    this->Calculate(e);
+    CalcNorm = 2;
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 2);
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 2);
+
+    LanguageIndex = 3;
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 3);
+
+    // A bound below the text makes the same text invalid.
+    const std::string text = e.Text(this->Edited);
+    SetItemBounds(e.DataItems[static_cast<std::size_t>(this->Edited)], nullptr, "0.001");
+    const std::vector<std::string> remarks = this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 3);
+    ASSERT_FALSE(remarks.empty());
+    EXPECT_NE(remarks.back().find(e.DataItems[static_cast<std::size_t>(this->Edited)].Description()),
+              std::string::npos);
+}
+
+TYPED_TEST(Recalculation, AnInvalidElementReplaysItsRemarkLines)
+{
+    auto &e = *this->e;
+    e.Text(this->Edited) = "1+";
+    const std::vector<std::string> first = this->Calculate(e);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(this->Calculate(e), first);
+    EXPECT_EQ(CheckMessageList.empty(), false);
+    EXPECT_EQ(e.CalculationRuns(), 0);
+
+    // Mended, it calculates; broken the same way again, it gives the same lines.
+    e.Text(this->Edited) = TypeParam::Other;
+    EXPECT_TRUE(this->Calculate(e).empty());
+    EXPECT_EQ(e.CalculationRuns(), 1);
+    e.Text(this->Edited) = "1+";
+    EXPECT_EQ(this->Calculate(e), first);
+}
+
+TYPED_TEST(Recalculation, AConversionInBetweenOrACopyGoesTheWholeWay)
+{
+    auto &e = *this->e;
+    this->Calculate(e);
+    const long double result = TypeParam::Result(e);
+    e.UpdateNumData(); // the twin holds the texts' numbers again
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 2);
+    EXPECT_EQ(TypeParam::Result(e), result);
+
+    typename TypeParam::Element copy(e);
+    EXPECT_EQ(copy.CalculationRuns(), 0);
+    this->Calculate(copy);
+    EXPECT_EQ(copy.CalculationRuns(), 1);
+    EXPECT_EQ(TypeParam::Result(copy), result);
+
+    // An element assigned another's values and twin does not take its own memory for them.
+    auto other = TypeParam::Make();
+    this->Calculate(*other);
+    other->Text(this->Edited) = TypeParam::Other;
+    other->UpdateNumData();
+    *other = e;
+    const int runs = other->CalculationRuns();
+    this->Calculate(*other);
+    EXPECT_EQ(other->CalculationRuns(), runs + 1);
+}
+
+// The language editor saves the program's language file and takes it into use: the
+// texts of the remark lines change although no input did.
+TYPED_TEST(Recalculation, ALanguageFileTakenIntoUseCounts)
+{
+    auto &e = *this->e;
+    e.Text(this->Edited) = "1+";
+    const std::vector<std::string> before = this->Calculate(e);
+    ASSERT_FALSE(before.empty());
+
+    const std::string program = std::string(SONITUS_BIN_DIR) + "/Language.lng";
+    TLanguageDocument document;
+    std::string error;
+    ASSERT_TRUE(document.Load(program, error)) << error;
+    int row = 0;
+    while (row < document.RowCount() && document.Cell(row, 0) != "Unacceptable input")
+        ++row;
+    ASSERT_LT(row, document.RowCount());
+    document.SetCell(row, LanguageIndex + 2, "Edited text");
+    const std::string dir = MakeTestFolder("recalculation");
+    ASSERT_TRUE(document.Save(dir + "/Language.lng", error)) << error;
+    ASSERT_EQ(LoadLanguageFile(dir + "/Language.lng"), LngLoadStatus::Ok);
+
+    typename TypeParam::Element fresh(e);
+    const std::vector<std::string> full = this->Calculate(fresh);
+    const std::vector<std::string> after = this->Calculate(e);
+    ASSERT_EQ(LoadLanguageFile(program), LngLoadStatus::Ok);
+    RemoveTestFolder(dir);
+    EXPECT_NE(full, before);
+    EXPECT_EQ(after, full);
+}
+
+TEST(RecalculationAW, AnEditedFacadeElementCounts)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    auto e = AWKind::Make();
+    e->Calculate(nullptr);
+    e->AreaElements[0].H = "1.4";
+    e->Calculate(nullptr);
+    EXPECT_EQ(e->CalculationRuns(), 2);
+    EXPECT_EQ(e->NumData.Wall.AreaElements[0].H, 1.4L);
+    e->LineElements.push_back({"Box", "1.5", "0.5", "2.1", "1.0", "50", "", "-3", "8421504", "0"});
+    e->Calculate(nullptr);
+    EXPECT_EQ(e->CalculationRuns(), 3);
+    EXPECT_EQ(e->NumData.Wall.LineElements.size(), 1u);
+}
+
+} // namespace
