@@ -1,8 +1,8 @@
 // A 100-page project report (cover, four contents pages, 95 element pages with texts,
 // a remark memo and two pictures) against the PDF library alone writing the same
 // pages: the same texts at the same places, the same pictures, the same compression.
-#include "../tests/reports/NamedElement.h"
-#include "../tests/reports/RecordingCanvas.h"
+#include "../tests/reports/Support/NamedElement.h"
+#include "../tests/reports/Support/RecordingCanvas.h"
 #include "QtBenchSupport.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -19,9 +19,9 @@
 #include "platform/TLabel.h"
 #include "platform/TMemo.h"
 #include "platform/TPanel.h"
-#include "reports/ControlRenderer.h"
-#include "reports/FReportMain_PDF.h"
-#include "reports/FReportProject_PDF.h"
+#include "reports/Engine/ControlRenderer.h"
+#include "reports/Engine/FReportMain_PDF.h"
+#include "reports/Project/FReportProject_PDF.h"
 
 #include <QApplication>
 #include <QImage>

@@ -14,7 +14,7 @@
 #include "platform/GLContext.h"
 #include "platform/MessageBox.h"
 #include "platform/TPanel.h"
-#include "reports/FReportMain_PDF.h"
+#include "reports/Engine/FReportMain_PDF.h"
 #include "views/GLViewFrame.h"
 #include "views/ViewPicture.h"
 

@@ -1,0 +1,28 @@
+#include "SrcBA/ReportForms.h"
+#include "SrcBA/ReportGlobals.h"
+#include "reports/Engine/FReportMain_PDF.h"
+#include "reports/HTW/FReportHTW_PDF.h"
+#include "reports/LW/FReportLW_PDF.h"
+#include "reports/Project/FReportProject_PDF.h"
+#include "SrcBA/UTreeElement.h"
+
+void RegisterReportEngine()
+{
+    RegisterReportForm(TReportSlot::Engine, [] { return ReportEngineForm(); });
+    RegisterReportForm(TReportSlot::Project, [] {
+        auto *form = new Tform_ReportProject_PDF(nullptr);
+        RegisterProjectReport(form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::HTW, [] {
+        auto *form = new Tform_ReportHTW_PDF(nullptr);
+        RegisterElementReport(NT_FOLDER_HTW, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::LW, [] {
+        auto *form = new Tform_ReportLW_PDF(nullptr);
+        RegisterElementReport(NT_FOLDER_LW, form);
+        return form;
+    });
+    ReportEngineHooks.CreatePDFReport = CreatePDFReport;
+}

@@ -1,0 +1,611 @@
+#include "reports/HTW/FReportHTW_PDF.h"
+
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportGlobals.h"
+#include "SrcBA/UProjectData.h"
+#include "SrcFX/HTW/II_HTW_Data.h"
+#include "SrcFX/HTW/II_HTW_Form.h"
+#include "SrcFX/HTW/II_HTW_Results.h"
+#include "calc/CalcHTW.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TMemo.h"
+#include "platform/TPanel.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
+#include "reports/Engine/ControlRenderer.h"
+#include "reports/Shared/ReportSketches.h"
+
+namespace {
+
+constexpr TColor kGrey = TColor(0x6B6B6B);
+constexpr TColor kTitleBar = TColor(0xD8D8D8);
+// Columns of the results grid.
+constexpr int kDescX = 10, kSymX = 344, kLowX = 513, kUpX = 672, kEndX = 832;
+constexpr int kLowValue = 517, kUpValue = 676, kValueW = 150;
+
+std::string F0(long double v) { return ReportNumber(v, 0); }
+std::string F1(long double v) { return ReportNumber(v, 1); }
+std::string F2(long double v) { return ReportNumber(v, 2); }
+bool InRange(long double v) { return v > 0 && v < 999; }
+
+} // namespace
+
+int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, bool &plan)
+{
+    const TNumericData_HTW &n = data.NumData;
+    text.clear();
+    int blocks = 0, pending = 0;
+    const std::string remark = ItemText(data.DataItems, "HTW_REM");
+    if (!remark.empty()) {
+        text.push_back(GetLngText("DESCRIPTION"));
+        for (std::string &line : DescriptionLines(remark))
+            text.push_back(std::move(line));
+        pending = 1;
+    }
+    if (pending > 0) {
+        text.emplace_back();
+        text.emplace_back();
+        blocks += 2;
+        pending = 0;
+    }
+    std::vector<std::string> user;
+    auto add = [&](bool set, const std::string &line) {
+        if (set) {
+            user.push_back(line);
+            ++pending;
+        }
+    };
+    const std::string kg = GetLngText("UNIT_kgm2");
+    add(n.CHK_VHM, GetLngText("HTW_VHM") + ": u-prog = " + F1(n.VHM) + " dB");
+    add(n.CHK_MTR1, GetLngText("HTW_chk_mTr1") + ": m'Tr,1 = " + F1(n.MTR1) + " " + kg);
+    add(n.CHK_MTR2, GetLngText("HTW_chk_mTr2") + ": m'Tr,2 = " + F1(n.MTR2) + " " + kg);
+    add(n.CHK_RW1, GetLngText("Rep_HTW_Rw1") + ": R'w,1 = " + F1(n.RW1) + " dB");
+    add(n.CHK_DRWTREG, GetLngText("HTW_b_dRwTr_u") + ": Delta-Rw,Tr = " + F1(n.DRWTREG) + " dB");
+    add(n.CHK_DRWTROG, GetLngText("HTW_b_dRwTr_o") + ": Delta-Rw,Tr = " + F1(n.DRWTROG) + " dB");
+    add(n.CHK_MFM, GetLngText("HTW_chk_mfm") + ": m'f,m = " + F1(n.MFM) + " " + kg);
+    add(n.CHK_K, GetLngText("HTW_chk_K") + ": K = " + F1(n.K) + " dB");
+    if (!user.empty()) {
+        text.push_back(GetLngText("Remarks_UserSettings"));
+        text.insert(text.end(), user.begin(), user.end());
+    }
+    if (pending > 0)
+        ++blocks;
+    plan = !ItemText(data.DataItems, "IMG_PATH").empty();
+    if (plan)
+        ++blocks;
+    if (blocks == 0)
+        text.clear();
+    return blocks;
+}
+
+// The page's controls that the fill writes.
+struct Tform_ReportHTW_PDF::TControls {
+    TLabel *Z1, *Z2, *Z4a, *Z4[5], *Z8b, *Z8c, *Z10b, *Z10c, *o1, *u1, *o2, *u2;
+    TImage *Sketch;
+    TLabel *Z11a1, *Z11a2, *Z11a, *Z11b, *Z12e, *Z12h, *Z12c, *Z15b;
+    TLabel *CCtr[4], *CCtrA1, *CCtrA2;
+    TLabel *UprogA[6], *UprogB[6];
+    TLabel *Rw1, *mTr1, *mTr2, *mTrGes, *dRwTrU, *dRwTrO, *K, *Z12i, *Rw2U, *Rw2O, *Rw2UV, *Rw2OV;
+    TLabel *Marks[6];
+    TLabel *ErfU, *ErfO, *MakerU, *MakerO, *UserU, *UserO;
+    TLabel *VerdictDinU, *VerdictDinO, *VerdictMakerU, *VerdictMakerO, *VerdictUserU, *VerdictUserO;
+    TLabel *EmpfRwUser, *EmpfDnTwUser;
+    TLabel *RowFirst[3], *RowFormula[3];
+    TImage *ImgDinU, *ImgDinO, *ImgMakerU, *ImgMakerO, *ImgUserU, *ImgUserO, *ImgUserDnTwU, *ImgUserDnTwO;
+    TLabel *DnTwU, *DnTwO, *DnTwUV, *DnTwOV, *Vu, *Vo, *Su, *So, *DnTwUserU, *DnTwUserO, *VerdictDnTwU, *VerdictDnTwO;
+    TLabel *DidU, *DidO, *CvU, *CvO;
+    TMemo *FootNote;
+    std::vector<TLabel *> Values; // every value label, "---" until a value is written
+};
+
+Tform_ReportHTW_PDF::Tform_ReportHTW_PDF(TComponent *owner)
+    : TSnapshotReportForm(owner, ReportQueueHTW, ReportQueueIndexHTW), C(std::make_unique<TControls>())
+{
+    Name = "form_ReportHTW_PDF";
+    MakeCover("qr_HTW_Page1", "lb_Norm_HTW",
+              {13, 16, 17, 17, 13, 29, 16, 16, false, 8, 60, 280, 695, 64, 387, 454, 1127});
+    MakeRemarks("qr_HTW_");
+    MakePage3();
+}
+
+Tform_ReportHTW_PDF::~Tform_ReportHTW_PDF() = default;
+
+std::vector<TReportPageRef> Tform_ReportHTW_PDF::DataPages(TTreeElement *)
+{
+    return {{Page3.Page, Page3.Footer.PageNr}};
+}
+
+std::string Tform_ReportHTW_PDF::CoverStandardText() const { return GetLngText("HTW_E_DIN_4109"); }
+
+void Tform_ReportHTW_PDF::MakePage3()
+{
+    TControls &c = *C;
+    Page3 = MakeDataPage("qr_HTW_Page3", "P3");
+    TPanel *area = Page3.Area;
+    auto label = [&](TPanel *band, const char *name, int l, int t, int w, int h, int px = 13, bool bold = false) {
+        return Label(band, name, l, t, w, h, px, bold);
+    };
+    auto value = [&](TPanel *band, const char *name, int l, int t, int px = 13, bool bold = false) {
+        TLabel *v = label(band, name, l, t, kValueW, 20, px, bold);
+        v->Alignment = taCenter;
+        c.Values.push_back(v);
+        return v;
+    };
+    auto grey = [](TLabel *l) {
+        l->Font->Color = kGrey;
+        return l;
+    };
+    auto caption = [](TLabel *l, const std::string &text) {
+        l->Caption = text;
+        return l;
+    };
+    auto mark = [&](TPanel *band, const char *name, int l, int t, int w = 16) {
+        TLabel *m = label(band, name, l, t, w, 15, 11);
+        m->Alignment = taRightJustify;
+        return m;
+    };
+    auto grid = [&](TPanel *band, int top, int height) {
+        for (auto [x0, x1] : {std::pair{kDescX, kSymX}, {kSymX, kLowX}, {kLowX, kUpX}, {kUpX, kEndX}})
+            Cell(band, x0, top, x1 - x0, height);
+    };
+
+    // Situation and constructions.
+    DetailBand2 = Band(area, "DetailBand2", 35, 370);
+    TPanel *d = DetailBand2;
+    c.Z1 = label(d, "lb2_Text_Z1", 10, 5, 822, 20, 16, true);
+    c.Z2 = label(d, "lb2_Text_Z2", 10, 30, 822, 20);
+    caption(label(d, "lb2_Text_Z3", 10, 61, 201, 20, 13, true), "");
+    c.Sketch = Picture(d, "QR_Image", 10, 83, 210, 160, true);
+    grey(label(d, "lb_Bld1", 10, 87, 77, 15, 11));
+    grey(label(d, "lb_Bld2", 144, 87, 77, 15, 11));
+    c.o1 = label(d, "lb_o1", 10, 104, 77, 42);
+    c.u1 = label(d, "lb_u1", 10, 171, 77, 42);
+    c.Z4a = label(d, "lb2_Text_Z4a", 267, 86, 565, 20);
+    for (int i = 0; i < 5; ++i)
+        c.Z4[i] = label(d, "", 267, 103 + 19 * i, 565, 20);
+    label(d, "lb2_Text_Z8a", 10, 259, 250, 20);
+    c.Z8b = label(d, "lb2_Text_Z8b", 267, 259, 565, 20);
+    c.Z8c = label(d, "lb2_Text_Z8c", 267, 277, 565, 20);
+    label(d, "lb2_Text_Z9", 267, 299, 565, 20);
+    label(d, "lb2_Text_Z10a", 10, 321, 250, 20);
+    c.Z10b = label(d, "lb2_Text_Z10b", 267, 321, 565, 20);
+    c.Z10c = label(d, "lb2_Text_Z10c", 267, 340, 565, 20);
+
+    // Masses and R'w.
+    HTW_Sub0 = Band(area, "HTW_Sub0", 405, 329);
+    TPanel *s0 = HTW_Sub0;
+    Cell(s0, 10, 3, 822, 24, kTitleBar);
+    label(s0, "lb2_Text_Z11", 15, 6, 811, 19, 15, true)->Color = kTitleBar;
+    Cell(s0, 10, 27, 822, 114);
+    Cell(s0, 10, 141, 503, 27);
+    Cell(s0, kLowX, 141, kUpX - kLowX, 27);
+    Cell(s0, kUpX, 141, kEndX - kUpX, 27);
+    grid(s0, 168, 160);
+    c.u2 = label(s0, "lb_u2", kLowValue, 146, kValueW, 20, 16, true);
+    c.o2 = label(s0, "lb_o2", kUpValue, 146, kValueW, 20, 16, true);
+    c.u2->Alignment = c.o2->Alignment = taCenter;
+    c.Z11a1 = grey(label(s0, "lb2_Text_Z11a1", 15, 33, 450, 17, 11));
+    Symbol(s0, "", 567, 33, "m'", "Tr,1", 11);
+    c.mTr1 = grey(value(s0, "lb_mTr1", kUpValue, 33, 11));
+    c.Marks[0] = mark(s0, "lb_Footnote2_a", 816, 31);
+    c.Z11a2 = grey(label(s0, "lb2_Text_Z11a2", 15, 52, 450, 17, 11));
+    Symbol(s0, "", 567, 52, "m'", "Tr,2", 11);
+    c.mTr2 = grey(value(s0, "lb_mTr2", kUpValue, 52, 11));
+    c.Marks[1] = mark(s0, "lb_Footnote2_b", 816, 50);
+    c.Z11a = label(s0, "lb2_Text_Z11a", 15, 73, 450, 20);
+    Symbol(s0, "", 567, 73, "m'", "Tr,tot");
+    c.mTrGes = value(s0, "lb_mTrGes", kUpValue, 73);
+    c.Z11b = label(s0, "lb2_Text_Z11b", 15, 102, 450, 38);
+    c.Z11b->WordWrap = true;
+    Symbol(s0, "", 567, 102, "R'", "w,1");
+    c.CCtrA1 = label(s0, "lb_CCtr_a1", 600, 102, 30, 20);
+    c.CCtrA2 = label(s0, "lb_CCtr_a2", 614, 106, 20, 16, 11);
+    c.Rw1 = value(s0, "lb_Rw1", kUpValue, 102);
+    c.Marks[2] = mark(s0, "lb_Footnote2_c", 816, 100);
+    label(s0, "lb2_Text_Z12d", 15, 174, 125, 20);
+    label(s0, "lb2_Text_Z12d1", 143, 176, 200, 15, 11);
+    TLabel *delta = label(s0, "QRLabel_Delta", 350, 172, 14, 20, 16);
+    delta->Font->Name = "Symbol";
+    delta->Caption = "D";
+    Symbol(s0, "", 362, 174, "R'", "w,Tr");
+    c.dRwTrU = value(s0, "lb_dRwTr_u", kLowValue, 174);
+    c.dRwTrO = value(s0, "lb_dRwTr_o", kUpValue, 174);
+    c.Marks[3] = mark(s0, "lb_Footnote2_d", 657, 172);
+    c.Marks[4] = mark(s0, "lb_Footnote2_e", 803, 172, 23);
+    c.Z12e = label(s0, "lb2_Text_Z12e", 15, 199, 325, 20);
+    caption(label(s0, "", 350, 199, 20, 20), "K");
+    c.K = value(s0, "lb_K", kUpValue, 199);
+    c.Marks[5] = mark(s0, "lb_Footnote2_f", 816, 197);
+    c.Z12h = label(s0, "lb2_Text_Z12h", 15, 218, 325, 17, 11);
+    c.Z12i = label(s0, "lb2_Text_Z12i", kUpValue, 218, kValueW, 17, 11);
+    c.Z12i->Alignment = taCenter;
+    label(s0, "lb2_Text_Z12", 15, 241, 240, 20, 13, true);
+    label(s0, "lb2_Text_Z121", 257, 243, 250, 15, 11, true);
+    label(s0, "lb2_Text_Z12b", 15, 274, 325, 20);
+    Symbol(s0, "", 350, 274, "R'", "w,2");
+    c.CCtr[0] = label(s0, "lb2_CCtr1", 381, 274, 40, 20);
+    c.Rw2U = value(s0, "lb_Rw2_u", kLowValue, 274);
+    c.Rw2O = value(s0, "lb_Rw2_o", kUpValue, 274);
+    c.Z12c = label(s0, "lb2_Text_Z12c", 15, 300, 325, 20, 13, true);
+    Symbol(s0, "", 350, 300, "R'", "w,2", 13, true);
+    c.CCtr[1] = label(s0, "lb2_CCtr2", 385, 300, 40, 20, 13, true);
+    c.UprogA[0] = label(s0, "lb_uprog_1a", 385, 300, 30, 20, 13, true);
+    c.UprogB[0] = label(s0, "lb_uprog_1b", 401, 304, 40, 16, 11, true);
+    c.Rw2UV = value(s0, "lb_Rw2_u_VHM", kLowValue, 300, 16, true);
+    c.Rw2OV = value(s0, "lb_Rw2_o_VHM", kUpValue, 299, 16, true);
+
+    // Evaluation of R'w: requirement, maker's and user's recommendation.
+    HTW_Sub1 = Band(area, "HTW_Sub1", 734, 121);
+    TPanel *s1 = HTW_Sub1;
+    const QImage ge = GreaterOrEqualSign();
+    struct TRow {
+        const char *Desc, *Prefix;
+        TLabel **LowV, **UpV, **VerdictU, **VerdictO;
+        TImage **ImgU, **ImgO;
+    };
+    const TRow rows[] = {
+        {"lb_AnfDIN", "lb_erfRw", &c.ErfU, &c.ErfO, &c.VerdictDinU, &c.VerdictDinO, &c.ImgDinU, &c.ImgDinO},
+        {"lb_EmpfMaker_DIN", "lb_empfRw_Maker", &c.MakerU, &c.MakerO, &c.VerdictMakerU, &c.VerdictMakerO, &c.ImgMakerU,
+         &c.ImgMakerO},
+        {"lb_EmpfRw_user", "lb_empfRw_user", &c.UserU, &c.UserO, &c.VerdictUserU, &c.VerdictUserO, &c.ImgUserU,
+         &c.ImgUserO},
+    };
+    for (int r = 0; r < 3; ++r) {
+        const int top = r == 0 ? -1 : 60 * r;
+        grid(s1, top, r == 0 ? 61 : 60);
+        TLabel *desc = label(s1, rows[r].Desc, 15, top + 6, 325, 48);
+        desc->WordWrap = true;
+        if (r == 2)
+            c.EmpfRwUser = desc;
+        c.RowFirst[r] = label(s1, "", 350, top + 6, 70, 20, 13, true);
+        c.RowFirst[r]->Alignment = taRightJustify;
+        label(s1, "", 421, top + 10, 20, 16, 11, true)->Caption = "w";
+        Symbol(s1, "", 350, top + 34, "R'", "w,2");
+        c.UprogA[r + 1] = label(s1, "", 385, top + 34, 30, 20);
+        c.UprogB[r + 1] = label(s1, "", 401, top + 38, 40, 16, 11);
+        FixedPicture(s1, "", 440, top + 38, 7, 11, ge);
+        c.RowFormula[r] = label(s1, "", 450, top + 34, 45, 20);
+        c.RowFormula[r]->Alignment = taRightJustify;
+        label(s1, "", 496, top + 38, 20, 16, 11)->Caption = "w,2";
+        *rows[r].LowV = value(s1, "", kLowValue, top + 6, 16, true);
+        *rows[r].UpV = value(s1, "", kUpValue, top + 6, 16, true);
+        *rows[r].VerdictU = label(s1, "", kLowValue, top + 35, 130, 15, 11);
+        *rows[r].VerdictO = label(s1, "", kUpValue, top + 35, 130, 15, 11);
+        *rows[r].ImgU = Picture(s1, "", 648, top + 33, 20, 20, false);
+        *rows[r].ImgO = Picture(s1, "", 808, top + 33, 20, 20, false);
+    }
+
+    // DnT,w of both storeys.
+    HTW_Sub2 = Band(area, "HTW_Sub2", 855, 129);
+    TPanel *s2 = HTW_Sub2;
+    grid(s2, -1, 129);
+    grid(s2, 128, 60);
+    label(s2, "lb2_Text_Z15", 15, 3, 325, 17, 13, true);
+    label(s2, "lb2_Text_Z151", 15, 19, 325, 15, 11, true);
+    label(s2, "lb2_Text_Z15a", 15, 35, 325, 20);
+    Symbol(s2, "", 350, 35, "D", "nT,w");
+    c.CCtr[2] = label(s2, "lb2_CCtr3", 390, 35, 40, 20);
+    c.DnTwU = value(s2, "lb_DnTw_u", kLowValue, 35);
+    c.DnTwO = value(s2, "lb_DnTw_o", kUpValue, 35);
+    c.Z15b = label(s2, "lb2_Text_Z15b", 15, 59, 325, 20);
+    Symbol(s2, "", 350, 61, "D", "nT,w");
+    c.CCtr[3] = label(s2, "lb2_CCtr4", 390, 61, 40, 20);
+    c.UprogA[4] = label(s2, "lb_uprog_5a", 386, 61, 30, 20);
+    c.UprogB[4] = label(s2, "lb_uprog_5b", 400, 65, 40, 16, 11);
+    c.DnTwUV = value(s2, "lb_DnTw_u_VHM", kLowValue, 61);
+    c.DnTwOV = value(s2, "lb_DnTw_o_VHM", kUpValue, 61);
+    grey(label(s2, "lb2_Text_Z15g", 15, 87, 325, 15, 11));
+    c.Vu = grey(value(s2, "lb_Vu", kLowValue, 87, 11));
+    c.Vo = grey(value(s2, "lb_Vo", kUpValue, 87, 11));
+    grey(label(s2, "lb2_Text_Z15h", 15, 104, 325, 15, 11));
+    c.Su = grey(value(s2, "lb_Su", kLowValue, 104, 11));
+    c.So = grey(value(s2, "lb_So", kUpValue, 104, 11));
+    c.EmpfDnTwUser = label(s2, "lb_EmpfDnTw_user", 15, 134, 325, 48);
+    c.EmpfDnTwUser->WordWrap = true;
+    label(s2, "lb_empfDnTw_user1", 350, 134, 160, 20, 13, true);
+    Symbol(s2, "", 350, 162, "D", "nT,w");
+    c.UprogA[5] = label(s2, "lb_uprog_6a", 386, 162, 30, 20);
+    c.UprogB[5] = label(s2, "lb_uprog_6b", 400, 166, 40, 16, 11);
+    FixedPicture(s2, "QRImage4", 440, 166, 7, 11, ge);
+    label(s2, "lb_empfDnTw_user2", 450, 162, 60, 20);
+    c.DnTwUserU = value(s2, "lb_DnTw_User_u", kLowValue, 134, 16, true);
+    c.DnTwUserO = value(s2, "lb_DnTw_User_o", kUpValue, 134, 16, true);
+    c.VerdictDnTwU = label(s2, "lb_Anf_DnTw_User_u", kLowValue, 164, 130, 15, 11);
+    c.VerdictDnTwO = label(s2, "lb_Anf_DnTw_User_o", kUpValue, 164, 130, 15, 11);
+    c.ImgUserDnTwU = Picture(s2, "Img_User_DnTw_u", 648, 162, 20, 20, false);
+    c.ImgUserDnTwO = Picture(s2, "Img_User_DnTw_o", 808, 162, 20, 20, false);
+
+    // SIA 181.
+    HTW_Sub3 = Band(area, "HTW_Sub3", 984, 81);
+    TPanel *s3 = HTW_Sub3;
+    grid(s3, -1, 81);
+    label(s3, "lb2_Text_Z16", 15, 5, 325, 17, 13, true);
+    label(s3, "lb2_Text_Z16a", 15, 29, 325, 17, 13, true);
+    Symbol(s3, "", 350, 29, "D", "i,d", 13, true);
+    caption(label(s3, "", 378, 29, 20, 20, 13, true), "= D");
+    caption(label(s3, "", 398, 34, 40, 16, 11, true), "nT,w");
+    caption(label(s3, "", 430, 29, 80, 20, 13, true), "+ C - Cv - Kp");
+    c.DidU = value(s3, "lb_Did_u", kLowValue, 29, 16, true);
+    c.DidO = value(s3, "lb_Did_o", kUpValue, 29, 16, true);
+    grey(label(s3, "lb2_SIA_Cv", 15, 55, 325, 16, 11));
+    c.CvU = grey(label(s3, "lb2_SIA_Cv_u", kLowValue, 55, kValueW, 17, 11));
+    c.CvO = grey(label(s3, "lb2_SIA_Cv_o", kUpValue, 55, kValueW, 17, 11));
+    c.CvU->Alignment = c.CvO->Alignment = taCenter;
+
+    // Footnotes.
+    HTW_Sub4 = Band(area, "HTW_Sub4", 1065, 73);
+    c.FootNote = Memo(HTW_Sub4, "memo_FootNote", 10, 14, 822, 55, 11);
+
+    Page3.Page->OnDblClick = [this](TObject *) { qr_HTW_Page3DblClick(); };
+}
+
+void Tform_ReportHTW_PDF::qr_HTW_Page3DblClick()
+{
+    TakeCurrent();
+    for (TPanel *b : {HTW_Sub0, HTW_Sub1, HTW_Sub2, HTW_Sub3, HTW_Sub4})
+        b->Visible = true;
+    FillDataFrame(Page3);
+    FillSituation();
+    FillResults();
+    const TNumericData_HTW &n = FData->NumData;
+    HTW_Sub1->Visible = n.CHK_DIN;
+    HTW_Sub2->Visible = !(n.DnTw_EG == 0 && n.DnTw_OG == 0);
+    HTW_Sub3->Visible = CalcNorm == 2 && n.RESULT_RwC == 1;
+    StackBands({DetailBand2, HTW_Sub0, HTW_Sub1, HTW_Sub2, HTW_Sub3, HTW_Sub4}, 35);
+}
+
+void Tform_ReportHTW_PDF::FillSituation()
+{
+    TControls &c = *C;
+    const TData_HTW &e = *FData;
+    const TNumericData_HTW &n = e.NumData;
+    auto item = [&](const char *key) { return ItemText(e.DataItems, key); };
+    auto set = [&](const char *name, const std::string &text) {
+        if (auto *l = dynamic_cast<TLabel *>(FindComponent(name)))
+            l->Caption = text;
+    };
+    c.Z1->Caption = ProjectText("NAME");
+    c.Z2->Caption = ElementName();
+    set("lb2_Text_Z3", GetLngText("Rep_HTW_Situation"));
+    set("lb_Bld1", GetLngText("HTW_lb_Bld1"));
+    set("lb_Bld2", GetLngText("HTW_lb_Bld2"));
+    const bool basement = n.TYP_GROUND == 0;
+    const std::string lower = GetLngText(basement ? "HTW_KG" : "HTW_EG"),
+                      upper = GetLngText(basement ? "HTW_EG" : "HTW_OG");
+    c.u1->Caption = c.u2->Caption = lower;
+    c.o1->Caption = c.o2->Caption = upper;
+    c.Z4a->Caption = n.TYP_GROUND == 0   ? GetLngText("HTW_comboGround1")
+                     : n.TYP_GROUND == 1 ? GetLngText("HTW_comboGround2")
+                                         : "";
+    struct TSituation {
+        int Sketch;
+        std::vector<const char *> Lines;
+    };
+    TSituation s{0, {}};
+    const int inst = n.TYP_INSTAL;
+    if (basement) {
+        static const TSituation k[] = {{1, {"HTW_T1_1a", "HTW_T1_1b", "HTW_T1_1bb"}},
+                                       {2, {"HTW_T1_2a", "HTW_T1_2b", "HTW_T1_2bb"}},
+                                       {3, {"HTW_T1_3a", "HTW_T1_3b", "HTW_T1_3bb"}},
+                                       {4, {"HTW_T1_4a", "HTW_T1_4aa", "HTW_T1_4b", "HTW_T1_4bb", "HTW_T1_4bbb"}}};
+        if (inst >= 0 && inst <= 3)
+            s = k[inst];
+    } else if (n.TYP_GROUND == 1) {
+        static const TSituation k[] = {{1, {"HTW_T2_1a", "HTW_T2_1b", "HTW_T2_1bb"}},
+                                       {1, {"HTW_T2_1a", "HTW_T2_1b", "HTW_T2_1bb"}},
+                                       {3, {"HTW_T2_2a", "HTW_T2_2b", "HTW_T2_2bb"}},
+                                       {4, {"HTW_T2_3a", "HTW_T2_3b", "HTW_T2_3bb", "HTW_T2_3bbb"}}};
+        if (inst >= 0 && inst <= 3)
+            s = k[inst];
+    }
+    for (int i = 0; i < 5; ++i)
+        c.Z4[i]->Caption = size_t(i) < s.Lines.size() ? GetLngText(s.Lines[size_t(i)]) : std::string();
+    if (s.Sketch)
+        c.Sketch->Picture->SetImage(DoubleWallSketch(s.Sketch));
+    else
+        c.Sketch->Picture->Clear();
+    auto rdk = [&](const char *key) {
+        const std::string t = item(key);
+        return t == "0" ? std::string() : "(RDK " + t + ")";
+    };
+    set("lb2_Text_Z8a", GetLngText("Rep_HTW_WallER"));
+    c.Z8b->Caption = n.L1_D > 0 ? item("L1_D") + "m " + item("L1_NAME") : "";
+    c.Z8c->Caption = item("L2_D") + "m " + item("L2_NAME") + rdk("L2_RDK");
+    set("lb2_Text_Z9", GetLngText("Rep_HTW_Gap"));
+    set("lb2_Text_Z10a", GetLngText("Rep_HTW_WallSR"));
+    c.Z10b->Caption = item("L3_D") + "m " + item("L3_NAME") + rdk("L3_RDK");
+    c.Z10c->Caption = n.L4_D > 0 ? item("L4_D") + "m " + item("L4_NAME") : "";
+}
+
+void Tform_ReportHTW_PDF::FillResults()
+{
+    TControls &c = *C;
+    const TData_HTW &e = *FData;
+    const TNumericData_HTW &n = e.NumData;
+    auto set = [&](const char *name, const std::string &text) {
+        if (auto *l = dynamic_cast<TLabel *>(FindComponent(name)))
+            l->Caption = text;
+    };
+    const std::string kg = " " + GetLngText("UNIT_kgm2");
+    const std::string vhm = " (" + GetLngText("rb_VHM") + " = " + F1(n.VHM) + " dB)";
+    set("lb2_Text_Z11", GetLngText("Rep_HTW_Results"));
+    c.Z11a1->Caption = GetLngText("HTW_chk_mTr1");
+    c.Z11a2->Caption = GetLngText("HTW_chk_mTr2");
+    c.Z11a->Caption = GetLngText("Rep_HTW_m");
+    c.Z11b->Caption = GetLngText("Rep_HTW_Rw1") + " (" + GetLngText("Rep_HTW_NoSurcharge") + ")";
+    set("lb2_Text_Z12d", GetLngText("Rep_HTW_Surcharge_o"));
+    set("lb2_Text_Z12d1", GetLngText("Rep_DIN_4109-2_Abs.4.2_Tab.1"));
+    c.Z12e->Caption = GetLngText("Rep_HTW_Flank_corr") + " (" + c.o2->Caption() + ")";
+    set("lb2_Text_Z12", GetLngText("Rep_HTW_Rw2"));
+    set("lb2_Text_Z121", GetLngText("DIN_4109-2:2016-07_Abs.4.2"));
+    set("lb2_Text_Z12b", GetLngText("Rep_HTW_no_VHM"));
+    c.Z12c->Caption = GetLngText("Rep_HTW_with_VHM") + vhm;
+    for (int r = 0; r < 3; ++r) {
+        const std::string abbreviation = GetLngText(r == 0 ? "Abb_Requirement" : "Abb_Recommendation");
+        c.RowFirst[r]->Caption = abbreviation + " R'";
+        c.RowFormula[r]->Caption = abbreviation + "R'";
+    }
+    set("lb_AnfDIN", GetLngText("Rep_DIN_HTW"));
+    set("lb_EmpfMaker_DIN", GetLngText("Res_Evaluation_Maker"));
+    c.EmpfRwUser->Caption = c.EmpfDnTwUser->Caption = ItemText(e.DataItems, "EVAL_USER");
+    set("lb2_Text_Z15", GetLngText("Rep_HTW_DnTw"));
+    set("lb2_Text_Z151", GetLngText("Rep_DIN4109-2:2016-07_AnhB"));
+    set("lb2_Text_Z15a", GetLngText("Rep_HTW_no_VHM"));
+    c.Z15b->Caption = GetLngText("Rep_HTW_with_VHM") + vhm;
+    set("lb2_Text_Z15g", GetLngText("Rep_HTW_Volume"));
+    set("lb2_Text_Z15h", GetLngText("Rep_HTW_Area"));
+    set("lb_empfDnTw_user1", GetLngText("Abb_Recommendation") + " DnT,w");
+    set("lb_empfDnTw_user2", GetLngText("Abb_Recommendation") + "DnT,w");
+    set("lb2_Text_Z16", GetLngText("Rep_HTW_SIA181"));
+    set("lb2_Text_Z16a", GetLngText("Rep_HTW_SIA"));
+    set("lb2_SIA_Cv", GetLngText("Rep_SIA_Cv"));
+    for (TLabel *v : c.Values)
+        v->Caption = "---";
+    for (TLabel *l : {c.VerdictDinU, c.VerdictDinO, c.VerdictMakerU, c.VerdictMakerO, c.VerdictUserU, c.VerdictUserO,
+                      c.VerdictDnTwU, c.VerdictDnTwO, c.Z12h, c.Z12i, c.CvU, c.CvO})
+        l->Caption = "";
+    for (TLabel *m : c.Marks)
+        m->Caption = "";
+    for (TImage *i :
+         {c.ImgDinU, c.ImgDinO, c.ImgMakerU, c.ImgMakerO, c.ImgUserU, c.ImgUserO, c.ImgUserDnTwU, c.ImgUserDnTwO})
+        i->Picture->Clear();
+    c.FootNote->Clear();
+
+    // C and Ctr marks; the u-prog symbols move right of them.
+    const int rwc = n.RESULT_RwC;
+    const std::string x = rwc == 1 ? "+ C" : rwc == 2 ? "+ Ctr" : "";
+    for (TLabel *l : c.CCtr)
+        l->Caption = x;
+    c.CCtrA1->Caption = rwc == 1 ? "(C )" : rwc == 2 ? "(C  )" : "";
+    c.CCtrA2->Caption = rwc == 2 ? "tr" : "";
+    static const int kShift[3][4] = {{385, 401, 386, 400}, {409, 426, 410, 426}, {422, 438, 418, 434}};
+    const int *shift = kShift[rwc >= 0 && rwc <= 2 ? rwc : 0];
+    c.UprogA[0]->Left = int(shift[0] * PageScale);
+    c.UprogB[0]->Left = int(shift[1] * PageScale);
+    c.UprogA[4]->Left = int(shift[2] * PageScale);
+    c.UprogB[4]->Left = int(shift[3] * PageScale);
+    c.CCtr[2]->Left = c.CCtr[3]->Left = int(390 * PageScale);
+    const bool sia = CalcNorm == 2;
+    for (int i = 0; i < 5; ++i) {
+        c.UprogA[i]->Caption = sia ? "- Kp" : "- u";
+        c.UprogB[i]->Caption = sia ? "" : "prog";
+    }
+    c.UprogA[5]->Caption = "- u";
+    c.UprogB[5]->Caption = "prog";
+
+    HTW_Sub1->Height = int((n.CHK_DIN && n.CHK_RW_USER && n.RW_DNTW == 0 ? 181 : 121) * PageScale);
+    HTW_Sub2->Height = int((n.CHK_DIN && n.CHK_RW_USER && n.RW_DNTW == 1 ? 189 : 129) * PageScale);
+
+    if (!(n.RW1 > 0 && n.RW1 < 999))
+        return;
+    c.mTr1->Caption = F1(n.MTR1) + kg;
+    c.mTr2->Caption = F1(n.MTR2) + kg;
+    c.mTrGes->Caption = F1(n.mTrGes) + kg;
+    c.Rw1->Caption = rwc == 1   ? F1(n.RW1) + " (" + F1(n.C) + ") dB"
+                     : rwc == 2 ? F1(n.RW1) + " (" + F1(n.Ctr) + ") dB"
+                                : F1(n.RW1) + " dB";
+    c.dRwTrU->Caption = F1(n.DRWTREG) + " dB";
+    c.dRwTrO->Caption = F1(n.DRWTROG) + " dB";
+    c.K->Caption = F1(n.K) + " dB";
+    c.Z12h->Caption = GetLngText("Rep_HTW_m_Flank");
+    c.Z12i->Caption = F1(n.MFM) + kg;
+    c.Rw2U->Caption = F1(n.Rw_EG) + " dB";
+    c.Rw2O->Caption = F1(n.Rw_OG) + " dB";
+    c.Rw2UV->Caption = F1(n.Rw_EG - n.VHM) + " dB";
+    c.Rw2OV->Caption = F1(n.Rw_OG - n.VHM) + " dB";
+
+    // The editor's verdicts, so that report and editor never disagree.
+    const THTWStoreyEvaluation lower = HTWStoreyEvaluation(n, THTWStorey::Lower),
+                               upper = HTWStoreyEvaluation(n, THTWStorey::Upper);
+    auto verdict = [&](const std::string &picture, TLabel *text, TImage *image) {
+        if (picture == "img_Leer")
+            return;
+        text->Caption = GetLngText(picture == "img_OK" ? "fulfiled" : "notfulfiled");
+        text->Alignment = taCenter;
+        image->Picture->SetImage(MainWindowPicture(picture.c_str()));
+    };
+    if (n.CHK_DIN) {
+        c.ErfU->Caption = F0(n.ReqDIN_EG) + " dB";
+        c.ErfO->Caption = F0(n.ReqDIN_OG) + " dB";
+        verdict(lower.Din, c.VerdictDinU, c.ImgDinU);
+        verdict(upper.Din, c.VerdictDinO, c.ImgDinO);
+        c.MakerU->Caption = c.MakerO->Caption = " ";
+        if (n.RecMaker_EG < 666) {
+            c.MakerU->Caption = F0(n.RecMaker_EG) + " dB";
+            verdict(lower.Maker, c.VerdictMakerU, c.ImgMakerU);
+        }
+        if (n.RecMaker_OG < 666) {
+            c.MakerO->Caption = F0(n.RecMaker_OG) + " dB";
+            verdict(upper.Maker, c.VerdictMakerO, c.ImgMakerO);
+        }
+        c.UserU->Caption = c.UserO->Caption = " ";
+        if (n.CHK_RW_USER && n.RW_DNTW == 0) {
+            if (InRange(n.RecUser_EG)) {
+                c.UserU->Caption = F0(n.RecUser_EG) + " dB";
+                verdict(lower.User, c.VerdictUserU, c.ImgUserU);
+            }
+            if (InRange(n.RecUser_OG)) {
+                c.UserO->Caption = F0(n.RecUser_OG) + " dB";
+                verdict(upper.User, c.VerdictUserO, c.ImgUserO);
+            }
+        }
+    }
+    struct TStorey {
+        long double DnTw, V, S, User;
+        const THTWStoreyEvaluation &Evaluation;
+        TLabel *DnTwL, *DnTwV, *VL, *SL, *UserL, *Verdict;
+        TImage *Img;
+    };
+    const TStorey storeys[] = {{n.DnTw_EG, n.V1, n.S1, n.RecUser_EG, lower, c.DnTwU, c.DnTwUV, c.Vu, c.Su, c.DnTwUserU,
+                                c.VerdictDnTwU, c.ImgUserDnTwU},
+                               {n.DnTw_OG, n.V2, n.S2, n.RecUser_OG, upper, c.DnTwO, c.DnTwOV, c.Vo, c.So, c.DnTwUserO,
+                                c.VerdictDnTwO, c.ImgUserDnTwO}};
+    for (const TStorey &s : storeys) {
+        if (!InRange(s.DnTw))
+            continue;
+        s.DnTwL->Caption = F1(s.DnTw) + " dB";
+        s.DnTwV->Caption = F1(s.DnTw - n.VHM) + " dB";
+        s.VL->Caption = F2(s.V) + " " + GetLngText("UNIT_m3");
+        s.SL->Caption = F2(s.S) + " " + GetLngText("UNIT_m2");
+        s.Verdict->Caption = " ";
+        if (n.CHK_DIN && n.CHK_RW_USER && n.RW_DNTW == 1 && InRange(s.User)) {
+            s.UserL->Caption = F0(s.User) + " dB";
+            verdict(s.Evaluation.User, s.Verdict, s.Img);
+        }
+    }
+    if (CalcNorm == 2 && rwc == 1) {
+        if (n.Did_EG > 0) {
+            c.DidU->Caption = F1(n.Did_EG) + " dB";
+            c.CvU->Caption = "(Cv = " + F1(n.Cv_EG) + " dB)";
+        }
+        if (n.Did_OG > 0) {
+            c.DidO->Caption = F1(n.Did_OG) + " dB";
+            c.CvO->Caption = "(Cv = " + F1(n.Cv_OG) + " dB)";
+        }
+    }
+    // Footnotes: 1) the upper storey's joint surcharge, 2) values the user set.
+    const bool flags[6] = {n.CHK_MTR1, n.CHK_MTR2, n.CHK_RW1, n.CHK_DRWTREG, n.CHK_DRWTROG, n.CHK_K};
+    if (!n.CHK_DRWTROG && n.CHK_FUGUE) {
+        c.Marks[4]->Caption = "1)";
+        bool any = false;
+        for (int i = 0; i < 6; ++i)
+            if (i != 4 && flags[i]) {
+                c.Marks[i]->Caption = "2)";
+                any = true;
+            }
+        c.FootNote->Lines->Add("1) " + GetLngText("Rep_HTW_Footnote1"));
+        if (any)
+            c.FootNote->Lines->Add("2) " + GetLngText("Rep_HTW_Footnote2"));
+    } else {
+        bool any = false;
+        for (int i = 0; i < 6; ++i)
+            if (flags[i]) {
+                c.Marks[i]->Caption = "1)";
+                any = true;
+            }
+        if (any)
+            c.FootNote->Lines->Add("1) " + GetLngText("Rep_HTW_Footnote2"));
+    }
+}

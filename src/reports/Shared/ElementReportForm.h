@@ -1,0 +1,163 @@
+#pragma once
+// What the report forms of the element kinds share beyond the frame: the element's
+// cover (address block on a single report, title page in a whole-project report), its
+// remarks pages, data pages with header and footer, bands stacked below each other,
+// and the cells and symbols of value tables. Each page takes the element its page-list
+// entry is bound to, so pages left out never shift the elements.
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/UBTdataIO.h"
+#include "SrcBA/UTreeElement.h"
+#include "reports/Engine/FReportMain_PDF.h"
+#include "reports/Shared/ReportFrame.h"
+#include "platform/Types.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TImage;
+class TLabel;
+class TMemo;
+class TPanel;
+class TShape;
+class QImage;
+
+// Where the kinds' covers differ: character heights in design pixels and a few places.
+struct TCoverLayout {
+    int Header, Title1, Title2, Title3, Address, Title, Standard, Body;
+    bool StandardBold;
+    int Title1Top, Title1Height, TitleTop, StandardWidth, StandardHeight, ProjectTop, NameTop, BodyHeight;
+};
+
+class TElementReportForm : public TReportFrame, public TElementReport {
+public:
+    TElementReportForm(TComponent *owner, std::vector<TTreeElement *> &queue, int &index);
+
+    std::vector<TTreeElement *> &Queue() override { return FQueue; }
+    int &QueueIndex() override { return FIndex; }
+    TReportPageRef Cover() override { return {CoverPage.Page, CoverPage.PageNr}; }
+    TReportPageRef Remarks() override { return {Remark.Page, Remark.PageNr}; }
+    TReportPageRef RemarksContinued() override { return {Remark.PageContinued, Remark.PageNrContinued}; }
+    int RemarkLines(TTreeElement *element, std::vector<std::string> &lines, bool &plan) override;
+
+    struct TCoverPage {
+        TPanel *Page, *Area, *Header, *Body;
+        TLabel *lb_Header1, *lb_RM_Text_1, *lb_RM_Text_2, *lb_RM_Text_3;
+        TLabel *lb_Company, *lb_Street, *lb_ZIPCode_City, *lb_Remark4, *lb_ReviserName1, *lb_Remark1, *lb_Remark2,
+            *lb_Remark3, *lb_Date, *lb_AccountNo1, *lb_Text1, *lb_Norm, *lb_Project, *lb_Comm1, *lb_Comm2, *lb_Name,
+            *lb_Text5, *lb_ReviserName2;
+        TMemo *memo_Anm;
+        TImage *image_Project, *image_Logo;
+        TFooter Footer;
+        TLabel *PageNr;
+    };
+    TCoverPage CoverPage{};
+
+    // A page with a 35-high header band carrying the header text over a line, and the footer.
+    struct TDataPage {
+        TPanel *Page, *Area, *Header;
+        TLabel *HeaderText;
+        TFooter Footer;
+    };
+
+    // The element the last page took (none before the first page of a run).
+    TTreeElement *TakenElement() const { return FTaken; }
+
+protected:
+    // Reads the element's data (the open editor's working copy when it has one) and
+    // calculates it: every page of the element reads this snapshot.
+    virtual void TakeElement(TTreeElement *element) = 0;
+    virtual std::string ElementName() const = 0;
+    virtual std::string PlanPath() const = 0;
+    // The standard's line of the cover.
+    virtual std::string CoverStandardText() const = 0;
+    // The remark text of the snapshot as the remarks memo takes it, line by line; the
+    // number of remark blocks, and whether a plan picture is shown.
+    virtual int RemarkText(std::vector<std::string> &text, bool &plan) const = 0;
+
+    // The page being filled takes its element when it is the first of it or another.
+    void TakeCurrent();
+
+    // The cover named pageName; its standard-text label is named normName.
+    void MakeCover(const std::string &pageName, const std::string &normName, const TCoverLayout &layout);
+    // Address block and standard text on a single report, the title page (header text,
+    // standard text, project and element name) in a whole-project report.
+    void FillCover(const std::string &standardText);
+
+    // The remarks page and its continuation page (prefix "qr_HTW_" …) with their fill hooks.
+    void MakeRemarks(const std::string &prefix);
+
+    TDataPage MakeDataPage(const std::string &pageName, const std::string &suffix);
+    void FillDataFrame(TDataPage &page);
+    // Tops of the visible bands, one below the other from `top`.
+    static void StackBands(const std::vector<TPanel *> &bands, int top);
+
+    // A rectangle of a value table.
+    TShape *Cell(TPanel *band, int l, int t, int w, int h, TColor fill = clWhite, bool outline = true);
+    // A symbol such as R'w,2: the letter and its subscript 4 px lower and 8 points.
+    std::pair<TLabel *, TLabel *> Symbol(TPanel *band, const std::string &name, int x, int y, const std::string &main,
+                                         const std::string &sub, int px = 13, bool bold = false);
+    TImage *FixedPicture(TPanel *band, const std::string &name, int l, int t, int w, int h, const QImage &picture);
+
+private:
+    int WrappedRemarks(std::vector<std::string> &lines, bool &plan) const;
+    std::vector<TTreeElement *> &FQueue;
+    int &FIndex;
+    TTreeElement *FTaken = nullptr;
+};
+
+// What a report reads of an element: a converted copy of its open editor's working copy
+// when it has an editor (which then has no pending changes), else of the element. The
+// report keeps no pointer to the editor and opens none.
+template <class D, class Editor> std::unique_ptr<D> ReportSnapshot(TTreeElement *element)
+{
+    const D *source = nullptr;
+    if (auto *editor = element ? dynamic_cast<Editor *>(element->OpenForm) : nullptr)
+        source = &editor->WorkingCopy;
+    else
+        source = dynamic_cast<D *>(element);
+    auto copy = source ? std::make_unique<D>(*source) : std::make_unique<D>();
+    copy->UpdateNumData();
+    return copy;
+}
+
+// A report whose pages read one calculated snapshot of a D, the kind Editor edits:
+// Calculate(numbers, settings) calculates it, FillRemarks(data, text, plan) writes its
+// remark text and returns the number of remark blocks.
+template <class D, class Editor, auto Calculate, auto FillRemarks> class TSnapshotReportForm
+    : public TElementReportForm {
+public:
+    using TElementReportForm::TElementReportForm;
+    // The element the pages read, calculated; none before the first page.
+    const D *Data() const { return FData.get(); }
+
+protected:
+    void TakeElement(TTreeElement *element) override
+    {
+        FData = ReportSnapshot<D, Editor>(element);
+        Calculate(FData->NumData, CurrentCalcSettings());
+    }
+    // Row 0 holds an element's name.
+    std::string ElementName() const override { return FData ? FData->Text(0) : std::string(); }
+    std::string PlanPath() const override { return FData ? ItemText(FData->DataItems, "IMG_PATH") : std::string(); }
+    int RemarkText(std::vector<std::string> &text, bool &plan) const override
+    {
+        if (FData)
+            return FillRemarks(*FData, text, plan);
+        text.clear();
+        plan = false;
+        return 0;
+    }
+    std::unique_ptr<D> FData;
+};
+
+// The text of an element's data item by key as the project file holds it ("" when none).
+std::string ItemText(const TDataItems &items, const std::string &key);
+// A text without leading and trailing blanks and control characters, split at its line
+// breaks (nothing for an empty text): an element's description as its remarks print it.
+std::vector<std::string> DescriptionLines(const std::string &text);
+// Fixed notation with `digits` decimals and the point, as the report pages print numbers.
+std::string ReportNumber(long double value, int digits);
+// The picture of a main-window image ("img_OK" …), empty when there is none.
+QImage MainWindowPicture(const char *name);

@@ -1,0 +1,254 @@
+#include "reports/Shared/ReportFrame.h"
+
+#include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportPictures.h"
+#include "SrcBA/UProjectData.h"
+#include "platform/MessageBox.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TMemo.h"
+#include "platform/TPanel.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "reports/Engine/ControlRenderer.h"
+#include "reports/Engine/PdfText.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+std::string ProjectText(const char *key)
+{
+    return CurrentProjectData ? CurrentProjectData->GetText(key) : std::string();
+}
+
+namespace {
+
+const QImage &AssociationLogo()
+{
+    static const QImage logo(QString::fromStdString(ProgramFile("Images/AssociationLogo.png")));
+    return logo;
+}
+
+} // namespace
+
+int ReportFontPoints(int pixels)
+{
+    static const struct {
+        int Pixels, Points;
+    } kMap[] = {{11, 8}, {12, 9}, {13, 10}, {15, 11}, {16, 12}, {17, 13}, {29, 22}};
+    for (const auto &m : kMap)
+        if (m.Pixels == pixels)
+            return m.Points;
+    return (pixels * 72 + 48) / 96; // nearest, halves away from zero
+}
+
+TReportFrame::TReportFrame(TComponent *owner) : TForm(owner) {}
+
+void TReportFrame::MakeRemarkPages(const std::string &prefix)
+{
+    TRemarkPages &r = Remark;
+    auto header = [&](TPanel *area, const std::string &suffix) {
+        TPanel *band = Band(area, "Header_P2" + suffix, 0, 35);
+        TLabel *label = Label(band, "lb_Header2" + suffix, 10, 5, 822, 20, 13);
+        SetControlTagFlags(label, kTagBottomLine, true);
+        return label;
+    };
+    r.Page = Page(prefix + "Page2");
+    TPanel *area = PrintArea(r.Page, "PrintArea_P2");
+    r.Header = header(area, "");
+    TPanel *body = Band(area, "Band_P2", 35, 1167);
+    r.Project = Label(body, "lb_Page2_Project", 10, 5, 822, 20, 16, true);
+    r.Situation = Label(body, "lb_Page2_Situation", 10, 30, 822, 20, 12);
+    r.Situation->Font->Name = "Courier New";
+    r.Plan = Picture(body, "image_Plan", 10, 55, 822, 500, true);
+    r.Memo = Memo(body, "memo_" + prefix.substr(3) + "Page2_Remarks", 10, RemarkMemoTopWithPlan, 822,
+                  RemarkMemoHeightWithPlan, 14);
+    r.Memo->Font->Name = "Courier New";
+    const TFooter f = Footer(area, "P2", "QRImage_LogoMaker2", "QRImage_LogoAssoc2", "lb_Footer2", "lb_PageNr_P2");
+    r.Maker = f.Maker, r.Association = f.Association, r.Footer = f.Text, r.PageNr = f.PageNr;
+
+    r.PageContinued = Page(prefix + "Page2_A");
+    TPanel *areaA = PrintArea(r.PageContinued, "PrintArea_P2_A");
+    r.HeaderContinued = header(areaA, "_A");
+    TPanel *bodyA = Band(areaA, "Band_P2_A", 35, 1167);
+    r.MemoContinued = Memo(bodyA, "memo_" + prefix.substr(3) + "Page2_A_Remarks", 10, 8, 822, 1146, 14);
+    r.MemoContinued->Font->Name = "Courier New";
+    const TFooter fa =
+        Footer(areaA, "P2_A", "QRImage_LogoMaker2_A", "QRImage_LogoAssoc2_A", "lb_Footer2_A", "lb_PageNr_P2_A");
+    r.MakerContinued = fa.Maker, r.AssociationContinued = fa.Association, r.FooterContinued = fa.Text,
+    r.PageNrContinued = fa.PageNr;
+}
+
+std::vector<std::string> TReportFrame::RemarkLines(const std::string &text) const
+{
+    TMemo *memo = Remark.Memo;
+    const bool bold = memo->Font->Style().Contains(fsBold);
+    return WrapPdfText(text, SelectPdfFont(memo->Font->Name(), bold), float(PdfFontSize(memo->Font->Size())),
+                       float(memo->Width()) * kScaleX);
+}
+
+void TReportFrame::FillRemarksPage(const std::string &elementName, const std::vector<std::string> &lines, bool plan,
+                                   const std::string &planPath)
+{
+    TRemarkPages &r = Remark;
+    r.Header->Caption = ReportHeaderText();
+    ApplyLogoChoice(r.Maker, r.Association);
+    r.Footer->Caption = ReportFooterText();
+    r.Project->Caption = ProjectText("NAME");
+    r.Situation->Caption = elementName;
+    r.Memo->Clear();
+    const size_t take = plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan;
+    for (NextRemarkLine = 0; size_t(NextRemarkLine) < lines.size() && size_t(NextRemarkLine) < take; ++NextRemarkLine)
+        r.Memo->Lines->Add(lines[size_t(NextRemarkLine)]);
+    r.Plan->Visible = false;
+    bool shown = false;
+    if (plan && FileExists(planPath)) {
+        try {
+            r.Plan->Picture->LoadFromFile(planPath);
+            if (const auto size = FitPictureIntoBox(r.Plan->Picture->Width(), r.Plan->Picture->Height(), PlanBoxWidth,
+                                                    PlanBoxHeight, PageScale)) {
+                r.Plan->Width = size->Width;
+                r.Plan->Height = size->Height;
+                shown = true;
+            }
+        } catch (const std::exception &) {
+            shown = false; // an unreadable plan is left out without a message
+        }
+    }
+    if (!shown)
+        r.Plan->Picture->Clear();
+    r.Plan->Visible = shown;
+    r.Memo->Top = int((shown ? RemarkMemoTopWithPlan : RemarkMemoTop) * PageScale);
+    r.Memo->Height = int((shown ? RemarkMemoHeightWithPlan : RemarkMemoHeight) * PageScale);
+    FRemarkLines = lines;
+}
+
+void TReportFrame::FillRemarksContinued()
+{
+    TRemarkPages &r = Remark;
+    r.HeaderContinued->Caption = ReportHeaderText();
+    ApplyLogoChoice(r.MakerContinued, r.AssociationContinued);
+    r.FooterContinued->Caption = ReportFooterText();
+    r.MemoContinued->Clear();
+    for (int n = 0; n < RemarkLinesPerPage && size_t(NextRemarkLine) < FRemarkLines.size(); ++n, ++NextRemarkLine)
+        r.MemoContinued->Lines->Add(FRemarkLines[size_t(NextRemarkLine)]);
+}
+
+std::string TReportFrame::ReportHeaderText()
+{
+    const std::string header = ProjectText("REM_HEADER");
+    if (!header.empty())
+        return header;
+    return ProjectText("COMPANY") + "   " + ProjectText("STREET") + "   " + ProjectText("ZIP") + " " +
+           ProjectText("LOCATION");
+}
+
+std::string TReportFrame::ReportFooterText()
+{
+    return GetLngText("SONITUS") + "  (V" + VersionToText(ProgramVersion) + ") " + GetLngText("www_Maker_RepFooter");
+}
+
+void TReportFrame::ApplyLogoChoice(TImage *maker, TImage *association)
+{
+    maker->Visible = LanguageIndex < 2;
+    association->Visible = LanguageIndex > 1;
+}
+
+void TReportFrame::LoadProjectPicture(TImage *image, const std::string &path, bool scaled)
+{
+    const double scale = scaled ? PageScale : 1.0;
+    if (path.empty() || !FileExists(path)) {
+        image->Visible = false;
+        return;
+    }
+    try {
+        image->Visible = false;
+        image->Picture->LoadFromFile(path);
+        image->Width = int(ProjectPictureBoxWidth * scale);
+        image->Height = int(ProjectPictureBoxHeight * scale);
+        const auto size = FitPictureIntoBox(image->Picture->Width(), image->Picture->Height(), ProjectPictureBoxWidth,
+                                            ProjectPictureBoxHeight, scale);
+        if (!size)
+            return;
+        image->Width = size->Width;
+        image->Height = size->Height;
+        image->Visible = true;
+    } catch (const std::exception &) {
+        image->Picture->Clear();
+        image->Visible = false;
+        AppMessageBox("\n\n" + GetLngText("Can_not_load_image") + "\n\n " + path, GetLngText("Load image"),
+                      MB_OK | MB_ICONERROR);
+    }
+}
+
+void TReportFrame::LoadLogo(TImage *image, const std::string &path) { LoadReportLogo(path, image, PageScale); }
+
+TPanel *TReportFrame::Page(const std::string &name)
+{
+    TPanel *page = Create<TPanel>(name, this, 0, 0, 952, 1347);
+    page->Visible = false;
+    return page;
+}
+
+TPanel *TReportFrame::PrintArea(TPanel *page, const std::string &name)
+{
+    return Create<TPanel>(name, page, 68, 45, 839, 1257);
+}
+
+TPanel *TReportFrame::Band(TPanel *area, const std::string &name, int top, int height)
+{
+    return Create<TPanel>(name, area, 0, top, 839, height);
+}
+
+TLabel *TReportFrame::Label(TPanel *band, const std::string &name, int l, int t, int w, int h, int px, bool bold)
+{
+    TLabel *label = Create<TLabel>(name, band, l, t, w, h);
+    label->Font->Name = "Arial";
+    label->Font->Size = ReportFontPoints(px);
+    label->Font->Color = clBlack;
+    if (bold)
+        label->Font->Style = TFontStyles() << fsBold;
+    label->Color = clWhite;
+    return label;
+}
+
+TMemo *TReportFrame::Memo(TPanel *band, const std::string &name, int l, int t, int w, int h, int px, bool bold)
+{
+    TMemo *memo = Create<TMemo>(name, band, l, t, w, h);
+    memo->Font->Name = "Arial";
+    memo->Font->Size = ReportFontPoints(px);
+    if (bold)
+        memo->Font->Style = TFontStyles() << fsBold;
+    memo->WordWrap = false;
+    return memo;
+}
+
+TImage *TReportFrame::Picture(TPanel *band, const std::string &name, int l, int t, int w, int h, bool stretch)
+{
+    TImage *image = Create<TImage>(name, band, l, t, w, h);
+    image->Stretch = stretch;
+    return image;
+}
+
+TReportFrame::TFooter TReportFrame::Footer(TPanel *area, const std::string &suffix, const std::string &makerName,
+                                           const std::string &assocName, const std::string &textName,
+                                           const std::string &pageNrName)
+{
+    TFooter f;
+    f.Band = Band(area, "Footer_" + suffix, 1202, 55);
+    SetControlTagFlags(f.Band, kTagTopLine, true);
+    f.Maker = Picture(f.Band, makerName, 10, 5, 178, 37, true);
+    if (MainForm)
+        if (auto *logo = dynamic_cast<TImage *>(MainForm->FindComponent("img_Maker_Logo_Bitmap")))
+            f.Maker->Picture->Assign(logo->Picture);
+    f.Association = Picture(f.Band, assocName, 10, 5, 135, 57, false);
+    f.Association->Picture->SetImage(AssociationLogo());
+    f.Text = Label(f.Band, textName, 305, 14, 325, 31, 12);
+    f.Text->Alignment = taCenter;
+    f.Text->WordWrap = true;
+    f.PageNr = Label(f.Band, pageNrName, 793, 14, 60, 16, 11);
+    return f;
+}

@@ -1,0 +1,409 @@
+// The double-wall and lift-shaft-wall reports of the shipped example project, written
+// headless and read back with the PDF tools.
+#include "../Support/ReportTestKit.h"
+
+#include "../../SrcFX/Shared/ExampleProjectFixture.h"
+#include "SrcFX/HTW/II_HTW_Data.h"
+#include "SrcFX/LW/LW_Data.h"
+#include "platform/base/Numbers.h"
+#include "reports/Shared/ElementReportForm.h"
+#include "reports/Project/FReportProject_PDF.h"
+#include "reports/HTW/FReportHTW_PDF.h"
+#include "reports/LW/FReportLW_PDF.h"
+
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+class ElementReports : public ::testing::Test, protected TExampleProject {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenExample("element-reports", "Beispielprojekt.son"));
+        LanguageIndex = 1;
+        ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+        HTW = std::make_unique<Tform_ReportHTW_PDF>(nullptr);
+        LW = std::make_unique<Tform_ReportLW_PDF>(nullptr);
+        RegisterElementReport(NT_FOLDER_HTW, HTW.get());
+        RegisterElementReport(NT_FOLDER_LW, LW.get());
+        Out = Dir + "/out/";
+        std::filesystem::create_directory(Out);
+        ReportFolderOverride = Out;
+        CalcNorm = 1;
+    }
+    void TearDown() override
+    {
+        ReportFolderOverride.clear();
+        RegisterElementReport(NT_FOLDER_HTW, nullptr);
+        RegisterElementReport(NT_FOLDER_LW, nullptr);
+        HTW.reset();
+        LW.reset();
+        LanguageIndex = 1;
+        LoadLanguageFile(LanguageFilePath());
+        CalcNorm = 1;
+        CloseExample();
+    }
+    template <class D> D *Element(int folderType, int i)
+    {
+        TProjectNode *folder = FirstFolderOf(folderType);
+        return folder && i < folder->Count() ? dynamic_cast<D *>(folder->Item(i)->Element()) : nullptr;
+    }
+    // One single-element report with no viewer; the written file or "".
+    std::string Print(int kind, std::vector<TTreeElement *> &queue, int &index, TTreeElement *element)
+    {
+        queue.assign(1, element);
+        index = 0;
+        ReportKind = kind;
+        TShellScript shell;
+        TDialogScript dialogs;
+        TMessageBoxScript boxes;
+        CreatePDFReport();
+        Boxes = boxes.Count();
+        return ReportEngineForm()->LastReportPath;
+    }
+    static std::string F1(long double v) { return FormatFixed(v, 7, 1); }
+    // The pages that embed a picture of the association logo's size.
+    static int LogoPictures(const std::string &pdf)
+    {
+        int n = 0;
+        std::istringstream lines(RunTool("pdfimages", {"-list", QString::fromStdString(pdf)}));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string page, num, type, width, height;
+            words >> page >> num >> type >> width >> height;
+            n += width == "135" && height == "57";
+        }
+        return n;
+    }
+    std::unique_ptr<Tform_ReportHTW_PDF> HTW;
+    std::unique_ptr<Tform_ReportLW_PDF> LW;
+    std::string Out;
+    int Boxes = 0;
+};
+
+TEST_F(ElementReports, DoubleWallReportPrintsCoverAndTheCalculatedResults)
+{
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(wall);
+    const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(Boxes, 0);
+    EXPECT_EQ(LogoPictures(pdf), 0);
+    EXPECT_TRUE(PdfStructureOk(pdf));
+    const TNumericData_HTW &n = HTW->Data()->NumData;
+    ASSERT_TRUE(n.RW1 > 0 && n.RW1 < 999) << "the example wall has a result";
+    const int pages = PdfPages(pdf);
+    const std::string cover = PdfText(pdf, 1), last = PdfText(pdf, pages);
+    EXPECT_TRUE(InOrder(cover, {GetLngText("Schalltechnische_Untersuchung"), GetLngText("HTW_E_DIN_4109"),
+                                CurrentProjectData->NAME, wall->GetName()}));
+    EXPECT_TRUE(InOrder(last, {CurrentProjectData->NAME, wall->GetName(), GetLngText("Rep_HTW_Situation"),
+                               GetLngText("Rep_HTW_Results"), F1(n.Rw_EG) + " dB", F1(n.Rw_OG) + " dB",
+                               F1(n.Rw_EG - n.VHM) + " dB", F1(n.Rw_OG - n.VHM) + " dB"}));
+    EXPECT_EQ(last.find(GetLngText("Rep_DIN_HTW")) != std::string::npos, n.CHK_DIN);
+}
+
+TEST_F(ElementReports, ALongDescriptionContinuesOnTheNextRemarksPage)
+{
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(wall);
+    std::string text;
+    for (int i = 1; i <= 70; ++i)
+        text += "Zeile " + std::to_string(i) + "\r\n";
+    *ItemString(*FindDataItem(wall->DataItems, "HTW_REM")) = text;
+    *ItemString(*FindDataItem(wall->DataItems, "IMG_PATH")) = "";
+    const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+    ASSERT_FALSE(pdf.empty());
+    // Cover, remarks page with the heading and 59 lines, continuation page, results.
+    ASSERT_EQ(PdfPages(pdf), 4);
+    EXPECT_TRUE(InOrder(PdfText(pdf, 2), {GetLngText("DESCRIPTION"), "Zeile 1\n", "Zeile 59\n"}));
+    EXPECT_EQ(PdfText(pdf, 2).find("Zeile 60"), std::string::npos);
+    EXPECT_TRUE(InOrder(PdfText(pdf, 3), {"Zeile 60", "Zeile 70"}));
+    EXPECT_NE(PdfText(pdf, 4).find(GetLngText("Rep_HTW_Results")), std::string::npos);
+}
+
+TEST_F(ElementReports, DoubleWallBandsFollowTheEvaluationAndTheStandard)
+{
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(wall);
+    const struct {
+        bool din;
+        int rwc, norm;
+        bool evaluation, sia;
+    } cases[] = {
+        {false, 0, 1, false, false}, {true, 0, 1, true, false}, {true, 1, 2, true, true}, {true, 2, 2, true, false}};
+    for (const auto &c : cases) {
+        wall->Flag(FindDataItem(wall->DataItems, "CHK_DIN")->Index()) = c.din;
+        wall->Int(HTWRow::RESULT_RwC) = c.rwc;
+        CalcNorm = c.norm;
+        const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+        ASSERT_FALSE(pdf.empty());
+        const std::string last = PdfText(pdf, PdfPages(pdf));
+        EXPECT_EQ(last.find(GetLngText("Rep_DIN_HTW")) != std::string::npos, c.evaluation) << c.din;
+        EXPECT_EQ(last.find(GetLngText("Rep_HTW_SIA181")) != std::string::npos, c.sia) << c.rwc << c.norm;
+        // Under SIA 181 the safety margin reads Kp.
+        EXPECT_EQ(last.find("- Kp") != std::string::npos, c.norm == 2) << c.norm;
+        if (c.rwc == 2) {
+            EXPECT_NE(last.find("+ Ctr"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(ElementReports, WithoutARatingEveryResultIsADashAndNoVerdictPrints)
+{
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(wall);
+    wall->Flag(FindDataItem(wall->DataItems, "CHK_RW1")->Index()) = true;
+    wall->Flag(FindDataItem(wall->DataItems, "CHK_DIN")->Index()) = true;
+    *ItemString(*FindDataItem(wall->DataItems, "RW1")) = "999.9";
+    const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+    ASSERT_FALSE(pdf.empty());
+    const std::string last = PdfText(pdf, PdfPages(pdf));
+    EXPECT_TRUE(InOrder(last, {GetLngText("Rep_HTW_Results"), "---", GetLngText("Rep_DIN_HTW"), "---", "---"}));
+    EXPECT_EQ(last.find(" dB"), last.find(" dB)")) << "no value in dB but the safety margin's";
+    EXPECT_EQ(last.find(GetLngText("fulfiled")), std::string::npos);
+    EXPECT_EQ(last.find(GetLngText("Rep_HTW_Footnote2")), std::string::npos);
+}
+
+TEST_F(ElementReports, DoubleWallRemarkTextBlocks)
+{
+    TData_HTW *example = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(example);
+    TData_HTW wall(*example);
+    const auto set = [&](const char *key, const std::string &text) {
+        const TDataItem *row = FindDataItem(wall.DataItems, key);
+        ASSERT_TRUE(row);
+        *ItemString(*row) = text;
+    };
+    const auto flag = [&](const char *key, bool on) { wall.Flag(FindDataItem(wall.DataItems, key)->Index()) = on; };
+    set("HTW_REM", "");
+    set("IMG_PATH", "");
+    for (const char *key :
+         {"CHK_VHM", "CHK_MTR1", "CHK_MTR2", "CHK_RW1", "CHK_DRWTREG", "CHK_DRWTROG", "CHK_MFM", "CHK_K"})
+        flag(key, false);
+    std::vector<std::string> text;
+    bool plan = true;
+    wall.UpdateNumData();
+    EXPECT_EQ(FillRemarksMemo_HTW(wall, text, plan), 0);
+    EXPECT_TRUE(text.empty());
+    EXPECT_FALSE(plan);
+
+    set("HTW_REM", "  Reihenhaus\r\nMitte \t");
+    wall.UpdateNumData();
+    EXPECT_EQ(FillRemarksMemo_HTW(wall, text, plan), 2);
+    EXPECT_EQ(text, (std::vector<std::string>{GetLngText("DESCRIPTION"), "Reihenhaus", "Mitte", "", ""}));
+
+    set("HTW_REM", "");
+    flag("CHK_K", true);
+    flag("CHK_MFM", true);
+    flag("CHK_VHM", true);
+    set("MFM", "250");
+    wall.UpdateNumData();
+    EXPECT_EQ(FillRemarksMemo_HTW(wall, text, plan), 1);
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_EQ(text[0], GetLngText("Remarks_UserSettings"));
+    EXPECT_EQ(text[1].rfind(GetLngText("HTW_VHM") + ": u-prog = ", 0), 0u);
+    EXPECT_EQ(text[2], GetLngText("HTW_chk_mfm") + ": m'f,m = 250.0 " + GetLngText("UNIT_kgm2"));
+    EXPECT_EQ(text[3].rfind(GetLngText("HTW_chk_K") + ": K = ", 0), 0u);
+
+    flag("CHK_K", false), flag("CHK_MFM", false), flag("CHK_VHM", false);
+    set("IMG_PATH", "plan.jpg");
+    wall.UpdateNumData();
+    EXPECT_EQ(FillRemarksMemo_HTW(wall, text, plan), 1);
+    EXPECT_TRUE(plan);
+    EXPECT_TRUE(text.empty());
+}
+
+TEST_F(ElementReports, LiftShaftWallReportShowsTheWallsThatNeedProtection)
+{
+    TData_LW *lift = Element<TData_LW>(NT_FOLDER_LW, 0);
+    ASSERT_TRUE(lift);
+    const int situationRow = FindDataItem(lift->DataItems, "Lift_Situation")->Index();
+    const int protectionRow = FindDataItem(lift->DataItems, "CHK_noProtection")->Index();
+    const struct {
+        int situation;
+        bool noProtection;
+        std::vector<const char *> legend, bands, absent;
+    } cases[] = {
+        {2,
+         false,
+         {"LW_SW1_Title", "LW_TRW_Title", "LW_SW2_Title"},
+         {"LW_SW1_Title", "LW_SW2_Title", "LW_TRW_Title"},
+         {}},
+        {0, false, {"LW_SW1_Title", "LW_TRW_Title"}, {"LW_SW1_Title", "LW_TRW_Title"}, {"LW_SW2_Title"}},
+        {1, true, {"LW_SW1_Title"}, {"LW_SW1_Title"}, {"LW_SW2_Title", "LW_TRW_Title"}},
+    };
+    for (const auto &c : cases) {
+        lift->Int(situationRow) = c.situation;
+        lift->Flag(protectionRow) = c.noProtection;
+        const std::string pdf = Print(9, ReportQueueLW, ReportQueueIndexLW, lift);
+        ASSERT_FALSE(pdf.empty());
+        EXPECT_TRUE(PdfStructureOk(pdf));
+        const std::string last = PdfText(pdf, PdfPages(pdf));
+        // The legend names the shown walls, then each has its band.
+        std::vector<std::string> order{GetLngText("Rep_LW_Title_VDI_2566"), CurrentProjectData->NAME, lift->GetName()};
+        for (const char *key : c.legend)
+            order.push_back(GetLngText(key));
+        for (const char *key : c.bands)
+            order.push_back(GetLngText(key));
+        EXPECT_TRUE(InOrder(last, order)) << c.situation;
+        for (const char *key : c.absent)
+            EXPECT_EQ(last.find(GetLngText(key)), std::string::npos) << key << " " << c.situation;
+        EXPECT_EQ(last.find(GetLngText("LW_noProtectionRooms")) != std::string::npos, c.noProtection);
+        EXPECT_EQ(last.find(GetLngText("LW_Remark1")) != std::string::npos, c.situation == 1 && !c.noProtection);
+        const TNumericData_LW &n = LW->Data()->NumData;
+        const std::string verdict = GetLngText(n.mSW1 < n.ReqSW1 ? "lb_Txt_Judgment_noOK" : "lb_Txt_Judgment_OK");
+        EXPECT_TRUE(InOrder(last, {"m' =", F1(n.mSW1) + " [kg/m²]", F1(n.ReqSW1) + " [kg/m²]", verdict}));
+    }
+}
+
+TEST_F(ElementReports, AnUndecidableWallMassPrintsAsMissed)
+{
+    TData_LW *lift = Element<TData_LW>(NT_FOLDER_LW, 0);
+    ASSERT_TRUE(lift);
+    // Two layers of opposite infinite mass leave the wall's mass without a value.
+    std::ostringstream huge;
+    huge.imbue(std::locale::classic());
+    huge << std::setprecision(std::numeric_limits<long double>::max_digits10)
+         << std::numeric_limits<long double>::max() / 2;
+    const struct {
+        const char *key;
+        std::string text;
+    } layers[] = {{"SW1_L1_D", huge.str()}, {"SW1_L1_R", "4"}, {"SW1_L3_D", huge.str()}, {"SW1_L3_R", "-4"}};
+    for (const auto &l : layers)
+        lift->Text(FindDataItem(lift->DataItems, l.key)->Index()) = l.text;
+    const std::string pdf = Print(9, ReportQueueLW, ReportQueueIndexLW, lift);
+    ASSERT_FALSE(pdf.empty());
+    const TNumericData_LW &n = LW->Data()->NumData;
+    ASSERT_TRUE(std::isnan(n.mSW1));
+    EXPECT_FALSE(LWWallResult(n, TLWWall::SW1).Met);
+    const std::string last = PdfText(pdf, PdfPages(pdf));
+    EXPECT_TRUE(InOrder(last, {GetLngText("LW_SW1_Title"), "m' =", GetLngText("lb_Txt_Judgment_noOK")}));
+}
+
+TEST_F(ElementReports, LiftShaftWallRemarkTextBlocks)
+{
+    TData_LW *example = Element<TData_LW>(NT_FOLDER_LW, 0);
+    ASSERT_TRUE(example);
+    const std::string description = GetLngText("DESCRIPTION"), stair = GetLngText("LW_Maker_Product_TRW");
+    const struct {
+        const char *rem, *plan;
+        bool stairValid;
+        int blocks;
+        std::vector<std::string> text;
+    } cases[] = {
+        {"", "", true, 0, {}},
+        {"Zeile 1\r\nZeile 2\r\nZeile 3", "", true, 2, {description, "Zeile 1", "Zeile 2", "Zeile 3", ""}},
+        {"   ", "", true, 2, {description, ""}},
+        {"", "", false, 1, {stair}},
+        {"", "plan.jpg", true, 1, {}},
+        {" Schacht ", "plan.jpg", false, 4, {description, "Schacht", "", stair}},
+    };
+    for (const auto &c : cases) {
+        TData_LW lift(*example);
+        *ItemString(*FindDataItem(lift.DataItems, "REM")) = c.rem;
+        *ItemString(*FindDataItem(lift.DataItems, "IMG_PATH")) = c.plan;
+        lift.UpdateNumData();
+        lift.NumData.ValidSW1 = lift.NumData.ValidSW2 = true;
+        lift.NumData.ValidTRW = c.stairValid;
+        std::vector<std::string> text;
+        bool plan = false;
+        EXPECT_EQ(FillRemarksMemo_LW(lift, text, plan), c.blocks) << c.rem << "|" << c.plan;
+        EXPECT_EQ(text, c.text) << c.rem << "|" << c.plan;
+        EXPECT_EQ(plan, std::string(c.plan) != "") << c.plan;
+    }
+}
+
+TEST_F(ElementReports, LiftShaftWallPageFollowsTheComponentTypeAndTheGraphicSwitch)
+{
+    TData_LW *lift = Element<TData_LW>(NT_FOLDER_LW, 0);
+    ASSERT_TRUE(lift);
+    const int typeRow = FindDataItem(lift->DataItems, "COMP_TYPE")->Index();
+    const struct {
+        int type;
+        bool graphic, walls, scheme;
+    } cases[] = {{0, true, true, true}, {0, false, true, false}, {3, true, false, false}};
+    for (const auto &c : cases) {
+        lift->Int(typeRow) = c.type;
+        lift->Flag(LWRow::chk_GraficON) = c.graphic;
+        const std::string pdf = Print(9, ReportQueueLW, ReportQueueIndexLW, lift);
+        ASSERT_FALSE(pdf.empty());
+        const std::string last = PdfText(pdf, PdfPages(pdf));
+        EXPECT_TRUE(InOrder(last, {CurrentProjectData->NAME, lift->GetName()})) << c.type;
+        EXPECT_EQ(last.find(GetLngText("LW_LiftSituation")) != std::string::npos, c.scheme) << c.type << c.graphic;
+        EXPECT_EQ(last.find(GetLngText("LW_areaMass")) != std::string::npos, c.walls) << c.type;
+        EXPECT_EQ(last.find(GetLngText("Rep_LW_CompTypeNotReported")) != std::string::npos, !c.walls) << c.type;
+    }
+}
+
+TEST_F(ElementReports, AProjectReportGivesEveryElementItsOwnPagesWithOrWithoutCovers)
+{
+    TFormProject dialog(nullptr, Window->ProjectNode());
+    FormProject = &dialog;
+    Tform_ReportProject_PDF front(nullptr);
+    RegisterProjectReport(&front);
+    ReportFolderNodeHTW = FirstFolderOf(NT_FOLDER_HTW);
+    ReportFolderNodeLW = FirstFolderOf(NT_FOLDER_LW);
+    std::vector<std::string> names;
+    ReportElementList.clear();
+    for (TProjectNode *folder : {ReportFolderNodeHTW, ReportFolderNodeLW})
+        for (int i = 0; i < folder->Count(); ++i) {
+            ReportElementList.push_back(folder->Item(i)->Element());
+            names.push_back(folder->Item(i)->Element()->GetName());
+        }
+    ASSERT_EQ(names.size(), 4u);
+    for (bool covers : {true, false}) {
+        dialog.chk_PrintFrontPage->Checked = covers;
+        dialog.chk_PrintContent->Checked = true;
+        dialog.chk_PrintPages->Checked = true;
+        dialog.chk_PrintVariants->Checked = false;
+        ReportKind = kReportKindProject;
+        FirstPageNumber = 1;
+        TShellScript shell;
+        TDialogScript dialogs;
+        TMessageBoxScript boxes;
+        CreatePDFReport();
+        const std::string pdf = ReportEngineForm()->LastReportPath;
+        ASSERT_FALSE(pdf.empty()) << covers;
+        EXPECT_EQ(boxes.Count(), 0) << covers;
+        EXPECT_TRUE(PdfStructureOk(pdf));
+        // The contents lists the four elements; each element's last page names it alone.
+        EXPECT_TRUE(InOrder(PdfText(pdf, 2), names)) << covers;
+        const auto &pages = GetCompositeReport();
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const bool last = pages[i].Element && (i + 1 == pages.size() || pages[i + 1].Element != pages[i].Element);
+            if (!last)
+                continue;
+            const std::string text = PdfText(pdf, int(i) + 1);
+            for (const std::string &name : names)
+                EXPECT_EQ(text.find(name) != std::string::npos, name == pages[i].Element->GetName())
+                    << name << " on page " << i + 1 << (covers ? " with covers" : " without covers");
+        }
+    }
+    RegisterProjectReport(nullptr);
+    ReportElementList.clear();
+    ReportFolderNodeHTW = ReportFolderNodeLW = nullptr;
+    FormProject = nullptr;
+}
+
+TEST_F(ElementReports, FrenchReportsKeepTheirAccents)
+{
+    LanguageIndex = 3;
+    ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    TData_LW *lift = Element<TData_LW>(NT_FOLDER_LW, 0);
+    ASSERT_TRUE(wall && lift);
+    const std::string htw = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+    const std::string lw = Print(9, ReportQueueLW, ReportQueueIndexLW, lift);
+    ASSERT_FALSE(htw.empty());
+    ASSERT_FALSE(lw.empty());
+    EXPECT_NE(PdfText(htw).find(GetLngText("Rep_HTW_Results")), std::string::npos);
+    EXPECT_NE(GetLngText("Rep_HTW_Results").find("é"), std::string::npos);
+    EXPECT_NE(PdfText(lw).find(GetLngText("Rep_LW_Title_VDI_2566")), std::string::npos);
+    // From the third language on the footers carry the association logo.
+    EXPECT_EQ(LogoPictures(lw), PdfPages(lw));
+}
+
+} // namespace
