@@ -12,12 +12,10 @@ namespace {
 // The external wall of the examples with the most text in its rows and element lists.
 std::unique_ptr<TData_AW> LargestExample()
 {
-    return HeaviestExample<TData_AW>({"Examples/Aussenwaende.son", "Examples/Beispielprojekt.son"},
-                                     [](const TData_AW &e) {
-                                         return 100 * (e.AreaElements.size() + e.LineElements.size() +
-                                                       e.PointElements.size()) +
-                                                RowTextSize(e);
-                                     });
+    return HeaviestExample<TData_AW>(
+        {"Examples/Aussenwaende.son", "Examples/Beispielprojekt.son"}, [](const TData_AW &e) {
+            return 100 * (e.AreaElements.size() + e.LineElements.size() + e.PointElements.size()) + RowTextSize(e);
+        });
 }
 
 void BM_OpenExternalWallEditor(benchmark::State &state)
@@ -42,7 +40,4 @@ BENCHMARK(BM_OpenExternalWallEditor)->UseManualTime()->Unit(benchmark::kMillisec
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    return RunUnderQt(argc, argv);
-}
+int main(int argc, char **argv) { return RunUnderQt(argc, argv); }

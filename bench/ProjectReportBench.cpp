@@ -86,8 +86,8 @@ public:
         logo->Picture->SetImage(logoPicture);
         PageNr = label(footer, 793, 14, 60, 8, false);
         Page->OnDblClick = [this](TObject *) {
-            Heading->Caption = CurrentReportPage && CurrentReportPage->Element ? CurrentReportPage->Element->GetName()
-                                                                               : std::string();
+            Heading->Caption =
+                CurrentReportPage && CurrentReportPage->Element ? CurrentReportPage->Element->GetName() : std::string();
         };
     }
     std::vector<TTreeElement *> &Queue() override { return FQueue; }
@@ -167,16 +167,15 @@ struct TBenchProject {
         HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
         HPDF_Font fonts[kPdfFontCount];
         for (int i = 0; i < kPdfFontCount; ++i)
-            fonts[i] = HPDF_GetFont(doc, PdfFontName(TPdfFont(i)), i == int(TPdfFont::Symbol) ? nullptr : "WinAnsiEncoding");
+            fonts[i] =
+                HPDF_GetFont(doc, PdfFontName(TPdfFont(i)), i == int(TPdfFont::Symbol) ? nullptr : "WinAnsiEncoding");
         for (const TRecordingCanvas &page : Pages) {
             HPDF_Page p = HPDF_AddPage(doc);
             HPDF_Page_SetSize(p, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
             HPDF_Page_SetFontAndSize(p, fonts[0], 15);
             for (const TCanvasOp &op : page.Ops) {
                 switch (op.Op) {
-                case TCanvasOp::Fill:
-                    HPDF_Page_SetRGBFill(p, op.Rgb.R, op.Rgb.G, op.Rgb.B);
-                    break;
+                case TCanvasOp::Fill: HPDF_Page_SetRGBFill(p, op.Rgb.R, op.Rgb.G, op.Rgb.B); break;
                 case TCanvasOp::Text:
                     HPDF_Page_BeginText(p);
                     HPDF_Page_SetFontAndSize(p, fonts[int(op.Font)], op.Size);

@@ -115,7 +115,4 @@ BENCHMARK(BM_OpenRoomSituationEditor)->UseManualTime()->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    return RunUnderQt(argc, argv);
-}
+int main(int argc, char **argv) { return RunUnderQt(argc, argv); }

@@ -57,7 +57,4 @@ BENCHMARK(BM_DescribeRoomSituationPaths)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    return RunUnderQt(argc, argv);
-}
+int main(int argc, char **argv) { return RunUnderQt(argc, argv); }

@@ -50,7 +50,8 @@ void BM_TexturedRoomSituationFrame(benchmark::State &state)
     SetupViewGLState(TViewKind::RoomSituation, 0x00F0F0F0);
     int textured = 0;
     for (int slot : TextureLoadOrder)
-        textured += (view.Colors[slot].TexID = TTextureCache::Of(TGLSide::Window).Load(view.Colors[slot].TextureName)) != 0;
+        textured +=
+            (view.Colors[slot].TexID = TTextureCache::Of(TGLSide::Window).Load(view.Colors[slot].TextureName)) != 0;
     const unsigned font = ViewFontBase(false);
     for (auto _ : state) {
         SetViewProjection(PanelW, PanelH);

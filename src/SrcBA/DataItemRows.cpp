@@ -42,7 +42,7 @@ TDataItem &TRowTableBuilder::NextRow()
 }
 
 TRowFields TRowTableBuilder::Fields(const char *key, const char *descrKey, int type, const TItemDefault &def,
-                                const char *min, const char *max, std::string_view prefix, char digit) const
+                                    const char *min, const char *max, std::string_view prefix, char digit) const
 {
     TRowFields fields;
     fields.Key = ExpandRowText(key, prefix, digit);

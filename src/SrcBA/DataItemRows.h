@@ -113,7 +113,7 @@ public:
     }
     // The description, key and default of a declared row with its block's prefix and digit.
     TRowFields Fields(const char *key, const char *descrKey, int type, const TItemDefault &def, const char *min,
-                  const char *max, std::string_view prefix, char digit) const;
+                      const char *max, std::string_view prefix, char digit) const;
 
 private:
     TDataItem &NextRow();

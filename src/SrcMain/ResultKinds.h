@@ -24,9 +24,9 @@ void ShowResultsRaum(const std::string &name, TNumericData_Raum &d, const TResul
 
 // The item texts of an external wall that its lines name besides NAME.
 struct TAWNames {
-    std::string Name;                   // NAME
-    std::string Wall;                   // AW_NAME
-    std::array<std::string, 3> Flanks;  // F1_NAME .. F3_NAME
+    std::string Name;                  // NAME
+    std::string Wall;                  // AW_NAME
+    std::array<std::string, 3> Flanks; // F1_NAME .. F3_NAME
 };
 void ShowResultsAW(const TAWNames &names, TNumericData_AW &d, const TResultTarget &to);
 void ShowResultsLW(const std::string &name, const TNumericData_LW &d, const TResultTarget &to);

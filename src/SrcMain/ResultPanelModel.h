@@ -79,10 +79,7 @@ struct TPanelContext {
     std::function<std::string(std::string_view)> Text;      // a key's text
     std::function<std::string(std::string_view)> TextLines; // the same with its line breaks
     std::string GetLngText(std::string_view key) const { return Text ? Text(key) : std::string(key); }
-    std::string GetLngTextLines(std::string_view key) const
-    {
-        return TextLines ? TextLines(key) : GetLngText(key);
-    }
+    std::string GetLngTextLines(std::string_view key) const { return TextLines ? TextLines(key) : GetLngText(key); }
 };
 
 // The remark list of one call: its lines, the line indent and the three counters.
@@ -141,5 +138,5 @@ void SetMarks(TPanelChart &chart, long double required, long double recommended,
               long double requirementOffset = 0);
 // The verdict pictures of the shown value: airborne values meet a requirement at or
 // below them, impact levels one at or above them; above 888 the verdict is hidden.
-void SetVerdicts(TPanelChart &chart, long double shown, long double required, long double recommended,
-                 bool impact, bool withRecommendation);
+void SetVerdicts(TPanelChart &chart, long double shown, long double required, long double recommended, bool impact,
+                 bool withRecommendation);

@@ -68,8 +68,8 @@ TAWFlankBoxes Outer(const TAWSceneInput &in, int i)
                 f.Lining = light ? B(-dSE, W + dSE, 0, H, -L - dF3 - 0.03L, -L - dF3 - 0.18L)
                                  : B(-dSE, W + dSE, 0, H, -L - dF3, -L - dF3 - 0.15L);
             else
-                f.Lining = light ? B(-dSE - 1, -dSE, 0, H, -L + 0.12L, -L - 0.03L)
-                                 : B(-dSE - 1, -dSE, 0, H, -L + 0.15L, -L);
+                f.Lining =
+                    light ? B(-dSE - 1, -dSE, 0, H, -L + 0.12L, -L - 0.03L) : B(-dSE - 1, -dSE, 0, H, -L + 0.15L, -L);
             body(B(x0, x1, 0, H, -L, -L - dF3), B(x0, x1, 0, H, -L - 0.03L, -L - 0.08L),
                  B(x0, x1, 0, H, -L - 0.15L, -L - 0.2L));
             f.Label = s == 1 ? TVec3{W / 2, H / 2, -L - 1.5L} : TVec3{-1, H / 2, -L + 0.5L};
@@ -183,8 +183,8 @@ struct THost {
     bool liningMinus, liningPlus;
 };
 
-void DrawElementOutline(TSceneDraw &draw, long double x, long double y0, long double y1, long double z0,
-                        long double z1, long double shift, bool highlighted)
+void DrawElementOutline(TSceneDraw &draw, long double x, long double y0, long double y1, long double z0, long double z1,
+                        long double shift, bool highlighted)
 {
     if (highlighted)
         draw.Color(251 / 255.0f, 0, 0), draw.LineWidth(2);
@@ -192,7 +192,8 @@ void DrawElementOutline(TSceneDraw &draw, long double x, long double y0, long do
         draw.Color(117 / 255.0f, 117 / 255.0f, 117 / 255.0f), draw.LineWidth(1);
     draw.Stipple(false);
     const long double X = x + shift;
-    draw.Lines({{X, y0, z0}, {X, y0, z1}, {X, y1, z0}, {X, y1, z1}, {X, y0, z0}, {X, y1, z0}, {X, y0, z1}, {X, y1, z1}});
+    draw.Lines(
+        {{X, y0, z0}, {X, y0, z1}, {X, y1, z0}, {X, y1, z1}, {X, y0, z0}, {X, y1, z0}, {X, y0, z1}, {X, y1, z1}});
 }
 
 void DrawElements(TSceneDraw &draw, const TAWSceneInput &in, const AW_OGLDATA_T &view, int host, const THost &h)
@@ -216,8 +217,8 @@ void DrawElements(TSceneDraw &draw, const TAWSceneInput &in, const AW_OGLDATA_T 
         const std::vector<TAWElement> &rows;
         int selected;
         bool area;
-    } tables[] = {{in.Areas, in.SelectedArea, true}, {in.Lines, in.SelectedLine, false},
-                  {in.Points, in.SelectedPoint, false}};
+    } tables[] = {
+        {in.Areas, in.SelectedArea, true}, {in.Lines, in.SelectedLine, false}, {in.Points, in.SelectedPoint, false}};
     for (const auto &t : tables)
         for (std::size_t r = 0; r < t.rows.size(); ++r)
             if (t.rows[r].Pos == host) {
@@ -342,8 +343,16 @@ void DrawRoomOutline(TSceneDraw &draw, const TAWSceneInput &in)
     draw.Color(0.5f, 0.5f, 0.5f);
     draw.Stipple(true);
     for (long double z : {z0, z1})
-        draw.Lines({{x0, y0, z}, {x1, y0, z}, {x1, y0, z}, {x1, y1, z}, {x1, y1, z}, {x0, y1, z}, {x0, y1, z}, {x0, y0, z}});
-    draw.Lines({{x0, y0, z0}, {x0, y0, z1}, {x1, y0, z0}, {x1, y0, z1}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z0}, {x0, y1, z1}});
+        draw.Lines(
+            {{x0, y0, z}, {x1, y0, z}, {x1, y0, z}, {x1, y1, z}, {x1, y1, z}, {x0, y1, z}, {x0, y1, z}, {x0, y0, z}});
+    draw.Lines({{x0, y0, z0},
+                {x0, y0, z1},
+                {x1, y0, z0},
+                {x1, y0, z1},
+                {x1, y1, z0},
+                {x1, y1, z1},
+                {x0, y1, z0},
+                {x0, y1, z1}});
     draw.Stipple(false);
 }
 } // namespace

@@ -22,9 +22,9 @@ struct TAWSceneInput {
     std::string RoomName;
     long double dSE = 0.2L;
     std::array<long double, 4> dF{0.2L, 0.2L, 0.2L, 0.05L}, df{0.05L, 0.05L, 0.05L, 0.05L};
-    int TypeAW = 0;                // 0 massive
-    std::array<int, 4> TypeF{};    // 0 massive, else lightweight
-    std::array<int, 4> Typef{};    // 0 massive, 1 lightweight, 2 coupling, 3 no flank
+    int TypeAW = 0;                 // 0 massive
+    std::array<int, 4> TypeF{};     // 0 massive, else lightweight
+    std::array<int, 4> Typef{};     // 0 massive, 1 lightweight, 2 coupling, 3 no flank
     std::array<int, 4> Situation{}; // junction situation 0..3 of each edge, -1 none chosen
     std::vector<TAWElement> Areas, Lines, Points;
     int SelectedArea = 0, SelectedLine = 0, SelectedPoint = 0; // grid rows, 0 none

@@ -43,7 +43,10 @@ void TGLSceneDraw::EndScene()
 
 void TGLSceneDraw::Push() { glPushMatrix(); }
 void TGLSceneDraw::Pop() { glPopMatrix(); }
-void TGLSceneDraw::Translate(long double x, long double y, long double z) { glTranslated(double(x), double(y), double(z)); }
+void TGLSceneDraw::Translate(long double x, long double y, long double z)
+{
+    glTranslated(double(x), double(y), double(z));
+}
 void TGLSceneDraw::Rotate(long double d, long double x, long double y, long double z)
 {
     glRotated(double(d), double(x), double(y), double(z));
@@ -54,7 +57,8 @@ void TGLSceneDraw::Face(int face, const TBox &b, const COLOR_T &surface, int sha
 {
     SetSurfaceColor(surface, shade);
     const unsigned id = FBitmapMode ? surface.ReportTexID : surface.TexID;
-    const float dx = std::fabs(float(b.x2 - b.x1)), dy = std::fabs(float(b.y2 - b.y1)), dz = std::fabs(float(b.z1 - b.z2));
+    const float dx = std::fabs(float(b.x2 - b.x1)), dy = std::fabs(float(b.y2 - b.y1)),
+                dz = std::fabs(float(b.z1 - b.z2));
     float e1 = dx, e2 = dy;
     if (face == 2 || face == 3)
         e2 = dz;
@@ -75,12 +79,30 @@ void TGLSceneDraw::Face(int face, const TBox &b, const COLOR_T &surface, int sha
     };
     V v[4];
     switch (face) {
-    case 0: v[0] = {b.x1, b.y1, b.z1, 0, t}, v[1] = {b.x2, b.y1, b.z1, s, t}, v[2] = {b.x2, b.y2, b.z1, s, 0}, v[3] = {b.x1, b.y2, b.z1, 0, 0}; break;
-    case 1: v[0] = {b.x2, b.y1, b.z2, 0, t}, v[1] = {b.x1, b.y1, b.z2, s, t}, v[2] = {b.x1, b.y2, b.z2, s, 0}, v[3] = {b.x2, b.y2, b.z2, 0, 0}; break;
-    case 2: v[0] = {b.x1, b.y2, b.z1, 0, t}, v[1] = {b.x2, b.y2, b.z1, s, t}, v[2] = {b.x2, b.y2, b.z2, s, 0}, v[3] = {b.x1, b.y2, b.z2, 0, 0}; break;
-    case 3: v[0] = {b.x1, b.y1, b.z1, 0, 0}, v[1] = {b.x1, b.y1, b.z2, 0, t}, v[2] = {b.x2, b.y1, b.z2, s, t}, v[3] = {b.x2, b.y1, b.z1, s, 0}; break;
-    case 4: v[0] = {b.x2, b.y2, b.z1, 0, 0}, v[1] = {b.x2, b.y1, b.z1, 0, t}, v[2] = {b.x2, b.y1, b.z2, s, t}, v[3] = {b.x2, b.y2, b.z2, s, 0}; break;
-    default: v[0] = {b.x1, b.y1, b.z1, s, t}, v[1] = {b.x1, b.y2, b.z1, s, 0}, v[2] = {b.x1, b.y2, b.z2, 0, 0}, v[3] = {b.x1, b.y1, b.z2, 0, t}; break;
+    case 0:
+        v[0] = {b.x1, b.y1, b.z1, 0, t}, v[1] = {b.x2, b.y1, b.z1, s, t}, v[2] = {b.x2, b.y2, b.z1, s, 0},
+        v[3] = {b.x1, b.y2, b.z1, 0, 0};
+        break;
+    case 1:
+        v[0] = {b.x2, b.y1, b.z2, 0, t}, v[1] = {b.x1, b.y1, b.z2, s, t}, v[2] = {b.x1, b.y2, b.z2, s, 0},
+        v[3] = {b.x2, b.y2, b.z2, 0, 0};
+        break;
+    case 2:
+        v[0] = {b.x1, b.y2, b.z1, 0, t}, v[1] = {b.x2, b.y2, b.z1, s, t}, v[2] = {b.x2, b.y2, b.z2, s, 0},
+        v[3] = {b.x1, b.y2, b.z2, 0, 0};
+        break;
+    case 3:
+        v[0] = {b.x1, b.y1, b.z1, 0, 0}, v[1] = {b.x1, b.y1, b.z2, 0, t}, v[2] = {b.x2, b.y1, b.z2, s, t},
+        v[3] = {b.x2, b.y1, b.z1, s, 0};
+        break;
+    case 4:
+        v[0] = {b.x2, b.y2, b.z1, 0, 0}, v[1] = {b.x2, b.y1, b.z1, 0, t}, v[2] = {b.x2, b.y1, b.z2, s, t},
+        v[3] = {b.x2, b.y2, b.z2, s, 0};
+        break;
+    default:
+        v[0] = {b.x1, b.y1, b.z1, s, t}, v[1] = {b.x1, b.y2, b.z1, s, 0}, v[2] = {b.x1, b.y2, b.z2, 0, 0},
+        v[3] = {b.x1, b.y1, b.z2, 0, t};
+        break;
     }
     glBegin(GL_QUADS);
     for (const V &p : v) {

@@ -4,10 +4,10 @@
 #include <string>
 
 struct TJpegInfo {
-    bool IsJpeg = false;      // a frame header was found
-    bool Sequential = false;  // baseline or extended sequential Huffman
+    bool IsJpeg = false;     // a frame header was found
+    bool Sequential = false; // baseline or extended sequential Huffman
     int Precision = 0, Width = 0, Height = 0, Components = 0;
-    int MaxSampling = 0;      // largest horizontal or vertical sampling factor
+    int MaxSampling = 0; // largest horizontal or vertical sampling factor
 };
 
 TJpegInfo ReadJpegInfo(const std::string &path);

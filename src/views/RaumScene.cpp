@@ -25,8 +25,7 @@ struct TSymbols {
         : in(i), W1(i.W1), H1(i.H1), L1(i.L1), W2(i.W2), H2(i.H2), L2(i.L2), sx(i.sx), sy(i.sy), sz(i.sz), t0(i.t0),
           a(i.a), c(i.c), W1i(TenthMm(i.W1)), H1i(TenthMm(i.H1)), L1i(TenthMm(i.L1)), W2i(TenthMm(i.W2)),
           H2i(TenthMm(i.H2)), L2i(TenthMm(i.L2)), sxi(TenthMm(i.sx)), syi(TenthMm(i.sy)), szi(TenthMm(i.sz))
-    {
-    }
+    {}
     TRange Yc() const { return syi >= 0 ? TRange{sy, sy + a} : TRange{0, a}; }
     TRange Xc() const { return sxi < 0 ? TRange{sx - a, sx} : TRange{-a, 0}; }
     TRange Zc() const { return szi < 0 ? TRange{sz, sz - c} : TRange{0, -c}; }
@@ -681,8 +680,8 @@ TRaumSource RaumSoundSource(const TRaumSceneInput &in, const OGLDATA_T &view)
     if (side) {
         const bool page = in.Page == TViewPage::General || in.Page == TViewPage::Results ||
                           (in.Page == TViewPage::Flank && in.PageFlank == 3);
-        r.TappingMachine = page && in.TypeSE == 0 && in.TypeF[3] == 0 && in.IdenticalF4 && in.VerticalShiftAtZero &&
-                           !in.FlankOff[3];
+        r.TappingMachine =
+            page && in.TypeSE == 0 && in.TypeF[3] == 0 && in.IdenticalF4 && in.VerticalShiftAtZero && !in.FlankOff[3];
         r.Floor = 1;
         r.TappingLifted = view.LiningF[3];
     } else {

@@ -10,8 +10,7 @@
 
 // A massive side is as thick as its layers; a lightweight side, or one without layers,
 // is drawn `fallback` thick.
-template <class Layers>
-long double LayerThickness(const Layers &layers, int type, long double fallback)
+template <class Layers> long double LayerThickness(const Layers &layers, int type, long double fallback)
 {
     const long double sum = layers.L1_D + layers.L2_D + layers.L3_D;
     return type == 0 && sum > 0 ? sum : fallback;
@@ -19,9 +18,9 @@ long double LayerThickness(const Layers &layers, int type, long double fallback)
 
 // The flank boxes and linings, the camera, and the surfaces' colours, textures and zooms;
 // the element's own boxes and linings are the caller's.
-template <class Numeric>
-void FlankViewFromData(TViewKind kind, const Numeric &d, const TDataItems &items, OGLDATA_T &view,
-                       TSurfaceChoices &choices, long double &transparency, long double &brightness)
+template <class Numeric> void FlankViewFromData(TViewKind kind, const Numeric &d, const TDataItems &items,
+                                                OGLDATA_T &view, TSurfaceChoices &choices, long double &transparency,
+                                                long double &brightness)
 {
     for (int i = 0; i < 4; ++i) {
         view.ShowF[i] = d.chk_R1F[i];

@@ -8,21 +8,19 @@ namespace {
 constexpr long double ByteShare = 0.00392156862745098; // the double nearest to 1/255
 
 const std::array<TSurfaceKeys, SelectableSurfaceCount> RoomKeys{{
-    {"SE_COL", "SE_TEX"},         {"F1_COL_R1", "F1_TEX"},      {"F2_COL_R1", "F2_TEX"},
-    {"F3_COL_R1", "F3_TEX"},      {"F4_COL_R1", "F4_TEX"},      {"F1_COL_R2", "f1_TEX"},
-    {"F2_COL_R2", "f2_TEX"},      {"F3_COL_R2", "f3_TEX"},      {"F4_COL_R2", "f4_TEX"},
-    {"SE_COL_VS1", "SE_VS1_TEX"}, {"SE_COL_VS2", "SE_VS2_TEX"}, {"F1_COL_VS1", "VSF1_TEX"},
-    {"F2_COL_VS1", "VSF2_TEX"},   {"F3_COL_VS1", "VSF3_TEX"},   {"F4_COL_VS1", "VSF4_TEX"},
-    {"F1_COL_VS2", "VSf1_TEX"},   {"F2_COL_VS2", "VSf2_TEX"},   {"F3_COL_VS2", "VSf3_TEX"},
-    {"F4_COL_VS2", "VSf4_TEX"},
+    {"SE_COL", "SE_TEX"},       {"F1_COL_R1", "F1_TEX"},      {"F2_COL_R1", "F2_TEX"},      {"F3_COL_R1", "F3_TEX"},
+    {"F4_COL_R1", "F4_TEX"},    {"F1_COL_R2", "f1_TEX"},      {"F2_COL_R2", "f2_TEX"},      {"F3_COL_R2", "f3_TEX"},
+    {"F4_COL_R2", "f4_TEX"},    {"SE_COL_VS1", "SE_VS1_TEX"}, {"SE_COL_VS2", "SE_VS2_TEX"}, {"F1_COL_VS1", "VSF1_TEX"},
+    {"F2_COL_VS1", "VSF2_TEX"}, {"F3_COL_VS1", "VSF3_TEX"},   {"F4_COL_VS1", "VSF4_TEX"},   {"F1_COL_VS2", "VSf1_TEX"},
+    {"F2_COL_VS2", "VSf2_TEX"}, {"F3_COL_VS2", "VSf3_TEX"},   {"F4_COL_VS2", "VSf4_TEX"},
 }};
 const std::array<TSurfaceKeys, SelectableSurfaceCount> WallKeys{{
-    {"AW_COL", "SE_TEX"},          {"F1_COL_AW", "F1_TEX"},       {"F2_COL_AW", "F2_TEX"},
-    {"F3_COL_AW", "F3_TEX"},       {"F4_COL_AW", "F4_TEX"},       {"f1_COL_ROOM", "f1_TEX"},
-    {"f2_COL_ROOM", "f2_TEX"},     {"f3_COL_ROOM", "f3_TEX"},     {"f4_COL_ROOM", "f4_TEX"},
-    {"AW_COL_VS1", "SE_TEX_VS1"},  {"AW_COL_VS2", "SE_TEX_VS2"},  {"F1_COL_VSAW", "VSF1_TEX"},
-    {"F2_COL_VSAW", "VSF2_TEX"},   {"F3_COL_VSAW", "VSF3_TEX"},   {"F4_COL_VSAW", "VSF4_TEX"},
-    {"f1_COL_VSR", "VSf1_TEX"},    {"f2_COL_VSR", "VSf2_TEX"},    {"f3_COL_VSR", "VSf3_TEX"},
+    {"AW_COL", "SE_TEX"},         {"F1_COL_AW", "F1_TEX"},      {"F2_COL_AW", "F2_TEX"},
+    {"F3_COL_AW", "F3_TEX"},      {"F4_COL_AW", "F4_TEX"},      {"f1_COL_ROOM", "f1_TEX"},
+    {"f2_COL_ROOM", "f2_TEX"},    {"f3_COL_ROOM", "f3_TEX"},    {"f4_COL_ROOM", "f4_TEX"},
+    {"AW_COL_VS1", "SE_TEX_VS1"}, {"AW_COL_VS2", "SE_TEX_VS2"}, {"F1_COL_VSAW", "VSF1_TEX"},
+    {"F2_COL_VSAW", "VSF2_TEX"},  {"F3_COL_VSAW", "VSF3_TEX"},  {"F4_COL_VSAW", "VSF4_TEX"},
+    {"f1_COL_VSR", "VSf1_TEX"},   {"f2_COL_VSR", "VSf2_TEX"},   {"f3_COL_VSR", "VSf3_TEX"},
     {"f4_COL_VSR", "VSf4_TEX"},
 }};
 } // namespace

@@ -17,10 +17,10 @@ int ParseColorText(std::string_view text);
 
 // The surface slot of each entry of the selectable list, in list order.
 inline constexpr std::array<int, SelectableSurfaceCount> SelectableSlots{0,  1,  2,  3,  4,  5,  6,  7,  8, 13,
-                                                                        14, 15, 16, 17, 18, 19, 20, 21, 22};
+                                                                         14, 15, 16, 17, 18, 19, 20, 21, 22};
 // The order in which the textures of the surfaces are loaded.
-inline constexpr std::array<int, SelectableSurfaceCount> TextureLoadOrder{0,  13, 14, 1,  2,  3,  4,  15, 16, 17,
-                                                                          18, 5,  6,  7,  8,  19, 20, 21, 22};
+inline constexpr std::array<int, SelectableSurfaceCount> TextureLoadOrder{0,  13, 14, 1, 2, 3,  4,  15, 16, 17,
+                                                                          18, 5,  6,  7, 8, 19, 20, 21, 22};
 
 struct TSurfaceKeys {
     const char *Color;

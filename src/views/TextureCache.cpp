@@ -45,7 +45,8 @@ unsigned TTextureLoader::Upload(const std::string &path, std::string &error)
         error = info.Sequential ? "unsupported JPEG layout" : "progressive JPEG not supported";
         return 0;
     }
-    const unsigned id = SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_RGB, SOIL_CREATE_NEW_ID, SOIL_FLAG_TEXTURE_REPEATS);
+    const unsigned id =
+        SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_RGB, SOIL_CREATE_NEW_ID, SOIL_FLAG_TEXTURE_REPEATS);
     if (!id)
         error = SOIL_last_result() ? SOIL_last_result() : "";
     return id;
@@ -53,8 +54,7 @@ unsigned TTextureLoader::Upload(const std::string &path, std::string &error)
 
 TTextureCache::TTextureCache(TGLSide side, TTextureLoader *loader, std::string folder)
     : Trace(DebugText), FSide(side), FLoader(loader ? loader : &DefaultLoader()), FFolder(std::move(folder))
-{
-}
+{}
 
 TTextureCache &TTextureCache::Of(TGLSide side)
 {

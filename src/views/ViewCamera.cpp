@@ -137,9 +137,7 @@ void ClickShowBox(OGLDATA_T &view, TShowBoxes &boxes, TShowBox which, int flank,
                   const std::array<bool, 4> &flankOff)
 {
     switch (which) {
-    case TShowBox::SE:
-        boxes.SE = view.ShowSE = state;
-        break;
+    case TShowBox::SE: boxes.SE = view.ShowSE = state; break;
     case TShowBox::F:
     case TShowBox::f: {
         auto &box = which == TShowBox::F ? boxes.F : boxes.f;

@@ -95,7 +95,8 @@ QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR
             SetupViewGLState(kind, 0xFFFFFF);
             TTextureCache &cache = TTextureCache::Of(TGLSide::Report);
             for (int slot : TextureLoadOrder)
-                colors[slot].ReportTexID = colors[slot].TextureName == NoTexture ? 0 : cache.Load(colors[slot].TextureName);
+                colors[slot].ReportTexID =
+                    colors[slot].TextureName == NoTexture ? 0 : cache.Load(colors[slot].TextureName);
             SetViewProjection(width, height);
             glClearColor(1, 1, 1, 0);
             TGLSceneDraw draw(true, ViewFontBase(true));

@@ -13,10 +13,10 @@ struct COLOR_T {
     long double Transparency = 1; // alpha when drawing
     long double Brightness = 0;   // added per shade step
     std::string TextureName = NoTexture;
-    int Zoom = 1000;         // texture repeats Zoom / 1000 times per metre
-    unsigned TexID = 0;      // window side
+    int Zoom = 1000;          // texture repeats Zoom / 1000 times per metre
+    unsigned TexID = 0;       // window side
     unsigned ReportTexID = 0; // report side
-    int DialogColor = -1;    // 0x00BBGGRR carried into the colour dialog and back
+    int DialogColor = -1;     // 0x00BBGGRR carried into the colour dialog and back
 };
 
 struct TCamera {

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 struct SummaryCase {
     int Infos, Warnings, Errors;
     const char *Text;
@@ -103,8 +102,11 @@ TEST(ResultPanelFrame, UnknownLanguageAndRatingLeaveTheirTagsAsTheyWere)
         bool Visible;
         const char *Caption, *Hint;
     };
-    const Case cases[] = {{1, true, "C", "Hint_Calc_C"}, {2, true, "Ctr", "Hint_Calc_Ctr"}, {3, true, "Ctr", "Hint_Calc_Ctr"},
-                          {-1, true, "Ctr", "Hint_Calc_Ctr"}, {0, false, "", "Hint_Calc_Ctr"}};
+    const Case cases[] = {{1, true, "C", "Hint_Calc_C"},
+                          {2, true, "Ctr", "Hint_Calc_Ctr"},
+                          {3, true, "Ctr", "Hint_Calc_Ctr"},
+                          {-1, true, "Ctr", "Hint_Calc_Ctr"},
+                          {0, false, "", "Hint_Calc_Ctr"}};
     for (const Case &c : cases) {
         SetCCtrTag(panel, c.Rating);
         EXPECT_EQ(panel.CCtr.Visible, c.Visible) << c.Rating;
@@ -118,8 +120,13 @@ TEST(ResultPanelFrame, GuardKeepsOnlyNormalNumbers)
     const long double tiny = static_cast<long double>(std::numeric_limits<double>::denorm_min());
     const struct {
         long double In, Out;
-    } cases[] = {{52.5L, 52.5L}, {-3.0L, -3.0L}, {0.0L, 0}, {tiny, 0}, {std::numeric_limits<long double>::infinity(), 0},
-                 {-std::numeric_limits<long double>::infinity(), 0}, {std::numeric_limits<long double>::quiet_NaN(), 0}};
+    } cases[] = {{52.5L, 52.5L},
+                 {-3.0L, -3.0L},
+                 {0.0L, 0},
+                 {tiny, 0},
+                 {std::numeric_limits<long double>::infinity(), 0},
+                 {-std::numeric_limits<long double>::infinity(), 0},
+                 {std::numeric_limits<long double>::quiet_NaN(), 0}};
     for (const auto &c : cases) {
         long double v = c.In;
         GuardResult(v);
@@ -138,12 +145,9 @@ TEST(ResultPanelFrame, MarksAndVerdictsAtTheNoValueBoundary)
         bool Label;
     };
     const Case cases[] = {
-        {887.9L, true, TPanelPicture::NoOK, true},
-        {888.0L, false, TPanelPicture::NoOK, true},
-        {888.8L, false, TPanelPicture::Leer, false},
-        {999.9L, false, TPanelPicture::Leer, false},
-        {50.0L, true, TPanelPicture::OK, true},
-        {55.0L, true, TPanelPicture::OK, true},
+        {887.9L, true, TPanelPicture::NoOK, true},   {888.0L, false, TPanelPicture::NoOK, true},
+        {888.8L, false, TPanelPicture::Leer, false}, {999.9L, false, TPanelPicture::Leer, false},
+        {50.0L, true, TPanelPicture::OK, true},      {55.0L, true, TPanelPicture::OK, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<double>(c.Required));

@@ -20,7 +20,10 @@ inline TPanelContext IdentityContext(int norm = 1, int language = 1)
     return ctx;
 }
 
-inline void PrintTo(const TRemarkLine &line, std::ostream *os) { *os << "{" << line.Kind << ", \"" << line.Text << "\"}"; }
+inline void PrintTo(const TRemarkLine &line, std::ostream *os)
+{
+    *os << "{" << line.Kind << ", \"" << line.Text << "\"}";
+}
 
 // The counted lines between the heading (three lines) and the result block, which
 // starts with an empty plain line.
@@ -55,8 +58,7 @@ inline std::string SummaryOf(const TRemarkLines &lines)
 
 // What one showing left: the panel, the lines, the kind's error flag and the missing-result
 // flag (both preset to 9, so a flag left unset shows), and the record as stored back.
-template <class Data>
-struct TShown {
+template <class Data> struct TShown {
     TResultPanelModel Panel;
     TRemarkLines Lines;
     std::uint8_t Errors = 9, Missing = 9;
@@ -65,8 +67,7 @@ struct TShown {
 
 // Shows `d` with `show(record, target)` into `s` (a fresh panel unless given one).
 template <class Data, class ShowFn>
-TShown<Data> ShowWith(ShowFn show, std::uint8_t &errorFlag, Data d, int norm = 1, int language = 1,
-                      TShown<Data> s = {})
+TShown<Data> ShowWith(ShowFn show, std::uint8_t &errorFlag, Data d, int norm = 1, int language = 1, TShown<Data> s = {})
 {
     const TPanelContext ctx = IdentityContext(norm, language);
     errorFlag = MainResultMissing = 9;
@@ -78,8 +79,7 @@ TShown<Data> ShowWith(ShowFn show, std::uint8_t &errorFlag, Data d, int norm = 1
 }
 
 // A change to a quiet record and the check lines it must write.
-template <class Data>
-struct TLineCase {
+template <class Data> struct TLineCase {
     const char *Name;
     void (*Set)(Data &);
     TRemarkLines Lines;
@@ -97,8 +97,8 @@ void ExpectCaseLines(const TLineCase<Data> *begin, const TLineCase<Data> *end, c
         const TShown<Data> s = show(d);
         EXPECT_EQ(CheckLines(s.Lines), c->Lines);
         EXPECT_EQ(s.Panel.Remark.Caption, SummaryOf(c->Lines)) << "the counters match the lines";
-        const bool errors = std::any_of(c->Lines.begin(), c->Lines.end(),
-                                        [](const TRemarkLine &l) { return l.Kind == RemarkError; });
+        const bool errors =
+            std::any_of(c->Lines.begin(), c->Lines.end(), [](const TRemarkLine &l) { return l.Kind == RemarkError; });
         EXPECT_EQ(s.Errors, errors ? 1 : 0);
     }
 }

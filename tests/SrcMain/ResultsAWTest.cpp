@@ -41,8 +41,8 @@ using Shown = TShown<TNumericData_AW>;
 
 Shown Show(TNumericData_AW d, int norm = 1, int language = 1)
 {
-    return ShowWith([](TNumericData_AW &r, const TResultTarget &to) { ShowResultsAW(kNames, r, to); }, ResultErrorsAW, d,
-                    norm, language);
+    return ShowWith([](TNumericData_AW &r, const TResultTarget &to) { ShowResultsAW(kNames, r, to); }, ResultErrorsAW,
+                    d, norm, language);
 }
 
 using LineCase = TLineCase<TNumericData_AW>;
@@ -194,7 +194,9 @@ TEST(ResultsAW, GeneralAndMassLawLines)
              d.Flank[2].CHK = true;
              d.Flank[2].F.MasonryOK = false;
          },
-         {{RemarkInfo, "   AW_Maker_Product"}, {RemarkInfo, "   f1_Maker_Product"}, {RemarkInfo, "   Info_F3_deactivated"}}},
+         {{RemarkInfo, "   AW_Maker_Product"},
+          {RemarkInfo, "   f1_Maker_Product"},
+          {RemarkInfo, "   Info_F3_deactivated"}}},
         {"equation notes",
          [](TNumericData_AW &d) {
              d.Wall.AW_CHK_M = true;
@@ -332,7 +334,8 @@ TEST(ResultsAW, VolumeFlankAndElementLines)
          {}},
         {"incomplete sub-elements by position",
          [](TNumericData_AW &d) {
-             d.Wall.AreaElements = {{AW_EXTERNAL, 1, 2, 0, 0, 35}, {AW_EXTERNAL, 1, 2, 0, 0, 0}, {AW_FLANK_1, 0, 0, 0, 0, 30}};
+             d.Wall.AreaElements = {
+                 {AW_EXTERNAL, 1, 2, 0, 0, 35}, {AW_EXTERNAL, 1, 2, 0, 0, 0}, {AW_FLANK_1, 0, 0, 0, 0, 30}};
              d.Wall.LineElements = {{AW_EXTERNAL, 2, 0, 0, 1, 0}};
              d.Wall.PointElements = {{}};
          },
@@ -419,7 +422,8 @@ TEST(ResultsAW, FlankLines)
              d.Flank[2].F.TYPE = 1;
              d.Flank[2].F.C = 0;
          },
-         {{RemarkInfo, "   INFO: external_flank F1: C_SetUser"}, {RemarkInfo, "   INFO: roomside_flank f2: C_SetUser"}}},
+         {{RemarkInfo, "   INFO: external_flank F1: C_SetUser"},
+          {RemarkInfo, "   INFO: roomside_flank f2: C_SetUser"}}},
         {"Ctr terms",
          [](TNumericData_AW &d) {
              d.RESULT_RwC = 2;

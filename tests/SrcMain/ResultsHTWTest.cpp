@@ -42,9 +42,15 @@ TEST(ResultsHTW, NewElementShowsNoChartAndCountsTheMissingInputs)
     d.Rw_EG = d.Rw_OG = 999.9L;
     const Shown s = Show(d);
     const TRemarkLines expected = {
-        {RemarkPlain, ""},           {RemarkHeading, "Wall A:"},  {RemarkPlain, ""},
-        {RemarkError, "   HTW_mTr1"}, {RemarkError, "   HTW_mTr2"}, {RemarkWarning, "   HTW_Vu"},
-        {RemarkWarning, "   HTW_Vo"}, {RemarkWarning, "   HTW_Su"}, {RemarkWarning, "   HTW_So"},
+        {RemarkPlain, ""},
+        {RemarkHeading, "Wall A:"},
+        {RemarkPlain, ""},
+        {RemarkError, "   HTW_mTr1"},
+        {RemarkError, "   HTW_mTr2"},
+        {RemarkWarning, "   HTW_Vu"},
+        {RemarkWarning, "   HTW_Vo"},
+        {RemarkWarning, "   HTW_Su"},
+        {RemarkWarning, "   HTW_So"},
     };
     EXPECT_EQ(s.Lines, expected);
     for (const TPanelChart &c : s.Panel.Charts) {

@@ -89,8 +89,10 @@ TEST(ResultsRaum, AirborneChartFollowsTheAreaAndTheMargin)
         int Norm = 1;
     };
     const Case cases[] = {
-        {12, 0, "R'w = 53.0 dB", 53.04},       {10, 1, "R'w + C = 53.0 dB", 53.04},
-        {9.99L, 0, "Dn,w = 54.0 dB", 54.0},     {9.99L, 2, "Dn,w + Ctr = 54.0 dB", 54.0},
+        {12, 0, "R'w = 53.0 dB", 53.04},
+        {10, 1, "R'w + C = 53.0 dB", 53.04},
+        {9.99L, 0, "Dn,w = 54.0 dB", 54.0},
+        {9.99L, 2, "Dn,w + Ctr = 54.0 dB", 54.0},
         // SIA 181 judges R'w whatever the area, as the editor's page and verdict do.
         {9.99L, 0, "R'w = 53.0 dB", 53.04, 2},
     };
@@ -185,7 +187,7 @@ TEST(ResultsRaum, ImpactChartRangeAxisAndMarks)
         double AxisMin;
     };
     const Case cases[] = {
-        {48, 1, 5, true, 10}, {48, 1, 4, true, 30}, {48, 0, 5, true, 30},
+        {48, 1, 5, true, 10},  {48, 1, 4, true, 30},  {48, 0, 5, true, 30},
         {890, 1, 0, true, 30}, {999, 1, 0, false, 0}, {0, 1, 0, false, 0},
     };
     for (const Case &c : cases) {
@@ -298,7 +300,9 @@ TEST(ResultsRaum, ConstructionAndMassLines)
              d.Flank[2].F_ValidMasonry = 0;
              d.Flank[2].CHK = 1;
          },
-         {{RemarkInfo, "   SE_Maker_Product"}, {RemarkInfo, "   f1_Maker_Product"}, {RemarkInfo, "   F2_Maker_Product"},
+         {{RemarkInfo, "   SE_Maker_Product"},
+          {RemarkInfo, "   f1_Maker_Product"},
+          {RemarkInfo, "   F2_Maker_Product"},
           {RemarkInfo, "   Info_F3_deactivated"}}},
         {"shift",
          [](TNumericData_Raum &d) {
@@ -333,8 +337,10 @@ TEST(ResultsRaum, ConstructionAndMassLines)
              d.Flank[3].CHK = 1;
              d.Flank[3].MassOutOfRangeR1 = 1;
          },
-         {{RemarkWarning, "   WarningOutOfMassRange_SE"}, {RemarkWarning, "   WarningOutOfMassRange_f1"},
-          {RemarkWarning, "   WarningOutOfMassRange_F4"}, {RemarkInfo, "   Info_F4_deactivated"}}},
+         {{RemarkWarning, "   WarningOutOfMassRange_SE"},
+          {RemarkWarning, "   WarningOutOfMassRange_f1"},
+          {RemarkWarning, "   WarningOutOfMassRange_F4"},
+          {RemarkInfo, "   Info_F4_deactivated"}}},
         {"no equation",
          [](TNumericData_Raum &d) {
              d.SE.Layers.WALLTYP = 6;
@@ -342,7 +348,8 @@ TEST(ResultsRaum, ConstructionAndMassLines)
              d.Flank[0].F.M = 0;
              d.Flank[1].f.Layers.WALLTYP = 6;
          },
-         {{RemarkWarning, "   Warning_SE_equation_mass_calc"}, {RemarkWarning, "   Warning_f2_equation_mass_calc"},
+         {{RemarkWarning, "   Warning_SE_equation_mass_calc"},
+          {RemarkWarning, "   Warning_f2_equation_mass_calc"},
           {RemarkError, "   Error_F1_m=0"}}},
         {"missing masses",
          [](TNumericData_Raum &d) {
@@ -411,8 +418,10 @@ TEST(ResultsRaum, RoomAndSeparatingElementLines)
              for (FLANKE_T &f : d.Flank)
                  f.CHK = 1;
          },
-         {{RemarkInfo, "   Info_F1_deactivated"}, {RemarkInfo, "   Info_F2_deactivated"},
-          {RemarkInfo, "   Info_F3_deactivated"}, {RemarkInfo, "   Info_F4_deactivated"}}},
+         {{RemarkInfo, "   Info_F1_deactivated"},
+          {RemarkInfo, "   Info_F2_deactivated"},
+          {RemarkInfo, "   Info_F3_deactivated"},
+          {RemarkInfo, "   Info_F4_deactivated"}}},
         {"special situation with a flank off",
          [](TNumericData_Raum &d) {
              d.SPECIAL_RS = 1;
@@ -421,8 +430,10 @@ TEST(ResultsRaum, RoomAndSeparatingElementLines)
          {}},
         {"area 0.4",
          [](TNumericData_Raum &d) { d.SE.AREA = 0.4L; },
-         {{RemarkError, "   ERROR: Separating element, area_AF"}, {RemarkInfo, "   INFO: Separating element, Warning_SEarea"}}},
-        {"area 0.5", [](TNumericData_Raum &d) { d.SE.AREA = 0.5L; },
+         {{RemarkError, "   ERROR: Separating element, area_AF"},
+          {RemarkInfo, "   INFO: Separating element, Warning_SEarea"}}},
+        {"area 0.5",
+         [](TNumericData_Raum &d) { d.SE.AREA = 0.5L; },
          {{RemarkInfo, "   INFO: Separating element, Warning_SEarea"}}},
         {"typed values",
          [](TNumericData_Raum &d) {
@@ -457,7 +468,8 @@ TEST(ResultsRaum, RoomAndSeparatingElementLines)
           {RemarkInfo, "   INFO: Separating element, DLw_SetUser"},
           {RemarkInfo, "   INFO: Separating element, K_TSS_SetUser"}}},
         {"impact group not between rooms side by side",
-         [](TNumericData_Raum &d) { d.SE.CHK_LN = d.SE.CHK_DLW = d.SE.CHK_K_TSS = 1; }, {}},
+         [](TNumericData_Raum &d) { d.SE.CHK_LN = d.SE.CHK_DLW = d.SE.CHK_K_TSS = 1; },
+         {}},
         {"C of the massive element",
          [](TNumericData_Raum &d) {
              d.RESULT_RwC = 1;
@@ -487,7 +499,8 @@ TEST(ResultsRaum, RoomAndSeparatingElementLines)
     sia.ROOMSIT = 1;
     sia.SE.CI = -1;
     sia.RESULT_LnwCI = 1;
-    EXPECT_EQ(CheckLines(Show(sia, 2, 2).Lines), (TRemarkLines{{RemarkInfo, "   INFO: Separating element, CI_negative"}}));
+    EXPECT_EQ(CheckLines(Show(sia, 2, 2).Lines),
+              (TRemarkLines{{RemarkInfo, "   INFO: Separating element, CI_negative"}}));
     EXPECT_EQ(CheckLines(Show(sia, 1, 1).Lines),
               (TRemarkLines{{RemarkInfo, "   INFO: Separating element, Warning_SEarea"}}));
 }

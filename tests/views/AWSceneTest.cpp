@@ -44,7 +44,7 @@ TEST(AWScene, BorderBoxGrowsTowardFlanksInSituation3)
     TAWSceneInput in = Wall();
     in.BorderLines = true;
     TExtent e = StippledExtent(Render(in));
-    EXPECT_EQ(e.lo[0], 0); // from the wall's outer face ...
+    EXPECT_EQ(e.lo[0], 0);                    // from the wall's outer face ...
     EXPECT_NEAR(double(e.hi[0]), 3.2, 1e-12); // ... to W + dSE
     EXPECT_EQ(e.hi[1], 2.5L);
     in.Situation[1] = 3;

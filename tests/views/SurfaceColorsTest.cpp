@@ -25,8 +25,14 @@ TEST(SurfaceColors, ColourTextsAreDecimalOrHexadecimal)
     const struct {
         const char *text;
         int value;
-    } cases[] = {{"10768896", 10768896}, {"0x00838383", 0x838383}, {"x00FF", 255}, {"$10", 16},
-                 {" 35466 ", 35466},     {"", -1},                 {"12a", -1},     {"0xG1", -1}};
+    } cases[] = {{"10768896", 10768896},
+                 {"0x00838383", 0x838383},
+                 {"x00FF", 255},
+                 {"$10", 16},
+                 {" 35466 ", 35466},
+                 {"", -1},
+                 {"12a", -1},
+                 {"0xG1", -1}};
     for (const auto &c : cases)
         EXPECT_EQ(ParseColorText(c.text), c.value) << c.text;
 }
@@ -82,8 +88,8 @@ TEST(SurfaceColors, CopyKeepsTheTargetsTextureNames)
 namespace {
 TEST(TexturePictures, TheShippedPicturesAreAllOffered)
 {
-    const std::vector<std::string> expected{"brick.jpg", "concrete.jpg", "glass.jpg",
-                                            "plaster.jpg", "tiles.jpg",  "wood.jpg"};
+    const std::vector<std::string> expected{"brick.jpg",   "concrete.jpg", "glass.jpg",
+                                            "plaster.jpg", "tiles.jpg",    "wood.jpg"};
     EXPECT_EQ(ListTexturePictures(std::string(SONITUS_BIN_DIR) + "/Images"), expected);
 }
 

@@ -60,8 +60,8 @@ TEST_F(TextureCacheGL, SizeGateAndCachedRefusals)
         const char *name;
         int w, h;
         bool usable;
-    } cases[] = {{"16.jpg", 16, 16, true},  {"512.jpg", 512, 512, true}, {"15.jpg", 15, 16, false},
-                 {"513.jpg", 16, 513, false}, {"1x1.jpg", 1, 1, false}, {"300x200.jpg", 300, 200, true}};
+    } cases[] = {{"16.jpg", 16, 16, true},    {"512.jpg", 512, 512, true}, {"15.jpg", 15, 16, false},
+                 {"513.jpg", 16, 513, false}, {"1x1.jpg", 1, 1, false},    {"300x200.jpg", 300, 200, true}};
     for (const auto &c : cases) {
         WriteJpeg(Path(c.name), c.w, c.h, Qt::red);
         const int uploads = Loader.Uploads;

@@ -27,11 +27,14 @@ std::array<COLOR_T, SurfaceCount> Colors(int color, long double brightness, long
 QImage Picture(std::array<COLOR_T, SurfaceCount> &colors, const std::function<void(TSceneDraw &)> &body)
 {
     std::string error;
-    QImage image = RenderViewPicture(TViewKind::ExternalWall, W, H, colors, [&](TSceneDraw &d) {
-        d.BeginScene({});
-        body(d);
-        d.EndScene();
-    }, &error);
+    QImage image = RenderViewPicture(
+        TViewKind::ExternalWall, W, H, colors,
+        [&](TSceneDraw &d) {
+            d.BeginScene({});
+            body(d);
+            d.EndScene();
+        },
+        &error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(image.size(), QSize(W, H));
     return image;
@@ -156,7 +159,9 @@ TEST(ViewPictureGL, AnEmptyViewGivesNoPictureAndSaysWhy)
 {
     std::array<COLOR_T, SurfaceCount> colors;
     std::string error;
-    EXPECT_TRUE(RenderViewPicture(TViewKind::RoomSituation, 0, 100, colors, [](TSceneDraw &) {}, &error).isNull());
+    EXPECT_TRUE(RenderViewPicture(
+                    TViewKind::RoomSituation, 0, 100, colors, [](TSceneDraw &) {}, &error)
+                    .isNull());
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(WriteViewBitmap(ViewPictureFile(), QImage()));
 }
@@ -164,8 +169,8 @@ TEST(ViewPictureGL, AnEmptyViewGivesNoPictureAndSaysWhy)
 QImage RoomPicture(const TRaumSceneInput &in, OGLDATA_T &view)
 {
     std::string error;
-    QImage image = RenderViewPicture(TViewKind::RoomSituation, 468, 460, view.Colors,
-                                     [&](TSceneDraw &d) { RenderRaumScene(d, in, view); }, &error);
+    QImage image = RenderViewPicture(
+        TViewKind::RoomSituation, 468, 460, view.Colors, [&](TSceneDraw &d) { RenderRaumScene(d, in, view); }, &error);
     EXPECT_EQ(error, "");
     return image;
 }

@@ -115,20 +115,11 @@ void TData_LW::ReadFromForm(TForm *form)
     ReadBoundControls(LWRow::SELECT);
 }
 
-void TData_LW::PutData(TForm *form)
-{
-    TElementEditorFrame::LoadInto<Tform_LW>(form, *this);
-}
+void TData_LW::PutData(TForm *form) { TElementEditorFrame::LoadInto<Tform_LW>(form, *this); }
 
-void TData_LW::RefreshOpenForm()
-{
-    TElementEditorFrame::RefreshOpen<Tform_LW>(OpenForm, *this);
-}
+void TData_LW::RefreshOpenForm() { TElementEditorFrame::RefreshOpen<Tform_LW>(OpenForm, *this); }
 
-void TData_LW::CloseForm()
-{
-    TElementEditorFrame::CloseWithoutQuery(OpenForm);
-}
+void TData_LW::CloseForm() { TElementEditorFrame::CloseWithoutQuery(OpenForm); }
 
 void TData_LW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_LW::ReadFromList"); }
 

@@ -56,14 +56,10 @@ const TTitleRow kGeneralTitles[] = {
     {"grid_Room2", 0, "", "     L [m]"}, {"grid_Room2", 1, "", "    W [m]"}, {"grid_Room2", 2, "", "     H [m]"},
 };
 const TCaptionRow kViewOptions[] = {
-    {"lb_RemGrafic", "lb_RemGrafic"},
-    {"chk_GraphOptions", "Graph options", "", " "},
-    {"lb_DPI_Warning", "DPI_Warning"},
-    {"lb_PlanPath", "HintLoadPlanImage"},
-    {"lb_Border_R1", "Room 1", "", " : "},
-    {"lb_Border_R2", "Room 2", "", " : "},
-    {"chk_TrennBT", "Separating element"},
-    {"chk_R1_Fall", "allFlanks"},
+    {"lb_RemGrafic", "lb_RemGrafic"},      {"chk_GraphOptions", "Graph options", "", " "},
+    {"lb_DPI_Warning", "DPI_Warning"},     {"lb_PlanPath", "HintLoadPlanImage"},
+    {"lb_Border_R1", "Room 1", "", " : "}, {"lb_Border_R2", "Room 2", "", " : "},
+    {"chk_TrennBT", "Separating element"}, {"chk_R1_Fall", "allFlanks"},
     {"chk_R2_Fall", "allFlanks"},
 };
 const TCaptionRow kViewFlanks[] = {
@@ -90,36 +86,42 @@ const TCaptionRow kSepElement[] = {
     {"lb_PathTS_Dd_SE", "Separating element", "", " (", "Path Dd", ")"},
 };
 const TTitleRow kSepElementTitles[] = {
-    {"grid_SE_leicht", 0, "", "  Rw [dB]"},   {"grid_SE_leicht", 1, "", "    C [dB]"},
-    {"grid_SE_leicht", 2, "", " Ctr [dB]"},   {"grid_SE_leicht", 3, "", "Dn,f,w [dB]"},
-    {"grid_SE_leicht", 4, "", "    C [dB]"},  {"grid_SE_leicht", 5, "", " Ctr [dB]"},
-    {"grid_SE", 0, "SE_Construction", " "},   {"grid_SE", 1, "", "   d [m]"},
-    {"grid_SE", 2, "UNIT_[kgm3]", "    "},    {"grid_SE_VS1", 1, ""},
+    {"grid_SE_leicht", 0, "", "  Rw [dB]"},
+    {"grid_SE_leicht", 1, "", "    C [dB]"},
+    {"grid_SE_leicht", 2, "", " Ctr [dB]"},
+    {"grid_SE_leicht", 3, "", "Dn,f,w [dB]"},
+    {"grid_SE_leicht", 4, "", "    C [dB]"},
+    {"grid_SE_leicht", 5, "", " Ctr [dB]"},
+    {"grid_SE", 0, "SE_Construction", " "},
+    {"grid_SE", 1, "", "   d [m]"},
+    {"grid_SE", 2, "UNIT_[kgm3]", "    "},
+    {"grid_SE_VS1", 1, ""},
     {"grid_SE_VS2", 1, ""},
 };
 
 const TCaptionRow kFlankConstruct[] = {
-    {"ts_Flank#_Construct", "Construction"},
-    {"ts_Flank#_Result", "F_Summary"},
-    {"panel_General_F#", "Flank-Coupling"},
-    {"lb_ActiveF#", "Nonactive flank"},
-    {"chk_XStoss_F#", "X - Connection"},
-    {"lb_F#_Coup_Leg_a", "decoupled flank or separating element"},
-    {"lb_F#_Coup_Leg_b", "separating element"},
-    {"chk_F#_CoupD", "Coupling improvement"},
-    {"panel_F#R1", "Flank F#  (room 1)"},
-    {"chk_F#_VS1", "AdditionalLayer"},
-    {"chk_Identical_f#", "Flank_f#_identical"},
-    {"chk_F#_VS2", "AdditionalLayer"},
+    {"ts_Flank#_Construct", "Construction"},    {"ts_Flank#_Result", "F_Summary"},
+    {"panel_General_F#", "Flank-Coupling"},     {"lb_ActiveF#", "Nonactive flank"},
+    {"chk_XStoss_F#", "X - Connection"},        {"lb_F#_Coup_Leg_a", "decoupled flank or separating element"},
+    {"lb_F#_Coup_Leg_b", "separating element"}, {"chk_F#_CoupD", "Coupling improvement"},
+    {"panel_F#R1", "Flank F#  (room 1)"},       {"chk_F#_VS1", "AdditionalLayer"},
+    {"chk_Identical_f#", "Flank_f#_identical"}, {"chk_F#_VS2", "AdditionalLayer"},
 };
 const TTitleRow kFlankTitles[] = {
-    {"grid_F#R1_leicht", 0, "", "Dn,f,w [dB]"}, {"grid_F#R1_leicht", 1, "", "    C [dB]"},
-    {"grid_F#R1_leicht", 2, "", " Ctr [dB]"},   {"grid_F#R1", 0, "SE_Construction", " "},
-    {"grid_F#R1", 1, "", "   d [m]"},           {"grid_F#R1", 2, "UNIT_[kgm3]", "    "},
-    {"grid_F#_VS1", 1, ""},                      {"grid_F#R2_leicht", 0, "", "Dn,f,w [dB]"},
-    {"grid_F#R2_leicht", 1, "", "    C [dB]"},  {"grid_F#R2_leicht", 2, "", " Ctr [dB]"},
-    {"grid_F#R2", 0, "SE_Construction", " "},   {"grid_F#R2", 1, "", "   d [m]"},
-    {"grid_F#R2", 2, "UNIT_[kgm3]", "    "},    {"grid_F#_VS2", 1, ""},
+    {"grid_F#R1_leicht", 0, "", "Dn,f,w [dB]"},
+    {"grid_F#R1_leicht", 1, "", "    C [dB]"},
+    {"grid_F#R1_leicht", 2, "", " Ctr [dB]"},
+    {"grid_F#R1", 0, "SE_Construction", " "},
+    {"grid_F#R1", 1, "", "   d [m]"},
+    {"grid_F#R1", 2, "UNIT_[kgm3]", "    "},
+    {"grid_F#_VS1", 1, ""},
+    {"grid_F#R2_leicht", 0, "", "Dn,f,w [dB]"},
+    {"grid_F#R2_leicht", 1, "", "    C [dB]"},
+    {"grid_F#R2_leicht", 2, "", " Ctr [dB]"},
+    {"grid_F#R2", 0, "SE_Construction", " "},
+    {"grid_F#R2", 1, "", "   d [m]"},
+    {"grid_F#R2", 2, "UNIT_[kgm3]", "    "},
+    {"grid_F#_VS2", 1, ""},
 };
 const TCaptionRow kFlankSummary[] = {
     {"panel_Geometry_F#", "FlankGeometry"},
@@ -196,14 +198,10 @@ const TCaptionRow kResultsJudgment[] = {
     {"lb_empfRw_Dnw_a", "Abb_Recommendation", "", " R'"},
 };
 const TCaptionRow kResultsJudgmentTS[] = {
-    {"lb_Evaluation_Lnw", "Res_Evaluation_Lnw"},
-    {"lb_Evaluation_DIN_TS", "Res_Evaluation_DIN"},
-    {"lb_Evaluation_Maker_TS", "Res_Evaluation_Maker"},
-    {"chk_Evaluation_Maker_TS", "Res_Evaluation_User"},
-    {"lb_zulLnw", "Abb_Permissible", "", " L'"},
-    {"lb_empfLnw", "Abb_Recommendation", "", " L'"},
-    {"lb_RemEvaluation_VHM_LS", "Rem_VHM_LS"},
-    {"lb_RemEvaluation_VHM_TS", "Rem_VHM_TS"},
+    {"lb_Evaluation_Lnw", "Res_Evaluation_Lnw"},        {"lb_Evaluation_DIN_TS", "Res_Evaluation_DIN"},
+    {"lb_Evaluation_Maker_TS", "Res_Evaluation_Maker"}, {"chk_Evaluation_Maker_TS", "Res_Evaluation_User"},
+    {"lb_zulLnw", "Abb_Permissible", "", " L'"},        {"lb_empfLnw", "Abb_Recommendation", "", " L'"},
+    {"lb_RemEvaluation_VHM_LS", "Rem_VHM_LS"},          {"lb_RemEvaluation_VHM_TS", "Rem_VHM_TS"},
     {"lb_RemEvaluation_Dnw", "Warning_SEarea", "**) "},
 };
 
@@ -355,10 +353,9 @@ std::vector<std::string> RaumCaptionKeys()
     };
     for (auto t : {std::span<const TCaptionRow>(kGeneral), std::span<const TCaptionRow>(kViewOptions),
                    std::span<const TCaptionRow>(kViewFlanks), std::span<const TCaptionRow>(kViewOwn),
-                   std::span<const TCaptionRow>(kSepElement),
-                   std::span<const TCaptionRow>(kFlankSummaryF4), std::span<const TCaptionRow>(kResultsSummary),
-                   std::span<const TCaptionRow>(kResultsSettings), std::span<const TCaptionRow>(kResultsJudgment),
-                   std::span<const TCaptionRow>(kResultsJudgmentTS)})
+                   std::span<const TCaptionRow>(kSepElement), std::span<const TCaptionRow>(kFlankSummaryF4),
+                   std::span<const TCaptionRow>(kResultsSummary), std::span<const TCaptionRow>(kResultsSettings),
+                   std::span<const TCaptionRow>(kResultsJudgment), std::span<const TCaptionRow>(kResultsJudgmentTS)})
         rows(t);
     for (const std::string &key : LayerMenuCaptionKeys())
         keys.push_back(key);
@@ -370,8 +367,9 @@ std::vector<std::string> RaumCaptionKeys()
     for (const TTitleRow &r : kSepElementTitles)
         if (*r.Key)
             keys.push_back(r.Key);
-    keys.insert(keys.end(), {"Massive Construction", "Lightweight Construction", "rb_calc_Rw", "rb_calc_RwC",
-                             "rb_calc_RwC_SIA", "rb_calc_RwCtr", "rb_calc_Lnw", "rb_calc_LnwCI", "Res_NoEvaluation_TS"});
+    keys.insert(keys.end(),
+                {"Massive Construction", "Lightweight Construction", "rb_calc_Rw", "rb_calc_RwC", "rb_calc_RwC_SIA",
+                 "rb_calc_RwCtr", "rb_calc_Lnw", "rb_calc_LnwCI", "Res_NoEvaluation_TS"});
     for (int i = 0; i <= 5; ++i)
         keys.push_back("rb_Txt_BldType" + std::to_string(i));
     for (int i = 0; i <= 12; ++i)

@@ -56,15 +56,9 @@ void TData_Raum::ReadFromForm(TForm *form)
     editor->ReadSeparationAndCoupling(*this);
 }
 
-void TData_Raum::PutData(TForm *form)
-{
-    TElementEditorFrame::LoadInto<Tform_Raum>(form, *this);
-}
+void TData_Raum::PutData(TForm *form) { TElementEditorFrame::LoadInto<Tform_Raum>(form, *this); }
 
-void TData_Raum::RefreshOpenForm()
-{
-    TElementEditorFrame::RefreshOpen<Tform_Raum>(OpenForm, *this);
-}
+void TData_Raum::RefreshOpenForm() { TElementEditorFrame::RefreshOpen<Tform_Raum>(OpenForm, *this); }
 
 void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)
 {

@@ -37,7 +37,7 @@ TPresetItemState DensityClassItemState(std::string_view item, int wallType);
 std::string ThicknessTitleKey(int wallType, int languageIndex);
 
 // The item names in menu order.
-const std::vector<std::string> &PlasterItems();     // "Plaster0", "P1_5mm" .. "P4_20mm"
-const std::vector<std::string> &WallTypeItems();    // "Wall_Maker_NM" .. "Wall_EigeneEingabe"
-const std::vector<std::string> &ThicknessItems();   // "D70mm" .. "D490mm"
+const std::vector<std::string> &PlasterItems();      // "Plaster0", "P1_5mm" .. "P4_20mm"
+const std::vector<std::string> &WallTypeItems();     // "Wall_Maker_NM" .. "Wall_EigeneEingabe"
+const std::vector<std::string> &ThicknessItems();    // "D70mm" .. "D490mm"
 const std::vector<std::string> &DensityClassItems(); // "RDK035" .. "RDK26"

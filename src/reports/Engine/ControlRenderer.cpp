@@ -27,12 +27,9 @@ void Black(TPdfCanvas &canvas) { canvas.SetFill(PdfColor(0)); }
 float AlignedX(const TLabel *label, float x, TPdfFont font, float size, const std::string &text)
 {
     switch (label->Alignment()) {
-    case taRightJustify:
-        return x + float(label->Width()) * kScaleX - PdfTextWidth(font, size, text);
-    case taCenter:
-        return x + float(label->Width() / 2) * kScaleX - PdfTextWidth(font, size, text) / 2;
-    default:
-        return x;
+    case taRightJustify: return x + float(label->Width()) * kScaleX - PdfTextWidth(font, size, text);
+    case taCenter: return x + float(label->Width() / 2) * kScaleX - PdfTextWidth(font, size, text) / 2;
+    default: return x;
     }
 }
 
@@ -302,8 +299,8 @@ void TControlRenderer::DrawImage(TImage *image, int bandTop)
     }
     if (FCache && !shown.isNull()) {
         const std::string &rgb = FCache->Add(key, w, h, image->Stretch(), RawRgb(shown));
-        FCanvas.Image(rgb, w, h, PdfX(float(image->Left())), PdfY(float(bandTop + image->Top() + h)),
-                      float(w) * 0.625f, float(h) * 0.625f);
+        FCanvas.Image(rgb, w, h, PdfX(float(image->Left())), PdfY(float(bandTop + image->Top() + h)), float(w) * 0.625f,
+                      float(h) * 0.625f);
         return;
     }
     DrawPicture(shown, image, bandTop);

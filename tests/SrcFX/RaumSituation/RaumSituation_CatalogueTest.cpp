@@ -54,9 +54,10 @@ TEST_F(RaumCatalogueTest, EachButtonOpensTheCatalogueOfItsConstructionType)
             TForm::ModalHook = [&](TForm &dialog) {
                 opened = dynamic_cast<Tform_DBMassive *>(&dialog) ? "massive"
                          : dynamic_cast<Tform_DBLight *>(&dialog) ? "lightweight"
-                                                                 : "other";
+                                                                  : "other";
                 caller = Form->CatalogueCaller();
-                catalogueThere = (type == 0 ? static_cast<void *>(p_DBMassiv) : static_cast<void *>(p_DBLeicht)) != nullptr;
+                catalogueThere =
+                    (type == 0 ? static_cast<void *>(p_DBMassiv) : static_cast<void *>(p_DBLeicht)) != nullptr;
                 dialog.ModalResult = mrCancel;
             };
             k.btnDB->Click();
@@ -94,7 +95,7 @@ TEST_F(RaumCatalogueTest, AcceptedLightweightConstructionFillsTheFlankAndIsPendi
     EXPECT_EQ(p_DBLeicht, nullptr);
     TData_Raum back("b");
     back.GetData(Form.get());
-    EXPECT_EQ(RowText(back, "f4_DNFW"), std::string(k.gridLeicht->Cells[0][1])) ;
+    EXPECT_EQ(RowText(back, "f4_DNFW"), std::string(k.gridLeicht->Cells[0][1]));
 }
 
 TEST_F(RaumCatalogueTest, AcceptedMassiveConstructionFillsTheLayers)

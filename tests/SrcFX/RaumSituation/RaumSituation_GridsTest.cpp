@@ -23,10 +23,10 @@ TEST(MassiveGridRules, EditabilityByWallTypeRowAndColumn)
         int Row;
         const char *Cols;
     } cases[] = {
-        {"5", 0, "---"}, {"5", 1, "EEE"}, {"5", 2, "-E-"}, {"5", 3, "EEE"}, {"5", 4, "---"},
-        {"6", 0, "---"}, {"6", 1, "EEE"}, {"6", 2, "EEE"}, {"6", 3, "EEE"}, {"6", 4, "---"},
-        {"2", 1, "EEE"}, {"2", 2, "---"}, {"0", 2, "---"}, {"4", 2, "---"},
-        {"x", 2, "---"}, {"", 2, "---"},  {" 6", 2, "---"}, {"06", 2, "---"}, {"5.0", 2, "---"},
+        {"5", 0, "---"}, {"5", 1, "EEE"},  {"5", 2, "-E-"},  {"5", 3, "EEE"},   {"5", 4, "---"},
+        {"6", 0, "---"}, {"6", 1, "EEE"},  {"6", 2, "EEE"},  {"6", 3, "EEE"},   {"6", 4, "---"},
+        {"2", 1, "EEE"}, {"2", 2, "---"},  {"0", 2, "---"},  {"4", 2, "---"},   {"x", 2, "---"},
+        {"", 2, "---"},  {" 6", 2, "---"}, {"06", 2, "---"}, {"5.0", 2, "---"},
     };
     for (const Case &c : cases)
         for (int col = 0; col < 3; ++col)
@@ -61,12 +61,12 @@ TEST(MassiveGridRules, KeysByCellAndText)
         {kEnter, 0, 1, "2", "", false, kEnter, false, false}, // without it, not
         {'7', 0, 2, "2", "", false, 0, false, true},          // masonry core: every key moves on
         {kEnter, 1, 2, "3", "", false, kEnter, false, true},
-        {'7', 0, 2, "5", "", false, 0, false, true},          // concrete: only the thickness is typed
+        {'7', 0, 2, "5", "", false, 0, false, true}, // concrete: only the thickness is typed
         {'7', 1, 2, "5", "", false, '7', true, false},
-        {'7', 2, 2, "6", "", false, '7', true, false},        // own input: the whole core row
+        {'7', 2, 2, "6", "", false, '7', true, false}, // own input: the whole core row
         {'a', 0, 2, "6", "", false, 'a', true, false},
-        {'7', 3, 1, "6", "", false, 0, false, false},         // hidden columns take nothing
-        {'7', -1, -1, "6", "", false, 0, false, false},       // no current cell
+        {'7', 3, 1, "6", "", false, 0, false, false},   // hidden columns take nothing
+        {'7', -1, -1, "6", "", false, 0, false, false}, // no current cell
     };
     for (const Case &c : cases) {
         const TMassiveKeyOutcome out = MassiveGridKey(c.Key, c.Col, c.Row, c.Wall, c.Text, c.EditorOpen);
@@ -79,7 +79,7 @@ TEST(MassiveGridRules, KeysByCellAndText)
 TEST(MassiveGridRules, ThicknessAboveOneMetre)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"1.5", true}, {"1.01", true}, {"2", true}, {"1", false}, {"1.0", false}, {"0.175", false},
+        {"1.5", true}, {"1.01", true}, {"2", true},      {"1", false},  {"1.0", false},  {"0.175", false},
         {"", false},   {"abc", false}, {"1.2.3", false}, {"-2", false}, {"1e400", true},
     };
     for (auto [text, large] : cases)
@@ -496,11 +496,11 @@ TEST(MasonryRule, FlagsByWallTypeClassAndThickness)
         int Wall, Class, Thickness;
         bool Flagged, Junction;
     } cases[] = {
-        {1, 16, 0, true, false},  {1, 18, 17, true, false}, {1, 15, 12, false, false}, {1, 5, 10, true, true},
-        {1, 9, 16, true, true},   {1, 10, 12, false, false}, {1, 5, 17, false, false}, {1, 5, 19, false, false},
-        {1, 5, 9, false, false},  {1, 12, 12, false, false}, {1, -1, 11, true, true},  {2, 8, 0, true, false},
-        {2, 9, 9, false, false},  {2, 9, 11, true, false},  {2, 9, 18, false, false}, {3, -1, 0, true, false},
-        {3, 14, 12, true, false}, {0, 0, 16, false, false}, {4, 0, 16, false, false}, {5, 0, 16, false, false},
+        {1, 16, 0, true, false},   {1, 18, 17, true, false},  {1, 15, 12, false, false}, {1, 5, 10, true, true},
+        {1, 9, 16, true, true},    {1, 10, 12, false, false}, {1, 5, 17, false, false},  {1, 5, 19, false, false},
+        {1, 5, 9, false, false},   {1, 12, 12, false, false}, {1, -1, 11, true, true},   {2, 8, 0, true, false},
+        {2, 9, 9, false, false},   {2, 9, 11, true, false},   {2, 9, 18, false, false},  {3, -1, 0, true, false},
+        {3, 14, 12, true, false},  {0, 0, 16, false, false},  {4, 0, 16, false, false},  {5, 0, 16, false, false},
         {6, -1, 12, false, false}, {7, 0, 12, false, false},
     };
     for (const Case &c : cases) {
@@ -725,10 +725,20 @@ TEST(LightweightGridRules, CellTextsAfterAChange)
         int Col;
         const char *Typed, *Kept;
     } cases[] = {
-        {0, "1000", "999.9"}, {0, "-5", "0.0"},     {0, "52.5", "52.5"},    {0, "123456", "999.9"},
-        {1, "1000", " 999.9"}, {2, "-1000", "-999.9"}, {1, "-", "-"},        {0, "-", ""},
-        {1, "1.2.3", ""},     {2, "abc", ""},        {1, "-4.6", "-4.6"},    {2, "1e400", " 999.9"},
-        {1, "1234567", " 999.9"}, {0, "", ""},
+        {0, "1000", "999.9"},
+        {0, "-5", "0.0"},
+        {0, "52.5", "52.5"},
+        {0, "123456", "999.9"},
+        {1, "1000", " 999.9"},
+        {2, "-1000", "-999.9"},
+        {1, "-", "-"},
+        {0, "-", ""},
+        {1, "1.2.3", ""},
+        {2, "abc", ""},
+        {1, "-4.6", "-4.6"},
+        {2, "1e400", " 999.9"},
+        {1, "1234567", " 999.9"},
+        {0, "", ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LightweightCellText(c.Col, c.Typed), c.Kept) << c.Col << " '" << c.Typed << "'";
@@ -742,9 +752,16 @@ TEST(LightweightGridRules, KeysByColumnAndLength)
         const char *Text;
         TKeyChar Out;
     } cases[] = {
-        {'-', 0, "", 0},   {'-', 1, "", '-'},      {',', 2, "1", '.'},     {'a', 1, "", 0},
-        {'5', 0, "1234", '5'}, {'5', 0, "12345", 0}, {'5', 1, "123456", 0}, {'5', 1, "12345", '5'},
-        {kBack, 0, "12345", kBack}, {kEnter, 1, "123456", kEnter},
+        {'-', 0, "", 0},
+        {'-', 1, "", '-'},
+        {',', 2, "1", '.'},
+        {'a', 1, "", 0},
+        {'5', 0, "1234", '5'},
+        {'5', 0, "12345", 0},
+        {'5', 1, "123456", 0},
+        {'5', 1, "12345", '5'},
+        {kBack, 0, "12345", kBack},
+        {kEnter, 1, "123456", kEnter},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LightweightGridKey(c.Key, c.Col, c.Text, false).Key, c.Out) << int(c.Key) << " col " << c.Col;
@@ -789,8 +806,11 @@ TEST_F(RaumGridsTest, PicturesAreFittedOrRefused)
         int W, H;
         bool Shown;
         int ShownW, ShownH;
-    } cases[] = {{200, 100, true, 94, 47}, {100, 400, true, 29, 119}, {1000, 50, true, 94, 20},
-                 {11, 11, true, 94, 94},   {10, 300, false, 0, 0}};
+    } cases[] = {{200, 100, true, 94, 47},
+                 {100, 400, true, 29, 119},
+                 {1000, 50, true, 94, 20},
+                 {11, 11, true, 94, 94},
+                 {10, 300, false, 0, 0}};
     for (const Case &c : cases) {
         const QString path = dir.filePath(QString("p%1x%2.png").arg(c.W).arg(c.H));
         QImage picture(c.W, c.H, QImage::Format_RGB32);
@@ -805,11 +825,11 @@ TEST_F(RaumGridsTest, PicturesAreFittedOrRefused)
     }
     // A file that is no picture, one that claims 30000 x 30000 pixels, and a missing
     // file: hidden, without the previous picture.
-    const unsigned char huge[] = {
-        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-        0x75, 0x30, 0x00, 0x00, 0x75, 0x30, 0x08, 0x02, 0x00, 0x00, 0x00, 0xe9, 0x45, 0x6f, 0xed, 0x00, 0x00, 0x00,
-        0x0c, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0xa0, 0x0c, 0x00, 0x00, 0x00, 0x40, 0x00, 0x01, 0xb7,
-        0x34, 0x7c, 0xef, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const unsigned char huge[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+                                  0x44, 0x52, 0x00, 0x00, 0x75, 0x30, 0x00, 0x00, 0x75, 0x30, 0x08, 0x02, 0x00, 0x00,
+                                  0x00, 0xe9, 0x45, 0x6f, 0xed, 0x00, 0x00, 0x00, 0x0c, 0x49, 0x44, 0x41, 0x54, 0x78,
+                                  0x9c, 0x63, 0x60, 0xa0, 0x0c, 0x00, 0x00, 0x00, 0x40, 0x00, 0x01, 0xb7, 0x34, 0x7c,
+                                  0xef, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     const std::pair<const char *, QByteArray> bad[] = {
         {"text.png", QByteArray("no picture at all")},
         {"huge.png", QByteArray(reinterpret_cast<const char *>(huge), int(sizeof huge))},

@@ -12,7 +12,7 @@ TEST_F(RaumFormTest, ConstructionCountsAndStartsOnTheNavigationPage)
     struct {
         int Code;
         const char *Page;
-    } cases[] = {{100, "ts_SepElement"}, {101, "ts_Flank1"}, {103, "ts_Flank3"}, {104, "ts_Flank4"},
+    } cases[] = {{100, "ts_SepElement"}, {101, "ts_Flank1"},     {103, "ts_Flank3"},    {104, "ts_Flank4"},
                  {105, "ts_Results"},    {106, "ts_RS_General"}, {99, "ts_RS_General"}, {107, "ts_RS_General"}};
     for (const auto &c : cases) {
         NaviPageRS = c.Code;
@@ -117,8 +117,8 @@ TEST_F(RaumGeometryTest, EqualRoomsSideBySide)
     EXPECT_EQ(Form->SepElementDraw.CommonLength, 4.0L);
     EXPECT_NEAR(double(Form->SepElementDraw.CrossExtent), 2.6, 1e-12);
     EXPECT_NEAR(double(Form->SepElementDraw.Area), 10.4, 1e-12);
-    EXPECT_EQ(Text("lb_GeoSE"), GetLngText("Area") + " Ss = 10.40 " + GetLngText("UNIT_[m2]") +
-                                    "   ( l = 4.00 [m]   h = 2.60 [m] )");
+    EXPECT_EQ(Text("lb_GeoSE"),
+              GetLngText("Area") + " Ss = 10.40 " + GetLngText("UNIT_[m2]") + "   ( l = 4.00 [m]   h = 2.60 [m] )");
     EXPECT_EQ(Text("lb_L_SE"), GetLngText("Length") + " l  = 4.00 [m]");
     EXPECT_FALSE(Form->lb_Warning_SEarea->Visible);
     EXPECT_EQ(std::string(Form->edit_Area_SE->Text), "10.40");
@@ -132,8 +132,8 @@ TEST_F(RaumGeometryTest, LengthIsTheOverlapOfTheRooms)
     const struct {
         const char *R1L, *R2L, *ShiftZ;
         long double Length;
-    } cases[] = {{"4.0", "3.0", "-0.5", 3.0L}, {"4.0", "3.0", "-1.5", 2.5L}, {"4.0", "3.0", "0.5", 2.5L},
-                 {"3.0", "4.0", "0.5", 3.0L},  {"3.0", "4.0", "-0.5", 2.5L}, {"3.0", "4.0", "1.5", 2.5L},
+    } cases[] = {{"4.0", "3.0", "-0.5", 3.0L}, {"4.0", "3.0", "-1.5", 2.5L},       {"4.0", "3.0", "0.5", 2.5L},
+                 {"3.0", "4.0", "0.5", 3.0L},  {"3.0", "4.0", "-0.5", 2.5L},       {"3.0", "4.0", "1.5", 2.5L},
                  {"4.0", "4.0", "-0.7", 3.3L}, {"4.0", "4.0", "0.00004", 3.99996L}};
     for (const auto &c : cases) {
         RowText(Data, "R1_L") = c.R1L;
@@ -196,12 +196,12 @@ TEST_F(RaumGeometryTest, LargeAreaAndFloorsHaveTheirFormats)
     Room(1, "10.0", "4.0", "10.0");
     Room(2, "10.0", "4.0", "10.0");
     Load();
-    EXPECT_EQ(Text("lb_GeoSE"), GetLngText("Area") + " Ss = 100.0 " + GetLngText("UNIT_[m2]") +
-                                    "   ( l = 10.0 [m]   h = 10.0 [m] )");
+    EXPECT_EQ(Text("lb_GeoSE"),
+              GetLngText("Area") + " Ss = 100.0 " + GetLngText("UNIT_[m2]") + "   ( l = 10.0 [m]   h = 10.0 [m] )");
     Data.Int(RaumRowRoomSit) = 1;
     Load();
-    EXPECT_EQ(Text("lb_GeoSE"), GetLngText("Area") + " Ss= 40.00 " + GetLngText("UNIT_[m2]") +
-                                    "   ( l = 10.00 [m]   w = 4.00 [m] )");
+    EXPECT_EQ(Text("lb_GeoSE"),
+              GetLngText("Area") + " Ss= 40.00 " + GetLngText("UNIT_[m2]") + "   ( l = 10.00 [m]   w = 4.00 [m] )");
     EXPECT_EQ(Text("lb_H_SE"), GetLngText("Width") + " w = 4.00 [m]");
 }
 
@@ -217,7 +217,9 @@ TData_Raum DistinctElement()
         const int i = row.Index();
         switch (row.Type) {
         case DIT_CHECK: d.Flag(i) = i % 3 == 0; break;
-        case DIT_TEXT: d.Text(i) = row.ControlKind() == CK_GRIDCELL ? "name " + std::to_string(i) : "t" + std::to_string(i); break;
+        case DIT_TEXT:
+            d.Text(i) = row.ControlKind() == CK_GRIDCELL ? "name " + std::to_string(i) : "t" + std::to_string(i);
+            break;
         case DIT_DECIMAL: d.Text(i) = std::to_string(i) + ".25"; break;
         case DIT_INTTEXT: d.Text(i) = std::to_string(i % 50); break;
         case DIT_MEMO: d.Text(i) = "first line\r\nsecond line"; break;
@@ -392,8 +394,8 @@ namespace {
 TEST_F(RaumFormTest, HelpKeyFollowsTheActivePage)
 {
     Make();
-    const std::pair<int, const char *> cases[] = {{106, "I_FormTab1"}, {100, "I_FormTab2"}, {101, "I_FormTab3"},
-                                                  {104, "I_FormTab3"}, {105, "I_FormTab4"}};
+    const std::pair<int, const char *> cases[] = {
+        {106, "I_FormTab1"}, {100, "I_FormTab2"}, {101, "I_FormTab3"}, {104, "I_FormTab3"}, {105, "I_FormTab4"}};
     for (auto [code, key] : cases) {
         Form->ShowPage(code);
         EXPECT_EQ(Form->HelpKey(), key) << code;

@@ -18,12 +18,11 @@ TEST(RaumTabs, MainTabColourDecision)
         bool Active, Special;
         TColor BackColour, Text;
     } cases[] = {
-        {3, false, false, Back, Red},   // flank 2 deactivated
-        {3, true, false, Blue, White},  // the active tab is never red
-        {3, false, true, Back, Grey},   // with a special room situation no tab is red
-        {2, false, false, Back, Grey},  // flank 1 is active
-        {0, false, false, Back, Grey},
-        {6, false, false, Back, Grey},  // the results tab
+        {3, false, false, Back, Red},                                 // flank 2 deactivated
+        {3, true, false, Blue, White},                                // the active tab is never red
+        {3, false, true, Back, Grey},                                 // with a special room situation no tab is red
+        {2, false, false, Back, Grey},                                // flank 1 is active
+        {0, false, false, Back, Grey}, {6, false, false, Back, Grey}, // the results tab
         {1, true, true, Blue, White},
     };
     for (const auto &c : cases) {

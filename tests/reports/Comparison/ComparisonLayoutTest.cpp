@@ -92,8 +92,7 @@ TEST(ComparisonLayout, BandsAndRemarkLinesAreSpreadOverBodyPages)
         {{3}, {{{0, 35, 65, 0, {}}, {1, 100, 76, 0, lines(1, 3)}, {2, 150, 297, 0, {}}}}},
         // 65 lines fit below the first band; the rest goes to the next page, 69 a page.
         {{100},
-         {{{0, 35, 65, 0, {}}, {1, 100, 76, 0, lines(1, 65)}},
-          {{1, 35, 76, 0, lines(66, 35)}, {2, 626, 297, 0, {}}}}},
+         {{{0, 35, 65, 0, {}}, {1, 100, 76, 0, lines(1, 65)}}, {{1, 35, 76, 0, lines(66, 35)}, {2, 626, 297, 0, {}}}}},
         {std::vector<int>(18, 0), eighteen},
     };
     for (const auto &c : cases) {
@@ -127,7 +126,7 @@ TEST_F(ReportKit, AComparisonReportPrintsEachVariantWithItsRemarksAndTheChartLas
     EXPECT_TRUE(InOrder(PdfText(file, 1), {"Vergleich der Varianten", "Seite 1"}));
     // 59 lines fit below the second variant's band (1003 px left, 1167 / 69 px a line).
     EXPECT_TRUE(InOrder(PdfText(file, 2), {"Kopfzeile", "Variante 1", "Zeile 1", "Zeile 2", "Variante 2", "Zeile 1",
-                                          "Zeile 59", "Seite 2"}));
+                                           "Zeile 59", "Seite 2"}));
     EXPECT_EQ(PdfText(file, 2).find("Zeile 60"), std::string::npos);
     const std::string last = PdfText(file, 3);
     EXPECT_TRUE(InOrder(last, {"Kopfzeile", "Zeile 60", "Zeile 70", "Variante 3", "Schluss ä", "Diagramm", "Seite 3"}));

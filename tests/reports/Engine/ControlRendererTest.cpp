@@ -38,7 +38,8 @@ TEST_F(Renderer, DesignPixelsBecomePointsFromThePrintAreasCorner)
 {
     const struct {
         float design, x, y;
-    } cases[] = {{0, 68 * kScaleX, 1302 * kScaleY}, {10, 78 * kScaleX, 1292 * kScaleY}, {839, 907 * kScaleX, 463 * kScaleY}};
+    } cases[] = {
+        {0, 68 * kScaleX, 1302 * kScaleY}, {10, 78 * kScaleX, 1292 * kScaleY}, {839, 907 * kScaleX, 463 * kScaleY}};
     for (const auto &c : cases) {
         EXPECT_FLOAT_EQ(PdfX(c.design), c.x);
         EXPECT_FLOAT_EQ(PdfY(c.design), c.y);
@@ -61,7 +62,8 @@ TEST_F(Renderer, LabelsAreAlignedAndPlacedOnTheirFirstBaseline)
         EXPECT_FLOAT_EQ(texts[i].X, expectedX[i]) << i;
         EXPECT_FLOAT_EQ(texts[i].Y, PdfY(100 + 5 + 12)) << i;
         EXPECT_EQ(texts[i].Size, 8);
-        EXPECT_EQ(texts[i].Bytes, "Gr\xF6\xDF" "e");
+        EXPECT_EQ(texts[i].Bytes, "Gr\xF6\xDF"
+                                  "e");
     }
 }
 

@@ -9,8 +9,11 @@ TEST(PdfText, GermanAndFrenchTextBecomesWinAnsiAndOtherCharactersAQuestionMark)
     const struct {
         const char *utf8, *winAnsi;
     } cases[] = {
-        {"Größe Straße", "Gr\xF6\xDF" "e Stra\xDF" "e"},
-        {"Prüfung ÄÖÜ", "Pr\xFC" "fung \xC4\xD6\xDC"},
+        {"Größe Straße", "Gr\xF6\xDF"
+                         "e Stra\xDF"
+                         "e"},
+        {"Prüfung ÄÖÜ", "Pr\xFC"
+                        "fung \xC4\xD6\xDC"},
         {"été œuvre Œ à ç", "\xE9t\xE9 \x9Cuvre \x8C \xE0 \xE7"},
         {"€ – … m² m³ «x» µ °", "\x80 \x96 \x85 m\xB2 m\xB3 \xABx\xBB \xB5 \xB0"},
         {"Δ ρ 漢", "? ? ?"},
@@ -47,8 +50,8 @@ TEST(PdfText, SizesFollowTheTableAndTruncatedSinglePrecisionProducts)
     const struct {
         int points, pdf, first, pitch;
     } cases[] = {
-        {8, 7, 10, 14}, {9, 7, 10, 13},  {10, 8, 12, 16},  {11, 9, 13, 17},  {12, 10, 14, 18},
-        {13, 12, 14, 19}, {20, 17, 23, 30}, {22, 18, 26, 33},
+        {8, 7, 10, 14},   {9, 7, 10, 13},   {10, 8, 12, 16},  {11, 9, 13, 17},
+        {12, 10, 14, 18}, {13, 12, 14, 19}, {20, 17, 23, 30}, {22, 18, 26, 33},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(PdfFontSize(c.points), c.pdf) << c.points;
@@ -62,7 +65,12 @@ TEST(PdfText, WidthsComeFromTheFontMetrics)
     // Helvetica: "W" is 944/1000 em, Courier 600 for every character.
     EXPECT_FLOAT_EQ(PdfTextWidth(TPdfFont::Helvetica, 10, "W"), 9.44f);
     EXPECT_FLOAT_EQ(PdfTextWidth(TPdfFont::Courier, 10, "abc\xE4"), 24.0f);
-    EXPECT_GT(PdfTextWidth(TPdfFont::HelveticaBold, 10, "Gr\xF6\xDF" "e"), PdfTextWidth(TPdfFont::Helvetica, 10, "Gr\xF6\xDF" "e"));
+    EXPECT_GT(PdfTextWidth(TPdfFont::HelveticaBold, 10,
+                           "Gr\xF6\xDF"
+                           "e"),
+              PdfTextWidth(TPdfFont::Helvetica, 10,
+                           "Gr\xF6\xDF"
+                           "e"));
 }
 
 TEST(PdfText, WrappingBreaksAtBlanksAndInsideTooLongWordsAndKeepsEmptyParagraphs)
