@@ -4,6 +4,7 @@
 #include "SrcFX/AW/AW_Data.h"
 #include "platform/base/Numbers.h"
 #include "views/SceneDataSupport.h"
+#include "views/ViewPicture.h"
 
 TAWSceneInput AWSceneInputFromData(const TData_AW &data)
 {
@@ -49,4 +50,15 @@ void AWViewFromData(const TData_AW &data, AW_OGLDATA_T &view, TSurfaceChoices &c
     view.LiningSE2 = d.Wall.AW_CHK_VS2;
     view.XJunction.fill(false);
     FlankViewFromData(TViewKind::ExternalWall, d, data.DataItems, view, choices, transparency, brightness);
+}
+
+QImage AWViewPicture(const TData_AW &data, int width, int height, std::string *error)
+{
+    const TAWSceneInput in = AWSceneInputFromData(data);
+    AW_OGLDATA_T view;
+    TSurfaceChoices choices;
+    long double transparency = 0, brightness = 0;
+    AWViewFromData(data, view, choices, transparency, brightness);
+    return RenderViewPicture(TViewKind::ExternalWall, width, height, view.Colors,
+                             [&](TSceneDraw &draw) { RenderAWScene(draw, in, view); }, error);
 }
