@@ -50,7 +50,10 @@ void AddHeading(const TStyle &s, const char *key, const std::string &name, std::
     }
 }
 
-std::string Mass(long double m) { return GetLngText("RepAreaMass1") + " m' = " + F1(m) + " " + GetLngText("UNIT_kgm2"); }
+std::string Mass(long double m)
+{
+    return GetLngText("RepAreaMass1") + " m' = " + F1(m) + " " + GetLngText("UNIT_kgm2");
+}
 std::string MassWithNote(long double m) { return Mass(m) + " " + GetLngText("RepAreaMass2"); }
 
 // A lining's spring: the shell distance s (type 0) or the dynamic stiffness s' (above 0).
@@ -97,8 +100,9 @@ void AddOutsideLining(std::vector<std::string> &lines, const TStyle &s, int mode
     if (v.Type >= 7) {
         lines.push_back(mass + GetLngText("Rep_AW_VSS_Vormauerung") + " Delta-Rw = " + F1(v.dR) + " dB ");
     } else if (ModeKnown(mode)) {
-        lines.push_back(mass + GetLngText("VSS_sdyn") + " s' = " + F1(v.S) + " " + GetLngText("UNIT_MNm3") + Improvement(mode, v.dR, v.F0) +
-                        "; " + GetLngText("Rep_AW_K") + " " + v.BondedShare + "%; " + GetLngText(v.Bolt == 1 ? LngKey("Rep_Plug") : LngKey("Rep_noPlug")));
+        lines.push_back(mass + GetLngText("VSS_sdyn") + " s' = " + F1(v.S) + " " + GetLngText("UNIT_MNm3") +
+                        Improvement(mode, v.dR, v.F0) + "; " + GetLngText("Rep_AW_K") + " " + v.BondedShare + "%; " +
+                        GetLngText(v.Bolt == 1 ? LngKey("Rep_Plug") : LngKey("Rep_noPlug")));
     }
 }
 
@@ -209,8 +213,14 @@ TSketchRule RoomSideSketchRule(int n, int situation)
 
 TMassive MassiveOf(const TItems &item, const std::string &prefix, const AW_FLANK_SIDE_T &s)
 {
-    return {item(prefix + "_L1_NAME"), item(prefix + "_L2_NAME"), item(prefix + "_L3_NAME"), item(prefix + "_L2_RDK"),
-            &s.Layers,                 s.M,                       s.RW,                      s.C,
+    return {item(prefix + "_L1_NAME"),
+            item(prefix + "_L2_NAME"),
+            item(prefix + "_L3_NAME"),
+            item(prefix + "_L2_RDK"),
+            &s.Layers,
+            s.M,
+            s.RW,
+            s.C,
             s.Ctr};
 }
 
@@ -238,8 +248,15 @@ TAWConstructionText ExternalElementText(const TData_AW &data)
         AddRoomLiningValues(lines, true, mode, lining, 1);
         lines.emplace_back();
     }
-    const TMassive m{item("AW_L1_NAME"), item("AW_L2_NAME"), item("AW_L3_NAME"), item("AW_L2_RDK"), &w.Layers,
-                     w.AW_M,             w.AW_R,             w.AW_C,             w.AW_Ctr};
+    const TMassive m{item("AW_L1_NAME"),
+                     item("AW_L2_NAME"),
+                     item("AW_L3_NAME"),
+                     item("AW_L2_RDK"),
+                     &w.Layers,
+                     w.AW_M,
+                     w.AW_R,
+                     w.AW_C,
+                     w.AW_Ctr};
     AddLayers(lines, m);
     AddMassAndRw(lines, kExternalStyle, mode, m);
     if (w.AW_CHK_VS1)
@@ -247,8 +264,8 @@ TAWConstructionText ExternalElementText(const TData_AW &data)
                          {item("AW_VS1_NAME"), item("AW_VS1_F"), w.AW_VS1_Typ, w.AW_VS1_M, w.AW_VS1_S, w.AW_VS1_F0,
                           w.AW_VS1_dR, w.AW_VS1_BOLT});
     t.Picture = TAWPicture::Sketch;
-    t.Sketch = Sketch(w.Layers, false, LiningType(w.AW_CHK_VS2, w.AW_VS2_Typ), LiningType(w.AW_CHK_VS1, w.AW_VS1_Typ),
-                      0, 'L');
+    t.Sketch =
+        Sketch(w.Layers, false, LiningType(w.AW_CHK_VS2, w.AW_VS2_Typ), LiningType(w.AW_CHK_VS1, w.AW_VS1_Typ), 0, 'L');
     if (w.AW_CHK_VS1 || w.AW_CHK_VS2)
         AddDirect(lines, mode, w.AW_RDd);
     return t;
@@ -299,9 +316,9 @@ TAWOutsideFlank OutsideFlankText(const TData_AW &data, int n)
     AddLayers(lines, m);
     AddMassAndRw(lines, style, mode, m);
     if (F.CHK_VS)
-        AddOutsideLining(lines, style, mode,
-                         {item(Fk + "_VS_NAME"), item(Fk + "_VS_F"), F.VS_Typ, F.VS_M, F.VS_S, F.VS_F0, F.VS_dR,
-                          fl.VS_BOLT});
+        AddOutsideLining(
+            lines, style, mode,
+            {item(Fk + "_VS_NAME"), item(Fk + "_VS_F"), F.VS_Typ, F.VS_M, F.VS_S, F.VS_F0, F.VS_dR, fl.VS_BOLT});
     const TSketchRule r = OutsideSketchRule(n, situation);
     const int outside = LiningType(F.CHK_VS, F.VS_Typ), room = LiningType(f.CHK_VS, f.VS_Typ);
     t.Picture = TAWPicture::Sketch;

@@ -8,16 +8,14 @@
 
 namespace {
 
-
 // The keys of the four flanks: the block header and the product notes of both parts.
 struct TFlankKeys {
     const char *Header, *OutsideProduct, *RoomSideProduct;
 };
-constexpr TFlankKeys kFlankKeys[4] = {
-    {LngKey("Flank 1"), LngKey("F1_Maker_Product"), LngKey("f1_Maker_Product")},
-    {LngKey("Flank 2"), LngKey("F2_Maker_Product"), LngKey("f2_Maker_Product")},
-    {LngKey("Flank 3"), LngKey("F3_Maker_Product"), LngKey("f3_Maker_Product")},
-    {LngKey("Flank 4"), LngKey("F4_Maker_Product"), LngKey("f4_Maker_Product")}};
+constexpr TFlankKeys kFlankKeys[4] = {{LngKey("Flank 1"), LngKey("F1_Maker_Product"), LngKey("f1_Maker_Product")},
+                                      {LngKey("Flank 2"), LngKey("F2_Maker_Product"), LngKey("f2_Maker_Product")},
+                                      {LngKey("Flank 3"), LngKey("F3_Maker_Product"), LngKey("f3_Maker_Product")},
+                                      {LngKey("Flank 4"), LngKey("F4_Maker_Product"), LngKey("f4_Maker_Product")}};
 std::string F1(long double v) { return ReportNumber(v, 1); }
 std::string F2(long double v) { return ReportNumber(v, 2); }
 

@@ -173,8 +173,8 @@ TAWResultTexts AWResultTexts(const TNumericData_AW &d, bool sia)
         t.Ded = Db(d.DeD);
         t.Cv = "(" + GetLngText("Rep_SIA_Cv") + " Cv = " + F1(d.Cv) + " dB)";
     }
-    t.FootNote = "1) " + GetLngText("Rep_AW_VHM") + " = " + F1(d.RESULT_VHM) + " dB / " + GetLngText("Rep_AW_KAL") + " = " + F1(d.KAL) +
-                 " dB";
+    t.FootNote = "1) " + GetLngText("Rep_AW_VHM") + " = " + F1(d.RESULT_VHM) + " dB / " + GetLngText("Rep_AW_KAL") +
+                 " = " + F1(d.KAL) + " dB";
     t.RwWall = t.Term + " = " + Db(d.RwOpaqueParts);
     t.RwElements = t.Term + " = " + Db(d.RewElements);
     t.RwTotalLine = t.Term + " = " + Db(d.RwResultingAW);
@@ -209,20 +209,20 @@ TAWElementList AWElementList(const TData_AW &data)
     out.emplace_back();
     n = int(out.size()) + int(w.AreaElements.size() + w.LineElements.size() + w.PointElements.size());
     const size_t before = out.size();
-    Section(d, w.AreaElements, data.AreaElements, GetLngText("Rep_AW_AreaElements") + " (" + R + Db(d.RewArea) + ")", wallName,
-            flankNames, out, n, [&](const AW_NUMDATA_AREA_T &a, const std::string &name) {
-                return name + ": L = " + F2(a.L) + " m; " + "  H = " + F2(a.H) + " m; " + "  S = " + F2(a.Area) + " m²;   " +
-                       "  Rw = " + Db(a.Rw) + ";   " + R + Db(a.Rew);
+    Section(d, w.AreaElements, data.AreaElements, GetLngText("Rep_AW_AreaElements") + " (" + R + Db(d.RewArea) + ")",
+            wallName, flankNames, out, n, [&](const AW_NUMDATA_AREA_T &a, const std::string &name) {
+                return name + ": L = " + F2(a.L) + " m; " + "  H = " + F2(a.H) + " m; " + "  S = " + F2(a.Area) +
+                       " m²;   " + "  Rw = " + Db(a.Rw) + ";   " + R + Db(a.Rew);
             });
     if (out.size() > before) {
         out.emplace_back();
         ++n;
     }
     const size_t beforeLines = out.size();
-    Section(d, w.LineElements, data.LineElements, GetLngText("Rep_AW_LineElements") + " (" + R + Db(d.RewLine) + ")", wallName,
-            flankNames, out, n, [&](const AW_NUMDATA_LINE_T &l, const std::string &name) {
-                return name + ": L = " + F2(l.L) + " m; " + "  L,lab = " + F2(l.Llab) + " m; " + "  Dn,e,Lab,w = " +
-                       Db(l.Dnelabw) + "; " + "  Dn,e,w = " + Db(l.Dnew) + ";   " + R + Db(l.Rew);
+    Section(d, w.LineElements, data.LineElements, GetLngText("Rep_AW_LineElements") + " (" + R + Db(d.RewLine) + ")",
+            wallName, flankNames, out, n, [&](const AW_NUMDATA_LINE_T &l, const std::string &name) {
+                return name + ": L = " + F2(l.L) + " m; " + "  L,lab = " + F2(l.Llab) + " m; " +
+                       "  Dn,e,Lab,w = " + Db(l.Dnelabw) + "; " + "  Dn,e,w = " + Db(l.Dnew) + ";   " + R + Db(l.Rew);
             });
     if (out.size() > beforeLines) {
         out.emplace_back();
@@ -232,11 +232,11 @@ TAWElementList AWElementList(const TData_AW &data)
     list.TwoColumns = n + int(w.PointElements.size()) >= 40;
     std::vector<std::string> &points = list.TwoColumns ? list.Points : list.Main;
     int unused = 0;
-    Section(d, w.PointElements, data.PointElements, GetLngText("Rep_AW_PointElements") + " (" + R + Db(d.RewPoint) + ")",
-            wallName, flankNames, points, unused, [&](const AW_NUMDATA_POINT_T &p, const std::string &name) {
-                return std::to_string(p.Count) + " x " + name + ": Dn,e,w = " + Db(p.Dnew) + ";   " + "  " + R +
-                       Db(p.Rew);
-            });
+    Section(
+        d, w.PointElements, data.PointElements, GetLngText("Rep_AW_PointElements") + " (" + R + Db(d.RewPoint) + ")",
+        wallName, flankNames, points, unused, [&](const AW_NUMDATA_POINT_T &p, const std::string &name) {
+            return std::to_string(p.Count) + " x " + name + ": Dn,e,w = " + Db(p.Dnew) + ";   " + "  " + R + Db(p.Rew);
+        });
     return list;
 }
 

@@ -15,12 +15,12 @@ struct TNumericData_AW;
 bool AWMainResultMissing(const TNumericData_AW &d);
 
 struct TAWResultTexts {
-    std::string Term;                  // "", "+ C", "+ Ctr" behind the symbols
-    bool TermKnown = false;            // the result mode is 0, 1 or 2
+    std::string Term;                   // "", "+ C", "+ Ctr" behind the symbols
+    bool TermKnown = false;             // the result mode is 0, 1 or 2
     std::string RwTotal, RwWithMargins; // "---" without a result
     // The room type's requirement (band shown only when a room type is chosen).
-    std::string RoomType, LevelCaption, Level, CorrectionCaption, CorrectionIndex, Correction, Required, Verdict,
-        Note, MinimumHint;
+    std::string RoomType, LevelCaption, Level, CorrectionCaption, CorrectionIndex, Correction, Required, Verdict, Note,
+        MinimumHint;
     const char *VerdictPicture = "img_Leer"; // the main window's picture of the verdict
     std::string DnTw, Detot, Ded, Cv, FootNote;
     // The individual results: walls, elements, total.

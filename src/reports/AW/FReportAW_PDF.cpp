@@ -54,14 +54,15 @@ struct Tform_ReportAW_PDF::TFlankBand {
 
 struct Tform_ReportAW_PDF::TControls {
     // Room band and external element.
-    TLabel *Project, *Wall, *RoomGeoHeading, *Room, *RoomGeo, *RoomVol, *Text4, *AnmGrafik, *NameAW, *Text5a, *LaCaption,
-        *La, *AreaAW, *Construction, *Text7a;
+    TLabel *Project, *Wall, *RoomGeoHeading, *Room, *RoomGeo, *RoomVol, *Text4, *AnmGrafik, *NameAW, *Text5a,
+        *LaCaption, *La, *AreaAW, *Construction, *Text7a;
     TImage *Grafik, *SketchAW;
     TStringList *MemoAW;
     std::array<TFlankBand, 4> Flank;
     // Results page.
     TLabel *Z1a, *Z2a, *Z2b, *Z2c, *RwGes, *RwDin, *CCtr[3], *UprogA, *UprogB, *K, *AL;
-    TLabel *Z3a, *Z3b, *Z3c, *Z3d, *Z3e, *Z3f, *ErfRw1, *ErfRw2, *ErfRw, *La4, *KRaumart, *Mindestwert, *Index1, *Index2;
+    TLabel *Z3a, *Z3b, *Z3c, *Z3d, *Z3e, *Z3f, *ErfRw1, *ErfRw2, *ErfRw, *La4, *KRaumart, *Mindestwert, *Index1,
+        *Index2;
     TImage *ImgDin;
     TLabel *Z4a, *Z4b, *DnTw, *Z5a, *Z5b, *Detot, *Ded, *Cv, *FootNote;
     TLabel *NameSE, *Txt[3][2], *RwValue[3], *Text7b;
@@ -347,11 +348,11 @@ void Tform_ReportAW_PDF::FillRoomBand()
     c.La->Caption = "La = " + ReportNumber(n.RESULT_La, 0) + " [dB]";
     // The level stands below its caption however many lines the caption takes.
     const int captionLines = int(ReportLabelLines(c.LaCaption).size());
-    c.La->Top = std::max(int(565 * PageScale),
-                         c.LaCaption->Top() + captionLines * LinePitch(c.LaCaption->Font->Size()) + 2);
+    c.La->Top =
+        std::max(int(565 * PageScale), c.LaCaption->Top() + captionLines * LinePitch(c.LaCaption->Font->Size()) + 2);
     c.Text7a->Caption = GetLngText("Rep_AW_Flanks");
-    c.AreaAW->Caption = GetLngText("RepSE_Area") + " S = " + ReportNumber(n.Wall.AW_AREA, 2) + " " +
-                        GetLngText("UNIT_m2");
+    c.AreaAW->Caption =
+        GetLngText("RepSE_Area") + " S = " + ReportNumber(n.Wall.AW_AREA, 2) + " " + GetLngText("UNIT_m2");
     ShowConstruction(ExternalElementText(e), c.SketchAW, c.MemoAW);
 }
 
@@ -554,10 +555,7 @@ void Tform_ReportAW_PDF::MakePage4A()
 
 bool Tform_ReportAW_PDF::LSD_Sub1BeforePrint() const { return !FData || AWRequirementBandShown(FData->NumData); }
 
-bool Tform_ReportAW_PDF::LSD_Sub3BeforePrint() const
-{
-    return !FData || AWSiaBandShown(FData->NumData, CalcNorm == 2);
-}
+bool Tform_ReportAW_PDF::LSD_Sub3BeforePrint() const { return !FData || AWSiaBandShown(FData->NumData, CalcNorm == 2); }
 
 void Tform_ReportAW_PDF::qr_AW_P4DblClick()
 {

@@ -72,9 +72,7 @@ TEST_F(AWRemarkText, ExternalElementEntriesFollowTheirCheckItemsAndTheResultMode
         Lines Entries;
     } cases[] = {
         {"typed mass, wall type 3: the mass law note",
-         [](TNumericData_AW &n) {
-             n.Wall.AW_CHK_M = true, n.Wall.AW_M = 380, n.Wall.Layers.WALLTYP = 3;
-         },
+         [](TNumericData_AW &n) { n.Wall.AW_CHK_M = true, n.Wall.AW_M = 380, n.Wall.Layers.WALLTYP = 3; },
          {L("AreaMass") + " m' = 380.0 " + L("UNIT_kgm2"), "(" + L("Info_equation_mass_calc_3") + ")"}},
         {"mass and Rw typed: no note",
          [](TNumericData_AW &n) {
@@ -86,14 +84,10 @@ TEST_F(AWRemarkText, ExternalElementEntriesFollowTheirCheckItemsAndTheResultMode
          [](TNumericData_AW &n) { n.Wall.AW_M = 420, n.Wall.Layers.WALLTYP = 6; },
          {"(" + L("Info_equation_mass_calc_6") + ")"}},
         {"a mass typed as 0 has no note",
-         [](TNumericData_AW &n) {
-             n.Wall.AW_CHK_M = true, n.Wall.AW_M = 0, n.Wall.Layers.WALLTYP = 0;
-         },
+         [](TNumericData_AW &n) { n.Wall.AW_CHK_M = true, n.Wall.AW_M = 0, n.Wall.Layers.WALLTYP = 0; },
          {L("AreaMass") + " m' = 0.0 " + L("UNIT_kgm2")}},
         {"Rw with C",
-         [](TNumericData_AW &n) {
-             n.RESULT_RwC = 1, n.Wall.AW_CHK_R = true, n.Wall.AW_R = 52, n.Wall.AW_C = -1.6L;
-         },
+         [](TNumericData_AW &n) { n.RESULT_RwC = 1, n.Wall.AW_CHK_R = true, n.Wall.AW_R = 52, n.Wall.AW_C = -1.6L; },
          {"Rw(C) = 52.0 (-1.6) dB"}},
         {"direct value with Ctr, and a masonry the maker does not offer",
          [](TNumericData_AW &n) {
@@ -128,12 +122,13 @@ TEST_F(AWRemarkText, FlankEntriesDependOnTheJunctionSituation)
          {"RDd,w = 55.0 dB"}},
         {"junction: RDd not listed, the paths are",
          [](TNumericData_AW &n) {
-             n.AW_Sit_F[0] = 2, n.Flank[0].CHK_RDd = true, n.Flank[0].KFf = {true, 9.5L},
-             n.Flank[0].RDf = {true, 61};
+             n.AW_Sit_F[0] = 2, n.Flank[0].CHK_RDd = true, n.Flank[0].KFf = {true, 9.5L}, n.Flank[0].RDf = {true, 61};
          },
          {"KFf = 9.5 dB", "RDf,w = 61.0 dB"}},
         {"the flank's value with Ctr",
-         [](TNumericData_AW &n) { n.RESULT_RwC = 2, n.Flank[0].R_RES = {true, 45}; },
+         [](TNumericData_AW &n) {
+             n.RESULT_RwC = 2, n.Flank[0].R_RES = {true, 45};
+         },
          {"Rf1,w + Ctr = 45.0 dB"}},
         {"typed masses on both sides of wall type 3",
          [](TNumericData_AW &n) {
@@ -195,8 +190,8 @@ TEST_F(AWRemarkText, TheClosingBlockHasNoEmptyLineAfterIt)
     Lines text;
     bool plan = false;
     EXPECT_EQ(Fill(text, plan), 1);
-    EXPECT_EQ(text, (Lines{L("Remarks_UserSettings"), L("chk_SWF") + ": S(W+F) = 23.5 m²",
-                           L("chk_SG") + ": SG = 16.2 m² "}));
+    EXPECT_EQ(text,
+              (Lines{L("Remarks_UserSettings"), L("chk_SWF") + ": S(W+F) = 23.5 m²", L("chk_SG") + ": SG = 16.2 m² "}));
 }
 
 } // namespace

@@ -160,13 +160,13 @@ TEST_F(AWResults, TheListGroupsElementsByTheirSurfaceAndMarksLowerLevels)
     EXPECT_FALSE(list.TwoColumns);
     const std::string suffix = " (K-" + L("LPB") + " +10 dB)";
     const std::string area = ": L = 1.25 m;   H = 1.35 m;   S = 1.69 m²;     Rw = 37.0 dB;   Re,w + C = 45.5 dB";
-    EXPECT_EQ(list.Main, (Lines{L("Rep_AW_WallElements") + " (Re,w + C = 50.0 dB)",
-                                "   - Wand: S = 8.25 m², Re,w + C = 51.0 dB",
-                                "   - Brüstung: S = 4.50 m², Re,w + C = 55.0 dB" + suffix, "",
-                                L("Rep_AW_AreaElements") + " (Re,w + C = 42.0 dB)", "   - Wand: ",
-                                "     Fenster links" + area, "   - Brüstung: ", "     Fenster F1" + area + suffix, "",
-                                L("Rep_AW_PointElements") + " (Re,w + C = 48.0 dB)", "   - Brüstung: ",
-                                "     2 x Lüfter: Dn,e,w = 45.0 dB;     Re,w + C = 50.0 dB" + suffix}));
+    EXPECT_EQ(list.Main,
+              (Lines{L("Rep_AW_WallElements") + " (Re,w + C = 50.0 dB)", "   - Wand: S = 8.25 m², Re,w + C = 51.0 dB",
+                     "   - Brüstung: S = 4.50 m², Re,w + C = 55.0 dB" + suffix, "",
+                     L("Rep_AW_AreaElements") + " (Re,w + C = 42.0 dB)", "   - Wand: ", "     Fenster links" + area,
+                     "   - Brüstung: ", "     Fenster F1" + area + suffix, "",
+                     L("Rep_AW_PointElements") + " (Re,w + C = 48.0 dB)",
+                     "   - Brüstung: ", "     2 x Lüfter: Dn,e,w = 45.0 dB;     Re,w + C = 50.0 dB" + suffix}));
 }
 
 TEST_F(AWResults, PointElementsMoveToTheSecondColumnFromFortyLinesOn)
@@ -199,7 +199,7 @@ TEST_F(AWResults, LongListsContinueOnFurtherPages)
         int Areas, Points;
         bool TwoColumns;
         size_t Continued;
-    } cases[] = {{0, 0, false, 0}, {1, 0, false, 0}, {0, 1, false, 0}, {39, 0, true, 1},
+    } cases[] = {{0, 0, false, 0}, {1, 0, false, 0}, {0, 1, false, 0},  {39, 0, true, 1},
                  {40, 0, true, 1}, {0, 40, true, 1}, {200, 0, true, 5}, {100, 100, true, 3}};
     for (const auto &c : cases) {
         Wall.AreaElements.clear(), Wall.PointElements.clear();
