@@ -35,6 +35,7 @@
 #include <hpdf.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 
@@ -242,6 +243,14 @@ double Seconds(const std::function<void()> &f)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The processor time of this thread so far.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // Both in every iteration, in turns first, so that both meet the machine alike.
 void ProjectReportAgainstHaruAlone(benchmark::State &state)
 {
@@ -357,15 +366,22 @@ void ExternalWallProjectReportAgainstHaruAlone(benchmark::State &state)
     if (pages.size() < size_t(4 * TAWBenchProject::kWalls))
         return state.SkipWithError("the report has too few pages");
     const std::string file = b.Dir.path().toStdString() + "/haru.pdf";
-    double engine = 0, haru = 0;
+    // Wall-clock and this thread's processor time: on a machine busy with other work the
+    // second compares the two writers alike.
+    double engine = 0, haru = 0, engineCpu = 0, haruCpu = 0;
     bool engineFirst = true;
+    auto both = [](double &wall, double &cpu, const std::function<void()> &f) {
+        const double c0 = ThreadSeconds();
+        wall += Seconds(f);
+        cpu += ThreadSeconds() - c0;
+    };
     for (auto _ : state) {
         if (engineFirst) {
-            engine += Seconds([&] { RunReport(); });
-            haru += Seconds([&] { WriteWithHaruAlone(pages, file); });
+            both(engine, engineCpu, [&] { RunReport(); });
+            both(haru, haruCpu, [&] { WriteWithHaruAlone(pages, file); });
         } else {
-            haru += Seconds([&] { WriteWithHaruAlone(pages, file); });
-            engine += Seconds([&] { RunReport(); });
+            both(haru, haruCpu, [&] { WriteWithHaruAlone(pages, file); });
+            both(engine, engineCpu, [&] { RunReport(); });
         }
         engineFirst = !engineFirst;
     }
@@ -373,6 +389,7 @@ void ExternalWallProjectReportAgainstHaruAlone(benchmark::State &state)
     state.counters["engine_ms"] = 1000 * engine / n;
     state.counters["haru_ms"] = 1000 * haru / n;
     state.counters["ratio"] = engine / haru;
+    state.counters["cpu_ratio"] = engineCpu / haruCpu;
     state.counters["pages"] = double(pages.size());
 }
 BENCHMARK(ExternalWallProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);

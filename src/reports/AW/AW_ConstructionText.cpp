@@ -158,9 +158,9 @@ void AddDirect(std::vector<std::string> &lines, int mode, long double rdd)
         lines.push_back(GetLngText("Hint_RDd") + kRDdLabel[mode] + F1(rdd) + " dB");
 }
 
-TAWSketch Sketch(const AW_LAYERS_T &l, bool swapLayers, int first, int last, int orientation, char caption)
+TSectionSketch Sketch(const AW_LAYERS_T &l, bool swapLayers, int first, int last, int orientation, char16_t caption)
 {
-    TAWSketch s;
+    TSectionSketch s;
     s.FirstLayer = swapLayers ? l.L3_D : l.L1_D;
     s.Core = l.L2_D;
     s.LastLayer = swapLayers ? l.L1_D : l.L3_D;
@@ -168,7 +168,7 @@ TAWSketch Sketch(const AW_LAYERS_T &l, bool swapLayers, int first, int last, int
     s.FirstLining = first;
     s.LastLining = last;
     s.Orientation = orientation;
-    s.Caption = caption;
+    s.Side = caption;
     return s;
 }
 
@@ -181,7 +181,7 @@ struct TSketchRule {
     bool SwapLayers;
     TSide First, Last;
     int Orientation;
-    char Caption;
+    char16_t Caption;
 };
 int SideLining(TSide side, int outside, int room)
 {

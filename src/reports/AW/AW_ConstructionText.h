@@ -3,28 +3,19 @@
 // the external element, and the outside and room-side half of each flank band. Each
 // is a list of memo lines and a picture (a section sketch, the lightweight
 // construction's catalogue picture or none), built from the element's data alone.
+#include "reports/Shared/ReportSketches.h"
+
 #include <string>
 #include <vector>
 
 class TData_AW;
-
-// The arguments of one section sketch, in drawing order: the layer drawn first, the
-// core and the layer drawn last (m), the core's wall type, the lining types of the
-// side drawn first and of the side drawn last (-1 none), the orientation (0 upright
-// strips, 1 lying strips) and the caption ('L', 'O', 'U').
-struct TAWSketch {
-    long double FirstLayer = 0, Core = 0, LastLayer = 0;
-    int CoreType = 6, FirstLining = -1, LastLining = -1, Orientation = 0;
-    char Caption = 'L';
-    bool operator==(const TAWSketch &) const = default;
-};
 
 enum class TAWPicture { None, Sketch, Catalogue };
 
 struct TAWConstructionText {
     std::vector<std::string> Lines;
     TAWPicture Picture = TAWPicture::None;
-    TAWSketch Sketch;           // when Picture is Sketch
+    TSectionSketch Sketch;      // when Picture is Sketch
     std::string CatalogueImage; // when Picture is Catalogue: the picture file
 };
 

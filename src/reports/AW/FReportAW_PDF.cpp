@@ -22,7 +22,7 @@
 namespace {
 
 constexpr TColor kGrey = TColor(0x808080), kBar = TColor(0xEAEAEA);
-// The 3-D view as the project report's cover shows it; the data page shrinks it.
+// The 3-D view as the project report's cover shows it.
 constexpr int kViewWidth = 700, kViewHeight = 588;
 // Columns of the result tables: text, symbol, value.
 constexpr int kTextX = 10, kSymX = 482, kValX = 672, kEndX = 832, kValueW = 150;
@@ -31,6 +31,18 @@ constexpr int kListTop = 224, kListHeight = 565, kListPoints = 8;
 constexpr int kContinuedListTop = 55, kContinuedListHeight = 1100;
 // Where the margins' symbols start behind R'w,ges: without and with a spectrum term.
 constexpr int kMarginLeft[2][4] = {{541, 559, 588, 606}, {574, 590, 619, 637}};
+
+// A memo takes its lines in one change (each line on its own would lay out the memo again).
+void SetLines(TStringList *memo, const std::vector<std::string> &lines)
+{
+    if (memo->Lines() == lines)
+        return;
+    memo->BeginUpdate();
+    memo->Clear();
+    for (const std::string &line : lines)
+        memo->Add(line);
+    memo->EndUpdate();
+}
 
 QImage PictureFile(const std::string &path)
 {
@@ -101,10 +113,11 @@ void Tform_ReportAW_PDF::TakeElement(TTreeElement *element)
     FListPage = 0;
 }
 
-const QImage &Tform_ReportAW_PDF::ViewPicture()
+const QImage &Tform_ReportAW_PDF::ViewPicture(int width, int height)
 {
-    if (!FView)
-        FView = std::make_unique<QImage>(FData ? AWViewPicture(*FData, kViewWidth, kViewHeight) : QImage());
+    // The cover's large picture serves the data page as well.
+    if (!FView || (!FView->isNull() && (FView->width() < width || FView->height() < height)))
+        FView = std::make_unique<QImage>(FData ? AWViewPicture(*FData, width, height) : QImage());
     return *FView;
 }
 
@@ -150,7 +163,7 @@ void Tform_ReportAW_PDF::qr_AW_P1DblClick()
         return;
     }
     // A whole-project report shows the wall's 3-D view large on the element's cover.
-    if (!FormProject || !FData || !FData->NumData.chk_GraficON || ViewPicture().isNull())
+    if (!FormProject || !FData || !FData->NumData.chk_GraficON || ViewPicture(kViewWidth, kViewHeight).isNull())
         return;
     p.memo_Anm->Visible = false;
     TImage *image = p.image_Project;
@@ -159,7 +172,7 @@ void Tform_ReportAW_PDF::qr_AW_P1DblClick()
     image->Width = int(kViewWidth * PageScale);
     image->Height = int(kViewHeight * PageScale);
     image->Stretch = true;
-    image->Picture->SetImage(ViewPicture());
+    image->Picture->SetImage(ViewPicture(kViewWidth, kViewHeight));
     image->Tag = 0;
     image->Visible = true;
 }
@@ -299,26 +312,28 @@ void Tform_ReportAW_PDF::qr_AW_P3_ADblClick()
 
 void Tform_ReportAW_PDF::ShowConstruction(const TAWConstructionText &text, TImage *image, TStringList *memo)
 {
-    for (const std::string &line : text.Lines)
-        memo->Add(line);
+    SetLines(memo, text.Lines);
     image->Tag = 0;
     switch (text.Picture) {
-    case TAWPicture::Sketch: {
-        TSectionSketch s;
-        s.FirstLayer = text.Sketch.FirstLayer;
-        s.Core = text.Sketch.Core;
-        s.LastLayer = text.Sketch.LastLayer;
-        s.CoreType = text.Sketch.CoreType;
-        s.FirstLining = text.Sketch.FirstLining;
-        s.LastLining = text.Sketch.LastLining;
-        s.Orientation = text.Sketch.Orientation;
-        s.Side = char16_t(text.Sketch.Caption);
-        image->Picture->SetImage(SectionSketch(s, image->Width(), image->Height()));
-        break;
-    }
+    case TAWPicture::Sketch: image->Picture->SetImage(Sketch(text.Sketch, image->Width(), image->Height())); break;
     case TAWPicture::Catalogue: image->Picture->SetImage(PictureFile(text.CatalogueImage)); break;
     case TAWPicture::None: image->Tag = int(kTagSkipImage); break;
     }
+}
+
+const QImage &Tform_ReportAW_PDF::Sketch(const TSectionSketch &sketch, int width, int height)
+{
+    constexpr size_t kKept = 64;
+    if (FSketchLanguage != LanguageIndex || FSketchLanguageLoads != LanguageFileLoads() || FSketches.size() >= kKept) {
+        FSketches.clear();
+        FSketchLanguage = LanguageIndex;
+        FSketchLanguageLoads = LanguageFileLoads();
+    }
+    for (const TDrawnSketch &d : FSketches)
+        if (d.Sketch == sketch && d.Width == width && d.Height == height)
+            return d.Picture;
+    FSketches.push_back({sketch, width, height, SectionSketch(sketch, width, height)});
+    return FSketches.back().Picture;
 }
 
 void Tform_ReportAW_PDF::FillRoomBand()
@@ -335,12 +350,12 @@ void Tform_ReportAW_PDF::FillRoomBand()
     c.RoomVol->Caption = GetLngText("Volume") + " = " + ReportNumber(n.R_VOLUME, 2) + " " + GetLngText("UNIT_m3") +
                          (n.R_CHK_V ? " " + GetLngText("Rep_VolumeByUser") : "");
     // The 3-D view as the element shows it in its editor; without OpenGL the page goes without it.
-    c.Grafik->Tag = n.chk_GraficON && !ViewPicture().isNull() ? 0 : int(kTagSkipImage);
-    if (c.Grafik->Tag == 0)
-        c.Grafik->Picture->SetImage(ViewPicture());
+    const QImage &view = n.chk_GraficON ? ViewPicture(c.Grafik->Width(), c.Grafik->Height()) : QImage();
+    c.Grafik->Tag = view.isNull() ? int(kTagSkipImage) : 0;
+    if (!view.isNull())
+        c.Grafik->Picture->SetImage(view);
     c.Text4->Caption = GetLngText("RepElementData");
     c.AnmGrafik->Caption = GetLngText("RepAnmGrafik");
-    c.MemoAW->Clear();
     c.NameAW->Caption = item("AW_NAME");
     c.Text5a->Caption = GetLngText("Rep_External_element");
     c.Construction->Caption = GetLngText("RepConstruction");
@@ -359,11 +374,6 @@ void Tform_ReportAW_PDF::FillRoomBand()
 void Tform_ReportAW_PDF::FillFlanks()
 {
     const TData_AW &e = *FData;
-    for (TFlankBand &f : C->Flank) {
-        f.Lines->Clear();
-        f.LinesI->Clear();
-        f.Image->Tag = f.ImageI->Tag = 0;
-    }
     for (int n = 1; n <= 4; ++n) {
         TFlankBand &f = C->Flank[size_t(n - 1)];
         // A switched-off flank's band is left out; its labels are emptied all the same,
@@ -381,8 +391,7 @@ void Tform_ReportAW_PDF::FillFlanks()
         f.KindI->Caption = r.Kind;
         f.NameI->Caption = r.Name.empty() ? o.RoomSideName : r.Name;
         f.AreaI->Caption = r.Area;
-        if (off)
-            continue;
+        // A switched-off flank shows nothing: its band is left out.
         ShowConstruction(o.Text, f.Image, f.Lines);
         ShowConstruction(r.Text, f.ImageI, f.LinesI);
     }
@@ -644,10 +653,7 @@ void Tform_ReportAW_PDF::FillResults()
 void Tform_ReportAW_PDF::FillElementList(const TAWListPage &page, TControl *left, TControl *right)
 {
     for (auto [memo, lines] : {std::pair{left, &page.Left}, std::pair{right, &page.Right}}) {
-        TStringList *target = dynamic_cast<TRichEdit *>(memo)->Lines;
-        target->Clear();
-        for (const std::string &line : *lines)
-            target->Add(line);
+        SetLines(dynamic_cast<TRichEdit *>(memo)->Lines, *lines);
     }
 }
 

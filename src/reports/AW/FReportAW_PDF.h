@@ -10,6 +10,7 @@
 #include "reports/AW/AW_RemarkText.h"
 #include "reports/AW/AW_ResultTexts.h"
 #include "reports/Shared/ElementReportForm.h"
+#include "reports/Shared/ReportSketches.h"
 
 #include <QImage>
 
@@ -44,8 +45,9 @@ public:
     bool LSD_Sub1BeforePrint() const;
     bool LSD_Sub3BeforePrint() const;
 
-    // The 3-D view of the current element, rendered once for it (null without OpenGL).
-    const QImage &ViewPicture();
+    // The 3-D view of the current element at least width x height, rendered once for
+    // it where one as large was rendered before (null without OpenGL).
+    const QImage &ViewPicture(int width, int height);
     // The element list of the current element as its pages print it.
     const TAWListLayout &ElementListLayout();
     // The height of each flank band, in design pixels.
@@ -67,6 +69,17 @@ private:
     void FillResults();
     void FillElementList(const TAWListPage &page, TControl *left, TControl *right);
     void ShowConstruction(const TAWConstructionText &text, TImage *image, TStringList *memo);
+    // A section sketch, drawn once for its arguments and size in the language of the
+    // moment: flanks and walls often share their constructions.
+    const QImage &Sketch(const TSectionSketch &sketch, int width, int height);
+    struct TDrawnSketch {
+        TSectionSketch Sketch;
+        int Width, Height;
+        QImage Picture;
+    };
+    std::vector<TDrawnSketch> FSketches;
+    int FSketchLanguage = -1;
+    unsigned FSketchLanguageLoads = 0;
     std::unique_ptr<TControls> C;
     std::unique_ptr<QImage> FView; // rendered for the current element
     std::unique_ptr<TAWListLayout> FList;

@@ -99,10 +99,13 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     r.Footer->Caption = ReportFooterText();
     r.Project->Caption = ProjectText("NAME");
     r.Situation->Caption = elementName;
+    // The memo takes its lines in one change, not one layout per line.
+    r.Memo->Lines->BeginUpdate();
     r.Memo->Clear();
     const size_t take = plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan;
     for (NextRemarkLine = 0; size_t(NextRemarkLine) < lines.size() && size_t(NextRemarkLine) < take; ++NextRemarkLine)
         r.Memo->Lines->Add(lines[size_t(NextRemarkLine)]);
+    r.Memo->Lines->EndUpdate();
     r.Plan->Visible = false;
     bool shown = false;
     if (plan && FileExists(planPath)) {
@@ -132,9 +135,11 @@ void TReportFrame::FillRemarksContinued()
     r.HeaderContinued->Caption = ReportHeaderText();
     ApplyLogoChoice(r.MakerContinued, r.AssociationContinued);
     r.FooterContinued->Caption = ReportFooterText();
+    r.MemoContinued->Lines->BeginUpdate();
     r.MemoContinued->Clear();
     for (int n = 0; n < RemarkLinesPerPage && size_t(NextRemarkLine) < FRemarkLines.size(); ++n, ++NextRemarkLine)
         r.MemoContinued->Lines->Add(FRemarkLines[size_t(NextRemarkLine)]);
+    r.MemoContinued->Lines->EndUpdate();
 }
 
 std::string TReportFrame::ReportHeaderText()

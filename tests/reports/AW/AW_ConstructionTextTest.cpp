@@ -30,7 +30,7 @@ TEST_F(AWConstructionText, AMassiveWallWithTheWallLayerOnly)
     EXPECT_EQ(t.Lines, (Lines{"0.200 m   Stahlbeton (2400 " + L("UNIT_kgm3") + ")", "", MassNote("480.0"),
                               L("Hint_Rw") + "; Rw = 57.3 dB"}));
     ASSERT_EQ(t.Picture, TAWPicture::Sketch);
-    EXPECT_EQ(t.Sketch, (TAWSketch{0, 0.2L, 0, 5, -1, -1, 0, 'L'}));
+    EXPECT_EQ(t.Sketch, (TSectionSketch{0, 0.2L, 0, 5, -1, -1, 0, 'L'}));
 }
 
 TEST_F(AWConstructionText, BothLiningsWithCOnTheExternalElement)
@@ -57,7 +57,7 @@ TEST_F(AWConstructionText, BothLiningsWithCOnTheExternalElement)
                               MassNote("15.0") + "; " + L("VSS_sdyn") + " s' = 20.0 " + L("UNIT_MNm3") +
                                   "; Delta(Rw+C) = -1.0 dB (fo = 72 Hz); " + L("Rep_AW_K") + " 40.0%; " + L("Rep_Plug"),
                               "", L("Hint_RDd") + " RDd,w + C = 58.4 dB"}));
-    EXPECT_EQ(t.Sketch, (TAWSketch{0.015L, 0.24L, 0.01L, 2, 0, 6, 0, 'L'}));
+    EXPECT_EQ(t.Sketch, (TSectionSketch{0.015L, 0.24L, 0.01L, 2, 0, 6, 0, 'L'}));
 
     // A mode outside 0 to 2 drops every line that needs its label.
     N.RESULT_RwC = 3;
@@ -99,7 +99,7 @@ TEST_F(AWConstructionText, FlankSketchesFollowTheirFlankAndSituation)
     const int outside = 6, room = 2;
     const struct {
         int Flank, Situation;
-        TAWSketch Outside, RoomSide;
+        TSectionSketch Outside, RoomSide;
     } cases[] = {
         {1, 0, {L1, L2, L3, 5, -1, outside, 0, 'L'}, {L1, L2, L3, 5, room, -1, 0, 'L'}},
         {1, 1, {L1, L2, L3, 5, room, outside, 0, 'L'}, {}},
