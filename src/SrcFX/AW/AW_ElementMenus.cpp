@@ -80,7 +80,7 @@ void ClearElementCopyBuffers() { ClearCopyBuffers(); }
 
 TMenuItem *Tform_AW::ElementMenuItem(const std::string &name) const
 {
-    return dynamic_cast<TMenuItem *>(FindComponent(name));
+    return ControlNamed<TMenuItem>(name);
 }
 
 void Tform_AW::CreateElementMenu()
@@ -361,8 +361,7 @@ void Tform_AW::ElementGeometryChanged()
 void Tform_AW::UpdateColourColumnPanels()
 {
     auto show = [this](const char *name, bool visible) {
-        if (auto *p = dynamic_cast<TPanel *>(FindComponent(name)))
-            p->Visible = visible;
+        ControlNamed<TPanel>(name)->Visible = visible;
     };
     show("panel_ColArea", grid_AW_SubElements_Area->RowCount <= 7);
     show("panel_ColLine", grid_AW_SubElements_Line->RowCount <= 4);
