@@ -527,12 +527,13 @@ void Tform_HTW::RefreshForm()
         ControlNamed(subscript)->Visible = !kp;
         EditorLayout::Chain({ControlNamed<TLabel>(suffix), ControlNamed<TLabel>(subscript)});
     }
-    // The leaf's spectrum term: "( C )", or "( C   )" with the subscript "tr" in its gap.
-    const bool term = shownRating == 1 || shownRating == 2;
-    ControlNamed("lb_CCtr_a")->Caption = shownRating == 2 ? "( C   )" : "( C )";
-    for (const char *n : {"lb_CCtr_a", "lb_CCtr_c"})
-        ControlNamed(n)->Visible = term;
-    ControlNamed("lb_CCtr_b")->Visible = shownRating == 2;
+    // The leaf's spectrum term: "( C )", or "( C" with the subscript "tr" and ")" after it.
+    ControlNamed("lb_CCtr_a")->Visible = shownRating == 1 || shownRating == 2;
+    ControlNamed("lb_CCtr_a")->Caption = shownRating == 2 ? "( C" : "( C )";
+    for (const char *n : {"lb_CCtr_b", "lb_CCtr_c"})
+        ControlNamed(n)->Visible = shownRating == 2;
+    EditorLayout::Chain({ControlNamed<TLabel>("lb_CCtr_a"), ControlNamed<TLabel>("lb_CCtr_b"),
+                         ControlNamed<TLabel>("lb_CCtr_c")});
     // The own recommendation judged as DnT,w shows the DnT,w bar's legend.
     const bool ownDnTw = chk_Evaluation_User->Checked && rg_Rw_DnTw->ItemIndex == 1;
     for (const char *n : {"Shape_DnTw", "lb_Legend_DnTw"})

@@ -157,13 +157,13 @@ void Tform_HTW::CreateResultsPage()
     edit_Rw1 = Override(this, inputs, "chk_Rw1", "edit_Rw1", 86, &chk_Rw1);
     chk_Rw1->Width = 236;
     // The leaf's own value reads "Rw =", its spectrum term below it "( C ) =" or "( Ctr ) =".
-    Label(this, "lb_Rw_a", inputs, 262, 88, 10, "R");
-    Subscript(Label(this, "lb_Rw_b", inputs, 271, 88, 10, "w"));
+    Label(this, "lb_Rw_a", inputs, 262, 88, 14, "R");
+    Subscript(Label(this, "lb_Rw_b", inputs, 276, 88, 12, "w"));
     Label(this, "lb_Rw_c", inputs, 296, 88, 12, "=");
     Label(this, "lb_RemRw", inputs, 26, 113, 216);
-    Label(this, "lb_CCtr_a", inputs, 250, 113, 44, "( C )")->Visible = false;
-    Subscript(Label(this, "lb_CCtr_b", inputs, 265, 113, 12, "tr"))->Visible = false;
-    Label(this, "lb_CCtr_c", inputs, 296, 113, 12, "=")->Visible = false;
+    Label(this, "lb_CCtr_a", inputs, 262, 113, 30, "( C )")->Visible = false;
+    Subscript(Label(this, "lb_CCtr_b", inputs, 282, 113, 12, "tr"))->Visible = false;
+    Label(this, "lb_CCtr_c", inputs, 294, 113, 12, ")")->Visible = false;
     edit_C = Edit(this, "edit_C", inputs, 312, 111, 60);
     edit_C->Enabled = false;
     edit_Ctr = Edit(this, "edit_Ctr", inputs, 312, 111, 60);
@@ -276,7 +276,7 @@ void Tform_HTW::CreateEvaluationPage()
     constexpr int kRw = 124, kDnTw = 218, kVerdict[3] = {312, 416, 520}, kColumn = 90;
     Label(this, "lb_Evaluation_DIN", panel_Din, kVerdict[0], 4, kColumn);
     Label(this, "lb_Evaluation_Maker", panel_Din, kVerdict[1], 4, kColumn);
-    Label(this, "lb_Evaluation_User", panel_Din, kVerdict[2], 4, kColumn);
+    Label(this, "lb_Evaluation_User", panel_Din, kVerdict[2], 4, 2 * kColumn + 20);
     Label(this, "lb_Evaluation_Rw", panel_Din, kRw, 22, kColumn);
     Label(this, "lb_Evaluation_DnTw", panel_Din, kDnTw, 22, kColumn);
     const char *symbols[3][2] = {{"lb_Eval_DIN_a", "lb_Eval_DIN_b"},
@@ -302,7 +302,7 @@ void Tform_HTW::CreateEvaluationPage()
             *images[k] = Create<TImage>(names[k] + x, panel_Din, kVerdict[k] + 20, top - 1, 18, 18);
         const int left = 8 + s * 368;
         Label(this, "lb_DIN__" + x, panel_Din, left, 92, 200);
-        *chart[s] = Create<TChart>(s == 0 ? "chart_DIN_u" : "chart_DIN_o", panel_Din, left, 110, 360, 176);
+        *chart[s] = Create<TChart>(s == 0 ? "chart_DIN_u" : "chart_DIN_o", panel_Din, left, 110, 360, 170);
         AddHTWChartSeries((*chart[s])->Model);
     }
     // The legend: the colour of each threshold line, and of the DnT,w bar, beside its name.
@@ -317,10 +317,11 @@ void Tform_HTW::CreateEvaluationPage()
                                {"Shape_DnTw", "lb_Legend_DnTw", HTWDnTwBarColour(), 10}};
     for (int k = 0; k < 4; ++k) {
         const TLegend &l = legends[k];
-        auto *bar = Create<TShape>(l.Shape, panel_Din, 8 + k * 184, 304 - l.Height / 2, 12, l.Height);
+        const int left = 8 + (k % 2) * 368, top = 284 + (k / 2) * 18;
+        auto *bar = Create<TShape>(l.Shape, panel_Din, left, top + 8 - l.Height / 2, 12, l.Height);
         bar->Brush->Color = l.Colour;
         bar->Pen->Color = l.Colour;
-        Label(this, l.Label, panel_Din, 24 + k * 184, 296, 164);
+        Label(this, l.Label, panel_Din, left + 16, top, 344);
     }
     ControlNamed("lb_Legend_DnTw")->Caption = "DnT,w";
 }

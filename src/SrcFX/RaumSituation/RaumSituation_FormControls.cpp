@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kFormWidth = Tform_Raum::kDesignWidth, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
-constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72, kDeltaWidth = 8;
+constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72, kDeltaWidth = 12;
 constexpr int kRemarksHeight = 86;
 
 std::string Digit(int n) { return std::to_string(n); }
@@ -648,7 +648,7 @@ void Tform_Raum::CreateResultsPage()
     TPanel *k = Create<TPanel>("panel_K", impact, 0, 124, 516, 24);
     k->BevelOuter = bvNone;
     chk_K_TSS = Check(this, "chk_K_TSS", k, 4, 2, 160);
-    Subscript(Label(this, "lb_indexT", k, 100, 2, 12, "T"))->Visible = false;
+    Subscript(Label(this, "lb_indexT", k, 100, 0, 12, "T"))->Visible = false;
     Edit(this, "edit_K_TSS", k, 168, 1);
     Label(this, "lb_KT", k, 244, 4, 268)->Visible = false;
     // The impact levels; the detailed method's panels stand beside them, so they keep their place.

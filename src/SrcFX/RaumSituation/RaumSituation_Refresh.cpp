@@ -366,9 +366,10 @@ void Tform_Raum::RefreshImpactBlocks()
             edit_SE_CID->Enabled = true;
         }
     };
-    // The index T stands at the end of the correction's caption.
+    // The index T stands at the end of the correction's caption: the box is as wide as its caption.
     const QString correction = QString::fromStdString(chk_K_TSS->Caption.Get());
-    indexT->Left = chk_K_TSS->Left + 18 + QFontMetrics(chk_K_TSS->Widget()->font()).horizontalAdvance(correction);
+    chk_K_TSS->Width = 20 + QFontMetrics(chk_K_TSS->Widget()->font()).horizontalAdvance(correction);
+    indexT->Left = chk_K_TSS->Left + chk_K_TSS->Width;
     const bool seMassive = Construction[0].comboType->ItemIndex == 0;
     const bool dinChecked = calcDin->Checked;
     bool sideBySideCase = false;

@@ -402,14 +402,18 @@ TEST_F(HTWFormTest, DescriptionMemoLimitsTyping)
 // and with the plan block open.
 TEST_F(HTWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
-    for (int language : {1, 3}) {
+    // R'w with the own value judged as DnT,w, and R'w + Ctr with its term labels.
+    for (auto [language, rating] : {std::pair{1, 0}, std::pair{3, 0}, std::pair{1, 2}, std::pair{3, 2}}) {
         LanguageIndex = language;
         Make();
         auto e = Fresh("Doppelwand mit langem Namen");
         e->Flag(RowOf(*e, "CHK_IDENT_SE")) = false;
         e->Flag(RowOf(*e, "CHK_IDENT_FLANK")) = false;
         e->Flag(RowOf(*e, "CHK_RW_USER")) = true;
-        e->Int(RowOf(*e, "RESULT_RwC")) = 0;
+        e->Int(RowOf(*e, "RW_DNTW")) = 1;
+        e->Flag(RowOf(*e, "CHK_RW1")) = true;
+        e->Text(RowOf(*e, "Ctr")) = "-4.6";
+        e->Int(RowOf(*e, "RESULT_RwC")) = rating;
         Form->LoadFromData(*e);
         Form->Show();
         for (int p = 0; p < Form->pgctrl_Main->PageCount; ++p) {
