@@ -11,6 +11,5 @@ TComponent *MainWindowComponent(const std::string &name, bool (*isKind)(TCompone
 
 template <class T> T *MainWindowControl(const std::string &name)
 {
-    return dynamic_cast<T *>(
-        MainWindowComponent(name, [](TComponent *c) { return dynamic_cast<T *>(c) != nullptr; }));
+    return dynamic_cast<T *>(MainWindowComponent(name, [](TComponent *c) { return dynamic_cast<T *>(c) != nullptr; }));
 }

@@ -193,7 +193,10 @@ unsigned TMainForm::LoadFormTexture(const std::string &name) { return TTextureCa
 
 unsigned TMainForm::LoadReportTexture(const std::string &name) { return TTextureCache::Of(TGLSide::Report).Load(name); }
 
-unsigned TMainForm::LoadTextureFile(const std::string &path) { return TTextureCache::Of(TGLSide::Window).LoadFile(path); }
+unsigned TMainForm::LoadTextureFile(const std::string &path)
+{
+    return TTextureCache::Of(TGLSide::Window).LoadFile(path);
+}
 
 unsigned TMainForm::LoadReportTextureFile(const std::string &path)
 {

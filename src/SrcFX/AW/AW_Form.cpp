@@ -106,8 +106,8 @@ void Tform_AW::InitForm()
     AutoRotateAngle = 39.0L;
     ApplyClassicFormStyle(this);
     // The result blocks that appear and go are parts of their page, not boxes of their own.
-    for (TPanel *p : {panel_SIA, panel_ResultsHeaderDIN2, panel_DIN4109,
-                      ControlNamed<TPanel>("panel_ResultsSharesBlock")})
+    for (TPanel *p :
+         {panel_SIA, panel_ResultsHeaderDIN2, panel_DIN4109, ControlNamed<TPanel>("panel_ResultsSharesBlock")})
         p->ParentColor = true;
     CreateView();
 }
@@ -418,8 +418,8 @@ void Tform_AW::ApplySpectrumTermMode()
         rwRow(k.editRw, k.editC, k.editCtr, k.lbC);
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
-        rwRow(ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy"), ControlNamed<TEdit>("edit_C_F" + d + "copy"), ControlNamed<TEdit>("edit_CTR_F" + d + "copy"),
-              ControlNamed<TLabel>("lb_CCtr_F" + d + "c"));
+        rwRow(ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy"), ControlNamed<TEdit>("edit_C_F" + d + "copy"),
+              ControlNamed<TEdit>("edit_CTR_F" + d + "copy"), ControlNamed<TLabel>("lb_CCtr_F" + d + "c"));
     }
     // The wall's direct path carries the term; its improvement only where the outer
     // lining's type keeps the term valid. With a lining the footnote says so.

@@ -85,7 +85,8 @@ void Tform_AW::UpdateGeometry()
     wall.AW_AREA = A;
     const int digits = A < 100 ? 2 : 1;
     ControlNamed<TLabel>("lb_GeoAW")->Caption = GetLngText("Area") + " A = " + Fixed(A, digits) + " " + m2 +
-                                 "   ( l = " + Fixed(L, digits) + " [m]   h = " + Fixed(H, digits) + " [m] )";
+                                                "   ( l = " + Fixed(L, digits) + " [m]   h = " + Fixed(H, digits) +
+                                                " [m] )";
     TEdit *areaEdit = ControlNamed<TEdit>("edit_Area_AW");
     if (!ControlNamed<TCheckBox>("chk_Area_AW")->Checked) {
         SetTextSilently(areaEdit, Fixed(A, 2));
@@ -120,18 +121,19 @@ void Tform_AW::UpdateGeometry()
         ControlNamed<TLabel>("lb_F" + d + "_L")->Caption = GetLngText("Length") + " l = " + Fixed(W, 2) + " [m]";
         const bool facade = Flank[static_cast<std::size_t>(n - 1)].rbSituation[1]->Checked;
         const long double plane = planeH * W;
-        derive("chk_Area_AW_F" + d, ControlNamed<TEdit>("edit_Area_AW_F" + d), ControlNamed<TLabel>("lb_Area_AW_F" + d), facade ? plane : H * L,
-               rec.F.AREA, m2, 2);
+        derive("chk_Area_AW_F" + d, ControlNamed<TEdit>("edit_Area_AW_F" + d), ControlNamed<TLabel>("lb_Area_AW_F" + d),
+               facade ? plane : H * L, rec.F.AREA, m2, 2);
         TEdit *roomEdit = ControlNamed<TEdit>("edit_Area_Room_f" + d);
         if (facade || FlankConstruction(n, true).comboType->ItemIndex == 3) {
             rec.f.AREA = 0;
             SetTextSilently(roomEdit, "0.00");
             ControlNamed<TLabel>("lb_Area_Room_f" + d)->Caption = roomEdit->Text.Get() + " " + m2;
         } else {
-            derive("chk_Area_Room_f" + d, roomEdit, ControlNamed<TLabel>("lb_Area_Room_f" + d), plane, rec.f.AREA, m2, 2);
+            derive("chk_Area_Room_f" + d, roomEdit, ControlNamed<TLabel>("lb_Area_Room_f" + d), plane, rec.f.AREA, m2,
+                   2);
         }
-        derive("chk_L_F" + d, ControlNamed<TEdit>("edit_L_F" + d), ControlNamed<TLabel>("lb_L_F" + d), side ? H : L, rec.L, GetLngText("UNIT_[m]"),
-               n == 1 ? 3 : 2);
+        derive("chk_L_F" + d, ControlNamed<TEdit>("edit_L_F" + d), ControlNamed<TLabel>("lb_L_F" + d), side ? H : L,
+               rec.L, GetLngText("UNIT_[m]"), n == 1 ? 3 : 2);
     }
 
     const int a = static_cast<int>(std::trunc(W)), b = static_cast<int>(std::trunc(H));

@@ -33,15 +33,9 @@ constexpr int kWallTypeRow = 2;
 
 } // namespace
 
-TPopupMenu *Tform_AW::GridMenu(const std::string &name) const
-{
-    return ControlNamed<TPopupMenu>(name);
-}
+TPopupMenu *Tform_AW::GridMenu(const std::string &name) const { return ControlNamed<TPopupMenu>(name); }
 
-TMenuItem *Tform_AW::GridMenuItem(const std::string &name) const
-{
-    return ControlNamed<TMenuItem>(name);
-}
+TMenuItem *Tform_AW::GridMenuItem(const std::string &name) const { return ControlNamed<TMenuItem>(name); }
 
 void Tform_AW::CreateGridMenus()
 {
@@ -73,10 +67,9 @@ void Tform_AW::CreateGridMenus()
     for (int i = 0; i < AWConstructionCount; ++i) {
         TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
         k.comboType->OnChange = [this](TObject *s) { combo_AW_F1Change(s); };
-        if (auto *btn =
-                ControlNamed(i == 0       ? std::string("btn_DB_AW")
-                                                       : i % 2 == 1 ? "btn_DB_AW_F" + std::to_string((i + 1) / 2)
-                                                                    : "btn_DB_Room_f" + std::to_string(i / 2)))
+        if (auto *btn = ControlNamed(i == 0       ? std::string("btn_DB_AW")
+                                     : i % 2 == 1 ? "btn_DB_AW_F" + std::to_string((i + 1) / 2)
+                                                  : "btn_DB_Room_f" + std::to_string(i / 2)))
             btn->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
     }
 }

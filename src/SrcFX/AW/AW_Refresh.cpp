@@ -61,7 +61,8 @@ void Tform_AW::UpdateControlStates()
         ShowWhen(ControlNamed<TEdit>("edit_Area_AW_F" + d), ControlNamed<TCheckBox>("chk_Area_AW_F" + d)->Checked);
         // An identical flank takes the wall's values.
         const bool identical = f.chkIdentical->Checked;
-        TCheckBox *mirrorM = ControlNamed<TCheckBox>("chk_m_AW_F" + d + "copy"), *mirrorRw = ControlNamed<TCheckBox>("chk_Rw_AW_F" + d + "copy");
+        TCheckBox *mirrorM = ControlNamed<TCheckBox>("chk_m_AW_F" + d + "copy"),
+                  *mirrorRw = ControlNamed<TCheckBox>("chk_Rw_AW_F" + d + "copy");
         for (TCheckBox *b : {outer.chkM, outer.chkRw, mirrorM, mirrorRw, ControlNamed<TCheckBox>("chk_RDd_F" + d)})
             b->Enabled = !identical;
         if (outer.comboType->ItemIndex > 0)
@@ -74,7 +75,8 @@ void Tform_AW::UpdateControlStates()
         const bool typedRw = outer.chkRw->Checked && !identical;
         Lock(outer.editRw, typedRw);
         Lock(ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy"), typedRw);
-        for (TEdit *e : {outer.editC, outer.editCtr, ControlNamed<TEdit>("edit_C_F" + d + "copy"), ControlNamed<TEdit>("edit_CTR_F" + d + "copy")})
+        for (TEdit *e : {outer.editC, outer.editCtr, ControlNamed<TEdit>("edit_C_F" + d + "copy"),
+                         ControlNamed<TEdit>("edit_CTR_F" + d + "copy")})
             Lock(e, typedRw, false);
 
         if (n == 4) {
@@ -83,7 +85,8 @@ void Tform_AW::UpdateControlStates()
             ControlNamed<TCheckBox>("chk_Area_Room_f4")->Caption =
                 GetLngText(facade ? "f4_flank_area_roomside_a" : "f4_flank_area_roomside_b");
         }
-        ShowWhen(ControlNamed<TEdit>("edit_Area_Room_f" + d), ControlNamed<TCheckBox>("chk_Area_Room_f" + d)->Checked && !facade);
+        ShowWhen(ControlNamed<TEdit>("edit_Area_Room_f" + d),
+                 ControlNamed<TCheckBox>("chk_Area_Room_f" + d)->Checked && !facade);
         // A room-side part that couples, is missing or lies in the facade takes no typed values.
         if (room.comboType->ItemIndex > 0 || facade) {
             Forbid(room.chkM);
@@ -97,9 +100,11 @@ void Tform_AW::UpdateControlStates()
         Lock(room.editC, room.chkRw->Checked, false);
         Lock(room.editCtr, room.chkRw->Checked, false);
         for (const char *path : {"RFf", "KFf", "RFd", "KFd", "RDf", "KDf", "R"})
-            Lock(ControlNamed<TEdit>("edit_F" + d + "_" + path), ControlNamed<TCheckBox>("chk_F" + d + "_" + path)->Checked);
+            Lock(ControlNamed<TEdit>("edit_F" + d + "_" + path),
+                 ControlNamed<TCheckBox>("chk_F" + d + "_" + path)->Checked);
         for (const char *path : {"dRFf", "dRFd", "dRDf"})
-            Lock(ControlNamed<TEdit>("edit_F" + d + "_" + path), ControlNamed<TCheckBox>("chk_F" + d + "_" + path)->Checked, false);
+            Lock(ControlNamed<TEdit>("edit_F" + d + "_" + path),
+                 ControlNamed<TCheckBox>("chk_F" + d + "_" + path)->Checked, false);
     }
 
     TEdit *margin = ControlNamed<TEdit>("edit_VHM");
@@ -140,7 +145,8 @@ void Tform_AW::RefreshFlanks()
         auto *junction = ControlNamed<TLabel>("lb_ConnectionF" + d);
         junction->Caption = f.ts->Caption.Get();
         junction->Font->Color = off ? RGBColor(221, 0, 0) : clBlack;
-        ControlNamed<TCheckBox>("chk_Identical_AW_F" + d)->Caption = GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
+        ControlNamed<TCheckBox>("chk_Identical_AW_F" + d)->Caption =
+            GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
         ArrangeFlankBySituation(n);
         // An identical outer flank is the wall continued: it shows the wall's construction
         // and colours; unchecked, its own inputs come back with what was copied.
@@ -156,8 +162,7 @@ void Tform_AW::RefreshFlanks()
             SetModified();
         }
     }
-    ControlNamed<TLabel>("lb_ClosedFlanks")->Caption =
-        GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
+    ControlNamed<TLabel>("lb_ClosedFlanks")->Caption = GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
     // A lightweight wall takes its values from its product, never typed.
     if (Wall().comboType->ItemIndex > 0) {
         for (TCheckBox *b : {Wall().chkM, Wall().chkRw}) {
@@ -363,8 +368,9 @@ void Tform_AW::ArrangeFlankPanels(int n)
     };
     TControl *outerPart = ControlNamed("panel_AW_F" + d + "c"), *roomPart = ControlNamed("panel_Room_f" + d + "c");
     outerPart->Height = std::max(1, stack({row, layers, light, note, lining, values}));
-    roomPart->Height = std::max(1, stack({ControlNamed("panel_Room_f" + d + "a"), roomLayers, ControlNamed("lb_Room_FlankType_f" + d),
-                                          ControlNamed("panel_Values_F" + d + "R2")}));
+    roomPart->Height =
+        std::max(1, stack({ControlNamed("panel_Room_f" + d + "a"), roomLayers, ControlNamed("lb_Room_FlankType_f" + d),
+                           ControlNamed("panel_Values_F" + d + "R2")}));
     TControl *beside = facade ? outerPart : roomPart;
     if (roomLining->Parent.Get() != beside->Parent.Get())
         roomLining->Parent = beside->Parent.Get();

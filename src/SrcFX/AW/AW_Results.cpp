@@ -101,8 +101,7 @@ void Tform_AW::CreateResultDisplays()
         // carries the user values of the outer part a second time, below the heading, in
         // the place of the room-side area, which a facade flank has not.
         auto *mirror =
-            Create<TPanel>("panel_F" + d + "_Results",
-                           ControlNamed("panel_General_F" + d + "_Box"), 456, 20, 452, 50);
+            Create<TPanel>("panel_F" + d + "_Results", ControlNamed("panel_General_F" + d + "_Box"), 456, 20, 452, 50);
         mirror->BevelOuter = bvNone;
         mirror->Visible = false;
         Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 4, 90)->Caption = "m'";
@@ -616,13 +615,15 @@ void Tform_AW::ShowStandardTexts()
     for (const char *subscript : {"lb_VHM_LS2", "lb_uprog_b"})
         ControlNamed<TLabel>(subscript)->Visible = !sia;
     Chain({ControlNamed<TLabel>("lb_VHM_LS1"), ControlNamed<TLabel>("lb_VHM_LS2")});
-    Chain({ControlNamed<TLabel>("lb_Txt_Rwges_a"), ControlNamed<TLabel>("lb_uprog_a"), ControlNamed<TLabel>("lb_uprog_b"), ControlNamed<TLabel>("lb_Txt_Rwges_b")});
+    Chain({ControlNamed<TLabel>("lb_Txt_Rwges_a"), ControlNamed<TLabel>("lb_uprog_a"),
+           ControlNamed<TLabel>("lb_uprog_b"), ControlNamed<TLabel>("lb_Txt_Rwges_b")});
 }
 
 void Tform_AW::ShowRequirement()
 {
     TLabel *level = ControlNamed<TLabel>("lb_La_Mindestwert"), *required = ControlNamed<TLabel>("lb_Res_erfRw");
-    TLabel *formula[3] = {ControlNamed<TLabel>("StaticText130"), ControlNamed<TLabel>("StaticText133"), ControlNamed<TLabel>("lb_index2Raumart")};
+    TLabel *formula[3] = {ControlNamed<TLabel>("StaticText130"), ControlNamed<TLabel>("StaticText133"),
+                          ControlNamed<TLabel>("lb_index2Raumart")};
     level->Caption = "= L";
     for (TLabel *l : formula)
         l->Visible = true;
@@ -653,7 +654,8 @@ void Tform_AW::ShowRequirement()
         }
     }
     Chain({ControlNamed<TLabel>("lb_KorrRaumart"), ControlNamed<TLabel>("lb_index1Raumart")});
-    Chain({ControlNamed<TLabel>("lb_erfRw"), ControlNamed<TLabel>("lb_erfRw_b"), level, formula[0], formula[1], formula[2]});
+    Chain({ControlNamed<TLabel>("lb_erfRw"), ControlNamed<TLabel>("lb_erfRw_b"), level, formula[0], formula[1],
+           formula[2]});
 }
 
 void Tform_AW::ArrangeResultTerms(int mode)
@@ -672,7 +674,8 @@ void Tform_AW::ArrangeResultTerms(int mode)
     // The captions end where the term begins; the total's symbol moves with them.
     const int end = kShareCaptionLeft + kShareCaptionWidth - (mode > 0 ? kShareTermWidth + 4 : 0);
     for (int k = 0; k < 5; ++k)
-        ControlNamed<TLabel>((std::string("lb_Cap") + (kShareRows[k].value + 3)).c_str())->Width = end - kShareCaptionLeft;
+        ControlNamed<TLabel>((std::string("lb_Cap") + (kShareRows[k].value + 3)).c_str())->Width =
+            end - kShareCaptionLeft;
     TLabel *r = ControlNamed<TLabel>("lb_R"), *wges = ControlNamed<TLabel>("lb_wges");
     Chain({r, wges});
     wges->Left = end - int(wges->Width);

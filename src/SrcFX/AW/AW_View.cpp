@@ -21,7 +21,10 @@ namespace {
 
 constexpr TViewKind Kind = TViewKind::ExternalWall;
 
-bool Checked(const TComponent &owner, const std::string &name) { return ComponentNamed<TCheckBox>(owner, name)->Checked; }
+bool Checked(const TComponent &owner, const std::string &name)
+{
+    return ComponentNamed<TCheckBox>(owner, name)->Checked;
+}
 
 TViewPage PageOf(const Tform_AW &f, int &flank)
 {
@@ -134,9 +137,9 @@ void Tform_AW::CreateView()
     allf->OnClick = [this, allf](TObject *) { ShowBoxClicked(TShowBox::Allf, 0, allf); };
     for (const char *boxName : {"chk_BorderLinesRoom", "chk_Coordinates", "chk_FlankNames", "chk_GrafikOnOff"})
         ControlNamed<TCheckBox>(boxName)->OnClick = [this](TObject *) {
-                SetModified();
-                UpdateViewGeometry();
-            };
+            SetModified();
+            UpdateViewGeometry();
+        };
     chk_GraphOptions->OnClick = [this](TObject *s) { chk_GraphOptionsClick(s); };
     ConnectSurfaceBars(sb_alpha, sb_Delta, ControlNamed<TEdit>("edit_Transparency"),
                        ControlNamed<TEdit>("edit_Brightness"), Transparency, Brightness, [this](bool userChange) {

@@ -308,9 +308,7 @@ void Tform_HTW::ConnectHandlers()
         b->OnClick = refreshing;
     for (TCheckBox *b : {chk_dRwTr_u, chk_dRwTr_o, chk_RemDRwTr})
         b->OnClick = [this](TObject *s) { chk_RemDRwTrClick(s); };
-    ControlNamed<TLabel>("lb_RemRw")->OnClick = [this](TObject *) {
-        chk_Rw1->Checked = !chk_Rw1->Checked;
-    };
+    ControlNamed<TLabel>("lb_RemRw")->OnClick = [this](TObject *) { chk_Rw1->Checked = !chk_Rw1->Checked; };
     ControlNamed<TMenuItem>("mi_LoadFromDB")->OnClick = [this](TObject *s) { mi_LoadFromDBClick(s); };
     ControlNamed<TMenuItem>("mi_Calc_mFlank")->OnClick = [this](TObject *s) { mi_Calc_mFlankClick(s); };
     ControlNamed<TMenuItem>("mi_Delete")->OnClick = [this](TObject *s) { mi_DeleteClick(s); };
@@ -521,8 +519,9 @@ void Tform_HTW::RefreshForm()
     const bool kp = CalcNorm == 2;
     ControlNamed("lb_uprog1")->Caption = kp ? "Kp" : "u";
     ControlNamed("lb_uprog2")->Visible = !kp;
-    for (auto [suffix, subscript] : {std::pair{"lb_CCtr_Res_a", "lb_uprog_u1"}, std::pair{"lb_CCtr_Res_b", "lb_uprog_u2"},
-                                     std::pair{"lb_CCtr_Res_c", "lb_uprog_o1"}, std::pair{"lb_CCtr_Res_d", "lb_uprog_o2"}}) {
+    for (auto [suffix, subscript] :
+         {std::pair{"lb_CCtr_Res_a", "lb_uprog_u1"}, std::pair{"lb_CCtr_Res_b", "lb_uprog_u2"},
+          std::pair{"lb_CCtr_Res_c", "lb_uprog_o1"}, std::pair{"lb_CCtr_Res_d", "lb_uprog_o2"}}) {
         SetControlCaption(this, suffix, suffixes[kp ? 1 : 0][shownRating]);
         ControlNamed(subscript)->Visible = !kp;
         EditorLayout::Chain({ControlNamed<TLabel>(suffix), ControlNamed<TLabel>(subscript)});
@@ -532,8 +531,8 @@ void Tform_HTW::RefreshForm()
     ControlNamed("lb_CCtr_a")->Caption = shownRating == 2 ? "( C" : "( C )";
     for (const char *n : {"lb_CCtr_b", "lb_CCtr_c"})
         ControlNamed(n)->Visible = shownRating == 2;
-    EditorLayout::Chain({ControlNamed<TLabel>("lb_CCtr_a"), ControlNamed<TLabel>("lb_CCtr_b"),
-                         ControlNamed<TLabel>("lb_CCtr_c")});
+    EditorLayout::Chain(
+        {ControlNamed<TLabel>("lb_CCtr_a"), ControlNamed<TLabel>("lb_CCtr_b"), ControlNamed<TLabel>("lb_CCtr_c")});
     // The own recommendation judged as DnT,w shows the DnT,w bar's legend.
     const bool ownDnTw = chk_Evaluation_User->Checked && rg_Rw_DnTw->ItemIndex == 1;
     for (const char *n : {"Shape_DnTw", "lb_Legend_DnTw"})

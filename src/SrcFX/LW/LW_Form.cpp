@@ -112,8 +112,9 @@ std::vector<std::string> LWCaptionKeys()
     std::vector<std::string> keys;
     for (const TCaptionRow &r : kCaptions)
         keys.push_back(r.Key);
-    for (const char *k : {"Type_LW", "HintLoadPlanImage", "LW_FormTab1", "LW_erf_m", "lb_Txt_Judgment_OK", "lb_Txt_Judgment_noOK",
-                          "Hint_LW_Maker_Example", "Wall_Maker", "Plaster2", "LW_RemDIN4109a", "LW_RemDIN4109b"})
+    for (const char *k :
+         {"Type_LW", "HintLoadPlanImage", "LW_FormTab1", "LW_erf_m", "lb_Txt_Judgment_OK", "lb_Txt_Judgment_noOK",
+          "Hint_LW_Maker_Example", "Wall_Maker", "Plaster2", "LW_RemDIN4109a", "LW_RemDIN4109b"})
         keys.push_back(k);
     return keys;
 }
@@ -241,8 +242,7 @@ void Tform_LW::CreateSituationGraphic(TControl *page)
         }
     }
     for (int i = 0; i < 3; ++i)
-        img_Sit[i]->Picture->Assign(
-            ControlNamed<TImage>("img_Sit" + std::to_string(i + 1) + "b")->Picture);
+        img_Sit[i]->Picture->Assign(ControlNamed<TImage>("img_Sit" + std::to_string(i + 1) + "b")->Picture);
     struct TLegend {
         const char *Shape, *Label;
         int Left, Top, Width, BarHeight;

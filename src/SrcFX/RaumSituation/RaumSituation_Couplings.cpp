@@ -88,9 +88,7 @@ void Tform_Raum::ConnectCouplingHandlers()
                             static_cast<TControl *>(f.panelGeneral), static_cast<TControl *>(f.panelCoupling)})
             ResetCouplingMarksOnMove(c);
         for (const char *box : {"chk_XStoss_F", "chk_StumpfStoss_F", "chk_CalcDKij_F"})
-            ControlNamed<TCheckBox>(std::string(box) + d)->OnClick = [this](TObject *s) {
-                chk_XStossClick(s);
-            };
+            ControlNamed<TCheckBox>(std::string(box) + d)->OnClick = [this](TObject *s) { chk_XStossClick(s); };
         auto *buttJoint = ControlNamed<TCheckBox>("chk_StumpfStoss_F" + d);
         ControlNamed("lb_AnbindungSS_F" + d)->OnClick = [buttJoint](TObject *) {
             buttJoint->Checked = !buttJoint->Checked;

@@ -100,8 +100,7 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
     CreateLegendControls(page);
     lb_Res_Rw = Place<TLabel>(*this, "lb_Res_Rw", page, 100, 230, 90, 18);
     lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
-    lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", ControlNamed("panel_Evaluation_Lnw"), 96,
-                               12, 88, 18);
+    lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", ControlNamed("panel_Evaluation_Lnw"), 96, 12, 88, 18);
     img_User_Rw = Place<TImage>(*this, "img_User_Rw", ControlNamed("panel_Rw_User"), 2, 28, 20, 20);
     img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", ControlNamed("panel_Lnw_User"), 2, 28, 20, 20);
     // The Dn,w symbol in front of the small-area remark.
@@ -206,13 +205,9 @@ void Tform_Raum::ConnectEvaluationHandlers()
     rg_calcRwCCtr->OnClick = [this](TObject *s) { rg_calcRwCCtrClick(s); };
     rg_calcLnwCI->OnClick = [this](TObject *s) { rg_calcRwCCtrClick(s); };
     for (const char *name : {"chk_Evaluation_Maker_LS", "chk_Evaluation_Maker_TS"})
-        ControlNamed<TCheckBox>(name)->OnClick = [this](TObject *s) {
-            chk_Evaluation_Maker_LSClick(s);
-        };
+        ControlNamed<TCheckBox>(name)->OnClick = [this](TObject *s) { chk_Evaluation_Maker_LSClick(s); };
     for (const char *name : {"rg_Rw_DnTw", "rg_Lnw_LnTw"})
-        ControlNamed<TRadioGroup>(name)->OnClick = [this](TObject *s) {
-            chk_Evaluation_Maker_LSClick(s);
-        };
+        ControlNamed<TRadioGroup>(name)->OnClick = [this](TObject *s) { chk_Evaluation_Maker_LSClick(s); };
     ConnectRunHandlers();
 }
 
@@ -382,9 +377,8 @@ void Tform_Raum::CheckMasonryAndButtJoints()
         remark->Visible = false;
         if (!ControlNamed("panel_DeltaKij_F" + d)->Visible)
             continue;
-        const char *key = ControlNamed<TCheckBox>("chk_StumpfStoss_F" + d)->Checked
-                              ? "RemarkStumpfstoss1"
-                              : "RemarkStumpfstoss2";
+        const char *key =
+            ControlNamed<TCheckBox>("chk_StumpfStoss_F" + d)->Checked ? "RemarkStumpfstoss1" : "RemarkStumpfstoss2";
         if (ControlNamed<TCheckBox>("chk_F" + d + "_KFf")->Checked)
             key = "RemarkStumpfstoss3";
         remark->Caption = GetLngText(key);
@@ -418,7 +412,8 @@ void Tform_Raum::ShowLegends()
     ControlNamed("lb_Legend_Rw")->Caption = dnw ? "Dn,w" : "R'w";
     ControlNamed("lb_Legend_RwDIN")->Caption = GetLngText("Abb_Requirement") + " R'w";
     ControlNamed("lb_Legend_RwMaker")->Caption = recommended + " Maker";
-    SetSymbol(ControlNamed<TLabel>("lb_Eval_User_a"), ControlNamed<TLabel>("lb_Eval_User_b"), recommended + (dnTw || dnw ? " D" : " R'"),
+    SetSymbol(ControlNamed<TLabel>("lb_Eval_User_a"), ControlNamed<TLabel>("lb_Eval_User_b"),
+              recommended + (dnTw || dnw ? " D" : " R'"),
               dnTw  ? "nT,w"
               : dnw ? "n,w"
                     : "w");
@@ -435,7 +430,8 @@ void Tform_Raum::ShowLegends()
     ControlNamed("lb_Legend_Lnw")->Caption = "L'n,w";
     ControlNamed("lb_Legend_LnwDIN")->Caption = permissible + " L'n,w";
     ControlNamed("lb_Legend_LnwMaker")->Caption = recommended + " Maker";
-    SetSymbol(ControlNamed<TLabel>("lb_Eval_User_c"), ControlNamed<TLabel>("lb_Eval_User_d"), recommended + " L'", lnTw ? "nT,w" : "n,w");
+    SetSymbol(ControlNamed<TLabel>("lb_Eval_User_c"), ControlNamed<TLabel>("lb_Eval_User_d"), recommended + " L'",
+              lnTw ? "nT,w" : "n,w");
     for (const char *name : {"panel_Lnw_User", "shape_Legend_LnwUser", "lb_Legend_LnwUser"})
         ControlNamed(name)->Visible = ownTS;
     ControlNamed("lb_Legend_LnwUser")->Caption = ControlNamed<TEdit>("edit_Evaluation_User_TS")->Text.Get();

@@ -11,10 +11,7 @@
 
 TPopupMenu *Tform_Raum::Menu(const std::string &name) const { return ControlNamed<TPopupMenu>(name); }
 
-TMenuItem *Tform_Raum::MenuItem(const std::string &name) const
-{
-    return ControlNamed<TMenuItem>(name);
-}
+TMenuItem *Tform_Raum::MenuItem(const std::string &name) const { return ControlNamed<TMenuItem>(name); }
 
 void Tform_Raum::grid_SEMouseDown(TObject *Sender, TMouseButton Button, TShiftState, int X, int Y)
 {

@@ -103,13 +103,13 @@ void Tform_Raum::ConnectKeyFilters()
     for (const std::string &name : AllGridNames()) {
         auto *grid = ControlNamed<TStringGrid>(name);
         grid->OnExit = [this](TObject *) {
-                ClearAllGridSelections();
-                GridEditing = false;
-            };
-            // Layer and lining grids scroll back to their first cells.
-            if (name.find("_leicht") == std::string::npos && name.find("Room") == std::string::npos)
-                grid->OnTopLeftChanged = [this](TObject *s) { SGridTopLeftChanged(s); };
-        }
+            ClearAllGridSelections();
+            GridEditing = false;
+        };
+        // Layer and lining grids scroll back to their first cells.
+        if (name.find("_leicht") == std::string::npos && name.find("Room") == std::string::npos)
+            grid->OnTopLeftChanged = [this](TObject *s) { SGridTopLeftChanged(s); };
+    }
     for (const TKeyField &f : KeyFields()) {
         auto *control = ControlNamed(f.Name);
         control->OnKeyPress = [this, filter = NumberKeyFilter(f.Kind)](TObject *sender, TKeyChar &key) {

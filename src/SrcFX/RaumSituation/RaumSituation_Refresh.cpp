@@ -447,7 +447,8 @@ void Tform_Raum::UpdateControlStates()
         EnableRule(r2.chkM, r2.editM, own);
         UserRwRule(r2, own);
         for (const char *path : {"RFf", "KFf", "RFd", "KFd", "RDf", "KDf", "R"})
-            EnableRule(ControlNamed<TCheckBox>("chk_F" + d + "_" + path), ControlNamed<TEdit>("edit_F" + d + "_" + path));
+            EnableRule(ControlNamed<TCheckBox>("chk_F" + d + "_" + path),
+                       ControlNamed<TEdit>("edit_F" + d + "_" + path));
     }
 
     // The results page.
@@ -543,7 +544,8 @@ void Tform_Raum::RefreshTermLabels()
     bool lining = chk_VS_SER2->Checked;
     for (const TRaumConstruction &k : Construction)
         lining = lining || k.chkVS->Checked;
-    ControlNamed("lb_RemFootNote2")->Caption = lining && rw != 0 ? GetLngText(rw == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : std::string();
+    ControlNamed("lb_RemFootNote2")->Caption =
+        lining && rw != 0 ? GetLngText(rw == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : std::string();
     for (const char *s :
          {"lb_uprog_Rw", "lb_uprog_DnTw1", "lb_uprog_DnTw2", "lb_uprog_Dnw", "lb_uprog_Lnw", "lb_uprog_LnTw"})
         ControlNamed(s)->Visible = CalcNorm != 2;
@@ -564,10 +566,12 @@ void Tform_Raum::RefreshTermLabels()
 
 void Tform_Raum::ChainSummaryTerms()
 {
-    static const char *const kLines[][3] = {
-        {"lb_Results1", "lb_CCtr_Res_a", "lb_uprog_Rw"},     {"lb_Results2", "lb_CCtr_Res_Dntw", "lb_uprog_Dnw"},
-        {"lbl_DnTw12", "lb_CCtr_Res_h", "lb_uprog_DnTw1"},   {"lbl_DnTw21", "lb_CCtr_Res_i", "lb_uprog_DnTw2"},
-        {"lb__Lnw", "lb_CI_a", "lb_uprog_Lnw"},              {"lb__LnTw", "lb_CI_b", "lb_uprog_LnTw"}};
+    static const char *const kLines[][3] = {{"lb_Results1", "lb_CCtr_Res_a", "lb_uprog_Rw"},
+                                            {"lb_Results2", "lb_CCtr_Res_Dntw", "lb_uprog_Dnw"},
+                                            {"lbl_DnTw12", "lb_CCtr_Res_h", "lb_uprog_DnTw1"},
+                                            {"lbl_DnTw21", "lb_CCtr_Res_i", "lb_uprog_DnTw2"},
+                                            {"lb__Lnw", "lb_CI_a", "lb_uprog_Lnw"},
+                                            {"lb__LnTw", "lb_CI_b", "lb_uprog_LnTw"}};
     for (const auto &line : kLines)
         EditorLayout::Chain(
             {ControlNamed<TLabel>(line[0]), ControlNamed<TLabel>(line[1]), ControlNamed<TLabel>(line[2])});

@@ -196,8 +196,9 @@ void Tform_Raum::ShowSummary(const TNumericData_Raum &data)
     for (std::size_t r = 0; r < 2; ++r) {
         const std::string d = std::to_string(r + 1);
         const std::string heading = ControlNamed("panel_General_Raum" + d)->Caption;
-        ControlNamed<TLabel>("lb_Room" + d)->Caption = GetLngText("Volume") + " " + heading + " (" + edit_NameRoom[r]->Text.Get() +
-                                        ") = " + FormatFixed(volumes[r], 7, 2) + " " + GetLngText("UNIT_m3");
+        ControlNamed<TLabel>("lb_Room" + d)->Caption =
+            GetLngText("Volume") + " " + heading + " (" + edit_NameRoom[r]->Text.Get() +
+            ") = " + FormatFixed(volumes[r], 7, 2) + " " + GetLngText("UNIT_m3");
     }
 
     ControlNamed<TLabel>("lb_DnTw12")->Caption = s.DnTw12;

@@ -27,7 +27,10 @@ namespace {
 
 constexpr TViewKind Kind = TViewKind::RoomSituation;
 
-bool Checked(const TComponent &owner, const std::string &name) { return ComponentNamed<TCheckBox>(owner, name)->Checked; }
+bool Checked(const TComponent &owner, const std::string &name)
+{
+    return ComponentNamed<TCheckBox>(owner, name)->Checked;
+}
 
 // What the view draws: the working copy's geometry with the state of the controls.
 TRaumSceneInput SceneInput(const Tform_Raum &f)
@@ -295,10 +298,11 @@ void Tform_Raum::CreateView()
     allf->OnClick = [this, allf](TObject *) { ShowBoxClick(*this, TShowBox::Allf, 0, allf); };
     // The option buttons toggle the hidden boxes the scene reads; axes, flank names and
     // the loudspeaker have boxes of their own on the view panel.
-    const std::pair<const char *, const char *> options[] = {
-        {"imgR1hor", "chk_BorderLinesRoom1"}, {"imgR1vert", "chk_BorderLinesRoom1"},
-        {"imgR2hor", "chk_BorderLinesRoom2"}, {"imgR2vert", "chk_BorderLinesRoom2"},
-        {"imgGraficOnOFF", "chk_GrafikOnOff"}};
+    const std::pair<const char *, const char *> options[] = {{"imgR1hor", "chk_BorderLinesRoom1"},
+                                                             {"imgR1vert", "chk_BorderLinesRoom1"},
+                                                             {"imgR2hor", "chk_BorderLinesRoom2"},
+                                                             {"imgR2vert", "chk_BorderLinesRoom2"},
+                                                             {"imgGraficOnOFF", "chk_GrafikOnOff"}};
     for (const auto &[button, boxName] : options) {
         auto *box = ControlNamed<TCheckBox>(boxName);
         ControlNamed<TSpeedButton>(button)->OnClick = [box](TObject *) { box->Checked = !box->Checked; };
@@ -306,9 +310,9 @@ void Tform_Raum::CreateView()
     for (const char *boxName : {"chk_BorderLinesRoom1", "chk_BorderLinesRoom2", "chk_Coordinates", "chk_FlankNames",
                                 "chk_Speaker", "chk_GrafikOnOff"})
         ControlNamed<TCheckBox>(boxName)->OnClick = [this](TObject *) {
-                SetModified();
-                UpdateGeometry();
-            };
+            SetModified();
+            UpdateGeometry();
+        };
     chk_GraphOptions->OnClick = [this](TObject *s) { chk_GraphOptionsClick(s); };
     for (TPanel *p : panel_SetCol)
         p->OnClick = [this](TObject *s) { panel_SetCol_SepClick(s); };

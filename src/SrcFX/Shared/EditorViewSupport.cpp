@@ -106,7 +106,8 @@ void CopySurface(const TEditorSurfaces &s, int from, int to)
     for (const std::string &suffix : {std::string(), std::string("_Zoom")})
         SetEdit(s.Editor, TextureEditName(lt) + suffix,
                 ComponentNamed<TEdit>(s.Editor, TextureEditName(lf) + suffix)->Text);
-    SetEdit(s.Editor, ColourEditName(to, s.Element), ComponentNamed<TEdit>(s.Editor, ColourEditName(from, s.Element))->Text);
+    SetEdit(s.Editor, ColourEditName(to, s.Element),
+            ComponentNamed<TEdit>(s.Editor, ColourEditName(from, s.Element))->Text);
     const auto &keys = SurfaceItemKeys(s.Kind);
     SetItemTextByKey(s.Items, keys[lt].Texture, ItemTextByKey(s.Items, keys[lf].Texture, NoTexture));
     SetItemTextByKey(s.Items, ZoomKey(s.Kind, lt), ItemTextByKey(s.Items, ZoomKey(s.Kind, lf), "1000"));

@@ -123,15 +123,9 @@ TLayerGridMenus::TLayerGridMenus(TForm &form, std::function<void(TStringGrid *)>
     }
 }
 
-TPopupMenu *TLayerGridMenus::Menu(const std::string &name) const
-{
-    return ComponentNamed<TPopupMenu>(Form, name);
-}
+TPopupMenu *TLayerGridMenus::Menu(const std::string &name) const { return ComponentNamed<TPopupMenu>(Form, name); }
 
-TMenuItem *TLayerGridMenus::Item(const std::string &name) const
-{
-    return ComponentNamed<TMenuItem>(Form, name);
-}
+TMenuItem *TLayerGridMenus::Item(const std::string &name) const { return ComponentNamed<TMenuItem>(Form, name); }
 
 void TLayerGridMenus::SetCaptions()
 {
@@ -254,9 +248,7 @@ void OfferWhileCopied(TForm &form, const char *menu, const char *paste, std::fun
 {
     auto *item = ComponentNamed<TMenuItem>(form, paste);
     item->Enabled = false;
-    ComponentNamed<TPopupMenu>(form, menu)->OnPopup = [item, copied](TObject *) {
-        item->Enabled = copied();
-    };
+    ComponentNamed<TPopupMenu>(form, menu)->OnPopup = [item, copied](TObject *) { item->Enabled = copied(); };
 }
 
 } // namespace

@@ -67,7 +67,8 @@ std::vector<TNameInCode> ControlNamesInCode(const std::string &folder)
                 line.resize(comment);
             if (line.find("MainWindowControl") != std::string::npos)
                 continue;
-            for (auto it = std::sregex_iterator(line.begin(), line.end(), literal); it != std::sregex_iterator(); ++it) {
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), literal); it != std::sregex_iterator();
+                 ++it) {
                 std::string name = (*it)[1];
                 if (!std::regex_match(name, controlName))
                     continue;
@@ -134,8 +135,8 @@ void ExpectNamesResolve(TForm &editor, const TDataItems &items)
     for (const TNameInCode &n : byFolder[folder]) {
         const std::string name = Lower(n.Name);
         // A name of a table of starts ({"lb_D_F", 152}) is the start of a control's name.
-        const bool control = std::find(components.begin(), components.end(), name) != components.end() ||
-                             StartsAny(components, name);
+        const bool control =
+            std::find(components.begin(), components.end(), name) != components.end() || StartsAny(components, name);
         const bool mainWindow =
             std::find(MainWindowNames().begin(), MainWindowNames().end(), name) != MainWindowNames().end();
         const bool key = LanguageTable().HasKey(n.Name) || FindDataItem(items, n.Name) != nullptr ||
