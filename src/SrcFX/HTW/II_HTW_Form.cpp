@@ -539,6 +539,12 @@ void Tform_HTW::RefreshForm()
         ControlNamed(n)->Visible = ownDnTw;
     SetControlCaption(this, "lb_Eval_User_a", GetLngText("Abb_Recommendation") + (ownDnTw ? " D" : " R'"));
     SetControlCaption(this, "lb_Eval_User_b", ownDnTw ? "nT,w" : "w");
+    // Each symbol's subscript follows its main text.
+    for (auto [main, sub] :
+         {std::pair{"lb_Rw_a", "lb_Rw_b"}, std::pair{"lb_uprog1", "lb_uprog2"},
+          std::pair{"lb_Eval_DIN_a", "lb_Eval_DIN_b"}, std::pair{"lb_Eval_Maker_a", "lb_Eval_Maker_b"},
+          std::pair{"lb_Eval_User_a", "lb_Eval_User_b"}})
+        EditorLayout::Chain({ControlNamed<TLabel>(main), ControlNamed<TLabel>(sub)});
     if (chk_Evaluation_User->Checked)
         SetControlCaption(this, "lb_Legend_RwUser",
                           GetLngText("Abb_Recommendation") + (rg_Rw_DnTw->ItemIndex == 1 ? " DnT,w   " : " R'w      ") +

@@ -648,7 +648,9 @@ void Tform_Raum::CreateResultsPage()
     TPanel *k = Create<TPanel>("panel_K", impact, 0, 124, 516, 24);
     k->BevelOuter = bvNone;
     chk_K_TSS = Check(this, "chk_K_TSS", k, 4, 2, 160);
-    Subscript(Label(this, "lb_indexT", k, 100, 0, 12, "T"))->Visible = false;
+    TLabel *indexT = Subscript(Label(this, "lb_indexT", k, 100, 4, 12, "T"));
+    indexT->Height = 14;
+    indexT->Visible = false;
     Edit(this, "edit_K_TSS", k, 168, 1);
     Label(this, "lb_KT", k, 244, 4, 268)->Visible = false;
     // The impact levels; the detailed method's panels stand beside them, so they keep their place.

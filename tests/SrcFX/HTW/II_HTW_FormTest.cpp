@@ -24,11 +24,7 @@ protected:
     }
 };
 
-// The editor's captions as the user sees them, control by control: a key's text, with
-// the fixed text before or after it, in each language.
-struct TShownCaption {
-    const char *Control, *Key, *After;
-};
+// The editor's captions as the user sees them, control by control.
 const TShownCaption kHTWCaptions[] = {
     {"ts_General", "General", ""},
     {"panel_Caption1", "HTW_Situation", ""},
@@ -94,10 +90,7 @@ const TShownCaption kHTWCaptions[] = {
 
 TEST_F(HTWFormTest, EveryControlShowsTheCaptionOfItsKeyInEachLanguage)
 {
-    std::vector<std::string> keys;
-    for (const TShownCaption &c : kHTWCaptions)
-        if (*c.Key)
-            keys.push_back(c.Key);
+    std::vector<std::string> keys = KeysOf(kHTWCaptions);
     keys.insert(keys.end(), {"HTW_comboSituation1", "HTW_comboSituation4", "HTW_comboGround2", "HTW_Flank_Title",
                              "HTW_DB_Load", "HTW_calcM", "HTW_DeleteLine", "HTW_DeleteTable"});
     ASSERT_NO_FATAL_FAILURE(ExpectTextsInEveryLanguage(keys));
@@ -105,9 +98,7 @@ TEST_F(HTWFormTest, EveryControlShowsTheCaptionOfItsKeyInEachLanguage)
         LanguageIndex = language;
         Make();
         ExpectNoMissingCaption();
-        for (const TShownCaption &c : kHTWCaptions)
-            EXPECT_EQ(Text(c.Control), (*c.Key ? GetLngText(c.Key) : std::string()) + c.After)
-                << c.Control << " " << language;
+        ExpectShownCaptions(kHTWCaptions);
         EXPECT_EQ(Text("lb_Legend_RwMaker"),
                   GetLngText("Abb_Recommendation") + " R'w      " + GetLngText("Res_Evaluation_Maker"));
         EXPECT_EQ(Text("lb_Legend_RwUser"),

@@ -27,11 +27,7 @@ protected:
     }
 };
 
-// The editor's captions as the user sees them, control by control: a key's text and
-// the fixed text after it, in each language.
-struct TShownCaption {
-    const char *Control, *Key, *After;
-};
+// The editor's captions as the user sees them, control by control.
 const TShownCaption kLWCaptions[] = {
     {"ts_SelectComponent", "LW_Header0", ""},
     {"ts_LW", "LW_LiftNoMachineRoom", ""},
@@ -72,16 +68,14 @@ const TShownCaption kLWCaptions[] = {
 
 TEST_F(LWFormTest, EveryControlShowsTheCaptionOfItsKeyAndTheTypeListHasOneItem)
 {
-    std::vector<std::string> keys = {"Type_LW", "Plaster", "WallType", "Wall_Eingabe", "Mortar", "StoneRDK"};
-    for (const TShownCaption &c : kLWCaptions)
-        keys.push_back(c.Key);
+    std::vector<std::string> keys = KeysOf(kLWCaptions);
+    keys.insert(keys.end(), {"Type_LW", "Plaster", "WallType", "Wall_Eingabe", "Mortar", "StoneRDK"});
     ASSERT_NO_FATAL_FAILURE(ExpectTextsInEveryLanguage(keys));
     for (int language : {1, 2, 3}) {
         LanguageIndex = language;
         Make();
         ExpectNoMissingCaption();
-        for (const TShownCaption &c : kLWCaptions)
-            EXPECT_EQ(Text(c.Control), GetLngText(c.Key) + c.After) << c.Control << " " << language;
+        ExpectShownCaptions(kLWCaptions);
         EXPECT_EQ(std::string(C("lb_PlanPath")->Hint), "HintLoadPlanImage");
         EXPECT_EQ(std::string(C<TMenuItem>("Wall_EigeneEingabe")->Caption), GetLngText("Wall_Eingabe"));
         EXPECT_EQ(std::string(C<TMenuItem>("Mortar3")->Caption), GetLngText("Mortar"));
