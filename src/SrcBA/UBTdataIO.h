@@ -84,6 +84,8 @@ struct TDataItemDescr {
     long double MinValue = std::numeric_limits<long double>::quiet_NaN();
     long double MaxValue = std::numeric_limits<long double>::quiet_NaN();
     int ControlKind = CK_NONE;
+    // The name of the editor control that shows the row ("" for none).
+    TSharedText ControlName;
     int Vertical = 0;
     int Flags = 0;
 };
@@ -109,6 +111,7 @@ struct TDataItem {
     long double MinValue() const { return Descr->MinValue; }
     long double MaxValue() const { return Descr->MaxValue; }
     int ControlKind() const { return Descr->ControlKind; }
+    const TSharedText &ControlName() const { return Descr->ControlName; }
     int Vertical() const { return Descr->Vertical; }
     int Flags() const { return Descr->Flags; }
     bool IsEnd() const { return Key.empty(); }
@@ -135,6 +138,7 @@ struct TRowFields {
     const char *Max = "?";
     TItemNumber Number;
     int ControlKind = CK_NONE;
+    std::string ControlName;
     int Col = 0;
     int Row = 0;
     int Vertical = 0;
