@@ -376,7 +376,11 @@ void Tform_LW::ShowElementResults()
         return;
     auto *pData = dynamic_cast<TData_LW *>(TreeNode->Element());
     SONITUS_ASSERT(pData);
-    ShowLWFormResults(pData->NumData);
+    // Inputs that failed their check have no results to judge: the twin holds none.
+    if (pData->LastCheckFailed())
+        ClearAllWallResults();
+    else
+        ShowLWFormResults(pData->NumData);
 }
 
 void Tform_LW::ShowLWFormResults(const TNumericData_LW &d)
