@@ -75,6 +75,8 @@ struct Tform_ReportAW_PDF::TControls {
     TLabel *Z1a, *Z2a, *Z2b, *Z2c, *RwGes, *RwDin, *CCtr[3], *UprogA, *UprogB, *K, *AL;
     TLabel *Z3a, *Z3b, *Z3c, *Z3d, *Z3e, *Z3f, *ErfRw1, *ErfRw2, *ErfRw, *La4, *KRaumart, *Mindestwert, *Index1,
         *Index2;
+    // The symbols and the formula of the requirement, each piece after the one before.
+    TLabel *KSymbol, *ErfRw1b, *ErfRw2b, *Formula, *FormulaA, *FormulaK;
     TImage *ImgDin;
     TLabel *Z4a, *Z4b, *DnTw, *Z5a, *Z5b, *Detot, *Ded, *Cv, *FootNote;
     TLabel *NameSE, *Txt[3][2], *RwValue[3], *Text7b;
@@ -468,18 +470,18 @@ void Tform_ReportAW_PDF::MakePage4()
     Symbol(s1, "lb_La_Symbol", 491, 38, "L", "a", 11);
     c.La4 = value(s1, "lb_La", 38, 11);
     c.Z3f = label(s1, "lb3_Text_Z3f", 15, 58, 300, 18, 11);
-    fixed(label(s1, "lb_K_Symbol", 491, 58, 12, 18, 11), "K");
+    c.KSymbol = fixed(label(s1, "lb_K_Symbol", 491, 58, 12, 18, 11), "K");
     c.Index1 = label(s1, "lb_index1Raumart", 501, 61, 80, 15, 8);
     c.KRaumart = value(s1, "lb_KRaumart", 58, 11);
     c.ErfRw1 = label(s1, "lb3_erfRw_1", 15, 84, 60, 20, 13, true);
-    fixed(label(s1, "lb3_erfRw_1b", 60, 88, 40, 16, 11, true), "w,ges");
-    fixed(label(s1, "lb3_Formula", 100, 84, 40, 20, 13), "= L");
-    fixed(label(s1, "lb3_Formula_a", 126, 88, 10, 16, 11), "a");
-    fixed(label(s1, "lb3_Formula_K", 136, 84, 24, 20, 13), " - K");
+    c.ErfRw1b = fixed(label(s1, "lb3_erfRw_1b", 60, 88, 40, 16, 11, true), "w,ges");
+    c.Formula = fixed(label(s1, "lb3_Formula", 100, 84, 40, 20, 13), " = L");
+    c.FormulaA = fixed(label(s1, "lb3_Formula_a", 126, 88, 10, 16, 11), "a");
+    c.FormulaK = fixed(label(s1, "lb3_Formula_K", 136, 84, 24, 20, 13), " - K");
     c.Index2 = label(s1, "lb_index2Raumart", 162, 88, 80, 15, 8);
-    c.Mindestwert = label(s1, "lb_La_Mindestwert", 250, 86, 225, 16, 11);
+    c.Mindestwert = label(s1, "lb_La_Mindestwert", 100, 84, 225, 20, 13);
     c.ErfRw2 = label(s1, "lb3_erfRw_2", 491, 84, 60, 20, 13, true);
-    fixed(label(s1, "lb3_erfRw_2b", 536, 88, 40, 16, 11, true), "w,ges");
+    c.ErfRw2b = fixed(label(s1, "lb3_erfRw_2b", 536, 88, 40, 16, 11, true), "w,ges");
     c.ErfRw = value(s1, "lb3_erfRw", 80, 16, true);
     c.Z3d = label(s1, "lb3_Text_Z3d", kValX + 5, 96, 125, 14, 11);
     c.Z3d->Alignment = taCenter;
@@ -613,13 +615,23 @@ void Tform_ReportAW_PDF::FillResults()
     set(c.Z3e, t.Note);
     set(c.La4, t.Level);
     set(c.KRaumart, t.Correction);
-    set(c.Mindestwert, t.MinimumHint);
+    set(c.Mindestwert, t.MinimumHint.empty() ? std::string() : " " + t.MinimumHint);
     set(c.DnTw, t.DnTw);
     set(c.Detot, t.Detot);
     set(c.Ded, t.Ded);
     set(c.Cv, t.Cv);
     set(c.FootNote, t.FootNote);
     c.ImgDin->Picture->SetImage(MainWindowPicture(t.VerdictPicture));
+    // Where the room type's minimum applies, it stands in place of the formula.
+    const bool minimum = !t.MinimumHint.empty();
+    for (TLabel *l : {c.Formula, c.FormulaA, c.FormulaK, c.Index2})
+        l->Visible = !minimum;
+    if (minimum)
+        ChainLabels({c.ErfRw1, c.ErfRw1b, c.Mindestwert});
+    else
+        ChainLabels({c.ErfRw1, c.ErfRw1b, c.Formula, c.FormulaA, c.FormulaK, c.Index2});
+    ChainLabels({c.ErfRw2, c.ErfRw2b});
+    ChainLabels({c.KSymbol, c.Index1});
     for (TLabel *l : c.CCtr)
         l->Caption = t.Term;
     if (t.TermKnown) {

@@ -11,6 +11,7 @@
 #include "reports/Shared/ReportFrame.h"
 #include "platform/Types.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -100,6 +101,11 @@ protected:
     std::pair<TLabel *, TLabel *> Symbol(TPanel *band, const std::string &name, int x, int y, const std::string &main,
                                          const std::string &sub, int px = 13, bool bold = false);
     TImage *FixedPicture(TPanel *band, const std::string &name, int l, int t, int w, int h, const QImage &picture);
+    // The width of a label's caption as it prints, in design pixels.
+    static int CaptionWidth(const TLabel *label);
+    // Labels that read as one line (a formula with its subscripts): each one after the
+    // caption of the one before, from the first one's place.
+    static void ChainLabels(std::initializer_list<TLabel *> labels);
 
 private:
     int WrappedRemarks(std::vector<std::string> &lines, bool &plan) const;
