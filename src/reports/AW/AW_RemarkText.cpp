@@ -142,16 +142,7 @@ int FillRemarksMemo_AW(const TData_AW &data, std::vector<std::string> &text, boo
 {
     const TNumericData_AW &n = data.NumData;
     text.clear();
-    int blocks = 0;
-    const std::string description = ItemText(data.DataItems, "RS_REM");
-    if (!description.empty()) {
-        text.push_back(GetLngText("DESCRIPTION"));
-        for (std::string &line : DescriptionLines(description))
-            text.push_back(std::move(line));
-        text.emplace_back();
-        text.emplace_back();
-        blocks += 2;
-    }
+    int blocks = DescriptionBlock(ItemText(data.DataItems, "RS_REM"), 2, text);
     const std::string userSettings = GetLngText("Remarks_UserSettings");
     TBlock block;
     ExternalElementBlock(n, block);

@@ -591,36 +591,37 @@ void Tform_ReportAW_PDF::FillResults()
     for (size_t i = 0; i < LSD_Sub.size(); ++i)
         LSD_Sub[i]->Height = int(heights[i] * PageScale);
     auto set = [](TLabel *l, const std::string &text) { l->Caption = text; };
-    set(c.Z1a, GetLngText("Rep_AW_Schallschutz"));
-    set(c.Z2a, GetLngText("Rep_AW_Rwges_DIN"));
-    set(c.Z2b, GetLngText("Rep_AW_no_VHM_KAL"));
-    set(c.Z2c, GetLngText("Rep_AW_VHM_KAL"));
-    set(c.Z3a, GetLngText("Rep_AW_DIN"));
+    const std::pair<TLabel *, const char *> captions[] = {
+        {c.Z1a, LngKey("Rep_AW_Schallschutz")}, {c.Z2a, LngKey("Rep_AW_Rwges_DIN")},
+        {c.Z2b, LngKey("Rep_AW_no_VHM_KAL")},   {c.Z2c, LngKey("Rep_AW_VHM_KAL")},
+        {c.Z3a, LngKey("Rep_AW_DIN")},          {c.Z4a, LngKey("Rep_AW_DnTw")},
+        {c.Z4b, LngKey("Rep_AW_no_VHM_KAL")},   {c.Z5a, LngKey("Rep_SIA")},
+        {c.Z5b, LngKey("Rep_SIA_Ded")}};
+    for (const auto &[label, key] : captions)
+        set(label, GetLngText(key));
     set(c.ErfRw1, GetLngText("Abb_Requirement") + " R'");
     set(c.ErfRw2, GetLngText("Abb_Requirement") + " R'");
-    set(c.Z4a, GetLngText("Rep_AW_DnTw"));
-    set(c.Z4b, GetLngText("Rep_AW_no_VHM_KAL"));
-    set(c.Z5a, GetLngText("Rep_SIA"));
-    set(c.Z5b, GetLngText("Rep_SIA_Ded"));
-    set(c.Z3c, t.LevelCaption);
-    set(c.Z3f, t.CorrectionCaption);
-    set(c.Index1, t.CorrectionIndex);
-    set(c.Index2, t.CorrectionIndex);
     // Every value is written on every fill: nothing of an earlier element remains.
-    set(c.RwGes, t.RwTotal);
-    set(c.RwDin, t.RwWithMargins);
-    set(c.Z3b, t.RoomType);
-    set(c.ErfRw, t.Required);
-    set(c.Z3d, t.Verdict);
-    set(c.Z3e, t.Note);
-    set(c.La4, t.Level);
-    set(c.KRaumart, t.Correction);
+    const std::pair<TLabel *, const std::string *> values[] = {{c.Z3c, &t.LevelCaption},
+                                                               {c.Z3f, &t.CorrectionCaption},
+                                                               {c.Index1, &t.CorrectionIndex},
+                                                               {c.Index2, &t.CorrectionIndex},
+                                                               {c.RwGes, &t.RwTotal},
+                                                               {c.RwDin, &t.RwWithMargins},
+                                                               {c.Z3b, &t.RoomType},
+                                                               {c.ErfRw, &t.Required},
+                                                               {c.Z3d, &t.Verdict},
+                                                               {c.Z3e, &t.Note},
+                                                               {c.La4, &t.Level},
+                                                               {c.KRaumart, &t.Correction},
+                                                               {c.DnTw, &t.DnTw},
+                                                               {c.Detot, &t.Detot},
+                                                               {c.Ded, &t.Ded},
+                                                               {c.Cv, &t.Cv},
+                                                               {c.FootNote, &t.FootNote}};
+    for (const auto &[label, text] : values)
+        set(label, *text);
     set(c.Mindestwert, t.MinimumHint.empty() ? std::string() : " " + t.MinimumHint);
-    set(c.DnTw, t.DnTw);
-    set(c.Detot, t.Detot);
-    set(c.Ded, t.Ded);
-    set(c.Cv, t.Cv);
-    set(c.FootNote, t.FootNote);
     c.ImgDin->Picture->SetImage(MainWindowPicture(t.VerdictPicture));
     // Where the room type's minimum applies, it stands in place of the formula.
     const bool minimum = !t.MinimumHint.empty();

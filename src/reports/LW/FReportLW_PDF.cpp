@@ -26,15 +26,7 @@ int FillRemarksMemo_LW(const TData_LW &data, std::vector<std::string> &text, boo
 {
     const TNumericData_LW &n = data.NumData;
     text.clear();
-    int blocks = 0;
-    const std::string remark = ItemText(data.DataItems, "REM");
-    if (!remark.empty()) {
-        text.push_back(GetLngText("DESCRIPTION"));
-        for (std::string &line : DescriptionLines(remark))
-            text.push_back(std::move(line));
-        text.emplace_back();
-        blocks += 2;
-    }
+    int blocks = DescriptionBlock(ItemText(data.DataItems, "REM"), 1, text);
     const struct {
         bool Valid;
         const char *Key;

@@ -50,6 +50,17 @@ std::vector<std::string> DescriptionLines(const std::string &text)
     return lines;
 }
 
+int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text)
+{
+    if (description.empty())
+        return 0;
+    text.push_back(GetLngText("DESCRIPTION"));
+    for (std::string &line : DescriptionLines(description))
+        text.push_back(std::move(line));
+    text.insert(text.end(), size_t(emptyLines), std::string());
+    return 2;
+}
+
 std::string ReportNumber(long double value, int digits) { return FormatFixed(value, 7, digits); }
 
 QImage MainWindowPicture(const char *name)

@@ -167,6 +167,9 @@ std::string ItemText(const TDataItems &items, const std::string &key);
 // A text without leading and trailing blanks and control characters, split at its line
 // breaks (nothing for an empty text): an element's description as its remarks print it.
 std::vector<std::string> DescriptionLines(const std::string &text);
+// The description block of a remark text: its heading, the description's lines and
+// `emptyLines` empty lines; the blocks it counts (2), none for an empty description.
+int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text);
 // Fixed notation with `digits` decimals and the point, as the report pages print numbers.
 std::string ReportNumber(long double value, int digits);
 // The picture of a main-window image ("img_OK" …), empty when there is none.

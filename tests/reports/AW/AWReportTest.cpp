@@ -87,8 +87,10 @@ protected:
         for (const TMessageBoxRecord &b : boxes.Shown())
             BoxTexts.push_back(b.Text);
         const std::string pdf = ReportEngineForm()->LastReportPath;
+        // To look at the pages: every report of the run kept under its number in that folder.
+        static int kept = 0;
         if (const char *keep = std::getenv("SONITUS_KEEP_REPORTS"); keep && !pdf.empty())
-            std::filesystem::copy_file(pdf, std::string(keep) + "/" + std::filesystem::path(pdf).filename().string(),
+            std::filesystem::copy_file(pdf, std::string(keep) + "/aw" + std::to_string(++kept) + ".pdf",
                                        std::filesystem::copy_options::overwrite_existing);
         return pdf;
     }
