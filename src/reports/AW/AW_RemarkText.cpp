@@ -155,10 +155,5 @@ int FillRemarksMemo_AW(const TData_AW &data, std::vector<std::string> &text, boo
     block.Add(n.CHK_SWF, GetLngText("chk_SWF") + ": S(W+F) = " + F1(n.RESULT_SWF) + " m²");
     block.Add(n.CHK_SG, GetLngText("chk_SG") + ": SG = " + F1(n.RESULT_SG) + " m² ");
     blocks += block.End(userSettings, text, true);
-    plan = !ItemText(data.DataItems, "IMG_PATH").empty();
-    if (plan)
-        ++blocks;
-    if (blocks == 0)
-        text.clear();
-    return blocks;
+    return EndRemarkText(data.DataItems, blocks, text, plan);
 }

@@ -59,12 +59,7 @@ int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, b
     }
     if (pending > 0)
         ++blocks;
-    plan = !ItemText(data.DataItems, "IMG_PATH").empty();
-    if (plan)
-        ++blocks;
-    if (blocks == 0)
-        text.clear();
-    return blocks;
+    return EndRemarkText(data.DataItems, blocks, text, plan);
 }
 
 // The page's controls that the fill writes.

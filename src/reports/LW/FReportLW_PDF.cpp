@@ -38,10 +38,7 @@ int FillRemarksMemo_LW(const TData_LW &data, std::vector<std::string> &text, boo
             ++blocks;
             text.push_back(GetLngText(note.Key));
         }
-    plan = !ItemText(data.DataItems, "IMG_PATH").empty();
-    if (plan)
-        ++blocks;
-    return blocks;
+    return EndRemarkText(data.DataItems, blocks, text, plan);
 }
 
 // One wall's band and the labels its fill writes.

@@ -61,6 +61,16 @@ int DescriptionBlock(const std::string &description, int emptyLines, std::vector
     return 2;
 }
 
+int EndRemarkText(const TDataItems &items, int blocks, std::vector<std::string> &text, bool &plan)
+{
+    plan = !ItemText(items, "IMG_PATH").empty();
+    if (plan)
+        ++blocks;
+    if (blocks == 0)
+        text.clear();
+    return blocks;
+}
+
 std::string ReportNumber(long double value, int digits) { return FormatFixed(value, 7, digits); }
 
 QImage MainWindowPicture(const char *name)

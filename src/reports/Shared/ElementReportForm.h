@@ -170,6 +170,9 @@ std::vector<std::string> DescriptionLines(const std::string &text);
 // The description block of a remark text: its heading, the description's lines and
 // `emptyLines` empty lines; the blocks it counts (2), none for an empty description.
 int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text);
+// The end of a remark text: a plan picture (IMG_PATH) counts as a block of its own, and
+// a text without blocks is empty; the number of blocks.
+int EndRemarkText(const TDataItems &items, int blocks, std::vector<std::string> &text, bool &plan);
 // Fixed notation with `digits` decimals and the point, as the report pages print numbers.
 std::string ReportNumber(long double value, int digits);
 // The picture of a main-window image ("img_OK" …), empty when there is none.
