@@ -17,6 +17,8 @@
 #include "reports/Engine/PdfText.h"
 #include "reports/Shared/ReportSketches.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace {
@@ -44,12 +46,19 @@ void SetLines(TStringList *memo, const std::vector<std::string> &lines)
     memo->EndUpdate();
 }
 
-QImage PictureFile(const std::string &path)
+// A construction's catalogue picture in a box of w x h on white, whole and undistorted
+// (the image control stretches what it holds); empty when the file cannot be read.
+QImage CataloguePicture(const std::string &path, int w, int h)
 {
-    QImage image;
-    if (!path.empty() && FileExists(path))
-        image.load(QString::fromStdString(path));
-    return image;
+    QImage picture;
+    if (path.empty() || !FileExists(path) || !picture.load(QString::fromStdString(path)) || w <= 0 || h <= 0)
+        return {};
+    QImage box(w, h, QImage::Format_RGB32);
+    box.fill(Qt::white);
+    const QImage fitted = picture.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&box);
+    painter.drawImage((w - fitted.width()) / 2, (h - fitted.height()) / 2, fitted);
+    return box;
 }
 
 } // namespace
@@ -318,7 +327,9 @@ void Tform_ReportAW_PDF::ShowConstruction(const TAWConstructionText &text, TImag
     image->Tag = 0;
     switch (text.Picture) {
     case TAWPicture::Sketch: image->Picture->SetImage(Sketch(text.Sketch, image->Width(), image->Height())); break;
-    case TAWPicture::Catalogue: image->Picture->SetImage(PictureFile(text.CatalogueImage)); break;
+    case TAWPicture::Catalogue:
+        image->Picture->SetImage(CataloguePicture(text.CatalogueImage, image->Width(), image->Height()));
+        break;
     case TAWPicture::None: image->Tag = int(kTagSkipImage); break;
     }
 }
