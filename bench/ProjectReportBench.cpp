@@ -1,6 +1,10 @@
 // A 100-page project report (cover, four contents pages, 95 element pages with texts,
-// a remark memo and two pictures) against the PDF library alone writing the same
-// pages: the same texts at the same places, the same pictures, the same compression.
+// a remark memo and two pictures) and a project report of 20 room situations (title
+// pages with the 3-D picture, remarks, component data pages with their sketches)
+// against the PDF library alone writing the same pages: the same texts at the same
+// places, the same pictures, the same compression. And one room situation's report
+// from its print to the saved file. The 3-D pictures are rendered where OpenGL is
+// there (run under xvfb-run with QT_QPA_PLATFORM=xcb); the counters say how many were.
 #include "../tests/reports/Support/NamedElement.h"
 #include "../tests/reports/Support/RecordingCanvas.h"
 #include "QtBenchSupport.h"
@@ -22,6 +26,13 @@
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Engine/FReportMain_PDF.h"
 #include "reports/Project/FReportProject_PDF.h"
+#include "reports/RaumSituation/FReportRaumSituation_PDF.h"
+#include "SrcFX/AW/AW_Folder.h"
+#include "SrcFX/HTW/II_HTW_Folder.h"
+#include "SrcFX/LW/LW_Folder.h"
+#include "SrcFX/RaumSituation/RaumSituation_Data.h"
+#include "platform/GLContext.h"
+#include "platform/base/Paths.h"
 
 #include <QApplication>
 #include <QImage>
@@ -107,40 +118,11 @@ private:
     int FIndex = 0;
 };
 
-struct TBenchProject {
-    TBenchProject()
-    {
-        LanguageIndex = 1;
-        LoadLanguageFile(LanguageFilePath());
-        Project = ReadProjectLines(NewProjectLines(), "bench.son");
-        CurrentProjectData->NAME = "Wohnüberbauung Sonnenhalde";
-        CurrentProjectData->COMPANY = "Bauakustik Müller & Söhne";
-        CurrentProjectData->ANM = "Erste Bemerkung\nZweite Bemerkung";
-        Dialog = std::make_unique<TFormProject>(nullptr, Project.get());
-        FormProject = Dialog.get();
-        Dialog->chk_PrintContent->Checked = true;
-        Dialog->chk_PrintPages->Checked = true;
-        ProjectForm = std::make_unique<Tform_ReportProject_PDF>(nullptr);
-        RegisterProjectReport(ProjectForm.get());
-        RegisterElementReport(NT_FOLDER_HTW, &Elements);
-        TProjectNode *folder = Project->AddChild("folder");
-        auto d = std::make_unique<TNodeDescr>();
-        d->NodeType = NT_FOLDER_HTW;
-        folder->SetData(std::move(d));
-        ReportFolderNodeHTW = folder;
-        for (int i = 0; i < kElements; ++i) {
-            const std::string name = "Trennwand Haus " + std::to_string(i) + " – Geschoss ü";
-            TProjectNode *n = folder->AddChild(name);
-            auto e = std::make_unique<TNodeDescr>();
-            e->IsElementNode = true;
-            e->Element = std::make_unique<TNamedElement>(name);
-            ReportElementList.push_back(e->Element.get());
-            n->SetData(std::move(e));
-        }
-        ReportKind = kReportKindProject;
-        FirstPageNumber = 1;
-        ReportFolderOverride = Dir.path().toStdString() + "/";
-    }
+// The application of main.
+QApplication &BenchApp() { return *static_cast<QApplication *>(QCoreApplication::instance()); }
+
+// A report run of the engine, its pages recorded, and the PDF library alone writing them.
+struct TReportRun {
     // One report run; its file is removed so that runs do not pile up.
     void RunEngine()
     {
@@ -209,19 +191,75 @@ struct TBenchProject {
         std::remove(file.c_str());
     }
 
-    QApplication &Application = App(); // before any form
     QTemporaryDir Dir;
+    std::vector<TRecordingCanvas> Pages;
+};
+
+struct TBenchProject : TReportRun {
+    TBenchProject()
+    {
+        LanguageIndex = 1;
+        LoadLanguageFile(LanguageFilePath());
+        Project = ReadProjectLines(NewProjectLines(), "bench.son");
+        CurrentProjectData->NAME = "Wohnüberbauung Sonnenhalde";
+        CurrentProjectData->COMPANY = "Bauakustik Müller & Söhne";
+        CurrentProjectData->ANM = "Erste Bemerkung\nZweite Bemerkung";
+        Dialog = std::make_unique<TFormProject>(nullptr, Project.get());
+        FormProject = Dialog.get();
+        Dialog->chk_PrintContent->Checked = true;
+        Dialog->chk_PrintPages->Checked = true;
+        ProjectForm = std::make_unique<Tform_ReportProject_PDF>(nullptr);
+        RegisterProjectReport(ProjectForm.get());
+        RegisterElementReport(NT_FOLDER_HTW, &Elements);
+        TProjectNode *folder = Project->AddChild("folder");
+        auto d = std::make_unique<TNodeDescr>();
+        d->NodeType = NT_FOLDER_HTW;
+        folder->SetData(std::move(d));
+        ReportFolderNodeHTW = Folder = folder;
+        for (int i = 0; i < kElements; ++i) {
+            const std::string name = "Trennwand Haus " + std::to_string(i) + " – Geschoss ü";
+            TProjectNode *n = folder->AddChild(name);
+            auto e = std::make_unique<TNodeDescr>();
+            e->IsElementNode = true;
+            e->Element = std::make_unique<TNamedElement>(name);
+            ReportElementList.push_back(e->Element.get());
+            n->SetData(std::move(e));
+        }
+        Data = CurrentProjectData;
+    }
+    QApplication &Application = BenchApp(); // before any form
     std::unique_ptr<TProjectNode> Project;
     std::unique_ptr<TFormProject> Dialog;
     std::unique_ptr<Tform_ReportProject_PDF> ProjectForm;
     TBenchElementReport Elements;
-    std::vector<TRecordingCanvas> Pages;
+    TProjectData *Data = nullptr;
+    TProjectNode *Folder = nullptr;
+    // The globals the report reads, this benchmark's.
+    void Activate()
+    {
+        CurrentProjectData = Data;
+        FormProject = Dialog.get();
+        RegisterProjectReport(ProjectForm.get());
+        RegisterElementReport(NT_FOLDER_HTW, &Elements);
+        RegisterElementReport(NT_FOLDER_ROOMSIT, nullptr);
+        ReportFolderNodeHTW = Folder;
+        ReportFolderNodeRS = nullptr;
+        ReportElementList.clear();
+        for (int i = 0; i < Folder->Count(); ++i)
+            ReportElementList.push_back(Folder->Item(i)->Element());
+        ReportKind = kReportKindProject;
+        FirstPageNumber = 1;
+        ReportFolderOverride = Dir.path().toStdString() + "/";
+    }
 };
 
+// The benchmarks' projects, made on first use and freed by main before the process ends.
+std::unique_ptr<TBenchProject> TheBench;
 TBenchProject &Bench()
 {
-    static TBenchProject bench;
-    return bench;
+    if (!TheBench)
+        TheBench = std::make_unique<TBenchProject>();
+    return *TheBench;
 }
 
 double Seconds(const std::function<void()> &f)
@@ -235,6 +273,7 @@ double Seconds(const std::function<void()> &f)
 void ProjectReportAgainstHaruAlone(benchmark::State &state)
 {
     TBenchProject &b = Bench();
+    b.Activate();
     b.Record();
     if (b.Pages.size() != 100)
         state.SkipWithError("the report does not have 100 pages");
@@ -258,4 +297,152 @@ void ProjectReportAgainstHaruAlone(benchmark::State &state)
 }
 BENCHMARK(ProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The example's four room situations five times over, reported with title pages and contents.
+struct TRoomSituationProject : TReportRun {
+    static constexpr int kSituations = 20;
+    TRoomSituationProject()
+    {
+        LanguageIndex = 1;
+        LoadLanguageFile(LanguageFilePath());
+        RegisterFolderKindRaumSituation();
+        RegisterFolderKindHTW();
+        RegisterFolderKindAW();
+        RegisterFolderKindLW();
+        TMessageBoxScript boxes;
+        Project = ReadProjectFile(JoinPath(ProgramFolder(), "Examples/Raumsituationen.son"));
+        Data = CurrentProjectData;
+        if (!Project)
+            return;
+        Folder = Project->Item(0);
+        const int examples = Folder->Count();
+        for (int i = examples; i < kSituations; ++i) {
+            auto *source = dynamic_cast<TData_Raum *>(Folder->Item(i % examples)->Element());
+            auto copy = std::make_unique<TData_Raum>(*source);
+            copy->Text(RaumRowName) = source->GetName() + " " + std::to_string(i / examples + 1);
+            TProjectNode *n = Folder->AddChild(copy->GetName());
+            auto e = std::make_unique<TNodeDescr>();
+            e->IsElementNode = true;
+            e->Element = std::move(copy);
+            n->SetData(std::move(e));
+        }
+        Dialog = std::make_unique<TFormProject>(nullptr, Project.get());
+        Dialog->chk_PrintFrontPage->Checked = true;
+        Dialog->chk_PrintContent->Checked = true;
+        Dialog->chk_PrintPages->Checked = true;
+        ProjectForm = std::make_unique<Tform_ReportProject_PDF>(nullptr);
+        Form = std::make_unique<Tform_RSReport_PDF>(nullptr);
+        const auto render = Form->RenderViewPicture;
+        Form->RenderViewPicture = [this, render](const TData_Raum &d) {
+            QImage picture = render(d);
+            Pictures += !picture.isNull();
+            return picture;
+        };
+    }
+    void Activate()
+    {
+        CurrentProjectData = Data;
+        FormProject = Dialog.get();
+        RegisterProjectReport(ProjectForm.get());
+        RegisterElementReport(NT_FOLDER_HTW, nullptr);
+        RegisterElementReport(NT_FOLDER_ROOMSIT, Form.get());
+        ReportFolderNodeRS = Folder;
+        ReportFolderNodeHTW = nullptr;
+        ReportElementList.clear();
+        for (int i = 0; i < Folder->Count(); ++i)
+            ReportElementList.push_back(Folder->Item(i)->Element());
+        ReportKind = kReportKindProject;
+        FirstPageNumber = 1;
+        ReportFolderOverride = Dir.path().toStdString() + "/";
+    }
+    // The report of one situation, as its editor's print button starts it.
+    void RunSingle()
+    {
+        ReportKind = 2;
+        ReportQueueRS.assign(1, Folder->Item(0)->Element());
+        ReportQueueIndexRS = 0;
+        RunEngine();
+        ReportKind = kReportKindProject;
+    }
+
+    QApplication &Application = BenchApp();
+    std::unique_ptr<TProjectNode> Project;
+    TProjectData *Data = nullptr;
+    TProjectNode *Folder = nullptr;
+    std::unique_ptr<TFormProject> Dialog;
+    std::unique_ptr<Tform_ReportProject_PDF> ProjectForm;
+    std::unique_ptr<Tform_RSReport_PDF> Form;
+    int Pictures = 0;
+};
+
+std::unique_ptr<TRoomSituationProject> TheRoomSituations;
+TRoomSituationProject &RoomSituations()
+{
+    if (!TheRoomSituations)
+        TheRoomSituations = std::make_unique<TRoomSituationProject>();
+    return *TheRoomSituations;
+}
+
+void RoomSituationProjectAgainstHaruAlone(benchmark::State &state)
+{
+    TRoomSituationProject &b = RoomSituations();
+    if (!b.Folder || b.Folder->Count() != TRoomSituationProject::kSituations) {
+        state.SkipWithError("no example room situations");
+        return;
+    }
+    b.Activate();
+    b.Pictures = 0;
+    b.Record();
+    state.counters["view_pictures"] = b.Pictures;
+    double engine = 0, haru = 0;
+    bool engineFirst = true;
+    for (auto _ : state) {
+        if (engineFirst) {
+            engine += Seconds([&] { b.RunEngine(); });
+            haru += Seconds([&] { b.RunHaru(); });
+        } else {
+            haru += Seconds([&] { b.RunHaru(); });
+            engine += Seconds([&] { b.RunEngine(); });
+        }
+        engineFirst = !engineFirst;
+    }
+    const double n = double(state.iterations());
+    state.counters["engine_ms"] = 1000 * engine / n;
+    state.counters["haru_ms"] = 1000 * haru / n;
+    state.counters["ratio"] = engine / haru;
+    state.counters["pages"] = double(b.Pages.size());
+}
+BENCHMARK(RoomSituationProjectAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// From the print of one situation to its saved file.
+void OneRoomSituationReport(benchmark::State &state)
+{
+    TRoomSituationProject &b = RoomSituations();
+    if (!b.Folder) {
+        state.SkipWithError("no example room situations");
+        return;
+    }
+    b.Activate();
+    b.Pictures = 0;
+    for (auto _ : state)
+        b.RunSingle();
+    state.counters["view_pictures_per_run"] = double(b.Pictures) / double(state.iterations());
+}
+BENCHMARK(OneRoomSituationReport)->Unit(benchmark::kMillisecond)->MinTime(3);
+
 } // namespace
+
+// The windows go before the process ends: a window destroyed by the exit handlers after
+// OpenGL was asked for on this thread takes the process down.
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PrepareOpenGL();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheRoomSituations.reset();
+    TheBench.reset();
+    delete form_ReportMain_PDF;
+    return 0;
+}

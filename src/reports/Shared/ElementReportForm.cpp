@@ -205,8 +205,10 @@ void TElementReportForm::FillCover(const std::string &standardText)
     p.lb_Name->Caption = ElementName();
     if (CurrentProjectData) {
         const std::vector<std::string> remarks = CurrentProjectData->RemarkLines();
+        p.memo_Anm->Lines->BeginUpdate();
         for (size_t i = 0; i < remarks.size() && i < size_t(kCoverRemarkLines); ++i)
             p.memo_Anm->Lines->Add(remarks[i]);
+        p.memo_Anm->Lines->EndUpdate();
     }
     const std::string location = ProjectText("LOCATION");
     p.lb_Text5->Caption =

@@ -11,6 +11,7 @@
 #include "reports/Shared/ReportFrame.h"
 #include "platform/Types.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -113,9 +114,12 @@ private:
 template <class D, class Editor> std::unique_ptr<D> ReportSnapshot(TTreeElement *element)
 {
     const D *source = nullptr;
-    if (auto *editor = element ? dynamic_cast<Editor *>(element->OpenForm) : nullptr)
-        source = &editor->WorkingCopy;
-    else
+    if (auto *editor = element ? dynamic_cast<Editor *>(element->OpenForm) : nullptr) {
+        if constexpr (requires { editor->GetWorkData(); })
+            source = &editor->GetWorkData();
+        else
+            source = &editor->WorkingCopy;
+    } else
         source = dynamic_cast<D *>(element);
     auto copy = source ? std::make_unique<D>(*source) : std::make_unique<D>();
     copy->UpdateNumData();
@@ -133,10 +137,23 @@ public:
     const D *Data() const { return FData.get(); }
 
 protected:
+    // The page list takes each element once, calculated; the element's pages print
+    // that same snapshot, so they hold what the list counted. A list starts anew with
+    // its first element.
     void TakeElement(TTreeElement *element) override
     {
+        if (CurrentReportPage)
+            if (auto it = FSnapshots.find(element); it != FSnapshots.end()) {
+                FData = it->second;
+                return;
+            }
         FData = ReportSnapshot<D, Editor>(element);
         Calculate(FData->NumData, CurrentCalcSettings());
+        if (!CurrentReportPage) {
+            if (Queue().size() <= 1)
+                FSnapshots.clear();
+            FSnapshots[element] = FData;
+        }
     }
     // Row 0 holds an element's name.
     std::string ElementName() const override { return FData ? FData->Text(0) : std::string(); }
@@ -149,7 +166,10 @@ protected:
         plan = false;
         return 0;
     }
-    std::unique_ptr<D> FData;
+    std::shared_ptr<D> FData;
+
+private:
+    std::map<TTreeElement *, std::shared_ptr<D>> FSnapshots;
 };
 
 // The text of an element's data item by key as the project file holds it ("" when none).

@@ -34,6 +34,22 @@ const QImage &AssociationLogo()
 
 } // namespace
 
+std::string FittedCaption(const TLabel *label, const std::string &text)
+{
+    const TPdfFont font = SelectPdfFont(label->Font->Name(), label->Font->Style().Contains(fsBold));
+    const float size = float(PdfFontSize(label->Font->Size())), width = float(label->Width()) * kScaleX;
+    if (!label->WordWrap())
+        return ClipPdfText(text, font, size, width);
+    const std::vector<std::string> lines = WrapPdfText(text, font, size, width);
+    const size_t fit = size_t(std::max(1, label->Height() / LinePitch(label->Font->Size())));
+    if (lines.size() <= fit)
+        return text;
+    std::string out;
+    for (size_t i = 0; i + 1 < fit; ++i)
+        out += lines[i] + "\n";
+    return out + ClipPdfText(lines[fit - 1] + " " + lines[fit], font, size, width);
+}
+
 int ReportFontPoints(int pixels)
 {
     static const struct {
@@ -98,11 +114,14 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     ApplyLogoChoice(r.Maker, r.Association);
     r.Footer->Caption = ReportFooterText();
     r.Project->Caption = ProjectText("NAME");
-    r.Situation->Caption = elementName;
+    r.Situation->Caption = FittedCaption(r.Situation, elementName);
+    // All lines at once: the memo lays its text out once, not once per line.
+    r.Memo->Lines->BeginUpdate();
     r.Memo->Clear();
     const size_t take = plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan;
     for (NextRemarkLine = 0; size_t(NextRemarkLine) < lines.size() && size_t(NextRemarkLine) < take; ++NextRemarkLine)
         r.Memo->Lines->Add(lines[size_t(NextRemarkLine)]);
+    r.Memo->Lines->EndUpdate();
     r.Plan->Visible = false;
     bool shown = false;
     if (plan && FileExists(planPath)) {
@@ -132,9 +151,11 @@ void TReportFrame::FillRemarksContinued()
     r.HeaderContinued->Caption = ReportHeaderText();
     ApplyLogoChoice(r.MakerContinued, r.AssociationContinued);
     r.FooterContinued->Caption = ReportFooterText();
+    r.MemoContinued->Lines->BeginUpdate();
     r.MemoContinued->Clear();
     for (int n = 0; n < RemarkLinesPerPage && size_t(NextRemarkLine) < FRemarkLines.size(); ++n, ++NextRemarkLine)
         r.MemoContinued->Lines->Add(FRemarkLines[size_t(NextRemarkLine)]);
+    r.MemoContinued->Lines->EndUpdate();
 }
 
 std::string TReportFrame::ReportHeaderText()
