@@ -270,13 +270,8 @@ double Seconds(const std::function<void()> &f)
 }
 
 // Both in every iteration, in turns first, so that both meet the machine alike.
-void ProjectReportAgainstHaruAlone(benchmark::State &state)
+void TimeAgainstHaru(benchmark::State &state, TReportRun &b)
 {
-    TBenchProject &b = Bench();
-    b.Activate();
-    b.Record();
-    if (b.Pages.size() != 100)
-        state.SkipWithError("the report does not have 100 pages");
     double engine = 0, haru = 0;
     bool engineFirst = true;
     for (auto _ : state) {
@@ -294,6 +289,16 @@ void ProjectReportAgainstHaruAlone(benchmark::State &state)
     state.counters["haru_ms"] = 1000 * haru / n;
     state.counters["ratio"] = engine / haru;
     state.counters["pages"] = double(b.Pages.size());
+}
+
+void ProjectReportAgainstHaruAlone(benchmark::State &state)
+{
+    TBenchProject &b = Bench();
+    b.Activate();
+    b.Record();
+    if (b.Pages.size() != 100)
+        state.SkipWithError("the report does not have 100 pages");
+    TimeAgainstHaru(state, b);
 }
 BENCHMARK(ProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -393,23 +398,7 @@ void RoomSituationProjectAgainstHaruAlone(benchmark::State &state)
     b.Pictures = 0;
     b.Record();
     state.counters["view_pictures"] = b.Pictures;
-    double engine = 0, haru = 0;
-    bool engineFirst = true;
-    for (auto _ : state) {
-        if (engineFirst) {
-            engine += Seconds([&] { b.RunEngine(); });
-            haru += Seconds([&] { b.RunHaru(); });
-        } else {
-            haru += Seconds([&] { b.RunHaru(); });
-            engine += Seconds([&] { b.RunEngine(); });
-        }
-        engineFirst = !engineFirst;
-    }
-    const double n = double(state.iterations());
-    state.counters["engine_ms"] = 1000 * engine / n;
-    state.counters["haru_ms"] = 1000 * haru / n;
-    state.counters["ratio"] = engine / haru;
-    state.counters["pages"] = double(b.Pages.size());
+    TimeAgainstHaru(state, b);
 }
 BENCHMARK(RoomSituationProjectAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
 

@@ -161,8 +161,6 @@ void Tform_RSReport_PDF::FillCoverParticulars()
     const std::string room1 = ItemText(e.DataItems, "R1_NAME"), room2 = ItemText(e.DataItems, "R2_NAME");
     SetControlTagFlags(p.image_Project, kTagSkipImage, false);
     if (project) {
-        p.lb_RM_Text_2->Caption = FittedCaption(p.lb_RM_Text_2, p.lb_RM_Text_2->Caption);
-        p.lb_RM_Text_3->Caption = FittedCaption(p.lb_RM_Text_3, ElementName());
         c.RM_Text_4->Caption = GetLngText("Berechnung_der_Schalldaemmung");
         c.RM_Text_5->Caption = FittedCaption(c.RM_Text_5, room1);
         c.RM_Text_6->Caption = GetLngText("and");
@@ -185,7 +183,6 @@ void Tform_RSReport_PDF::FillCoverParticulars()
     c.room1->Caption = FittedCaption(c.room1, room1);
     c.Text3->Caption = GetLngText("and");
     c.room2->Caption = FittedCaption(c.room2, room2);
-    p.lb_Project->Caption = FittedCaption(p.lb_Project, p.lb_Project->Caption);
     p.image_Project->Top = int(705 * PageScale);
 }
 

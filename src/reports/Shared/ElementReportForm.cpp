@@ -181,10 +181,10 @@ void TElementReportForm::FillCover(const std::string &standardText)
     p.image_Project->Visible = false;
     p.image_Logo->Visible = false;
     if (project) {
-        p.lb_Header1->Caption = ReportHeaderText();
+        p.lb_Header1->Caption = FittedCaption(p.lb_Header1, ReportHeaderText());
         p.lb_RM_Text_1->Caption = standardText;
-        p.lb_RM_Text_2->Caption = ProjectText("NAME");
-        p.lb_RM_Text_3->Caption = ElementName();
+        p.lb_RM_Text_2->Caption = FittedCaption(p.lb_RM_Text_2, ProjectText("NAME"));
+        p.lb_RM_Text_3->Caption = FittedCaption(p.lb_RM_Text_3, ElementName());
         return;
     }
     p.lb_Company->Caption = ProjectText("COMPANY");
@@ -214,6 +214,11 @@ void TElementReportForm::FillCover(const std::string &standardText)
     p.lb_Text5->Caption =
         location.empty() ? std::string() : GetLngText("Aufgestellt") + " " + location + ", " + ProjectText("DATE");
     p.lb_ReviserName2->Caption = ProjectText("AUTHOR");
+    // Texts typed in the project dialog keep to their places.
+    for (TLabel *l :
+         {p.lb_Company, p.lb_Street, p.lb_ZIPCode_City, p.lb_Remark4, p.lb_ReviserName1, p.lb_Remark1, p.lb_Remark2,
+          p.lb_Remark3, p.lb_Date, p.lb_AccountNo1, p.lb_Project, p.lb_Comm1, p.lb_Comm2, p.lb_Name})
+        l->Caption = FittedCaption(l, l->Caption);
     p.image_Project->Left = int(66 * PageScale);
     p.image_Project->Top = int(670 * PageScale);
     LoadProjectPicture(p.image_Project, ProjectText("IMAGE"), true);
