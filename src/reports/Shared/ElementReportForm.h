@@ -86,8 +86,9 @@ protected:
     // standard text, project and element name) in a whole-project report.
     void FillCover(const std::string &standardText);
 
-    // The remarks page and its continuation page (prefix "qr_HTW_" …) with their fill hooks.
-    void MakeRemarks(const std::string &prefix);
+    // The remarks page and its continuation page (prefix "qr_HTW_" …, the page named
+    // prefix + page, its continuation page + "_A") with their fill hooks.
+    void MakeRemarks(const std::string &prefix, const std::string &page = "Page2");
 
     TDataPage MakeDataPage(const std::string &pageName, const std::string &suffix);
     void FillDataFrame(TDataPage &page);
