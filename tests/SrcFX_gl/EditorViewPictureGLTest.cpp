@@ -27,6 +27,16 @@ std::unique_ptr<TProjectNode> ReadExample(const std::string &name)
     return ReadProjectLines(FileTextLines(bytes), path);
 }
 
+// The first element of the kind in the project's folders, or none.
+template <class TElement> TElement *FirstElement(TProjectNode &project)
+{
+    for (int i = 0; i < project.Count(); ++i)
+        for (int j = 0; j < project.Item(i)->Count(); ++j)
+            if (auto *e = dynamic_cast<TElement *>(project.Item(i)->Item(j)->Element()))
+                return e;
+    return nullptr;
+}
+
 // Pixels that are not the white background.
 int Drawn(const QImage &image)
 {
@@ -42,10 +52,7 @@ template <class TEditor, class TElement> void ExpectPicture(const std::string &e
     TAllFolderKinds kinds;
     const auto project = ReadExample(example);
     ASSERT_NE(project, nullptr);
-    TElement *element = nullptr;
-    for (int i = 0; i < project->Count() && !element; ++i)
-        for (int j = 0; j < project->Item(i)->Count() && !element; ++j)
-            element = dynamic_cast<TElement *>(project->Item(i)->Item(j)->Element());
+    TElement *element = FirstElement<TElement>(*project);
     ASSERT_NE(element, nullptr);
     for (bool minimised : {false, true}) {
         OpenEditorsMinimised = minimised;
@@ -98,10 +105,7 @@ TEST_F(EditorViewPictureGL, AnExternalWallsDataGiveTheEditorsPicture)
     TAllFolderKinds kinds;
     const auto project = ReadExample("Aussenwaende.son");
     ASSERT_NE(project, nullptr);
-    TData_AW *wall = nullptr;
-    for (int i = 0; i < project->Count() && !wall; ++i)
-        for (int j = 0; j < project->Item(i)->Count() && !wall; ++j)
-            wall = dynamic_cast<TData_AW *>(project->Item(i)->Item(j)->Element());
+    TData_AW *wall = FirstElement<TData_AW>(*project);
     ASSERT_NE(wall, nullptr);
     ASSERT_FALSE(wall->NumData.Wall.AW_CHK_VS1 || wall->NumData.Wall.AW_CHK_VS2);
     Tform_AW editor(nullptr, nullptr);

@@ -50,6 +50,27 @@ std::vector<std::string> DescriptionLines(const std::string &text)
     return lines;
 }
 
+int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text)
+{
+    if (description.empty())
+        return 0;
+    text.push_back(GetLngText("DESCRIPTION"));
+    for (std::string &line : DescriptionLines(description))
+        text.push_back(std::move(line));
+    text.insert(text.end(), size_t(emptyLines), std::string());
+    return 2;
+}
+
+int EndRemarkText(const TDataItems &items, int blocks, std::vector<std::string> &text, bool &plan)
+{
+    plan = !ItemText(items, "IMG_PATH").empty();
+    if (plan)
+        ++blocks;
+    if (blocks == 0)
+        text.clear();
+    return blocks;
+}
+
 std::string ReportNumber(long double value, int digits) { return FormatFixed(value, 7, digits); }
 
 QImage MainWindowPicture(const char *name)
@@ -268,11 +289,26 @@ std::pair<TLabel *, TLabel *> TElementReportForm::Symbol(TPanel *band, const std
     TLabel *m = Label(band, name, x, y, 30, 20, px, bold);
     m->Caption = main;
     // The subscript starts behind the letter as it prints.
-    const float size = float(PdfFontSize(ReportFontPoints(px)));
-    const int w = int(PdfTextWidth(SelectPdfFont("Arial", bold), size, ToWinAnsi(main)) / kScaleX) + 1;
-    TLabel *s = Label(band, name.empty() ? "" : name + "_sub", x + w, y + 4, 60, 16, 11, bold);
+    TLabel *s = Label(band, name.empty() ? "" : name + "_sub", x + CaptionWidth(m), y + 4, 60, 16, 11, bold);
     s->Caption = sub;
     return {m, s};
+}
+
+int TElementReportForm::CaptionWidth(const TLabel *label)
+{
+    const TPdfFont font = SelectPdfFont(label->Font->Name(), label->Font->Style().Contains(fsBold));
+    const float size = float(PdfFontSize(label->Font->Size()));
+    return int(PdfTextWidth(font, size, ToWinAnsi(label->Caption())) / kScaleX) + 1;
+}
+
+void TElementReportForm::ChainLabels(std::initializer_list<TLabel *> labels)
+{
+    int x = -1;
+    for (TLabel *l : labels) {
+        if (x >= 0)
+            l->Left = x;
+        x = l->Left() + CaptionWidth(l);
+    }
 }
 
 TImage *TElementReportForm::FixedPicture(TPanel *band, const std::string &name, int l, int t, int w, int h,

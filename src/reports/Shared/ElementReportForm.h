@@ -11,6 +11,7 @@
 #include "reports/Shared/ReportFrame.h"
 #include "platform/Types.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,6 +102,11 @@ protected:
     std::pair<TLabel *, TLabel *> Symbol(TPanel *band, const std::string &name, int x, int y, const std::string &main,
                                          const std::string &sub, int px = 13, bool bold = false);
     TImage *FixedPicture(TPanel *band, const std::string &name, int l, int t, int w, int h, const QImage &picture);
+    // The width of a label's caption as it prints, in design pixels.
+    static int CaptionWidth(const TLabel *label);
+    // Labels that read as one line (a formula with its subscripts): each one after the
+    // caption of the one before, from the first one's place.
+    static void ChainLabels(std::initializer_list<TLabel *> labels);
 
 private:
     int WrappedRemarks(std::vector<std::string> &lines, bool &plan) const;
@@ -178,6 +184,12 @@ std::string ItemText(const TDataItems &items, const std::string &key);
 // A text without leading and trailing blanks and control characters, split at its line
 // breaks (nothing for an empty text): an element's description as its remarks print it.
 std::vector<std::string> DescriptionLines(const std::string &text);
+// The description block of a remark text: its heading, the description's lines and
+// `emptyLines` empty lines; the blocks it counts (2), none for an empty description.
+int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text);
+// The end of a remark text: a plan picture (IMG_PATH) counts as a block of its own, and
+// a text without blocks is empty; the number of blocks.
+int EndRemarkText(const TDataItems &items, int blocks, std::vector<std::string> &text, bool &plan);
 // Fixed notation with `digits` decimals and the point, as the report pages print numbers.
 std::string ReportNumber(long double value, int digits);
 // The picture of a main-window image ("img_OK" …), empty when there is none.
