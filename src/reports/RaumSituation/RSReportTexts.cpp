@@ -206,17 +206,7 @@ int FillRemarksMemo_RS(const TData_Raum &data, std::vector<std::string> &text, b
 {
     const TNumericData_Raum &n = data.NumData;
     text.clear();
-    int blocks = 0;
-    const std::string remark = ItemText(data.DataItems, "RS_REM");
-    if (!remark.empty()) {
-        text.push_back(GetLngText("DESCRIPTION"));
-        text.emplace_back(" ");
-        for (std::string &line : DescriptionLines(remark))
-            text.push_back(std::move(line));
-        text.emplace_back();
-        text.emplace_back();
-        blocks += 2;
-    }
+    int blocks = DescriptionBlock(ItemText(data.DataItems, "RS_REM"), 2, text, true);
     const std::string user = GetLngText("Remarks_UserSettings");
     auto section = [&](const std::string &heading, const std::vector<std::string> &lines, bool emptyLineAfter) {
         if (lines.empty())
@@ -241,10 +231,7 @@ int FillRemarksMemo_RS(const TData_Raum &data, std::vector<std::string> &text, b
     if (n.ROOMSIT == 1 && n.CHK_VHM_TS)
         lines.push_back(GetLngText("VHM_TS") + " u-prog = " + N(n.RESULT_VHM_TS, 1) + " dB");
     section(user, lines, false);
-    plan = !ItemText(data.DataItems, "IMG_PATH").empty();
-    if (plan)
-        ++blocks;
-    return blocks;
+    return EndRemarkText(data.DataItems, blocks, text, plan);
 }
 
 std::string RSCoverStandardText(const TNumericData_Raum &n)

@@ -50,11 +50,13 @@ std::vector<std::string> DescriptionLines(const std::string &text)
     return lines;
 }
 
-int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text)
+int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text, bool blankLine)
 {
     if (description.empty())
         return 0;
     text.push_back(GetLngText("DESCRIPTION"));
+    if (blankLine)
+        text.emplace_back(" ");
     for (std::string &line : DescriptionLines(description))
         text.push_back(std::move(line));
     text.insert(text.end(), size_t(emptyLines), std::string());

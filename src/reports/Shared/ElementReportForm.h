@@ -184,9 +184,11 @@ std::string ItemText(const TDataItems &items, const std::string &key);
 // A text without leading and trailing blanks and control characters, split at its line
 // breaks (nothing for an empty text): an element's description as its remarks print it.
 std::vector<std::string> DescriptionLines(const std::string &text);
-// The description block of a remark text: its heading, the description's lines and
-// `emptyLines` empty lines; the blocks it counts (2), none for an empty description.
-int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text);
+// The description block of a remark text: its heading (with a line of one blank below
+// it when blankLine is set), the description's lines and `emptyLines` empty lines; the
+// blocks it counts (2), none for an empty description.
+int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text,
+                     bool blankLine = false);
 // The end of a remark text: a plan picture (IMG_PATH) counts as a block of its own, and
 // a text without blocks is empty; the number of blocks.
 int EndRemarkText(const TDataItems &items, int blocks, std::vector<std::string> &text, bool &plan);
