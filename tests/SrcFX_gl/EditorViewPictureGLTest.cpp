@@ -8,6 +8,7 @@
 #include "SrcFX/AW/AW_View.h"
 #include "SrcFX/Shared/EditorViewPicture.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_View.h"
 #include "platform/base/Files.h"
 
 #include <QImage>
@@ -141,6 +142,30 @@ TEST_F(EditorViewPictureGL, TinyAndHugeRoomsWithEveryFlankOffStillGiveAPicture)
         for (const TRaumFlankDraw &f : editor.FlankDraw)
             EXPECT_TRUE(std::isfinite(double(f.AreaR1)) && f.AreaR1 >= 0) << size;
     }
+}
+
+TEST_F(EditorViewPictureGL, RoomSituationFromItsItemsAsItsEditorShowsIt)
+{
+    TAllFolderKinds kinds;
+    const auto project = ReadExample("Raumsituationen.son");
+    ASSERT_NE(project, nullptr);
+    TProjectNode *folder = project->Item(0);
+    for (int i = 0; i < folder->Count(); ++i) {
+        auto *element = dynamic_cast<TData_Raum *>(folder->Item(i)->Element());
+        ASSERT_NE(element, nullptr);
+        Tform_Raum editor(nullptr, nullptr);
+        editor.LoadFromData(*element);
+        std::string error;
+        const QImage shown = EditorViewPicture(&editor, &error);
+        ASSERT_FALSE(shown.isNull()) << error;
+        // No editor: the element's items alone give the same picture.
+        const QImage fromItems = RaumViewPicture(*element, shown.width(), shown.height(), &error);
+        ASSERT_FALSE(fromItems.isNull()) << error;
+        EXPECT_EQ(fromItems.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32))
+            << element->GetName();
+        EXPECT_EQ(RaumViewPicture(*element, 700, 588).size(), QSize(700, 588));
+    }
+    EXPECT_TRUE(RaumViewPicture(*dynamic_cast<TData_Raum *>(folder->Item(0)->Element()), 0, 10, nullptr).isNull());
 }
 
 TEST_F(EditorViewPictureGL, AnotherWindowHasNoPicture)

@@ -50,11 +50,13 @@ std::vector<std::string> DescriptionLines(const std::string &text)
     return lines;
 }
 
-int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text)
+int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text, bool blankLine)
 {
     if (description.empty())
         return 0;
     text.push_back(GetLngText("DESCRIPTION"));
+    if (blankLine)
+        text.emplace_back(" ");
     for (std::string &line : DescriptionLines(description))
         text.push_back(std::move(line));
     text.insert(text.end(), size_t(emptyLines), std::string());
@@ -201,10 +203,10 @@ void TElementReportForm::FillCover(const std::string &standardText)
     p.image_Project->Visible = false;
     p.image_Logo->Visible = false;
     if (project) {
-        p.lb_Header1->Caption = ReportHeaderText();
+        p.lb_Header1->Caption = FittedCaption(p.lb_Header1, ReportHeaderText());
         p.lb_RM_Text_1->Caption = standardText;
-        p.lb_RM_Text_2->Caption = ProjectText("NAME");
-        p.lb_RM_Text_3->Caption = ElementName();
+        p.lb_RM_Text_2->Caption = FittedCaption(p.lb_RM_Text_2, ProjectText("NAME"));
+        p.lb_RM_Text_3->Caption = FittedCaption(p.lb_RM_Text_3, ElementName());
         return;
     }
     p.lb_Company->Caption = ProjectText("COMPANY");
@@ -225,13 +227,20 @@ void TElementReportForm::FillCover(const std::string &standardText)
     p.lb_Name->Caption = ElementName();
     if (CurrentProjectData) {
         const std::vector<std::string> remarks = CurrentProjectData->RemarkLines();
+        p.memo_Anm->Lines->BeginUpdate();
         for (size_t i = 0; i < remarks.size() && i < size_t(kCoverRemarkLines); ++i)
             p.memo_Anm->Lines->Add(remarks[i]);
+        p.memo_Anm->Lines->EndUpdate();
     }
     const std::string location = ProjectText("LOCATION");
     p.lb_Text5->Caption =
         location.empty() ? std::string() : GetLngText("Aufgestellt") + " " + location + ", " + ProjectText("DATE");
     p.lb_ReviserName2->Caption = ProjectText("AUTHOR");
+    // Texts typed in the project dialog keep to their places.
+    for (TLabel *l :
+         {p.lb_Company, p.lb_Street, p.lb_ZIPCode_City, p.lb_Remark4, p.lb_ReviserName1, p.lb_Remark1, p.lb_Remark2,
+          p.lb_Remark3, p.lb_Date, p.lb_AccountNo1, p.lb_Project, p.lb_Comm1, p.lb_Comm2, p.lb_Name})
+        l->Caption = FittedCaption(l, l->Caption);
     p.image_Project->Left = int(66 * PageScale);
     p.image_Project->Top = int(670 * PageScale);
     LoadProjectPicture(p.image_Project, ProjectText("IMAGE"), true);

@@ -12,6 +12,7 @@
 #include "platform/Types.h"
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -143,10 +144,23 @@ public:
     const D *Data() const { return FData.get(); }
 
 protected:
+    // The page list takes each element once, calculated; the element's pages print
+    // that same snapshot, so they hold what the list counted. A list starts anew with
+    // its first element.
     void TakeElement(TTreeElement *element) override
     {
+        if (CurrentReportPage)
+            if (auto it = FSnapshots.find(element); it != FSnapshots.end()) {
+                FData = it->second;
+                return;
+            }
         FData = ReportSnapshot<D, Editor>(element);
         Calculate(FData->NumData, CurrentCalcSettings());
+        if (!CurrentReportPage) {
+            if (Queue().size() <= 1)
+                FSnapshots.clear();
+            FSnapshots[element] = FData;
+        }
     }
     // Row 0 holds an element's name.
     std::string ElementName() const override { return FData ? FData->Text(0) : std::string(); }
@@ -159,7 +173,10 @@ protected:
         plan = false;
         return 0;
     }
-    std::unique_ptr<D> FData;
+    std::shared_ptr<D> FData;
+
+private:
+    std::map<TTreeElement *, std::shared_ptr<D>> FSnapshots;
 };
 
 // The text of an element's data item by key as the project file holds it ("" when none).
@@ -167,9 +184,11 @@ std::string ItemText(const TDataItems &items, const std::string &key);
 // A text without leading and trailing blanks and control characters, split at its line
 // breaks (nothing for an empty text): an element's description as its remarks print it.
 std::vector<std::string> DescriptionLines(const std::string &text);
-// The description block of a remark text: its heading, the description's lines and
-// `emptyLines` empty lines; the blocks it counts (2), none for an empty description.
-int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text);
+// The description block of a remark text: its heading (with a line of one blank below
+// it when blankLine is set), the description's lines and `emptyLines` empty lines; the
+// blocks it counts (2), none for an empty description.
+int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text,
+                     bool blankLine = false);
 // The end of a remark text: a plan picture (IMG_PATH) counts as a block of its own, and
 // a text without blocks is empty; the number of blocks.
 int EndRemarkText(const TDataItems &items, int blocks, std::vector<std::string> &text, bool &plan);
