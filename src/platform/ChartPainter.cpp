@@ -154,7 +154,8 @@ void DrawLeftAxis(const TChartModel &chart, QPainter &p, const Frame &f, const Q
     p.setPen(ColorToQColor(axis.LabelColor));
     if (axis.LabelsFromPoints) {
         for (const auto &[at, label] : CategoryLabels(chart, true)) {
-            const QString t = fm.elidedText(label, Qt::ElideRight, labelWidth);
+            const QString t =
+                fm.horizontalAdvance(label) <= labelWidth ? label : fm.elidedText(label, Qt::ElideRight, labelWidth);
             p.drawText(QPointF(f.plot.left() - 5 - fm.horizontalAdvance(t), f.PY(at) + fm.ascent() / 2.0 - 1), t);
         }
         return;
@@ -180,29 +181,43 @@ void DrawMark(const TChartSeries &s, int i, QPainter &p, const QRectF &r, bool h
     p.drawText(at, t);
 }
 
+// A bar from the value axis' zero (or its nearer end) to the point's value.
+QRectF BarRect(const TChartSeries &s, int i, const Frame &f, double thick, bool horizontal)
+{
+    if (horizontal) {
+        const double x0 = f.PX(std::clamp(0.0, f.x.Minimum, f.x.Maximum)), x1 = f.PX(s.XValue(i));
+        const double y = f.PY(s.YValue(i));
+        return QRectF(QPointF(std::min(x0, x1), y - thick / 2), QPointF(std::max(x0, x1), y + thick / 2));
+    }
+    const double y0 = f.PY(std::clamp(0.0, f.y.Minimum, f.y.Maximum)), y1 = f.PY(s.YValue(i));
+    const double x = f.PX(s.XValue(i));
+    return QRectF(QPointF(x - thick / 2, std::min(y0, y1)), QPointF(x + thick / 2, std::max(y0, y1)));
+}
+
 void DrawBars(const TChartModel &chart, const TChartSeries &s, QPainter &p, const Frame &f, const QFontMetrics &fm)
 {
     const bool horizontal = s.Kind == TSeriesKind::HorizBar;
     const double thick = BarBand(chart, f, horizontal) * s.BarWidthPercent / 100.0;
     for (int i = 0; i < s.Count(); ++i) {
-        QRectF r;
-        if (horizontal) {
-            const double x0 = f.PX(std::clamp(0.0, f.x.Minimum, f.x.Maximum)), x1 = f.PX(s.XValue(i));
-            const double y = f.PY(s.YValue(i));
-            r = QRectF(QPointF(std::min(x0, x1), y - thick / 2), QPointF(std::max(x0, x1), y + thick / 2));
-        } else {
-            const double y0 = f.PY(std::clamp(0.0, f.y.Minimum, f.y.Maximum)), y1 = f.PY(s.YValue(i));
-            const double x = f.PX(s.XValue(i));
-            r = QRectF(QPointF(x - thick / 2, std::min(y0, y1)), QPointF(x + thick / 2, std::max(y0, y1)));
-        }
-        const QRectF shown = r.intersected(f.plot);
+        const QRectF shown = BarRect(s, i, f, thick, horizontal).intersected(f.plot);
         p.fillRect(shown, ColorToQColor(s.PointColor(i)));
         if (s.Outline) {
             p.setPen(QPen(Qt::black, 1));
             p.drawRect(shown);
         }
-        if (s.MarksVisible)
-            DrawMark(s, i, p, shown, horizontal, fm);
+    }
+}
+
+// The marks of a bar series, drawn over every series so that no point covers them.
+void DrawBarMarks(const TChartModel &chart, const TChartSeries &s, QPainter &p, const Frame &f, const QFontMetrics &fm)
+{
+    const bool horizontal = s.Kind == TSeriesKind::HorizBar;
+    if (!s.MarksVisible || (!horizontal && s.Kind != TSeriesKind::Bar))
+        return;
+    const double thick = BarBand(chart, f, horizontal) * s.BarWidthPercent / 100.0;
+    for (int i = 0; i < s.Count(); ++i) {
+        const QRectF r = BarRect(s, i, f, thick, horizontal).intersected(f.plot);
+        DrawMark(s, i, p, r, horizontal, fm);
     }
 }
 
@@ -271,7 +286,7 @@ void PaintChart(const TChartModel &chart, QPainter &p, const QRect &area, const 
     p.setFont(font);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(area, ColorToQColor(chart.Color == clNone ? chart.BackColor : chart.Color));
-    const QFontMetrics fm(font);
+    const QFontMetrics fm = p.fontMetrics();
     int top = area.top() + 4;
     p.setPen(Qt::black);
     for (const std::string &line : chart.Title) {
@@ -300,6 +315,9 @@ void PaintChart(const TChartModel &chart, QPainter &p, const QRect &area, const 
         for (int s = 0; s < chart.SeriesCount(); ++s)
             if (chart.Series(s)->Active)
                 DrawSeries(chart, *chart.Series(s), p, f, fm);
+        for (int s = 0; s < chart.SeriesCount(); ++s)
+            if (chart.Series(s)->Active)
+                DrawBarMarks(chart, *chart.Series(s), p, f, fm);
     }
     p.restore();
 }
@@ -308,12 +326,15 @@ QImage RenderChart(const TChartModel &chart, const QSize &size, const QFont &fon
 {
     QImage image(size * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    // The picture keeps the screen size when a program places it at its resolution.
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        PaintChart(chart, p, QRect(QPoint(0, 0), size), font);
+    }
+    // Set only now, as the text is measured at the image's resolution: a program that
+    // places the picture by its resolution shows it at the screen size.
     constexpr double kScreenDotsPerMeter = 96 / 0.0254;
     image.setDotsPerMeterX(int(kScreenDotsPerMeter * scale));
     image.setDotsPerMeterY(int(kScreenDotsPerMeter * scale));
-    image.fill(Qt::white);
-    QPainter p(&image);
-    PaintChart(chart, p, QRect(QPoint(0, 0), size), font);
     return image;
 }

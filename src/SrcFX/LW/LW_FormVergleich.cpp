@@ -80,6 +80,15 @@ TPanel *Tform_LWVergleich::WallHeader(const std::string &name, const std::string
     return p;
 }
 
+void Tform_LWVergleich::FitCaption(TLabel *label)
+{
+    // A caption wider than its column gets a smaller font, down to 6 points.
+    TCanvas measure(nullptr, label->Font);
+    while (measure.Font->Size > 6 && measure.TextWidth(label->Caption) > label->Width)
+        measure.Font->Size = measure.Font->Size - 1;
+    label->Font->Size = measure.Font->Size.Get();
+}
+
 bool Tform_LWVergleich::IsKindElement(const TTreeElement *e) const { return dynamic_cast<const TData_LW *>(e); }
 
 bool Tform_LWVergleich::IsKindFolder(const TTreeElement *e) const { return dynamic_cast<const TFolder_LW *>(e); }
@@ -91,8 +100,10 @@ void Tform_LWVergleich::SetCaptions()
     lb_Grid2->Caption = GetLngText("LW_SW1_Title");
     lb_Grid3->Caption = GetLngText("LW_TRW_Title");
     lb_Grid4->Caption = GetLngText("LW_SW2_Title") + " *)";
-    for (TLabel *l : {lb_Grid2a, lb_Grid3a, lb_Grid4a})
+    for (TLabel *l : {lb_Grid2a, lb_Grid3a, lb_Grid4a}) {
         l->Caption = GetLngText("LW_erf_m") + " [kg/m²]";
+        FitCaption(l);
+    }
     grid_Vgl->ColCount = kLWComparisonColumns;
     const std::vector<std::vector<std::string>> header = LWComparisonHeader();
     for (int r = 0; r < kLWComparisonHeaderRows; ++r)

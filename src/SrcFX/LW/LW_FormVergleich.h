@@ -38,6 +38,7 @@ protected:
 private:
     // The header over the columns of one wall: its title lb_Grid<n> over both, the required
     // and existing mass captions lb_Grid<n>a and lb_Grid<n>b below, the line between them.
+    static void FitCaption(TLabel *label);
     struct TWallLabels {
         TLabel **Title, **Required, **Existing;
     };

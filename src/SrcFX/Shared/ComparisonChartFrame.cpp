@@ -183,9 +183,13 @@ void TComparisonChartFrame::copy_ZAClick(TObject *)
 {
     TChartModel &m = chart_Vgl->Model;
     const TColor back = m.BackColor, panel = m.Color;
+    const int margin = m.MarginBottom;
+    // The legend's controls stay on the screen: the picture needs no room for them.
     m.BackColor = m.Color = clWhite;
+    m.MarginBottom = 0;
     chart_Vgl->CopyToClipboardBitmap(kCopyScale);
     m.BackColor = back;
     m.Color = panel;
+    m.MarginBottom = margin;
     chart_Vgl->Invalidate();
 }

@@ -39,6 +39,8 @@ public:
     TRadioButton *CheckedQuantity() const;
     // The chart copies at this many times the screen's pixels.
     static constexpr int kCopyScale = 3;
+    // The quantity buttons from the top.
+    std::vector<TRadioButton *> QuantityButtons;
 
 protected:
     TComparisonChartFrame(TComponent *AOwner, TProjectNode *node, const TComparisonKind &kind, TColor barColour);
@@ -61,7 +63,6 @@ protected:
     void LegendEntry(TShape *&shape, TLabel *&label, const std::string &name, int left, TColor colour,
                      const std::string &text, int width);
 
-    std::vector<TRadioButton *> QuantityButtons;
     // The legend row along the chart's bottom edge.
     int LegendTop() const;
 

@@ -182,8 +182,12 @@ void TComparisonFrame::ConnectFrameHandlers()
 void TComparisonFrame::InitForm()
 {
     FormStyle = fsMDIChild;
+    // Sized once an MDI frame's title bar belongs to the frame.
+    ClientWidth = kComparisonClientWidth;
+    ClientHeight = Kind.ClientHeight;
     Position = poScreenCenter;
     BorderStyle = bsSingle;
+    BorderIcons = TBorderIcons() << biSystemMenu << biMinimize;
     if (OpenFormsMinimized)
         WindowState = wsMinimized;
     ClearGridSelection(grid_Vgl);

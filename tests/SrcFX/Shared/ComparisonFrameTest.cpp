@@ -282,3 +282,42 @@ TEST_F(ComparisonFrame, PrintStartsTheKindsReportWithTheMainWindowDisabled)
 }
 
 } // namespace
+
+namespace {
+
+// While an editor of the kind holds changes not yet applied, the folder opens no window:
+// the editor comes to the front and a box says why.
+TEST_F(ComparisonFrame, NoWindowWhileAnEditorOfTheKindHasPendingChanges)
+{
+    W->btnCancel->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TForm frame(nullptr);
+    frame.FormStyle = fsMDIForm;
+    frame.SetBounds(0, 0, 1280, 800);
+    Application->MainForm = &frame;
+    MainForm = &frame;
+    TProjectNode *folder = FirstFolderOf(NT_FOLDER_LW);
+    OpenEditorForNode(Window, folder->Item(0));
+    auto *editor = dynamic_cast<Tform_LW *>(folder->Item(0)->Element()->OpenForm);
+    ASSERT_NE(editor, nullptr);
+    editor->SetModified();
+    ASSERT_TRUE(editor->HasChanges());
+    {
+        TMessageBoxScript boxes{IDOK};
+        OpenEditorForNode(Window, folder);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().Caption, GetLngText("LW_ComponentName"));
+        EXPECT_EQ(boxes.Last().Text, GetLngText("MSGBOX_data_changed"));
+        EXPECT_EQ(boxes.Last().Flags, MB_ICONWARNING | MB_OK);
+        EXPECT_EQ(folder->Element()->OpenForm, nullptr);
+        EXPECT_EQ(form_LWVergleich, nullptr);
+    }
+    editor->ShowPendingState(false);
+    OpenEditorForNode(Window, folder);
+    EXPECT_NE(form_LWVergleich, nullptr);
+    CloseExample();
+    MainForm = nullptr;
+    Application->MainForm = nullptr;
+}
+
+} // namespace

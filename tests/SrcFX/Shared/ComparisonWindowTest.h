@@ -7,6 +7,7 @@
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/Shared/ComparisonFrame.h"
 #include "platform/AllControls.h"
+#include "platform/MessageBox.h"
 
 #include <string>
 #include <vector>
@@ -34,13 +35,20 @@ protected:
         OpenEditorForNode(Window, folder);
         return dynamic_cast<W *>(folder->Element()->OpenForm);
     }
-    // Copies of the folder's first element (its editor is not opened) until it holds `count`.
+    // Copies of the folder's first element (its editor is not opened) until it holds
+    // `count`, or its last elements deleted.
     void FillFolder(int folderType, int count)
     {
         TProjectNode *folder = FirstFolderOf(folderType);
         while (folder->Count() < count) {
             Window->SelectNode(folder->Item(0));
             Window->NodeCopyClick(nullptr);
+        }
+        TMessageBoxScript yes;
+        while (folder->Count() > count) {
+            Window->SelectNode(folder->Item(folder->Count() - 1));
+            yes.Answer(IDYES);
+            Window->NodeDeleteClick(nullptr);
         }
     }
     static void Select(TListBox *box, const std::vector<int> &entries)
