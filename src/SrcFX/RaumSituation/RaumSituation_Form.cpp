@@ -72,8 +72,8 @@ long double RoundHalfUp(long double x) { return std::floor(x + 0.5L); }
 Tform_Raum::Tform_Raum(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame(AOwner)
 {
     CreateControls();
+    ResolveRowControls(RaumRows().Prototype());
     ConnectHandlers();
-    Bound = ControlsByName(BindingNames());
     Left = 200;
     InitForm();
     CatalogueCaller_ = 0;
@@ -94,8 +94,8 @@ Tform_Raum::Tform_Raum(TComponent *AOwner, TProjectNode *Node) : TElementEditorF
 Tform_Raum::Tform_Raum(TComponent *AOwner) : TElementEditorFrame(AOwner)
 {
     CreateControls();
+    ResolveRowControls(RaumRows().Prototype());
     ConnectHandlers();
-    Bound = ControlsByName(BindingNames());
     InitForm();
     ++OpenEditorCountRS;
 }
@@ -126,9 +126,9 @@ void Tform_Raum::InitForm()
     Color = MainWindowFormColour();
     const TColor tab = MainWindowTabColour();
     for (const char *name : kTabColourPanels)
-        dynamic_cast<TPanel *>(FindComponent(name))->Color = tab;
+        ControlNamed<TPanel>(name)->Color = tab;
     for (const char *name : {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"})
-        dynamic_cast<TPanel *>(FindComponent(name))->ParentColor = true;
+        ControlNamed<TPanel>(name)->ParentColor = true;
     FixedSurfaceColor = RGBColor(0, 61, 121);
     IsClosing = false;
     SetThickness(0, 0.2L);
@@ -136,7 +136,7 @@ void Tform_Raum::InitForm()
         SetThickness(i, 0.1L);
     for (TRaumFlankDraw &d : FlankDraw)
         d.IdenticalToRoom1 = true;
-    for (TControl *c : Bound)
+    for (TControl *c : RowControls())
         if (auto *g = dynamic_cast<TStringGrid *>(c))
             ClearGridSelection(g);
     for (TRaumConstruction &k : Construction)
@@ -180,7 +180,7 @@ bool Tform_Raum::SeparatingElementPageActive() const { return pgctrl_RaumSituati
 
 // --- binding and loading -------------------------------------------------------------
 
-void Tform_Raum::BindDataControls(TData_Raum &data) { BindRows(data.DataItems, Bound); }
+void Tform_Raum::BindDataControls(TData_Raum &data) { BindRows(data.DataItems); }
 
 void Tform_Raum::ShowSeparation(int roomSit)
 {
@@ -264,7 +264,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     }
     CouplingStripColor = 513779;
     TappingMachineColor = 1118481;
-    UpdateShiftBars(GetRoomSit());
+    UpdateShiftControls();
     RefreshForm();
     Caption = WorkData.Text(RaumRowName);
     for (TRaumConstruction &k : Construction)
@@ -312,8 +312,7 @@ void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image) {
 
 void Tform_Raum::LoadConstructionImage(const std::string &path, const std::string &image)
 {
-    if (auto *img = dynamic_cast<TImage *>(FindComponent(image)))
-        LoadConstructionImage(path, img);
+    LoadConstructionImage(path, ControlNamed<TImage>(image));
 }
 
 // --- change handlers -----------------------------------------------------------------
@@ -341,8 +340,7 @@ void Tform_Raum::ConnectHandlers()
     auto edited = [this](TObject *s) { EditChanged(s); };
     auto clicked = [this](TObject *s) { CheckClicked(s); };
     // Every bound input marks a change; the handlers of the special ones follow.
-    for (const std::string &name : BindingNames()) {
-        TComponent *c = name.empty() ? nullptr : FindComponent(name);
+    for (TControl *c : RowControls()) {
         if (auto *e = dynamic_cast<TEdit *>(c))
             e->OnChange = edited;
         else if (auto *b = dynamic_cast<TCheckBox *>(c))
@@ -367,7 +365,7 @@ void Tform_Raum::ConnectHandlers()
             WorkData.Int(RaumRowRoomSit) = rbtn_Separation_HOR->Checked ? 0 : 1;
             WorkData.UpdateNumData();
             ShowSeparation(GetRoomSit());
-            UpdateShiftBars(GetRoomSit());
+            UpdateShiftControls();
             RefreshForm();
             ResetShift(true, true, true);
             SetScrollPosSilently(sb_TransZ_RoomSit, 0);
@@ -477,7 +475,7 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
         take("f" + d + "_AREA", f.editAreaR2);
         take("F" + d + "_L", f.editL);
     }
-    if (!ReadWorkingCopy(WorkData))
+    if (!ValidateAndGetData())
         return;
     RefreshForm();
     UpdateEvaluation();
@@ -603,7 +601,7 @@ void Tform_Raum::mi_Calc_VSClick(TObject *)
     // Only with a grid the menu was opened on (the keyboard could open it without one).
     if (!p_VSgrid)
         return;
-    TCheckBox *rdd = dynamic_cast<TCheckBox *>(FindComponent("chk_RDd_SE"));
+    TCheckBox *rdd = ControlNamed<TCheckBox>("chk_RDd_SE");
     const bool seLining = p_VSgrid == Construction[0].gridVS || p_VSgrid == grid_SE_VS2;
     if (seLining && rdd->Checked) {
         const int answer =
