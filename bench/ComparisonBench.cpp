@@ -73,28 +73,23 @@ public:
     Tform_RSVergleich *Window = nullptr;
 };
 
-void BM_MoveAndRedrawTable(benchmark::State &state)
+// One move with the table or the chart shown.
+void MoveAndRedraw(benchmark::State &state, bool chart)
 {
     App();
     TFiftyCompared c(state);
     if (!c.Ready())
         return;
-    c.Window->rb_ShowGrid->Checked = true;
+    (chart ? c.Window->rb_ShowChart : c.Window->rb_ShowGrid)->Checked = true;
+    QWidget *shown = chart ? c.Window->chart_Vgl->Widget() : c.Window->grid_Vgl->Widget();
     for (auto _ : state)
-        c.Move(c.Window->grid_Vgl->Widget());
+        c.Move(shown);
 }
+
+void BM_MoveAndRedrawTable(benchmark::State &state) { MoveAndRedraw(state, false); }
 BENCHMARK(BM_MoveAndRedrawTable)->Unit(benchmark::kMillisecond);
 
-void BM_MoveAndRedrawChart(benchmark::State &state)
-{
-    App();
-    TFiftyCompared c(state);
-    if (!c.Ready())
-        return;
-    c.Window->rb_ShowChart->Checked = true;
-    for (auto _ : state)
-        c.Move(c.Window->chart_Vgl->Widget());
-}
+void BM_MoveAndRedrawChart(benchmark::State &state) { MoveAndRedraw(state, true); }
 BENCHMARK(BM_MoveAndRedrawChart)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -161,7 +161,7 @@ void TForm::showEvent(QShowEvent *e)
     // Fixed only now, so that sizes set while the form was built still apply.
     if (FBorderStyle != bsSizeable)
         setFixedSize(size());
-    // Placed by Position when first shown (Visible is already set when showing starts).
+    // Placed by Position whenever it comes out of hiding (Visible is set before the show).
     if (!FPlaced) {
         FPlaced = true;
         PlaceByPosition();
@@ -179,6 +179,7 @@ void TForm::hideEvent(QHideEvent *e)
     if (FSubWindow)
         return;
     FVisible = false;
+    FPlaced = false;
     RunGuarded([this] { Fire(OnHide); });
 }
 

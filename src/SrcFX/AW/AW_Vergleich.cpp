@@ -38,6 +38,7 @@ Tform_AWVergleich::Tform_AWVergleich(TComponent *AOwner, TProjectNode *Node)
     : TComparisonChartFrame(AOwner, Node, kKind, RGBColor(128, 128, 192))
 {
     Name = "form_AWVergleich";
+    // In the order of TAWQuantity, which Quantity() counts on.
     rb_Rw = QuantityButton("rb_Rw", "R'w  *) ");
     rb_DnTw = QuantityButton("rb_DnTw", "DnT,w ");
     AddSIAMark();
@@ -80,28 +81,13 @@ void Tform_AWVergleich::SetCaptions()
     }
 }
 
-TAWQuantity Tform_AWVergleich::Quantity() const
-{
-    const TRadioButton *checked = CheckedQuantity();
-    const TRadioButton *order[] = {rb_Rw, rb_DnTw, rb_Ded, rb_RwWall, rb_RwElem, rb_Rwges, rb_RDd, rb_RFlank};
-    for (int i = 0; i < 8; ++i)
-        if (order[i] == checked)
-            return TAWQuantity(i);
-    return TAWQuantity::Rw;
-}
+TAWQuantity Tform_AWVergleich::Quantity() const { return TAWQuantity(CheckedQuantityIndex()); }
 
 void Tform_AWVergleich::FillComparison(const std::vector<TTreeElement *> &list)
 {
-    std::vector<TData_AW *> variants;
-    std::vector<TAWComparisonVariant> shown;
-    for (TTreeElement *e : list) {
-        auto *d = static_cast<TData_AW *>(e);
-        variants.push_back(d);
-        shown.push_back({d->GetName(), &d->NumData});
-    }
+    const std::vector<TAWComparisonVariant> shown = ShownVariants<TAWComparisonVariant>(list, ReportVariants);
     const TAWQuantity quantity = Quantity();
     ShowContent(AWComparisonContent(shown, {CalcNorm, ChartChosen(), quantity}), int(list.size()));
     // The footnote explains the margins of the quantity shown, whichever button was clicked last.
     lb_VHM->Caption = GetLngText(AWComparisonFootnoteKey(quantity));
-    ReportVariants = std::move(variants);
 }

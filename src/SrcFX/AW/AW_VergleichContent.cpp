@@ -105,18 +105,13 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
     TComparisonContent out;
     out.AxisMinimum = 30;
     out.AxisMaximum = 70;
-    for (std::size_t i = 0; i < variants.size(); ++i) {
-        const TAWComparisonVariant &v = variants[i];
-        out.Rows.push_back(Row(v, choice.CalcNorm));
-        if (!choice.Chart)
-            continue;
-        if (int(i) >= kComparisonMaxBars) {
-            out.NotAllDrawn = true;
-            continue;
-        }
-        if (IsPresentValue(v.Data->RwResultNet))
-            ChartBar(out, v, choice);
-    }
+    FillRowsAndBars(
+        out, variants, choice.Chart, [&](const TAWComparisonVariant &v) { return Row(v, choice.CalcNorm); },
+        [](const TAWComparisonVariant &) { return false; },
+        [&](const TAWComparisonVariant &v) {
+            if (IsPresentValue(v.Data->RwResultNet))
+                ChartBar(out, v, choice);
+        });
     return out;
 }
 

@@ -40,6 +40,7 @@ Tform_HTWVergleich::Tform_HTWVergleich(TComponent *AOwner, TProjectNode *Node)
     Name = "form_HTWVergleich";
     HorizBarSeries5->MarksColor = RGBColor(91, 91, 91);
     Series1->PointerHorizSize = 2;
+    // In the order of THTWQuantity, which Quantity() counts on.
     rb_Rw1 = QuantityButton("rb_Rw1", "R'w1");
     rb_Rw2_u = QuantityButton("rb_Rw2_u", "");
     rb_Rw2_o = QuantityButton("rb_Rw2_o", "");
@@ -88,28 +89,13 @@ void Tform_HTWVergleich::SetCaptions()
         grid_Vgl->Cells[c][0] = header[std::size_t(c)];
 }
 
-THTWQuantity Tform_HTWVergleich::Quantity() const
-{
-    const TRadioButton *checked = CheckedQuantity();
-    const TRadioButton *order[] = {rb_Rw1, rb_Rw2_u, rb_Rw2_o, rb_DnTw_u, rb_DnTw_o, rb_Did_u, rb_Did_o};
-    for (int i = 0; i < 7; ++i)
-        if (order[i] == checked)
-            return THTWQuantity(i);
-    return THTWQuantity::Rw1;
-}
+THTWQuantity Tform_HTWVergleich::Quantity() const { return THTWQuantity(CheckedQuantityIndex()); }
 
 void Tform_HTWVergleich::FillComparison(const std::vector<TTreeElement *> &list)
 {
-    std::vector<TData_HTW *> variants;
-    std::vector<THTWComparisonVariant> shown;
-    for (TTreeElement *e : list) {
-        auto *d = static_cast<TData_HTW *>(e);
-        variants.push_back(d);
-        shown.push_back({d->GetName(), &d->NumData});
-    }
+    const std::vector<THTWComparisonVariant> shown = ShownVariants<THTWComparisonVariant>(list, ReportVariants);
     const TRadioButton *checked = CheckedQuantity();
     const TComparisonContent content = HTWComparisonContent(
         shown, {CalcNorm, ChartChosen(), Quantity(), checked ? checked->Caption.Get() : std::string()});
     ShowContent(content, int(list.size()));
-    ReportVariants = std::move(variants);
 }

@@ -105,17 +105,13 @@ TComparisonContent HTWComparisonContent(const std::vector<THTWComparisonVariant>
     TComparisonContent out;
     out.AxisMinimum = 40;
     out.AxisMaximum = 80;
-    for (std::size_t i = 0; i < variants.size(); ++i) {
-        const THTWComparisonVariant &v = variants[i];
-        out.Rows.push_back(Cells(v, choice.CalcNorm).Row(choice.CalcNorm));
-        if (!choice.Chart)
-            continue;
-        if (int(i) >= kComparisonMaxBars) {
-            out.NotAllDrawn = true;
-            continue;
-        }
-        if (Valid(*v.Data))
-            ChartBar(out, v, choice);
-    }
+    FillRowsAndBars(
+        out, variants, choice.Chart,
+        [&](const THTWComparisonVariant &v) { return Cells(v, choice.CalcNorm).Row(choice.CalcNorm); },
+        [](const THTWComparisonVariant &) { return false; },
+        [&](const THTWComparisonVariant &v) {
+            if (Valid(*v.Data))
+                ChartBar(out, v, choice);
+        });
     return out;
 }

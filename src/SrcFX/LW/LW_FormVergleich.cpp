@@ -113,20 +113,13 @@ void Tform_LWVergleich::SetCaptions()
 
 void Tform_LWVergleich::FillComparison(const std::vector<TTreeElement *> &list)
 {
-    std::vector<TData_LW *> variants;
-    std::vector<TLWComparisonVariant> shown;
-    for (TTreeElement *e : list) {
-        auto *d = static_cast<TData_LW *>(e);
-        variants.push_back(d);
-        shown.push_back({d->GetName(), &d->NumData});
-    }
+    const std::vector<TLWComparisonVariant> shown = ShownVariants<TLWComparisonVariant>(list, ReportVariants);
     const bool any = !list.empty();
     for (TControl *c : std::initializer_list<TControl *>{grid_Vgl, Panel5, Panel6, Panel8, Panel16, Panel1})
         c->Visible = any;
     const TLWComparison content = LWComparisonContent(shown);
     ShowRows(content.Rows);
     lb_Rem2schalig->Visible = content.PerLeafNote;
-    ReportVariants = std::move(variants);
 }
 
 void Tform_LWVergleich::grid_VglSelectCell(TObject *Sender, int ACol, int, bool &CanSelect)

@@ -36,6 +36,7 @@ Tform_RSVergleich::Tform_RSVergleich(TComponent *AOwner, TProjectNode *Node)
     : TComparisonChartFrame(AOwner, Node, kKind, RGBColor(128, 128, 192))
 {
     Name = "form_RSVergleich";
+    // In the order of TRSQuantity, which Quantity() counts on.
     rb_Rw = QuantityButton("rb_Rw", "R'w  *) ");
     rb_Rd = QuantityButton("rb_Rd", "Rd,w ");
     rb_DnTw = QuantityButton("rb_DnTw", "DnT,w  *) ");
@@ -89,25 +90,11 @@ void Tform_RSVergleich::SetCaptions()
         grid_Vgl->Cells[c][0] = header[std::size_t(c)];
 }
 
-TRSQuantity Tform_RSVergleich::Quantity() const
-{
-    const TRadioButton *checked = CheckedQuantity();
-    const TRadioButton *order[] = {rb_Rw, rb_Rd, rb_DnTw, rb_Did, rb_Rf1, rb_Rf2, rb_Rf3, rb_Rf4};
-    for (int i = 0; i < 8; ++i)
-        if (order[i] == checked)
-            return TRSQuantity(i);
-    return TRSQuantity::Rw;
-}
+TRSQuantity Tform_RSVergleich::Quantity() const { return TRSQuantity(CheckedQuantityIndex()); }
 
 void Tform_RSVergleich::FillComparison(const std::vector<TTreeElement *> &list)
 {
-    std::vector<TData_Raum *> variants;
-    std::vector<TRSComparisonVariant> shown;
-    for (TTreeElement *e : list) {
-        auto *d = static_cast<TData_Raum *>(e);
-        variants.push_back(d);
-        shown.push_back({d->GetName(), &d->NumData});
-    }
+    const std::vector<TRSComparisonVariant> shown = ShownVariants<TRSComparisonVariant>(list, ReportVariants);
     const TRSComparison content = RSComparisonContent(shown, {CalcNorm, ChartChosen(), Quantity()});
     ShowContent(content, int(list.size()));
     for (const TComparisonMark &r : content.Recommendations)
@@ -117,7 +104,6 @@ void Tform_RSVergleich::FillComparison(const std::vector<TTreeElement *> &list)
     lb_Rem->Caption = content.AreaNote;
     lb_Rem->Visible = content.AreaNoteVisible;
     rb_Did->Enabled = content.DidEnabled;
-    ReportVariants = std::move(variants);
 }
 
 std::vector<std::string> Tform_RSVergleich::CopyFootnotes() const { return {lb_VHM->Caption, lb_Rem->Caption}; }

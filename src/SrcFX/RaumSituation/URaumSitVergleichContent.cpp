@@ -140,18 +140,14 @@ TRSComparison RSComparisonContent(const std::vector<TRSComparisonVariant> &varia
             areaSuffix = " / Dn,w";
         }
     }
-    for (std::size_t i = 0; i < variants.size(); ++i) {
-        const TRSComparisonVariant &v = variants[i];
-        out.Rows.push_back(Cells(v, choice.CalcNorm).Row(choice.CalcNorm));
-        if (!choice.Chart)
-            continue;
-        if (int(i) >= kComparisonMaxBars || v.Data->SPECIAL_RS >= 0) {
-            out.NotAllDrawn = true;
-            continue;
-        }
-        if (Valid(*v.Data))
-            ChartBar(out, v, choice, areaSuffix);
-    }
+    FillRowsAndBars(
+        out, variants, choice.Chart,
+        [&](const TRSComparisonVariant &v) { return Cells(v, choice.CalcNorm).Row(choice.CalcNorm); },
+        [](const TRSComparisonVariant &v) { return v.Data->SPECIAL_RS >= 0; },
+        [&](const TRSComparisonVariant &v) {
+            if (Valid(*v.Data))
+                ChartBar(out, v, choice, areaSuffix);
+        });
     out.AreaNoteVisible = !choice.Chart || (choice.Quantity == TRSQuantity::Rw && !out.Bars.empty());
     return out;
 }

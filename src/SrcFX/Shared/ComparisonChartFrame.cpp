@@ -73,12 +73,7 @@ void TComparisonChartFrame::CreateChartControls(TColor barColour)
     panel_RBChart->BevelOuter = bvLowered;
     panel_RBChart->Visible = false;
 
-    ZA_Popup = new TPopupMenu(this);
-    ZA_Popup->Name = "ZA_Popup";
-    copy_ZA = new TMenuItem(this);
-    copy_ZA->Name = "copy_ZA";
-    ZA_Popup->Items->Add(copy_ZA);
-    chart_Vgl->PopupMenu = ZA_Popup;
+    ZA_Popup = CopyMenu(chart_Vgl, "ZA_Popup", "copy_ZA", copy_ZA);
     copy_ZA->OnClick = [this](TObject *s) { copy_ZAClick(s); };
     for (TRadioButton *rb : {rb_ShowGrid, rb_ShowChart})
         rb->OnClick = [this](TObject *s) { UpdateResults(s); };
@@ -135,6 +130,14 @@ TRadioButton *TComparisonChartFrame::CheckedQuantity() const
         if (rb->Checked)
             return rb;
     return QuantityButtons.empty() ? nullptr : QuantityButtons.front();
+}
+
+int TComparisonChartFrame::CheckedQuantityIndex() const
+{
+    for (std::size_t i = 0; i < QuantityButtons.size(); ++i)
+        if (QuantityButtons[i]->Checked)
+            return int(i);
+    return 0;
 }
 
 void TComparisonChartFrame::UpdateResults(TObject *) { FillComparison(ComparedVariants); }

@@ -35,8 +35,10 @@ public:
     void HorizBarSeries5GetMarkText(TObject *Sender, int ValueIndex, std::string &MarkText);
     // The view and quantity buttons' click: the comparison shown anew.
     virtual void UpdateResults(TObject *Sender);
-    // The quantity button that is checked (one always is).
+    // The quantity button that is checked (one always is), and its place from the top: the
+    // kinds create their buttons in the order of their quantities.
     TRadioButton *CheckedQuantity() const;
+    int CheckedQuantityIndex() const;
     // The chart copies at this many times the screen's pixels.
     static constexpr int kCopyScale = 3;
     // The quantity buttons from the top.

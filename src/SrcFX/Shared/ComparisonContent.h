@@ -53,6 +53,24 @@ struct TComparisonContent {
     void Scale(double value, double limit);
 };
 
+// Each variant's row; in the chart view `bar` for each of the first ten unless `hidden` says
+// the chart leaves it out; one beyond the ten, or left out, marks that not every variant
+// has its bar.
+template <class V, class Row, class Hidden, class Bar> void
+FillRowsAndBars(TComparisonContent &out, const std::vector<V> &variants, bool chart, Row row, Hidden hidden, Bar bar)
+{
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        out.Rows.push_back(row(variants[i]));
+        if (!chart)
+            continue;
+        if (int(i) >= kComparisonMaxBars || hidden(variants[i])) {
+            out.NotAllDrawn = true;
+            continue;
+        }
+        bar(variants[i]);
+    }
+}
+
 // A result counts when 0 < v < 999.9 (0 is what a calculation leaves unreached).
 bool IsPresentValue(long double v);
 // A requirement or recommendation counts when present and below the 888 marker.

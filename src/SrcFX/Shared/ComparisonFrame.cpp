@@ -123,12 +123,7 @@ void TComparisonFrame::CreateFrameControls()
     grid_Vgl->RowCount = Kind.FixedRows + 1;
     grid_Vgl->DefaultRowHeight = 18;
     grid_Vgl->Hint = "MouseClick";
-    ZA_PopUpGrid = new TPopupMenu(this);
-    ZA_PopUpGrid->Name = "ZA_PopUpGrid";
-    ZAcopyGrid = new TMenuItem(this);
-    ZAcopyGrid->Name = "ZAcopyGrid";
-    ZA_PopUpGrid->Items->Add(ZAcopyGrid);
-    grid_Vgl->PopupMenu = ZA_PopUpGrid;
+    ZA_PopUpGrid = CopyMenu(grid_Vgl, "ZA_PopUpGrid", "ZAcopyGrid", ZAcopyGrid);
     memoGrid = Create<TMemo>("memoGrid", this, 0, 0, 10, 10);
     memoGrid->Visible = false;
 
@@ -200,6 +195,18 @@ void TComparisonFrame::InitForm()
     panel_Header1->Color = panel_Header2->Color = TElementEditorFrame::MainWindowTabColour();
     ApplyClassicFormStyle(this);
     Caption = GetLngText("Compare_FormTitle") + " " + GetLngText(Kind.CaptionKey);
+}
+
+TPopupMenu *TComparisonFrame::CopyMenu(TControl *control, const std::string &menuName, const std::string &itemName,
+                                       TMenuItem *&item)
+{
+    auto *menu = new TPopupMenu(this);
+    menu->Name = menuName;
+    item = new TMenuItem(this);
+    item->Name = itemName;
+    menu->Items->Add(item);
+    control->PopupMenu = menu;
+    return menu;
 }
 
 int TComparisonFrame::AreaTop() const { return Kind.Header2Top + Kind.HeaderHeight + 4; }
@@ -321,16 +328,7 @@ void TComparisonFrame::sbtn_ReportPreviewaClick(TObject *)
         AppMessageBox(GetLngText("MSGBOX_NoVariantSelected"), "Information", MB_ICONINFORMATION | MB_OK);
         return;
     }
-    ReportKind = Kind.ReportKind;
-    if (!ReportEngineHooks.CreatePDFReport)
-        return;
-    if (MainForm)
-        MainForm->Enabled = false;
-    ReportEngineHooks.CreatePDFReport();
-    if (MainForm) {
-        MainForm->Enabled = true;
-        MainForm->Show();
-    }
+    RunPDFReport(Kind.ReportKind);
 }
 
 void TComparisonFrame::ShowRows(const std::vector<std::vector<std::string>> &rows)

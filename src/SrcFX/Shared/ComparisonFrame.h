@@ -108,6 +108,8 @@ protected:
     void ShowRows(const std::vector<std::vector<std::string>> &rows);
     // The text TextOut writes in `colour` on `brush` at the cell's left + dx, top + 3.
     void DrawCellMark(const TRect &cell, int dx, const std::string &text, TColor brush, TColor colour);
+    // A popup menu of one item on the control, for a copy to the clipboard.
+    TPopupMenu *CopyMenu(TControl *control, const std::string &menuName, const std::string &itemName, TMenuItem *&item);
     // The comparison area's top (below the second header band) and bottom (above the buttons).
     int AreaTop() const;
     int AreaBottom() const;
@@ -119,6 +121,21 @@ private:
     void ConnectFrameHandlers();
     std::vector<int> SelectedIndices(const TListBox *box) const;
 };
+
+// The kind's elements of a list the window shows (into `elements`, what the reports print),
+// and for each its name and numbers as the kind's table and chart read them.
+template <class V, class E>
+std::vector<V> ShownVariants(const std::vector<TTreeElement *> &list, std::vector<E *> &elements)
+{
+    elements.clear();
+    std::vector<V> shown;
+    for (TTreeElement *e : list) {
+        auto *element = static_cast<E *>(e);
+        elements.push_back(element);
+        shown.push_back({element->GetName(), &element->NumData});
+    }
+    return shown;
+}
 
 // What a folder does for its comparison window.
 namespace ComparisonFolder {
