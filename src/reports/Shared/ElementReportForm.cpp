@@ -85,9 +85,9 @@ int TElementReportForm::WrappedRemarks(std::vector<std::string> &lines, bool &pl
     return blocks;
 }
 
-void TElementReportForm::MakeRemarks(const std::string &prefix)
+void TElementReportForm::MakeRemarks(const std::string &prefix, const std::string &page)
 {
-    MakeRemarkPages(prefix);
+    MakeRemarkPages(prefix, page);
     Remark.Page->OnDblClick = [this](TObject *) {
         TakeCurrent();
         bool plan = false;
