@@ -13,9 +13,6 @@
 // 0 and below read the Default column (German texts for Germany).
 extern int LanguageIndex;
 
-// Marks a literal as a language key, so that the key test finds it in tables.
-constexpr const char *LngKey(const char *key) { return key; }
-
 // The toolkit's language code of a language index ("de" or "fr").
 const char *ToolkitLanguageCode(int languageIndex);
 
