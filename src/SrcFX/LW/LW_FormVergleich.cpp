@@ -100,10 +100,10 @@ void Tform_LWVergleich::SetCaptions()
     lb_Grid2->Caption = GetLngText("LW_SW1_Title");
     lb_Grid3->Caption = GetLngText("LW_TRW_Title");
     lb_Grid4->Caption = GetLngText("LW_SW2_Title") + " *)";
-    for (TLabel *l : {lb_Grid2a, lb_Grid3a, lb_Grid4a}) {
+    for (TLabel *l : {lb_Grid2a, lb_Grid3a, lb_Grid4a})
         l->Caption = GetLngText("LW_erf_m") + " [kg/m²]";
+    for (TLabel *l : {lb_Grid2, lb_Grid3, lb_Grid4, lb_Grid2a, lb_Grid3a, lb_Grid4a})
         FitCaption(l);
-    }
     grid_Vgl->ColCount = kLWComparisonColumns;
     const std::vector<std::vector<std::string>> header = LWComparisonHeader();
     for (int r = 0; r < kLWComparisonHeaderRows; ++r)

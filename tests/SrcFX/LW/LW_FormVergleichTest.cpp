@@ -59,6 +59,23 @@ TEST_F(LWComparisonWindow, TheMarkColumnsCannotBeSelectedNorCopied)
     EXPECT_EQ(lines[2].find('!'), std::string::npos);
 }
 
+TEST_F(LWComparisonWindow, TheHeaderCaptionsFitTheirColumnsInEveryLanguage)
+{
+    for (int language = 1; language <= 3; ++language) {
+        W->btnCancel->Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LanguageIndex = language;
+        W = OpenFolder<Tform_LWVergleich>(NT_FOLDER_LW);
+        ASSERT_NE(W, nullptr);
+        for (TLabel *l : {W->lb_Grid1, W->lb_Grid2, W->lb_Grid2a, W->lb_Grid2b, W->lb_Grid3, W->lb_Grid3a, W->lb_Grid3b,
+                          W->lb_Grid4, W->lb_Grid4a, W->lb_Grid4b}) {
+            TCanvas measure(nullptr, l->Font);
+            EXPECT_LE(measure.TextWidth(l->Caption), l->Width.Get()) << l->Name.Get() << " in language " << language;
+            EXPECT_GE(l->Font->Size.Get(), 6) << l->Name.Get();
+        }
+    }
+}
+
 TEST_F(LWComparisonWindow, AWallThatFallsShortShowsTheRedMark)
 {
     W->Visible = true;
