@@ -5,6 +5,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcFX/AW/AW_Form.h"
+#include "SrcFX/AW/AW_View.h"
 #include "SrcFX/Shared/EditorViewPicture.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "platform/base/Files.h"
@@ -86,6 +87,35 @@ TEST_F(EditorViewPictureGL, RoomSituationAtTheSizeOfItsPanel)
 TEST_F(EditorViewPictureGL, ExternalWallAtTheSizeOfItsPanel)
 {
     ExpectPicture<Tform_AW, TData_AW>("Aussenwaende.son", 512, 300);
+}
+
+// The report draws a wall's view from its data alone, with no editor: it is the
+// editor's own picture (the example wall without linings, which the editor's view
+// leaves out).
+TEST_F(EditorViewPictureGL, AnExternalWallsDataGiveTheEditorsPicture)
+{
+    TAllFolderKinds kinds;
+    const auto project = ReadExample("Aussenwaende.son");
+    ASSERT_NE(project, nullptr);
+    TData_AW *wall = nullptr;
+    for (int i = 0; i < project->Count() && !wall; ++i)
+        for (int j = 0; j < project->Item(i)->Count() && !wall; ++j)
+            wall = dynamic_cast<TData_AW *>(project->Item(i)->Item(j)->Element());
+    ASSERT_NE(wall, nullptr);
+    ASSERT_FALSE(wall->NumData.Wall.AW_CHK_VS1 || wall->NumData.Wall.AW_CHK_VS2);
+    Tform_AW editor(nullptr, nullptr);
+    editor.LoadFromData(*wall);
+    std::string error;
+    const QImage shown = EditorViewPicture(&editor, &error);
+    ASSERT_FALSE(shown.isNull()) << error;
+    const QImage drawn = AWViewPicture(*wall, shown.width(), shown.height(), &error);
+    ASSERT_FALSE(drawn.isNull()) << error;
+    EXPECT_GT(Drawn(drawn), drawn.width() * drawn.height() / 10);
+    int differ = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differ += drawn.pixel(x, y) != shown.pixel(x, y);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(EditorViewPictureGL, TinyAndHugeRoomsWithEveryFlankOffStillGiveAPicture)

@@ -3,6 +3,7 @@
 // every report kind, and the writer that fills, renders, saves and opens the PDF.
 #include "platform/TForm.h"
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -123,6 +124,7 @@ public:
     std::string LastReportPath;
 
 private:
+    std::chrono::steady_clock::time_point FLastShown{};
     void AddElementPages(TTreeElement *element, TElementReport &report, bool project, bool frontPages);
     void OpenPDFReport(const std::string &path, const std::string &bytes);
     void SavePDFReportAs(const std::string &bytes);
@@ -130,9 +132,11 @@ private:
 extern Tform_ReportMain_PDF *form_ReportMain_PDF;
 Tform_ReportMain_PDF *ReportEngineForm();
 
-// Runs one report of ReportKind. Never throws: every failure ends with a message,
-// the progress window hidden and PDFReportRunning cleared.
+// Runs one report of ReportKind on an empty page list (RunPDFReport). Never throws: every
+// failure ends with a message, the progress window hidden and PDFReportRunning cleared.
 void CreatePDFReport();
+// The run itself: the progress window shown, the page list built and the document written.
+void RunPDFReport();
 TPDFReportContainer &GetCompositeReport();
 
 // The private per-run folder reports are written into (with a trailing '/'), made on

@@ -1,5 +1,6 @@
 #include "SrcBA/ReportForms.h"
 #include "SrcBA/ReportGlobals.h"
+#include "reports/AW/FReportAW_PDF.h"
 #include "reports/Engine/FReportMain_PDF.h"
 #include "reports/HTW/FReportHTW_PDF.h"
 #include "reports/LW/FReportLW_PDF.h"
@@ -12,6 +13,11 @@ void RegisterReportEngine()
     RegisterReportForm(TReportSlot::Project, [] {
         auto *form = new Tform_ReportProject_PDF(nullptr);
         RegisterProjectReport(form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::AW, [] {
+        auto *form = new Tform_ReportAW_PDF(nullptr);
+        RegisterElementReport(NT_FOLDER_AW, form);
         return form;
     });
     RegisterReportForm(TReportSlot::HTW, [] {

@@ -85,8 +85,9 @@ protected:
     // standard text, project and element name) in a whole-project report.
     void FillCover(const std::string &standardText);
 
-    // The remarks page and its continuation page (prefix "qr_HTW_" …) with their fill hooks.
-    void MakeRemarks(const std::string &prefix);
+    // The remarks page and its continuation page (prefix "qr_HTW_" …, the page named
+    // prefix + page, its continuation page + "_A") with their fill hooks.
+    void MakeRemarks(const std::string &prefix, const std::string &page = "Page2");
 
     TDataPage MakeDataPage(const std::string &pageName, const std::string &suffix);
     void FillDataFrame(TDataPage &page);
@@ -113,9 +114,12 @@ private:
 template <class D, class Editor> std::unique_ptr<D> ReportSnapshot(TTreeElement *element)
 {
     const D *source = nullptr;
-    if (auto *editor = element ? dynamic_cast<Editor *>(element->OpenForm) : nullptr)
-        source = &editor->WorkingCopy;
-    else
+    if (auto *editor = element ? dynamic_cast<Editor *>(element->OpenForm) : nullptr) {
+        if constexpr (requires { editor->GetWorkData(); })
+            source = &editor->GetWorkData();
+        else
+            source = &editor->WorkingCopy;
+    } else
         source = dynamic_cast<D *>(element);
     auto copy = source ? std::make_unique<D>(*source) : std::make_unique<D>();
     copy->UpdateNumData();

@@ -1,3 +1,4 @@
+#include "SrcBA/MainWindowControl.h"
 #include "reports/Shared/ReportFrame.h"
 
 #include "SrcBA/FormUtils.h"
@@ -47,7 +48,7 @@ int ReportFontPoints(int pixels)
 
 TReportFrame::TReportFrame(TComponent *owner) : TForm(owner) {}
 
-void TReportFrame::MakeRemarkPages(const std::string &prefix)
+void TReportFrame::MakeRemarkPages(const std::string &prefix, const std::string &page)
 {
     TRemarkPages &r = Remark;
     auto header = [&](TPanel *area, const std::string &suffix) {
@@ -56,7 +57,7 @@ void TReportFrame::MakeRemarkPages(const std::string &prefix)
         SetControlTagFlags(label, kTagBottomLine, true);
         return label;
     };
-    r.Page = Page(prefix + "Page2");
+    r.Page = Page(prefix + page);
     TPanel *area = PrintArea(r.Page, "PrintArea_P2");
     r.Header = header(area, "");
     TPanel *body = Band(area, "Band_P2", 35, 1167);
@@ -70,7 +71,7 @@ void TReportFrame::MakeRemarkPages(const std::string &prefix)
     const TFooter f = Footer(area, "P2", "QRImage_LogoMaker2", "QRImage_LogoAssoc2", "lb_Footer2", "lb_PageNr_P2");
     r.Maker = f.Maker, r.Association = f.Association, r.Footer = f.Text, r.PageNr = f.PageNr;
 
-    r.PageContinued = Page(prefix + "Page2_A");
+    r.PageContinued = Page(prefix + page + "_A");
     TPanel *areaA = PrintArea(r.PageContinued, "PrintArea_P2_A");
     r.HeaderContinued = header(areaA, "_A");
     TPanel *bodyA = Band(areaA, "Band_P2_A", 35, 1167);
@@ -99,10 +100,13 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     r.Footer->Caption = ReportFooterText();
     r.Project->Caption = ProjectText("NAME");
     r.Situation->Caption = elementName;
+    // The memo takes its lines in one change, not one layout per line.
+    r.Memo->Lines->BeginUpdate();
     r.Memo->Clear();
     const size_t take = plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan;
     for (NextRemarkLine = 0; size_t(NextRemarkLine) < lines.size() && size_t(NextRemarkLine) < take; ++NextRemarkLine)
         r.Memo->Lines->Add(lines[size_t(NextRemarkLine)]);
+    r.Memo->Lines->EndUpdate();
     r.Plan->Visible = false;
     bool shown = false;
     if (plan && FileExists(planPath)) {
@@ -132,9 +136,11 @@ void TReportFrame::FillRemarksContinued()
     r.HeaderContinued->Caption = ReportHeaderText();
     ApplyLogoChoice(r.MakerContinued, r.AssociationContinued);
     r.FooterContinued->Caption = ReportFooterText();
+    r.MemoContinued->Lines->BeginUpdate();
     r.MemoContinued->Clear();
     for (int n = 0; n < RemarkLinesPerPage && size_t(NextRemarkLine) < FRemarkLines.size(); ++n, ++NextRemarkLine)
         r.MemoContinued->Lines->Add(FRemarkLines[size_t(NextRemarkLine)]);
+    r.MemoContinued->Lines->EndUpdate();
 }
 
 std::string TReportFrame::ReportHeaderText()
@@ -241,9 +247,8 @@ TReportFrame::TFooter TReportFrame::Footer(TPanel *area, const std::string &suff
     f.Band = Band(area, "Footer_" + suffix, 1202, 55);
     SetControlTagFlags(f.Band, kTagTopLine, true);
     f.Maker = Picture(f.Band, makerName, 10, 5, 178, 37, true);
-    if (MainForm)
-        if (auto *logo = dynamic_cast<TImage *>(MainForm->FindComponent("img_Maker_Logo_Bitmap")))
-            f.Maker->Picture->Assign(logo->Picture);
+    if (auto *logo = MainWindowControl<TImage>("img_Maker_Logo_Bitmap"))
+        f.Maker->Picture->Assign(logo->Picture);
     f.Association = Picture(f.Band, assocName, 10, 5, 135, 57, false);
     f.Association->Picture->SetImage(AssociationLogo());
     f.Text = Label(f.Band, textName, 305, 14, 325, 31, 12);

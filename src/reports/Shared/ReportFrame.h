@@ -67,8 +67,8 @@ public:
     TRemarkPages Remark{};
 
 protected:
-    // Builds the two remark page panels named prefix + "Page2" and prefix + "Page2_A".
-    void MakeRemarkPages(const std::string &prefix);
+    // Builds the two remark page panels named prefix + page and prefix + page + "_A".
+    void MakeRemarkPages(const std::string &prefix, const std::string &page = "Page2");
     TPanel *Page(const std::string &name);
     TPanel *PrintArea(TPanel *page, const std::string &name);
     TPanel *Band(TPanel *area, const std::string &name, int top, int height);
