@@ -32,3 +32,9 @@ inline std::string ReaderTextStart(std::string_view key, std::string_view start)
     const std::string text = ReaderText(key, {"\x01"});
     return text.substr(0, text.find('\x01')) + std::string(start);
 }
+
+// The messages name keys and values only in a loaded table: the build's own.
+inline bool LoadTheBuildsLanguageTable()
+{
+    return LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng") == LngLoadStatus::Ok;
+}

@@ -322,6 +322,7 @@ std::vector<std::string> Replaced(std::vector<std::string> lines, const std::str
 
 TEST(AW_Data, ReaderRecoveryAndFormatErrors)
 {
+    ASSERT_TRUE(LoadTheBuildsLanguageTable());
     TData_AW e;
     MasonryWall(e);
     const std::vector<std::string> lines = Block(e);
@@ -667,6 +668,7 @@ struct DamageCase {
 // walls after it as in the file.
 TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
 {
+    ASSERT_TRUE(LoadTheBuildsLanguageTable());
     const Lines file = FileTextLines(ExampleBytes());
     const std::string extra = "      AW_FUTURE = 1";
     const auto insertBefore = [](Lines &l, size_t at, const std::string &line) {

@@ -181,6 +181,7 @@ TEST(TData_HTW, ReadsBackWhatItWrote)
 
 TEST(TData_HTW, MissingLineCostsOnlyItsRow)
 {
+    ASSERT_TRUE(LoadTheBuildsLanguageTable());
     WallEventLog log;
     auto e = DefaultElement();
     TextOf(*e, "V1") = "40.0";
@@ -196,6 +197,7 @@ TEST(TData_HTW, MissingLineCostsOnlyItsRow)
 
 TEST(TData_HTW, UnknownLineIsSkippedAndTheProjectStillReads)
 {
+    ASSERT_TRUE(LoadTheBuildsLanguageTable());
     WallEventLog log;
     auto e = DefaultElement();
     TextOf(*e, "V1") = "40.0";
