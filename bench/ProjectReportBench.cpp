@@ -1,7 +1,10 @@
 // A 100-page project report (cover, four contents pages, 95 element pages with texts,
-// a remark memo and two pictures), and a project of 30 external walls, each against the
-// PDF library alone writing the same pages: the same texts at the same places, the same
-// pictures, the same compression. And one external wall's report from its print button.
+// a remark memo and two pictures), a project of 30 external walls and one of 20 room
+// situations, each against the PDF library alone writing the same pages: the same texts
+// at the same places, the same pictures, the same compression. And one external wall's
+// and one room situation's report from its print button. Under an X server with OpenGL
+// (xvfb-run, QT_QPA_PLATFORM=xcb) the 3-D pictures are rendered; the counters say how
+// many were.
 #include "../tests/reports/Support/NamedElement.h"
 #include "../tests/reports/Support/RecordingCanvas.h"
 #include "QtBenchSupport.h"
@@ -24,6 +27,8 @@
 #include "reports/Engine/FReportMain_PDF.h"
 #include "reports/AW/FReportAW_PDF.h"
 #include "reports/Project/FReportProject_PDF.h"
+#include "reports/RaumSituation/FReportRaumSituation_PDF.h"
+#include "platform/GLContext.h"
 #include "../tests/SrcFX/Shared/AllFolderKinds.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
@@ -112,6 +117,9 @@ private:
     std::vector<TTreeElement *> FQueue;
     int FIndex = 0;
 };
+
+// The application of main.
+QApplication &BenchApp() { return *static_cast<QApplication *>(QCoreApplication::instance()); }
 
 // The PDF library alone writes the recorded pages into the file, which is removed again.
 void WriteWithHaruAlone(const std::vector<TRecordingCanvas> &pages, const std::string &file)
@@ -203,7 +211,7 @@ struct TBenchProject {
         auto d = std::make_unique<TNodeDescr>();
         d->NodeType = NT_FOLDER_HTW;
         folder->SetData(std::move(d));
-        ReportFolderNodeHTW = folder;
+        ReportFolderNodeHTW = Folder = folder;
         for (int i = 0; i < kElements; ++i) {
             const std::string name = "Trennwand Haus " + std::to_string(i) + " – Geschoss ü";
             TProjectNode *n = folder->AddChild(name);
@@ -213,6 +221,18 @@ struct TBenchProject {
             ReportElementList.push_back(e->Element.get());
             n->SetData(std::move(e));
         }
+        Listed = ReportElementList;
+        Data = CurrentProjectData;
+    }
+    // The globals the report reads, this benchmark's.
+    void Activate()
+    {
+        CurrentProjectData = Data;
+        FormProject = Dialog.get();
+        RegisterProjectReport(ProjectForm.get());
+        RegisterElementReport(NT_FOLDER_HTW, &Elements);
+        ReportFolderNodeHTW = Folder;
+        ReportElementList = Listed;
         ReportKind = kReportKindProject;
         FirstPageNumber = 1;
         ReportFolderOverride = Dir.path().toStdString() + "/";
@@ -221,19 +241,25 @@ struct TBenchProject {
     void Record() { Pages = RecordPages(); }
     void RunHaru() { WriteWithHaruAlone(Pages, Dir.path().toStdString() + "/haru.pdf"); }
 
-    QApplication &Application = App(); // before any form
+    QApplication &Application = BenchApp(); // before any form
     QTemporaryDir Dir;
     std::unique_ptr<TProjectNode> Project;
     std::unique_ptr<TFormProject> Dialog;
     std::unique_ptr<Tform_ReportProject_PDF> ProjectForm;
     TBenchElementReport Elements;
     std::vector<TRecordingCanvas> Pages;
+    TProjectNode *Folder = nullptr;
+    std::vector<TTreeElement *> Listed;
+    TProjectData *Data = nullptr;
 };
 
+// The benchmarks' projects, made on first use and freed by main before the process ends.
+std::unique_ptr<TBenchProject> TheBench;
 TBenchProject &Bench()
 {
-    static TBenchProject bench;
-    return bench;
+    if (!TheBench)
+        TheBench = std::make_unique<TBenchProject>();
+    return *TheBench;
 }
 
 double Seconds(const std::function<void()> &f)
@@ -255,6 +281,7 @@ double ThreadSeconds()
 void ProjectReportAgainstHaruAlone(benchmark::State &state)
 {
     TBenchProject &b = Bench();
+    b.Activate();
     b.Record();
     if (b.Pages.size() != 100)
         state.SkipWithError("the report does not have 100 pages");
@@ -292,6 +319,7 @@ struct TAWBenchProject {
         if (ReadWholeFile(path, bytes) != ReadResult::Ok)
             return;
         Project = ReadProjectLines(FileTextLines(bytes), path);
+        Data = CurrentProjectData;
         for (int i = 0; Project && i < Project->Count(); ++i)
             if (Project->Item(i)->Data()->NodeType == NT_FOLDER_AW)
                 Folder = Project->Item(i);
@@ -315,8 +343,19 @@ struct TAWBenchProject {
         ReportFolderNodeAW = Folder;
         ReportFolderOverride = Dir.path().toStdString() + "/";
     }
+    // The globals the report reads, this benchmark's.
+    void Activate()
+    {
+        CurrentProjectData = Data;
+        FormProject = Dialog.get();
+        RegisterProjectReport(ProjectForm.get());
+        RegisterElementReport(NT_FOLDER_AW, Walls.get());
+        ReportFolderNodeAW = Folder;
+        ReportFolderOverride = Dir.path().toStdString() + "/";
+    }
     void ForWholeProject()
     {
+        Activate();
         ReportElementList.clear();
         for (int i = 0; i < Folder->Count(); ++i)
             ReportElementList.push_back(Folder->Item(i)->Element());
@@ -325,11 +364,12 @@ struct TAWBenchProject {
     }
     void ForOneWall()
     {
+        Activate();
         ReportQueueAW.assign(1, Folder->Item(1)->Element());
         ReportQueueIndexAW = 0;
         ReportKind = 7;
     }
-    QApplication &Application = App();
+    QApplication &Application = BenchApp();
     QTemporaryDir Dir;
     TAllFolderKinds Kinds;
     std::unique_ptr<TProjectNode> Project;
@@ -337,37 +377,22 @@ struct TAWBenchProject {
     std::unique_ptr<TFormProject> Dialog;
     std::unique_ptr<Tform_ReportProject_PDF> ProjectForm;
     std::unique_ptr<Tform_ReportAW_PDF> Walls;
+    TProjectData *Data = nullptr;
 };
 
+std::unique_ptr<TAWBenchProject> TheAWBench;
 TAWBenchProject &AWBench()
 {
-    static TAWBenchProject bench;
-    return bench;
+    if (!TheAWBench)
+        TheAWBench = std::make_unique<TAWBenchProject>();
+    return *TheAWBench;
 }
 
-void ExternalWallReportFromPrint(benchmark::State &state)
+// The engine's run against the PDF library alone writing its recorded pages, in turns
+// first; wall-clock and this thread's processor time: on a machine busy with other work
+// the second compares the two writers alike.
+void CompareWithHaruAlone(benchmark::State &state, const std::vector<TRecordingCanvas> &pages, const std::string &file)
 {
-    TAWBenchProject &b = AWBench();
-    if (!b.Folder)
-        return state.SkipWithError("no example walls");
-    b.ForOneWall();
-    for (auto _ : state)
-        RunReport();
-}
-BENCHMARK(ExternalWallReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(2);
-
-void ExternalWallProjectReportAgainstHaruAlone(benchmark::State &state)
-{
-    TAWBenchProject &b = AWBench();
-    if (!b.Folder)
-        return state.SkipWithError("no example walls");
-    b.ForWholeProject();
-    const std::vector<TRecordingCanvas> pages = RecordPages();
-    if (pages.size() < size_t(4 * TAWBenchProject::kWalls))
-        return state.SkipWithError("the report has too few pages");
-    const std::string file = b.Dir.path().toStdString() + "/haru.pdf";
-    // Wall-clock and this thread's processor time: on a machine busy with other work the
-    // second compares the two writers alike.
     double engine = 0, haru = 0, engineCpu = 0, haruCpu = 0;
     bool engineFirst = true;
     auto both = [](double &wall, double &cpu, const std::function<void()> &f) {
@@ -392,6 +417,157 @@ void ExternalWallProjectReportAgainstHaruAlone(benchmark::State &state)
     state.counters["cpu_ratio"] = engineCpu / haruCpu;
     state.counters["pages"] = double(pages.size());
 }
+
+void ExternalWallReportFromPrint(benchmark::State &state)
+{
+    TAWBenchProject &b = AWBench();
+    if (!b.Folder)
+        return state.SkipWithError("no example walls");
+    b.ForOneWall();
+    for (auto _ : state)
+        RunReport();
+}
+BENCHMARK(ExternalWallReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void ExternalWallProjectReportAgainstHaruAlone(benchmark::State &state)
+{
+    TAWBenchProject &b = AWBench();
+    if (!b.Folder)
+        return state.SkipWithError("no example walls");
+    b.ForWholeProject();
+    const std::vector<TRecordingCanvas> pages = RecordPages();
+    if (pages.size() < size_t(4 * TAWBenchProject::kWalls))
+        return state.SkipWithError("the report has too few pages");
+    CompareWithHaruAlone(state, pages, b.Dir.path().toStdString() + "/haru.pdf");
+}
 BENCHMARK(ExternalWallProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The example's four room situations five times over, in a whole-project report with a
+// title page per situation and the contents, and one as its editor's print button starts it.
+struct TRSBenchProject {
+    static constexpr int kSituations = 20;
+    TRSBenchProject()
+    {
+        LanguageIndex = 1;
+        LoadLanguageFile(LanguageFilePath());
+        std::string bytes;
+        const std::string path = ProgramFile("Examples/Raumsituationen.son");
+        if (ReadWholeFile(path, bytes) != ReadResult::Ok)
+            return;
+        Project = ReadProjectLines(FileTextLines(bytes), path);
+        Data = CurrentProjectData;
+        for (int i = 0; Project && i < Project->Count(); ++i)
+            if (Project->Item(i)->Data()->NodeType == NT_FOLDER_ROOMSIT)
+                Folder = Project->Item(i);
+        if (!Folder || Folder->Count() == 0)
+            return;
+        std::vector<std::vector<std::string>> blocks;
+        for (int i = 0; i < Folder->Count(); ++i) {
+            TLineList lines;
+            Folder->Item(i)->Element()->WriteToList(Folder->Item(i), lines, 0);
+            blocks.push_back(lines.Strings());
+        }
+        for (int i = Folder->Count(); i < kSituations; ++i)
+            Folder->Data()->Template->InsertFromLines("", Folder, blocks[size_t(i) % blocks.size()]);
+        Dialog = std::make_unique<TFormProject>(nullptr, Project.get());
+        Dialog->chk_PrintFrontPage->Checked = true;
+        Dialog->chk_PrintContent->Checked = true;
+        Dialog->chk_PrintPages->Checked = true;
+        ProjectForm = std::make_unique<Tform_ReportProject_PDF>(nullptr);
+        Situations = std::make_unique<Tform_RSReport_PDF>(nullptr);
+        const auto render = Situations->RenderViewPicture;
+        Situations->RenderViewPicture = [this, render](const TData_Raum &d) {
+            QImage picture = render(d);
+            Pictures += !picture.isNull();
+            return picture;
+        };
+    }
+    void Activate()
+    {
+        CurrentProjectData = Data;
+        FormProject = Dialog.get();
+        RegisterProjectReport(ProjectForm.get());
+        RegisterElementReport(NT_FOLDER_ROOMSIT, Situations.get());
+        ReportFolderNodeRS = Folder;
+        ReportFolderOverride = Dir.path().toStdString() + "/";
+    }
+    void ForWholeProject()
+    {
+        Activate();
+        ReportElementList.clear();
+        for (int i = 0; i < Folder->Count(); ++i)
+            ReportElementList.push_back(Folder->Item(i)->Element());
+        ReportKind = kReportKindProject;
+        FirstPageNumber = 1;
+    }
+    void ForOneSituation()
+    {
+        Activate();
+        ReportQueueRS.assign(1, Folder->Item(0)->Element());
+        ReportQueueIndexRS = 0;
+        ReportKind = 2;
+    }
+    QApplication &Application = BenchApp();
+    QTemporaryDir Dir;
+    TAllFolderKinds Kinds;
+    std::unique_ptr<TProjectNode> Project;
+    TProjectData *Data = nullptr;
+    TProjectNode *Folder = nullptr;
+    std::unique_ptr<TFormProject> Dialog;
+    std::unique_ptr<Tform_ReportProject_PDF> ProjectForm;
+    std::unique_ptr<Tform_RSReport_PDF> Situations;
+    int Pictures = 0;
+};
+
+std::unique_ptr<TRSBenchProject> TheRSBench;
+TRSBenchProject &RSBench()
+{
+    if (!TheRSBench)
+        TheRSBench = std::make_unique<TRSBenchProject>();
+    return *TheRSBench;
+}
+
+void RoomSituationReportFromPrint(benchmark::State &state)
+{
+    TRSBenchProject &b = RSBench();
+    if (!b.Folder)
+        return state.SkipWithError("no example room situations");
+    b.ForOneSituation();
+    b.Pictures = 0;
+    for (auto _ : state)
+        RunReport();
+    state.counters["view_pictures_per_run"] = double(b.Pictures) / double(state.iterations());
+}
+BENCHMARK(RoomSituationReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void RoomSituationProjectReportAgainstHaruAlone(benchmark::State &state)
+{
+    TRSBenchProject &b = RSBench();
+    if (!b.Folder || b.Folder->Count() != TRSBenchProject::kSituations)
+        return state.SkipWithError("no example room situations");
+    b.ForWholeProject();
+    b.Pictures = 0;
+    const std::vector<TRecordingCanvas> pages = RecordPages();
+    state.counters["view_pictures"] = b.Pictures;
+    CompareWithHaruAlone(state, pages, b.Dir.path().toStdString() + "/haru.pdf");
+}
+BENCHMARK(RoomSituationProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
+
 } // namespace
+
+// The windows go before the process ends: a window destroyed by the exit handlers after
+// OpenGL was asked for on this thread takes the process down.
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PrepareOpenGL();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheRSBench.reset();
+    TheAWBench.reset();
+    TheBench.reset();
+    delete form_ReportMain_PDF;
+    return 0;
+}

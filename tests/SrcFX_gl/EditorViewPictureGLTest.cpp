@@ -8,6 +8,7 @@
 #include "SrcFX/AW/AW_View.h"
 #include "SrcFX/Shared/EditorViewPicture.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_View.h"
 #include "platform/base/Files.h"
 
 #include <QImage>
@@ -26,6 +27,16 @@ std::unique_ptr<TProjectNode> ReadExample(const std::string &name)
     return ReadProjectLines(FileTextLines(bytes), path);
 }
 
+// The first element of the kind in the project's folders, or none.
+template <class TElement> TElement *FirstElement(TProjectNode &project)
+{
+    for (int i = 0; i < project.Count(); ++i)
+        for (int j = 0; j < project.Item(i)->Count(); ++j)
+            if (auto *e = dynamic_cast<TElement *>(project.Item(i)->Item(j)->Element()))
+                return e;
+    return nullptr;
+}
+
 // Pixels that are not the white background.
 int Drawn(const QImage &image)
 {
@@ -41,10 +52,7 @@ template <class TEditor, class TElement> void ExpectPicture(const std::string &e
     TAllFolderKinds kinds;
     const auto project = ReadExample(example);
     ASSERT_NE(project, nullptr);
-    TElement *element = nullptr;
-    for (int i = 0; i < project->Count() && !element; ++i)
-        for (int j = 0; j < project->Item(i)->Count() && !element; ++j)
-            element = dynamic_cast<TElement *>(project->Item(i)->Item(j)->Element());
+    TElement *element = FirstElement<TElement>(*project);
     ASSERT_NE(element, nullptr);
     for (bool minimised : {false, true}) {
         OpenEditorsMinimised = minimised;
@@ -97,10 +105,7 @@ TEST_F(EditorViewPictureGL, AnExternalWallsDataGiveTheEditorsPicture)
     TAllFolderKinds kinds;
     const auto project = ReadExample("Aussenwaende.son");
     ASSERT_NE(project, nullptr);
-    TData_AW *wall = nullptr;
-    for (int i = 0; i < project->Count() && !wall; ++i)
-        for (int j = 0; j < project->Item(i)->Count() && !wall; ++j)
-            wall = dynamic_cast<TData_AW *>(project->Item(i)->Item(j)->Element());
+    TData_AW *wall = FirstElement<TData_AW>(*project);
     ASSERT_NE(wall, nullptr);
     ASSERT_FALSE(wall->NumData.Wall.AW_CHK_VS1 || wall->NumData.Wall.AW_CHK_VS2);
     Tform_AW editor(nullptr, nullptr);
@@ -137,6 +142,30 @@ TEST_F(EditorViewPictureGL, TinyAndHugeRoomsWithEveryFlankOffStillGiveAPicture)
         for (const TRaumFlankDraw &f : editor.FlankDraw)
             EXPECT_TRUE(std::isfinite(double(f.AreaR1)) && f.AreaR1 >= 0) << size;
     }
+}
+
+TEST_F(EditorViewPictureGL, RoomSituationFromItsItemsAsItsEditorShowsIt)
+{
+    TAllFolderKinds kinds;
+    const auto project = ReadExample("Raumsituationen.son");
+    ASSERT_NE(project, nullptr);
+    TProjectNode *folder = project->Item(0);
+    for (int i = 0; i < folder->Count(); ++i) {
+        auto *element = dynamic_cast<TData_Raum *>(folder->Item(i)->Element());
+        ASSERT_NE(element, nullptr);
+        Tform_Raum editor(nullptr, nullptr);
+        editor.LoadFromData(*element);
+        std::string error;
+        const QImage shown = EditorViewPicture(&editor, &error);
+        ASSERT_FALSE(shown.isNull()) << error;
+        // No editor: the element's items alone give the same picture.
+        const QImage fromItems = RaumViewPicture(*element, shown.width(), shown.height(), &error);
+        ASSERT_FALSE(fromItems.isNull()) << error;
+        EXPECT_EQ(fromItems.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32))
+            << element->GetName();
+        EXPECT_EQ(RaumViewPicture(*element, 700, 588).size(), QSize(700, 588));
+    }
+    EXPECT_TRUE(RaumViewPicture(*dynamic_cast<TData_Raum *>(folder->Item(0)->Element()), 0, 10, nullptr).isNull());
 }
 
 TEST_F(EditorViewPictureGL, AnotherWindowHasNoPicture)

@@ -142,16 +142,7 @@ int FillRemarksMemo_AW(const TData_AW &data, std::vector<std::string> &text, boo
 {
     const TNumericData_AW &n = data.NumData;
     text.clear();
-    int blocks = 0;
-    const std::string description = ItemText(data.DataItems, "RS_REM");
-    if (!description.empty()) {
-        text.push_back(GetLngText("DESCRIPTION"));
-        for (std::string &line : DescriptionLines(description))
-            text.push_back(std::move(line));
-        text.emplace_back();
-        text.emplace_back();
-        blocks += 2;
-    }
+    int blocks = DescriptionBlock(ItemText(data.DataItems, "RS_REM"), 2, text);
     const std::string userSettings = GetLngText("Remarks_UserSettings");
     TBlock block;
     ExternalElementBlock(n, block);
@@ -164,10 +155,5 @@ int FillRemarksMemo_AW(const TData_AW &data, std::vector<std::string> &text, boo
     block.Add(n.CHK_SWF, GetLngText("chk_SWF") + ": S(W+F) = " + F1(n.RESULT_SWF) + " m²");
     block.Add(n.CHK_SG, GetLngText("chk_SG") + ": SG = " + F1(n.RESULT_SG) + " m² ");
     blocks += block.End(userSettings, text, true);
-    plan = !ItemText(data.DataItems, "IMG_PATH").empty();
-    if (plan)
-        ++blocks;
-    if (blocks == 0)
-        text.clear();
-    return blocks;
+    return EndRemarkText(data.DataItems, blocks, text, plan);
 }

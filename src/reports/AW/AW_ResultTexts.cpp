@@ -30,13 +30,14 @@ bool ModeKnown(int mode) { return mode >= 0 && mode <= 2; }
 // A flank in the facade that is switched on has its own line and its elements listed.
 bool Listed(const TNumericData_AW &d, size_t i) { return d.AW_Sit_F[i] == AW_FacadeSituation && !d.Flank[i].CHK; }
 
-// " (K-LPB +10 dB)" for a flank two noise level ranges below the facade's.
+// " (K-LPB +10 dB)" for a flank two noise level ranges below the facade's (the editor's
+// text of the level difference holds a Delta, which the page's fonts cannot print).
 std::string LevelSuffix(const TNumericData_AW &d, int pos)
 {
     if (pos < 1 || pos > 4)
         return "";
     const int steps = d.RESULT_LPB - d.Flank[size_t(pos - 1)].LPB;
-    return steps > 0 ? " (K-" + GetLngText("LPB") + " +" + std::to_string(5 * steps) + " dB)" : "";
+    return steps > 0 ? " (K-" + GetLngText("Rep_AW_LPB") + " +" + std::to_string(5 * steps) + " dB)" : "";
 }
 
 void Requirement(const TNumericData_AW &d, TAWResultTexts &t)

@@ -17,6 +17,8 @@
 #include "reports/Engine/PdfText.h"
 #include "reports/Shared/ReportSketches.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace {
@@ -44,12 +46,19 @@ void SetLines(TStringList *memo, const std::vector<std::string> &lines)
     memo->EndUpdate();
 }
 
-QImage PictureFile(const std::string &path)
+// A construction's catalogue picture in a box of w x h on white, whole and undistorted
+// (the image control stretches what it holds); empty when the file cannot be read.
+QImage CataloguePicture(const std::string &path, int w, int h)
 {
-    QImage image;
-    if (!path.empty() && FileExists(path))
-        image.load(QString::fromStdString(path));
-    return image;
+    QImage picture;
+    if (path.empty() || !FileExists(path) || !picture.load(QString::fromStdString(path)) || w <= 0 || h <= 0)
+        return {};
+    QImage box(w, h, QImage::Format_RGB32);
+    box.fill(Qt::white);
+    const QImage fitted = picture.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&box);
+    painter.drawImage((w - fitted.width()) / 2, (h - fitted.height()) / 2, fitted);
+    return box;
 }
 
 } // namespace
@@ -75,6 +84,8 @@ struct Tform_ReportAW_PDF::TControls {
     TLabel *Z1a, *Z2a, *Z2b, *Z2c, *RwGes, *RwDin, *CCtr[3], *UprogA, *UprogB, *K, *AL;
     TLabel *Z3a, *Z3b, *Z3c, *Z3d, *Z3e, *Z3f, *ErfRw1, *ErfRw2, *ErfRw, *La4, *KRaumart, *Mindestwert, *Index1,
         *Index2;
+    // The symbols and the formula of the requirement, each piece after the one before.
+    TLabel *KSymbol, *ErfRw1b, *ErfRw2b, *Formula, *FormulaA, *FormulaK;
     TImage *ImgDin;
     TLabel *Z4a, *Z4b, *DnTw, *Z5a, *Z5b, *Detot, *Ded, *Cv, *FootNote;
     TLabel *NameSE, *Txt[3][2], *RwValue[3], *Text7b;
@@ -316,7 +327,9 @@ void Tform_ReportAW_PDF::ShowConstruction(const TAWConstructionText &text, TImag
     image->Tag = 0;
     switch (text.Picture) {
     case TAWPicture::Sketch: image->Picture->SetImage(Sketch(text.Sketch, image->Width(), image->Height())); break;
-    case TAWPicture::Catalogue: image->Picture->SetImage(PictureFile(text.CatalogueImage)); break;
+    case TAWPicture::Catalogue:
+        image->Picture->SetImage(CataloguePicture(text.CatalogueImage, image->Width(), image->Height()));
+        break;
     case TAWPicture::None: image->Tag = int(kTagSkipImage); break;
     }
 }
@@ -468,18 +481,18 @@ void Tform_ReportAW_PDF::MakePage4()
     Symbol(s1, "lb_La_Symbol", 491, 38, "L", "a", 11);
     c.La4 = value(s1, "lb_La", 38, 11);
     c.Z3f = label(s1, "lb3_Text_Z3f", 15, 58, 300, 18, 11);
-    fixed(label(s1, "lb_K_Symbol", 491, 58, 12, 18, 11), "K");
+    c.KSymbol = fixed(label(s1, "lb_K_Symbol", 491, 58, 12, 18, 11), "K");
     c.Index1 = label(s1, "lb_index1Raumart", 501, 61, 80, 15, 8);
     c.KRaumart = value(s1, "lb_KRaumart", 58, 11);
     c.ErfRw1 = label(s1, "lb3_erfRw_1", 15, 84, 60, 20, 13, true);
-    fixed(label(s1, "lb3_erfRw_1b", 60, 88, 40, 16, 11, true), "w,ges");
-    fixed(label(s1, "lb3_Formula", 100, 84, 40, 20, 13), "= L");
-    fixed(label(s1, "lb3_Formula_a", 126, 88, 10, 16, 11), "a");
-    fixed(label(s1, "lb3_Formula_K", 136, 84, 24, 20, 13), " - K");
+    c.ErfRw1b = fixed(label(s1, "lb3_erfRw_1b", 60, 88, 40, 16, 11, true), "w,ges");
+    c.Formula = fixed(label(s1, "lb3_Formula", 100, 84, 40, 20, 13), " = L");
+    c.FormulaA = fixed(label(s1, "lb3_Formula_a", 126, 88, 10, 16, 11), "a");
+    c.FormulaK = fixed(label(s1, "lb3_Formula_K", 136, 84, 24, 20, 13), " - K");
     c.Index2 = label(s1, "lb_index2Raumart", 162, 88, 80, 15, 8);
-    c.Mindestwert = label(s1, "lb_La_Mindestwert", 250, 86, 225, 16, 11);
+    c.Mindestwert = label(s1, "lb_La_Mindestwert", 100, 84, 225, 20, 13);
     c.ErfRw2 = label(s1, "lb3_erfRw_2", 491, 84, 60, 20, 13, true);
-    fixed(label(s1, "lb3_erfRw_2b", 536, 88, 40, 16, 11, true), "w,ges");
+    c.ErfRw2b = fixed(label(s1, "lb3_erfRw_2b", 536, 88, 40, 16, 11, true), "w,ges");
     c.ErfRw = value(s1, "lb3_erfRw", 80, 16, true);
     c.Z3d = label(s1, "lb3_Text_Z3d", kValX + 5, 96, 125, 14, 11);
     c.Z3d->Alignment = taCenter;
@@ -589,37 +602,48 @@ void Tform_ReportAW_PDF::FillResults()
     for (size_t i = 0; i < LSD_Sub.size(); ++i)
         LSD_Sub[i]->Height = int(heights[i] * PageScale);
     auto set = [](TLabel *l, const std::string &text) { l->Caption = text; };
-    set(c.Z1a, GetLngText("Rep_AW_Schallschutz"));
-    set(c.Z2a, GetLngText("Rep_AW_Rwges_DIN"));
-    set(c.Z2b, GetLngText("Rep_AW_no_VHM_KAL"));
-    set(c.Z2c, GetLngText("Rep_AW_VHM_KAL"));
-    set(c.Z3a, GetLngText("Rep_AW_DIN"));
+    const std::pair<TLabel *, const char *> captions[] = {
+        {c.Z1a, LngKey("Rep_AW_Schallschutz")}, {c.Z2a, LngKey("Rep_AW_Rwges_DIN")},
+        {c.Z2b, LngKey("Rep_AW_no_VHM_KAL")},   {c.Z2c, LngKey("Rep_AW_VHM_KAL")},
+        {c.Z3a, LngKey("Rep_AW_DIN")},          {c.Z4a, LngKey("Rep_AW_DnTw")},
+        {c.Z4b, LngKey("Rep_AW_no_VHM_KAL")},   {c.Z5a, LngKey("Rep_SIA")},
+        {c.Z5b, LngKey("Rep_SIA_Ded")}};
+    for (const auto &[label, key] : captions)
+        set(label, GetLngText(key));
     set(c.ErfRw1, GetLngText("Abb_Requirement") + " R'");
     set(c.ErfRw2, GetLngText("Abb_Requirement") + " R'");
-    set(c.Z4a, GetLngText("Rep_AW_DnTw"));
-    set(c.Z4b, GetLngText("Rep_AW_no_VHM_KAL"));
-    set(c.Z5a, GetLngText("Rep_SIA"));
-    set(c.Z5b, GetLngText("Rep_SIA_Ded"));
-    set(c.Z3c, t.LevelCaption);
-    set(c.Z3f, t.CorrectionCaption);
-    set(c.Index1, t.CorrectionIndex);
-    set(c.Index2, t.CorrectionIndex);
     // Every value is written on every fill: nothing of an earlier element remains.
-    set(c.RwGes, t.RwTotal);
-    set(c.RwDin, t.RwWithMargins);
-    set(c.Z3b, t.RoomType);
-    set(c.ErfRw, t.Required);
-    set(c.Z3d, t.Verdict);
-    set(c.Z3e, t.Note);
-    set(c.La4, t.Level);
-    set(c.KRaumart, t.Correction);
-    set(c.Mindestwert, t.MinimumHint);
-    set(c.DnTw, t.DnTw);
-    set(c.Detot, t.Detot);
-    set(c.Ded, t.Ded);
-    set(c.Cv, t.Cv);
-    set(c.FootNote, t.FootNote);
+    const std::pair<TLabel *, const std::string *> values[] = {{c.Z3c, &t.LevelCaption},
+                                                               {c.Z3f, &t.CorrectionCaption},
+                                                               {c.Index1, &t.CorrectionIndex},
+                                                               {c.Index2, &t.CorrectionIndex},
+                                                               {c.RwGes, &t.RwTotal},
+                                                               {c.RwDin, &t.RwWithMargins},
+                                                               {c.Z3b, &t.RoomType},
+                                                               {c.ErfRw, &t.Required},
+                                                               {c.Z3d, &t.Verdict},
+                                                               {c.Z3e, &t.Note},
+                                                               {c.La4, &t.Level},
+                                                               {c.KRaumart, &t.Correction},
+                                                               {c.DnTw, &t.DnTw},
+                                                               {c.Detot, &t.Detot},
+                                                               {c.Ded, &t.Ded},
+                                                               {c.Cv, &t.Cv},
+                                                               {c.FootNote, &t.FootNote}};
+    for (const auto &[label, text] : values)
+        set(label, *text);
+    set(c.Mindestwert, t.MinimumHint.empty() ? std::string() : " " + t.MinimumHint);
     c.ImgDin->Picture->SetImage(MainWindowPicture(t.VerdictPicture));
+    // Where the room type's minimum applies, it stands in place of the formula.
+    const bool minimum = !t.MinimumHint.empty();
+    for (TLabel *l : {c.Formula, c.FormulaA, c.FormulaK, c.Index2})
+        l->Visible = !minimum;
+    if (minimum)
+        ChainLabels({c.ErfRw1, c.ErfRw1b, c.Mindestwert});
+    else
+        ChainLabels({c.ErfRw1, c.ErfRw1b, c.Formula, c.FormulaA, c.FormulaK, c.Index2});
+    ChainLabels({c.ErfRw2, c.ErfRw2b});
+    ChainLabels({c.KSymbol, c.Index1});
     for (TLabel *l : c.CCtr)
         l->Caption = t.Term;
     if (t.TermKnown) {

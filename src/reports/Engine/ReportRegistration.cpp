@@ -5,6 +5,7 @@
 #include "reports/HTW/FReportHTW_PDF.h"
 #include "reports/LW/FReportLW_PDF.h"
 #include "reports/Project/FReportProject_PDF.h"
+#include "reports/RaumSituation/FReportRaumSituation_PDF.h"
 #include "SrcBA/UTreeElement.h"
 
 void RegisterReportEngine()
@@ -13,6 +14,11 @@ void RegisterReportEngine()
     RegisterReportForm(TReportSlot::Project, [] {
         auto *form = new Tform_ReportProject_PDF(nullptr);
         RegisterProjectReport(form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::RaumSituation, [] {
+        auto *form = new Tform_RSReport_PDF(nullptr);
+        RegisterElementReport(NT_FOLDER_ROOMSIT, form);
         return form;
     });
     RegisterReportForm(TReportSlot::AW, [] {

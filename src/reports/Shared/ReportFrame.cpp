@@ -35,6 +35,22 @@ const QImage &AssociationLogo()
 
 } // namespace
 
+std::string FittedCaption(const TLabel *label, const std::string &text)
+{
+    const TPdfFont font = SelectPdfFont(label->Font->Name(), label->Font->Style().Contains(fsBold));
+    const float size = float(PdfFontSize(label->Font->Size())), width = float(label->Width()) * kScaleX;
+    if (!label->WordWrap())
+        return ClipPdfText(text, font, size, width);
+    const std::vector<std::string> lines = WrapPdfText(text, font, size, width);
+    const size_t fit = size_t(std::max(1, label->Height() / LinePitch(label->Font->Size())));
+    if (lines.size() <= fit)
+        return text;
+    std::string out;
+    for (size_t i = 0; i + 1 < fit; ++i)
+        out += lines[i] + "\n";
+    return out + ClipPdfText(lines[fit - 1] + " " + lines[fit], font, size, width);
+}
+
 int ReportFontPoints(int pixels)
 {
     static const struct {
@@ -99,7 +115,7 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     ApplyLogoChoice(r.Maker, r.Association);
     r.Footer->Caption = ReportFooterText();
     r.Project->Caption = ProjectText("NAME");
-    r.Situation->Caption = elementName;
+    r.Situation->Caption = FittedCaption(r.Situation, elementName);
     // The memo takes its lines in one change, not one layout per line.
     r.Memo->Lines->BeginUpdate();
     r.Memo->Clear();

@@ -20,6 +20,11 @@ std::string ProjectText(const char *key);
 // designed with (13 px is 10 pt).
 int ReportFontPoints(int pixels);
 
+// A text as a label of fixed size holds it: one line cut with an ellipsis at the
+// label's width, or for a word-wrapped label the lines its height holds, the last one
+// cut; a text that fits is kept as it is.
+std::string FittedCaption(const TLabel *label, const std::string &text);
+
 // The remark layout: memo top and height with and without a plan picture, and the lines
 // of the remarks page and of each continuation page.
 inline constexpr int RemarkMemoTopWithPlan = 565, RemarkMemoHeightWithPlan = 600, RemarkLinesWithPlan = 31;

@@ -7,11 +7,13 @@
 #include "SrcFX/AW/AW_Data.h"
 #include "SrcFX/AW/AW_Form.h"
 #include "platform/TButton.h"
+#include "platform/TImage.h"
 #include "platform/base/Numbers.h"
 #include "reports/AW/AW_ConstructionText.h"
 #include "reports/AW/FReportAW_PDF.h"
 
 #include <QCoreApplication>
+#include <QImage>
 
 #include <cstdlib>
 #include <functional>
@@ -87,8 +89,10 @@ protected:
         for (const TMessageBoxRecord &b : boxes.Shown())
             BoxTexts.push_back(b.Text);
         const std::string pdf = ReportEngineForm()->LastReportPath;
+        // To look at the pages: every report of the run kept under its number in that folder.
+        static int kept = 0;
         if (const char *keep = std::getenv("SONITUS_KEEP_REPORTS"); keep && !pdf.empty())
-            std::filesystem::copy_file(pdf, std::string(keep) + "/" + std::filesystem::path(pdf).filename().string(),
+            std::filesystem::copy_file(pdf, std::string(keep) + "/aw" + std::to_string(++kept) + ".pdf",
                                        std::filesystem::copy_options::overwrite_existing);
         return pdf;
     }
@@ -387,6 +391,30 @@ TEST_F(AWReport, PagesInEveryLanguage)
         EXPECT_EQ(caption->Font->Size() == 7, language == 3) << language;
         RegisterElementReport(NT_FOLDER_AW, Report.get());
     }
+}
+
+// A lightweight wall shows its catalogue picture whole, in the sketch's place.
+TEST_F(AWReport, ALightweightWallShowsItsCataloguePictureUndistorted)
+{
+    const std::string file = Dir + "/holz.png";
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 0, 0));
+    ASSERT_TRUE(picture.save(QString::fromStdString(file)));
+    TData_AW *wall = Wall(0);
+    Set(wall, "AW_TYPE", "1");
+    Set(wall, "IMAGE_AW", file);
+    ASSERT_FALSE(Print(wall).empty());
+    auto *image = dynamic_cast<TImage *>(Report->FindComponent("img_AW"));
+    ASSERT_TRUE(image);
+    const QImage shown = image->Picture->Image();
+    ASSERT_EQ(shown.size(), QSize(130, 140));
+    EXPECT_EQ(shown.pixel(65, 70), qRgb(200, 0, 0));
+    EXPECT_EQ(shown.pixel(65, 2), qRgb(255, 255, 255)) << "2:1 in a box of 130 x 140: white above and below";
+    EXPECT_EQ(shown.pixel(2, 70), qRgb(200, 0, 0)) << "as wide as the box";
+    // No picture file: nothing is shown.
+    Set(wall, "IMAGE_AW", "<no_image>");
+    ASSERT_FALSE(Print(wall).empty());
+    EXPECT_TRUE(image->Picture->Empty());
 }
 
 // Cancel on any page of the run: no file, no message, no editor left open.

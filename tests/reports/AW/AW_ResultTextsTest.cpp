@@ -158,7 +158,7 @@ TEST_F(AWResults, TheListGroupsElementsByTheirSurfaceAndMarksLowerLevels)
     AddPoint(1, "Lüfter");
     const TAWElementList list = AWElementList(Wall);
     EXPECT_FALSE(list.TwoColumns);
-    const std::string suffix = " (K-" + L("LPB") + " +10 dB)";
+    const std::string suffix = " (K-" + L("Rep_AW_LPB") + " +10 dB)";
     const std::string area = ": L = 1.25 m;   H = 1.35 m;   S = 1.69 m²;     Rw = 37.0 dB;   Re,w + C = 45.5 dB";
     EXPECT_EQ(list.Main,
               (Lines{L("Rep_AW_WallElements") + " (Re,w + C = 50.0 dB)", "   - Wand: S = 8.25 m², Re,w + C = 51.0 dB",
