@@ -297,6 +297,8 @@ void Tform_ReportMain_PDF::BuildPageList()
     if (ReportKind >= 4 && ReportKind <= 6) {
         if (TComparisonReport *c = ComparisonReport(ReportKind))
             LayoutComparisonPages(Pages, *c);
+        else // until the kind has its comparison report: say so rather than write nothing in silence
+            AppMessageBox(GetLngText("_Kind_Not_Reported_"), GetLngText("Note"), MB_OK | MB_ICONINFORMATION);
         return;
     }
     const std::map<int, int> singleKinds = {
