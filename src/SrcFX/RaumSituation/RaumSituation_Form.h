@@ -7,6 +7,7 @@
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "SrcFX/RaumSituation/RaumSituation_Junctions.h"
+#include "SrcFX/RaumSituation/RaumSituation_Paths.h"
 #include "SrcFX/RaumSituation/RaumSituation_Verdicts.h"
 
 #include <array>
@@ -278,6 +279,9 @@ public:
     void ShowCouplingChoice(int flank, bool visible);
     void RefreshLiningControls();
     void RefreshImpactBlocks();
+    // The impact results: the paths of the case and method, then K and the levels below.
+    void LayImpactResults();
+    TRaumImpactCase ImpactCase = TRaumImpactCase::None;
     void UserRwRule(TRaumConstruction &k, bool allowed);
     void CheckSpectrumTerms();
     void RefreshTermLabels();
