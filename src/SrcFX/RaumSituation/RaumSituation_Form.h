@@ -195,6 +195,10 @@ public:
     int CatalogueCaller_ = 0;
     bool IsClosing = false;
     bool IsLoading = false;
+    // A change of view goes straight into the element and the working copy: it blocks no
+    // print and asks nothing on close. Set while a view box follows a flank's switch.
+    void TakeViewSettings();
+    bool DerivedViewChange = false;
     // The junction of each flank as the last refresh pictured it.
     std::array<TJunctionState, 4> JunctionState{};
     std::array<std::string, 8> JunctionPictureShown{};

@@ -58,8 +58,11 @@ void Tform_Raum::RefreshForm()
         f.ts->Caption = GetLngText("F" + d) + ": " + name;
         f.pgctrl->Visible = !off;
         if (off) {
+            // The view follows the switch, which is the edit.
+            DerivedViewChange = true;
             chk_R1F[n]->Checked = false;
             chk_R2f[n]->Checked = false;
+            DerivedViewChange = false;
             closed += "  F" + d + "/f" + d;
         }
         chk_R1F[n]->Enabled = !off;
