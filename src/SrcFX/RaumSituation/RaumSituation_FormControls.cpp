@@ -43,7 +43,6 @@ void Tform_Raum::CreateControls()
 {
     Name = "form_Raum";
     pgctrl_RaumSituation = CreatePageFrame("pgctrl_RaumSituation", kFormWidth, kFormHeight);
-    CreateNoPrintButton();
     ts_RS_General = Sheet(this, "ts_RS_General", pgctrl_RaumSituation);
     ts_SepElement = Sheet(this, "ts_SepElement", pgctrl_RaumSituation);
     for (int n = 1; n <= 4; ++n)
@@ -645,8 +644,8 @@ void Tform_Raum::CreateResultsPage()
     };
     pathRow("lb_PathTS_Dd_SE", "lb_IndexTS_Dd_SE", "edit_LnDdw", 20, "n,Dd,w");
     for (int n = 1; n <= 4; ++n)
-        pathRow("lb_PathTS_DfFd_F" + Digit(n), "lb_IndexTS_DfFd_F" + Digit(n), "edit_TS_DfFd_F" + Digit(n),
-                20 + n * 20, n == 4 ? "n,Fd,w" : "n,Df,w");
+        pathRow("lb_PathTS_DfFd_F" + Digit(n), "lb_IndexTS_DfFd_F" + Digit(n), "edit_TS_DfFd_F" + Digit(n), 20 + n * 20,
+                n == 4 ? "n,Fd,w" : "n,Df,w");
     pathRow("lb_PathTS_Ff_F4", "lb_IndexTS_Ff_F4", "edit_TS_Ff_F4", 120, "n,Ff,w");
     // The correction K of the simplified impact method; the detailed method has none.
     TPanel *k = Create<TPanel>("panel_K", impact, 0, 0, 516, 24);

@@ -436,8 +436,8 @@ void Tform_Raum::LayImpactResults()
         const bool on = shown[static_cast<std::size_t>(r)];
         any = any || on;
         const std::string symbol = std::string("lb_L_") + (kRows[r][1] + 3);
-        for (const std::string &name : {std::string(kRows[r][0]), symbol, std::string(kRows[r][1]),
-                                        std::string(kRows[r][2])}) {
+        for (const std::string &name :
+             {std::string(kRows[r][0]), symbol, std::string(kRows[r][1]), std::string(kRows[r][2])}) {
             TControl *c = ControlNamed(name);
             c->Visible = on;
             c->Top = y + (name == kRows[r][1] ? 5 : 0); // the index stands as the symbol's subscript

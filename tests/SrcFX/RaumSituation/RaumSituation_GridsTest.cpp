@@ -61,7 +61,7 @@ TEST(MassiveGridRules, KeysByCellAndText)
         {kEnter, 0, 1, "2", "", false, kEnter, false, false}, // without it, not
         {'7', 0, 2, "2", "", false, 0, false, false},         // masonry core: a locked cell takes no key
         {kEnter, 1, 2, "3", "", false, kEnter, false, true},  // and Enter walks on
-        {'2', 2, 2, "5", "", false, 0, false, false}, // concrete: only the thickness is typed
+        {'2', 2, 2, "5", "", false, 0, false, false},         // concrete: only the thickness is typed
         {kEnter, 2, 2, "5", "", false, kEnter, false, true},
         {'7', 1, 2, "5", "", false, '7', true, false},
         {'7', 2, 2, "6", "", false, '7', true, false}, // own input: the whole core row
