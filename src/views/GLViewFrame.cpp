@@ -23,12 +23,12 @@ TGLViewFrame::TGLViewFrame(TViewKind kind, QWidget *parent) : QOpenGLWidget(pare
     connect(&FRotationTimer, &QTimer::timeout, this, [this] { RotationTick(); });
     FHammerTimer.setInterval(AnimationIntervalMs);
     connect(&FHammerTimer, &QTimer::timeout, this, [this] {
-        if (StepHammers(HammerPhases, ReportRunning && ReportRunning(), PointerOutsideView))
+        if (AnimationOnScreen() && StepHammers(HammerPhases, ReportRunning && ReportRunning(), PointerOutsideView))
             update();
     });
     FBlinkTimer.setInterval(BlinkIntervalMs);
     connect(&FBlinkTimer, &QTimer::timeout, this, [this] {
-        if (StepBlink(BlinkTickCount(), BlinkOn, ReportRunning && ReportRunning()))
+        if (StepBlink(BlinkTickCount(), BlinkOn, ReportRunning && ReportRunning()) && AnimationOnScreen())
             update();
     });
 }
@@ -198,6 +198,8 @@ void TGLViewFrame::mouseReleaseEvent(QMouseEvent *e)
     const QPoint p = e->position().toPoint();
     ViewMouseUp(View, p.x(), p.y());
     update();
+    if (OnClick)
+        OnClick();
 }
 
 void TGLViewFrame::mouseDoubleClickEvent(QMouseEvent *)

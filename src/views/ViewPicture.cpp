@@ -1,5 +1,6 @@
 #include "views/ViewPicture.h"
 
+#include "SrcBA/LanguageTable.h"
 #include "platform/GLText.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
@@ -61,16 +62,16 @@ unsigned ViewFontBase(bool reportSide)
 QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR_T, SurfaceCount> &colors,
                          const std::function<void(TSceneDraw &)> &scene, std::string *error)
 {
-    auto fail = [&](const char *why) {
+    auto fail = [&](const char *key) {
         if (error)
-            *error = why;
+            *error = GetLngText(key);
         return QImage();
     };
     if (width <= 0 || height <= 0)
-        return fail("empty view");
+        return fail("ViewPicture_Empty");
     QOpenGLContext *root = TGLSideContext::Of(TGLSide::Report).Root();
     if (!root)
-        return fail("no OpenGL context");
+        return fail("ViewPicture_NoOpenGL");
     QOpenGLContext *previous = QOpenGLContext::currentContext();
     QSurface *previousSurface = previous ? previous->surface() : nullptr;
     QImage image;
@@ -82,7 +83,7 @@ QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR
         context.setFormat(QSurfaceFormat::defaultFormat());
         context.setShareContext(root);
         if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface))
-            return fail("no OpenGL context");
+            return fail("ViewPicture_NoOpenGL");
         {
             QOpenGLFramebufferObjectFormat format;
             format.setAttachment(QOpenGLFramebufferObject::Depth);
@@ -90,7 +91,10 @@ QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR
             QOpenGLFramebufferObject fbo(width, height, format);
             if (!fbo.isValid() || !fbo.bind()) {
                 context.doneCurrent();
-                return fail("no framebuffer");
+                return fail("ViewPicture_NoOpenGL");
+            }
+            while (glGetError() != GL_NO_ERROR) {
+                // an error left by earlier drawing is not this picture's
             }
             SetupViewGLState(kind, 0xFFFFFF);
             TTextureCache &cache = TTextureCache::Of(TGLSide::Report);
@@ -104,7 +108,7 @@ QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR
             glFinish();
             image = fbo.toImage(true).convertToFormat(QImage::Format_RGB32); // top row first
             if (glGetError() != GL_NO_ERROR && error)
-                *error = "OpenGL error while drawing";
+                *error = GetLngText("ViewPicture_DrawError");
             fbo.release();
         }
         context.doneCurrent();

@@ -109,8 +109,12 @@ namespace {
 TEST(ViewFrameAnimations, HammersMoveOnlyWhileThePointerIsOutsideAndNoReportRuns)
 {
     TGLViewFrame view(TViewKind::RoomSituation);
+    view.resize(120, 90);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     bool report = false;
     view.ReportRunning = [&] { return report; };
+    view.AnimationDrawn = [] { return true; };
     view.StartAnimations();
     QTest::qWait(4 * AnimationIntervalMs);
     EXPECT_EQ(view.HammerPhases, HammerStartPhases);
@@ -123,6 +127,37 @@ TEST(ViewFrameAnimations, HammersMoveOnlyWhileThePointerIsOutsideAndNoReportRuns
     QTest::qWait(4 * AnimationIntervalMs);
     EXPECT_EQ(view.HammerPhases, phases);
     view.StopAnimations();
+}
+
+// An idle view draws no frames: a tick repaints only while the scene draws what it moves
+// (the tapping machine, a selected element) and the view is on screen.
+TEST(ViewFrameAnimations, AnIdleViewDrawsNoFrames)
+{
+    for (TViewKind kind : {TViewKind::RoomSituation, TViewKind::ExternalWall}) {
+        SCOPED_TRACE(kind == TViewKind::RoomSituation ? "hammers" : "blink");
+        TGLViewFrame view(kind);
+        view.resize(120, 90);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.PointerOutsideView = true;
+        bool drawn = false;
+        view.AnimationDrawn = [&] { return drawn; };
+        int frames = 0;
+        QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] { ++frames; });
+        view.StartAnimations();
+        const int wait = 8 * std::max(AnimationIntervalMs, BlinkIntervalMs);
+        QTest::qWait(wait);
+        EXPECT_EQ(frames, 0);
+        EXPECT_EQ(view.HammerPhases, HammerStartPhases);
+        drawn = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames > 0; }, 5000));
+        view.hide();
+        QCoreApplication::processEvents();
+        frames = 0;
+        QTest::qWait(wait);
+        EXPECT_EQ(frames, 0) << "a hidden view";
+        view.StopAnimations();
+    }
 }
 
 // An editor opened minimised for a report has no window context: its picture is still

@@ -61,9 +61,7 @@ Tform_AW::~Tform_AW() { --OpenAWEditorCount; }
 
 void Tform_AW::InitForm()
 {
-    FormStyle = fsMDIChild;
-    if (OpenEditorsMinimised)
-        WindowState = wsMinimized;
+    OpenInMainWindow();
     ViewReady = false;
     InitAreaExamples();
     InitLineExamples();
@@ -377,7 +375,7 @@ void Tform_AW::RefreshForm()
 
 void Tform_AW::ApplySpectrumTermMode()
 {
-    // The constructions whose term is missing, in the order of the message.
+    // The constructions and elements whose term is missing, in the order of the message.
     auto missing = [this](bool ctr) {
         std::string list;
         auto add = [&list](const std::string &key) { list += "- " + GetLngText(key) + "\r\n"; };
@@ -390,7 +388,7 @@ void Tform_AW::ApplySpectrumTermMode()
         for (int n = 1; n <= 4; ++n)
             if (empty(FlankConstruction(n, true)) && FlankConstruction(n, true).comboType->ItemIndex == 0)
                 add("Flank " + std::to_string(n));
-        return list;
+        return list + (ctr ? ListElementsWithoutCtr() : ListElementsWithoutC());
     };
     const char *heading[3] = {"", "MSGBOX_NoValid_C", "MSGBOX_NoValid_Ctr"};
     for (int mode : {1, 2}) {

@@ -68,6 +68,9 @@ TAWSceneInput SceneInput(Tform_AW &f)
     in.BrightnessStep = f.Brightness;
     if (f.GLView)
         in.BlinkOn = f.GLView->BlinkOn;
+    in.SelectedArea = f.SelectedAreaRow;
+    in.SelectedLine = f.SelectedLineRow;
+    in.SelectedPoint = f.SelectedPointRow;
     return in;
 }
 
@@ -96,7 +99,7 @@ void Tform_AW::CreateView()
     GLView->SetPanelColor(PanelColour(Color));
     GLView->RenderScene = [this](TSceneDraw &draw) { RenderAWScene(draw, SceneInput(*this), GLView->View); };
     GLView->OnCameraChanged = [this] { WriteCameraEdits(*this, GLView->View.Camera); };
-    GLView->OnZoomStep = [this](int step) { sb_TransZ_RoomSit->Position = sb_TransZ_RoomSit->Position + step; };
+    ConnectZoomBar(*GLView, sb_TransZ_RoomSit);
     GLView->OnModified = [this] { SetModified(); };
     GLView->OnDoubleClick = [this] {
         GLView->View.Camera = ResetViewCamera(Kind, true);
@@ -105,6 +108,10 @@ void Tform_AW::CreateView()
         UpdateViewGeometry();
     };
     GLView->ReportRunning = [] { return PDFReportRunning; };
+    // A selected element blinks only where its outlines are drawn.
+    GLView->AnimationDrawn = [this] {
+        return (SelectedAreaRow > 0 || SelectedLineRow > 0 || SelectedPointRow > 0) && Transparency > 0.5L;
+    };
     GLView->View.Camera = ResetViewCamera(Kind, true);
     WriteCameraEdits(*this, GLView->View.Camera);
     GLView->StartAnimations();

@@ -104,9 +104,7 @@ Tform_Raum::~Tform_Raum() { --OpenEditorCountRS; }
 
 void Tform_Raum::InitForm()
 {
-    FormStyle = fsMDIChild;
-    if (OpenEditorsMinimised)
-        WindowState = wsMinimized;
+    OpenInMainWindow();
     ViewReady = false;
     LayerMenuTag.clear();
     LayerMenus->Grid = nullptr;

@@ -41,10 +41,7 @@ TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText
     return LengthRule(key, cellText, MassiveNameLength);
 }
 
-std::string MassiveCellText(bool numberCell, std::string_view text)
-{
-    return Utf8Left(text, numberCell ? MassiveNumberLength : MassiveNameLength);
-}
+std::string MassiveCellText(std::string_view text) { return Utf8Left(text, MassiveNameLength); }
 
 TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,
                                   std::string_view cellText, bool editorOpen)

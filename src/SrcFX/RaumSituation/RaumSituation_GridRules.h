@@ -23,8 +23,9 @@ bool MassiveCellEditable(std::string_view wallTypeText, int col, int row);
 // Enter always. 0 when the key is refused.
 TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText);
 // What a layer cell keeps of a text that reached it through its editor, typed or pasted:
-// at most its own length of characters.
-std::string MassiveCellText(bool numberCell, std::string_view text);
+// at most a name's length of characters. A number is never cut: the key rule already
+// holds it to its length, and a shorter number would be another value.
+std::string MassiveCellText(std::string_view text);
 
 // What a key pressed in a massive layer grid does.
 struct TMassiveKeyOutcome {

@@ -159,7 +159,7 @@ void Tform_Raum::GridSetEditText(TObject *Sender, int ACol, int ARow, const std:
         return;
     if (Value.empty())
         SetModified();
-    else if (const std::string kept = MassiveCellText(ACol > 0, Value); kept != Value)
+    else if (const std::string kept = MassiveCellText(Value); kept != Value)
         grid->Cells[ACol][ARow] = kept;
     if (grid->Col == 1) {
         const int col = grid->Col, row = grid->Row;

@@ -128,9 +128,10 @@ void Tform_Raum::MemoLightweightChanged(TObject *Sender)
     for (TRaumConstruction &k : Construction) {
         if (k.memo != memo)
             continue;
-        // Pasted text never passes the key handler: what lies beyond the limits goes.
+        // Pasted text never passes the key handler: what lies beyond the limits goes. A
+        // loaded description is shown whole; only its first lines are stored.
         std::vector<std::string> lines = memo->Lines->Lines();
-        if (LimitDescriptionLines(lines)) {
+        if (LimitDescriptionLines(lines) && !IsLoading) {
             const int caret = memo->SelStart;
             auto detached = DetachHandler(memo->OnChange);
             memo->Lines->BeginUpdate();

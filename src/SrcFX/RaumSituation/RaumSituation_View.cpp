@@ -244,7 +244,7 @@ void Tform_Raum::CreateView()
         RenderRaumScene(draw, SceneInput(*this), GLView->View);
     };
     GLView->OnCameraChanged = [this] { WriteCameraEdits(*this, GLView->View.Camera); };
-    GLView->OnZoomStep = [this](int step) { sb_TransZ_RoomSit->Position = sb_TransZ_RoomSit->Position + step; };
+    ConnectZoomBar(*GLView, sb_TransZ_RoomSit);
     GLView->OnModified = [this] { SetModified(); };
     GLView->OnDoubleClick = [this] {
         GLView->View.Camera = ResetViewCamera(Kind, rbtn_Separation_HOR->Checked);
@@ -253,6 +253,7 @@ void Tform_Raum::CreateView()
         UpdateGeometry();
     };
     GLView->ReportRunning = [] { return PDFReportRunning; };
+    GLView->AnimationDrawn = [this] { return RaumSoundSource(SceneInput(*this), GLView->View).TappingMachine; };
     GLView->View.Camera = ResetViewCamera(Kind, true);
     WriteCameraEdits(*this, GLView->View.Camera);
     GLView->PointerOutsideView = true; // a new view is not under the pointer

@@ -106,6 +106,9 @@ public:
         return c;
     }
 
+    // Each named control gets the hint key; a '#' in a name stands for each flank digit 1 to 4.
+    void SetHints(const std::string &key, std::initializer_list<const char *> names) const;
+
     TPanel *panel_Buttons = nullptr;
     TButton *btnUebernehmen = nullptr, *btnCancel = nullptr, *btn_Help = nullptr, *btn_Print = nullptr;
     // An editor may keep a second print button in its place, seen while changes are pending.
@@ -132,8 +135,9 @@ public:
     // Every row of the table up to the end row takes the control at its position.
     static void BindRows(TDataItems &items, const std::vector<TControl *> &controls);
     // Every row up to the end row shows its value in its control (an array's element
-    // `index` where the control is an edit).
-    static void ShowRows(const TDataItems &items, int index);
+    // `index` where the control is an edit). A code no entry of its list stands for
+    // shows the row's default and marks the editor modified.
+    void ShowRows(const TDataItems &items, int index);
 
     // The print button's checks: refused while changes are pending, and the data-input
     // question when the result panel flagged errors for this kind.
@@ -206,6 +210,9 @@ protected:
     static void ShowMainWindowPicture(TImage *img, const std::string &name);
     // The button bar at the bottom of the form, with the OK button hidden.
     void CreateButtonBar();
+    // A child window of the main window (minimised when editors open for a report), whose
+    // frame stays within a 1280-pixel screen: its borders may push it a little to the left.
+    void OpenInMainWindow();
     // The form's place and size, the button bar and the page control filling the rest.
     TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
     // The print button's stand-in while changes are pending: it says why nothing is printed.

@@ -330,7 +330,7 @@ void TLayerGridKeys::Connect(TStringGrid *grid, TLayerGridKind kind)
     // Any edit marks the editor, also one pasted into the cell editor, which no key reports.
     grid->OnSetEditText = [this](TObject *s, int col, int row, const std::string &value) {
         auto *g = dynamic_cast<TStringGrid *>(s);
-        if (const std::string kept = MassiveCellText(col > 0, value); kept != value)
+        if (const std::string kept = MassiveCellText(value); kept != value)
             g->Cells[col][row] = kept;
         Modified();
     };

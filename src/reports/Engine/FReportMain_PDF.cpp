@@ -3,6 +3,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
+#include "SrcBA/SystemErrors.h"
 #include "SrcBA/UProject.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/Application.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -403,9 +405,8 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
     if (folder.empty())
         throw TPdfError("no private folder for the report");
     const std::string path = folder + NewReportFileName(folder);
-    std::string error;
-    if (!WriteFileAtomic(path, bytes, &error))
-        throw TPdfError(path + "\n" + error);
+    if (!WriteFileAtomic(path, bytes))
+        throw TPdfError(path + "\n" + SystemErrorText(errno));
     LastReportPath = path;
     OpenPDFReport(path, bytes);
     return path;
@@ -445,15 +446,23 @@ void Tform_ReportMain_PDF::SavePDFReportAs(const std::string &bytes)
         } else {
             file += ".pdf";
         }
+        // A write-protected file stays, as a project file does: the user picks another name.
+        if (FileIsReadOnly(file)) {
+            ErrorBox(GetLngText("_Report_ReadOnly_") + "\r\n\n" + file);
+            continue;
+        }
         if (FileExists(file) && AppMessageBox(file + "\r\n\n" + GetLngText("_Report_Exists_"),
                                               GetLngText("_Save_Report_"), MB_YESNO | MB_ICONWARNING) != IDYES)
             continue;
-        std::string error;
-        if (WriteFileAtomic(file, bytes, &error)) {
+        WriteFailure failure = WriteFailure::None;
+        if (WriteFileAtomic(file, bytes, nullptr, &failure)) {
             ReportPageCount = 0;
             return;
         }
-        ErrorBox(GetLngText("_Create_Report_Error_") + "\n\n" + file + "\n" + error);
+        // The report itself exists; only this copy of it failed, and the old file is unchanged.
+        const std::string why =
+            failure == WriteFailure::Failed ? SystemErrorText(errno) : GetLngText("_Report_Not_Replaced_");
+        ErrorBox(GetLngText("_Save_Report_Error_") + "\r\n\n" + file + "\r\n\n" + why);
     }
 }
 

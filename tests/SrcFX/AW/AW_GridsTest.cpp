@@ -132,10 +132,15 @@ TEST_F(AWGridsTest, LayerGridEntrySelectionAndTypedCells)
     wall->Col = 0;
     wall->SetEditText(0, 1, std::string(200, 'p'));
     EXPECT_EQ(std::string(wall->Cells[0][1]), std::string(128, 'p'));
-    // A pasted number keeps its column's length, not a name's.
+    // A number is never cut to another value; only a name's length is a cap (the range
+    // check reports a number that long).
     wall->Col = 2;
+    for (const std::string &typed : {std::string("2400.25"), std::string("0.00125")}) {
+        wall->SetEditText(2, 1, typed);
+        EXPECT_EQ(std::string(wall->Cells[2][1]), typed);
+    }
     wall->SetEditText(2, 1, std::string(200, '9'));
-    EXPECT_EQ(std::string(wall->Cells[2][1]), std::string(MassiveNumberLength, '9'));
+    EXPECT_EQ(std::string(wall->Cells[2][1]), std::string(128, '9'));
     EXPECT_TRUE(Form->HasChanges());
     // Enter in an open cell editor moves on; from the last visible cell back to (0, 1).
     Form->FCellEditing = true;

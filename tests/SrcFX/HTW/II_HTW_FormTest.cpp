@@ -321,7 +321,7 @@ TEST_F(HTWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
     for (int language : {1, 3}) {
         LanguageIndex = language;
-        Make();
+        MakeInMainFrame();
         auto e = Fresh("Doppelwand mit langem Namen");
         e->Flag(RowOf(*e, "CHK_IDENT_SE")) = false;
         e->Flag(RowOf(*e, "CHK_IDENT_FLANK")) = false;

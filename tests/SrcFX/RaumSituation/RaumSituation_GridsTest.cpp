@@ -86,18 +86,18 @@ TEST(MassiveGridRules, ThicknessAboveOneMetre)
         EXPECT_EQ(ThicknessTooLarge(text), large) << text;
 }
 
-TEST(MassiveGridRules, AnEditedTextKeepsItsColumnsLength)
+// Only a name's length is cut; a typed number is never cut to another value.
+TEST(MassiveGridRules, AnEditedTextIsCutOnlyBeyondANamesLength)
 {
     const std::string name(200, 'a');
     const struct {
-        bool Number;
         std::string Text, Kept;
     } cases[] = {
-        {false, name, name.substr(0, 128)}, {false, "Kalk", "Kalk"}, {true, "0.0123456789", "0.0123"},
-        {true, "0.175", "0.175"},           {true, "", ""},
+        {name, name.substr(0, 128)}, {"Kalk", "Kalk"},   {"2400.25", "2400.25"},
+        {"0.00125", "0.00125"},      {"0.175", "0.175"}, {"", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(MassiveCellText(c.Number, c.Text), c.Kept) << c.Text;
+        EXPECT_EQ(MassiveCellText(c.Text), c.Kept) << c.Text;
 }
 
 TEST(MassiveGridRules, NextCellWalk)
@@ -192,7 +192,7 @@ TEST_F(RaumGridsTest, TypedThicknessAboveOneMetreIsWarnedAndEmptied)
     EXPECT_EQ(g->Cells[1][1], "1.0");
 }
 
-TEST_F(RaumGridsTest, LongTextsAreCutToTheirColumnsLength)
+TEST_F(RaumGridsTest, OnlyTextsBeyondANamesLengthAreCut)
 {
     Make();
     TStringGrid *g = Grid("grid_SE");
@@ -203,8 +203,9 @@ TEST_F(RaumGridsTest, LongTextsAreCutToTheirColumnsLength)
     TMessageBoxScript boxes;
     g->SetEditText(0, 3, name);
     EXPECT_EQ(Utf8Length(std::string(g->Cells[0][3])), 128);
-    g->SetEditText(2, 3, "1234.56789");
-    EXPECT_EQ(g->Cells[2][3], "1234.5") << "a number keeps its own length";
+    // A number is never cut to another value (the key rule holds typing to its length).
+    g->SetEditText(2, 3, "2400.25");
+    EXPECT_EQ(g->Cells[2][3], "2400.25");
     EXPECT_EQ(boxes.Count(), 0);
 }
 

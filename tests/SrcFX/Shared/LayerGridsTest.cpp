@@ -214,12 +214,13 @@ TEST_F(HTWGridsTest, CodeColumnsNeverGetACellAndLeavingAGridForgetsTheFlankRow)
     EXPECT_FALSE(Form->GridKeys->CellEditing);
 }
 
-TEST_F(HTWGridsTest, APastedTextKeepsItsColumnsLength)
+// A pasted number is never cut to another value; only a name's length is a cap.
+TEST_F(HTWGridsTest, APastedTextIsCutOnlyBeyondANamesLength)
 {
     TStringGrid *g = Form->grid_Wall1;
-    g->OnSetEditText(g, 1, 1, "0.0123456789");
-    EXPECT_EQ(g->Cells[1][1], "0.0123");
-    g->OnSetEditText(g, 0, 1, std::string(200, 'x'));
+    g->SetEditText(1, 1, "0.00125");
+    EXPECT_EQ(g->Cells[1][1], "0.00125");
+    g->SetEditText(0, 1, std::string(200, 'x'));
     EXPECT_EQ(g->Cells[0][1], std::string(128, 'x'));
 }
 

@@ -1,11 +1,15 @@
 #include "../Support/ReportTestKit.h"
 
+#include "SrcBA/SystemErrors.h"
 #include "SrcBA/UProjectReport.h"
 #include "platform/base/Files.h"
 
 #include <QImage>
 #include <QProgressBar>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -316,6 +320,50 @@ TEST_F(ReportKit, TheReportOpensWithTheAssociatedProgramOrIsOfferedForSaving)
             std::filesystem::remove(c.saved);
         }
     }
+}
+
+// Save As keeps a write-protected file as a project save does, and a copy that fails says
+// that the report exists but could not be saved there, and why, in the user's language.
+TEST_F(ReportKit, SaveAsRefusesAWriteProtectedFileAndSaysWhatFailed)
+{
+    AddElement("A");
+    Options(false, false, true);
+    const std::string protectedFile = Dir + "/protected.pdf", saved = Dir + "/saved.pdf";
+    ASSERT_TRUE(WriteFileAtomic(protectedFile, "old"));
+    std::filesystem::permissions(protectedFile, std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+    TShellScript shell;
+    shell.QueryAnswer = [](const std::string &) { return std::string(); }; // no viewer: Save As
+    TDialogScript dialogs;
+    for (const std::string &choice : {protectedFile, Dir + "/no/such/folder/x.pdf", saved})
+        dialogs.ChooseFile(choice);
+    TMessageBoxScript boxes;
+    CreatePDFReport();
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Shown()[0].Text.rfind(GetLngText("_Report_ReadOnly_"), 0), 0u) << boxes.Shown()[0].Text;
+    const std::string &failed = boxes.Shown()[1].Text;
+    EXPECT_EQ(failed.rfind(GetLngText("_Save_Report_Error_"), 0), 0u) << failed;
+    EXPECT_NE(failed.find(GetLngText("SysErr_NoFolder")), std::string::npos) << failed;
+    EXPECT_EQ(failed.find("No such file"), std::string::npos) << failed;
+    std::string old;
+    ASSERT_EQ(ReadWholeFile(protectedFile, old), ReadResult::Ok);
+    EXPECT_EQ(old, "old");
+    EXPECT_TRUE(PdfStructureOk(saved));
+    std::filesystem::permissions(protectedFile, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+
+// Every cause of a failed write has its text in each language, none left to the system's English.
+TEST_F(ReportKit, CommonCausesOfAFailedWriteAreSaidInTheUsersLanguage)
+{
+    for (int e : {EACCES, EROFS, ENOSPC, ENOENT, EIO}) {
+        const std::string text = SystemErrorText(e);
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text.rfind('#', 0), 0u) << e;
+        EXPECT_NE(text, std::strerror(e)) << e;
+    }
+    EXPECT_NE(SystemErrorText(E2BIG).find(std::to_string(E2BIG)), std::string::npos);
 }
 
 TEST_F(ReportKit, TwoReportsInTheSameSecondGetTwoFiles)
