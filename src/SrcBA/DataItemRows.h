@@ -7,11 +7,15 @@
 // to a repeated block (another default or maximum for one flank) are one table
 // applied after the blocks.
 //
+// A row names the editor control that shows it beside its control kind; in control
+// names "$" stands for the block's control prefix (by default its key prefix) and
+// "#" for the digit, so that rows of one key stay apart by their place in the table.
+//
 //   const TRowDef<ROOM_T> kRoom[] = {
-//       {"$_NAME", nullptr, DIT_TEXT, LngDefault("RS_Name_$"), "?", "?", CK_EDIT},
-//       {"$_L", nullptr, DIT_DECIMAL, "4.0", "0.9999", "20.0", CK_GRIDCELL, 0, 1, 0, TWIN(L)},
+//       {"$_NAME", nullptr, DIT_TEXT, LngDefault("RS_Name_$"), "?", "?", {CK_EDIT, "edit_NameRoom$"}},
+//       {"$_L", nullptr, DIT_DECIMAL, "4.0", "0.9999", "20.0", {CK_GRIDCELL, "grid_Room$"}, 0, 1, 0, TWIN(L)},
 //   };
-//   builder.Rows(kRoom, &twin.R1, "R1");
+//   builder.Rows(kRoom, &twin.R1, "R1", 0, "1");
 //
 // The kind's table is made once per language against a twin of its own
 // (TKindRows) and copied for every element, bound to the element's values and twin.
@@ -38,6 +42,15 @@ struct TItemDefault {
 constexpr TItemDefault LngDefault(const char *key) { return TItemDefault(key, true); }
 std::string DefaultText(const TItemDefault &d);
 
+// The control kind of a row and the name of the editor control that shows it (none:
+// the row is shown by no control).
+struct TRowControl {
+    constexpr TRowControl(int kind) : Kind(kind) {}
+    constexpr TRowControl(int kind, const char *name) : Kind(kind), Name(name) {}
+    int Kind;
+    const char *Name = nullptr;
+};
+
 // One row as a kind declares it. Without a description key the description is the
 // block family's text and the key ("Trennbauteil: SE_Rw").
 template <class B> struct TRowDef {
@@ -47,7 +60,7 @@ template <class B> struct TRowDef {
     TItemDefault Default;
     const char *Min;
     const char *Max;
-    int ControlKind = CK_NONE;
+    TRowControl Control = CK_NONE;
     int Col = 0;
     int Row = 0;
     int Flags = 0;
@@ -69,6 +82,11 @@ struct TRowException {
 // "$" -> prefix, "#" -> digit (kept when the digit is 0).
 std::string ExpandRowText(std::string_view pattern, std::string_view prefix, char digit);
 
+inline int ControlKindOf(int kind) { return kind; }
+inline int ControlKindOf(const TRowControl &control) { return control.Kind; }
+inline const char *ControlNameOf(int) { return nullptr; }
+inline const char *ControlNameOf(const TRowControl &control) { return control.Name; }
+
 class TRowTableBuilder {
 public:
     // Builds the table into `rows` (emptied first).
@@ -80,8 +98,9 @@ public:
 
     // The language text that heads the descriptions of the following rows without key.
     void Family(const char *languageKey);
-    template <class B, std::size_t K>
-    void Rows(const TRowDef<B> (&defs)[K], B *twin, std::string_view prefix = {}, char digit = 0)
+    // The rows of a block; `controls` is the prefix of its control names (null: `prefix`).
+    template <class B, std::size_t K> void Rows(const TRowDef<B> (&defs)[K], B *twin, std::string_view prefix = {},
+                                                char digit = 0, const char *controls = nullptr)
     {
         if (Binding) {
             for (const TRowDef<B> &d : defs)
@@ -90,6 +109,8 @@ public:
         }
         for (const TRowDef<B> &d : defs) {
             TRowFields fields = Fields(d, prefix, digit);
+            if (const char *name = d.Control.Name)
+                fields.ControlName = ExpandRowText(name, controls ? std::string_view(controls) : prefix, digit);
             if (d.Number && twin)
                 fields.Number = d.Number(*twin);
             Add(fields);
@@ -103,7 +124,7 @@ public:
     template <class D> TRowFields Fields(const D &d, std::string_view prefix, char digit) const
     {
         TRowFields fields = Fields(d.Key, d.DescrKey, d.Type, d.Default, d.Min, d.Max, prefix, digit);
-        fields.ControlKind = d.ControlKind;
+        fields.ControlKind = ControlKindOf(d.Control);
         fields.Col = d.Col;
         fields.Row = d.Row;
         fields.Flags = d.Flags;
@@ -189,7 +210,7 @@ template <class E, class N> struct TDataItemDef {
     const char *Max;
     TTextMember<E> Text;
     TNumberMember<N> Number = {};
-    int ControlKind = CK_NONE;
+    int Control = CK_NONE;
     int Col = 0;
     int Row = 0;
     int Flags = 0;

@@ -26,7 +26,7 @@ struct TDescrHash {
     {
         // Equal texts are one copy: their addresses stand for them.
         size_t h = std::hash<int>{}(d.Index);
-        for (const TSharedText *t : {&d.Description, &d.Default, &d.Min, &d.Max})
+        for (const TSharedText *t : {&d.Description, &d.Default, &d.Min, &d.Max, &d.ControlName})
             h = h * 31 + std::hash<const void *>{}(&t->str());
         return h * 31 + static_cast<size_t>(d.ControlKind * 7 + d.Vertical * 3 + d.Flags);
     }
@@ -37,7 +37,8 @@ struct TDescrEqual {
     bool operator()(const TDataItemDescr &a, const TDataItemDescr &b) const noexcept
     {
         return a.Index == b.Index && a.Description == b.Description && a.Default == b.Default && a.Min == b.Min &&
-               a.Max == b.Max && a.ControlKind == b.ControlKind && a.Vertical == b.Vertical && a.Flags == b.Flags;
+               a.Max == b.Max && a.ControlKind == b.ControlKind && a.ControlName == b.ControlName &&
+               a.Vertical == b.Vertical && a.Flags == b.Flags;
     }
 };
 
@@ -106,6 +107,7 @@ void AddDataItem(TDataItems &items, const TRowFields &fields)
     d.Default = fields.Default;
     SetBounds(d, fields.Min, fields.Max);
     d.ControlKind = fields.ControlKind;
+    d.ControlName = fields.ControlName;
     d.Vertical = fields.Vertical;
     d.Flags = fields.Flags;
     TDataItem &item = items.emplace_back();

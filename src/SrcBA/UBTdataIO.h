@@ -32,6 +32,7 @@
 #include <vector>
 
 class TControl;
+class EProjectRead;
 
 enum DataItemType : uint8_t {
     DIT_END = 0,
@@ -84,6 +85,8 @@ struct TDataItemDescr {
     long double MinValue = std::numeric_limits<long double>::quiet_NaN();
     long double MaxValue = std::numeric_limits<long double>::quiet_NaN();
     int ControlKind = CK_NONE;
+    // The name of the editor control that shows the row ("" for none).
+    TSharedText ControlName;
     int Vertical = 0;
     int Flags = 0;
 };
@@ -109,6 +112,7 @@ struct TDataItem {
     long double MinValue() const { return Descr->MinValue; }
     long double MaxValue() const { return Descr->MaxValue; }
     int ControlKind() const { return Descr->ControlKind; }
+    const TSharedText &ControlName() const { return Descr->ControlName; }
     int Vertical() const { return Descr->Vertical; }
     int Flags() const { return Descr->Flags; }
     bool IsEnd() const { return Key.empty(); }
@@ -135,6 +139,7 @@ struct TRowFields {
     const char *Max = "?";
     TItemNumber Number;
     int ControlKind = CK_NONE;
+    std::string ControlName;
     int Col = 0;
     int Row = 0;
     int Vertical = 0;
@@ -182,8 +187,12 @@ public:
     static void ReadItem(TDataItem &row, int index = 0);
     static void TextToValue(TDataItem &row, int index = 0);
     static void CheckRange(const TDataItem &row, bool &valid, int index, std::vector<std::string> &messages);
-    // A reader note: to the remark list (and an empty line), project modified.
+    // A reader note: to the remark list (and an empty line), project modified, and
+    // kept with the element being read.
     static void ShowReadMessage(const std::string &text);
+    // A fault an element reader recovers from: noted; a value that could not be read
+    // (a bad decimal) also marks the element being read as not to be calculated.
+    static void NoteReadFault(const EProjectRead &fault);
 
     // The whole table, from row `first` to the end row.
     static void SetDefaults(TDataItems &items, size_t first = 0);

@@ -151,6 +151,12 @@ public:
                                           const std::vector<std::string> &lines);
     virtual ~TTreeElement() = default;
 
+    // What reading the element from its file noted, shown with its remarks until its
+    // editor's data are next accepted, and whether a value of it could not be read:
+    // such an element is not calculated (and so never judged) until then.
+    std::vector<std::string> ReadNotes;
+    bool ReadFault = false;
+
     uint32_t GetFlags() const { return Flags; }
     void SetFlags(uint32_t flags) { Flags = flags; }
     static TTreeElement *CopyBaseFields(TTreeElement *destination, const TTreeElement *source);

@@ -3,6 +3,7 @@
 // the start-up timers with the language and standard panels, the help documents,
 // the project commands (New, Open, Save, Save As, Close, Exit) and the hidden
 // controls other windows read by name (pictures, colour panels, copy buffers).
+#include "platform/base/Files.h"
 #include "SrcMain/RecentFiles.h"
 #include "platform/TForm.h"
 
@@ -122,6 +123,8 @@ private:
 
     std::string FCommandLineProject;
     std::string FProjectFile;
+    // What the project file held when it was read or last saved.
+    TFileStamp FProjectStamp;
     TRecentFiles FRecent;
     TForm *FSplash = nullptr;
 

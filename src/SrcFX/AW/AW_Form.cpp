@@ -38,12 +38,12 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
     CreateElementTables();
     CreateAreaElementInfo();
     CreateElementMenu();
+    ResolveRowControls(AwRows().Prototype());
     ConnectHandlers();
     CreateGridMenus();
     ConnectGridHandlers();
     ConnectFlankHandlers();
     ConnectElementHandlers();
-    Bound = ControlsByName(BindingNames());
     Left = 200;
     InitForm();
     ProposeRw = [this](TEdit *rw, TEdit *c, TEdit *ctr, long double proposal, int wallType, bool flank) {
@@ -83,7 +83,7 @@ void Tform_AW::InitForm()
         SetThickness(i, 0.1L);
     for (TAWFlankDraw &d : FlankData)
         d.IdenticalToWall = true;
-    for (TControl *c : Bound)
+    for (TControl *c : RowControls())
         if (auto *g = dynamic_cast<TStringGrid *>(c))
             ClearGridSelection(g);
     for (TAWConstruction &k : Construction)
@@ -130,7 +130,7 @@ bool Tform_AW::SeparatingElementPageActive() const { return pgctrl_AW->ActivePag
 
 // --- binding and loading -------------------------------------------------------------
 
-void Tform_AW::BindDataControls(TData_AW &data) { BindRows(data.DataItems, Bound); }
+void Tform_AW::BindDataControls(TData_AW &data) { BindRows(data.DataItems); }
 
 void Tform_AW::SetJunctionSituation(int flank, int situation)
 {
@@ -564,8 +564,7 @@ void Tform_AW::ConnectHandlers()
         UpdateControlStates();
         EditChanged(s);
     };
-    for (const std::string &name : BindingNames()) {
-        TComponent *c = name.empty() ? nullptr : FindComponent(name);
+    for (TControl *c : RowControls()) {
         if (auto *e = dynamic_cast<TEdit *>(c))
             e->OnChange = edited;
         else if (auto *b = dynamic_cast<TCheckBox *>(c))

@@ -401,9 +401,6 @@ public:
     void UpdateColourColumnPanels();
     TMenuItem *ElementMenuItem(const std::string &name) const;
 
-    // The names of the controls bound to the 542 rows, in row order ("" for none).
-    static const std::vector<std::string> &BindingNames();
-
     // --- 3-D view (AW_View.cpp)
     TPanel *panel_MainGraf = nullptr, *panel_OGL_AWSituation = nullptr;
     TGLViewFrame *GLView = nullptr;
@@ -466,7 +463,6 @@ private:
     // A flank's room-side lining goes into liningParent, outside its part's panel.
     void CreateConstruction(int index, TControl *parent, int left, int top, TControl *liningParent = nullptr);
     void ConnectHandlers();
-    std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
     // Shows `picture` in `image` over header cell `column` of an element table (where the image
     // already lies when `column` is negative); presses on it go to the table.
     void AddHeadPicture(TStringGrid *grid, int column, TImage *image, const QImage &picture, const char *hintKey);

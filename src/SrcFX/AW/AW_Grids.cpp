@@ -293,8 +293,7 @@ void Tform_AW::GridSetEditText(TObject *Sender, int ACol, int ARow, const std::s
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid)
         return;
-    if (const std::string kept = MassiveCellText(Value); kept != Value)
-        grid->Cells[ACol][ARow] = kept;
+    KeepFittingCellText(grid, ACol, ARow, Value);
     if (grid->Col == 1) {
         const int col = grid->Col, row = grid->Row;
         if (ThicknessTooLarge(std::string(grid->Cells[col][row]))) {

@@ -174,8 +174,8 @@ Tform_HTW::Tform_HTW(TComponent *AOwner, TProjectNode *Node) : Tform_HTW(AOwner)
 Tform_HTW::Tform_HTW(TComponent *AOwner) : TElementEditorFrame(AOwner)
 {
     CreateControls();
+    ResolveRowControls(HTWRows().Prototype());
     ConnectHandlers();
-    Bound = ControlsByName(BindingNames());
     InitForm();
     ++OpenHTWFormCount;
 }
@@ -343,7 +343,7 @@ void Tform_HTW::ConnectHandlers()
     }
 }
 
-void Tform_HTW::BindDataControls(TData_HTW &data) { BindRows(data.DataItems, Bound); }
+void Tform_HTW::BindDataControls(TData_HTW &data) { BindRows(data.DataItems); }
 
 void Tform_HTW::LoadFromData(TData_HTW &source)
 {

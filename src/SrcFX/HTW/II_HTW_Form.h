@@ -136,9 +136,6 @@ public:
     void ClearLiningGrid() override {}
     bool SeparatingElementPageActive() const override { return false; }
 
-    // The names of the controls bound to the 81 rows, in row order ("" for none).
-    static const std::vector<std::string> &BindingNames();
-
 protected:
     std::string WorkName() override { return WorkingCopy.GetName(); }
 
@@ -153,5 +150,4 @@ private:
     void ShowSituationGraphic(int ground, int situation);
     void ConnectHandlers();
     TPlanBlock Plan() const;
-    std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };

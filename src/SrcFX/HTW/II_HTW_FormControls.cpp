@@ -24,50 +24,6 @@ TEdit *Override(TForm *f, TControl *parent, const std::string &chk, const std::s
 
 } // namespace
 
-const std::vector<std::string> &Tform_HTW::BindingNames()
-{
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = {
-            "edit_Name",    "",        "memo_Anm", "edit_PlanPath", "combo_Situation", "combo_Ground",
-            "chk_Fuge50mm", "edit_Vu", "edit_Su",  "edit_Vo",       "edit_So"};
-        n.insert(n.end(), 11, "grid_Wall1");
-        n.insert(n.end(), 11, "grid_Wall2");
-        n.push_back("chk_IdenticalWall");
-        n.push_back("chk_IdenticalFlank");
-        n.insert(n.end(), 10, "grid_Flanks_H1");
-        n.insert(n.end(), 10, "grid_Flanks_H2");
-        for (const char *c : {"rg_calcRwCCtr",
-                              "chk_mTr1",
-                              "edit_mTr1",
-                              "chk_mTr2",
-                              "edit_mTr2",
-                              "chk_mfm",
-                              "edit_mfm",
-                              "chk_Rw1",
-                              "edit_Rw1",
-                              "edit_C",
-                              "edit_Ctr",
-                              "chk_VHM",
-                              "edit_VHM",
-                              "chk_dRwTr_u",
-                              "edit_dRwTr_u",
-                              "chk_dRwTr_o",
-                              "edit_dRwTr_o",
-                              "chk_K",
-                              "edit_K",
-                              "chk_Evaluation",
-                              "chk_Evaluation_User",
-                              "edit_Evaluation_User",
-                              "edit_Res_Rw_User_u",
-                              "edit_Res_Rw_User_o",
-                              "rg_Rw_DnTw",
-                              ""})
-            n.push_back(c);
-        return n;
-    }();
-    return names;
-}
-
 void Tform_HTW::CreateControls()
 {
     Name = "form_HTW";

@@ -82,32 +82,13 @@ std::vector<std::string> LWCaptionKeys()
     return keys;
 }
 
-const std::vector<std::string> &Tform_LW::BindingNames()
-{
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = {"edit_Name",
-                                      "",
-                                      "rb_ComponentType",
-                                      "memo_Anm",
-                                      "edit_PlanPath",
-                                      "rg_LiftSituation",
-                                      "chk_noProtectionRooms",
-                                      "chk_GrafikOnOff"};
-        n.insert(n.end(), 14, "grid_SW1");
-        n.insert(n.end(), 14, "grid_TRW");
-        n.insert(n.end(), 14, "grid_SW2");
-        return n;
-    }();
-    return names;
-}
-
 Tform_LW::Tform_LW(TComponent *AOwner, TProjectNode *Node) : Tform_LW(AOwner) { TreeNode = Node; }
 
 Tform_LW::Tform_LW(TComponent *AOwner) : TElementEditorFrame(AOwner)
 {
     CreateControls();
+    ResolveRowControls(LWRows().Prototype());
     ConnectHandlers();
-    Bound = ControlsByName(BindingNames());
     InitForm();
     ++OpenLWFormCount;
 }
@@ -329,7 +310,7 @@ TLWWall Tform_LW::WallOf(const TStringGrid *g) const
     return g == grid_SW1 ? TLWWall::SW1 : g == grid_TRW ? TLWWall::TRW : TLWWall::SW2;
 }
 
-void Tform_LW::BindDataControls(TData_LW &data) { BindRows(data.DataItems, Bound); }
+void Tform_LW::BindDataControls(TData_LW &data) { BindRows(data.DataItems); }
 
 void Tform_LW::LoadFromData(TData_LW &source)
 {
@@ -352,7 +333,11 @@ void Tform_LW::ShowElementResults()
         return;
     auto *pData = dynamic_cast<TData_LW *>(TreeNode->Element());
     SONITUS_ASSERT(pData);
-    ShowLWFormResults(pData->NumData);
+    // Inputs that failed their check have no results to judge: the twin holds none.
+    if (pData->LastCheckFailed())
+        ClearAllWallResults();
+    else
+        ShowLWFormResults(pData->NumData);
 }
 
 void Tform_LW::ShowLWFormResults(const TNumericData_LW &d)

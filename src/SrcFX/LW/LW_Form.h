@@ -107,9 +107,6 @@ public:
     void ClearLiningGrid() override {}
     bool SeparatingElementPageActive() const override { return false; }
 
-    // The names of the controls bound to the 50 rows, in row order ("" for none).
-    static const std::vector<std::string> &BindingNames();
-
 protected:
     std::string WorkName() override { return WorkingCopy.GetName(); }
 
@@ -118,5 +115,4 @@ private:
     void CreateSituationGraphic(TControl *page);
     void ConnectHandlers();
     TPlanBlock Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
-    std::vector<TControl *> Bound;
 };

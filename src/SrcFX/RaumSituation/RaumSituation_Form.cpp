@@ -72,8 +72,8 @@ long double RoundHalfUp(long double x) { return std::floor(x + 0.5L); }
 Tform_Raum::Tform_Raum(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame(AOwner)
 {
     CreateControls();
+    ResolveRowControls(RaumRows().Prototype());
     ConnectHandlers();
-    Bound = ControlsByName(BindingNames());
     Left = 200;
     InitForm();
     CatalogueCaller_ = 0;
@@ -94,8 +94,8 @@ Tform_Raum::Tform_Raum(TComponent *AOwner, TProjectNode *Node) : TElementEditorF
 Tform_Raum::Tform_Raum(TComponent *AOwner) : TElementEditorFrame(AOwner)
 {
     CreateControls();
+    ResolveRowControls(RaumRows().Prototype());
     ConnectHandlers();
-    Bound = ControlsByName(BindingNames());
     InitForm();
     ++OpenEditorCountRS;
 }
@@ -134,7 +134,7 @@ void Tform_Raum::InitForm()
         SetThickness(i, 0.1L);
     for (TRaumFlankDraw &d : FlankDraw)
         d.IdenticalToRoom1 = true;
-    for (TControl *c : Bound)
+    for (TControl *c : RowControls())
         if (auto *g = dynamic_cast<TStringGrid *>(c))
             ClearGridSelection(g);
     for (TRaumConstruction &k : Construction)
@@ -178,7 +178,7 @@ bool Tform_Raum::SeparatingElementPageActive() const { return pgctrl_RaumSituati
 
 // --- binding and loading -------------------------------------------------------------
 
-void Tform_Raum::BindDataControls(TData_Raum &data) { BindRows(data.DataItems, Bound); }
+void Tform_Raum::BindDataControls(TData_Raum &data) { BindRows(data.DataItems); }
 
 void Tform_Raum::ShowSeparation(int roomSit)
 {
@@ -339,8 +339,7 @@ void Tform_Raum::ConnectHandlers()
     auto edited = [this](TObject *s) { EditChanged(s); };
     auto clicked = [this](TObject *s) { CheckClicked(s); };
     // Every bound input marks a change; the handlers of the special ones follow.
-    for (const std::string &name : BindingNames()) {
-        TComponent *c = name.empty() ? nullptr : FindComponent(name);
+    for (TControl *c : RowControls()) {
         if (auto *e = dynamic_cast<TEdit *>(c))
             e->OnChange = edited;
         else if (auto *b = dynamic_cast<TCheckBox *>(c))

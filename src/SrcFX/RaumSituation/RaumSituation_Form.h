@@ -447,9 +447,6 @@ public:
     bool SeparatingElementPageActive() const override;
     TLiningContext Lining;
 
-    // The names of the controls bound to the 576 rows, in row order ("" for none).
-    static const std::vector<std::string> &BindingNames();
-
     // --- 3-D view (RaumSituation_View.cpp)
     TGLViewFrame *GLView = nullptr;
     // The view in the 3-D panel, with the handlers of its bars, boxes and colour panels.
@@ -524,5 +521,4 @@ private:
     void ConnectFlankHandlers();
     // Owner drawing of the tabs: the active page, deactivated flanks in red.
     void ConnectTabDrawing();
-    std::vector<TControl *> Bound; // the controls of BindingNames, resolved once
 };

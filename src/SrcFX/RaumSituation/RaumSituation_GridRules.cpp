@@ -41,7 +41,10 @@ TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText
     return LengthRule(key, cellText, MassiveNameLength);
 }
 
-std::string MassiveCellText(std::string_view text) { return Utf8Left(text, MassiveNameLength); }
+TFieldFit MassiveCellFit(bool numberCell, std::string_view text, std::string_view before)
+{
+    return FitFieldText(text, before, MassiveNameLength, numberCell);
+}
 
 TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,
                                   std::string_view cellText, bool editorOpen)

@@ -416,33 +416,34 @@ void TElementEditorFrame::DetachEditor(TProjectNode *node)
     pData->OpenForm = nullptr;
 }
 
-std::vector<TControl *> TElementEditorFrame::ControlsByName(const std::vector<std::string> &names)
+void TElementEditorFrame::ResolveRowControls(const TDataItems &rows)
 {
-    if (FByName.empty())
-        for (int i = 0; i < ComponentCount; ++i)
-            if (auto *c = dynamic_cast<TControl *>(Components(i)))
-                FByName.emplace(std::string(c->Name), c);
-    std::vector<TControl *> controls;
-    controls.reserve(names.size());
-    for (const std::string &name : names) {
-        if (name.empty()) {
-            controls.push_back(nullptr);
-            continue;
+    std::unordered_map<std::string, TControl *> byName;
+    for (int i = 0; i < ComponentCount; ++i)
+        if (auto *c = dynamic_cast<TControl *>(Components(i)))
+            byName.emplace(c->Name.Get(), c);
+    FRowControls.clear();
+    for (const TDataItem &row : rows) {
+        if (row.IsEnd())
+            break;
+        const std::string &name = row.ControlName().str();
+        TControl *control = nullptr;
+        if (!name.empty()) {
+            auto it = byName.find(name);
+            const bool controlExists = it != byName.end();
+            SONITUS_ASSERT(controlExists);
+            control = it->second;
         }
-        auto it = FByName.find(name);
-        const bool controlExists = it != FByName.end();
-        SONITUS_ASSERT(controlExists);
-        controls.push_back(it->second);
+        FRowControls.push_back(control);
     }
-    return controls;
 }
 
-void TElementEditorFrame::BindRows(TDataItems &items, const std::vector<TControl *> &controls)
+void TElementEditorFrame::BindRows(TDataItems &items) const
 {
-    const bool tableFitsControls = items.size() == controls.size() + 1;
+    const bool tableFitsControls = items.size() == FRowControls.size() + 1;
     SONITUS_ASSERT(tableFitsControls);
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        items[i].Control = controls[i];
+    for (std::size_t i = 0; i < FRowControls.size(); ++i)
+        items[i].Control = FRowControls[i];
 }
 
 bool TElementEditorFrame::MayOpenAnother(int openCount)
@@ -584,7 +585,17 @@ void TElementEditorFrame::RemarkMemoChange(TMemo *memo, bool &pastePending)
         beyond = (*memo->Lines)[i].size() > static_cast<std::size_t>(MaxRemarkLineLength);
     if (pastePending || beyond) {
         pastePending = false;
+        // Wrapping only moves words (the blank at a break goes): what counts is the rest.
+        auto letters = [memo] {
+            std::size_t n = 0;
+            for (int i = 0; i < memo->Lines->Count; ++i)
+                for (char c : (*memo->Lines)[i])
+                    n += c != ' ' && c != '\t' && (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            return n;
+        };
+        const std::size_t offered = letters();
         LimitMemoText(memo, MaxRemarkLineLength, MaxRemarkLines);
+        ReportMemoCut(letters(), offered, MaxRemarkLineLength, MaxRemarkLines);
     }
     SetModified();
 }

@@ -130,10 +130,13 @@ public:
     // Help opens the manual at the active page's place.
     void btn_HelpClick(TObject *Sender);
 
-    // The control of every name, in order; an empty name gives none. The names must exist.
-    std::vector<TControl *> ControlsByName(const std::vector<std::string> &names);
-    // Every row of the table up to the end row takes the control at its position.
-    static void BindRows(TDataItems &items, const std::vector<TControl *> &controls);
+    // The control each row of the kind's table names, found once (none for a row
+    // that names none); every name must exist on the form.
+    void ResolveRowControls(const TDataItems &rows);
+    // The controls of the rows, by position.
+    const std::vector<TControl *> &RowControls() const { return FRowControls; }
+    // Every row of an element's table up to the end row takes its control.
+    void BindRows(TDataItems &items) const;
     // Every row up to the end row shows its value in its control (an array's element
     // `index` where the control is an edit). A code no entry of its list stands for
     // shows the row's default and marks the editor modified.
@@ -258,5 +261,5 @@ protected:
 private:
     int LoadDepth = 0;
     bool FModifiedByLoad = false;
-    std::unordered_map<std::string, TControl *> FByName;
+    std::vector<TControl *> FRowControls;
 };

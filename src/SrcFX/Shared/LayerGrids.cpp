@@ -1,5 +1,6 @@
 #include "SrcFX/Shared/LayerGrids.h"
 
+#include "SrcBA/FormControls.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
@@ -322,6 +323,15 @@ void TLayerGridKeys::ClearSelections()
         ClearGridSelection(e.Grid);
 }
 
+void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string &value)
+{
+    const TFieldFit fit = MassiveCellFit(col > 0, value, grid->TextBeforeEdit());
+    if (fit.Text == value)
+        return;
+    grid->Cells[col][row] = fit.Text; // the open editor shows it too
+    ReportFieldFit(fit, MassiveNameLength);
+}
+
 void TLayerGridKeys::Connect(TStringGrid *grid, TLayerGridKind kind)
 {
     Grids.push_back({grid, kind});
@@ -330,8 +340,7 @@ void TLayerGridKeys::Connect(TStringGrid *grid, TLayerGridKind kind)
     // Any edit marks the editor, also one pasted into the cell editor, which no key reports.
     grid->OnSetEditText = [this](TObject *s, int col, int row, const std::string &value) {
         auto *g = dynamic_cast<TStringGrid *>(s);
-        if (const std::string kept = MassiveCellText(value); kept != value)
-            g->Cells[col][row] = kept;
+        KeepFittingCellText(g, col, row, value);
         Modified();
     };
     // The code columns and rows beyond the layers never get a cell editor.

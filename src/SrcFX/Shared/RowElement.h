@@ -72,6 +72,10 @@ public:
             CheckMessageList.clear();
             bool valid = true;
             CheckForCalculation(valid, CheckMessageList);
+            if (ReadFault) {
+                valid = false;
+                CheckMessageList.push_back(GetLngText("MSGBOX_ValueNotReadable"));
+            }
             if (valid) {
                 UpdateNumData();
                 RunCalculation(settings);
@@ -94,9 +98,12 @@ public:
     int CalculationRuns() const { return Runs; }
 
     // The editor's controls into the rows, then converted.
+    // The editor's data replace what reading the file noted.
     void GetData(TForm *form) override
     {
         ReadFromForm(form);
+        ReadNotes.clear();
+        ReadFault = false;
         UpdateNumData();
     }
     // The editor read and checked; the rows are converted only when valid, so a text

@@ -1,7 +1,13 @@
 #include "reports/Shared/ReportSketches.h"
 
+#include "SrcBA/LanguageTable.h"
+
+#include <QFont>
 #include <QPainter>
 #include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -104,5 +110,146 @@ QImage GreaterOrEqualSign()
     p.drawLine(0, 0, 6, 3);
     p.drawLine(6, 3, 0, 6);
     p.drawLine(0, 9, 6, 9);
+    return image;
+}
+
+namespace {
+
+// Whole pixels of a thickness, toward zero; absurd thicknesses stay within reach.
+int Pixels(long double metres, int perMetre)
+{
+    const long double v = metres * perMetre;
+    if (!(v == v))
+        return 0;
+    return int(std::clamp<long double>(std::trunc(v), -100000, 100000));
+}
+
+} // namespace
+
+TSketchLayout SectionSketchLayout(const TSectionSketch &k)
+{
+    TSketchLayout out;
+    const bool upright = k.Orientation == 0, lying = k.Orientation == 1;
+    const int s = lying ? 120 : 80; // the strips' end along their length
+    int p = 0, q = 0, r = 0;        // position across the thickness, start along the length, thickness
+    auto strip = [&](TSketchFill fill, int from, int thickness) {
+        if (upright)
+            out.Strips.push_back({fill, from, q, from + thickness, s});
+        else if (lying)
+            out.Strips.push_back({fill, q, from, s, from + thickness});
+    };
+    auto caption = [&](const std::string &text, int y) { out.Captions.push_back({text, 0, y}); };
+    const std::string roomSide = GetLngText("RepRaumseitig");
+    if ((k.Side == u'T' || k.Side == u'O') && lying) {
+        caption(k.Side == u'T' ? GetLngText("Room 1") : roomSide, 0);
+        p += 20;
+    } else if ((k.Side == u'T' || k.Side == u'O' || k.Side == u'L') && upright) {
+        caption(k.Side == u'T' ? "< " + GetLngText("Room 1") : k.Side == u'O' ? roomSide : "< " + roomSide, 0);
+        q += 20;
+    }
+    if (k.FirstLining >= 0) {
+        strip(TSketchFill::Plain, p, 5);
+        p += 4;
+        if (k.FirstLining > 0)
+            strip(TSketchFill::Hatch, p, 10);
+        p += 9;
+    }
+    // A surface layer: true up to 10 pixels, beyond that 10 pixels with a break band.
+    auto layer = [&](long double d) {
+        r = Pixels(d, 400);
+        if (r > 10) {
+            r = 10;
+            strip(TSketchFill::Plain, p, 10);
+            strip(TSketchFill::Break, p + 3, 4);
+            p += 9;
+        } else {
+            strip(TSketchFill::Plain, p, r);
+            p += r - 1;
+        }
+        p = std::max(p, 0);
+    };
+    layer(k.FirstLayer);
+    r = Pixels(k.Core, 200);
+    const TSketchFill core = k.CoreType < 5    ? TSketchFill::Stone
+                             : k.CoreType == 5 ? TSketchFill::Concrete
+                                               : TSketchFill::Plain;
+    if (r >= 75) {
+        r = 50;
+        strip(core, p, 50);
+        strip(TSketchFill::Break, p + 20, 10);
+        p += 49;
+    } else {
+        strip(core, p, r);
+        p += r - 1;
+    }
+    p = std::max(p, 0);
+    layer(k.LastLayer);
+    if (k.LastLining >= 0) {
+        if (k.LastLining > 0)
+            strip(TSketchFill::Hatch, p, 10);
+        p += 9;
+        r = 5;
+        strip(TSketchFill::Plain, p, r); // the board is the last strip
+    }
+    if (k.Side == u'U')
+        caption(roomSide, p + r + 5);
+    return out;
+}
+
+QImage StoneTile()
+{
+    QImage tile(18, 23, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    for (int x = 0; x < 18; ++x) {
+        tile.setPixel(x, 15, qRgb(0, 0, 0));
+        tile.setPixel(x, 16, qRgb(0xC0, 0xC0, 0xC0));
+    }
+    return tile;
+}
+
+QImage ConcreteTile()
+{
+    QImage tile(10, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            tile.setPixel(x, y, x + y == 4 || x + y == 9 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    return tile;
+}
+
+QImage SectionSketch(const TSectionSketch &sketch, int width, int height)
+{
+    QImage image = White(std::max(width, 1), std::max(height, 1));
+    const TSketchLayout layout = SectionSketchLayout(sketch);
+    QPainter p(&image);
+    static const QBrush stone(StoneTile()), concrete(ConcreteTile());
+    const QBrush hatch(QColor(0x80, 0x80, 0x80), Qt::DiagCrossPattern);
+    for (const TSketchStrip &s : layout.Strips) {
+        const QRect area = QRect(QPoint(std::min(s.X1, s.X2), std::min(s.Y1, s.Y2)),
+                                 QPoint(std::max(s.X1, s.X2) - 1, std::max(s.Y1, s.Y2) - 1));
+        if (area.isEmpty())
+            continue;
+        p.fillRect(area, Qt::white);
+        if (s.Fill == TSketchFill::Break)
+            continue;
+        if (s.Fill == TSketchFill::Stone || s.Fill == TSketchFill::Concrete)
+            p.fillRect(area, s.Fill == TSketchFill::Stone ? stone : concrete);
+        else if (s.Fill == TSketchFill::Hatch)
+            p.fillRect(area, hatch);
+        if (area.width() == 1 || area.height() == 1) {
+            p.fillRect(area, Qt::black);
+            continue;
+        }
+        // A stroked rectangle covers its size plus the pen: the outline lies on the border pixels.
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+    }
+    QFont font("Arial");
+    font.setPointSize(8);
+    p.setFont(font);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    for (const TSketchCaption &c : layout.Captions)
+        p.drawText(QRect(c.X, c.Y, image.width() - c.X, 16), Qt::AlignLeft | Qt::AlignTop,
+                   QString::fromStdString(c.Text));
     return image;
 }

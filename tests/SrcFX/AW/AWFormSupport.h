@@ -34,7 +34,7 @@ inline void SetRow(TData_AW &data, int row, const std::string &text)
 // Those rows read back what the editor derived, not what was stored.
 inline bool AWShowsDerivedValue(const TDataItem &row)
 {
-    const std::string &name = Tform_AW::BindingNames()[static_cast<std::size_t>(row.Index())];
+    const std::string &name = row.ControlName().str();
     if (name.starts_with("grid_"))
         return row.Col == 1 && row.Row == 1 && name.find("VS") != std::string::npos;
     static const char *const kPrefixes[] = {"edit_Volume", "edit_Area_", "edit_L_F",  "edit_m_",

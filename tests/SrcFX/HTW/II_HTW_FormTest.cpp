@@ -117,7 +117,7 @@ TEST_F(HTWFormTest, ReadingTheFormGivesBackEveryRow)
     TData_HTW back;
     back.GetData(Form.get());
     for (std::size_t i = 0; i + 1 < e.DataItems.size(); ++i) {
-        if (i >= Tform_HTW::BindingNames().size() || Tform_HTW::BindingNames()[i].empty())
+        if (e.DataItems[i].ControlName().empty())
             continue;
         EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(e.DataItems[i])) << e.DataItems[i].Key;
     }

@@ -68,8 +68,8 @@ TEST_F(LWFormTest, RowsShowInTheirControlsAndReadBackUnchanged)
 
     TData_LW back;
     back.GetData(Form.get());
-    for (std::size_t i = 0; i < Tform_LW::BindingNames().size(); ++i)
-        if (!Tform_LW::BindingNames()[i].empty()) {
+    for (std::size_t i = 0; i + 1 < e->DataItems.size(); ++i)
+        if (!e->DataItems[i].ControlName().empty()) {
             EXPECT_EQ(TDataIO::ValueToText(back.DataItems[i]), TDataIO::ValueToText(e->DataItems[i]))
                 << e->DataItems[i].Key;
         }

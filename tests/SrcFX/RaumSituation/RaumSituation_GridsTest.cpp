@@ -86,18 +86,35 @@ TEST(MassiveGridRules, ThicknessAboveOneMetre)
         EXPECT_EQ(ThicknessTooLarge(text), large) << text;
 }
 
-// Only a name's length is cut; a typed number is never cut to another value.
-TEST(MassiveGridRules, AnEditedTextIsCutOnlyBeyondANamesLength)
+TEST(MassiveGridRules, AnEditedTextKeepsItsColumnsLengthAndANumberIsNeverCutShort)
 {
-    const std::string name(200, 'a');
+    const std::string name(200, 'a'), longNumber(200, '9');
     const struct {
-        std::string Text, Kept;
+        bool Number;
+        std::string Text, Before, Kept, CutOff;
+        bool Refused, Pasted;
     } cases[] = {
-        {name, name.substr(0, 128)}, {"Kalk", "Kalk"},   {"2400.25", "2400.25"},
-        {"0.00125", "0.00125"},      {"0.175", "0.175"}, {"", ""},
+        // A name pasted too long keeps what fits and says what went.
+        {false, name, "", name.substr(0, 128), name.substr(128), false, true},
+        {false, "Kalk", "Kal", "Kalk", "", false, false},
+        // No control character stays; a tab becomes a blank.
+        {false, std::string("Ka\0l\ak\b\x1B\x7F\tZement", 16), "", "Kalk Zement", "", false, true},
+        // A number is never cut: within a name's length it stays as it came (typed on to
+        // seven characters, or pasted), beyond it it is refused whole.
+        {true, "2400.25", "2400.2", "2400.25", "", false, false},
+        {true, "0.2+0.05", "0.18", "0.2+0.05", "", false, true},
+        {true, "0.0123456789", "", "0.0123456789", "", false, true},
+        {true, longNumber, "0.18", "0.18", "", true, true},
+        {true, "0.175", "", "0.175", "", false, true},
+        {true, "", "0.175", "", "", false, false},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(MassiveCellText(c.Text), c.Kept) << c.Text;
+    for (const auto &c : cases) {
+        const TFieldFit fit = MassiveCellFit(c.Number, c.Text, c.Before);
+        EXPECT_EQ(fit.Text, c.Kept) << c.Text;
+        EXPECT_EQ(fit.CutOff, c.CutOff) << c.Text;
+        EXPECT_EQ(fit.Refused, c.Refused) << c.Text;
+        EXPECT_EQ(fit.Pasted, c.Pasted) << c.Text;
+    }
 }
 
 TEST(MassiveGridRules, NextCellWalk)
@@ -192,7 +209,7 @@ TEST_F(RaumGridsTest, TypedThicknessAboveOneMetreIsWarnedAndEmptied)
     EXPECT_EQ(g->Cells[1][1], "1.0");
 }
 
-TEST_F(RaumGridsTest, OnlyTextsBeyondANamesLengthAreCut)
+TEST_F(RaumGridsTest, APastedNameIsCutAndAPastedNumberRefusedEachWithAWord)
 {
     Make();
     TStringGrid *g = Grid("grid_SE");
@@ -203,10 +220,18 @@ TEST_F(RaumGridsTest, OnlyTextsBeyondANamesLengthAreCut)
     TMessageBoxScript boxes;
     g->SetEditText(0, 3, name);
     EXPECT_EQ(Utf8Length(std::string(g->Cells[0][3])), 128);
-    // A number is never cut to another value (the key rule holds typing to its length).
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().Text.find("ßßß"), std::string::npos) << "names what was cut off";
+    // A number is never cut to another value: typed on it stays, pasted beyond a name's
+    // length it is refused whole, with a word.
+    g->SetEditText(2, 3, "2400.2");
     g->SetEditText(2, 3, "2400.25");
     EXPECT_EQ(g->Cells[2][3], "2400.25");
-    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(boxes.Count(), 1);
+    g->SetEditText(2, 3, std::string(200, '9'));
+    EXPECT_EQ(g->Cells[2][3], "2400.25") << "a number cut short would be another number";
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_NE(boxes.Last().Text.find("128"), std::string::npos) << boxes.Last().Text;
 }
 
 TEST_F(RaumGridsTest, EditableCellsArePaintedWhite)

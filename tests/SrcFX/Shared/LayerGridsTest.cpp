@@ -214,14 +214,19 @@ TEST_F(HTWGridsTest, CodeColumnsNeverGetACellAndLeavingAGridForgetsTheFlankRow)
     EXPECT_FALSE(Form->GridKeys->CellEditing);
 }
 
-// A pasted number is never cut to another value; only a name's length is a cap.
-TEST_F(HTWGridsTest, APastedTextIsCutOnlyBeyondANamesLength)
+// A number is never cut to another value: within a name's length it stays as pasted, beyond
+// it it is refused whole; a name is cut to that length.
+TEST_F(HTWGridsTest, APastedTextKeepsItsColumnsLengthAndANumberStaysWhole)
 {
     TStringGrid *g = Form->grid_Wall1;
+    TMessageBoxScript boxes;
     g->SetEditText(1, 1, "0.00125");
+    EXPECT_EQ(g->Cells[1][1], "0.00125");
+    g->SetEditText(1, 1, std::string(200, '9'));
     EXPECT_EQ(g->Cells[1][1], "0.00125");
     g->SetEditText(0, 1, std::string(200, 'x'));
     EXPECT_EQ(g->Cells[0][1], std::string(128, 'x'));
+    EXPECT_EQ(boxes.Count(), 2);
 }
 
 class LWGridsTest : public EditorFormTest<Tform_LW, OpenLWFormCount> {};
