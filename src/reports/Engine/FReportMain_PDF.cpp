@@ -373,6 +373,7 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
     for (size_t i = 0; i < Pages.size(); ++i)
         Pages[i].PageNumber = int(i) + ReportPageNumber;
     ReportPageCount = int(Pages.size());
+    std::string unprintable; // typed characters that no font of the report holds
     for (size_t i = 0; i < Pages.size(); ++i) {
         ShowProgress(int(i));
         if (PDFReportAborted)
@@ -388,6 +389,7 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
             entry.PageNrLabel->Caption = prefix + std::to_string(ReportPageNumber);
         ++ReportPageNumber;
         TControlRenderer renderer(canvas, &pictures);
+        renderer.Unprintable = &unprintable;
         renderer.ComparisonPage = [](TControlRenderer &r, TPanel *area) {
             for (int kind : {4, 5, 6})
                 if (TComparisonReport *c = ComparisonReport(kind); c && c->BodyPrintArea() == area)
@@ -408,6 +410,9 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
     if (!WriteFileAtomic(path, bytes))
         throw TPdfError(path + "\n" + SystemErrorText(errno));
     LastReportPath = path;
+    if (!unprintable.empty())
+        AppMessageBox(GetLngText("_Chars_Not_Printed_") + "\r\n\n" + unprintable, GetLngText("_Title_PDF_Report_"),
+                      MB_OK | MB_ICONINFORMATION);
     OpenPDFReport(path, bytes);
     return path;
 }

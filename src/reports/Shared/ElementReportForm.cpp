@@ -263,7 +263,7 @@ std::pair<TLabel *, TLabel *> TElementReportForm::Symbol(TPanel *band, const std
     m->Caption = main;
     // The subscript starts behind the letter as it prints.
     const float size = float(PdfFontSize(ReportFontPoints(px)));
-    const int w = int(PdfTextWidth(SelectPdfFont("Arial", bold), size, ToWinAnsi(main)) / kScaleX) + 1;
+    const int w = int(PdfTextWidthUtf8(SelectPdfFont("Arial", bold), size, main) / kScaleX) + 1;
     TLabel *s = Label(band, name.empty() ? "" : name + "_sub", x + w, y + 4, 60, 16, 11, bold);
     s->Caption = sub;
     return {m, s};

@@ -260,11 +260,15 @@ TEST_F(ReportKit, BadPicturesAndTextsStillGiveACompletePdf)
     TMessageBoxScript boxes;
     const std::string file = Run();
     ASSERT_FALSE(file.empty());
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().Caption, GetLngText("Load Logo"));
+    // The logo that is no picture, then the characters no font of the report holds.
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Shown()[0].Caption, GetLngText("Load Logo"));
+    EXPECT_EQ(boxes.Last().Text, GetLngText("_Chars_Not_Printed_") + "\r\n\n漢 字");
     EXPECT_TRUE(PdfStructureOk(file));
     EXPECT_EQ(PdfPages(file), 1 + 8 + 200);
-    EXPECT_TRUE(InOrder(PdfText(file, 1), {"?? ?? ok"}));
+    // Δ and ρ print through the Symbol font (whose Delta the PDF tools read as U+2206 or U+0394).
+    const std::string cover = PdfText(file, 1);
+    EXPECT_TRUE(InOrder(cover, {"Δρ ?? ok"}) || InOrder(cover, {"∆ρ ?? ok"})) << cover;
     EXPECT_TRUE(InOrder(PdfText(file, 9), {"Element 199 ä", "209"}));
     // The project picture fitted into 353 x 270 design pixels: 353 x 264.
     const std::string images = RunTool("pdfimages", {"-list", QString::fromStdString(file)});
