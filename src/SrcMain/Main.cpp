@@ -1,4 +1,5 @@
 #include "SrcMain/Main.h"
+#include "views/TextureCache.h"
 #include "views/ViewPicture.h"
 
 #include "SrcBA/FormControls.h"
@@ -189,6 +190,20 @@ TMainForm::~TMainForm()
         Application->MainForm = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+unsigned TMainForm::LoadFormTexture(const std::string &name) { return TTextureCache::Of(TGLSide::Window).Load(name); }
+
+unsigned TMainForm::LoadReportTexture(const std::string &name) { return TTextureCache::Of(TGLSide::Report).Load(name); }
+
+unsigned TMainForm::LoadTextureFile(const std::string &path)
+{
+    return TTextureCache::Of(TGLSide::Window).LoadFile(path);
+}
+
+unsigned TMainForm::LoadReportTextureFile(const std::string &path)
+{
+    return TTextureCache::Of(TGLSide::Report).LoadFile(path);
 }
 
 void TMainForm::FormCreate()

@@ -67,6 +67,14 @@ public:
     // The scratch memo of the memo-text limits.
     TMemo *memo_Test;
 
+    // The texture loads of the window side (Form) and the report side: a bare picture
+    // name of the folder Images through the side's cache, or one picture file into the
+    // side's context without the cache. 0 when the picture cannot be used.
+    static unsigned LoadFormTexture(const std::string &name);
+    static unsigned LoadReportTexture(const std::string &name);
+    static unsigned LoadTextureFile(const std::string &path);
+    static unsigned LoadReportTextureFile(const std::string &path);
+
     // Commands. Each does nothing while a language or a standard is still to be chosen.
     bool CommandsAllowed() const;
     bool NewProject();

@@ -98,8 +98,8 @@ void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &te
     }
     if (IsLoading)
         return;
-    UpdateShiftBars(GetRoomSit());
-    const bool valid = ReadWorkingCopy(WorkData);
+    UpdateShiftControls();
+    const bool valid = ValidateAndGetData();
     // The working copy holds the typed size either way: closing must ask before it is lost.
     SetModified();
     if (valid) {

@@ -485,6 +485,12 @@ void CreatePDFReport()
     Tform_ReportMain_PDF &form = *ReportEngineForm();
     form.Pages.clear();
     form.LastReportPath.clear();
+    RunPDFReport();
+}
+
+void RunPDFReport()
+{
+    Tform_ReportMain_PDF &form = *ReportEngineForm();
     std::string failure;
     try {
         TRunScope run(form);
