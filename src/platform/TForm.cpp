@@ -223,6 +223,16 @@ const TForm *FormOf(const QWidget *w)
 
 } // namespace
 
+bool TForm::PressCancelButtonOf(QWidget *widget)
+{
+    const TForm *form = FormOf(widget);
+    TControl *button = form ? form->FindCancelButton() : nullptr;
+    if (!button)
+        return false;
+    RunGuarded([button] { button->Click(); });
+    return true;
+}
+
 TControl *TForm::FindCancelButton() const
 {
     for (QPushButton *p : findChildren<QPushButton *>()) {

@@ -126,6 +126,12 @@ TEST_F(MainRaumEditorTest, ToolBarAndMenuSaveFollowOneRule)
     boxes.Answer(IDYES);
     EXPECT_TRUE(Form->SaveProject());
     EXPECT_FALSE(offered()) << "all saved";
+    // Edits dropped with their editor leave nothing to save.
+    dynamic_cast<TEdit *>(editor->FindComponent("editName_SE"))->Text = "verworfen";
+    EXPECT_TRUE(offered());
+    editor->btnCancel->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(offered()) << "the editor's edits went with it";
 }
 
 TEST_F(MainRaumEditorTest, TheStartDialogsNewProjectMakesTheChosenFirstElement)

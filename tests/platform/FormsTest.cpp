@@ -187,7 +187,7 @@ TEST(Forms, SingleBorderFixesTheSizeAndDropsMinimiseAndMaximise)
 }
 
 // Alone and as an MDI child (whose window is the frame), with the buttons on a panel as
-// the editors have them.
+// the editors have them, from an edit whose key filter takes digits only.
 TEST(Forms, EscapeClicksTheCancelButtonAndEnterTheDefault)
 {
     for (bool mdiChild : {false, true}) {
@@ -206,6 +206,10 @@ TEST(Forms, EscapeClicksTheCancelButtonAndEnterTheDefault)
         auto *ok = form.Create<TButton>("btn_OK", panel, 10, 10, 75, 25);
         auto *cancel = form.Create<TButton>("btn_Cancel", panel, 90, 10, 75, 25);
         auto *edit = form.Create<TEdit>("ed_Name", &form, 10, 40, 75, 21);
+        edit->OnKeyPress = [](TObject *, TKeyChar &k) {
+            if ((k < '0' || k > '9') && k != 13) // the editors' number filters pass Enter
+                k = 0;
+        };
         ok->Default = true;
         cancel->Cancel = true;
         int oks = 0, cancels = 0;

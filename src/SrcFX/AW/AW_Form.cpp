@@ -117,14 +117,7 @@ void Tform_AW::ShowPage(int pageCode)
         pgctrl_AW->ActivePage = pages[pageCode - 200];
 }
 
-void Tform_AW::DetachFromElement()
-{
-    if (!TreeNode)
-        return;
-    auto *pData = dynamic_cast<TData_AW *>(TreeNode->Element());
-    SONITUS_ASSERT(pData);
-    pData->OpenForm = nullptr;
-}
+void Tform_AW::DetachFromElement() { DetachEditor(TreeNode); }
 
 bool Tform_AW::SeparatingElementPageActive() const { return pgctrl_AW->ActivePage.Get() == ts_AW; }
 

@@ -235,7 +235,10 @@ void Tform_Raum::CreateView()
     GLView->SetPanelColor(PanelColour(Color));
     GLView->RenderScene = [this](TSceneDraw &draw) {
         MirrorFlags(*this);
-        RenderRaumScene(draw, SceneInput(*this), GLView->View);
+        const TRaumSceneInput in = SceneInput(*this);
+        // Whether the hammers show: the animation's ticks ask this, never the whole scene.
+        TappingMachineDrawn = RaumSoundSource(in, GLView->View).TappingMachine;
+        RenderRaumScene(draw, in, GLView->View);
     };
     GLView->OnCameraChanged = [this] { WriteCameraEdits(*this, GLView->View.Camera); };
     ConnectZoomBar(*GLView, sb_TransZ_RoomSit);
@@ -247,7 +250,7 @@ void Tform_Raum::CreateView()
         UpdateGeometry();
     };
     GLView->ReportRunning = [] { return PDFReportRunning; };
-    GLView->AnimationDrawn = [this] { return RaumSoundSource(SceneInput(*this), GLView->View).TappingMachine; };
+    GLView->AnimationDrawn = [this] { return TappingMachineDrawn; };
     GLView->View.Camera = ResetViewCamera(Kind, true);
     WriteCameraEdits(*this, GLView->View.Camera);
     GLView->PointerOutsideView = true; // a new view is not under the pointer

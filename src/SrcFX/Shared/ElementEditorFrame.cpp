@@ -433,6 +433,8 @@ void TElementEditorFrame::ShowNodeOnActivate(TProjectNode *node)
 
 void TElementEditorFrame::DetachEditor(TProjectNode *node)
 {
+    // Whatever was pending goes with the window: the main window's Save need not offer it.
+    ShowPendingState(false);
     if (!node)
         return;
     TTreeElement *pData = node->Element();

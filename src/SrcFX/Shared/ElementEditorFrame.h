@@ -190,7 +190,7 @@ protected:
     // On activation of a normal window the node is selected and its results shown.
     void ShowNodeOnActivate(TProjectNode *node);
     // The node's element forgets its open editor.
-    static void DetachEditor(TProjectNode *node);
+    void DetachEditor(TProjectNode *node);
 
     // Brackets a load: SetModified calls inside are remembered (ModifiedByLoad).
     class TLoadRecording {
