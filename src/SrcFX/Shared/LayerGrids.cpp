@@ -320,13 +320,34 @@ void TLayerGridKeys::ClearSelections()
         ClearGridSelection(e.Grid);
 }
 
-void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string &value)
+void KeepCellFit(TStringGrid *grid, int col, int row, const std::string &value, const TFieldFit &fit)
 {
-    const TFieldFit fit = MassiveCellFit(col > 0, value, grid->TextBeforeEdit());
     if (fit.Text == value)
         return;
     grid->Cells[col][row] = fit.Text; // the open editor shows it too
-    ReportFieldFit(fit, MassiveNameLength);
+    ReportFieldFit(fit);
+}
+
+void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string &value)
+{
+    KeepCellFit(grid, col, row, value, MassiveCellFit(col > 0, value, grid->TextBeforeEdit()));
+}
+
+void KeepFittingLightweightCell(TStringGrid *grid, int col, int row, const std::string &value)
+{
+    KeepCellFit(grid, col, row, value, LightweightCellFit(col, value, grid->TextBeforeEdit()));
+}
+
+std::string KeepDescriptionFit(TMemo *memo, bool loading)
+{
+    std::vector<std::string> lines = memo->Lines->Lines();
+    LimitDescriptionLines(lines);
+    if (!loading)
+        KeepMemoLines(memo, lines, DescriptionLineLength, DescriptionLines);
+    std::string stored;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        stored += (i ? "\\r\\n" : "") + lines[i];
+    return stored;
 }
 
 void TLayerGridKeys::Connect(TStringGrid *grid, TLayerGridKind kind)
