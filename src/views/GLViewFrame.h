@@ -48,9 +48,9 @@ public:
     bool PointerOutsideView = false;
     bool BlinkOn = false;
     std::function<bool()> ReportRunning;
-    // Whether the scene draws what the animation moves (the tapping machine, a selected
-    // element); a tick changes and repaints nothing unless it does and the view is on screen.
-    std::function<bool()> AnimationDrawn;
+    // Whether the scene draws a selected element; a blink repaints nothing unless it does
+    // and the view is on screen.
+    std::function<bool()> SelectionDrawn;
     void StartAnimations();
     void StopAnimations();
     static int &BlinkTickCount();
@@ -78,9 +78,10 @@ protected:
 
 private:
     void RotationTick();
-    bool AnimationOnScreen() const { return isVisible() && AnimationDrawn && AnimationDrawn(); }
+    bool SelectionOnScreen() const { return isVisible() && SelectionDrawn && SelectionDrawn(); }
     TViewKind FKind;
     bool FViewReady = false;
+    bool FHammersShown = false; // the last frame drew the tapping machine
     int FPanelColor = 0x00F0F0F0;
     float FClear[3] = {0.94f, 0.94f, 0.94f};
     int FBackgroundMode = 1;

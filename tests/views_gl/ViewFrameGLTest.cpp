@@ -114,7 +114,6 @@ TEST(ViewFrameAnimations, HammersMoveOnlyWhileThePointerIsOutsideAndNoReportRuns
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     bool report = false;
     view.ReportRunning = [&] { return report; };
-    view.AnimationDrawn = [] { return true; };
     view.StartAnimations();
     QTest::qWait(4 * AnimationIntervalMs);
     EXPECT_EQ(view.HammerPhases, HammerStartPhases);
@@ -129,35 +128,64 @@ TEST(ViewFrameAnimations, HammersMoveOnlyWhileThePointerIsOutsideAndNoReportRuns
     view.StopAnimations();
 }
 
-// An idle view draws no frames: a tick repaints only while the scene draws what it moves
-// (the tapping machine, a selected element) and the view is on screen.
-TEST(ViewFrameAnimations, AnIdleViewDrawsNoFrames)
+// The hammers' motion repaints a view whose scene draws the tapping machine; a view
+// without it is left alone however long they move.
+TEST(ViewFrameAnimations, HammersRepaintOnlyAViewThatDrawsThem)
 {
-    for (TViewKind kind : {TViewKind::RoomSituation, TViewKind::ExternalWall}) {
-        SCOPED_TRACE(kind == TViewKind::RoomSituation ? "hammers" : "blink");
-        TGLViewFrame view(kind);
+    for (const bool machine : {false, true}) {
+        TGLViewFrame view(TViewKind::RoomSituation);
+        int frames = 0;
+        view.RenderScene = [&](TSceneDraw &d) {
+            ++frames;
+            d.BeginScene({});
+            if (machine)
+                d.Hammer(view.HammerPhases[0]);
+            d.EndScene();
+        };
         view.resize(120, 90);
+        view.LoadTextures();
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        view.PointerOutsideView = true;
-        bool drawn = false;
-        view.AnimationDrawn = [&] { return drawn; };
-        int frames = 0;
-        QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] { ++frames; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > 0; }, 5000));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&view, &leave);
+        const int before = frames;
         view.StartAnimations();
-        const int wait = 8 * std::max(AnimationIntervalMs, BlinkIntervalMs);
-        QTest::qWait(wait);
-        EXPECT_EQ(frames, 0);
-        EXPECT_EQ(view.HammerPhases, HammerStartPhases);
-        drawn = true;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frames > 0; }, 5000));
-        view.hide();
-        QCoreApplication::processEvents();
-        frames = 0;
-        QTest::qWait(wait);
-        EXPECT_EQ(frames, 0) << "a hidden view";
+        if (machine) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frames > before + 2; }, 5000));
+        } else {
+            const auto phases = view.HammerPhases;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view.HammerPhases != phases; }, 5000));
+            QTest::qWait(6 * AnimationIntervalMs);
+            EXPECT_EQ(frames, before);
+        }
         view.StopAnimations();
     }
+}
+
+// A blinking view without a selected element draws no frames, nor does a hidden one.
+TEST(ViewFrameAnimations, TheBlinkRepaintsOnlyASelectionOnScreen)
+{
+    TGLViewFrame view(TViewKind::ExternalWall);
+    view.resize(120, 90);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    bool selected = false;
+    view.SelectionDrawn = [&] { return selected; };
+    int frames = 0;
+    QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] { ++frames; });
+    view.StartAnimations();
+    const int wait = 8 * BlinkIntervalMs;
+    QTest::qWait(wait);
+    EXPECT_EQ(frames, 0);
+    selected = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames > 0; }, 5000));
+    view.hide();
+    QCoreApplication::processEvents();
+    frames = 0;
+    QTest::qWait(wait);
+    EXPECT_EQ(frames, 0) << "a hidden view";
+    view.StopAnimations();
 }
 
 // An editor opened minimised for a report has no window context: its picture is still

@@ -102,7 +102,7 @@ void Tform_AW::CreateView()
     };
     GLView->ReportRunning = [] { return PDFReportRunning; };
     // A selected element blinks only where its outlines are drawn.
-    GLView->AnimationDrawn = [this] {
+    GLView->SelectionDrawn = [this] {
         return (SelectedAreaRow > 0 || SelectedLineRow > 0 || SelectedPointRow > 0) && Transparency > 0.5L;
     };
     GLView->View.Camera = ResetViewCamera(Kind, true);

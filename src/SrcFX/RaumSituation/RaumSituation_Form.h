@@ -192,7 +192,6 @@ public:
     std::string LayerMenuTag;
     std::unique_ptr<TLayerGridMenus> LayerMenus;
     bool Room1Highlighted = false, Room2Highlighted = false;
-    bool TappingMachineDrawn = false; // by the last drawing of the view
     int CatalogueCaller_ = 0;
     bool IsClosing = false;
     bool IsLoading = false;

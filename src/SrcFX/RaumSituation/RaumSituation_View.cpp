@@ -237,10 +237,7 @@ void Tform_Raum::CreateView()
     GLView->SetPanelColor(PanelColour(Color));
     GLView->RenderScene = [this](TSceneDraw &draw) {
         MirrorFlags(*this);
-        const TRaumSceneInput in = SceneInput(*this);
-        // Whether the hammers show: the animation's ticks ask this, never the whole scene.
-        TappingMachineDrawn = RaumSoundSource(in, GLView->View).TappingMachine;
-        RenderRaumScene(draw, in, GLView->View);
+        RenderRaumScene(draw, SceneInput(*this), GLView->View);
     };
     GLView->OnCameraChanged = [this] {
         WriteCameraEdits(*this, GLView->View.Camera);
@@ -255,7 +252,6 @@ void Tform_Raum::CreateView()
         TakeViewSettings();
     };
     GLView->ReportRunning = [] { return PDFReportRunning; };
-    GLView->AnimationDrawn = [this] { return TappingMachineDrawn; };
     GLView->View.Camera = ResetViewCamera(Kind, true);
     WriteCameraEdits(*this, GLView->View.Camera);
     GLView->PointerOutsideView = true; // a new view is not under the pointer
