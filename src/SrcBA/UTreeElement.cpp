@@ -138,6 +138,7 @@ TForm *TTreeElement::MakeDialog(TForm *, TProjectNode *)
 
 void TTreeElement::GetData(TForm *) { NotImplemented("GetData"); }
 void TTreeElement::PutData(TForm *) { NotImplemented("PutData"); }
+void TTreeElement::TakeEditedData(const TTreeElement &) { NotImplemented("TakeEditedData"); }
 
 std::string TTreeElement::GetName()
 {

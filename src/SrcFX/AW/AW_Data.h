@@ -120,6 +120,11 @@ protected:
     {
         return std::tie(AreaElements, LineElements, PointElements);
     }
+    std::tuple<std::vector<T_AW_Area> &, std::vector<T_AW_Line> &, std::vector<T_AW_Point> &>
+    MoreInputsToTake() override
+    {
+        return std::tie(AreaElements, LineElements, PointElements);
+    }
 };
 
 // Element reader of the external-wall folder kind; the cursor stands on FLAGS.

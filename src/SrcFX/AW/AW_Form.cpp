@@ -455,12 +455,16 @@ void Tform_AW::rg_calcRwCCtrClick(TObject *)
     SetModified();
 }
 
-bool Tform_AW::ApplyChanges()
+bool Tform_AW::ApplyChanges() { return ApplyWorkingCopy(WorkData, TreeNode); }
+
+void Tform_AW::ShowAccepted(TTreeElement &element)
 {
-    if (!ApplyWorkingCopy(WorkData, TreeNode))
-        return false;
+    auto &accepted = dynamic_cast<TData_AW &>(element);
     UpdateNodeCaptions(TreeNode);
-    return true;
+    WorkData.NumData = accepted.NumData;
+    ShowAWFormResults(accepted.NumData);
+    KeepShownResults(accepted.DataItems, WorkData.DataItems);
+    Caption = WorkName();
 }
 
 void Tform_AW::UpdateNodeCaptions(TProjectNode *node)
@@ -495,12 +499,8 @@ void Tform_AW::btnUebernehmenClick(TObject *)
         return;
     RefreshForm();
     UpdateConstructionValues();
-    if (TreeNode && ApplyChanges()) {
-        CalcAW(WorkData.NumData, CurrentCalcSettings());
-        ShowAWFormResults(WorkData.NumData);
-        AfterAccept(TreeNode);
-        Caption = WorkName();
-    }
+    if (TreeNode)
+        AcceptWorkingCopy(WorkData, TreeNode);
     UpdateControlStates();
 }
 

@@ -249,6 +249,7 @@ public:
     void ApplySpectrumTermMode();
     void rg_calcRwCCtrClick(TObject *Sender);
     bool ApplyChanges() override;
+    void ShowAccepted(TTreeElement &element) override;
     // The element's navigation nodes take the applied names.
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);

@@ -336,10 +336,10 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
     const AW_NUMDATA_TRENNBAUTEIL_T &w = data.Wall;
     auto *lbAW = dynamic_cast<TLabel *>(FindComponent("lb_AW"));
     lbAW->Caption = "";
-    Wall().editM->Text = One(w.AW_M);
+    ShowResult(Wall().editM, One(w.AW_M));
     if (w.AW_R < 999) {
         if (!Wall().chkRw->Checked) {
-            Wall().editRw->Text = One(w.AW_R);
+            ShowResult(Wall().editRw, One(w.AW_R));
             if (Wall().comboType->ItemIndex == 0) {
                 SetFontColour(lbAW, kNoteColour);
                 if (const char *key = RaumEquationKey(w.Layers.WALLTYP))
@@ -351,16 +351,16 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
             }
         }
     } else {
-        Wall().editRw->Text = "0.0";
+        ShowResult(Wall().editRw, "0.0");
     }
     if (!Wall().chkRw->Checked) {
-        Wall().editC->Text = TermShown(w.AW_C) ? One(w.AW_C) : "";
-        Wall().editCtr->Text = TermShown(w.AW_Ctr) ? One(w.AW_Ctr) : "";
+        ShowResult(Wall().editC, TermShown(w.AW_C) ? One(w.AW_C) : "");
+        ShowResult(Wall().editCtr, TermShown(w.AW_Ctr) ? One(w.AW_Ctr) : "");
     }
-    dynamic_cast<TEdit *>(FindComponent("edit_dRDd_AW"))->Text = One(w.AW_dRDd);
-    dynamic_cast<TEdit *>(FindComponent("edit_RDd_AW"))->Text = One(w.AW_RDd);
-    Wall().gridVS->Cells[1][1] = One(w.AW_VS1_dR);
-    Wall().gridVS2->Cells[1][1] = One(w.AW_VS2_dR);
+    ShowResult(dynamic_cast<TEdit *>(FindComponent("edit_dRDd_AW")), One(w.AW_dRDd));
+    ShowResult(dynamic_cast<TEdit *>(FindComponent("edit_RDd_AW")), One(w.AW_RDd));
+    ShowResult(Wall().gridVS, 1, 1, One(w.AW_VS1_dR));
+    ShowResult(Wall().gridVS2, 1, 1, One(w.AW_VS2_dR));
     for (int n = 1; n <= 4; ++n)
         ShowFlankResults(data, n);
     ShowTotals(data);
@@ -374,40 +374,40 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
     auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
     TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
     for (TEdit *e : {outer.editM, edit("edit_m_AW_F" + d + "copy")})
-        e->Text = One(fl.F.M);
-    room.editM->Text = One(fl.f.M);
+        ShowResult(e, One(fl.F.M));
+    ShowResult(room.editM, One(fl.f.M));
     for (TEdit *e : {outer.editRw, edit("edit_Rw_AW_F" + d + "copy")})
-        e->Text = One(fl.F.RW);
-    room.editRw->Text = One(fl.f.RW);
-    edit("edit_dRDd_F" + d)->Text = One(fl.dRDd);
-    edit("edit_RDd_F" + d)->Text = One(fl.RDd);
+        ShowResult(e, One(fl.F.RW));
+    ShowResult(room.editRw, One(fl.f.RW));
+    ShowResult(edit("edit_dRDd_F" + d), One(fl.dRDd));
+    ShowResult(edit("edit_RDd_F" + d), One(fl.RDd));
 
     TEdit *cOuter[2] = {outer.editC, edit("edit_C_F" + d + "copy")};
     TEdit *ctrOuter[2] = {outer.editCtr, edit("edit_CTR_F" + d + "copy")};
     for (TEdit *e : {cOuter[0], cOuter[1], room.editC, ctrOuter[0], ctrOuter[1], room.editCtr})
-        e->Text = "";
+        ShowResult(e, "");
     // A lightweight outer construction shows the terms of its chosen product.
     const long double c = fl.F.TYPE == 1 ? fl.C_LW : fl.F.C, ctr = fl.F.TYPE == 1 ? fl.CTR : fl.F.Ctr;
     const bool known = fl.F.TYPE == 0 || fl.F.TYPE == 1;
     if (known && TermShown(c))
         for (TEdit *e : cOuter)
-            e->Text = One(c);
+            ShowResult(e, One(c));
     if (fl.f.TYPE == 0 && TermShown(fl.f.C))
-        room.editC->Text = One(fl.f.C);
+        ShowResult(room.editC, One(fl.f.C));
     if (known && TermShown(ctr))
         for (TEdit *e : ctrOuter)
-            e->Text = One(ctr);
+            ShowResult(e, One(ctr));
     if (fl.f.TYPE == 0 && TermShown(fl.f.Ctr))
-        room.editCtr->Text = One(fl.f.Ctr);
+        ShowResult(room.editCtr, One(fl.f.Ctr));
 
     const std::pair<const char *, const AW_CHECKED_T *> paths[] = {
         {"dRFf", &fl.dRFf}, {"dRFd", &fl.dRFd}, {"dRDf", &fl.dRDf}, {"KFf", &fl.KFf}, {"KFd", &fl.KFd},
         {"KDf", &fl.KDf},   {"RFf", &fl.RFf},   {"RFd", &fl.RFd},   {"RDf", &fl.RDf}};
     for (const auto &[kind, v] : paths)
-        edit("edit_F" + d + "_" + kind)->Text = One(v->Value);
-    outer.gridVS->Cells[1][1] = One(fl.F.VS_dR);
-    room.gridVS->Cells[1][1] = One(fl.f.VS_dR);
-    edit("edit_F" + d + "_R")->Text = One(fl.R_RES.Value);
+        ShowResult(edit("edit_F" + d + "_" + kind), One(v->Value));
+    ShowResult(outer.gridVS, 1, 1, One(fl.F.VS_dR));
+    ShowResult(room.gridVS, 1, 1, One(fl.f.VS_dR));
+    ShowResult(edit("edit_F" + d + "_R"), One(fl.R_RES.Value));
 
     auto *chart = dynamic_cast<TChart *>(FindComponent("Chart_F" + d));
     for (int s = 0; s < 4; ++s)
@@ -473,9 +473,9 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
         label("lb_RwElem")->Caption = One(data.RewElements);
         label("lb_Rwges")->Caption = One(data.RwResultingAW);
         label("lb_KAL")->Caption = One(data.KAL);
-        dynamic_cast<TEdit *>(FindComponent("edit_SWF"))->Text = One(data.RESULT_SWF);
+        ShowResult(dynamic_cast<TEdit *>(FindComponent("edit_SWF")), One(data.RESULT_SWF));
         if (!dynamic_cast<TCheckBox *>(FindComponent("chk_SG"))->Checked)
-            dynamic_cast<TEdit *>(FindComponent("edit_SG"))->Text = One(data.RESULT_SG);
+            ShowResult(dynamic_cast<TEdit *>(FindComponent("edit_SG")), One(data.RESULT_SG));
         label("lb_Rwres")->Caption = One(data.RwResultNet);
         label("lb_Res_Rw")->Caption = One(data.RwResultNet);
         label("lb_DnTw")->Caption = One(data.DnTw);

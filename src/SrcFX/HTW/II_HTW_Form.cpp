@@ -379,9 +379,10 @@ void Tform_HTW::ShowHTWFormResults(const TNumericData_HTW &d)
     for (const auto &[name, text] : HTWResultTexts(d, [](std::string_view k) { return GetLngText(k); })) {
         auto *c = dynamic_cast<TControl *>(FindComponent(name));
         SONITUS_ASSERT(c);
-        if (dynamic_cast<TEdit *>(c))
+        if (dynamic_cast<TEdit *>(c)) {
             SetTextSilently(c, text); // bound edits: showing is no change
-        else
+            NoteShownResult(c);
+        } else
             c->Caption = text;
     }
     for (TImage *img : {img_DIN_u, img_DIN_o, img_Maker_u, img_Maker_o, img_User_u, img_User_o})
@@ -529,15 +530,15 @@ void Tform_HTW::RefreshForm()
 
 // Every way of accepting (OK, the close question, the save question) recalculates and
 // refreshes what shows the results, so none leaves stale results behind.
-bool Tform_HTW::ApplyChanges()
+bool Tform_HTW::ApplyChanges() { return ApplyWorkingCopy(WorkingCopy, TreeNode); }
+
+void Tform_HTW::ShowAccepted(TTreeElement &element)
 {
-    if (!ApplyWorkingCopy(WorkingCopy, TreeNode))
-        return false;
-    CalcHTW(WorkingCopy.NumData, CurrentCalcSettings());
-    ShowHTWFormResults(WorkingCopy.NumData);
-    AfterAccept(TreeNode);
+    auto &accepted = dynamic_cast<TData_HTW &>(element);
+    WorkingCopy.NumData = accepted.NumData;
+    ShowHTWFormResults(accepted.NumData);
+    KeepShownResults(accepted.DataItems, WorkingCopy.DataItems);
     Caption = WorkingCopy.GetName();
-    return true;
 }
 
 void Tform_HTW::btnUebernehmenClick(TObject *)

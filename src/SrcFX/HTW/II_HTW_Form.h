@@ -109,6 +109,7 @@ public:
     // --- change tracking, accept and close
     void RefreshForm() override;
     bool ApplyChanges() override;
+    void ShowAccepted(TTreeElement &element) override;
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
     void FormActivate(TObject *Sender);

@@ -517,15 +517,14 @@ void Tform_LW::chk_noProtectionRoomsClick(TObject *Sender)
 
 // Every way of accepting (OK, the close question, the save question) recalculates and
 // refreshes what shows the results, so none leaves stale results behind.
-bool Tform_LW::ApplyChanges()
+bool Tform_LW::ApplyChanges() { return ApplyWorkingCopy(WorkingCopy, TreeNode); }
+
+void Tform_LW::ShowAccepted(TTreeElement &element)
 {
-    if (!ApplyWorkingCopy(WorkingCopy, TreeNode))
-        return false;
-    CalcLW(WorkingCopy.NumData, CurrentCalcSettings());
-    ShowLWFormResults(WorkingCopy.NumData);
-    AfterAccept(TreeNode);
+    auto &accepted = dynamic_cast<TData_LW &>(element);
+    WorkingCopy.NumData = accepted.NumData;
+    ShowLWFormResults(accepted.NumData);
     Caption = WorkingCopy.GetName();
-    return true;
 }
 
 void Tform_LW::btnUebernehmenClick(TObject *)

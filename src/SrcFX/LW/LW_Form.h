@@ -93,6 +93,7 @@ public:
 
     void RefreshForm() override;
     bool ApplyChanges() override;
+    void ShowAccepted(TTreeElement &element) override;
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
     void FormActivate(TObject *Sender);

@@ -434,12 +434,16 @@ void Tform_Raum::ConnectHandlers()
 
 // --- accept and close ------------------------------------------------------------------
 
-bool Tform_Raum::ApplyChanges()
+bool Tform_Raum::ApplyChanges() { return ApplyWorkingCopy(WorkData, TreeNode); }
+
+void Tform_Raum::ShowAccepted(TTreeElement &element)
 {
-    if (!ApplyWorkingCopy(WorkData, TreeNode))
-        return false;
+    auto &accepted = dynamic_cast<TData_Raum &>(element);
     UpdateNodeCaptions(TreeNode);
-    return true;
+    WorkData.NumData = accepted.NumData;
+    ShowRaumFormResults(accepted.NumData);
+    KeepShownResults(accepted.DataItems, WorkData.DataItems);
+    Caption = GetWorkName();
 }
 
 void Tform_Raum::UpdateNodeCaptions(TProjectNode *node)
@@ -482,12 +486,7 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
     UpdateEvaluation();
     if (!TreeNode)
         return;
-    if (ApplyChanges()) {
-        CalcRaumSituation(WorkData.NumData, CurrentCalcSettings());
-        ShowRaumFormResults(WorkData.NumData);
-        AfterAccept(TreeNode);
-        Caption = GetWorkName();
-    }
+    AcceptWorkingCopy(WorkData, TreeNode);
     UpdateControlStates();
     btn_Print->Visible = true;
     btn_NoPrint->Visible = false;

@@ -262,6 +262,9 @@ public:
     void ResetShift(bool x, bool y, bool z);
     void UpdateShiftBars(int roomSit);
     void UpdateGeometry();
+    // The rooms' volumes (or the user's, where its box is ticked) into the labels, the
+    // volume edits and the working copy.
+    void ShowRoomVolumes();
 
     // --- change tracking, accept and close
     void RefreshForm() override;
@@ -281,6 +284,7 @@ public:
     // Rooms above each other in one of the special situations: only the floor and flank 1.
     void ApplySpecialSituation();
     bool ApplyChanges() override;
+    void ShowAccepted(TTreeElement &element) override;
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;

@@ -13,6 +13,7 @@
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/Shared/InfoLines.h"
+#include "platform/base/Assert.h"
 
 #include <string>
 #include <tuple>
@@ -24,11 +25,13 @@ template <class... Extra> class TMoreInputs {
 protected:
     virtual ~TMoreInputs() = default;
     virtual std::tuple<const Extra &...> MoreInputs() const = 0;
+    virtual std::tuple<Extra &...> MoreInputsToTake() = 0;
 };
 template <> class TMoreInputs<> {
 protected:
     virtual ~TMoreInputs() = default;
     virtual std::tuple<> MoreInputs() const { return {}; }
+    virtual std::tuple<> MoreInputsToTake() { return {}; }
 };
 
 template <class N, class... Extra> class TRowElement : public TTreeElement, protected TMoreInputs<Extra...> {
@@ -98,6 +101,18 @@ public:
     {
         ReadFromForm(form);
         UpdateNumData();
+    }
+    // The values (converted there) of an editor's working copy of this kind; the next
+    // calculation starts from them.
+    void TakeEditedData(const TTreeElement &working) override
+    {
+        const auto *from = dynamic_cast<const TRowElement *>(&working);
+        SONITUS_ASSERT(from);
+        Values = from->Values;
+        NumData = from->NumData;
+        this->MoreInputsToTake() = from->MoreInputs();
+        InitDataItems();
+        Last.Forget();
     }
     // The editor read and checked; the rows are converted only when valid, so a text
     // that is no number is reported once, by the check.
