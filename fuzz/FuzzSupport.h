@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <string>
 #include <string_view>
 
@@ -50,4 +51,23 @@ inline void Require(bool holds, const char *what)
 {
     if (!holds)
         PropertyFailed(what);
+}
+
+// The input as the one file of a private folder (made once per process), for the
+// readers that take a path: the path, the file written anew for each input.
+inline std::string InputFile(const uint8_t *data, size_t size, const char *name)
+{
+    static const std::string folder = [] {
+        std::string path = "/tmp/sonitus-fuzz-XXXXXX";
+        if (const char *tmp = std::getenv("TMPDIR"))
+            path = std::string(tmp) + "/sonitus-fuzz-XXXXXX";
+        if (!::mkdtemp(path.data()))
+            PropertyFailed("no private folder for the input files");
+        return path;
+    }();
+    const std::string path = folder + "/" + name;
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0)
+        PropertyFailed("cannot write the input file " + path);
+    return path;
 }

@@ -3,8 +3,10 @@
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/MessageBox.h"
+#include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/TMemo.h"
+#include "platform/base/TextUtil.h"
 
 #include <algorithm>
 
@@ -31,6 +33,46 @@ bool LimitMemoText(TMemo *memo, int maxLength, int maxLines)
     if (lines != memo->Lines->Lines())
         SetMemoLines(memo, lines);
     return tooLong;
+}
+
+namespace {
+
+// What was cut off, as the box shows it: at most a line's worth.
+std::string Excerpt(std::string_view text)
+{
+    constexpr int kShown = 60;
+    return Utf8Length(text) > kShown ? Utf8Left(text, kShown) + " …" : std::string(text);
+}
+
+} // namespace
+
+void ReportFieldFit(const TFieldFit &fit, int limit)
+{
+    if (!fit.Pasted || (!fit.Refused && fit.CutOff.empty()))
+        return;
+    const std::string text =
+        fit.Refused ? FillIn(GetLngTextLines("MSGBOX_PasteRefused"), {std::to_string(limit)})
+                    : FillIn(GetLngTextLines("MSGBOX_PasteCut"), {std::to_string(limit), Excerpt(fit.CutOff)});
+    AppMessageBox(text, GetLngText("SONITUS"), MB_OK | MB_ICONWARNING);
+}
+
+void InstallPasteNotices()
+{
+    TEdit::PasteCutNotice = [](int limit, const std::string &cutOff) {
+        TFieldFit fit;
+        fit.Pasted = true;
+        fit.CutOff = cutOff;
+        ReportFieldFit(fit, limit);
+    };
+}
+
+void ReportMemoCut(std::size_t kept, std::size_t offered, int maxLength, int maxLines)
+{
+    if (kept >= offered)
+        return;
+    AppMessageBox(FillIn(GetLngTextLines("MSGBOX_PasteMemoCut"), {std::to_string(kept), std::to_string(offered),
+                                                                  std::to_string(maxLines), std::to_string(maxLength)}),
+                  GetLngText("SONITUS"), MB_OK | MB_ICONWARNING);
 }
 
 bool SetMemoText(const std::string &text, TMemo *memo, int maxLength, int maxLines)

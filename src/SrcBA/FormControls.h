@@ -3,7 +3,9 @@
 // the input-error box. The pure rules live in SrcBA/FormUtils, the silent
 // setters and the form style in platform/FormHelpers.
 
+#include "SrcBA/FormUtils.h"
 #include <string>
+#include <cstddef>
 #include <vector>
 
 class TForm;
@@ -13,6 +15,15 @@ class TMemo;
 // whether a line was longer than maxLength. The memo is rewritten only when
 // something changed, with its OnChange detached.
 bool LimitMemoText(TMemo *memo, int maxLength, int maxLines);
+
+// Tells the user what a pasted text lost (FitFieldText, or a memo held to its lines):
+// a warning box naming the limit and the part cut off or refused; nothing for a text
+// that fitted or a single typed character.
+void ReportFieldFit(const TFieldFit &fit, int limit);
+// Lets every edit of the program say what a paste lost (TEdit::PasteCutNotice).
+void InstallPasteNotices();
+// The same for a memo whose pasted text kept `kept` of `offered` characters.
+void ReportMemoCut(std::size_t kept, std::size_t offered, int maxLength, int maxLines);
 // A stored multi-line text into the memo (an empty text gives no line), then
 // LimitMemoText; returns its result.
 bool SetMemoText(const std::string &text, TMemo *memo, int maxLength, int maxLines);

@@ -191,6 +191,38 @@ std::vector<std::string> SplitMemoText(std::string_view text)
     return lines;
 }
 
+std::string WithoutControlCharacters(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\t' || c == '\r' || c == '\n')
+            out += ' ';
+        else if (u >= 0x20 && u != 0x7F)
+            out += c;
+    }
+    return out;
+}
+
+TFieldFit FitFieldText(std::string_view text, std::string_view before, int limit, bool number)
+{
+    TFieldFit fit;
+    fit.Text = WithoutControlCharacters(text);
+    fit.Pasted = Utf8Length(text) > Utf8Length(before) + 1;
+    if (limit <= 0 || Utf8Length(fit.Text) <= limit)
+        return fit;
+    if (number) {
+        fit.Refused = true;
+        fit.Text = std::string(before);
+        return fit;
+    }
+    std::string kept = Utf8Left(fit.Text, limit);
+    fit.CutOff = fit.Text.substr(kept.size());
+    fit.Text = std::move(kept);
+    return fit;
+}
+
 void DebugText(std::string_view) {}
 void DebugTrace(std::string_view, int) {}
 void DebugMark() {}

@@ -87,6 +87,22 @@ bool LimitMemoLines(std::vector<std::string> &lines, int maxLength, int maxLines
 // A stored multi-line text as memo lines (CR LF, LF or CR; an empty text gives none).
 std::vector<std::string> SplitMemoText(std::string_view text);
 
+// A text without control characters: a tab or line break becomes a blank, any other
+// (NUL, BEL, backspace, escape, DEL ...) goes.
+std::string WithoutControlCharacters(std::string_view text);
+
+// What a cell or field of at most `limit` characters keeps of a text that reached it,
+// typed or pasted, when `before` was its text: control characters never stay; a longer
+// name is cut to the limit; a longer number is refused as a whole (the text before
+// stays), since a number cut short is another number.
+struct TFieldFit {
+    std::string Text;
+    std::string CutOff;   // what a name lost
+    bool Refused = false; // a number that did not fit
+    bool Pasted = false;  // more than one character came at once (a typed one is not reported)
+};
+TFieldFit FitFieldText(std::string_view text, std::string_view before, int limit, bool number);
+
 // Trace hooks; they do nothing.
 void DebugText(std::string_view text);
 void DebugTrace(std::string_view source, int line);

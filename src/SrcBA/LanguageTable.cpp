@@ -243,6 +243,22 @@ std::string GetLngText(std::string_view key)
 
 std::string GetLngTextLines(std::string_view key) { return ReplaceAll(GetLngText(key), kEscapedLineBreak, "\r\n"); }
 
+std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t place = i + 1 < text.size() && text[i] == '%' ? size_t(text[i + 1] - '1') : values.size();
+        if (place < values.size() && text[i + 1] >= '1') {
+            out += values.begin()[place];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 void SplitEscapedLines(std::string_view text, std::vector<std::string> &lines)
 {
     lines.clear();

@@ -4,6 +4,7 @@
 // column per language; a key's text is in column LanguageIndex + 2.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,10 @@ std::string GetLngText(std::string_view key);
 // GetLngText with every escaped line break (the four characters \r\n) turned
 // into CR LF.
 std::string GetLngTextLines(std::string_view key);
+
+// A language text with its places "%1" to "%9" filled by values[0] to values[8]
+// (a value is never searched again for places).
+std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values);
 
 // Empties `lines`, then splits the text at every four-character \r\n; the last
 // piece is kept even when empty; a text without the sequence gives one line.

@@ -77,7 +77,7 @@ class TForm;
 class TStringGrid;
 
 // The main window. Its hidden controls (pictures, colour panels, carriers) are
-// found by name: MainForm->FindComponent("img_OK").
+// found by name with MainWindowControl.
 extern TForm *MainForm;
 
 // The temporary view picture "SonitusView-<process id>.bmp" in the private temporary folder.

@@ -32,6 +32,7 @@
 #include <vector>
 
 class TControl;
+class EProjectRead;
 
 enum DataItemType : uint8_t {
     DIT_END = 0,
@@ -186,8 +187,12 @@ public:
     static void ReadItem(TDataItem &row, int index = 0);
     static void TextToValue(TDataItem &row, int index = 0);
     static void CheckRange(const TDataItem &row, bool &valid, int index, std::vector<std::string> &messages);
-    // A reader note: to the remark list (and an empty line), project modified.
+    // A reader note: to the remark list (and an empty line), project modified, and
+    // kept with the element being read.
     static void ShowReadMessage(const std::string &text);
+    // A fault an element reader recovers from: noted; a value that could not be read
+    // (a bad decimal) also marks the element being read as not to be calculated.
+    static void NoteReadFault(const EProjectRead &fault);
 
     // The whole table, from row `first` to the end row.
     static void SetDefaults(TDataItems &items, size_t first = 0);

@@ -235,10 +235,20 @@ void TDataIO::ReadItem(TDataItem &row, int)
 
 void TDataIO::ShowReadMessage(const std::string &text)
 {
+    if (TReaderNotes *notes = TReaderNotes::Current())
+        notes->Lines.push_back(text);
     DebugText(text);
     NotifyInfoMessage(0, text);
     NotifyInfoMessage(0, "");
     NotifyProjectModified(true);
+}
+
+void TDataIO::NoteReadFault(const EProjectRead &fault)
+{
+    ShowReadMessage(fault.what());
+    TReaderNotes *notes = TReaderNotes::Current();
+    if (notes && fault.Kind == TReadErrorKind::BadDecimal)
+        notes->ValueUnreadable = true;
 }
 
 bool TDataIO::ReadItems(TDataItems &items, size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow)
@@ -250,7 +260,7 @@ bool TDataIO::ReadItems(TDataItems &items, size_t first, TReadRecovery recovery,
             if (afterRow)
                 afterRow(row);
         } catch (const EProjectRead &e) {
-            ShowReadMessage(e.what());
+            NoteReadFault(e);
             if (e.Kind == TReadErrorKind::Other && recovery == TReadRecovery::StopOnFault)
                 return false;
             if (e.Kind == TReadErrorKind::MissingEntry && e.LineIndex >= 0)

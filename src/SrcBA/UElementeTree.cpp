@@ -17,6 +17,7 @@
 #include "platform/TCanvas.h"
 #include "platform/TImageList.h"
 #include "platform/TLabel.h"
+#include "platform/TProgressWindow.h"
 #include "platform/TRichEdit.h"
 #include "platform/TSplitter.h"
 #include "platform/TTreeView.h"
@@ -278,13 +279,16 @@ void TFElementeTree::LoadProject(std::unique_ptr<TProjectNode> project)
     }
 }
 
-bool TFElementeTree::OpenProjectFile(const std::string &path)
+bool TFElementeTree::OpenProjectFile(const std::string &path, TFileStamp *stamp)
 {
     std::unique_ptr<TProjectNode> project;
     try {
-        project = ReadProjectFile(path);
+        TProgressWindow progress(GetLngText("SONITUS"), FillIn(GetLngTextLines("Progress_OpenProject"), {path}),
+                                 GetLngText("Cancel"));
+        project = ReadProjectFile(path, stamp, [&](size_t done, size_t total) { return progress.Step(done, total); });
     } catch (const EProjectRead &e) {
-        AppMessageBox(e.what(), GetLngText("SONITUS"), MB_ICONERROR | MB_OK);
+        if (e.Kind != TReadErrorKind::Cancelled)
+            AppMessageBox(e.what(), GetLngText("SONITUS"), MB_ICONERROR | MB_OK);
         return false;
     }
     LoadProject(std::move(project));

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+struct TFileStamp;
 class TImageList;
 class TMenuItem;
 class TPopupMenu;
@@ -31,8 +32,10 @@ public:
     // Shows a project that the reader built; the window owns it from now on.
     void LoadProject(std::unique_ptr<TProjectNode> project);
     // Reads the file into this window and calculates the project; a file that
-    // cannot be read shows the reader's text and leaves the window as it was.
-    bool OpenProjectFile(const std::string &path);
+    // cannot be read shows the reader's text and leaves the window as it was. A
+    // long file shows its progress with Cancel (a cancelled read says nothing more).
+    // `stamp` (when given) gets the stamp of the bytes read.
+    bool OpenProjectFile(const std::string &path, TFileStamp *stamp = nullptr);
     TProjectNode *ProjectNode() const { return FProject.get(); }
 
     TTreeView *TV;

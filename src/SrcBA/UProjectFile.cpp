@@ -1,5 +1,6 @@
 #include "SrcBA/UProjectFile.h"
 
+#include "SrcBA/UTreeElement.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
@@ -9,6 +10,24 @@ std::string ProjectFileName;
 int ReaderMessageLine = 0;
 std::string ReaderNodeName;
 std::vector<TProjectNode *> ReaderNodeStack;
+
+namespace {
+TReaderNotes *CurrentNotes = nullptr;
+} // namespace
+
+TReaderNotes::TReaderNotes() : Outer(CurrentNotes) { CurrentNotes = this; }
+
+TReaderNotes::~TReaderNotes() { CurrentNotes = Outer; }
+
+TReaderNotes *TReaderNotes::Current() { return CurrentNotes; }
+
+void TReaderNotes::MoveInto(TTreeElement &element)
+{
+    element.ReadNotes = std::move(Lines);
+    element.ReadFault = ValueUnreadable;
+    Lines.clear();
+    ValueUnreadable = false;
+}
 
 namespace {
 

@@ -18,7 +18,8 @@ class TProjectNode;
 enum class TReadErrorKind {
     MissingEntry, // the line carries another key: offer it to the next row
     BadDecimal,   // a decimal that does not convert: keep the default, line consumed
-    Other         // anything else: the block cannot be read
+    Other,        // anything else: the block cannot be read
+    Cancelled     // the user cancelled a long read
 };
 
 class EProjectRead : public std::runtime_error {
@@ -41,6 +42,26 @@ extern std::string ProjectFileName;
 extern int ReaderMessageLine;
 extern std::string ReaderNodeName;
 extern std::vector<TProjectNode *> ReaderNodeStack;
+
+// The notes of reading one element: TReaderNotes collects what TDataIO notes while
+// it lives (an element reader's messages) and hands it to the element read.
+class TTreeElement;
+class TReaderNotes {
+public:
+    TReaderNotes();
+    ~TReaderNotes();
+    TReaderNotes(const TReaderNotes &) = delete;
+    TReaderNotes &operator=(const TReaderNotes &) = delete;
+    void MoveInto(TTreeElement &element);
+
+    // The collector of the element being read, or none.
+    static TReaderNotes *Current();
+    std::vector<std::string> Lines;
+    bool ValueUnreadable = false;
+
+private:
+    TReaderNotes *Outer;
+};
 
 inline int ProjectFileLineCount() { return static_cast<int>(ProjectFileLines.size()); }
 

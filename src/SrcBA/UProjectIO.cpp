@@ -17,6 +17,15 @@
 
 namespace {
 
+// The progress of the read under way, or none.
+const TReadProgress *ReadProgress = nullptr;
+
+void ReportProgress()
+{
+    if (ReadProgress && *ReadProgress && !(*ReadProgress)(size_t(ProjectFileLineIndex), size_t(ProjectFileLineCount())))
+        throw EProjectRead(TReadErrorKind::Cancelled, GetLngText("MSGBOX_ProjectOpenCancelled"));
+}
+
 TProjectNode *StackTop() { return ReaderNodeStack.empty() ? nullptr : ReaderNodeStack.back(); }
 
 std::unique_ptr<TNodeDescr> Descriptor(int nodeType, TElementPtr element, bool expanded)
@@ -30,6 +39,7 @@ std::unique_ptr<TNodeDescr> Descriptor(int nodeType, TElementPtr element, bool e
 
 void ReadElement(const TFolderKind &kind, TProjectNode *folderNode)
 {
+    ReportProgress();
     const NODE_TYPE_T &t = kind.NodeType;
     ExpectBegin(t.ElementType, t.ElementBlock);
     const std::string_view name = ReadNodeNameView();
@@ -37,10 +47,12 @@ void ReadElement(const TFolderKind &kind, TProjectNode *folderNode)
     TProjectNode *node = folderNode->AddChild(name);
     ReaderNodeStack.push_back(node);
     ReaderNodeName.assign(name);
+    TReaderNotes notes;
     TElementPtr element = t.ElementReader ? t.ElementReader(node) : nullptr;
     ReaderNodeStack.pop_back();
     if (!element)
         throw EProjectRead(TReadErrorKind::Other, "Error in project file");
+    notes.MoveInto(*element);
     auto d = Descriptor(t.ElementType, std::move(element), expanded);
     d->IsElementNode = true;
     d->PopupMenu = ProjectEvents.NodePopup;
@@ -162,25 +174,119 @@ std::unique_ptr<TProjectNode> ReadProjectLines(const std::vector<std::string> &l
 
 namespace {
 
-// The bytes of a file as UTF-8 text: a byte-order mark skipped, a file that is
-// not UTF-8 converted from Windows-1252 into `converted`.
-std::string_view DecodedText(std::string_view bytes, std::string &converted)
+// The one-based lines (as ForEachLine counts them) of ascending byte offsets.
+std::vector<size_t> LinesOfOffsets(std::string_view text, const std::vector<size_t> &offsets)
 {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        bytes.remove_prefix(3);
+    std::vector<size_t> lines;
+    size_t line = 1, at = 0;
+    for (size_t offset : offsets) {
+        for (; at < offset; ++at)
+            if (text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n')))
+                ++line;
+        if (lines.empty() || lines.back() != line)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// The bytes of a file as UTF-8 text: byte-order marks skipped; a file that is UTF-8
+// but for a few bytes with those bytes replaced (their lines in `replacedLines`); a
+// file with no more UTF-8 characters than stray bytes converted from Windows-1252.
+std::string_view DecodedText(std::string_view bytes, std::string &converted,
+                             std::vector<size_t> *replacedLines = nullptr)
+{
+    bytes = WithoutByteOrderMarks(bytes);
     if (IsValidUtf8(bytes))
         return bytes;
-    converted = LegacyToUtf8(bytes);
+    const TUtf8Census census = CountUtf8(bytes);
+    if (census.Multibyte == 0 || census.Multibyte < census.Invalid) {
+        converted = LegacyToUtf8(bytes);
+        return converted;
+    }
+    std::vector<size_t> bad;
+    converted = ReplaceInvalidUtf8(bytes, &bad);
+    if (replacedLines)
+        *replacedLines = LinesOfOffsets(bytes, bad);
     return converted;
 }
 
+// UTF-16 and UTF-32 begin with their mark, or hold a NUL in half the bytes of their
+// first characters ("B\0E\0G\0...").
+bool IsWideText(std::string_view bytes)
+{
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+        bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        return true;
+    const std::string_view head = bytes.substr(0, 64);
+    return head.size() >= 4 && size_t(std::count(head.begin(), head.end(), '\0')) * 2 >= head.size();
+}
+
+std::string LineList(const std::vector<size_t> &lines)
+{
+    constexpr size_t kShown = 20;
+    std::string text;
+    for (size_t i = 0; i < lines.size() && i < kShown; ++i)
+        text += (i ? ", " : "") + std::to_string(lines[i]);
+    return lines.size() > kShown ? text + ", …" : text;
+}
+
+std::string Megabytes(long long bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
+
+[[noreturn]] void RefuseTooLarge(const std::string &fileName, const std::string &what)
+{
+    throw EProjectRead(TReadErrorKind::Other,
+                       FillIn(GetLngTextLines("MSGBOX_ProjectFileTooLarge"), {fileName, what}) + "\r\n\n" +
+                           FillIn(GetLngText("MSGBOX_ProjectFileBounds"),
+                                  {Megabytes(kMaxProjectFileBytes), std::to_string(kMaxProjectBlocks),
+                                   std::to_string(kMaxProjectLines), std::to_string(kMaxProjectLineBytes >> 10)}));
+}
+
+// Refuses a text beyond the reader's bounds before a line or an element is built.
+void CheckBounds(std::string_view text, const std::string &fileName)
+{
+    if (static_cast<long long>(text.size()) > kMaxProjectFileBytes)
+        RefuseTooLarge(fileName, Megabytes(static_cast<long long>(text.size())));
+    size_t lines = 0, blocks = 0, number = 0;
+    ForEachLine(text, [&](std::string_view line) {
+        ++number;
+        if (line.size() > kMaxProjectLineBytes)
+            RefuseTooLarge(fileName, FillIn(GetLngText("MSGBOX_ProjectLineTooLong"),
+                                            {std::to_string(number), std::to_string(line.size() >> 10)}));
+        if (++lines > kMaxProjectLines)
+            RefuseTooLarge(fileName, FillIn(GetLngText("MSGBOX_ProjectTooManyLines"), {std::to_string(lines)}));
+        const size_t first = line.find_first_not_of(" \t");
+        if (first != std::string_view::npos && line.substr(first, 6) == "BEGIN " && ++blocks > kMaxProjectBlocks)
+            RefuseTooLarge(fileName, FillIn(GetLngText("MSGBOX_ProjectTooManyBlocks"), {std::to_string(blocks)}));
+    });
+}
+
+// Puts the reader's progress in place for one read.
+class TProgressScope {
+public:
+    explicit TProgressScope(const TReadProgress &progress) : Outer(ReadProgress) { ReadProgress = &progress; }
+    ~TProgressScope() { ReadProgress = Outer; }
+    TProgressScope(const TProgressScope &) = delete;
+    TProgressScope &operator=(const TProgressScope &) = delete;
+
+private:
+    const TReadProgress *Outer;
+};
+
 } // namespace
 
-std::unique_ptr<TProjectNode> ReadProjectText(std::string_view bytes, const std::string &fileName)
+std::unique_ptr<TProjectNode> ReadProjectText(std::string_view bytes, const std::string &fileName,
+                                              const TReadProgress &progress)
 {
+    if (IsWideText(bytes))
+        throw EProjectRead(TReadErrorKind::Other, FillIn(GetLngTextLines("MSGBOX_ProjectFileWideText"), {fileName}));
+    CheckBounds(bytes, fileName);
     std::string converted;
+    std::vector<size_t> replaced;
     // The reader's lines point into the text while this call lasts.
-    StartReadingText(DecodedText(bytes, converted), fileName);
+    StartReadingText(DecodedText(bytes, converted, &replaced), fileName);
+    if (!replaced.empty())
+        TDataIO::ShowReadMessage(FillIn(GetLngTextLines("MSGBOX_ProjectFileBadBytes"), {fileName, LineList(replaced)}));
+    const TProgressScope scope(progress);
     return ReadStartedProject(fileName);
 }
 
@@ -192,15 +298,10 @@ std::vector<std::string> FileTextLines(std::string_view bytes)
     return lines;
 }
 
-std::string ProjectNameOfFile(const std::string &path)
+std::string ProjectNameOfHead(std::string head, bool cut)
 {
-    // The NAME row is the project block's first row: a few lines suffice.
-    constexpr size_t kHead = 4096;
-    std::string head;
-    if (ReadFileHead(path, kHead, head) != ReadResult::Ok)
-        return std::string();
     // A cut line (perhaps within a character) would spoil the decoding.
-    if (head.size() == kHead)
+    if (cut)
         head.erase(std::min(head.size(), head.find_last_of("\r\n") + 1));
     bool inProject = false;
     for (const std::string &line : FileTextLines(head)) {
@@ -218,12 +319,28 @@ std::string ProjectNameOfFile(const std::string &path)
     return std::string();
 }
 
-std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path)
+std::string ProjectNameOfFile(const std::string &path)
 {
+    // The NAME row is the project block's first row: a few lines suffice.
+    std::string head;
+    if (ReadFileHead(path, kProjectHeadBytes, head) != ReadResult::Ok)
+        return std::string();
+    const bool cut = head.size() == kProjectHeadBytes;
+    return ProjectNameOfHead(std::move(head), cut);
+}
+
+std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path, TFileStamp *stamp, const TReadProgress &progress)
+{
+    // Refused before its bytes take memory.
+    if (const long long size = FileSizeOf(path); size > kMaxProjectFileBytes)
+        RefuseTooLarge(path, Megabytes(size));
     std::string bytes;
     if (ReadWholeFile(path, bytes) != ReadResult::Ok)
         throw EProjectRead(TReadErrorKind::Other, GetLngText("MSGBOX_ProjectFileNotReadable") + "\r\n\n" + path);
-    return ReadProjectText(bytes, path);
+    auto project = ReadProjectText(bytes, path, progress);
+    if (stamp)
+        *stamp = FileStampOf(path, bytes);
+    return project;
 }
 
 namespace {
@@ -250,7 +367,21 @@ std::string ProjectFileText(const std::vector<std::string> &lines)
     return list.TakeText();
 }
 
-bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::string *error)
+namespace {
+
+std::string SaveFailureText(WriteFailure failure, const std::string &path, const std::string &why)
+{
+    switch (failure) {
+    case WriteFailure::HardLinked:
+        return FillIn(GetLngTextLines("MSGBOX_ProjectFileHardLinked"), {path, std::to_string(HardLinkCount(path) - 1)});
+    case WriteFailure::Refused: return FillIn(GetLngTextLines("MSGBOX_ProjectFileOtherOwner"), {path});
+    default: return GetLngText("MSGBOX_ProjectFileNotSaved") + "\r\n\n" + path + "\r\n\n" + why;
+    }
+}
+
+} // namespace
+
+bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::string *error, TFileStamp *written)
 {
     // The replacement goes by rename, which a writable folder allows over any file.
     if (FileIsReadOnly(path)) {
@@ -260,15 +391,16 @@ bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::st
     }
     std::string why;
     WriteFailure failure = WriteFailure::None;
-    if (WriteFileAtomic(path, WriteProjectText(projectNode), &why, &failure)) {
-        // Saves killed half-way are cleaned up by the next one that succeeds.
+    const std::string text = WriteProjectText(projectNode);
+    if (WriteFileAtomic(path, text, &why, &failure)) {
+        // Saves killed half-way are cleaned up by a later one that succeeds.
         RemoveLeftoverTemporaryFiles(path);
+        if (written)
+            *written = FileStampOf(path, text);
         return true;
     }
     if (error)
-        *error = failure == WriteFailure::Refused
-                     ? GetLngText("MSGBOX_ProjectFileReadOnly") + "\r\n\n" + path
-                     : GetLngText("MSGBOX_ProjectFileNotSaved") + "\r\n\n" + path + "\r\n\n" + why;
+        *error = SaveFailureText(failure, path, why);
     return false;
 }
 

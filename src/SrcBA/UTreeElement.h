@@ -153,6 +153,12 @@ public:
     virtual void TakeEditedData(const TTreeElement &working);
     virtual ~TTreeElement() = default;
 
+    // What reading the element from its file noted, shown with its remarks until its
+    // editor's data are next accepted, and whether a value of it could not be read:
+    // such an element is not calculated (and so never judged) until then.
+    std::vector<std::string> ReadNotes;
+    bool ReadFault = false;
+
     uint32_t GetFlags() const { return Flags; }
     void SetFlags(uint32_t flags) { Flags = flags; }
     static TTreeElement *CopyBaseFields(TTreeElement *destination, const TTreeElement *source);

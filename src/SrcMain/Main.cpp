@@ -1,6 +1,8 @@
 #include "SrcMain/Main.h"
+#include "views/TextureCache.h"
 #include "views/ViewPicture.h"
 
+#include "SrcBA/FormControls.h"
 #include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -163,6 +165,7 @@ TMainForm::TMainForm(TComponent *Owner, std::string commandLineProject) : TForm(
 {
     MainForm = this;
     Application->MainForm = this;
+    InstallPasteNotices();
     FormCreate();
     // Constructor body, after the create handler.
     if (MainFormHooks.CreateTextureCaches)
@@ -186,6 +189,20 @@ TMainForm::~TMainForm()
         Application->MainForm = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+unsigned TMainForm::LoadFormTexture(const std::string &name) { return TTextureCache::Of(TGLSide::Window).Load(name); }
+
+unsigned TMainForm::LoadReportTexture(const std::string &name) { return TTextureCache::Of(TGLSide::Report).Load(name); }
+
+unsigned TMainForm::LoadTextureFile(const std::string &path)
+{
+    return TTextureCache::Of(TGLSide::Window).LoadFile(path);
+}
+
+unsigned TMainForm::LoadReportTextureFile(const std::string &path)
+{
+    return TTextureCache::Of(TGLSide::Report).LoadFile(path);
 }
 
 void TMainForm::FormCreate()
@@ -565,6 +582,7 @@ TFElementeTree *TMainForm::CreateTreeWindow()
 void TMainForm::ShowProjectTree(const std::string &path)
 {
     FProjectFile = path;
+    FProjectStamp = {};
     const int height = MDIClient() ? MDIClient()->height() : ClientHeight;
     FElementeTree->SetBounds(0, 0, FElementeTree->Width, std::max(200, height));
     FElementeTree->Show();
@@ -612,7 +630,8 @@ bool TMainForm::OpenProject(const std::string &path)
     const std::string file = AbsolutePath(path);
     ResultPanel->HideResults();
     TFElementeTree *tree = CreateTreeWindow();
-    if (!tree->OpenProjectFile(file)) {
+    TFileStamp stamp;
+    if (!tree->OpenProjectFile(file, &stamp)) {
         delete tree; // nothing of a half-read project stays
         UpdateSaveButton();
         UpdateCaption();
@@ -623,6 +642,7 @@ bool TMainForm::OpenProject(const std::string &path)
     InitialFolder = fs::path(file).parent_path().string();
     IniWriteString(IniSection::Program, IniKey::InitialDir, InitialFolder);
     ShowProjectTree(file);
+    FProjectStamp = stamp;
     return true;
 }
 
@@ -692,12 +712,23 @@ bool TMainForm::SaveProjectTo(const std::string &path)
         return false;
     }
     const std::string file = AbsolutePath(path);
+    // Another instance or program may have written the file since it was read.
+    if (file == FProjectFile && FileChangedSince(file, FProjectStamp)) {
+        const int answer = AppMessageBox(FillIn(GetLngTextLines("MSGBOX_ProjectFileChangedOnDisk"), {file}), "Sonitus",
+                                         MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2);
+        if (answer == IDNO)
+            return SaveProjectAs();
+        if (answer != IDYES)
+            return false;
+    }
     std::string error;
-    if (!SaveProjectFile(ProjectNode(), file, &error)) {
+    TFileStamp written;
+    if (!SaveProjectFile(ProjectNode(), file, &error, &written)) {
         ErrorBox(error);
         return false;
     }
     FProjectFile = file;
+    FProjectStamp = written;
     MarkProjectModified(false);
     FRecent.Add(file);
     RebuildRecentMenu();
@@ -732,6 +763,7 @@ void TMainForm::DropProject()
     ResultPanel->HideResults();
     delete FElementeTree;
     FProjectFile.clear();
+    FProjectStamp = {};
     UpdateSaveButton();
     UpdateCaption();
 }

@@ -3,6 +3,7 @@
 // the start-up timers with the language and standard panels, the help documents,
 // the project commands (New, Open, Save, Save As, Close, Exit) and the hidden
 // controls other windows read by name (pictures, colour panels, copy buffers).
+#include "platform/base/Files.h"
 #include "SrcMain/RecentFiles.h"
 #include "platform/TForm.h"
 
@@ -66,6 +67,14 @@ public:
     // The scratch memo of the memo-text limits.
     TMemo *memo_Test;
 
+    // The texture loads of the window side (Form) and the report side: a bare picture
+    // name of the folder Images through the side's cache, or one picture file into the
+    // side's context without the cache. 0 when the picture cannot be used.
+    static unsigned LoadFormTexture(const std::string &name);
+    static unsigned LoadReportTexture(const std::string &name);
+    static unsigned LoadTextureFile(const std::string &path);
+    static unsigned LoadReportTextureFile(const std::string &path);
+
     // Commands. Each does nothing while a language or a standard is still to be chosen.
     bool CommandsAllowed() const;
     bool NewProject();
@@ -120,6 +129,8 @@ private:
 
     std::string FCommandLineProject;
     std::string FProjectFile;
+    // What the project file held when it was read or last saved.
+    TFileStamp FProjectStamp;
     TRecentFiles FRecent;
     TForm *FSplash = nullptr;
 

@@ -15,6 +15,7 @@
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
+#include "platform/base/TextUtil.h"
 
 TPanelContext CurrentPanelContext()
 {
@@ -38,7 +39,36 @@ template <class E> bool Invalid(E *e, TResultKind kind, const TResultTarget &to)
 
 } // namespace
 
+namespace {
+
+// What reading the element's file noted, after its own remarks: it stays in view
+// until the element's data are accepted from its editor.
+void AddReadNotes(const TTreeElement &element, const TResultTarget &to)
+{
+    if (element.ReadNotes.empty())
+        return;
+    to.Lines.push_back({RemarkHeading, to.Ctx.Text("Remarks_FileRead")});
+    for (const std::string &note : element.ReadNotes)
+        for (std::string_view line : SplitLines(note))
+            if (!Trim(line).empty())
+                to.Lines.push_back({element.ReadFault ? RemarkError : RemarkPlain, "        " + std::string(line)});
+}
+
+bool ShowKindResults(TTreeElement *element, const TResultTarget &to);
+
+} // namespace
+
 bool ShowElementResults(TTreeElement *element, const TResultTarget &to)
+{
+    if (!ShowKindResults(element, to))
+        return false;
+    AddReadNotes(*element, to);
+    return true;
+}
+
+namespace {
+
+bool ShowKindResults(TTreeElement *element, const TResultTarget &to)
 {
     if (auto *rs = dynamic_cast<TData_Raum *>(element)) {
         if (!Invalid(rs, TResultKind::Raum, to))
@@ -66,6 +96,8 @@ bool ShowElementResults(TTreeElement *element, const TResultTarget &to)
     }
     return false;
 }
+
+} // namespace
 
 namespace {
 

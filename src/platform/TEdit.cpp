@@ -2,20 +2,54 @@
 
 #include <QSignalBlocker>
 #include <algorithm>
+#include <QTimer>
 #include <QValidator>
+
+std::function<void(int, const std::string &)> TEdit::PasteCutNotice;
 
 namespace {
 // MaxLength limits what the user types, not what code sets: a longer stored text shows whole
-// and can still be shortened.
+// and can still be shortened. What the user inserts (typed, pasted, dropped) loses its control
+// characters, and as much of its end as passes the limit.
 class TTypingLimit : public QValidator {
 public:
     TTypingLimit(QObject *parent, const int &limit, const bool &fromCode)
         : QValidator(parent), FLimit(limit), FFromCode(fromCode)
     {}
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &pos) const override
     {
-        if (!FFromCode && FLimit > 0 && input.size() > FLimit && input.size() > FLength)
-            return Invalid;
+        if (FFromCode) {
+            FLength = input.size();
+            return Acceptable;
+        }
+        for (qsizetype i = 0; i < input.size();) {
+            const char16_t c = input[i].unicode();
+            if (c == u'\t') {
+                input[i] = u' ';
+            } else if (c < 0x20 || c == 0x7F) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+                continue;
+            }
+            ++i;
+        }
+        if (FLimit > 0 && input.size() > FLimit && input.size() > FLength) {
+            // The inserted characters end at the cursor; the ones beyond the limit go.
+            const qsizetype inserted = input.size() - FLength;
+            const qsizetype excess = std::min(input.size() - std::max<qsizetype>(FLimit, FLength), inserted);
+            const qsizetype from = std::max<qsizetype>(0, pos - excess);
+            const QString cut = input.mid(from, excess);
+            input.remove(from, excess);
+            pos = int(from);
+            // Told once the edit is over: a box inside the line edit's change would run
+            // its event loop in the middle of it.
+            if (inserted > 1 && TEdit::PasteCutNotice)
+                QTimer::singleShot(0, parent(), [limit = FLimit, text = cut.toStdString()] {
+                    if (TEdit::PasteCutNotice)
+                        TEdit::PasteCutNotice(limit, text);
+                });
+        }
         FLength = input.size();
         return Acceptable;
     }

@@ -4,13 +4,18 @@
 #include "platform/Control.h"
 
 #include <QLineEdit>
+#include <functional>
+#include <string>
 
 class TEdit : public QLineEdit, public TControl {
     Q_OBJECT
 public:
     explicit TEdit(TComponent *AOwner);
     // The most characters the user can type (0: no limit); a longer text set by code stays whole.
+    // A paste takes what fits; what it lost goes to PasteCutNotice. The user's text keeps
+    // no control character (a tab becomes a blank).
     TProperty<int> MaxLength, SelStart, SelLength;
+    static std::function<void(int limit, const std::string &cutOff)> PasteCutNotice;
     TProperty<bool> ReadOnly, Modified;
     TProperty<std::string> SelText;
     TProperty<TAlignment> Alignment;

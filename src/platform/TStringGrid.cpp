@@ -163,6 +163,7 @@ void TStringGrid::SetCell(int c, int r, const std::string &v)
 
 void TStringGrid::SetEditText(int ACol, int ARow, const std::string &Value)
 {
+    FTextBeforeEdit = Cells[ACol][ARow];
     FStoringEdit = true;
     SetCell(ACol, ARow, Value);
     FStoringEdit = false;

@@ -101,6 +101,9 @@ public:
     void HideEditor();
     // What typing a character into the open editor does (tests drive the editor with it too).
     void SetEditText(int ACol, int ARow, const std::string &Value);
+    // During OnSetEditText: the cell's text before this change of its editor (a paste
+    // may have replaced it as a whole), so that a handler can keep it.
+    const std::string &TextBeforeEdit() const { return FTextBeforeEdit; }
 
 protected:
     TColor DefaultColor() const override { return clWindow; }
@@ -148,6 +151,7 @@ private:
     TGridOptions FOptions;
     bool FDefaultDrawing = true;
     bool FStoringEdit = false;
+    std::string FTextBeforeEdit;
     bool FSelecting = false;
     TColor FFixedColor = clBtnFace;
     TScrollStyle FScrollBars = ssBoth;

@@ -8,6 +8,10 @@
 #include "TestElementKind.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "SrcBA/MainGlobals.h"
+#include "TestFolders.h"
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -398,8 +402,7 @@ TEST_F(ProjectFile, ReadingTheFileTextIsReadingItsLines)
         if (c != '\r')
             lf += c;
     }
-    legacy = lf;
-    legacy.replace(legacy.find("\xC3\xBC"), 2, "\xFC");
+    ASSERT_TRUE(TryUtf8ToLegacy(lf, legacy)); // Windows-1252 throughout
     texts.insert(texts.end(), {cr, lf, legacy});
     for (size_t cut = golden.find('\n'); cut != std::string::npos; cut = golden.find('\n', cut + 40))
         texts.push_back(golden.substr(0, cut));
@@ -555,4 +558,192 @@ TEST_F(ProjectFile, ProjectNameOfFileTakesTheProjectBlocksNameFromTheHead)
     EXPECT_EQ(ProjectNameOfFile(dir + "/missing.son"), "");
     EXPECT_EQ(ProjectNameOfFile(dir), "");
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// The reader with the program's language texts, so that its messages can be read.
+class ProjectFileTexts : public ProjectFile {
+protected:
+    void SetUp() override
+    {
+        ProjectFile::SetUp();
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+        LanguageIndex = 1;
+    }
+    // The outcome of reading bytes as a file: the tree's text, or the error.
+    std::string Outcome(const std::string &bytes, EventLog &log, std::string *error)
+    {
+        try {
+            auto root = ReadProjectText(bytes, "p.son");
+            return ProjectFileText(WriteProjectLines(root.get()));
+        } catch (const EProjectRead &e) {
+            *error = e.what();
+        }
+        (void)log;
+        return "";
+    }
+};
+
+std::string Utf16(const std::string &ascii, bool bigEndian)
+{
+    std::string out;
+    for (char c : ascii)
+        out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+}
+
+} // namespace
+
+TEST_F(ProjectFileTexts, EncodingsOpenAsWhatTheyAreOrSayWhatTheyAre)
+{
+    const std::string golden = Fixture("golden.son");
+    // "Zürich" is on line 15, "Wand Süd" on line 33.
+    std::string oneBadByte = golden, legacy, twoBad = golden;
+    oneBadByte.insert(oneBadByte.find("Wand S"), "\x92");
+    twoBad.insert(twoBad.find("Z\xC3\xBC"), "\xFF");
+    twoBad.insert(twoBad.find("Wand S"), "\xC3(");
+    ASSERT_TRUE(TryUtf8ToLegacy(golden, legacy));
+    const std::string replaced = "\xEF\xBF\xBD";
+    std::string goldenWithOne = golden, goldenWithTwo = golden;
+    goldenWithOne.insert(goldenWithOne.find("Wand S"), replaced);
+    goldenWithTwo.insert(goldenWithTwo.find("Z\xC3\xBC"), replaced);
+    goldenWithTwo.insert(goldenWithTwo.find("Wand S"), replaced + "(");
+    const std::string wide = FillIn(GetLngTextLines("MSGBOX_ProjectFileWideText"), {"p.son"});
+    const struct {
+        const char *name;
+        std::string bytes;
+        std::string reads; // the text the project writes; "" when refused
+        std::string note;  // the start of the note about the bytes, or ""
+        std::string error; // the start of the refusal, or ""
+    } cases[] = {
+        {"UTF-8", golden, golden, "", ""},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + golden, golden, "", ""},
+        {"UTF-8 with a doubled mark", "\xEF\xBB\xBF\xEF\xBB\xBF" + golden, golden, "", ""},
+        {"UTF-8 with one stray byte", oneBadByte, goldenWithOne,
+         FillIn(GetLngTextLines("MSGBOX_ProjectFileBadBytes"), {"p.son", "33"}), ""},
+        {"UTF-8 with stray bytes on two lines", twoBad, goldenWithTwo,
+         FillIn(GetLngTextLines("MSGBOX_ProjectFileBadBytes"), {"p.son", "15, 33"}), ""},
+        {"Windows-1252 throughout", legacy, golden, "", ""},
+        {"UTF-16 LE with a mark", "\xFF\xFE" + Utf16(golden, false), "", "", wide},
+        {"UTF-16 BE with a mark", "\xFE\xFF" + Utf16(golden, true), "", "", wide},
+        {"UTF-16 LE without a mark", Utf16(golden, false), "", "", wide},
+        {"UTF-32 BE with a mark", std::string("\0\0\xFE\xFF", 4) + Utf16(Utf16(golden, true), true), "", "", wide},
+    };
+    for (const auto &c : cases) {
+        EventLog log;
+        std::string error;
+        const std::string written = Outcome(c.bytes, log, &error);
+        EXPECT_EQ(written, c.reads) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        if (c.note.empty()) {
+            EXPECT_TRUE(log.Remarks.empty()) << c.name << ": " << log.Remarks.front();
+            EXPECT_EQ(log.Modified, 0) << c.name;
+        } else {
+            ASSERT_FALSE(log.Remarks.empty()) << c.name;
+            EXPECT_EQ(log.Remarks.front(), c.note) << c.name;
+            EXPECT_GT(log.Modified, 0) << c.name << ": the next save changes the file";
+        }
+    }
+}
+
+TEST_F(ProjectFileTexts, AFileBeyondABoundIsRefusedBeforeItIsBuilt)
+{
+    const std::string golden = Fixture("golden.son");
+    const std::string head = golden.substr(0, golden.find("  BEGIN FOLDER_TEST"));
+    std::string manyBlocks = head, manyLines = head, longLine = golden;
+    for (size_t i = 0; i <= kMaxProjectBlocks; ++i)
+        manyBlocks += "    BEGIN ELEMENT_TEST\r\n";
+    manyLines += std::string(kMaxProjectLines, '\n');
+    longLine.insert(longLine.find("plain"), std::string(kMaxProjectLineBytes, 'x'));
+    const struct {
+        const char *name;
+        std::string bytes;
+        std::string says; // what the refusal names
+    } cases[] = {
+        {"too many elements", manyBlocks, FillIn(GetLngText("MSGBOX_ProjectTooManyBlocks"), {"10001"})},
+        {"too many lines", manyLines, FillIn(GetLngText("MSGBOX_ProjectTooManyLines"), {"4000001"})},
+        {"a line too long", longLine, FillIn(GetLngText("MSGBOX_ProjectLineTooLong"), {"63", "1024"})},
+    };
+    for (const auto &c : cases) {
+        EventLog log;
+        TProjectData *before = CurrentProjectData;
+        try {
+            ReadProjectText(c.bytes, "p.son");
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const EProjectRead &e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(c.says), std::string::npos) << c.name << ": " << text;
+            EXPECT_NE(text.find("64 MB"), std::string::npos) << c.name << ": the bounds are stated";
+        }
+        EXPECT_EQ(CurrentProjectData, before) << c.name;
+        EXPECT_TRUE(log.Remarks.empty()) << c.name;
+    }
+    // At the bounds a file reads.
+    std::string atBound = golden;
+    atBound.insert(atBound.find("plain"), std::string(kMaxProjectLineBytes - 30, 'x'));
+    EventLog log;
+    EXPECT_NO_THROW(ReadProjectText(atBound, "p.son"));
+
+    // A file too large is refused by its size, before it is read.
+    const std::string dir = MakeTestFolder("bounds");
+    const std::string big = dir + "/big.son";
+    ASSERT_TRUE(WriteFileAtomic(big, golden));
+    ASSERT_EQ(::truncate(big.c_str(), kMaxProjectFileBytes + 1), 0);
+    try {
+        ReadProjectFile(big);
+        ADD_FAILURE() << "read";
+    } catch (const EProjectRead &e) {
+        EXPECT_NE(std::string(e.what()).find(FillIn(GetLngTextLines("MSGBOX_ProjectFileTooLarge"), {big, "65 MB"})),
+                  std::string::npos)
+            << e.what();
+    }
+    RemoveTestFolder(dir);
+}
+
+TEST_F(ProjectFile, ALongReadReportsItsProgressAndCancelLeavesNothing)
+{
+    const std::string golden = Fixture("golden.son");
+    std::vector<size_t> seen;
+    size_t total = 0;
+    auto root = ReadProjectText(golden, "p.son", [&](size_t done, size_t lines) {
+        seen.push_back(done);
+        total = lines;
+        return true;
+    });
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(seen.size(), 3u); // once before each element
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(total, GoldenLines().size());
+    TProjectData *before = CurrentProjectData;
+    int calls = 0;
+    try {
+        ReadProjectText(golden, "p.son", [&](size_t, size_t) { return ++calls < 2; });
+        ADD_FAILURE() << "read";
+    } catch (const EProjectRead &e) {
+        EXPECT_EQ(e.Kind, TReadErrorKind::Cancelled);
+    }
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(CurrentProjectData, before);
+}
+
+TEST_F(ProjectFile, AnElementKeepsWhatReadingItNotedAndAnUnreadableValueBarsItsCalculation)
+{
+    std::vector<std::string> lines = GoldenLines();
+    *std::find(lines.begin(), lines.end(), "      T_DEC = 2.5") = "      T_DEC = abc";
+    lines.erase(std::find(lines.begin(), lines.end(), "      T_INTTEXT = 6"));
+    auto root = ReadProjectLines(lines, "p.son");
+    TTreeElement *first = root->Item(0)->Item(0)->Element(), *second = root->Item(0)->Item(1)->Element();
+    EXPECT_TRUE(first->ReadNotes.empty());
+    EXPECT_FALSE(first->ReadFault);
+    ASSERT_EQ(second->ReadNotes.size(), 2u);
+    EXPECT_NE(second->ReadNotes[0].find("T_INTTEXT"), std::string::npos) << second->ReadNotes[0];
+    EXPECT_NE(second->ReadNotes[1].find("T_DEC"), std::string::npos) << second->ReadNotes[1];
+    EXPECT_TRUE(second->ReadFault);
+    // A missing row alone (a file of an older version) bars nothing.
+    lines = GoldenLines();
+    lines.erase(std::find(lines.begin(), lines.end(), "      T_INTTEXT = 6"));
+    root = ReadProjectLines(lines, "p.son");
+    EXPECT_EQ(root->Item(0)->Item(1)->Element()->ReadNotes.size(), 1u);
+    EXPECT_FALSE(root->Item(0)->Item(1)->Element()->ReadFault);
 }

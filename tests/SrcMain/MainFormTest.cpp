@@ -39,6 +39,8 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <ctime>
+#include <fcntl.h>
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
@@ -344,6 +346,7 @@ TEST_F(MainFormTest, SaveWritesTheWholeProjectAndAFailureKeepsItModified)
     const std::string expected = ProjectFileText(WriteProjectLines(form.ProjectNode()));
     ASSERT_TRUE(WriteFileAtomic(path, "old text"));
     NotifyProjectModified(true);
+    boxes.Answer(IDYES); // save over the text another program wrote
     EXPECT_TRUE(form.SaveProject());
     EXPECT_FALSE(form.ProjectModified());
     EXPECT_FALSE(form.sbtn_Save->Enabled);
@@ -423,8 +426,9 @@ TEST_F(MainFormTest, SaveOverAWriteProtectedFileIsRefusedAndKeepsItModified)
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     NotifyProjectModified(true);
     boxes.Clear();
+    boxes.Answer(IDYES); // the file changed since it was read: save over it
     EXPECT_FALSE(form.SaveProject());
-    ASSERT_EQ(boxes.Count(), 1);
+    ASSERT_EQ(boxes.Count(), 2);
     EXPECT_EQ(boxes.Last().Text.rfind(GetLngText("MSGBOX_ProjectFileReadOnly"), 0), 0u) << boxes.Last().Text;
     EXPECT_NE(boxes.Last().Text.find(path), std::string::npos) << boxes.Last().Text;
     EXPECT_TRUE(form.ProjectModified());
@@ -438,7 +442,7 @@ TEST_F(MainFormTest, SaveOverAWriteProtectedFileIsRefusedAndKeepsItModified)
     ::chmod(path.c_str(), 0644);
 }
 
-TEST_F(MainFormTest, SaveOverAFileThatARenameWouldChangeIsRefusedAsWriteProtected)
+TEST_F(MainFormTest, SaveOverAFileThatARenameWouldChangeIsRefusedAndSaysWhy)
 {
     ValidSettings();
     TMainForm &form = Make();
@@ -451,17 +455,20 @@ TEST_F(MainFormTest, SaveOverAFileThatARenameWouldChangeIsRefusedAsWriteProtecte
     const bool superuser = ::geteuid() == 0;
     const struct {
         const char *name;
+        const char *message; // the key of the refusal
         bool possible;
         std::function<void()> make, undo;
         FileWriteHook hook;
     } cases[] = {
         {"another hard link",
+         "MSGBOX_ProjectFileHardLinked",
          true,
          [&] { ASSERT_EQ(::link(path.c_str(), other.c_str()), 0); },
          [&] { ::unlink(other.c_str()); },
          {}},
         // Only the superuser can hand the file to another user, and then the hook takes the right away.
-        {"an owner that cannot be kept", superuser, [&] { ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0); },
+        {"an owner that cannot be kept", "MSGBOX_ProjectFileOtherOwner", superuser,
+         [&] { ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0); },
          [&] { ::chown(path.c_str(), ::geteuid(), ::getegid()); },
          [](FileWriteStep step, size_t &) { return step == FileWriteStep::Chown ? EPERM : 0; }},
     };
@@ -471,11 +478,12 @@ TEST_F(MainFormTest, SaveOverAFileThatARenameWouldChangeIsRefusedAsWriteProtecte
         c.make();
         SetFileWriteHook(c.hook);
         NotifyProjectModified(true);
-        TMessageBoxScript boxes;
+        TMessageBoxScript boxes{IDYES}; // the file changed since it was read: save over it
         EXPECT_FALSE(form.SaveProject()) << c.name;
         SetFileWriteHook({});
-        ASSERT_EQ(boxes.Count(), 1) << c.name;
-        EXPECT_EQ(boxes.Last().Text.rfind(GetLngText("MSGBOX_ProjectFileReadOnly"), 0), 0u) << boxes.Last().Text;
+        ASSERT_EQ(boxes.Count(), 2) << c.name;
+        const std::string said = GetLngTextLines(c.message);
+        EXPECT_EQ(boxes.Last().Text.rfind(said.substr(0, said.find('%')), 0), 0u) << boxes.Last().Text;
         EXPECT_NE(boxes.Last().Text.find(path), std::string::npos) << boxes.Last().Text;
         EXPECT_TRUE(form.ProjectModified()) << c.name;
         std::string text;
@@ -483,6 +491,98 @@ TEST_F(MainFormTest, SaveOverAFileThatARenameWouldChangeIsRefusedAsWriteProtecte
         EXPECT_EQ(text, "old text") << c.name;
         c.undo();
     }
+}
+
+// Another instance (or program) writes the file between this one's open and save.
+TEST_F(MainFormTest, SavingOverAFileChangedOnDiskAsksAndNamesSaveAs)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    const std::string theirs = "BEGIN PROJECT\r\n  NAME = their rename\r\n";
+    const struct {
+        const char *name;
+        std::function<void(const std::string &path)> meanwhile;
+        int answer;         // to the question; 0: none is asked
+        const char *saveAs; // the file Save As chooses, or ""
+        bool saved;         // SaveProject's result
+        bool fileIsOurs;    // the file holds this instance's project afterwards
+    } cases[] = {
+        {"nothing happened", [](const std::string &) {}, 0, "", true, true},
+        {"the other instance saved; Cancel", [&](const std::string &p) { WriteFileAtomic(p, theirs); }, IDCANCEL, "",
+         false, false},
+        {"the other instance saved; Yes overwrites", [&](const std::string &p) { WriteFileAtomic(p, theirs); }, IDYES,
+         "", true, true},
+        {"the other instance saved; No saves as", [&](const std::string &p) { WriteFileAtomic(p, theirs); }, IDNO,
+         "/mine.son", true, false},
+        {"the file was deleted", [](const std::string &p) { fs::remove(p); }, 0, "", true, true},
+        {"saved again with the same bytes",
+         [](const std::string &p) {
+             std::string same;
+             ReadWholeFile(p, same);
+             WriteFileAtomic(p, same);
+         },
+         0, "", true, true},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        const std::string path = CopyOfExample("copy" + std::to_string(++n) + ".son");
+        {
+            TMessageBoxScript quiet;
+            ASSERT_TRUE(form.OpenProject(path)) << c.name;
+        }
+        const std::string ours = ProjectFileText(WriteProjectLines(form.ProjectNode()));
+        c.meanwhile(path);
+        NotifyProjectModified(true);
+        TMessageBoxScript boxes{c.answer};
+        TDialogScript dialogs;
+        if (*c.saveAs)
+            dialogs.ChooseFile(Dir + c.saveAs);
+        EXPECT_EQ(form.SaveProject(), c.saved) << c.name;
+        ASSERT_EQ(boxes.Count(), c.answer ? 1 : 0) << c.name;
+        if (c.answer) {
+            EXPECT_NE(boxes.Last().Text.find(path), std::string::npos) << boxes.Last().Text;
+            EXPECT_NE(boxes.Last().Text.find(GetLngText("Menu_SaveAs").erase(GetLngText("Menu_SaveAs").find('&'), 1)),
+                      std::string::npos)
+                << boxes.Last().Text;
+        }
+        std::string now;
+        ReadWholeFile(path, now);
+        EXPECT_EQ(now == ours, c.fileIsOurs) << c.name;
+        if (*c.saveAs) {
+            EXPECT_EQ(now, theirs) << c.name;
+            EXPECT_EQ(form.ProjectFile(), Dir + c.saveAs) << c.name;
+        }
+        EXPECT_EQ(form.ProjectModified(), !c.saved) << c.name;
+        NotifyProjectModified(false);
+        EXPECT_TRUE(form.CloseProject()) << c.name;
+    }
+}
+
+TEST_F(MainFormTest, AfterASaveOnlyLaterOutsideChangesAreAskedAbout)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    const std::string path = CopyOfExample();
+    TMessageBoxScript boxes;
+    ASSERT_TRUE(form.OpenProject(path));
+    // Instance 1 renames and saves; instance 2, which read the same file, then saves
+    // its own rename: it is asked, and Cancel keeps instance 1's save.
+    ASSERT_TRUE(WriteFileAtomic(path, "instance 1's rename"));
+    boxes.Answer(IDYES);
+    NotifyProjectModified(true);
+    ASSERT_TRUE(form.SaveProject());
+    ASSERT_EQ(boxes.Count(), 1);
+    NotifyProjectModified(true);
+    EXPECT_TRUE(form.SaveProject()); // its own save is what the file holds: no question
+    EXPECT_EQ(boxes.Count(), 1);
+    ASSERT_TRUE(WriteFileAtomic(path, "instance 1 again"));
+    boxes.Answer(IDCANCEL);
+    NotifyProjectModified(true);
+    EXPECT_FALSE(form.SaveProject());
+    EXPECT_EQ(boxes.Count(), 2);
+    std::string now;
+    ReadWholeFile(path, now);
+    EXPECT_EQ(now, "instance 1 again");
 }
 
 TEST_F(MainFormTest, ASaveRemovesWhatKilledSavesOfTheSameFileLeftBehind)
@@ -494,8 +594,13 @@ TEST_F(MainFormTest, ASaveRemovesWhatKilledSavesOfTheSameFileLeftBehind)
     ASSERT_TRUE(form.OpenProject(path));
     const std::string leftover = path + ".tmpQ7xZ0a", foreign = path + ".tmp-mine",
                       otherProject = Dir + "/x.son.tmpQ7xZ0a";
-    for (const std::string &f : {leftover, foreign, otherProject})
+    for (const std::string &f : {leftover, foreign, otherProject}) {
         ASSERT_TRUE(WriteFileAtomic(f, "half"));
+        // Killed long ago: a younger one may be another instance's save under way.
+        const struct timespec old[2] = {{std::time(nullptr) - 2 * kLeftoverAgeSeconds, 0},
+                                        {std::time(nullptr) - 2 * kLeftoverAgeSeconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), old, 0), 0);
+    }
     NotifyProjectModified(true);
     ASSERT_TRUE(form.SaveProject());
     EXPECT_FALSE(fs::exists(leftover));

@@ -1,3 +1,6 @@
+#include "platform/base/Files.h"
+
+#include <cerrno>
 #include "catalogues/DB_Leicht.h"
 
 #include "CatalogueTestSupport.h"
@@ -17,12 +20,13 @@ std::string Row(const std::string &name)
 
 using CatalogueWriteFailure = cattest::LightCatalogueTest;
 
-// A user file whose name leaves no room for the temporary file beside it: it reads,
-// but every write fails, also for a user who may write anywhere.
+// A user file that reads, but in whose folder no temporary file can be made (a full
+// disk): every write fails, also for a user who may write anywhere.
 TEST_F(CatalogueWriteFailure, AFailedWriteSaysSoAndKeepsFileAndCatalogue)
 {
     const std::string bytes = kHeader + CrLf({" ", Row("A"), " ", Row("B")});
-    const std::string path = Put(std::string(250, 'u') + ".DBL", bytes);
+    const std::string path = Put("user.DBL", bytes);
+    SetFileWriteHook([](FileWriteStep step, size_t &) { return step == FileWriteStep::Create ? ENOSPC : 0; });
     p_DBLeicht = new DB_Leicht;
     DB_Leicht &db = *p_DBLeicht;
     db.Path = path;
@@ -40,6 +44,7 @@ TEST_F(CatalogueWriteFailure, AFailedWriteSaysSoAndKeepsFileAndCatalogue)
     const WriteResult deleted = db.DeleteConstruction(db.Categories[0][0]);
     EXPECT_EQ(deleted.Status, WriteStatus::WriteFailed);
 
+    SetFileWriteHook({});
     EXPECT_EQ(cattest::ReadBytes(path), bytes);
     EXPECT_EQ(db.Lines, loaded); // no delete marks in memory that the file does not have
     ASSERT_EQ(db.Categories.size(), 1u);

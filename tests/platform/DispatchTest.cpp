@@ -5,7 +5,10 @@
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -163,5 +166,40 @@ TEST(EditLimit, MaxLengthStopsTypingButKeepsALongerTextSetByCode)
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(edit->Text(), "a stored long nam");
     EXPECT_EQ(edit->MaxLength.Get(), 5);
+}
+
+TEST(EditLimit, APasteTakesWhatFitsSaysWhatWentAndKeepsNoControlCharacter)
+{
+    std::vector<std::pair<int, std::string>> notices;
+    TEdit::PasteCutNotice = [&](int limit, const std::string &cut) { notices.emplace_back(limit, cut); };
+    TForm form(nullptr);
+    auto *edit = form.Create<TEdit>("ed_name", &form, 10, 10, 200, 21);
+    edit->MaxLength = 8;
+    const struct {
+        const char *before;
+        int cursor;
+        std::string pasted, after, cutOff; // cutOff "": no notice
+    } cases[] = {
+        {"", 0, "Wand Nord-Ost", "Wand Nor", "d-Ost"},
+        {"Wd", 1, "and Nord", "Wand Nod", "rd"},
+        {"", 0, std::string("a\tb\0c\ad\x1B\x7F", 9), "a bcd", ""},
+        {"Wand", 4, " Süd", "Wand Süd", ""},
+        {"Wand Süd", 8, "x", "Wand Süd", ""}, // one character typed beyond: dropped without a word
+    };
+    for (const auto &c : cases) {
+        edit->Text = c.before;
+        edit->setCursorPosition(c.cursor);
+        notices.clear();
+        edit->insert(QString::fromStdString(c.pasted)); // as a paste or a drop inserts
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edit->Text(), c.after) << c.pasted;
+        if (c.cutOff.empty()) {
+            EXPECT_TRUE(notices.empty()) << c.pasted;
+        } else {
+            ASSERT_EQ(notices.size(), 1u) << c.pasted;
+            EXPECT_EQ(notices[0], std::make_pair(8, c.cutOff)) << c.pasted;
+        }
+    }
+    TEdit::PasteCutNotice = nullptr;
 }
 } // namespace

@@ -97,11 +97,7 @@ std::string WithDigit(const char *pattern, int n)
 
 void SetCaptionOf(TForm *f, const std::string &control, const std::string &text)
 {
-    TComponent *c = f->FindComponent(control);
-    const bool captionedControlExists = c != nullptr;
-    SONITUS_ASSERT(captionedControlExists);
-    if (auto *e = dynamic_cast<TControl *>(c))
-        e->Caption = text;
+    ComponentNamed<TControl>(*f, control)->Caption = text;
 }
 
 template <std::size_t N> void Apply(TForm *f, const TCaption (&table)[N], int digit = 0)

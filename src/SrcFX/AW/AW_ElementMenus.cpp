@@ -78,10 +78,7 @@ int ExampleCount(TAWTable kind) { return kind == TAWTable::Point ? 3 : kExampleI
 
 void ClearElementCopyBuffers() { ClearCopyBuffers(); }
 
-TMenuItem *Tform_AW::ElementMenuItem(const std::string &name) const
-{
-    return dynamic_cast<TMenuItem *>(FindComponent(name));
-}
+TMenuItem *Tform_AW::ElementMenuItem(const std::string &name) const { return ControlNamed<TMenuItem>(name); }
 
 void Tform_AW::CreateElementMenu()
 {
@@ -360,10 +357,7 @@ void Tform_AW::ElementGeometryChanged()
 
 void Tform_AW::UpdateColourColumnPanels()
 {
-    auto show = [this](const char *name, bool visible) {
-        if (auto *p = dynamic_cast<TPanel *>(FindComponent(name)))
-            p->Visible = visible;
-    };
+    auto show = [this](const char *name, bool visible) { ControlNamed<TPanel>(name)->Visible = visible; };
     show("panel_ColArea", grid_AW_SubElements_Area->RowCount <= 7);
     show("panel_ColLine", grid_AW_SubElements_Line->RowCount <= 4);
     show("panel_ColPoint", grid_AW_SubElements_Point->RowCount <= 4);

@@ -207,9 +207,9 @@ void Tform_AW::AddHeadPicture(TStringGrid *grid, int column, TImage *image, cons
 
 void Tform_AW::FlipElementShift(bool flipped)
 {
-    auto *top = dynamic_cast<TImage *>(FindComponent("sb_img_Top"));
-    auto *frame = dynamic_cast<TShape *>(FindComponent("sb_Shape"));
-    auto *bottom = dynamic_cast<TImage *>(FindComponent("sb_img_Bottom"));
+    auto *top = ControlNamed<TImage>("sb_img_Top");
+    auto *frame = ControlNamed<TShape>("sb_Shape");
+    auto *bottom = ControlNamed<TImage>("sb_img_Bottom");
     if (!top || !frame || !bottom)
         return;
     top->Visible = !flipped;

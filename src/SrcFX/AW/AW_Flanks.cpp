@@ -45,10 +45,8 @@ void Tform_AW::ShowJunctionPictures()
         const int situation = JunctionSituation(n);
         // The picture button of the chosen situation stays down; its sketch alone shows.
         for (int s = 0; s < 4; ++s) {
-            if (auto *button = dynamic_cast<TSpeedButton *>(FindComponent("btn_AW_F" + d + "_" + std::to_string(s))))
-                button->Down = s == situation;
-            if (auto *sketch = dynamic_cast<TImage *>(FindComponent("shape_AW_F" + d + "_" + std::to_string(s))))
-                sketch->Visible = s == situation;
+            ControlNamed<TSpeedButton>("btn_AW_F" + d + "_" + std::to_string(s))->Down = s == situation;
+            ControlNamed<TImage>("shape_AW_F" + d + "_" + std::to_string(s))->Visible = s == situation;
         }
     }
 }
@@ -61,14 +59,12 @@ void Tform_AW::ConnectFlankHandlers()
             ShowFlankSwitch(n);
             chk_F1Click(n);
         };
-        if (auto *img = dynamic_cast<TImage *>(FindComponent("img_ActiveF" + std::to_string(n))))
-            img->OnClick = [this, n](TObject *) { btn_ActiveF1Click(n); };
+        ControlNamed<TImage>("img_ActiveF" + std::to_string(n))->OnClick = [this, n](TObject *) {
+            btn_ActiveF1Click(n);
+        };
         ShowFlankSwitch(n);
         for (int s = 0; s < 4; ++s) {
-            auto *button =
-                dynamic_cast<TSpeedButton *>(FindComponent("btn_AW_F" + std::to_string(n) + "_" + std::to_string(s)));
-            if (!button)
-                continue;
+            auto *button = ControlNamed<TSpeedButton>("btn_AW_F" + std::to_string(n) + "_" + std::to_string(s));
             const QImage picture(
                 QString::fromStdString(ProgramFile("Images/Junctions/AW_Sit" + std::to_string(s) + ".png")));
             button->SetGlyph(picture);
@@ -87,7 +83,7 @@ void Tform_AW::ConnectFlankHandlers()
                     l->Height = 30;
                     l->Visible = false;
                 }
-                dynamic_cast<TLabel *>(FindComponent("lb_D_F" + d))->Caption = GetLngText("AW_Flank_LPB");
+                ControlNamed<TLabel>("lb_D_F" + d)->Caption = GetLngText("AW_Flank_LPB");
             }
             button->GroupIndex = n;
             button->OnClick = [this, n, s](TObject *) { btn_AW_F1_0Click(n, s); };
@@ -102,27 +98,24 @@ void Tform_AW::ConnectFlankHandlers()
             if (auto *combo = dynamic_cast<TComboBox *>(c); combo && index >= 0 && index < combo->Items->Count)
                 canvas->TextRect(rect, rect.Left, rect.Top, (*combo->Items)[index]);
         };
-        if (auto *label = dynamic_cast<TLabel *>(FindComponent("lb_ConnectionF" + std::to_string(n)))) {
-            label->OnClick = [this, n](TObject *) { lb_AW_maxLPBClick(n); };
-            label->OnMouseMove = [this, n](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(n); };
-        }
+        auto *label = ControlNamed<TLabel>("lb_ConnectionF" + std::to_string(n));
+        label->OnClick = [this, n](TObject *) { lb_AW_maxLPBClick(n); };
+        label->OnMouseMove = [this, n](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(n); };
     }
     ConnectTabDrawing();
     panel_General_AWSit->OnMouseMove = [this](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(-1); };
-    if (auto *wall = dynamic_cast<TLabel *>(FindComponent("lb_AW_maxLPB"))) {
-        wall->OnClick = [this](TObject *) { lb_AW_maxLPBClick(0); };
-        wall->OnMouseMove = [this](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(0); };
-    }
+    auto *wall = ControlNamed<TLabel>("lb_AW_maxLPB");
+    wall->OnClick = [this](TObject *) { lb_AW_maxLPBClick(0); };
+    wall->OnMouseMove = [this](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(0); };
     // The user's Rw boxes restore the default spectrum terms of computed constructions.
     for (TAWConstruction &k : Construction)
         k.chkRw->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
     for (int n = 1; n <= 4; ++n)
         for (const char *kind : {"m", "Rw"}) {
             const std::string main = std::string("chk_") + kind + "_AW_F" + std::to_string(n);
-            if (auto *box = dynamic_cast<TCheckBox *>(FindComponent(main + "copy")))
-                box->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
-            if (auto *box = dynamic_cast<TCheckBox *>(FindComponent(main)); box && kind == std::string("m"))
-                box->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
+            ControlNamed<TCheckBox>(main + "copy")->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
+            if (kind == std::string("m"))
+                ControlNamed<TCheckBox>(main)->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
         }
     for (TAWConstruction &k : Construction)
         for (TCheckBox *lining : {k.chkVS, k.chkVS2})
@@ -152,8 +145,7 @@ void Tform_AW::ShowFlankSwitch(int flank)
     const bool off = Flank[n].chkF->Checked;
     ShowFlankSwitchPicture(*this, flank, off, FlankSwitchShown[n]);
     // The label beside the switch says the flank is off; an active flank must not carry it.
-    if (auto *label = dynamic_cast<TControl *>(FindComponent("lb_ActiveF" + std::to_string(flank))))
-        label->Visible = off;
+    ControlNamed("lb_ActiveF" + std::to_string(flank))->Visible = off;
 }
 
 void Tform_AW::btn_AW_F1_0Click(int flank, int situation)
@@ -185,11 +177,9 @@ void Tform_AW::FlankCouplingRadioButtonClick(TObject *Sender)
     if (LoadingData)
         return;
     for (const char *hide : {"panel_Plan"})
-        if (auto *c = dynamic_cast<TControl *>(FindComponent(hide)))
-            c->Visible = false;
+        ControlNamed(hide)->Visible = false;
     for (const char *show : {"panel_Grafics", "panel_MainGraf", "btn_ShowMore"})
-        if (auto *c = dynamic_cast<TControl *>(FindComponent(show)))
-            c->Visible = true;
+        ControlNamed(show)->Visible = true;
     for (TAWFlank &f : Flank)
         if (Sender == f.rbSituation[3])
             AppMessageBox(GetLngTextLines("MSGBOX_SetAV_ByUser"), GetLngText("Info"), MB_ICONINFORMATION | MB_OK);
@@ -220,8 +210,8 @@ void Tform_AW::chk_Area_AWClick(TObject *Sender)
     for (int n = 1; n <= 4; ++n)
         for (const char *kind : {"m", "Rw"}) {
             const std::string main = std::string("chk_") + kind + "_AW_F" + std::to_string(n);
-            auto *a = dynamic_cast<TCheckBox *>(FindComponent(main));
-            auto *b = dynamic_cast<TCheckBox *>(FindComponent(main + "copy"));
+            auto *a = ControlNamed<TCheckBox>(main);
+            auto *b = ControlNamed<TCheckBox>(main + "copy");
             if (!a || !b)
                 continue;
             // Setting a box to the state it has fires nothing: the echo stops after one turn.
@@ -249,11 +239,10 @@ void Tform_AW::lb_AW_maxLPBClick(int flank)
 
 void Tform_AW::lb_AW_maxLPBMouseMove(int flank)
 {
-    if (auto *wall = dynamic_cast<TLabel *>(FindComponent("lb_AW_maxLPB")))
-        wall->Font->Color = flank == 0 ? kHoverColour : clBlack;
+    ControlNamed<TLabel>("lb_AW_maxLPB")->Font->Color = flank == 0 ? kHoverColour : clBlack;
     for (int n = 1; n <= 4; ++n) {
-        auto *label = dynamic_cast<TLabel *>(FindComponent("lb_ConnectionF" + std::to_string(n)));
-        if (!label || Flank[static_cast<std::size_t>(n - 1)].chkF->Checked)
+        auto *label = ControlNamed<TLabel>("lb_ConnectionF" + std::to_string(n));
+        if (Flank[static_cast<std::size_t>(n - 1)].chkF->Checked)
             continue;
         label->Font->Color = n == flank ? kHoverColour : clBlack;
     }

@@ -106,8 +106,8 @@ void Tform_AW::InitForm()
     AutoRotateAngle = 39.0L;
     ApplyClassicFormStyle(this);
     // The result blocks that appear and go are parts of their page, not boxes of their own.
-    for (TPanel *p : {panel_SIA, panel_ResultsHeaderDIN2, panel_DIN4109,
-                      dynamic_cast<TPanel *>(FindComponent("panel_ResultsSharesBlock"))})
+    for (TPanel *p :
+         {panel_SIA, panel_ResultsHeaderDIN2, panel_DIN4109, ControlNamed<TPanel>("panel_ResultsSharesBlock")})
         p->ParentColor = true;
     CreateView();
 }
@@ -183,7 +183,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     const char *wallColours[3] = {"ed_Col_AW", "ed_Col_VS1_AW", "ed_Col_VS2_AW"};
     const int wallSlots[3] = {0, 9, 10};
     auto takeColour = [this](const std::string &edit, int slot) {
-        const TColor c = std::max(0, ParseColorText(dynamic_cast<TEdit *>(FindComponent(edit))->Text.Get()));
+        const TColor c = std::max(0, ParseColorText(ControlNamed<TEdit>(edit)->Text.Get()));
         SurfaceColors[static_cast<std::size_t>(slot)] = c;
         panel_SetCol[static_cast<std::size_t>(slot)]->Color = c;
     };
@@ -359,7 +359,7 @@ void Tform_AW::RefreshForm()
     }
     // Its note stands instead of the inputs of a lightweight outer flank outside the facade.
     for (int n = 1; n <= 4; ++n)
-        if (dynamic_cast<TControl *>(FindComponent("lb_AW_FlankType_F" + std::to_string(n)))->Visible) {
+        if (ControlNamed("lb_AW_FlankType_F" + std::to_string(n))->Visible) {
             TAWConstruction &outer = FlankConstruction(n, false);
             outer.gridLeicht->Visible = false;
             outer.memo->Visible = false;
@@ -418,16 +418,15 @@ void Tform_AW::ApplySpectrumTermMode()
         rwRow(k.editRw, k.editC, k.editCtr, k.lbC);
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
-        auto edit = [this](const std::string &name) { return dynamic_cast<TEdit *>(FindComponent(name)); };
-        rwRow(edit("edit_Rw_AW_F" + d + "copy"), edit("edit_C_F" + d + "copy"), edit("edit_CTR_F" + d + "copy"),
-              dynamic_cast<TLabel *>(FindComponent("lb_CCtr_F" + d + "c")));
+        rwRow(ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy"), ControlNamed<TEdit>("edit_C_F" + d + "copy"),
+              ControlNamed<TEdit>("edit_CTR_F" + d + "copy"), ControlNamed<TLabel>("lb_CCtr_F" + d + "c"));
     }
     // The wall's direct path carries the term; its improvement only where the outer
     // lining's type keeps the term valid. With a lining the footnote says so.
     const int liningType = TextToIntDef(Trim(std::string(Wall().gridVS->Cells[4][1])), 0);
     const char *term = mode == 1 ? "+ C" : "+ Ctr";
     auto termLabel = [&](const std::string &name, bool improvement) {
-        auto *l = dynamic_cast<TLabel *>(FindComponent(name));
+        auto *l = ControlNamed<TLabel>(name);
         SONITUS_ASSERT(l);
         l->Caption = term;
         l->Visible = mode == 1 || (mode == 2 && (!improvement || liningType < 7));
@@ -440,7 +439,7 @@ void Tform_AW::ApplySpectrumTermMode()
     bool lined = false;
     for (TAWConstruction &k : Construction)
         lined = lined || k.chkVS->Checked || (k.chkVS2 && k.chkVS2->Checked);
-    dynamic_cast<TLabel *>(FindComponent("lb_RemFootNote2"))->Caption =
+    ControlNamed<TLabel>("lb_RemFootNote2")->Caption =
         lined && mode > 0 ? GetLngText(mode == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : "";
     ArrangeResultTerms(mode);
 }
@@ -587,7 +586,7 @@ void Tform_AW::ConnectHandlers()
              {std::pair{outer.editM, "edit_m_AW_F" + d + "copy"}, std::pair{outer.editRw, "edit_Rw_AW_F" + d + "copy"},
               std::pair{outer.editC, "edit_C_F" + d + "copy"}, std::pair{outer.editCtr, "edit_CTR_F" + d + "copy"}}) {
             TEdit *main = pair.first; // a plain variable: lambdas capture it on every compiler
-            auto *twin = dynamic_cast<TEdit *>(FindComponent(pair.second));
+            auto *twin = ControlNamed<TEdit>(pair.second);
             SONITUS_ASSERT(twin);
             main->OnChange = [this, twin](TObject *s) {
                 auto *self = static_cast<TEdit *>(s);

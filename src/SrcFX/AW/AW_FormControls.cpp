@@ -172,7 +172,7 @@ void Tform_AW::CreateGeneralPage()
 {
     TControl *page = ts_AW_General;
     TPanel *sit = Box(this, "panel_General_AWSit", page, 4, 4, 520, 190);
-    panel_General_AWSit = dynamic_cast<TPanel *>(FindComponent("panel_General_AWSit"));
+    panel_General_AWSit = ControlNamed<TPanel>("panel_General_AWSit");
     ed_AWName = Edit(this, "ed_AWName", sit, 8, 26, 504);
     ed_AWName->MaxLength = 40;
     Label(this, "lb_ConnectionType", sit, 8, 54, 504);

@@ -37,7 +37,7 @@ bool UserValue(TEdit *edit, long double &value)
 void Tform_AW::CreateGeometryLabels()
 {
     auto parentOf = [this](const std::string &name) {
-        auto *c = dynamic_cast<TControl *>(FindComponent(name));
+        auto *c = ControlNamed(name);
         SONITUS_ASSERT(c);
         return c->Parent.Get();
     };
@@ -51,7 +51,7 @@ void Tform_AW::CreateGeometryLabels()
         const std::string d = D(n);
         TControl *box = parentOf("edit_L_F" + d);
         for (const std::string &edit : {"edit_Area_AW_F" + d, "edit_Area_Room_f" + d, "edit_L_F" + d}) {
-            auto *e = dynamic_cast<TControl *>(FindComponent(edit));
+            auto *e = ControlNamed(edit);
             Label(this, "lb" + edit.substr(4), box, e->Left + e->Width + 4, e->Top + 1, 96);
         }
         TControl *page = Flank[static_cast<std::size_t>(n - 1)].tsConstruct;
@@ -62,16 +62,13 @@ void Tform_AW::CreateGeometryLabels()
 
 void Tform_AW::UpdateGeometry()
 {
-    auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
-    auto label = [this](const std::string &name) { return ControlNamed<TLabel>(name); };
-    auto box = [this](const std::string &name) { return ControlNamed<TCheckBox>(name); };
     const long double L = GetRoomLength(), W = GetRoomWidth(), H = GetRoomHeight();
     const std::string m2 = GetLngText("UNIT_[m2]");
 
     const long double V = L * W * H;
-    label("lb_Volume")->Caption = "V = " + Fixed(V, 2) + " " + GetLngText("UNIT_[m3]");
+    ControlNamed<TLabel>("lb_Volume")->Caption = "V = " + Fixed(V, 2) + " " + GetLngText("UNIT_[m3]");
     WorkData.NumData.R_VOLUME = V;
-    if (box("chk_Volume")->Checked) {
+    if (ControlNamed<TCheckBox>("chk_Volume")->Checked) {
         long double typed = 0;
         if (UserValue(edit_Volume, typed))
             WorkData.NumData.R_VOLUME = typed;
@@ -82,28 +79,29 @@ void Tform_AW::UpdateGeometry()
     AW_NUMDATA_TRENNBAUTEIL_T &wall = GetSepElementData();
     wall.WallLength = L;
     wall.WallHeight = H;
-    label("lb_AW_L")->Caption = GetLngText("Length") + " l = " + Fixed(L, 2) + " [m]";
-    label("lb_AW_H")->Caption = GetLngText("Height") + " h = " + Fixed(H, 2) + " [m]";
+    ControlNamed<TLabel>("lb_AW_L")->Caption = GetLngText("Length") + " l = " + Fixed(L, 2) + " [m]";
+    ControlNamed<TLabel>("lb_AW_H")->Caption = GetLngText("Height") + " h = " + Fixed(H, 2) + " [m]";
     long double A = L * H;
     wall.AW_AREA = A;
     const int digits = A < 100 ? 2 : 1;
-    label("lb_GeoAW")->Caption = GetLngText("Area") + " A = " + Fixed(A, digits) + " " + m2 +
-                                 "   ( l = " + Fixed(L, digits) + " [m]   h = " + Fixed(H, digits) + " [m] )";
-    TEdit *areaEdit = edit("edit_Area_AW");
-    if (!box("chk_Area_AW")->Checked) {
+    ControlNamed<TLabel>("lb_GeoAW")->Caption = GetLngText("Area") + " A = " + Fixed(A, digits) + " " + m2 +
+                                                "   ( l = " + Fixed(L, digits) + " [m]   h = " + Fixed(H, digits) +
+                                                " [m] )";
+    TEdit *areaEdit = ControlNamed<TEdit>("edit_Area_AW");
+    if (!ControlNamed<TCheckBox>("chk_Area_AW")->Checked) {
         SetTextSilently(areaEdit, Fixed(A, 2));
-        label("lb_Area_AW")->Caption = areaEdit->Text.Get() + " " + m2;
+        ControlNamed<TLabel>("lb_Area_AW")->Caption = areaEdit->Text.Get() + " " + m2;
     } else if (UserValue(areaEdit, A)) {
         wall.AW_AREA = A;
-        label("lb_Area_AW")->Caption = Fixed(A, 2) + " " + m2;
-        label("lb_GeoAW")->Caption = Fixed(A, 2) + " " + m2 + " (" + GetLngText("Area_Ss_SetUser") + ")";
+        ControlNamed<TLabel>("lb_Area_AW")->Caption = Fixed(A, 2) + " " + m2;
+        ControlNamed<TLabel>("lb_GeoAW")->Caption = Fixed(A, 2) + " " + m2 + " (" + GetLngText("Area_Ss_SetUser") + ")";
     }
 
     // A derived value, or the typed one of a ticked box; the label follows either.
     auto derive = [&](const std::string &chk, TEdit *e, TLabel *l, long double derived, long double &field,
                       const std::string &unit, int userDigits) {
         field = derived;
-        if (!box(chk)->Checked) {
+        if (!ControlNamed<TCheckBox>(chk)->Checked) {
             SetTextSilently(e, Fixed(derived, 2));
             l->Caption = e->Text.Get() + " " + unit;
             return;
@@ -119,22 +117,23 @@ void Tform_AW::UpdateGeometry()
         AW_NUMDATA_FLANKE_T &rec = FlankData[static_cast<std::size_t>(n - 1)].Record;
         const bool side = n == 1 || n == 3; // the side walls stand W x H, the others lie W x L
         const long double planeH = side ? H : L;
-        label("lb_F" + d + "_H")->Caption = GetLngText("Height") + " h = " + Fixed(planeH, 2) + " [m]";
-        label("lb_F" + d + "_L")->Caption = GetLngText("Length") + " l = " + Fixed(W, 2) + " [m]";
+        ControlNamed<TLabel>("lb_F" + d + "_H")->Caption = GetLngText("Height") + " h = " + Fixed(planeH, 2) + " [m]";
+        ControlNamed<TLabel>("lb_F" + d + "_L")->Caption = GetLngText("Length") + " l = " + Fixed(W, 2) + " [m]";
         const bool facade = Flank[static_cast<std::size_t>(n - 1)].rbSituation[1]->Checked;
         const long double plane = planeH * W;
-        derive("chk_Area_AW_F" + d, edit("edit_Area_AW_F" + d), label("lb_Area_AW_F" + d), facade ? plane : H * L,
-               rec.F.AREA, m2, 2);
-        TEdit *roomEdit = edit("edit_Area_Room_f" + d);
+        derive("chk_Area_AW_F" + d, ControlNamed<TEdit>("edit_Area_AW_F" + d), ControlNamed<TLabel>("lb_Area_AW_F" + d),
+               facade ? plane : H * L, rec.F.AREA, m2, 2);
+        TEdit *roomEdit = ControlNamed<TEdit>("edit_Area_Room_f" + d);
         if (facade || FlankConstruction(n, true).comboType->ItemIndex == 3) {
             rec.f.AREA = 0;
             SetTextSilently(roomEdit, "0.00");
-            label("lb_Area_Room_f" + d)->Caption = roomEdit->Text.Get() + " " + m2;
+            ControlNamed<TLabel>("lb_Area_Room_f" + d)->Caption = roomEdit->Text.Get() + " " + m2;
         } else {
-            derive("chk_Area_Room_f" + d, roomEdit, label("lb_Area_Room_f" + d), plane, rec.f.AREA, m2, 2);
+            derive("chk_Area_Room_f" + d, roomEdit, ControlNamed<TLabel>("lb_Area_Room_f" + d), plane, rec.f.AREA, m2,
+                   2);
         }
-        derive("chk_L_F" + d, edit("edit_L_F" + d), label("lb_L_F" + d), side ? H : L, rec.L, GetLngText("UNIT_[m]"),
-               n == 1 ? 3 : 2);
+        derive("chk_L_F" + d, ControlNamed<TEdit>("edit_L_F" + d), ControlNamed<TLabel>("lb_L_F" + d), side ? H : L,
+               rec.L, GetLngText("UNIT_[m]"), n == 1 ? 3 : 2);
     }
 
     const int a = static_cast<int>(std::trunc(W)), b = static_cast<int>(std::trunc(H));

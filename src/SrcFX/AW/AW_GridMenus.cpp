@@ -33,15 +33,9 @@ constexpr int kWallTypeRow = 2;
 
 } // namespace
 
-TPopupMenu *Tform_AW::GridMenu(const std::string &name) const
-{
-    return dynamic_cast<TPopupMenu *>(FindComponent(name));
-}
+TPopupMenu *Tform_AW::GridMenu(const std::string &name) const { return ControlNamed<TPopupMenu>(name); }
 
-TMenuItem *Tform_AW::GridMenuItem(const std::string &name) const
-{
-    return dynamic_cast<TMenuItem *>(FindComponent(name));
-}
+TMenuItem *Tform_AW::GridMenuItem(const std::string &name) const { return ControlNamed<TMenuItem>(name); }
 
 void Tform_AW::CreateGridMenus()
 {
@@ -73,10 +67,9 @@ void Tform_AW::CreateGridMenus()
     for (int i = 0; i < AWConstructionCount; ++i) {
         TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
         k.comboType->OnChange = [this](TObject *s) { combo_AW_F1Change(s); };
-        if (auto *btn =
-                dynamic_cast<TControl *>(FindComponent(i == 0       ? std::string("btn_DB_AW")
-                                                       : i % 2 == 1 ? "btn_DB_AW_F" + std::to_string((i + 1) / 2)
-                                                                    : "btn_DB_Room_f" + std::to_string(i / 2))))
+        if (auto *btn = ControlNamed(i == 0       ? std::string("btn_DB_AW")
+                                     : i % 2 == 1 ? "btn_DB_AW_F" + std::to_string((i + 1) / 2)
+                                                  : "btn_DB_Room_f" + std::to_string(i / 2)))
             btn->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
     }
 }
@@ -163,9 +156,9 @@ void Tform_AW::mi_Calc_VSClick(TObject *)
 {
     if (!p_VSgrid)
         return;
-    auto *rdd = dynamic_cast<TCheckBox *>(FindComponent("chk_RDd_AW"));
+    auto *rdd = ControlNamed<TCheckBox>("chk_RDd_AW");
     const bool outside = p_VSgrid == Wall().gridVS, room = p_VSgrid == Wall().gridVS2;
-    if ((outside || room) && rdd && rdd->Checked) {
+    if ((outside || room) && rdd->Checked) {
         const int answer =
             AppMessageBox(GetLngTextLines("MSGBOX_UncheckBox_VSS"), "Information", MB_ICONINFORMATION | MB_YESNO);
         if (answer == IDYES)
@@ -247,8 +240,8 @@ void Tform_AW::LoadConstructionPicture(const std::string &path, TImage *image) {
 
 void Tform_AW::LoadConstructionImage(const std::string &path, const std::string &image)
 {
-    if (auto *img = dynamic_cast<TImage *>(FindComponent(image)))
-        LoadConstructionPicture(path, img);
+    auto *img = ControlNamed<TImage>(image);
+    LoadConstructionPicture(path, img);
 }
 
 // --- catalogues ---------------------------------------------------------------------------

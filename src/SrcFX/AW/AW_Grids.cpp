@@ -189,8 +189,7 @@ void Tform_AW::ConnectGridHandlers()
     const TKeyFields fields = KeyFields();
     auto bind = [this](const std::vector<std::string> &names, NumberKeyClass kind) {
         for (const std::string &name : names)
-            if (auto *c = dynamic_cast<TControl *>(FindComponent(name)))
-                c->OnKeyPress = NumberKeyFilter(kind);
+            ControlNamed(name)->OnKeyPress = NumberKeyFilter(kind);
     };
     bind(fields.Signed, NumberKeyClass::SignedDecimal);
     bind(fields.Unsigned, NumberKeyClass::UnsignedDecimalOrEnter);
@@ -270,11 +269,9 @@ void Tform_AW::SGridGetEditMask(TObject *, int, int, std::string &Value)
     Value.clear();
     // The general page makes room for the cell editor: the view instead of the plan.
     for (const char *hide : {"panel_Plan"})
-        if (auto *c = dynamic_cast<TControl *>(FindComponent(hide)))
-            c->Visible = false;
+        ControlNamed(hide)->Visible = false;
     for (const char *show : {"panel_Grafics", "panel_MainGraf", "btn_ShowMore"})
-        if (auto *c = dynamic_cast<TControl *>(FindComponent(show)))
-            c->Visible = true;
+        ControlNamed(show)->Visible = true;
     FCellEditing = true;
 }
 
@@ -293,8 +290,7 @@ void Tform_AW::GridSetEditText(TObject *Sender, int ACol, int ARow, const std::s
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid)
         return;
-    if (const std::string kept = MassiveCellText(ACol > 0, Value); kept != Value)
-        grid->Cells[ACol][ARow] = kept;
+    KeepFittingCellText(grid, ACol, ARow, Value);
     if (grid->Col == 1) {
         const int col = grid->Col, row = grid->Row;
         if (ThicknessTooLarge(std::string(grid->Cells[col][row]))) {

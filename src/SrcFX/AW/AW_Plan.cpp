@@ -16,7 +16,7 @@ namespace {
 TSpeedButton *HeadingButton(TForm *f, const std::string &heading, const std::string &name, const std::string &text,
                             int width)
 {
-    auto *bar = dynamic_cast<TPanel *>(f->FindComponent(heading));
+    auto *bar = ComponentNamed<TPanel>(*f, heading);
     bar->Width = bar->Width - width - 2;
     return Button(f, name, bar->Parent, bar->Left + bar->Width + 2, bar->Top, width, text);
 }
@@ -26,7 +26,7 @@ TSpeedButton *HeadingButton(TForm *f, const std::string &heading, const std::str
 void Tform_AW::CreatePlanPanel()
 {
     TControl *page = ts_AW_General;
-    auto *view = dynamic_cast<TPanel *>(FindComponent("panel_Grafics_Box"));
+    auto *view = ControlNamed<TPanel>("panel_Grafics_Box");
     // The switched-off flanks under the 3-D view; the view's layout shows it.
     Label(this, "lb_ClosedFlanks", view, 8, 562, 512)->Visible = false;
     panel_Plan = Frame(this, "panel_Plan", page, view->Left, view->Top, view->Width, view->Height);
@@ -58,7 +58,7 @@ void Tform_AW::CreatePlanPanel()
 // click on the note or on its "X" closes it again.
 void Tform_AW::CreateAreaElementInfo()
 {
-    TControl *title = dynamic_cast<TControl *>(FindComponent("lb_AreaElements"));
+    TControl *title = ControlNamed("lb_AreaElements");
     TStringGrid *table = grid_AW_SubElements_Area;
     auto *help =
         Create<TPanel>("panel_HelpAreaElements", table->Parent, table->Left + table->Width - 46, title->Top, 18, 16);
@@ -88,7 +88,7 @@ void Tform_AW::ShowAreaElementNote(bool shown)
 void Tform_AW::ConnectPlanHandlers()
 {
     for (const char *name : {"panel_HelpAreaElements", "panel_InfoAreaElements", "lb_InfoAreaElements"})
-        dynamic_cast<TControl *>(FindComponent(name))->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
+        ControlNamed(name)->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
     btn_ShowMore->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
     btn_CloseMore->OnClick = [this](TObject *s) { btn_CloseMoreClick(s); };
     lb_PlanPath->OnClick = [this](TObject *s) { btn_LoadPlanClick(s); };
@@ -110,14 +110,14 @@ void Tform_AW::btn_ShowMoreClick(TObject *Sender)
         return;
     }
     panel_Plan->Visible = true;
-    dynamic_cast<TControl *>(FindComponent("panel_Grafics_Box"))->Visible = false;
+    ControlNamed("panel_Grafics_Box")->Visible = false;
     btn_ShowMore->Visible = false;
 }
 
 void Tform_AW::btn_CloseMoreClick(TObject *)
 {
     panel_Plan->Visible = false;
-    dynamic_cast<TControl *>(FindComponent("panel_Grafics_Box"))->Visible = true;
+    ControlNamed("panel_Grafics_Box")->Visible = true;
     btn_ShowMore->Visible = true;
 }
 

@@ -39,53 +39,54 @@ void Forbid(TCheckBox *b)
 
 void Tform_AW::UpdateControlStates()
 {
-    auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
-    auto box = [this](const std::string &name) { return ControlNamed<TCheckBox>(name); };
     ShowWhen(edit_Volume, chk_Volume->Checked);
-    const bool area = box("chk_Area_AW")->Checked;
-    ShowWhen(edit("edit_Area_AW"), area);
+    const bool area = ControlNamed<TCheckBox>("chk_Area_AW")->Checked;
+    ShowWhen(ControlNamed<TEdit>("edit_Area_AW"), area);
     for (const char *l : {"lb_AW_H", "lb_AW_L"})
-        dynamic_cast<TControl *>(FindComponent(l))->Visible = !area;
+        ControlNamed(l)->Visible = !area;
     Lock(Wall().editM, Wall().chkM->Checked);
     const bool wallRw = Wall().chkRw->Checked;
     Lock(Wall().editRw, wallRw);
     Lock(Wall().editC, wallRw, false);
     Lock(Wall().editCtr, wallRw, false);
-    Lock(edit("edit_RDd_AW"), box("chk_RDd_AW")->Checked);
-    Lock(edit("edit_dRDd_AW"), box("chk_dRDd_AW")->Checked);
+    Lock(ControlNamed<TEdit>("edit_RDd_AW"), ControlNamed<TCheckBox>("chk_RDd_AW")->Checked);
+    Lock(ControlNamed<TEdit>("edit_dRDd_AW"), ControlNamed<TCheckBox>("chk_dRDd_AW")->Checked);
 
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
         TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
         TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
         const bool facade = f.rbSituation[1]->Checked;
-        ShowWhen(edit("edit_L_F" + d), box("chk_L_F" + d)->Checked && !facade);
-        ShowWhen(edit("edit_Area_AW_F" + d), box("chk_Area_AW_F" + d)->Checked);
+        ShowWhen(ControlNamed<TEdit>("edit_L_F" + d), ControlNamed<TCheckBox>("chk_L_F" + d)->Checked && !facade);
+        ShowWhen(ControlNamed<TEdit>("edit_Area_AW_F" + d), ControlNamed<TCheckBox>("chk_Area_AW_F" + d)->Checked);
         // An identical flank takes the wall's values.
         const bool identical = f.chkIdentical->Checked;
-        TCheckBox *mirrorM = box("chk_m_AW_F" + d + "copy"), *mirrorRw = box("chk_Rw_AW_F" + d + "copy");
-        for (TCheckBox *b : {outer.chkM, outer.chkRw, mirrorM, mirrorRw, box("chk_RDd_F" + d)})
+        TCheckBox *mirrorM = ControlNamed<TCheckBox>("chk_m_AW_F" + d + "copy"),
+                  *mirrorRw = ControlNamed<TCheckBox>("chk_Rw_AW_F" + d + "copy");
+        for (TCheckBox *b : {outer.chkM, outer.chkRw, mirrorM, mirrorRw, ControlNamed<TCheckBox>("chk_RDd_F" + d)})
             b->Enabled = !identical;
         if (outer.comboType->ItemIndex > 0)
             for (TCheckBox *b : {outer.chkM, outer.chkRw, mirrorM, mirrorRw})
                 Forbid(b);
         const bool typedM = outer.chkM->Checked && !identical;
         Lock(outer.editM, typedM);
-        Lock(edit("edit_m_AW_F" + d + "copy"), typedM);
-        Lock(edit("edit_RDd_F" + d), box("chk_RDd_F" + d)->Checked && !identical);
+        Lock(ControlNamed<TEdit>("edit_m_AW_F" + d + "copy"), typedM);
+        Lock(ControlNamed<TEdit>("edit_RDd_F" + d), ControlNamed<TCheckBox>("chk_RDd_F" + d)->Checked && !identical);
         const bool typedRw = outer.chkRw->Checked && !identical;
         Lock(outer.editRw, typedRw);
-        Lock(edit("edit_Rw_AW_F" + d + "copy"), typedRw);
-        for (TEdit *e : {outer.editC, outer.editCtr, edit("edit_C_F" + d + "copy"), edit("edit_CTR_F" + d + "copy")})
+        Lock(ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy"), typedRw);
+        for (TEdit *e : {outer.editC, outer.editCtr, ControlNamed<TEdit>("edit_C_F" + d + "copy"),
+                         ControlNamed<TEdit>("edit_CTR_F" + d + "copy")})
             Lock(e, typedRw, false);
 
         if (n == 4) {
-            box("chk_Area_AW_F4")->Caption =
+            ControlNamed<TCheckBox>("chk_Area_AW_F4")->Caption =
                 GetLngText(facade ? "F4_flank_area_external_c" : "F4_flank_area_external_a");
-            box("chk_Area_Room_f4")->Caption =
+            ControlNamed<TCheckBox>("chk_Area_Room_f4")->Caption =
                 GetLngText(facade ? "f4_flank_area_roomside_a" : "f4_flank_area_roomside_b");
         }
-        ShowWhen(edit("edit_Area_Room_f" + d), box("chk_Area_Room_f" + d)->Checked && !facade);
+        ShowWhen(ControlNamed<TEdit>("edit_Area_Room_f" + d),
+                 ControlNamed<TCheckBox>("chk_Area_Room_f" + d)->Checked && !facade);
         // A room-side part that couples, is missing or lies in the facade takes no typed values.
         if (room.comboType->ItemIndex > 0 || facade) {
             Forbid(room.chkM);
@@ -99,17 +100,19 @@ void Tform_AW::UpdateControlStates()
         Lock(room.editC, room.chkRw->Checked, false);
         Lock(room.editCtr, room.chkRw->Checked, false);
         for (const char *path : {"RFf", "KFf", "RFd", "KFd", "RDf", "KDf", "R"})
-            Lock(edit("edit_F" + d + "_" + path), box("chk_F" + d + "_" + path)->Checked);
+            Lock(ControlNamed<TEdit>("edit_F" + d + "_" + path),
+                 ControlNamed<TCheckBox>("chk_F" + d + "_" + path)->Checked);
         for (const char *path : {"dRFf", "dRFd", "dRDf"})
-            Lock(edit("edit_F" + d + "_" + path), box("chk_F" + d + "_" + path)->Checked, false);
+            Lock(ControlNamed<TEdit>("edit_F" + d + "_" + path),
+                 ControlNamed<TCheckBox>("chk_F" + d + "_" + path)->Checked, false);
     }
 
-    TEdit *margin = edit("edit_VHM");
-    margin->Enabled = box("chk_VHM")->Checked;
+    TEdit *margin = ControlNamed<TEdit>("edit_VHM");
+    margin->Enabled = ControlNamed<TCheckBox>("chk_VHM")->Checked;
     if (!margin->Enabled)
         SetTextSilently(margin, "2.0");
-    Lock(edit("edit_SWF"), box("chk_SWF")->Checked);
-    Lock(edit("edit_SG"), box("chk_SG")->Checked);
+    Lock(ControlNamed<TEdit>("edit_SWF"), ControlNamed<TCheckBox>("chk_SWF")->Checked);
+    Lock(ControlNamed<TEdit>("edit_SG"), ControlNamed<TCheckBox>("chk_SG")->Checked);
     ApplySpectrumTermMode();
     UpdateGeometry();
 }
@@ -139,12 +142,11 @@ void Tform_AW::RefreshFlanks()
         else
             ShowFlankHeader(n);
         // The General page names each flank as its tab does, a switched-off one in red.
-        if (auto *junction = dynamic_cast<TLabel *>(FindComponent("lb_ConnectionF" + d))) {
-            junction->Caption = f.ts->Caption.Get();
-            junction->Font->Color = off ? RGBColor(221, 0, 0) : clBlack;
-        }
-        if (auto *caption = dynamic_cast<TCheckBox *>(FindComponent("chk_Identical_AW_F" + d)))
-            caption->Caption = GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
+        auto *junction = ControlNamed<TLabel>("lb_ConnectionF" + d);
+        junction->Caption = f.ts->Caption.Get();
+        junction->Font->Color = off ? RGBColor(221, 0, 0) : clBlack;
+        ControlNamed<TCheckBox>("chk_Identical_AW_F" + d)->Caption =
+            GetLngText("AW_Flank" + d + "_identical") + " " + wallName;
         ArrangeFlankBySituation(n);
         // An identical outer flank is the wall continued: it shows the wall's construction
         // and colours; unchecked, its own inputs come back with what was copied.
@@ -160,8 +162,7 @@ void Tform_AW::RefreshFlanks()
             SetModified();
         }
     }
-    dynamic_cast<TLabel *>(FindComponent("lb_ClosedFlanks"))->Caption =
-        GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
+    ControlNamed<TLabel>("lb_ClosedFlanks")->Caption = GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
     // A lightweight wall takes its values from its product, never typed.
     if (Wall().comboType->ItemIndex > 0) {
         for (TCheckBox *b : {Wall().chkM, Wall().chkRw}) {
@@ -178,41 +179,40 @@ void Tform_AW::RefreshFlanks()
 void Tform_AW::ArrangeFlankBySituation(int n)
 {
     const std::string d = std::to_string(n);
-    auto named = [this](const std::string &name) { return ControlNamed(name); };
     TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
     // A flank in the facade has no room-side area and no shared edge: its summary moves
     // onto the construction page, and the direct value into the free place of the length.
     const bool facade = f.rbSituation[1]->Checked;
     f.tsResult->TabVisible = !facade;
     if (n < 4)
-        dynamic_cast<TCheckBox *>(named("chk_Area_AW_F" + d))->Caption =
+        ControlNamed<TCheckBox>("chk_Area_AW_F" + d)->Caption =
             GetLngText("F" + d + (facade ? "_flank_area_external_a" : "_flank_area_external"));
     for (const char *part :
          {"chk_Area_Room_f#", "lb_Area_Room_f#", "edit_Area_Room_f#", "chk_L_F#", "edit_L_F#", "lb_L_F#"}) {
         std::string name = part;
         name[name.find('#')] = d[0];
-        named(name)->Visible = !facade;
+        ControlNamed(name)->Visible = !facade;
     }
-    named("panel_F" + d + "_Results")->Visible = facade;
+    ControlNamed("panel_F" + d + "_Results")->Visible = facade;
     // In the facade the flank has no room-side part, only a lining behind the outer part;
     // an identical flank's room side is the wall's massive inner face.
-    named("panel_Room_f" + d + "c")->Visible = !facade;
-    named("panel_Construct_f" + d + "_Box")->Visible = !facade;
+    ControlNamed("panel_Room_f" + d + "c")->Visible = !facade;
+    ControlNamed("panel_Construct_f" + d + "_Box")->Visible = !facade;
     TComboBox *roomType = FlankConstruction(n, true).comboType;
     if (facade && f.chkIdentical->Checked && roomType->ItemIndex != 0) {
         SetComboIndexSilently(roomType, 0);
         TypeShown[static_cast<std::size_t>(2 * n)] = 0;
         SetModified();
     }
-    TControl *direct = named("chk_RDd_F" + d);
-    direct->Left = facade ? named("chk_L_F" + d)->Left.Get() : named("chk_Area_Room_f" + d)->Left.Get();
-    named("edit_RDd_F" + d)->Left = direct->Left + 274;
-    named("lb_CCtr_F" + d + "_i")->Left = direct->Left + 274 + named("edit_RDd_F" + d)->Width + 4;
+    TControl *direct = ControlNamed("chk_RDd_F" + d);
+    direct->Left = facade ? ControlNamed("chk_L_F" + d)->Left.Get() : ControlNamed("chk_Area_Room_f" + d)->Left.Get();
+    ControlNamed("edit_RDd_F" + d)->Left = direct->Left + 274;
+    ControlNamed("lb_CCtr_F" + d + "_i")->Left = direct->Left + 274 + ControlNamed("edit_RDd_F" + d)->Width + 4;
 
     // A type without layers fetches nothing from the catalogue; the wider combo takes
     // the button's place in the layout.
     TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
-    TControl *outerDB = named("btn_DB_AW_F" + d), *roomDB = named("btn_DB_Room_f" + d);
+    TControl *outerDB = ControlNamed("btn_DB_AW_F" + d), *roomDB = ControlNamed("btn_DB_Room_f" + d);
     if (facade) {
         outer.comboType->Width = 160;
         outerDB->Enabled = true;
@@ -223,8 +223,8 @@ void Tform_AW::ArrangeFlankBySituation(int n)
     // Outside the facade a lightweight outer part or a room-side part that is not massive
     // carries nothing across the junction: a note takes the place of its inputs.
     const bool outerNone = !facade && outer.comboType->ItemIndex == 1;
-    named("lb_AW_FlankType_F" + d)->Visible = outerNone;
-    auto *roomNote = dynamic_cast<TLabel *>(named("lb_Room_FlankType_f" + d));
+    ControlNamed("lb_AW_FlankType_F" + d)->Visible = outerNone;
+    auto *roomNote = dynamic_cast<TLabel *>(ControlNamed("lb_Room_FlankType_f" + d));
     const bool roomNone = !facade && room.comboType->ItemIndex != 0;
     roomNote->Caption = roomNone ? GetLngText("NoFlankTransmission_f") : "";
     roomNote->Visible = roomNone;
@@ -310,22 +310,20 @@ void Tform_AW::CopyWallIntoFlank(int n)
     SurfaceColors[surface] = SurfaceColors[0];
     panel_SetCol[lining]->Color = panel_SetCol[9]->Color.Get();
     SurfaceColors[lining] = SurfaceColors[9];
-    auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
-    SetTextSilently(edit("ed_Col_F" + d + "R1"), edit("ed_Col_AW")->Text);
-    SetTextSilently(edit("ed_Col_VS_F" + d + "R1"), edit("ed_Col_VS1_AW")->Text);
+    SetTextSilently(ControlNamed<TEdit>("ed_Col_F" + d + "R1"), ControlNamed<TEdit>("ed_Col_AW")->Text);
+    SetTextSilently(ControlNamed<TEdit>("ed_Col_VS_F" + d + "R1"), ControlNamed<TEdit>("ed_Col_VS1_AW")->Text);
     // The user values, on the construction page and on the facade flank's second set.
-    auto box = [this](const std::string &name) { return ControlNamed<TCheckBox>(name); };
-    for (TCheckBox *b : {outer.chkM, box("chk_m_AW_F" + d + "copy")})
+    for (TCheckBox *b : {outer.chkM, ControlNamed<TCheckBox>("chk_m_AW_F" + d + "copy")})
         SetCheckBoxSilently(b, wall.chkM->Checked);
-    for (TCheckBox *b : {outer.chkRw, box("chk_Rw_AW_F" + d + "copy")})
+    for (TCheckBox *b : {outer.chkRw, ControlNamed<TCheckBox>("chk_Rw_AW_F" + d + "copy")})
         SetCheckBoxSilently(b, wall.chkRw->Checked);
-    SetCheckBoxSilently(box("chk_RDd_F" + d), box("chk_RDd_AW")->Checked);
+    SetCheckBoxSilently(ControlNamed<TCheckBox>("chk_RDd_F" + d), ControlNamed<TCheckBox>("chk_RDd_AW")->Checked);
     const std::pair<TEdit *, std::vector<TEdit *>> texts[] = {
-        {wall.editM, {outer.editM, edit("edit_m_AW_F" + d + "copy")}},
-        {wall.editRw, {outer.editRw, edit("edit_Rw_AW_F" + d + "copy")}},
-        {wall.editC, {outer.editC, edit("edit_C_F" + d + "copy")}},
-        {wall.editCtr, {outer.editCtr, edit("edit_CTR_F" + d + "copy")}},
-        {edit("edit_RDd_AW"), {edit("edit_RDd_F" + d)}}};
+        {wall.editM, {outer.editM, ControlNamed<TEdit>("edit_m_AW_F" + d + "copy")}},
+        {wall.editRw, {outer.editRw, ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy")}},
+        {wall.editC, {outer.editC, ControlNamed<TEdit>("edit_C_F" + d + "copy")}},
+        {wall.editCtr, {outer.editCtr, ControlNamed<TEdit>("edit_CTR_F" + d + "copy")}},
+        {ControlNamed<TEdit>("edit_RDd_AW"), {ControlNamed<TEdit>("edit_RDd_F" + d)}}};
     for (const auto &[from, to] : texts)
         for (TEdit *e : to)
             SetTextSilently(e, from->Text);
@@ -334,20 +332,19 @@ void Tform_AW::CopyWallIntoFlank(int n)
 void Tform_AW::ArrangeFlankPanels(int n)
 {
     const std::string d = std::to_string(n);
-    auto named = [this](const std::string &name) { return ControlNamed(name); };
     TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
     const bool facade = f.rbSituation[1]->Checked, identical = f.chkIdentical->Checked;
     const int outerType = FlankConstruction(n, false).comboType->ItemIndex,
               roomType = FlankConstruction(n, true).comboType->ItemIndex;
-    TControl *row = named("panel_AW_F" + d + "a"), *layers = named("panel_AW_F" + d + "b"),
-             *lining = named("panel_VS_AW_F" + d), *light = named("panel_F" + d + "_leicht"),
-             *note = named("lb_AW_FlankType_F" + d), *values = named("panel_Values_F" + d + "R1");
+    TControl *row = ControlNamed("panel_AW_F" + d + "a"), *layers = ControlNamed("panel_AW_F" + d + "b"),
+             *lining = ControlNamed("panel_VS_AW_F" + d), *light = ControlNamed("panel_F" + d + "_leicht"),
+             *note = ControlNamed("lb_AW_FlankType_F" + d), *values = ControlNamed("panel_Values_F" + d + "R1");
     // An identical flank's construction is the wall's: only its values stay in view.
     row->Visible = !identical;
     layers->Visible = !identical && outerType == 0;
     lining->Visible = !identical && outerType == 0;
     light->Visible = facade && outerType == 1 && !identical;
-    TControl *roomLayers = named("panel_Room_f" + d + "b"), *roomLining = named("panel_VS_Room_f" + d);
+    TControl *roomLayers = ControlNamed("panel_Room_f" + d + "b"), *roomLining = ControlNamed("panel_VS_Room_f" + d);
     roomLayers->Visible = roomType == 0;
     // A lightweight outer part in the facade carries no room-side lining, nor does a
     // room side that is not massive.
@@ -369,10 +366,11 @@ void Tform_AW::ArrangeFlankPanels(int n)
             }
         return y;
     };
-    TControl *outerPart = named("panel_AW_F" + d + "c"), *roomPart = named("panel_Room_f" + d + "c");
+    TControl *outerPart = ControlNamed("panel_AW_F" + d + "c"), *roomPart = ControlNamed("panel_Room_f" + d + "c");
     outerPart->Height = std::max(1, stack({row, layers, light, note, lining, values}));
-    roomPart->Height = std::max(1, stack({named("panel_Room_f" + d + "a"), roomLayers, named("lb_Room_FlankType_f" + d),
-                                          named("panel_Values_F" + d + "R2")}));
+    roomPart->Height =
+        std::max(1, stack({ControlNamed("panel_Room_f" + d + "a"), roomLayers, ControlNamed("lb_Room_FlankType_f" + d),
+                           ControlNamed("panel_Values_F" + d + "R2")}));
     TControl *beside = facade ? outerPart : roomPart;
     if (roomLining->Parent.Get() != beside->Parent.Get())
         roomLining->Parent = beside->Parent.Get();

@@ -66,31 +66,6 @@ const TTotal kTotals[] = {{"lb_Rw", "lb_Txt_Rw", "AW_Results_RwOpaque", "lb_CCtr
 constexpr std::size_t kFirstSiaTotal = 6;
 constexpr TColor kSecondaryValue = RGBColor(91, 91, 91);
 
-// A subscript: smaller, on the base line of the label before it.
-TLabel *Subscript(TLabel *l)
-{
-    l->Font->Size = 7;
-    l->Top = int(l->Top) + 5;
-    return l;
-}
-
-// Labels that read as one line: each shown one as wide as its text, after the one before.
-void Chain(std::initializer_list<TLabel *> labels)
-{
-    int x = -1;
-    for (TLabel *l : labels) {
-        if (!l->Visible)
-            continue;
-        l->AutoSize = true;
-        const int width = int(l->Width) + 4; // the room a label keeps at its edge
-        l->AutoSize = false;
-        l->Width = width;
-        if (x >= 0)
-            l->Left = x;
-        x = int(l->Left) + width;
-    }
-}
-
 void SetFontColour(TLabel *l, TColor c) { l->Font->Color = c; }
 
 } // namespace
@@ -107,7 +82,7 @@ void Tform_AW::CreateResultDisplays()
     };
     // The wall's note beside its values.
     label("lb_AW", ts_AW_Construct, 468, 160, 420)->WordWrap = true;
-    dynamic_cast<TLabel *>(FindComponent("lb_AW"))->Height = 48;
+    ControlNamed<TLabel>("lb_AW")->Height = 48;
 
     for (int n = 1; n <= 4; ++n) {
         const std::string d = D(n);
@@ -126,8 +101,7 @@ void Tform_AW::CreateResultDisplays()
         // carries the user values of the outer part a second time, below the heading, in
         // the place of the room-side area, which a facade flank has not.
         auto *mirror =
-            Create<TPanel>("panel_F" + d + "_Results",
-                           dynamic_cast<TControl *>(FindComponent("panel_General_F" + d + "_Box")), 456, 20, 452, 50);
+            Create<TPanel>("panel_F" + d + "_Results", ControlNamed("panel_General_F" + d + "_Box"), 456, 20, 452, 50);
         mirror->BevelOuter = bvNone;
         mirror->Visible = false;
         Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 4, 90)->Caption = "m'";
@@ -147,7 +121,7 @@ void Tform_AW::CreateResultDisplays()
         Edit(this, "edit_dRDd_F" + d, page, 54, 149, 60)->ReadOnly = true;
         label("lb_CCtr_F" + d + "_h", page, 54 + 62, 150, 36)->Visible = false;
         // The term behind the flank's direct value, which moves with it.
-        auto *direct = dynamic_cast<TControl *>(FindComponent("edit_RDd_F" + d));
+        auto *direct = ControlNamed("edit_RDd_F" + d);
         label("lb_CCtr_F" + d + "_i", direct->Parent, direct->Left + direct->Width + 4, direct->Top + 1, 36)->Visible =
             false;
         // The notes on the two constructions, each under the construction's name.
@@ -226,7 +200,7 @@ void Tform_AW::CreateResultDisplays()
                              k == 5 ? RGBColor(0, 128, 255) : RGBColor(128, 128, 192));
     }
     // Both views share one place: the shares show first.
-    dynamic_cast<TControl *>(FindComponent("Chart_Results2"))->Visible = false;
+    ControlNamed("Chart_Results2")->Visible = false;
     for (int k = 0; k < 6; ++k) {
         const int rowTop = y + (5 - k) * kRowH + 4;
         if (k == 5) {
@@ -247,13 +221,13 @@ void Tform_AW::CreateResultDisplays()
     foot->WordWrap = true;
     foot->Height = 34;
     // The terms added to the wall's direct path and its improvement.
-    TControl *geo = dynamic_cast<TControl *>(FindComponent("edit_RDd_AW"))->Parent;
+    TControl *geo = ControlNamed("edit_RDd_AW")->Parent;
     label("lb_CCtr_SE_b", geo, 326, 52, 60)->Visible = false;
     label("lb_CCtr_SE_a", geo, 326, 78, 60)->Visible = false;
     auto *memo = Create<TRichEdit>("memo_FacadeElements", page, 8, 366, 592, 184);
     memo->ReadOnly = true;
     // The safety margin's symbol beside its box.
-    auto *margin = dynamic_cast<TControl *>(FindComponent("chk_VHM"));
+    auto *margin = ControlNamed("chk_VHM");
     margin->Width = 200;
     label("lb_VHM_LS1", page, 212, int(margin->Top) + 2, 20, "u");
     Subscript(label("lb_VHM_LS2", page, 232, int(margin->Top) + 2, 30, "prog"));
@@ -334,7 +308,7 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
 {
     LoadingData = true;
     const AW_NUMDATA_TRENNBAUTEIL_T &w = data.Wall;
-    auto *lbAW = dynamic_cast<TLabel *>(FindComponent("lb_AW"));
+    auto *lbAW = ControlNamed<TLabel>("lb_AW");
     lbAW->Caption = "";
     ShowResult(Wall().editM, One(w.AW_M));
     if (w.AW_R < 999) {
@@ -357,8 +331,8 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
         ShowResult(Wall().editC, TermShown(w.AW_C) ? One(w.AW_C) : "");
         ShowResult(Wall().editCtr, TermShown(w.AW_Ctr) ? One(w.AW_Ctr) : "");
     }
-    ShowResult(dynamic_cast<TEdit *>(FindComponent("edit_dRDd_AW")), One(w.AW_dRDd));
-    ShowResult(dynamic_cast<TEdit *>(FindComponent("edit_RDd_AW")), One(w.AW_RDd));
+    ShowResult(ControlNamed<TEdit>("edit_dRDd_AW"), One(w.AW_dRDd));
+    ShowResult(ControlNamed<TEdit>("edit_RDd_AW"), One(w.AW_RDd));
     ShowResult(Wall().gridVS, 1, 1, One(w.AW_VS1_dR));
     ShowResult(Wall().gridVS2, 1, 1, One(w.AW_VS2_dR));
     for (int n = 1; n <= 4; ++n)
@@ -371,19 +345,18 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
 {
     const AW_NUMDATA_FLANKE_T &fl = data.Flank[static_cast<std::size_t>(n - 1)];
     const std::string d = D(n);
-    auto edit = [this](const std::string &name) { return ControlNamed<TEdit>(name); };
     TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
-    for (TEdit *e : {outer.editM, edit("edit_m_AW_F" + d + "copy")})
+    for (TEdit *e : {outer.editM, ControlNamed<TEdit>("edit_m_AW_F" + d + "copy")})
         ShowResult(e, One(fl.F.M));
     ShowResult(room.editM, One(fl.f.M));
-    for (TEdit *e : {outer.editRw, edit("edit_Rw_AW_F" + d + "copy")})
+    for (TEdit *e : {outer.editRw, ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy")})
         ShowResult(e, One(fl.F.RW));
     ShowResult(room.editRw, One(fl.f.RW));
-    ShowResult(edit("edit_dRDd_F" + d), One(fl.dRDd));
-    ShowResult(edit("edit_RDd_F" + d), One(fl.RDd));
+    ShowResult(ControlNamed<TEdit>("edit_dRDd_F" + d), One(fl.dRDd));
+    ShowResult(ControlNamed<TEdit>("edit_RDd_F" + d), One(fl.RDd));
 
-    TEdit *cOuter[2] = {outer.editC, edit("edit_C_F" + d + "copy")};
-    TEdit *ctrOuter[2] = {outer.editCtr, edit("edit_CTR_F" + d + "copy")};
+    TEdit *cOuter[2] = {outer.editC, ControlNamed<TEdit>("edit_C_F" + d + "copy")};
+    TEdit *ctrOuter[2] = {outer.editCtr, ControlNamed<TEdit>("edit_CTR_F" + d + "copy")};
     for (TEdit *e : {cOuter[0], cOuter[1], room.editC, ctrOuter[0], ctrOuter[1], room.editCtr})
         ShowResult(e, "");
     // A lightweight outer construction shows the terms of its chosen product.
@@ -404,12 +377,12 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
         {"dRFf", &fl.dRFf}, {"dRFd", &fl.dRFd}, {"dRDf", &fl.dRDf}, {"KFf", &fl.KFf}, {"KFd", &fl.KFd},
         {"KDf", &fl.KDf},   {"RFf", &fl.RFf},   {"RFd", &fl.RFd},   {"RDf", &fl.RDf}};
     for (const auto &[kind, v] : paths)
-        ShowResult(edit("edit_F" + d + "_" + kind), One(v->Value));
+        ShowResult(ControlNamed<TEdit>("edit_F" + d + "_" + kind), One(v->Value));
     ShowResult(outer.gridVS, 1, 1, One(fl.F.VS_dR));
     ShowResult(room.gridVS, 1, 1, One(fl.f.VS_dR));
-    ShowResult(edit("edit_F" + d + "_R"), One(fl.R_RES.Value));
+    ShowResult(ControlNamed<TEdit>("edit_F" + d + "_R"), One(fl.R_RES.Value));
 
-    auto *chart = dynamic_cast<TChart *>(FindComponent("Chart_F" + d));
+    auto *chart = ControlNamed<TChart>("Chart_F" + d);
     for (int s = 0; s < 4; ++s)
         chart->Series(s)->Clear();
     const std::tuple<int, const char *, long double, double> bars[] = {{3, "R-Dd", data.Wall.AW_RDd, 5.25},
@@ -447,51 +420,50 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
             l->Caption = GetLngText("WarningOutOfMassRange");
         }
     };
-    note(outer, cOuter[0], ctrOuter[0], fl.F, dynamic_cast<TLabel *>(FindComponent("lb_F" + d + "R1")));
-    note(room, room.editC, room.editCtr, fl.f, dynamic_cast<TLabel *>(FindComponent("lb_F" + d + "R2")));
+    note(outer, cOuter[0], ctrOuter[0], fl.F, ControlNamed<TLabel>("lb_F" + d + "R1"));
+    note(room, room.editC, room.editCtr, fl.f, ControlNamed<TLabel>("lb_F" + d + "R2"));
 }
 
 void Tform_AW::ShowTotals(const TNumericData_AW &data)
 {
-    auto label = [this](const std::string &name) { return ControlNamed<TLabel>(name); };
     for (const TTotal &t : kTotals)
-        label(t.value)->Caption = "";
-    label("lb_Res_Rw")->Caption = "";
-    auto *percent = dynamic_cast<TChart *>(FindComponent("Chart_Results1"));
-    auto *levels = dynamic_cast<TChart *>(FindComponent("Chart_Results2"));
-    auto *din = dynamic_cast<TChart *>(FindComponent("chart_DIN"));
+        ControlNamed<TLabel>(t.value)->Caption = "";
+    ControlNamed<TLabel>("lb_Res_Rw")->Caption = "";
+    auto *percent = ControlNamed<TChart>("Chart_Results1");
+    auto *levels = ControlNamed<TChart>("Chart_Results2");
+    auto *din = ControlNamed<TChart>("chart_DIN");
     for (TChart *chart : {percent, levels, din})
         for (int s = 0; s < chart->SeriesCount(); ++s)
             chart->Series(s)->Clear();
-    dynamic_cast<TRichEdit *>(FindComponent("memo_FacadeElements"))->Clear();
-    auto *img = dynamic_cast<TImage *>(FindComponent("img_DIN"));
+    ControlNamed<TRichEdit>("memo_FacadeElements")->Clear();
+    auto *img = ControlNamed<TImage>("img_DIN");
     ShowMainWindowPicture(img, "img_Leer");
     const AW_NUMDATA_TRENNBAUTEIL_T &w = data.Wall;
     const bool valid = w.AW_RDd > 0 && w.AW_RDd <= 999 && data.RwWallAllPaths > 0 && data.RwWallAllPaths <= 999;
     if (valid) {
-        label("lb_Rw")->Caption = One(data.RwOpaqueParts);
-        label("lb_RwElem")->Caption = One(data.RewElements);
-        label("lb_Rwges")->Caption = One(data.RwResultingAW);
-        label("lb_KAL")->Caption = One(data.KAL);
-        ShowResult(dynamic_cast<TEdit *>(FindComponent("edit_SWF")), One(data.RESULT_SWF));
-        if (!dynamic_cast<TCheckBox *>(FindComponent("chk_SG"))->Checked)
-            ShowResult(dynamic_cast<TEdit *>(FindComponent("edit_SG")), One(data.RESULT_SG));
-        label("lb_Rwres")->Caption = One(data.RwResultNet);
-        label("lb_Res_Rw")->Caption = One(data.RwResultNet);
-        label("lb_DnTw")->Caption = One(data.DnTw);
-        label("lb_Cv")->Caption = One(data.Cv);
-        label("lb_Detot")->Caption = One(data.DeTot);
-        label("lb_Ded")->Caption = One(data.DeD);
+        ControlNamed<TLabel>("lb_Rw")->Caption = One(data.RwOpaqueParts);
+        ControlNamed<TLabel>("lb_RwElem")->Caption = One(data.RewElements);
+        ControlNamed<TLabel>("lb_Rwges")->Caption = One(data.RwResultingAW);
+        ControlNamed<TLabel>("lb_KAL")->Caption = One(data.KAL);
+        ShowResult(ControlNamed<TEdit>("edit_SWF"), One(data.RESULT_SWF));
+        if (!ControlNamed<TCheckBox>("chk_SG")->Checked)
+            ShowResult(ControlNamed<TEdit>("edit_SG"), One(data.RESULT_SG));
+        ControlNamed<TLabel>("lb_Rwres")->Caption = One(data.RwResultNet);
+        ControlNamed<TLabel>("lb_Res_Rw")->Caption = One(data.RwResultNet);
+        ControlNamed<TLabel>("lb_DnTw")->Caption = One(data.DnTw);
+        ControlNamed<TLabel>("lb_Cv")->Caption = One(data.Cv);
+        ControlNamed<TLabel>("lb_Detot")->Caption = One(data.DeTot);
+        ControlNamed<TLabel>("lb_Ded")->Caption = One(data.DeD);
 
         const long double parts[6] = {data.RewPoint, data.RewLine, data.RewArea,
                                       data.RFlank,   data.RDdw,    data.RwResultingAW};
-        const bool relative = dynamic_cast<TRadioButton *>(FindComponent("rb_ResultRelativ"))->Checked;
+        const bool relative = ControlNamed<TRadioButton>("rb_ResultRelativ")->Checked;
         percent->Visible = relative;
         levels->Visible = !relative;
         const std::string unit = relative ? " [%]" : "[dB]";
-        label("lb_dB")->Caption = relative ? "[%]" : "[dB]";
+        ControlNamed<TLabel>("lb_dB")->Caption = relative ? "[%]" : "[dB]";
         for (const TShareRow &row : kShareRows)
-            label(row.unit)->Caption = unit;
+            ControlNamed<TLabel>(row.unit)->Caption = unit;
         if (relative) {
             const std::span<const long double> paths(parts, 5);
             for (int k = 0; k < 5; ++k) {
@@ -499,16 +471,16 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
                 if (InRange(parts[k]))
                     percent->Series(k)->AddXY(double(share), RowPosition(k));
                 // The direct and flank shares are always written, the element shares only when present.
-                label(kShareRows[k].value)->Caption = k >= 3 || InRange(parts[k]) ? One(share) : "";
+                ControlNamed<TLabel>(kShareRows[k].value)->Caption = k >= 3 || InRange(parts[k]) ? One(share) : "";
             }
             if (InRange(data.RwResultingAW))
                 percent->Series(5)->AddXY(100, RowPosition(5));
-            label("lb__Rwges")->Caption = "100";
+            ControlNamed<TLabel>("lb__Rwges")->Caption = "100";
         } else {
             for (int k = 0; k < 6; ++k) {
                 const bool always = k >= 4, flank = k == 3;
                 const bool shown = always || (flank ? parts[k] > 0 : InRange(parts[k]));
-                label(kShareRows[k].value)->Caption = shown ? One(parts[k]) : "";
+                ControlNamed<TLabel>(kShareRows[k].value)->Caption = shown ? One(parts[k]) : "";
                 if (parts[k] > 30 && parts[k] < 999)
                     levels->Series(k)->AddXY(double(parts[k]), RowPosition(k));
             }
@@ -525,12 +497,12 @@ void Tform_AW::ShowJudgement(const TNumericData_AW &data)
 {
     if (rg_RaumTyp->ItemIndex <= 0)
         return;
-    dynamic_cast<TLabel *>(FindComponent("lb_Res_Rw"))->Caption = One(data.RwResultNet) + " dB";
-    auto *img = dynamic_cast<TImage *>(FindComponent("img_DIN"));
+    ControlNamed<TLabel>("lb_Res_Rw")->Caption = One(data.RwResultNet) + " dB";
+    auto *img = ControlNamed<TImage>("img_DIN");
     ShowMainWindowPicture(img, data.RwResultNet >= data.RwRequired ? "img_OK" : "img_noOK");
     if (data.RwRequired > 888)
         ShowMainWindowPicture(img, "img_Leer");
-    auto *din = dynamic_cast<TChart *>(FindComponent("chart_DIN"));
+    auto *din = ControlNamed<TChart>("chart_DIN");
     din->Visible = true;
     din->Series(0)->Clear();
     din->Series(1)->Clear();
@@ -545,7 +517,7 @@ void Tform_AW::ShowJudgement(const TNumericData_AW &data)
 
 void Tform_AW::ShowFacadeRemarks(const TNumericData_AW &data)
 {
-    auto *memo = dynamic_cast<TRichEdit *>(FindComponent("memo_FacadeElements"));
+    auto *memo = ControlNamed<TRichEdit>("memo_FacadeElements");
     auto add = [memo](const std::string &line, bool bullet = false) { memo->Lines->Add(bullet ? "• " + line : line); };
     memo->SelAttributes->Style = TFontStyles();
     for (const char *key : {"Remarks", "", "lb_Txt_Rw_ges", "", "lb_Txt_RDdw", "", "lb_Txt_RFlank", "", "lb_Txt_Rew"})
@@ -631,42 +603,42 @@ void Tform_AW::ShowFacadeRemarks(const TNumericData_AW &data)
 
 void Tform_AW::ShowStandardTexts()
 {
-    auto label = [this](const char *name) { return ControlNamed<TLabel>(name); };
     // SIA 181 judges a calculation with Ctr by its own values: the net value steps back.
     const bool sia = CalcNorm == 2, siaValues = sia && rg_calcRwCCtr->ItemIndex == 2;
     panel_SIA->Visible = siaValues;
-    auto *shares = dynamic_cast<TControl *>(FindComponent("panel_ResultsSharesBlock"));
+    auto *shares = ControlNamed("panel_ResultsSharesBlock");
     shares->Top = int(panel_SIA->Top) + (siaValues ? int(panel_SIA->Height) : 0);
-    label("lb_Txt_Rwges_DIN")->Font->Style = siaValues ? TFontStyles() : TFontStyles() << fsBold;
-    label("lb_Rwres")->Font->Color = siaValues ? kSecondaryValue : clBlue;
-    label("lb_VHM_LS1")->Caption = sia ? "Kp" : "u";
-    label("lb_uprog_a")->Caption = sia ? "  -  Kp" : " - u";
+    ControlNamed<TLabel>("lb_Txt_Rwges_DIN")->Font->Style = siaValues ? TFontStyles() : TFontStyles() << fsBold;
+    ControlNamed<TLabel>("lb_Rwres")->Font->Color = siaValues ? kSecondaryValue : clBlue;
+    ControlNamed<TLabel>("lb_VHM_LS1")->Caption = sia ? "Kp" : "u";
+    ControlNamed<TLabel>("lb_uprog_a")->Caption = sia ? "  -  Kp" : " - u";
     for (const char *subscript : {"lb_VHM_LS2", "lb_uprog_b"})
-        label(subscript)->Visible = !sia;
-    Chain({label("lb_VHM_LS1"), label("lb_VHM_LS2")});
-    Chain({label("lb_Txt_Rwges_a"), label("lb_uprog_a"), label("lb_uprog_b"), label("lb_Txt_Rwges_b")});
+        ControlNamed<TLabel>(subscript)->Visible = !sia;
+    Chain({ControlNamed<TLabel>("lb_VHM_LS1"), ControlNamed<TLabel>("lb_VHM_LS2")});
+    Chain({ControlNamed<TLabel>("lb_Txt_Rwges_a"), ControlNamed<TLabel>("lb_uprog_a"),
+           ControlNamed<TLabel>("lb_uprog_b"), ControlNamed<TLabel>("lb_Txt_Rwges_b")});
 }
 
 void Tform_AW::ShowRequirement()
 {
-    auto label = [this](const char *name) { return ControlNamed<TLabel>(name); };
-    TLabel *level = label("lb_La_Mindestwert"), *required = label("lb_Res_erfRw");
-    TLabel *formula[3] = {label("StaticText130"), label("StaticText133"), label("lb_index2Raumart")};
+    TLabel *level = ControlNamed<TLabel>("lb_La_Mindestwert"), *required = ControlNamed<TLabel>("lb_Res_erfRw");
+    TLabel *formula[3] = {ControlNamed<TLabel>("StaticText130"), ControlNamed<TLabel>("StaticText133"),
+                          ControlNamed<TLabel>("lb_index2Raumart")};
     level->Caption = "= L";
     for (TLabel *l : formula)
         l->Visible = true;
     const std::optional<TAWRoomRequirement> room = AWRoomRequirement(rg_RaumTyp->ItemIndex);
     panel_ResultsHeaderDIN2->Visible = room.has_value();
     panel_DIN4109->Visible = room.has_value();
-    label("lb_Res_NoRoomType")->Visible = !room;
+    ControlNamed<TLabel>("lb_Res_NoRoomType")->Visible = !room;
     if (!room) {
         required->Caption = "---";
     } else {
-        label("lb_Res_FootNote")->Visible = false;
+        ControlNamed<TLabel>("lb_Res_FootNote")->Visible = false;
         const int la = TextToIntDef(Trim(edit_LA->Text.Get()), 0);
         const int k = int(room->K), minimum = int(room->Minimum);
-        label("lb_Res_La")->Caption = D(la) + " dB";
-        label("lb_KRaumart")->Caption = D(k) + " dB";
+        ControlNamed<TLabel>("lb_Res_La")->Caption = D(la) + " dB";
+        ControlNamed<TLabel>("lb_KRaumart")->Caption = D(k) + " dB";
         int value = la - k;
         if (value < minimum) {
             value = minimum;
@@ -678,19 +650,19 @@ void Tform_AW::ShowRequirement()
         // Above 50 dB the requirement is set by the local conditions.
         if (value > 50) {
             required->Caption = "**)";
-            label("lb_Res_FootNote")->Visible = true;
+            ControlNamed<TLabel>("lb_Res_FootNote")->Visible = true;
         }
     }
-    Chain({label("lb_KorrRaumart"), label("lb_index1Raumart")});
-    Chain({label("lb_erfRw"), label("lb_erfRw_b"), level, formula[0], formula[1], formula[2]});
+    Chain({ControlNamed<TLabel>("lb_KorrRaumart"), ControlNamed<TLabel>("lb_index1Raumart")});
+    Chain({ControlNamed<TLabel>("lb_erfRw"), ControlNamed<TLabel>("lb_erfRw_b"), level, formula[0], formula[1],
+           formula[2]});
 }
 
 void Tform_AW::ArrangeResultTerms(int mode)
 {
-    auto label = [this](const char *name) { return ControlNamed<TLabel>(name); };
     const char *term = mode == 1 ? "+ C" : "+ Ctr";
     auto show = [&](const char *name) {
-        TLabel *l = label(name);
+        TLabel *l = ControlNamed<TLabel>(name);
         l->Caption = term;
         l->Visible = mode == 1 || mode == 2;
     };
@@ -702,8 +674,9 @@ void Tform_AW::ArrangeResultTerms(int mode)
     // The captions end where the term begins; the total's symbol moves with them.
     const int end = kShareCaptionLeft + kShareCaptionWidth - (mode > 0 ? kShareTermWidth + 4 : 0);
     for (int k = 0; k < 5; ++k)
-        label((std::string("lb_Cap") + (kShareRows[k].value + 3)).c_str())->Width = end - kShareCaptionLeft;
-    TLabel *r = label("lb_R"), *wges = label("lb_wges");
+        ControlNamed<TLabel>((std::string("lb_Cap") + (kShareRows[k].value + 3)).c_str())->Width =
+            end - kShareCaptionLeft;
+    TLabel *r = ControlNamed<TLabel>("lb_R"), *wges = ControlNamed<TLabel>("lb_wges");
     Chain({r, wges});
     wges->Left = end - int(wges->Width);
     r->Left = int(wges->Left) - int(r->Width);
@@ -716,12 +689,12 @@ void Tform_AW::ShowLevelDifferences()
         // Only a further part of the facade has a level of its own; otherwise the text stays
         // and the sketch's labels hide.
         const bool facade = f.rbSituation[1]->Checked && !f.chkF->Checked;
-        auto *sketchNote = dynamic_cast<TLabel *>(FindComponent("lb_D_LPB_F" + D(n)));
-        for (TLabel *l : {dynamic_cast<TLabel *>(FindComponent("lb_D_F" + D(n))), sketchNote})
+        auto *sketchNote = ControlNamed<TLabel>("lb_D_LPB_F" + D(n));
+        for (TLabel *l : {ControlNamed<TLabel>("lb_D_F" + D(n)), sketchNote})
             l->Visible = facade;
         if (facade) {
             const std::string text = GetLngText("LPB") + " = " + f.lbDeltaLPB->Caption.Get() + " dB";
-            dynamic_cast<TLabel *>(FindComponent("lb_Result_LPB_F" + D(n)))->Caption = text;
+            ControlNamed<TLabel>("lb_Result_LPB_F" + D(n))->Caption = text;
             sketchNote->Caption = text;
         }
     }

@@ -21,15 +21,9 @@ namespace {
 
 constexpr TViewKind Kind = TViewKind::ExternalWall;
 
-template <class T = TControl> T *Named(const TComponent &owner, const std::string &name)
-{
-    return dynamic_cast<T *>(owner.FindComponent(name));
-}
-
 bool Checked(const TComponent &owner, const std::string &name)
 {
-    auto *box = Named<TCheckBox>(owner, name);
-    return box && box->Checked;
+    return ComponentNamed<TCheckBox>(owner, name)->Checked;
 }
 
 TViewPage PageOf(const Tform_AW &f, int &flank)
@@ -85,9 +79,8 @@ void Tform_AW::CreateView()
     if (GLView)
         return;
     // The view takes the place of the plan picture on the general page.
-    auto *grafics = Named<TPanel>(*this, "panel_Grafics_Box");
-    if (auto *plan = Named(*this, "image_Plan"))
-        plan->Visible = false;
+    auto *grafics = ControlNamed<TPanel>("panel_Grafics_Box");
+    ControlNamed("image_Plan")->Visible = false;
     panel_MainGraf = Create<TPanel>("panel_MainGraf", grafics, 8, 258, 512, 300);
     panel_MainGraf->BevelOuter = bvNone;
     panel_OGL_AWSituation = Create<TPanel>("panel_OGL_AWSituation", panel_MainGraf, 0, 0, 512, 300);
@@ -138,16 +131,15 @@ void Tform_AW::CreateView()
         F->OnClick = [this, k, F](TObject *) { ShowBoxClicked(TShowBox::F, k, F); };
         f->OnClick = [this, k, f](TObject *) { ShowBoxClicked(TShowBox::f, k, f); };
     }
-    if (auto *all = Named<TCheckBox>(*this, "chk_R1_Fall"))
-        all->OnClick = [this, all](TObject *) { ShowBoxClicked(TShowBox::AllF, 0, all); };
-    if (auto *all = Named<TCheckBox>(*this, "chk_R2_Fall"))
-        all->OnClick = [this, all](TObject *) { ShowBoxClicked(TShowBox::Allf, 0, all); };
+    auto *allF = ControlNamed<TCheckBox>("chk_R1_Fall");
+    allF->OnClick = [this, allF](TObject *) { ShowBoxClicked(TShowBox::AllF, 0, allF); };
+    auto *allf = ControlNamed<TCheckBox>("chk_R2_Fall");
+    allf->OnClick = [this, allf](TObject *) { ShowBoxClicked(TShowBox::Allf, 0, allf); };
     for (const char *boxName : {"chk_BorderLinesRoom", "chk_Coordinates", "chk_FlankNames", "chk_GrafikOnOff"})
-        if (auto *box = Named<TCheckBox>(*this, boxName))
-            box->OnClick = [this](TObject *) {
-                SetModified();
-                UpdateViewGeometry();
-            };
+        ControlNamed<TCheckBox>(boxName)->OnClick = [this](TObject *) {
+            SetModified();
+            UpdateViewGeometry();
+        };
     chk_GraphOptions->OnClick = [this](TObject *s) { chk_GraphOptionsClick(s); };
     ConnectSurfaceBars(sb_alpha, sb_Delta, ControlNamed<TEdit>("edit_Transparency"),
                        ControlNamed<TEdit>("edit_Brightness"), Transparency, Brightness, [this](bool userChange) {
@@ -225,8 +217,7 @@ void Tform_AW::UpdateViewGeometry()
 {
     if (!GLView)
         return;
-    if (auto *on = Named<TCheckBox>(*this, "chk_GrafikOnOff"))
-        panel_OGL_AWSituation->Visible = on->Checked;
+    panel_OGL_AWSituation->Visible = ControlNamed<TCheckBox>("chk_GrafikOnOff")->Checked;
     GLView->update();
 }
 
@@ -270,10 +261,8 @@ void Tform_AW::ArrangeGraphicPanel()
     if (in.Page == TViewPage::General || page)
         PlaceViewPanel(page, out.PanelVisible);
     if (out.CheckBorderLines)
-        if (auto *box = Named<TCheckBox>(*this, "chk_BorderLinesRoom"))
-            SetCheckBoxSilently(box, true);
-    if (auto *closed = Named(*this, "lb_ClosedFlanks"))
-        closed->Visible = out.ClosedFlanksVisible;
+        SetCheckBoxSilently(ControlNamed<TCheckBox>("chk_BorderLinesRoom"), true);
+    ControlNamed("lb_ClosedFlanks")->Visible = out.ClosedFlanksVisible;
     GLView->update();
 }
 

@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/CatalogueHost.h"
 
+#include "platform/ComponentNamed.h"
 #include "platform/TCheckBox.h"
 #include "platform/TMemo.h"
 #include "platform/TRadioButton.h"
@@ -8,7 +9,8 @@
 
 template <class T> T *TFormControlAccess::Find(const std::string &name) const
 {
-    return FForm ? dynamic_cast<T *>(FForm->FindComponent(name)) : nullptr;
+    // The dialogs address the editor's own controls: a name it never created is a fault.
+    return FForm ? dynamic_cast<T *>(ComponentNamed(*FForm, name)) : nullptr;
 }
 
 std::string TFormControlAccess::GridCell(const std::string &grid, int col, int row) const

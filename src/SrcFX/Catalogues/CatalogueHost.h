@@ -78,8 +78,8 @@ public:
 class TComponent;
 
 // The published-control part of TCatalogueHost on a form's name registry
-// (FindComponent): editors derive from it and add the rest. A name that is missing
-// or of another control kind reads as empty and is not written.
+// (FindComponent): editors derive from it and add the rest. A name the form never
+// created ends the process; one of another control kind reads as empty and is not written.
 class TFormControlAccess : public TCatalogueHost {
 public:
     explicit TFormControlAccess(TComponent *form) : FForm(form) {}

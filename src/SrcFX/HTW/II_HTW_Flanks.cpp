@@ -61,7 +61,7 @@ void Tform_HTW::CreateFlankInput()
             mi->Caption = "-";
         menu->Items->Add(mi);
     }
-    dynamic_cast<TMenuItem *>(FindComponent("mi_Title"))->Default = true;
+    ControlNamed<TMenuItem>("mi_Title")->Default = true;
     panel_Calc_mFlank = Frame(this, "panel_Calc_mFlank", panel_Flanks, 14, 150, 330, 69);
     panel_Calc_mFlank->Visible = false;
     lb_calc_mFlank = Label(this, "lb_calc_mFlank", panel_Calc_mFlank, 4, 3, 296);
@@ -95,7 +95,7 @@ void Tform_HTW::grid_Flanks_H1MouseDown(TObject *Sender, TMouseButton Button, in
     // The calculator opens over the lower rows of the grid it writes into.
     panel_Calc_mFlank->Top = grid->Top + grid->Height - panel_Calc_mFlank->Height;
     const QPoint at = grid->viewport()->mapToGlobal(QPoint(X, Y));
-    dynamic_cast<TPopupMenu *>(FindComponent("Popup_DBFlanks"))->Popup(at.x(), at.y());
+    ControlNamed<TPopupMenu>("Popup_DBFlanks")->Popup(at.x(), at.y());
 }
 
 void Tform_HTW::mi_LoadFromDBClick(TObject *)

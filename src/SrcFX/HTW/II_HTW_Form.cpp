@@ -82,12 +82,13 @@ const TCaptionRow kCaptions[] = {
     {"lb_Rw2OG", "HTW_lb_Rw1"},
     {"lb_DnTwEG", "HTW_lb_DnTw"},
     {"lb_DnTwOG", "HTW_lb_DnTw"},
-    {"lb_Eval_DIN_u", "Res_Evaluation_DIN"},
-    {"lb_Eval_DIN_o", "Res_Evaluation_DIN"},
-    {"lb_Eval_Maker_u", "Res_Evaluation_Maker"},
-    {"lb_Eval_Maker_o", "Res_Evaluation_Maker"},
-    {"lb_Eval_User_u", "Res_Evaluation_User"},
-    {"lb_Eval_User_o", "Res_Evaluation_User"},
+    {"lb_VolKorr_u", "lb_VolKorr"},
+    {"lb_VolKorr_o", "lb_VolKorr"},
+    {"lb_Evaluation_Rw", "Res_Evaluation_HTW_Rw"},
+    {"lb_Evaluation_DnTw", "Res_Evaluation_HTW_DnTw"},
+    {"lb_Evaluation_DIN", "Res_Evaluation_DIN"},
+    {"lb_Evaluation_Maker", "Res_Evaluation_Maker"},
+    {"lb_Evaluation_User", "Res_Evaluation_User"},
 };
 const char *const kSituationKeys[] = {"HTW_comboSituation1", "HTW_comboSituation2", "HTW_comboSituation3",
                                       "HTW_comboSituation4"};
@@ -118,14 +119,11 @@ const char *const kMoreKeys[] = {"HintLoadPlanImage",
 
 void SetControlCaption(TForm *form, const char *name, const std::string &text)
 {
-    TComponent *c = form->FindComponent(name);
-    if (auto *mi = dynamic_cast<TMenuItem *>(c)) {
+    TComponent *c = ComponentNamed(*form, name);
+    if (auto *mi = dynamic_cast<TMenuItem *>(c))
         mi->Caption = text;
-        return;
-    }
-    auto *control = dynamic_cast<TControl *>(c);
-    SONITUS_ASSERT(control);
-    control->Caption = text;
+    else
+        ComponentNamed<TControl>(*form, name)->Caption = text;
 }
 
 void FillItems(TStrings *items, std::initializer_list<std::string> texts)
@@ -230,11 +228,20 @@ void Tform_HTW::SetCaptions()
     for (const char *k : kMemoResultKeys)
         memo += GetLngTextLines(k);
     memo_AnmResults->Lines->Text = memo;
-    SetControlCaption(this, "lb_Legend_RwDIN", GetLngText("Abb_Requirement") + " R'w   DIN 4109-1");
+    if (LanguageIndex == 3) {
+        for (TLabel *l : {ControlNamed<TLabel>("lb_Rw2EG"), ControlNamed<TLabel>("lb_Rw2OG")})
+            l->Font->Style = TFontStyles();
+        for (const char *n : {"lb_DIN__u", "lb_DIN__o"})
+            ControlNamed(n)->Font->Size = 7;
+    }
+    SetControlCaption(this, "lb_Eval_DIN_a", GetLngText("Abb_Requirement") + " R'");
+    SetControlCaption(this, "lb_Eval_Maker_a", GetLngText("Abb_Recommendation") + " R'");
+    SetControlCaption(this, "lb_Eval_User_a", GetLngText("Abb_Recommendation") + " R'");
+    SetControlCaption(this, "lb_Legend_RwDIN", GetLngText("Abb_Requirement") + " R'w         DIN 4109-1");
     SetControlCaption(this, "lb_Legend_RwMaker",
-                      GetLngText("Abb_Recommendation") + " R'w   " + GetLngText("Res_Evaluation_Maker"));
+                      GetLngText("Abb_Recommendation") + " R'w      " + GetLngText("Res_Evaluation_Maker"));
     SetControlCaption(this, "lb_Legend_RwUser",
-                      GetLngText("Abb_Recommendation") + " R'w   " + GetLngText("Res_Evaluation_User"));
+                      GetLngText("Abb_Recommendation") + " R'w      " + GetLngText("Res_Evaluation_User"));
     FillItems(rg_calcRwCCtr->Items,
               {GetLngText("rb_calc_Rw"), GetLngText(CalcNorm == 2 ? "rb_calc_RwC_SIA" : "rb_calc_RwC"),
                GetLngText("rb_calc_RwCtr")});
@@ -301,14 +308,11 @@ void Tform_HTW::ConnectHandlers()
         b->OnClick = refreshing;
     for (TCheckBox *b : {chk_dRwTr_u, chk_dRwTr_o, chk_RemDRwTr})
         b->OnClick = [this](TObject *s) { chk_RemDRwTrClick(s); };
-    dynamic_cast<TLabel *>(FindComponent("lb_RemRw"))->OnClick = [this](TObject *) {
-        chk_Rw1->Checked = !chk_Rw1->Checked;
-    };
-    auto item = [this](const char *name) { return dynamic_cast<TMenuItem *>(FindComponent(name)); };
-    item("mi_LoadFromDB")->OnClick = [this](TObject *s) { mi_LoadFromDBClick(s); };
-    item("mi_Calc_mFlank")->OnClick = [this](TObject *s) { mi_Calc_mFlankClick(s); };
-    item("mi_Delete")->OnClick = [this](TObject *s) { mi_DeleteClick(s); };
-    item("mi_DeleteTab")->OnClick = [this](TObject *s) { mi_DeleteTabClick(s); };
+    ControlNamed<TLabel>("lb_RemRw")->OnClick = [this](TObject *) { chk_Rw1->Checked = !chk_Rw1->Checked; };
+    ControlNamed<TMenuItem>("mi_LoadFromDB")->OnClick = [this](TObject *s) { mi_LoadFromDBClick(s); };
+    ControlNamed<TMenuItem>("mi_Calc_mFlank")->OnClick = [this](TObject *s) { mi_Calc_mFlankClick(s); };
+    ControlNamed<TMenuItem>("mi_Delete")->OnClick = [this](TObject *s) { mi_DeleteClick(s); };
+    ControlNamed<TMenuItem>("mi_DeleteTab")->OnClick = [this](TObject *s) { mi_DeleteTabClick(s); };
     edit_calc_mFlank->OnChange = [this](TObject *s) { Btn_calc_mFlankClick(s); };
     edit_calc_mFlank->OnKeyPress = NumberKeyFilter(NumberKeyClass::MathExpression);
     Btn_calc_mFlank->OnClick = [this](TObject *s) { Btn_calc_mFlankClick(s); };
@@ -377,7 +381,7 @@ void Tform_HTW::ShowElementResults()
 void Tform_HTW::ShowHTWFormResults(const TNumericData_HTW &d)
 {
     for (const auto &[name, text] : HTWResultTexts(d, [](std::string_view k) { return GetLngText(k); })) {
-        auto *c = dynamic_cast<TControl *>(FindComponent(name));
+        auto *c = ControlNamed(name);
         SONITUS_ASSERT(c);
         if (dynamic_cast<TEdit *>(c)) {
             SetTextSilently(c, text); // bound edits: showing is no change
@@ -422,7 +426,7 @@ void Tform_HTW::ShowSituationGraphic(int ground, int situation)
         if (g.Ground != ground || g.Situation != situation)
             continue;
         SituationPicture = g.Picture;
-        img_Main->Picture->Assign(dynamic_cast<TImage *>(FindComponent(g.Picture))->Picture);
+        img_Main->Picture->Assign(ControlNamed<TImage>(g.Picture)->Picture);
         for (std::size_t i = 0; i < lb_Rem.size(); ++i)
             lb_Rem[i]->Caption = g.Remarks[i] ? GetLngText(g.Remarks[i]) : std::string();
     }
@@ -438,9 +442,9 @@ void Tform_HTW::RefreshForm()
     if (ground == 0 || ground == 1) {
         const std::string upper = GetLngText(ground == 0 ? "HTW_EG" : "HTW_OG");
         const std::string lower = GetLngText(ground == 0 ? "HTW_KG" : "HTW_EG");
-        for (const char *n : {"lb_o", "lb_oben", "lb__oben", "lb_DIN_o"})
+        for (const char *n : {"lb_o", "lb_oben", "lb__oben", "lb_DIN_o", "lb_DIN__o"})
             SetControlCaption(this, n, upper);
-        for (const char *n : {"lb_u", "lb_unten", "lb__unten", "lb_DIN_u"})
+        for (const char *n : {"lb_u", "lb_unten", "lb__unten", "lb_DIN_u", "lb_DIN__u"})
             SetControlCaption(this, n, lower);
         const std::string heading = upper + ": " + GetLngText("HTWFlankName");
         for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2})
@@ -512,14 +516,42 @@ void Tform_HTW::RefreshForm()
     lb_RemK->Visible = !chk_K->Checked;
     const int shownRating = std::clamp(int(rg_calcRwCCtr->ItemIndex), 0, 2);
     const char *const suffixes[2][3] = {{"- u", "+ C - u", "+ Ctr - u"}, {"- Kp", "+ C - Kp", "+ Ctr - Kp"}};
-    for (const char *n : {"lb_CCtr_Res_a", "lb_CCtr_Res_b", "lb_CCtr_Res_c", "lb_CCtr_Res_d"})
-        SetControlCaption(this, n, suffixes[CalcNorm == 2 ? 1 : 0][shownRating]);
+    // The safety term is u with its subscript "prog", or Kp alone under SIA 181.
+    const bool kp = CalcNorm == 2;
+    ControlNamed("lb_uprog1")->Caption = kp ? "Kp" : "u";
+    ControlNamed("lb_uprog2")->Visible = !kp;
+    for (auto [suffix, subscript] :
+         {std::pair{"lb_CCtr_Res_a", "lb_uprog_u1"}, std::pair{"lb_CCtr_Res_b", "lb_uprog_u2"},
+          std::pair{"lb_CCtr_Res_c", "lb_uprog_o1"}, std::pair{"lb_CCtr_Res_d", "lb_uprog_o2"}}) {
+        SetControlCaption(this, suffix, suffixes[kp ? 1 : 0][shownRating]);
+        ControlNamed(subscript)->Visible = !kp;
+        EditorLayout::Chain({ControlNamed<TLabel>(suffix), ControlNamed<TLabel>(subscript)});
+    }
+    // The leaf's spectrum term: "( C )", or "( C" with the subscript "tr" and ")" after it.
+    ControlNamed("lb_CCtr_a")->Visible = shownRating == 1 || shownRating == 2;
+    ControlNamed("lb_CCtr_a")->Caption = shownRating == 2 ? "( C" : "( C )";
+    for (const char *n : {"lb_CCtr_b", "lb_CCtr_c"})
+        ControlNamed(n)->Visible = shownRating == 2;
+    EditorLayout::Chain(
+        {ControlNamed<TLabel>("lb_CCtr_a"), ControlNamed<TLabel>("lb_CCtr_b"), ControlNamed<TLabel>("lb_CCtr_c")});
+    // The own recommendation judged as DnT,w shows the DnT,w bar's legend.
+    const bool ownDnTw = chk_Evaluation_User->Checked && rg_Rw_DnTw->ItemIndex == 1;
+    for (const char *n : {"Shape_DnTw", "lb_Legend_DnTw"})
+        ControlNamed(n)->Visible = ownDnTw;
+    SetControlCaption(this, "lb_Eval_User_a", GetLngText("Abb_Recommendation") + (ownDnTw ? " D" : " R'"));
+    SetControlCaption(this, "lb_Eval_User_b", ownDnTw ? "nT,w" : "w");
+    // Each symbol's subscript follows its main text.
+    for (auto [main, sub] :
+         {std::pair{"lb_Rw_a", "lb_Rw_b"}, std::pair{"lb_uprog1", "lb_uprog2"},
+          std::pair{"lb_Eval_DIN_a", "lb_Eval_DIN_b"}, std::pair{"lb_Eval_Maker_a", "lb_Eval_Maker_b"},
+          std::pair{"lb_Eval_User_a", "lb_Eval_User_b"}})
+        EditorLayout::Chain({ControlNamed<TLabel>(main), ControlNamed<TLabel>(sub)});
     if (chk_Evaluation_User->Checked)
         SetControlCaption(this, "lb_Legend_RwUser",
-                          GetLngText("Abb_Recommendation") + (rg_Rw_DnTw->ItemIndex == 1 ? " DnT,w   " : " R'w   ") +
+                          GetLngText("Abb_Recommendation") + (rg_Rw_DnTw->ItemIndex == 1 ? " DnT,w   " : " R'w      ") +
                               std::string(edit_Evaluation_User->Text));
     for (const char *n : {"lb_Legend_RwUser", "shape_Legend_RwUser"})
-        dynamic_cast<TControl *>(FindComponent(n))->Visible = chk_Evaluation_User->Checked;
+        ControlNamed(n)->Visible = chk_Evaluation_User->Checked;
     // The SIA 181 rows with Cv and Di,d belong to its second rating.
     const bool sia = CalcNorm == 2 && rg_calcRwCCtr->ItemIndex == 1;
     panel_Schweiz1->Visible = sia;

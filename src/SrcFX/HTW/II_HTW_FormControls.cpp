@@ -111,8 +111,16 @@ void Tform_HTW::CreateResultsPage()
     edit_mTr2 = Override(this, inputs, "chk_mTr2", "edit_mTr2", 34, &chk_mTr2);
     edit_mfm = Override(this, inputs, "chk_mfm", "edit_mfm", 60, &chk_mfm);
     edit_Rw1 = Override(this, inputs, "chk_Rw1", "edit_Rw1", 86, &chk_Rw1);
+    chk_Rw1->Width = 236;
+    // The leaf's own value reads "Rw =", its spectrum term below it "( C ) =" or "( Ctr ) =".
+    Label(this, "lb_Rw_a", inputs, 262, 88, 14, "R");
+    Subscript(Label(this, "lb_Rw_b", inputs, 276, 88, 12, "w"));
+    Label(this, "lb_Rw_c", inputs, 296, 88, 12, "=");
     Label(this, "lb_RemRw", inputs, 26, 113, 216);
-    edit_C = Edit(this, "edit_C", inputs, 248, 111, 60);
+    Label(this, "lb_CCtr_a", inputs, 262, 113, 30, "( C )")->Visible = false;
+    Subscript(Label(this, "lb_CCtr_b", inputs, 282, 113, 12, "tr"))->Visible = false;
+    Label(this, "lb_CCtr_c", inputs, 294, 113, 12, ")")->Visible = false;
+    edit_C = Edit(this, "edit_C", inputs, 312, 111, 60);
     edit_C->Enabled = false;
     edit_Ctr = Edit(this, "edit_Ctr", inputs, 312, 111, 60);
     edit_Ctr->Enabled = false;
@@ -121,6 +129,11 @@ void Tform_HTW::CreateResultsPage()
     edit_dRwTr_o = Override(this, inputs, "chk_dRwTr_o", "edit_dRwTr_o", 190, &chk_dRwTr_o);
     edit_VHM = Override(this, inputs, "chk_VHM", "edit_VHM", 216, &chk_VHM);
     edit_VHM->Enabled = true;
+    // The safety term's symbol: u with its subscript, or Kp alone under SIA 181.
+    chk_VHM->Width = 236;
+    Label(this, "lb_uprog1", inputs, 250, 218, 18, "u");
+    Subscript(Label(this, "lb_uprog2", inputs, 268, 218, 28, "prog"));
+    Label(this, "lb_VHM_c", inputs, 296, 218, 12, "=");
     chk_RemDRwTr = Check(this, "chk_RemDRwTr", inputs, 8, 244, 364);
     panel_Results2 = Heading(this, "panel_Results2", page, 390, 24, 358);
     rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 390, 48, 358, 90);
@@ -135,7 +148,7 @@ void Tform_HTW::CreateResultsPage()
 // The calculated values beside their names, storey by storey; the SIA 181 rows in their own panels.
 void Tform_HTW::CreateResultLabels(TControl *page)
 {
-    constexpr int kName = 396, kNameWidth = 250, kValue = 650, kValueWidth = 40, kSuffix = 690;
+    constexpr int kName = 396, kNameWidth = 236, kValue = 636, kValueWidth = 38, kSuffix = 676;
     Label(this, "lb_mTr", page, kName, 170, kNameWidth);
     lb_mTrGes = Label(this, "lb_mTrGes", page, kValue, 170, kValueWidth);
     TLabel **rw[2] = {&lb_Rw2_u, &lb_Rw2_o}, **dntw[2] = {&lb_DnTw_u, &lb_DnTw_o};
@@ -152,12 +165,16 @@ void Tform_HTW::CreateResultLabels(TControl *page)
         Label(this, std::string("lb_DnTw") + level[s], page, kName + 10, top + 40, kNameWidth - 10);
         *dntw[s] = Label(this, "lb_DnTw_" + x, page, kValue, top + 40, kValueWidth);
         // What the shown value holds besides the rating: the spectrum term and the safety term.
+        // The safety term's subscript "prog" follows each suffix.
         const char *suffix[2][2] = {{"lb_CCtr_Res_a", "lb_CCtr_Res_b"}, {"lb_CCtr_Res_c", "lb_CCtr_Res_d"}};
-        Label(this, suffix[s][0], page, kSuffix, top + 20, 58);
-        Label(this, suffix[s][1], page, kSuffix, top + 40, 58);
+        Label(this, suffix[s][0], page, kSuffix, top + 20, 48);
+        Subscript(Label(this, "lb_uprog_" + x + "1", page, kSuffix + 48, top + 20, 24, "prog"));
+        Label(this, suffix[s][1], page, kSuffix, top + 40, 48);
+        Subscript(Label(this, "lb_uprog_" + x + "2", page, kSuffix + 48, top + 40, 24, "prog"));
         *sia[s] = Frame(this, s == 0 ? "panel_Schweiz1" : "panel_Schweiz2", page, kName, top + 58, 350, 40);
         (*sia[s])->Visible = false;
-        Label(this, "lb_CvName_" + x, *sia[s], 10, 2, 230, "Cv [dB]");
+        Label(this, "lb_VolKorr_" + x, *sia[s], 10, 2, 150);
+        Label(this, "lb_CvName_" + x, *sia[s], 164, 2, 70, "Cv [dB]");
         *cv[s] = Label(this, "lb_Cv_" + x, *sia[s], kValue - kName, 2, kValueWidth);
         Label(this, "lb_DidName_" + x, *sia[s], 10, 20, 230, "Di,d [dB]");
         *did[s] = Label(this, "lb_Did_" + x, *sia[s], kValue - kName, 20, kValueWidth);
@@ -209,38 +226,58 @@ void Tform_HTW::CreateEvaluationPage()
     rg_Rw_DnTw->Items->Add("R'w");
     rg_Rw_DnTw->Items->Add("DnT,w");
 
-    // Per storey: name, values, the three verdicts and the chart of bars and thresholds.
+    // A table of both storeys: the values and the verdicts against the requirement, the
+    // maker's recommendation and the own value; below it each storey's chart, and the legend.
     panel_Din = Frame(this, "panel_Din", page, 4, 186, kPageWidth - 8, 324);
+    constexpr int kRw = 124, kDnTw = 218, kVerdict[3] = {312, 416, 520}, kColumn = 90;
+    Label(this, "lb_Evaluation_DIN", panel_Din, kVerdict[0], 4, kColumn);
+    Label(this, "lb_Evaluation_Maker", panel_Din, kVerdict[1], 4, kColumn);
+    Label(this, "lb_Evaluation_User", panel_Din, kVerdict[2], 4, 2 * kColumn + 20);
+    Label(this, "lb_Evaluation_Rw", panel_Din, kRw, 22, kColumn);
+    Label(this, "lb_Evaluation_DnTw", panel_Din, kDnTw, 22, kColumn);
+    const char *symbols[3][2] = {{"lb_Eval_DIN_a", "lb_Eval_DIN_b"},
+                                 {"lb_Eval_Maker_a", "lb_Eval_Maker_b"},
+                                 {"lb_Eval_User_a", "lb_Eval_User_b"}};
+    for (int k = 0; k < 3; ++k) {
+        Label(this, symbols[k][0], panel_Din, kVerdict[k], 22, 60);
+        Subscript(Label(this, symbols[k][1], panel_Din, kVerdict[k] + 60, 22, 30, "w"));
+    }
     TLabel **rw[2] = {&lb_Res_Rw_u, &lb_Res_Rw_o}, **dntw[2] = {&lb_Res_DnTw_u, &lb_Res_DnTw_o};
     TImage **din[2] = {&img_DIN_u, &img_DIN_o}, **maker[2] = {&img_Maker_u, &img_Maker_o};
     TImage **user[2] = {&img_User_u, &img_User_o};
     TChart **chart[2] = {&chart_DIN_u, &chart_DIN_o};
     for (int s = 0; s < 2; ++s) {
         const std::string x = s == 0 ? "u" : "o";
-        const int top = 4 + s * 132;
-        Label(this, "lb_DIN_" + x, panel_Din, 8, top, 280)->Font->Style = TFontStyles() << fsBold;
-        Label(this, "lb_RwName_" + x, panel_Din, 8, top + 22, 90, "R'w");
-        *rw[s] = Label(this, "lb_Res_Rw_" + x, panel_Din, 100, top + 22, 80);
-        Label(this, "lb_DnTwName_" + x, panel_Din, 8, top + 42, 90, "DnT,w");
-        *dntw[s] = Label(this, "lb_Res_DnTw_" + x, panel_Din, 100, top + 42, 80);
-        const char *labels[3] = {"lb_Eval_DIN_", "lb_Eval_Maker_", "lb_Eval_User_"};
+        const int top = 44 + s * 22;
+        Label(this, "lb_DIN_" + x, panel_Din, 8, top, kRw - 12)->Font->Style = TFontStyles() << fsBold;
+        *rw[s] = Label(this, "lb_Res_Rw_" + x, panel_Din, kRw, top, kColumn);
+        *dntw[s] = Label(this, "lb_Res_DnTw_" + x, panel_Din, kDnTw, top, kColumn);
         const char *names[3] = {"img_DIN_", "img_Maker_", "img_User_"};
         TImage **images[3] = {din[s], maker[s], user[s]};
-        for (int k = 0; k < 3; ++k) {
-            Label(this, labels[k] + x, panel_Din, 8, top + 64 + k * 20, 160);
-            *images[k] = Create<TImage>(names[k] + x, panel_Din, 172, top + 62 + k * 20, 18, 18);
-        }
-        *chart[s] = Create<TChart>(s == 0 ? "chart_DIN_u" : "chart_DIN_o", panel_Din, 300, top, 436, 126);
+        for (int k = 0; k < 3; ++k)
+            *images[k] = Create<TImage>(names[k] + x, panel_Din, kVerdict[k] + 20, top - 1, 18, 18);
+        const int left = 8 + s * 368;
+        Label(this, "lb_DIN__" + x, panel_Din, left, 92, 200);
+        *chart[s] = Create<TChart>(s == 0 ? "chart_DIN_u" : "chart_DIN_o", panel_Din, left, 110, 360, 170);
         AddHTWChartSeries((*chart[s])->Model);
     }
-    // The legend: the colour of each threshold line beside its name.
-    for (int k = 0; k < 3; ++k) {
-        static const char *const kLegends[3] = {"lb_Legend_RwDIN", "lb_Legend_RwMaker", "lb_Legend_RwUser"};
-        static const char *const kShapes[3] = {"shape_Legend_RwDIN", "shape_Legend_RwMaker", "shape_Legend_RwUser"};
-        const TColor colours[3] = {clRed, clBlue, RGBColor(0, 128, 0)};
-        auto *bar = Create<TShape>(kShapes[k], panel_Din, 8 + k * 244, 278, 12, 3);
-        bar->Brush->Color = colours[k];
-        bar->Pen->Color = colours[k];
-        Label(this, kLegends[k], panel_Din, 24 + k * 244, 272, 224);
+    // The legend: the colour of each threshold line, and of the DnT,w bar, beside its name.
+    struct TLegend {
+        const char *Shape, *Label;
+        TColor Colour;
+        int Height;
+    };
+    const TLegend legends[] = {{"shape_Legend_RwDIN", "lb_Legend_RwDIN", clRed, 3},
+                               {"shape_Legend_RwMaker", "lb_Legend_RwMaker", clBlue, 3},
+                               {"shape_Legend_RwUser", "lb_Legend_RwUser", RGBColor(0, 128, 0), 3},
+                               {"Shape_DnTw", "lb_Legend_DnTw", HTWDnTwBarColour(), 10}};
+    for (int k = 0; k < 4; ++k) {
+        const TLegend &l = legends[k];
+        const int left = 8 + (k % 2) * 368, top = 284 + (k / 2) * 18;
+        auto *bar = Create<TShape>(l.Shape, panel_Din, left, top + 8 - l.Height / 2, 12, l.Height);
+        bar->Brush->Color = l.Colour;
+        bar->Pen->Color = l.Colour;
+        Label(this, l.Label, panel_Din, left + 16, top, 344);
     }
+    ControlNamed("lb_Legend_DnTw")->Caption = "DnT,w";
 }

@@ -77,6 +77,8 @@ THTWStoreyEvaluation HTWStoreyEvaluation(const TNumericData_HTW &d, THTWStorey s
     return e;
 }
 
+TColor HTWDnTwBarColour() { return kDnTwBar; }
+
 void AddHTWChartSeries(TChartModel &m)
 {
     m.AddSeries(TSeriesKind::HorizBar, "R'w", kRwBar);

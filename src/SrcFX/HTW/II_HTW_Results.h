@@ -32,6 +32,8 @@ THTWStoreyEvaluation HTWStoreyEvaluation(const TNumericData_HTW &d, THTWStorey s
 // The five series of an evaluation chart: the R'w and DnT,w bars, then the lines of the
 // requirement, the maker's and the own recommendation.
 void AddHTWChartSeries(TChartModel &m);
+// The colour of the DnT,w bar, which the evaluation page's legend shows.
+TColor HTWDnTwBarColour();
 void FillHTWChart(TChartModel &m, const TNumericData_HTW &d, THTWStorey storey);
 
 // The value of an area-mass expression (a number or arithmetic); none when it cannot be evaluated.

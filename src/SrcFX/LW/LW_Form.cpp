@@ -1,3 +1,4 @@
+#include "SrcBA/MainWindowControl.h"
 #include "SrcFX/LW/LW_Form.h"
 
 #include "SrcBA/FormControls.h"
@@ -19,6 +20,8 @@ using namespace EditorLayout;
 namespace {
 
 constexpr int kFormWidth = 764, kFormHeight = 581;
+// The result lines of a wall panel: value width, the column of the required mass, inner width.
+constexpr int kValueWidth = 44, kRequiredColumn = 220, kPanelInner = 402;
 
 struct TCaptionRow {
     const char *Control, *Key;
@@ -46,27 +49,60 @@ const TCaptionRow kCaptions[] = {
     {"lb_graficSchacht", "LW_grafic_Well"},
     {"lb_Remarks", "Remarks"},
     {"lb_Remark1", "LW_Remark1"},
+    {"lb_ConnectionType", "LW_Arrangement"},
+    {"lb_SW1b", "LW_areaMass"},
+    {"lb_TRWb", "LW_areaMass"},
+    {"lb_SW2b", "LW_areaMass_perWall"},
+    {"lb_SW1c", "LW_RequirementVDI"},
+    {"lb_TRWc", "LW_RequirementVDI"},
+    {"lb_SW2c", "LW_RequirementVDI"},
 };
 
 TPanel *WallPanel(TForm *f, const std::string &suffix, TControl *parent, int top, TPanel **header, TStringGrid **grid)
 {
+    constexpr int kRowHeight = 18;
     TPanel *p = EditorLayout::Frame(f, "panel_" + suffix, parent, 340, top, 408, 160);
     *header = EditorLayout::Heading(f, "panel_Header_" + suffix, p, 2, 2, 404);
-    EditorLayout::Label(f, "lb_" + suffix + "a", p, 6, 24, 396);
+    EditorLayout::Label(f, "lb_" + suffix + "a", p, 6, 22, 396);
     // Columns 3 to 7 hold the masonry codes of the middle layer and stay hidden.
-    *grid = EditorLayout::Grid(f, "grid_" + suffix, p, 6, 46, {200, 70, 90, 0, 0, 0, 0, 0}, 4);
-    // The result line: m', required m', verdict.
-    EditorLayout::Label(f, "lb_mGesName_" + suffix, p, 6, 138, 30, "m' =");
-    EditorLayout::Label(f, "lb_mGes_" + suffix, p, 36, 138, 50);
-    EditorLayout::Label(f, "lb_mErfName_" + suffix, p, 88, 138, 48, "m'erf =");
-    EditorLayout::Label(f, "lb_mErf_" + suffix, p, 136, 138, 50);
-    EditorLayout::Label(f, "lb_mUnit_" + suffix, p, 186, 138, 44, "[kg/m²]");
-    auto *img = f->Create<TImage>("img_VDI_" + suffix, p, 232, 136, 18, 18);
+    *grid = EditorLayout::Grid(f, "grid_" + suffix, p, 6, 40, {200, 70, 90, 0, 0, 0, 0, 0}, 4);
+    (*grid)->DefaultRowHeight = kRowHeight;
+    (*grid)->Height = 4 * (kRowHeight + 1) + 4;
+    // Two result lines: the wall's area mass and the required one, then the requirement
+    // with its verdict; PlaceResultLines places them after their captions.
+    EditorLayout::Label(f, "lb_" + suffix + "b", p, 6, 122, 120);
+    EditorLayout::Label(f, "lb_mGes_" + suffix, p, 126, 122, kValueWidth);
+    EditorLayout::Label(f, "lb_mUnit_" + suffix, p, 170, 122, 44, "[kg/m²]");
+    EditorLayout::Label(f, "lb_" + suffix + "d", p, 220, 122, 120);
+    EditorLayout::Label(f, "lb_mErf_" + suffix, p, 340, 122, kValueWidth);
+    EditorLayout::Label(f, "lb_" + suffix + "c", p, 6, 140, 180);
+    auto *img = f->Create<TImage>("img_VDI_" + suffix, p, 190, 139, 18, 18);
     img->Visible = false;
-    TLabel *verdict = EditorLayout::Label(f, "lb_" + suffix + "e", p, 254, 138, 150);
+    TLabel *verdict = EditorLayout::Label(f, "lb_" + suffix + "e", p, 212, 140, 190);
     verdict->Visible = false;
     verdict->Hint = "Hint_LW_Maker_Example";
     return p;
+}
+
+// The result lines of a wall panel, each part after the caption before it.
+void PlaceResultLines(TForm *f, const std::string &suffix)
+{
+    auto label = [f, &suffix](const std::string &name) { return ComponentNamed<TLabel>(*f, name); };
+    TLabel *mass = label("lb_mGes_" + suffix), *unit = label("lb_mUnit_" + suffix);
+    TLabel *required = label("lb_" + suffix + "d"), *requiredMass = label("lb_mErf_" + suffix);
+    EditorLayout::Chain({label("lb_" + suffix + "b")});
+    mass->Left = label("lb_" + suffix + "b")->Left + label("lb_" + suffix + "b")->Width;
+    unit->Left = mass->Left + kValueWidth;
+    required->Left = std::max(int(unit->Left + unit->Width) + 8, kRequiredColumn);
+    EditorLayout::Chain({required});
+    requiredMass->Left = required->Left + required->Width;
+    TLabel *requirement = label("lb_" + suffix + "c");
+    EditorLayout::Chain({requirement});
+    auto *img = ComponentNamed<TImage>(*f, "img_VDI_" + suffix);
+    img->Left = requirement->Left + requirement->Width;
+    TLabel *verdict = label("lb_" + suffix + "e");
+    verdict->Left = img->Left + img->Width + 2;
+    verdict->Width = kPanelInner - verdict->Left;
 }
 
 } // namespace
@@ -76,8 +112,9 @@ std::vector<std::string> LWCaptionKeys()
     std::vector<std::string> keys;
     for (const TCaptionRow &r : kCaptions)
         keys.push_back(r.Key);
-    for (const char *k : {"Type_LW", "HintLoadPlanImage", "LW_FormTab1", "lb_Txt_Judgment_OK", "lb_Txt_Judgment_noOK",
-                          "Hint_LW_Maker_Example", "Wall_Maker", "Plaster2", "LW_RemDIN4109a", "LW_RemDIN4109b"})
+    for (const char *k :
+         {"Type_LW", "HintLoadPlanImage", "LW_FormTab1", "LW_erf_m", "lb_Txt_Judgment_OK", "lb_Txt_Judgment_noOK",
+          "Hint_LW_Maker_Example", "Wall_Maker", "Plaster2", "LW_RemDIN4109a", "LW_RemDIN4109b"})
         keys.push_back(k);
     return keys;
 }
@@ -120,12 +157,13 @@ void Tform_LW::CreateControls()
         img_Sit[i]->Proportional = true;
         img_Sit[i]->Cursor = crHandPoint;
     }
-    rg_LiftSituation = Create<TRadioGroup>("rg_LiftSituation", page, 4, 130, 330, 38);
+    rg_LiftSituation = Create<TRadioGroup>("rg_LiftSituation", page, 4, 130, 330, 36);
     rg_LiftSituation->Columns = 3;
     for (int i = 0; i < 3; ++i)
         rg_LiftSituation->Items->Add(" ");
-    rb_ProtectionRooms = Create<TRadioButton>("rb_ProtectionRooms", page, 4, 172, 330, 20);
-    rb_noProtectionRooms = Create<TRadioButton>("rb_noProtectionRooms", page, 4, 194, 330, 20);
+    Label(this, "lb_ConnectionType", page, 4, 168, 330);
+    rb_ProtectionRooms = Create<TRadioButton>("rb_ProtectionRooms", page, 4, 186, 330, 18);
+    rb_noProtectionRooms = Create<TRadioButton>("rb_noProtectionRooms", page, 4, 204, 330, 18);
     chk_noProtectionRooms = Check(this, "chk_noProtectionRooms", page, 4, 218, 330);
     chk_noProtectionRooms->Visible = false;
     chk_GrafikOnOff = Check(this, "chk_GrafikOnOff", page, 4, 218, 20);
@@ -143,10 +181,10 @@ void Tform_LW::CreateControls()
     for (TLWWall w : kLWWalls) {
         const std::string tag = LWWallTag(w);
         const auto i = static_cast<std::size_t>(w);
-        lb_mGes[i] = dynamic_cast<TLabel *>(FindComponent("lb_mGes_" + tag));
-        lb_mErf[i] = dynamic_cast<TLabel *>(FindComponent("lb_mErf_" + tag));
-        lb_Verdict[i] = dynamic_cast<TLabel *>(FindComponent("lb_" + tag + "e"));
-        img_VDI[i] = dynamic_cast<TImage *>(FindComponent("img_VDI_" + tag));
+        lb_mGes[i] = ControlNamed<TLabel>("lb_mGes_" + tag);
+        lb_mErf[i] = ControlNamed<TLabel>("lb_mErf_" + tag);
+        lb_Verdict[i] = ControlNamed<TLabel>("lb_" + tag + "e");
+        img_VDI[i] = ControlNamed<TImage>("img_VDI_" + tag);
     }
 
     page = TabSheet1;
@@ -166,7 +204,7 @@ void Tform_LW::CreateControls()
 
 void Tform_LW::CreateSituationGraphic(TControl *page)
 {
-    lb_RemDIN4109 = Label(this, "lb_RemDIN4109", page, 4, 220, 330);
+    lb_RemDIN4109 = Label(this, "lb_RemDIN4109", page, 4, 223, 330);
     imgGraficOnOFF = Button(this, "imgGraficOnOFF", page, 314, 52, 20, "-");
     panel_LWSituation = Frame(this, "panel_LWSituation", page, 4, 242, 330, 268);
     // The shaft's caption stands above the shaft of the picture.
@@ -185,8 +223,7 @@ void Tform_LW::CreateSituationGraphic(TControl *page)
         }
     }
     for (int i = 0; i < 3; ++i)
-        img_Sit[i]->Picture->Assign(
-            dynamic_cast<TImage *>(FindComponent("img_Sit" + std::to_string(i + 1) + "b"))->Picture);
+        img_Sit[i]->Picture->Assign(ControlNamed<TImage>("img_Sit" + std::to_string(i + 1) + "b")->Picture);
     struct TLegend {
         const char *Shape, *Label;
         int Left, Top, Width, BarHeight;
@@ -202,7 +239,7 @@ void Tform_LW::CreateSituationGraphic(TControl *page)
         Label(this, l.Label, panel_LWSituation, l.Left + 28, l.Top, l.Width);
     }
     // The double-leaf bar: two leaves with a black line between them.
-    TShape *upper = dynamic_cast<TShape *>(FindComponent("shape_Schachtwand2a"));
+    TShape *upper = ControlNamed<TShape>("shape_Schachtwand2a");
     upper->Pen->Color = clBlack;
     auto *lower = Create<TShape>("shape_Schachtwand2b", panel_LWSituation, 8, 257, 24, 4);
     lower->Brush->Color = RGBColor(128, 128, 64);
@@ -233,14 +270,18 @@ void Tform_LW::InitForm()
 void Tform_LW::SetCaptions()
 {
     for (const TCaptionRow &r : kCaptions) {
-        auto *c = dynamic_cast<TControl *>(FindComponent(r.Control));
-        SONITUS_ASSERT(c);
-        c->Caption = GetLngText(r.Key);
+        ControlNamed(r.Control)->Caption = GetLngText(r.Key);
     }
     rb_ComponentType->Items->Clear();
     rb_ComponentType->Items->Add(GetLngText("Type_LW"));
     lb_PlanPath->Caption = GetLngText("HintLoadPlanImage");
     lb_PlanPath->Hint = "HintLoadPlanImage";
+    for (TLWWall w : kLWWalls) {
+        const std::string tag = LWWallTag(w);
+        ControlNamed("lb_" + tag + "d")->Caption = GetLngText("LW_erf_m") + " [kg/m²]";
+        ControlNamed("lb_" + tag + "e")->Caption = GetLngText("lb_Txt_Judgment_OK");
+        PlaceResultLines(this, tag);
+    }
     LayerMenus->SetCaptions();
     for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2}) {
         g->Cells[1][0] = "d [m]";
@@ -335,7 +376,11 @@ void Tform_LW::ShowElementResults()
         return;
     auto *pData = dynamic_cast<TData_LW *>(TreeNode->Element());
     SONITUS_ASSERT(pData);
-    ShowLWFormResults(pData->NumData);
+    // Inputs that failed their check have no results to judge: the twin holds none.
+    if (pData->LastCheckFailed())
+        ClearAllWallResults();
+    else
+        ShowLWFormResults(pData->NumData);
 }
 
 void Tform_LW::ShowLWFormResults(const TNumericData_LW &d)
@@ -464,7 +509,7 @@ void Tform_LW::RefreshForm()
     const int situation = rg_LiftSituation->ItemIndex;
     for (const char *name :
          {"shape_TRWand", "lb_graficTRWand", "shape_Schachtwand2a", "shape_Schachtwand2b", "lb_graficSchachtwand2"})
-        dynamic_cast<TControl *>(FindComponent(name))->Visible = false;
+        ControlNamed(name)->Visible = false;
     lb_RemDIN4109->Visible = false;
     // The wall panels keep one height, so that the places below never overlap; the shaft
     // wall grows by its remark where the staircase wall stands lower.
@@ -482,24 +527,22 @@ void Tform_LW::RefreshForm()
         panel_SW2->Visible = situation == 2;
         panel_SW2->Top = situation == 2 ? 170 : 335;
         for (const char *name : {"shape_TRWand", "lb_graficTRWand"})
-            dynamic_cast<TControl *>(FindComponent(name))->Visible = true;
+            ControlNamed(name)->Visible = true;
         for (const char *name : {"shape_Schachtwand2a", "shape_Schachtwand2b", "lb_graficSchachtwand2"})
-            dynamic_cast<TControl *>(FindComponent(name))->Visible = situation == 2;
+            ControlNamed(name)->Visible = situation == 2;
         lb_RemDIN4109->Visible = true;
         lb_RemDIN4109->Caption = GetLngText(situation == 0 ? "LW_RemDIN4109a" : "LW_RemDIN4109b");
     }
     if (situation >= 0 && situation <= 2) {
         SituationPicture = "img_Sit" + std::to_string(situation + 1) + (noProtection ? "a" : "b");
-        img_LWSituation->Picture->Assign(dynamic_cast<TImage *>(FindComponent(SituationPicture))->Picture);
+        img_LWSituation->Picture->Assign(ControlNamed<TImage>(SituationPicture)->Picture);
         // The caption stands over the shaft of the picture.
         lb_graficSchacht->Left = situation == 0 ? 45 : 105;
     }
     const bool on = chk_GrafikOnOff->Checked;
     panel_LWSituation->Visible = on;
     // The main window's glyph of the state; a sign without a main window.
-    auto *glyph = MainForm
-                      ? dynamic_cast<TSpeedButton *>(MainForm->FindComponent(on ? "img_GraficON" : "img_GraficOFF"))
-                      : nullptr;
+    auto *glyph = MainWindowControl<TSpeedButton>(on ? "img_GraficON" : "img_GraficOFF");
     imgGraficOnOFF->SetGlyph(glyph ? glyph->Glyph() : QImage());
     imgGraficOnOFF->Caption = glyph ? "" : on ? "-" : "+";
 }

@@ -144,6 +144,7 @@ const TCaptionRow kFlankSummaryF1to3[] = {
     {"lb_IndexTS_DfFd_F#", "IndexTS_DfFd"},
 };
 const TCaptionRow kFlankSummaryF4[] = {
+    {"lb_PathTS_DfFd_F4", "Flank", "", " 4 (", "Path Df", ")"},
     {"lb_PathTS_Ff_F4", "Flank", "", " 4 (", "Path Ff", ")"},
 };
 const TCaptionRow kFlankCharts[] = {
@@ -216,13 +217,6 @@ std::string WithDigit(std::string text, char digit)
 // Captions show a key's line breaks as lines.
 std::string Lng(const std::string &key) { return key.empty() ? std::string() : GetLngTextLines(key); }
 
-TComponent *Named(TComponent *form, const std::string &name)
-{
-    TComponent *c = form->FindComponent(name);
-    SONITUS_ASSERT(c);
-    return c;
-}
-
 void SetCaption(TComponent *c, const std::string &text)
 {
     if (auto *item = dynamic_cast<TMenuItem *>(c))
@@ -236,15 +230,14 @@ void ApplyRows(TComponent *form, std::span<const TCaptionRow> rows, char digit =
     for (const TCaptionRow &r : rows) {
         const std::string text = std::string(r.Before) + Lng(WithDigit(r.Key, digit)) + WithDigit(r.After, digit) +
                                  Lng(WithDigit(r.Key2, digit)) + r.After2;
-        SetCaption(Named(form, WithDigit(r.Control, digit)), text);
+        SetCaption(ComponentNamed(*form, WithDigit(r.Control, digit)), text);
     }
 }
 
 void ApplyTitles(TComponent *form, std::span<const TTitleRow> rows, char digit = '#')
 {
     for (const TTitleRow &r : rows) {
-        auto *grid = dynamic_cast<TStringGrid *>(Named(form, WithDigit(r.Grid, digit)));
-        SONITUS_ASSERT(grid);
+        auto *grid = ComponentNamed<TStringGrid>(*form, WithDigit(r.Grid, digit));
         grid->Cells[r.Col][0] = std::string(r.Before) + Lng(r.Key);
     }
 }
@@ -272,7 +265,7 @@ void Tform_Raum::SetCaptionsGeneral()
     lb_PlanPath->Hint = "HintLoadPlanImage";
     if (LanguageIndex == 3)
         for (const char *name : {"chk_R1_Fall", "chk_R2_Fall"}) {
-            auto *box = dynamic_cast<TControl *>(Named(this, name));
+            auto *box = ControlNamed(name);
             box->Left = 48;
             box->Width = 118;
         }
@@ -282,8 +275,8 @@ void Tform_Raum::SetCaptionsGeneral()
     SetCopyMenuCaptions(*this);
     if (LanguageIndex == 3) {
         for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4", "chk_K_TSS", "lb_Evaluation_Lnw"})
-            SetArial7(dynamic_cast<TControl *>(Named(this, name)));
-        dynamic_cast<TControl *>(Named(this, "lb_Evaluation_Lnw"))->Top = 15;
+            SetArial7(ControlNamed(name));
+        ControlNamed("lb_Evaluation_Lnw")->Top = 15;
     }
 }
 

@@ -70,7 +70,7 @@ void Tform_Raum::ConnectCouplingHandlers()
     for (const char *name :
          {"pgctrl_RaumSituation", "ts_RS_General", "ts_SepElement", "ts_Results", "pgctrl_Results", "ts_Summary",
           "ts_Judgment", "panel_General_RaumSit", "panel_General_SE", "panel_MainGraf", "grid_SE"})
-        ResetCouplingMarksOnMove(dynamic_cast<TControl *>(FindComponent(name)));
+        ResetCouplingMarksOnMove(ControlNamed(name));
     ResetCouplingMarksOnMove(this);
     for (int n = 1; n <= 4; ++n) {
         TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
@@ -88,11 +88,9 @@ void Tform_Raum::ConnectCouplingHandlers()
                             static_cast<TControl *>(f.panelGeneral), static_cast<TControl *>(f.panelCoupling)})
             ResetCouplingMarksOnMove(c);
         for (const char *box : {"chk_XStoss_F", "chk_StumpfStoss_F", "chk_CalcDKij_F"})
-            dynamic_cast<TCheckBox *>(FindComponent(std::string(box) + d))->OnClick = [this](TObject *s) {
-                chk_XStossClick(s);
-            };
-        auto *buttJoint = dynamic_cast<TCheckBox *>(FindComponent("chk_StumpfStoss_F" + d));
-        dynamic_cast<TControl *>(FindComponent("lb_AnbindungSS_F" + d))->OnClick = [buttJoint](TObject *) {
+            ControlNamed<TCheckBox>(std::string(box) + d)->OnClick = [this](TObject *s) { chk_XStossClick(s); };
+        auto *buttJoint = ControlNamed<TCheckBox>("chk_StumpfStoss_F" + d);
+        ControlNamed("lb_AnbindungSS_F" + d)->OnClick = [buttJoint](TObject *) {
             buttJoint->Checked = !buttJoint->Checked;
         };
     }

@@ -100,11 +100,9 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
     CreateLegendControls(page);
     lb_Res_Rw = Place<TLabel>(*this, "lb_Res_Rw", page, 100, 230, 90, 18);
     lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
-    lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", dynamic_cast<TControl *>(FindComponent("panel_Evaluation_Lnw")), 96,
-                               12, 88, 18);
-    auto panel = [this](const char *name) { return dynamic_cast<TControl *>(FindComponent(name)); };
-    img_User_Rw = Place<TImage>(*this, "img_User_Rw", panel("panel_Rw_User"), 2, 28, 20, 20);
-    img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", panel("panel_Lnw_User"), 2, 28, 20, 20);
+    lb_Res_Lnw = Place<TLabel>(*this, "lb_Res_Lnw", ControlNamed("panel_Evaluation_Lnw"), 96, 12, 88, 18);
+    img_User_Rw = Place<TImage>(*this, "img_User_Rw", ControlNamed("panel_Rw_User"), 2, 28, 20, 20);
+    img_User_Lnw = Place<TImage>(*this, "img_User_Lnw", ControlNamed("panel_Lnw_User"), 2, 28, 20, 20);
     // The Dn,w symbol in front of the small-area remark.
     Place<TLabel>(*this, "lb_Evaluation_Dnw_a", page, 8, 296, 12, 18)->Caption = "D";
     TLabel *dnwSub = Place<TLabel>(*this, "lb_Evaluation_Dnw_b", page, 20, 301, 26, 14);
@@ -142,7 +140,7 @@ void Tform_Raum::CreateLegendControls(TControl *page)
     // The own values' symbols below their rows: main label and subscript.
     for (auto [main, sub, own] : {std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", "panel_Rw_User"},
                                   std::tuple{"lb_Eval_User_c", "lb_Eval_User_d", "panel_Lnw_User"}}) {
-        auto *parent = dynamic_cast<TControl *>(FindComponent(own));
+        auto *parent = ControlNamed(own);
         Place<TLabel>(*this, main, parent, 2, 52, 70, 18);
         Place<TLabel>(*this, sub, parent, 74, 57, 38, 14)->Font->Size = 7;
     }
@@ -172,23 +170,26 @@ void Tform_Raum::CreateLegendControls(TControl *page)
 
 void Tform_Raum::CreateSummaryControls(TControl *page)
 {
+    // The airborne values in one column behind their captions and terms.
+    constexpr int kValueColumn = 300;
+    auto *airborne = ControlNamed("panel_Result_left");
     const struct {
         const char *Name;
-        int Left, Top;
+        int Top;
     } values[] = {
-        {"lb_Rw", 248, 24},
-        {"lb_DnTw12", 460, 24},
-        {"lb_DnTw21", 460, 44},
+        {"lb_Rw", 2},
+        {"lb_DnTw12", 62},
+        {"lb_DnTw21", 82},
     };
     for (const auto &v : values)
-        Place<TLabel>(*this, v.Name, page, v.Left, v.Top, 56, 18);
-    auto *levels = dynamic_cast<TControl *>(FindComponent("panel_Lnw"));
+        Place<TLabel>(*this, v.Name, airborne, kValueColumn, v.Top, 56, 18);
+    auto *levels = ControlNamed("panel_Lnw");
     Place<TLabel>(*this, "lb_Lnw", levels, 244, 0, 56, 18);
     Place<TLabel>(*this, "lb_LnTw", levels, 244, 20, 56, 18);
-    Place<TLabel>(*this, "lb_Dnw", dynamic_cast<TControl *>(FindComponent("panel_Dnw")), 244, 0, 56, 18);
+    Place<TLabel>(*this, "lb_Dnw", ControlNamed("panel_Dnw"), kValueColumn, 0, 56, 18);
     // Six bars in equal bands from 0 to 7, R'w on top.
     for (const char *name : {"Chart_Results1", "Chart_Results2"}) {
-        TChartModel &m = dynamic_cast<TChart *>(FindComponent(name))->Model;
+        TChartModel &m = ControlNamed<TChart>(name)->Model;
         for (int k = 0; k < 6; ++k)
             m.AddSeries(TSeriesKind::HorizBar, "", k == 5 ? kRwBarColour : kBarColour);
         m.LeftAxis.SetMinMax(0, 7);
@@ -204,25 +205,21 @@ void Tform_Raum::ConnectEvaluationHandlers()
     rg_calcRwCCtr->OnClick = [this](TObject *s) { rg_calcRwCCtrClick(s); };
     rg_calcLnwCI->OnClick = [this](TObject *s) { rg_calcRwCCtrClick(s); };
     for (const char *name : {"chk_Evaluation_Maker_LS", "chk_Evaluation_Maker_TS"})
-        dynamic_cast<TCheckBox *>(FindComponent(name))->OnClick = [this](TObject *s) {
-            chk_Evaluation_Maker_LSClick(s);
-        };
+        ControlNamed<TCheckBox>(name)->OnClick = [this](TObject *s) { chk_Evaluation_Maker_LSClick(s); };
     for (const char *name : {"rg_Rw_DnTw", "rg_Lnw_LnTw"})
-        dynamic_cast<TRadioGroup *>(FindComponent(name))->OnClick = [this](TObject *s) {
-            chk_Evaluation_Maker_LSClick(s);
-        };
+        ControlNamed<TRadioGroup>(name)->OnClick = [this](TObject *s) { chk_Evaluation_Maker_LSClick(s); };
     ConnectRunHandlers();
 }
 
 void Tform_Raum::ConnectRunHandlers()
 {
     for (const char *name : {"rb_ResultRelativ", "rb_ResultAbsolut"})
-        dynamic_cast<TRadioButton *>(FindComponent(name))->OnClick = [this](TObject *s) { rb_ResultRelativClick(s); };
+        ControlNamed<TRadioButton>(name)->OnClick = [this](TObject *s) { rb_ResultRelativClick(s); };
     for (TButton *print : {btn_Print, btn_NoPrint})
         print->OnClick = [this](TObject *s) { sbtn_ReportPreviewClick(s); };
     // A cleared impact box gets the default CI back at once (the user Rw boxes reset their own
     // construction's terms, in the flank handlers).
-    auto *lnweq = dynamic_cast<TCheckBox *>(FindComponent("chk_Lnweq"));
+    auto *lnweq = ControlNamed<TCheckBox>("chk_Lnweq");
     lnweq->OnClick = [this](TObject *s) {
         CheckClicked(s);
         ResetImpactSpectrumDefault();
@@ -284,7 +281,7 @@ void Tform_Raum::UpdateEvaluation()
     CheckMasonryAndButtJoints();
 
     // The detailed impact method does not cover the special room situations.
-    auto *detailed = dynamic_cast<TCheckBox *>(FindComponent("chk_calcLnwDIN12354"));
+    auto *detailed = ControlNamed<TCheckBox>("chk_calcLnwDIN12354");
     detailed->Enabled = true;
     if (combo_SonderRS->ItemIndex >= 0) {
         if (detailed->Checked) {
@@ -294,11 +291,11 @@ void Tform_Raum::UpdateEvaluation()
         }
         detailed->Enabled = false;
     }
-    dynamic_cast<TControl *>(FindComponent("panel_Lnw_DIN12354"))->Visible = detailed->Checked;
-    dynamic_cast<TControl *>(FindComponent("panel_K"))->Visible = !detailed->Checked;
+    ControlNamed("panel_Lnw_DIN12354")->Visible = detailed->Checked;
+    ControlNamed("panel_K")->Visible = !detailed->Checked;
     if (detailed->Checked)
         for (const char *name : {"lb_IndexTS_DfFd_F1", "lb_IndexTS_DfFd_F2", "lb_IndexTS_DfFd_F3"})
-            dynamic_cast<TControl *>(FindComponent(name))->Caption = "n,Df,w";
+            ControlNamed(name)->Caption = "n,Df,w";
 
     // The evaluation is offered for R'w without spectrum term only.
     ts_Judgment->TabVisible = true;
@@ -317,8 +314,8 @@ void Tform_Raum::UpdateEvaluation()
     const bool massiveSE = Construction[0].comboType->ItemIndex == kMassive;
     const int remembered = combo_BauteilType->ItemIndex;
     memo_NoEvalTS->Visible = false;
-    auto *headerLS = dynamic_cast<TControl *>(FindComponent("panel_ResultsHeaderDIN2"));
-    auto *headerTS = dynamic_cast<TControl *>(FindComponent("panel_ResultsHeaderDIN3"));
+    auto *headerLS = ControlNamed("panel_ResultsHeaderDIN2");
+    auto *headerTS = ControlNamed("panel_ResultsHeaderDIN3");
     if (buildingType < 1) {
         for (TControl *c : {headerLS, headerTS, static_cast<TControl *>(panel_DinLS),
                             static_cast<TControl *>(panel_DinTS), static_cast<TControl *>(combo_BauteilType)})
@@ -364,26 +361,25 @@ void Tform_Raum::CheckMasonryAndButtJoints()
     // The check may ask for a flank's junction correction. A correction already ticked (stored
     // or by the user) stays ticked and shown: clearing it here would drop it at every run.
     for (int n = 1; n <= 4; ++n)
-        dynamic_cast<TControl *>(FindComponent("panel_DeltaKij_F" + std::to_string(n)))->Visible = false;
+        ControlNamed("panel_DeltaKij_F" + std::to_string(n))->Visible = false;
     // A report opens editors unseen: nobody could answer the check's dialog, and switching a
     // construction to an empty user value there would empty the report's results.
     if (!PDFReportRunning)
         CheckAllMasonryCombinations();
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
-        if (dynamic_cast<TCheckBox *>(FindComponent("chk_CalcDKij_F" + d))->Checked)
-            dynamic_cast<TControl *>(FindComponent("panel_DeltaKij_F" + d))->Visible = true;
+        if (ControlNamed<TCheckBox>("chk_CalcDKij_F" + d)->Checked)
+            ControlNamed("panel_DeltaKij_F" + d)->Visible = true;
     }
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
-        auto *remark = dynamic_cast<TLabel *>(FindComponent("lb_StumpfStoss_F" + d));
+        auto *remark = ControlNamed<TLabel>("lb_StumpfStoss_F" + d);
         remark->Visible = false;
-        if (!dynamic_cast<TControl *>(FindComponent("panel_DeltaKij_F" + d))->Visible)
+        if (!ControlNamed("panel_DeltaKij_F" + d)->Visible)
             continue;
-        const char *key = dynamic_cast<TCheckBox *>(FindComponent("chk_StumpfStoss_F" + d))->Checked
-                              ? "RemarkStumpfstoss1"
-                              : "RemarkStumpfstoss2";
-        if (dynamic_cast<TCheckBox *>(FindComponent("chk_F" + d + "_KFf"))->Checked)
+        const char *key =
+            ControlNamed<TCheckBox>("chk_StumpfStoss_F" + d)->Checked ? "RemarkStumpfstoss1" : "RemarkStumpfstoss2";
+        if (ControlNamed<TCheckBox>("chk_F" + d + "_KFf")->Checked)
             key = "RemarkStumpfstoss3";
         remark->Caption = GetLngText(key);
         remark->Visible = true;
@@ -392,64 +388,63 @@ void Tform_Raum::CheckMasonryAndButtJoints()
 
 void Tform_Raum::ShowMarginSymbols()
 {
-    auto control = [this](const char *name) { return dynamic_cast<TControl *>(FindComponent(name)); };
     const bool sia = CalcNorm == 2;
     for (const char *name : {"lb_uprogLS1", "lb_uprogTS1"})
-        control(name)->Caption = sia ? "Kp" : "u";
+        ControlNamed(name)->Caption = sia ? "Kp" : "u";
     for (const char *name : {"lb_uprogLS2", "lb_uprogTS2"})
-        control(name)->Visible = !sia;
-    control("panel_Schweiz1")->Visible = sia && rg_calcRwCCtr->ItemIndex == 1;
-    control("panel_Schweiz2")->Visible = sia && rg_calcLnwCI->ItemIndex == 1;
+        ControlNamed(name)->Visible = !sia;
+    ControlNamed("panel_Schweiz1")->Visible = sia && rg_calcRwCCtr->ItemIndex == 1;
+    ControlNamed("panel_Schweiz2")->Visible = sia && rg_calcLnwCI->ItemIndex == 1;
     // The Dn,w row of the summary while a small separating element is judged by it.
-    control("panel_Dnw")->Visible = JudgedByDnw(WorkData.NumData.SE.AREA, CalcNorm);
+    ControlNamed("panel_Dnw")->Visible = JudgedByDnw(WorkData.NumData.SE.AREA, CalcNorm);
 }
 
 void Tform_Raum::ShowLegends()
 {
-    auto control = [this](const std::string &name) { return dynamic_cast<TControl *>(FindComponent(name)); };
     const bool dnw = JudgedByDnw(WorkData.NumData.SE.AREA, CalcNorm);
-    const bool ownLS = dynamic_cast<TCheckBox *>(FindComponent("chk_Evaluation_Maker_LS"))->Checked;
-    const bool ownTS = dynamic_cast<TCheckBox *>(FindComponent("chk_Evaluation_Maker_TS"))->Checked;
-    const bool dnTw = dynamic_cast<TRadioGroup *>(FindComponent("rg_Rw_DnTw"))->ItemIndex == 1;
-    const bool lnTw = dynamic_cast<TRadioGroup *>(FindComponent("rg_Lnw_LnTw"))->ItemIndex == 1;
+    const bool ownLS = ControlNamed<TCheckBox>("chk_Evaluation_Maker_LS")->Checked;
+    const bool ownTS = ControlNamed<TCheckBox>("chk_Evaluation_Maker_TS")->Checked;
+    const bool dnTw = ControlNamed<TRadioGroup>("rg_Rw_DnTw")->ItemIndex == 1;
+    const bool lnTw = ControlNamed<TRadioGroup>("rg_Lnw_LnTw")->ItemIndex == 1;
     const std::string recommended = GetLngText("Abb_Recommendation");
     const std::string permissible = GetLngText("Abb_Permissible");
 
-    control("lb_Legend_Rw")->Caption = dnw ? "Dn,w" : "R'w";
-    control("lb_Legend_RwDIN")->Caption = GetLngText("Abb_Requirement") + " R'w";
-    control("lb_Legend_RwMaker")->Caption = recommended + " Maker";
-    auto label = [this](const char *name) { return dynamic_cast<TLabel *>(FindComponent(name)); };
-    SetSymbol(label("lb_Eval_User_a"), label("lb_Eval_User_b"), recommended + (dnTw || dnw ? " D" : " R'"),
+    ControlNamed("lb_Legend_Rw")->Caption = dnw ? "Dn,w" : "R'w";
+    ControlNamed("lb_Legend_RwDIN")->Caption = GetLngText("Abb_Requirement") + " R'w";
+    ControlNamed("lb_Legend_RwMaker")->Caption = recommended + " Maker";
+    SetSymbol(ControlNamed<TLabel>("lb_Eval_User_a"), ControlNamed<TLabel>("lb_Eval_User_b"),
+              recommended + (dnTw || dnw ? " D" : " R'"),
               dnTw  ? "nT,w"
               : dnw ? "n,w"
                     : "w");
     // The own value's row, legend and DnT,w bar only while it is switched on.
     for (const char *name : {"panel_Rw_User", "shape_Legend_RwUser", "lb_Legend_RwUser"})
-        control(name)->Visible = ownLS;
-    control("lb_Legend_RwUser")->Caption = dynamic_cast<TEdit *>(FindComponent("edit_Evaluation_User_LS"))->Text.Get();
+        ControlNamed(name)->Visible = ownLS;
+    ControlNamed("lb_Legend_RwUser")->Caption = ControlNamed<TEdit>("edit_Evaluation_User_LS")->Text.Get();
     for (const char *name : {"Shape_DnTw", "lb_Legend_DnTw"})
-        control(name)->Visible = ownLS && dnTw;
-    control("lb_Legend_DnTw")->Caption = "DnT,w";
+        ControlNamed(name)->Visible = ownLS && dnTw;
+    ControlNamed("lb_Legend_DnTw")->Caption = "DnT,w";
 
-    SetSymbol(label("lb_zulLnw"), label("lb_zulLnw_b"), permissible + " L'", "n,w");
-    SetSymbol(label("lb_empfLnw"), label("lb_empfLnw_b"), recommended + " L'", "n,w");
-    control("lb_Legend_Lnw")->Caption = "L'n,w";
-    control("lb_Legend_LnwDIN")->Caption = permissible + " L'n,w";
-    control("lb_Legend_LnwMaker")->Caption = recommended + " Maker";
-    SetSymbol(label("lb_Eval_User_c"), label("lb_Eval_User_d"), recommended + " L'", lnTw ? "nT,w" : "n,w");
+    SetSymbol(ControlNamed<TLabel>("lb_zulLnw"), ControlNamed<TLabel>("lb_zulLnw_b"), permissible + " L'", "n,w");
+    SetSymbol(ControlNamed<TLabel>("lb_empfLnw"), ControlNamed<TLabel>("lb_empfLnw_b"), recommended + " L'", "n,w");
+    ControlNamed("lb_Legend_Lnw")->Caption = "L'n,w";
+    ControlNamed("lb_Legend_LnwDIN")->Caption = permissible + " L'n,w";
+    ControlNamed("lb_Legend_LnwMaker")->Caption = recommended + " Maker";
+    SetSymbol(ControlNamed<TLabel>("lb_Eval_User_c"), ControlNamed<TLabel>("lb_Eval_User_d"), recommended + " L'",
+              lnTw ? "nT,w" : "n,w");
     for (const char *name : {"panel_Lnw_User", "shape_Legend_LnwUser", "lb_Legend_LnwUser"})
-        control(name)->Visible = ownTS;
-    control("lb_Legend_LnwUser")->Caption = dynamic_cast<TEdit *>(FindComponent("edit_Evaluation_User_TS"))->Text.Get();
+        ControlNamed(name)->Visible = ownTS;
+    ControlNamed("lb_Legend_LnwUser")->Caption = ControlNamed<TEdit>("edit_Evaluation_User_TS")->Text.Get();
     for (const char *name : {"Shape_LnTw", "lb_Legend_LnTw"})
-        control(name)->Visible = ownTS && lnTw;
-    control("lb_Legend_LnTw")->Caption = "L'nT,w";
+        ControlNamed(name)->Visible = ownTS && lnTw;
+    ControlNamed("lb_Legend_LnTw")->Caption = "L'nT,w";
 }
 
 void Tform_Raum::ShowJudgedQuantity()
 {
     // The same question the verdict asks, on the same area.
     const bool dnw = JudgedByDnw(WorkData.NumData.SE.AREA, CalcNorm);
-    auto *kind = dynamic_cast<TRadioGroup *>(FindComponent("rg_Rw_DnTw"));
+    auto *kind = ControlNamed<TRadioGroup>("rg_Rw_DnTw");
     // Renamed in place: rebuilding the items would click the group.
     const std::string first = dnw ? "Dn,w " : "R'w ";
     if (kind->Items->Strings[0].Get() != first)
@@ -458,12 +453,12 @@ void Tform_Raum::ShowJudgedQuantity()
         kind->Items->Strings[1] = "DnT,w ";
     for (const char *name :
          {"lb_Res_Dnw", "lb_Evaluation_Dnw", "lb_Evaluation_Dnw_a", "lb_Evaluation_Dnw_b", "lb_RemEvaluation_Dnw"})
-        dynamic_cast<TControl *>(FindComponent(name))->Visible = dnw;
+        ControlNamed(name)->Visible = dnw;
     const std::pair<const char *, const char *> symbols[] = {{"lb_erfRw_Dnw", "Abb_Requirement"},
                                                              {"lb_empfRw_Dnw", "Abb_Recommendation"}};
     for (const auto &[name, key] : symbols) {
-        auto *main = dynamic_cast<TLabel *>(FindComponent(std::string(name) + "_a"));
-        auto *sub = dynamic_cast<TLabel *>(FindComponent(std::string(name) + "_b"));
+        auto *main = ControlNamed<TLabel>(std::string(name) + "_a");
+        auto *sub = ControlNamed<TLabel>(std::string(name) + "_b");
         SetSymbol(main, sub, GetLngText(key) + (dnw ? " D" : " R'"), dnw ? "n,w" : "w");
     }
 }

@@ -49,7 +49,7 @@ void Tform_Raum::comboTypeChange(TObject *Sender)
         Note(GetLngText("MSGBOX_Dnfw") + "\r\n\r\n" + GetLngText("MSGBOX_noTSS2"), "Note");
     if (construction == 4 && light && rbtn_Separation_HOR->Checked)
         Note(GetLngText("MSGBOX_noTSS3"), "Note");
-    if (!ReadWorkingCopy(WorkData)) {
+    if (!ValidateAndGetData()) {
         // Springs back without running this handler again: setting the index fires nothing.
         box->ItemIndex = light ? 0 : 1;
         return;
@@ -172,8 +172,8 @@ void Tform_Raum::editName_SEChange(TObject *Sender)
 
 void Tform_Raum::panel_GrafikFlank_LSClick()
 {
-    auto *graphic = dynamic_cast<TControl *>(FindComponent("panel_ResLSb"));
-    auto *switcher = dynamic_cast<TControl *>(FindComponent("panel_GrafikFlank_LS"));
+    auto *graphic = ControlNamed("panel_ResLSb");
+    auto *switcher = ControlNamed("panel_GrafikFlank_LS");
     graphic->Visible = !graphic->Visible;
     // Pale while the graphic is hidden.
     switcher->Color = graphic->Visible ? clBtnFace : RGBColor(210, 217, 227);
@@ -182,7 +182,7 @@ void Tform_Raum::panel_GrafikFlank_LSClick()
 void Tform_Raum::ConnectFlankHandlers()
 {
     for (const char *name : {"panel_GrafikFlank_LS", "Panel71", "Panel72", "Panel73", "Panel75", "Panel76", "Panel77"})
-        dynamic_cast<TControl *>(FindComponent(name))->OnClick = [this](TObject *) { panel_GrafikFlank_LSClick(); };
+        ControlNamed(name)->OnClick = [this](TObject *) { panel_GrafikFlank_LSClick(); };
     for (TRaumConstruction &k : Construction) {
         k.editName->OnChange = [this](TObject *s) { editName_SEChange(s); };
         k.comboType->OnChange = [this](TObject *s) { comboTypeChange(s); };
@@ -196,7 +196,6 @@ void Tform_Raum::ConnectFlankHandlers()
         TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
         f.chkIdentical->OnClick = [this, n](TObject *s) { IdenticalClick(n, s); };
         f.chkCoupD->OnClick = [this](TObject *s) { UserSettingClick(s); };
-        if (auto *img = dynamic_cast<TImage *>(FindComponent("img_ActiveF" + std::to_string(n))))
-            img->OnClick = [this, n](TObject *) { btn_ActiveFClick(n); };
+        ControlNamed("img_ActiveF" + std::to_string(n))->OnClick = [this, n](TObject *) { btn_ActiveFClick(n); };
     }
 }

@@ -126,9 +126,9 @@ void Tform_Raum::InitForm()
     Color = MainWindowFormColour();
     const TColor tab = MainWindowTabColour();
     for (const char *name : kTabColourPanels)
-        dynamic_cast<TPanel *>(FindComponent(name))->Color = tab;
+        ControlNamed<TPanel>(name)->Color = tab;
     for (const char *name : {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"})
-        dynamic_cast<TPanel *>(FindComponent(name))->ParentColor = true;
+        ControlNamed<TPanel>(name)->ParentColor = true;
     FixedSurfaceColor = RGBColor(0, 61, 121);
     IsClosing = false;
     SetThickness(0, 0.2L);
@@ -264,7 +264,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     }
     CouplingStripColor = 513779;
     TappingMachineColor = 1118481;
-    UpdateShiftBars(GetRoomSit());
+    UpdateShiftControls();
     RefreshForm();
     Caption = WorkData.Text(RaumRowName);
     for (TRaumConstruction &k : Construction)
@@ -312,8 +312,7 @@ void Tform_Raum::LoadConstructionImage(const std::string &path, TImage *image) {
 
 void Tform_Raum::LoadConstructionImage(const std::string &path, const std::string &image)
 {
-    if (auto *img = dynamic_cast<TImage *>(FindComponent(image)))
-        LoadConstructionImage(path, img);
+    LoadConstructionImage(path, ControlNamed<TImage>(image));
 }
 
 // --- change handlers -----------------------------------------------------------------
@@ -366,7 +365,7 @@ void Tform_Raum::ConnectHandlers()
             WorkData.Int(RaumRowRoomSit) = rbtn_Separation_HOR->Checked ? 0 : 1;
             WorkData.UpdateNumData();
             ShowSeparation(GetRoomSit());
-            UpdateShiftBars(GetRoomSit());
+            UpdateShiftControls();
             RefreshForm();
             ResetShift(true, true, true);
             SetScrollPosSilently(sb_TransZ_RoomSit, 0);
@@ -480,7 +479,7 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
         take("f" + d + "_AREA", f.editAreaR2);
         take("F" + d + "_L", f.editL);
     }
-    if (!ReadWorkingCopy(WorkData))
+    if (!ValidateAndGetData())
         return;
     RefreshForm();
     UpdateEvaluation();
@@ -601,7 +600,7 @@ void Tform_Raum::mi_Calc_VSClick(TObject *)
     // Only with a grid the menu was opened on (the keyboard could open it without one).
     if (!p_VSgrid)
         return;
-    TCheckBox *rdd = dynamic_cast<TCheckBox *>(FindComponent("chk_RDd_SE"));
+    TCheckBox *rdd = ControlNamed<TCheckBox>("chk_RDd_SE");
     const bool seLining = p_VSgrid == Construction[0].gridVS || p_VSgrid == grid_SE_VS2;
     if (seLining && rdd->Checked) {
         const int answer =

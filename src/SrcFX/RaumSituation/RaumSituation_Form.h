@@ -260,7 +260,8 @@ public:
     int GetShiftYInt() const;
     int GetShiftZInt() const;
     void ResetShift(bool x, bool y, bool z);
-    void UpdateShiftBars(int roomSit);
+    // The shift bars' ranges, enabling and positions from the working copy.
+    void UpdateShiftControls();
     void UpdateGeometry();
     // The rooms' volumes (or the user's, where its box is ticked) into the labels, the
     // volume edits and the working copy.
@@ -269,6 +270,8 @@ public:
     // --- change tracking, accept and close
     void RefreshForm() override;
     void UpdateControlStates();
+    // The working copy checks the form and, when valid, reads it; else the error list is shown.
+    bool ValidateAndGetData() { return ReadWorkingCopy(WorkData); }
     // Parts of the refresh and of the control-state update.
     void RefreshIdenticalFlank(int flank);
     void RefreshJunctionDisplay();
@@ -281,6 +284,8 @@ public:
     void UserRwRule(TRaumConstruction &k, bool allowed);
     void CheckSpectrumTerms();
     void RefreshTermLabels();
+    // The summary's rating captions, each followed by its terms and the safety term's subscript.
+    void ChainSummaryTerms();
     // Rooms above each other in one of the special situations: only the floor and flank 1.
     void ApplySpecialSituation();
     bool ApplyChanges() override;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kFormWidth = Tform_Raum::kDesignWidth, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
-constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72, kDeltaWidth = 8;
+constexpr int kLiningNameWidth = 200, kLiningValueWidth = 72, kDeltaWidth = 12;
 constexpr int kRemarksHeight = 86;
 
 std::string Digit(int n) { return std::to_string(n); }
@@ -64,7 +64,7 @@ void Tform_Raum::CreateGeneralPage()
 {
     TControl *page = ts_RS_General;
     panel_General_RaumSit = Box(this, "panel_General_RaumSit", page, 4, 4, 380, 52);
-    panel_SituationHeading = dynamic_cast<TPanel *>(FindComponent("panel_General_RaumSit"));
+    panel_SituationHeading = ControlNamed<TPanel>("panel_General_RaumSit");
     panel_SituationHeading->Width = kSituationHeadingWidth;
     // The switch to the plan and the remarks, right of the heading that widens over it.
     btn_ShowMore = PanelButton("btn_ShowMore", panel_General_RaumSit, Tform_Raum::kSituationHeadingWidth + 2, 2, ">>>",
@@ -117,7 +117,9 @@ void Tform_Raum::CreateGeneralPage()
     lb_L_SE = Label(this, "lb_L_SE", geo, 8, 46, 180);
     lb_H_SE = Label(this, "lb_H_SE", geo, 192, 46, 180);
 
-    panel_Grafics = Frame(this, "panel_Grafics", page, 390, 4, 670, 330);
+    panel_Grafics = Frame(this, "panel_Grafics", page, 390, 4, 670, 352);
+    // The switched-off flanks under the 3-D view; the view's layout shows it.
+    Label(this, "lb_ClosedFlanks", panel_Grafics, 6, 330, 658)->Visible = false;
     panel_MainGraf = Create<TPanel>("panel_MainGraf", panel_Grafics, 4, 4, 410, 322);
     panel_MainGraf->BevelOuter = bvNone;
     panel_OGL_RaumSituation = Create<TPanel>("panel_OGL_RaumSituation", panel_MainGraf, 0, 0, 384, 322);
@@ -344,9 +346,12 @@ void Tform_Raum::CreateSeparatingPage()
     chk_VS_DLw = Check(this, "chk_VS_DLw", panel_TSS1, 8, 26, 494);
     Label(this, "lb_SE_DLw", panel_TSS1, 8, 56, 60, "ΔLw");
     edit_SE_DLw = Edit(this, "edit_SE_DLw", panel_TSS1, 72, 54);
-    // Shown with its edit only where CI is part of the rating.
-    Label(this, "lb_CI_SEa", panel_TSS1, 160, 56, 60, "CI,Δ");
-    edit_SE_CID = Edit(this, "edit_SE_CID", panel_TSS1, 224, 54);
+    Label(this, "lb_DLw_a", panel_TSS1, 146, 56, 20, "dB");
+    // Shown with their edit only where CI is part of the rating.
+    Label(this, "lb_CI_SEa", panel_TSS1, 172, 56, 16, "CI");
+    Subscript(Label(this, "lb_CI_SEb", panel_TSS1, 188, 56, 12, "Δ"));
+    edit_SE_CID = Edit(this, "edit_SE_CID", panel_TSS1, 236, 54);
+    Label(this, "lb_DLw_c", panel_TSS1, 310, 56, 20, "dB");
 
     TPanel *geo = Box(this, "panel_Geometry_SE", page, 550, 92, 510, 100);
     chk_Area_SE = Check(this, "chk_Area_SE", geo, 8, 26, 260);
@@ -361,20 +366,29 @@ void Tform_Raum::CreateSeparatingPage()
     se.editM = UserValueRow(res, "chk_m_SE", "edit_m_SE", 8, 26, lw, &se.chkM);
     Label(this, "lb_SE_m", res, 8 + lw + 80, 28, 120);
     edit_K_SE = UserValueRow(res, "chk_K_SE", "edit_K_SE", 8, 52, lw);
+    // Behind the direct path and its improvement the spectrum term they hold.
+    constexpr int kTerm = 8 + lw + 78;
     UserValueRow(res, "chk_RDd_SE", "edit_RDd_SE", 8, 78, lw);
+    Label(this, "lb_CCtr_SE_b", res, kTerm, 80, 40)->Visible = false;
     se.editR = UserValueRow(res, "chk_Rs_SE", "edit_Rs_SE", 8, 104, lw, &se.chkR);
-    se.editC = Edit(this, "edit_C_SE", res, 8 + lw + 80, 103);
-    se.editCtr = Edit(this, "edit_CTR_SE", res, 8 + lw + 156, 103);
+    // One place for the term edit: C or Ctr, whichever the rating holds, named behind it.
+    se.editC = Edit(this, "edit_C_SE", res, kTerm, 103);
+    se.editCtr = Edit(this, "edit_CTR_SE", res, kTerm, 103);
+    Label(this, "lb_SE_CCtr", res, kTerm + 74, 106, 50)->Visible = false;
     UserValueRow(res, "chk_dRDd_SE", "edit_dRDd_SE", 8, 130, lw);
+    Label(this, "lb_CCtr_SE_a", res, kTerm, 132, 40)->Visible = false;
     UserValueRow(res, "chk_Lnweq", "edit_Lnweq", 8, 156, lw);
-    Label(this, "lb_CI", res, 8 + lw + 80, 158, 40, "CI");
-    Edit(this, "edit_CI", res, 8 + lw + 124, 155);
+    Label(this, "lb_DLw_b", res, kTerm - 2, 158, 20, "dB");
+    Label(this, "lb_DLw_e", res, kTerm + 18, 158, 10, "+");
+    Label(this, "lb_CI", res, kTerm + 30, 158, 16, "CI");
+    Edit(this, "edit_CI", res, kTerm + 48, 155);
+    Label(this, "lb_DLw_d", res, kTerm + 122, 158, 20, "dB");
     Label(this, "lb_SE", res, 8, 184, 494);
     se.chkM->Caption = "m' [kg/m²]";
     for (auto [box, text] : {std::pair{"chk_K_SE", "K [dB]"}, std::pair{"chk_RDd_SE", "RDd,w [dB]"},
                              std::pair{"chk_Rs_SE", "Rw / C / Ctr [dB]"}, std::pair{"chk_dRDd_SE", "ΔRDd,w [dB]"},
                              std::pair{"chk_Lnweq", "Ln,w,eq [dB]"}})
-        dynamic_cast<TCheckBox *>(FindComponent(box))->Caption = text;
+        ControlNamed<TCheckBox>(box)->Caption = text;
 }
 
 void Tform_Raum::CreateFlankPage(int n)
@@ -410,7 +424,15 @@ void Tform_Raum::CreateFlankPage(int n)
         Heading(this, "panel_F" + d + "R" + Digit(r), column, 0, 0, 336);
         if (r == 2)
             f.chkIdentical = Check(this, "chk_Identical_f" + d, column, 4, 21, 500);
-        CreateConstruction(index, column, 4, 45, 516);
+        if (r == 2 && n == 4) {
+            // Flank 4's room-2 construction has a container of its own, hidden while it is
+            // identical, where the impact block of rooms beside each other then stands.
+            TPanel *own = Create<TPanel>("panel_f4", column, 0, 45, 524, 359);
+            own->BevelOuter = bvNone;
+            CreateConstruction(index, own, 4, 0, 516);
+        } else {
+            CreateConstruction(index, column, 4, 45, 516);
+        }
     }
 
     page = f.tsResult;
@@ -434,15 +456,24 @@ void Tform_Raum::CreateFlankPage(int n)
         k.editM = UserValueRow(res, "chk_m_" + p, "edit_m_" + p, 8, y + 20, 80, &k.chkM);
         Label(this, "lb_m_" + p, res, 168, y + 22, 80);
         k.editR = UserValueRow(res, "chk_R_" + p, "edit_R_" + p, 256, y + 20, 120, &k.chkR);
+        // A lightweight construction has Dn,f,w values in place of its own Rw.
+        TPanel *dnfw = Create<TPanel>("panel_Dnfw" + p, res, 256, y + 20, 120, 20);
+        dnfw->BevelOuter = bvNone;
+        dnfw->Visible = false;
+        Label(this, "lb_Dnfw_" + p, dnfw, 0, 2, 52, "Dn,f,w");
+        Label(this, "lb_Dnfw_CCtr" + p, dnfw, 54, 2, 50)->Visible = false;
+        // One place for the term edit: C or Ctr, whichever the rating holds, named behind it.
         k.editC = Edit(this, "edit_C_" + p, res, 456, y + 19);
-        k.editCtr = Edit(this, "edit_CTR_" + p, res, 532, y + 19);
+        k.editCtr = Edit(this, "edit_CTR_" + p, res, 456, y + 19);
+        Label(this, "lb_CCtr_F" + d + (r == 1 ? "a" : "b"), res, 530, y + 22, 50)->Visible = false;
         k.chkM->Caption = "m'";
         k.chkR->Caption = "Rw / C / Ctr";
         TLabel *hint = Label(this, "lb_" + p, res, 8, y + 44, 684);
         hint->WordWrap = true;
         hint->Height = 32;
     }
-    // The paths Ff, Fd, Df: R, ΔR and K each with its user box.
+    // The paths Ff, Fd, Df: R, ΔR and K each with its user box; behind R and ΔR the
+    // spectrum term they hold (b, d, f and a, c, e).
     const char *paths[3] = {"Ff", "Fd", "Df"};
     for (int i = 0; i < 3; ++i) {
         const int y = 194 + i * 28;
@@ -453,13 +484,18 @@ void Tform_Raum::CreateFlankPage(int n)
             TCheckBox *b = nullptr;
             UserValueRow(res, "chk_F" + d + "_" + q + pth, "edit_F" + d + "_" + q + pth, x, y, 70, &b);
             b->Caption = std::string(q == std::string("dR") ? "ΔR" : q) + pth;
-            x += 150;
+            if (q != std::string("K"))
+                Label(this, "lb_CCtr_F" + d + "_" + char('a' + 2 * i + (q == std::string("R") ? 1 : 0)), res, x + 146,
+                      y + 2, 32)
+                    ->Visible = false;
+            x += 180;
         }
     }
     Label(this, "lb_PathSumFfDf_F" + d, res, 8, 280, 150);
     TCheckBox *sum = nullptr;
     UserValueRow(res, "chk_F" + d + "_R", "edit_F" + d + "_R", 160, 278, 70, &sum);
     sum->Caption = "R";
+    Label(this, "lb_CCtr_F" + d + "_g", res, 306, 280, 32)->Visible = false;
     // The junction's kind and its correction.
     Label(this, "lb_StossTypF" + d, res, 460, 280, 24);
     Label(this, "lb_DKij_F" + d, res, 490, 280, 120);
@@ -545,8 +581,8 @@ void Tform_Raum::CreateResultsPage()
     ts_Judgment = Sheet(this, "ts_Judgment", pgctrl_Results);
 
     TControl *page = ts_Summary;
-    TPanel *airborne = Heading(this, "panel_ResultsHeaderLSa", page, 4, 4, 516);
-    TPanel *switcher = Create<TPanel>("panel_GrafikFlank_LS", airborne, 492, 1, 22, 16);
+    TPanel *airborneHeading = Heading(this, "panel_ResultsHeaderLSa", page, 4, 4, 516);
+    TPanel *switcher = Create<TPanel>("panel_GrafikFlank_LS", airborneHeading, 492, 1, 22, 16);
     switcher->BevelOuter = bvNone;
     switcher->Color = clBtnFace;
     switcher->Cursor = crHandPoint;
@@ -563,17 +599,29 @@ void Tform_Raum::CreateResultsPage()
         b->Color = RGBColor(60, 90, 160);
         x += 3;
     }
-    Label(this, "lb_Results1", page, 8, 24, 236);
+    // The airborne ratings, each caption followed by what the value holds besides the
+    // rating (its spectrum term, minus the safety term) and the value in one column.
+    TPanel *airborne = Create<TPanel>("panel_Result_left", page, 4, 24, 516, 122);
+    airborne->BevelOuter = bvNone;
+    Label(this, "lb_Results1", airborne, 4, 2, 236);
+    Label(this, "lb_CCtr_Res_a", airborne, 240, 2, 50);
+    Subscript(Label(this, "lb_uprog_Rw", airborne, 290, 2, 24, "prog"));
     // The Dn,w row: shown while a small separating element is judged by Dn,w.
-    TPanel *dnw = Create<TPanel>("panel_Dnw", page, 4, 44, 310, 20);
+    TPanel *dnw = Create<TPanel>("panel_Dnw", airborne, 0, 22, 516, 20);
     dnw->BevelOuter = bvNone;
     dnw->Visible = false;
     Label(this, "lb_Results2", dnw, 4, 0, 236);
-    Label(this, "lb_Results3", page, 8, 64, 236);
-    Label(this, "lbl_DnTw12", page, 320, 24, 136);
-    Label(this, "lbl_DnTw21", page, 320, 44, 136);
+    Label(this, "lb_CCtr_Res_Dntw", dnw, 240, 0, 50);
+    Subscript(Label(this, "lb_uprog_Dnw", dnw, 290, 0, 24, "prog"));
+    Label(this, "lb_Results3", airborne, 4, 42, 300);
+    for (int r = 1; r <= 2; ++r) {
+        const int y = 42 + r * 20;
+        Label(this, r == 1 ? "lbl_DnTw12" : "lbl_DnTw21", airborne, 20, y, 136);
+        Label(this, r == 1 ? "lb_CCtr_Res_h" : "lb_CCtr_Res_i", airborne, 160, y, 50);
+        Subscript(Label(this, "lb_uprog_DnTw" + Digit(r), airborne, 210, y, 24, "prog"));
+    }
     // SIA 181 airborne values, shown under that standard with R'w + C.
-    TPanel *sia1 = Create<TPanel>("panel_Schweiz1", page, 4, 84, 516, 20);
+    TPanel *sia1 = Create<TPanel>("panel_Schweiz1", airborne, 0, 102, 516, 20);
     sia1->BevelOuter = bvNone;
     Label(this, "lb_VolKorr1", sia1, 4, 0, 150);
     Label(this, "lb_Cv1", sia1, 158, 0, 50);
@@ -581,39 +629,48 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_Ditot", sia1, 274, 0, 50);
     Label(this, "lb_Sia_Did", sia1, 336, 0, 50, "Di,d");
     Label(this, "lb_Did", sia1, 390, 0, 50);
-    Heading(this, "panel_ResultsHeaderTS", page, 4, 106, 516);
-    // The impact paths: name, index and level; flank 4 beside each other also has Ff.
-    Label(this, "lb_PathTS_Dd_SE", page, 8, 126, 230);
-    Create<TEdit>("edit_LnDdw", page, 304, 126, 60, 20);
-    for (int n = 1; n <= 3; ++n)
-        Label(this, "lb_PathTS_DfFd_F" + Digit(n), page, 8, 126 + n * 20, 230);
-    Label(this, "lb_PathTS_Ff_F4", page, 8, 206, 230);
+    Heading(this, "panel_ResultsHeaderTS", page, 4, 146, 516);
+    // The impact results: the paths (name, index, level; flank 4 beside each other also
+    // Ff), the correction K, the levels and, beside them, the detailed method's panels.
+    TPanel *impact = Create<TPanel>("panel_Result_right", page, 4, 166, 516, 236);
+    impact->BevelOuter = bvNone;
+    Label(this, "lb_PathTS_Dd_SE", impact, 4, 0, 230);
+    Create<TEdit>("edit_LnDdw", impact, 300, 0, 60, 20);
     for (int n = 1; n <= 4; ++n) {
-        Label(this, "lb_IndexTS_DfFd_F" + Digit(n), page, 240, 126 + n * 20, 60)->Caption =
-            n == 4 ? "n,Fd,w" : "n,Df,w";
-        Create<TEdit>("edit_TS_DfFd_F" + Digit(n), page, 304, 126 + n * 20, 60, 20);
+        Label(this, "lb_PathTS_DfFd_F" + Digit(n), impact, 4, n * 20, 230);
+        Label(this, "lb_IndexTS_DfFd_F" + Digit(n), impact, 236, n * 20, 60)->Caption = n == 4 ? "n,Fd,w" : "n,Df,w";
+        Create<TEdit>("edit_TS_DfFd_F" + Digit(n), impact, 300, n * 20, 60, 20);
     }
-    Label(this, "lb_IndexTS_Ff_F4", page, 372, 206, 56, "n,Ff,w");
-    Create<TEdit>("edit_TS_Ff_F4", page, 432, 206, 60, 20);
+    Label(this, "lb_PathTS_Ff_F4", impact, 4, 100, 230);
+    Label(this, "lb_IndexTS_Ff_F4", impact, 236, 100, 60, "n,Ff,w");
+    Create<TEdit>("edit_TS_Ff_F4", impact, 300, 100, 60, 20);
     // The correction K of the simplified impact method; the detailed method has none.
-    TPanel *k = Create<TPanel>("panel_K", page, 4, 246, 516, 24);
+    TPanel *k = Create<TPanel>("panel_K", impact, 0, 124, 516, 24);
     k->BevelOuter = bvNone;
-    chk_K_TSS = Check(this, "chk_K_TSS", k, 4, 2, 300);
-    Edit(this, "edit_K_TSS", k, 316, 1);
+    chk_K_TSS = Check(this, "chk_K_TSS", k, 4, 2, 160);
+    TLabel *indexT = Subscript(Label(this, "lb_indexT", k, 100, 4, 12, "T"));
+    indexT->Height = 14;
+    indexT->Visible = false;
+    Edit(this, "edit_K_TSS", k, 168, 1);
+    Label(this, "lb_KT", k, 244, 4, 268)->Visible = false;
     // The impact levels; the detailed method's panels stand beside them, so they keep their place.
-    TPanel *levels = Create<TPanel>("panel_Lnw", page, 4, 272, 304, 38);
+    TPanel *levels = Create<TPanel>("panel_Lnw", impact, 0, 150, 304, 38);
     levels->BevelOuter = bvNone;
     Label(this, "lb__Lnw", levels, 4, 0, 236);
+    Label(this, "lb_CI_a", levels, 190, 0, 50);
+    Subscript(Label(this, "lb_uprog_Lnw", levels, 240, 0, 24, "prog"));
     Label(this, "lb__LnTw", levels, 4, 20, 236);
-    Label(this, "lb_Flanktransmission", page, 8, 312, 300);
-    int y = 272;
+    Label(this, "lb_CI_b", levels, 190, 20, 50);
+    Subscript(Label(this, "lb_uprog_LnTw", levels, 240, 20, 24, "prog"));
+    Label(this, "lb_Flanktransmission", impact, 4, 190, 300);
+    int y = 150;
     for (const char *name :
          {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"}) {
-        Create<TPanel>(name, page, 320, y, 196, 16)->BevelOuter = bvNone;
+        Create<TPanel>(name, impact, 316, y, 196, 16)->BevelOuter = bvNone;
         y += 18;
     }
     // SIA 181 impact values, shown under that standard with L'n,w + CI.
-    TPanel *sia2 = Create<TPanel>("panel_Schweiz2", page, 4, 332, 310, 18);
+    TPanel *sia2 = Create<TPanel>("panel_Schweiz2", impact, 0, 214, 310, 18);
     sia2->BevelOuter = bvNone;
     Label(this, "lb_VolKorr2", sia2, 4, 0, 110);
     Label(this, "lb_Cv2", sia2, 118, 0, 50);
@@ -621,20 +678,25 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_Ltot", sia2, 208, 0, 44);
     Label(this, "lb_Sia_Ld", sia2, 256, 0, 24, "L'd");
     Label(this, "lb_Ld", sia2, 280, 0, 30);
-    Create<TRadioButton>("rb_ResultRelativ", page, 8, 350, 200, 20);
-    Create<TRadioButton>("rb_ResultAbsolut", page, 216, 350, 200, 20)->Checked = true;
-    chk_VHM_LS = Check(this, "chk_VHM_LS", page, 8, 374, 200);
-    Edit(this, "edit_VHM_LS", page, 212, 373, 50);
-    Check(this, "chk_VHM_TS", page, 268, 374, 190);
-    Edit(this, "edit_VHM_TS", page, 462, 373, 50);
-    Check(this, "chk_calcLnwDIN12354", page, 8, 398, 508);
-    Label(this, "lb_ReportSettings", page, 8, 420, 300)->Font->Style = TFontStyles() << fsBold;
-    Check(this, "chk_Rep_Rw", page, 8, 440, 250);
-    Check(this, "chk_ReportRwDetail", page, 264, 440, 252);
-    Check(this, "chk_Rep_Lnw", page, 8, 462, 250);
+    Create<TRadioButton>("rb_ResultRelativ", page, 8, 404, 200, 20);
+    Create<TRadioButton>("rb_ResultAbsolut", page, 216, 404, 200, 20)->Checked = true;
+    chk_VHM_LS = Check(this, "chk_VHM_LS", page, 8, 428, 200);
+    Edit(this, "edit_VHM_LS", page, 212, 427, 50);
+    Check(this, "chk_VHM_TS", page, 268, 428, 190);
+    Edit(this, "edit_VHM_TS", page, 462, 427, 50);
+    Check(this, "chk_calcLnwDIN12354", page, 8, 452, 508);
+    // With a spectrum term and a lining: the term belongs to the construction without it.
+    TLabel *footnote = Label(this, "lb_RemFootNote2", page, 8, 476, 508);
+    footnote->WordWrap = true;
+    footnote->Height = 32;
+    // The report settings below the rating choices.
+    Label(this, "lb_ReportSettings", page, 530, 420, 300)->Font->Style = TFontStyles() << fsBold;
+    Check(this, "chk_Rep_Rw", page, 530, 440, 250);
+    Check(this, "chk_ReportRwDetail", page, 786, 440, 270);
+    Check(this, "chk_Rep_Lnw", page, 530, 462, 250);
     // The DnT,w note is two lines: its box on a row of its own.
-    Check(this, "chk_Rep_DnTw", page, 8, 484, 20);
-    TLabel *dnTwNote = Label(this, "lb_Rep_DnTw", page, 28, 486, 488);
+    Check(this, "chk_Rep_DnTw", page, 530, 484, 20);
+    TLabel *dnTwNote = Label(this, "lb_Rep_DnTw", page, 550, 486, 506);
     dnTwNote->WordWrap = true;
     dnTwNote->Height = 32;
     // The flank-result graphic, which the small bar picture in the airborne heading switches; one of
@@ -653,8 +715,12 @@ void Tform_Raum::CreateResultsPage()
         Label(this, rows[k][0], page, 540, y, 160);
         Label(this, rows[k][1], page, 704, y, 60);
     }
-    Label(this, "lb_Room1", page, 770, 196, 286);
-    Label(this, "lb_Room2", page, 770, 216, 286);
+    // Behind each path value the spectrum term it holds.
+    for (int k = 5; k >= 0; --k)
+        Label(this, std::string("lb_CCtr_Res_") + char('b' + 5 - k), page, 766, 196 + (5 - k) * 20, 40)->Visible =
+            false;
+    Label(this, "lb_Room1", page, 810, 196, 246);
+    Label(this, "lb_Room2", page, 810, 216, 246);
     rg_calcRwCCtr = Create<TRadioGroup>("rg_calcRwCCtr", page, 530, 316, 258, 96);
     rg_calcLnwCI = Create<TRadioGroup>("rg_calcLnwCI", page, 794, 316, 262, 72);
 

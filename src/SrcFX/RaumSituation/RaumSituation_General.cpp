@@ -103,8 +103,8 @@ void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &te
     SetModified();
     if (text.empty())
         return;
-    UpdateShiftBars(GetRoomSit());
-    if (ReadWorkingCopy(WorkData)) {
+    UpdateShiftControls();
+    if (ValidateAndGetData()) {
         RefreshForm();
         UpdateGeometry();
     }

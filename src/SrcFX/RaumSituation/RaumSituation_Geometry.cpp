@@ -2,6 +2,7 @@
 // from them (the calculation's geometry): volumes, the extents and area of the
 // separating element, the X junctions the geometry still allows. Lengths are compared
 // in tenths of a millimetre.
+#include "SrcBA/MainWindowControl.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation/RaumSituation_View.h"
 
@@ -59,8 +60,9 @@ void Tform_Raum::ResetShift(bool x, bool y, bool z)
     }
 }
 
-void Tform_Raum::UpdateShiftBars(int roomSit)
+void Tform_Raum::UpdateShiftControls()
 {
+    const int roomSit = GetRoomSit();
     const TNumericData_Raum &n = WorkData.NumData;
     auto range = [](TScrollBar *bar, long double lo, long double hi) {
         auto detached = DetachHandler(bar->OnChange);
@@ -177,7 +179,6 @@ void Tform_Raum::UpdateGeometry()
     StoreRaumFlankValues();
     const bool on = chk_GrafikOnOff->Checked;
     panel_OGL_RaumSituation->Visible = on;
-    if (auto *glyph =
-            MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(on ? "img_GraficON" : "img_GraficOFF")) : nullptr)
-        imgGraficOnOFF->SetGlyph(glyph->Picture->Image());
+    if (auto *glyph = MainWindowControl<TSpeedButton>(on ? "img_GraficON" : "img_GraficOFF"))
+        imgGraficOnOFF->SetGlyph(glyph->Glyph());
 }

@@ -9,12 +9,9 @@
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
 
-TPopupMenu *Tform_Raum::Menu(const std::string &name) const { return dynamic_cast<TPopupMenu *>(FindComponent(name)); }
+TPopupMenu *Tform_Raum::Menu(const std::string &name) const { return ControlNamed<TPopupMenu>(name); }
 
-TMenuItem *Tform_Raum::MenuItem(const std::string &name) const
-{
-    return dynamic_cast<TMenuItem *>(FindComponent(name));
-}
+TMenuItem *Tform_Raum::MenuItem(const std::string &name) const { return ControlNamed<TMenuItem>(name); }
 
 void Tform_Raum::grid_SEMouseDown(TObject *Sender, TMouseButton Button, TShiftState, int X, int Y)
 {
@@ -32,8 +29,8 @@ void Tform_Raum::grid_SEMouseDown(TObject *Sender, TMouseButton Button, TShiftSt
 void Tform_Raum::AskToClearUserValues(const std::string &tag)
 {
     const bool se = tag == "SE";
-    auto *m = dynamic_cast<TCheckBox *>(FindComponent(se ? "chk_m_SE" : "chk_m_" + tag));
-    auto *r = dynamic_cast<TCheckBox *>(FindComponent(se ? "chk_Rs_SE" : "chk_R_" + tag));
+    auto *m = ControlNamed<TCheckBox>(se ? "chk_m_SE" : "chk_m_" + tag);
+    auto *r = ControlNamed<TCheckBox>(se ? "chk_Rs_SE" : "chk_R_" + tag);
     if (!m || !r || !(m->Checked || r->Checked))
         return;
     if (AppMessageBox(GetLngTextLines("MSGBOX_UncheckBox_Rw"), "Information", MB_ICONINFORMATION | MB_YESNO) == IDYES) {

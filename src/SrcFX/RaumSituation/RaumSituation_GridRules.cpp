@@ -41,9 +41,9 @@ TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText
     return LengthRule(key, cellText, MassiveNameLength);
 }
 
-std::string MassiveCellText(bool numberCell, std::string_view text)
+TFieldFit MassiveCellFit(bool numberCell, std::string_view text, std::string_view before)
 {
-    return Utf8Left(text, numberCell ? MassiveNumberLength : MassiveNameLength);
+    return FitFieldText(text, before, numberCell ? MassiveNumberLength : MassiveNameLength, numberCell);
 }
 
 TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,

@@ -2,6 +2,7 @@
 // The cell rules of the room-situation editor's construction grids, without widgets:
 // which massive cell may be typed into (the same answer paints it white), the key
 // rules, the set-edit-text checks and the walk from cell to cell.
+#include "SrcBA/FormUtils.h"
 #include "platform/Types.h"
 #include "platform/base/TextUtil.h"
 
@@ -22,9 +23,10 @@ bool MassiveCellEditable(std::string_view wallTypeText, int col, int row);
 // one), a name any character, until the text is longer than its length; Backspace and
 // Enter always. 0 when the key is refused.
 TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText);
-// What a layer cell keeps of a text that reached it through its editor, typed or pasted:
-// at most its own length of characters.
-std::string MassiveCellText(bool numberCell, std::string_view text);
+// What a layer cell keeps of a text that reached it through its editor, typed or pasted,
+// when `before` was its text: a name at most its length of characters, a number that
+// does not fit refused whole (FitFieldText).
+TFieldFit MassiveCellFit(bool numberCell, std::string_view text, std::string_view before);
 
 // What a key pressed in a massive layer grid does.
 struct TMassiveKeyOutcome {

@@ -159,8 +159,8 @@ void Tform_Raum::GridSetEditText(TObject *Sender, int ACol, int ARow, const std:
         return;
     if (Value.empty())
         SetModified();
-    else if (const std::string kept = MassiveCellText(ACol > 0, Value); kept != Value)
-        grid->Cells[ACol][ARow] = kept;
+    else
+        KeepFittingCellText(grid, ACol, ARow, Value);
     if (grid->Col == 1) {
         const int col = grid->Col, row = grid->Row;
         if (ThicknessTooLarge(std::string(grid->Cells[col][row]))) {

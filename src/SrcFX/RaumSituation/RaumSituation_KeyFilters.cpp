@@ -93,29 +93,25 @@ bool IgnoreNextTopLeftChange = false;
 void Tform_Raum::ClearAllGridSelections()
 {
     for (const std::string &name : AllGridNames())
-        if (auto *grid = dynamic_cast<TStringGrid *>(FindComponent(name)))
-            ClearGridSelection(grid);
+        ClearGridSelection(ControlNamed<TStringGrid>(name));
 }
 
 void Tform_Raum::SGridTopLeftChanged(TObject *Sender) { ResetGridScroll(Sender, IgnoreNextTopLeftChange); }
 
 void Tform_Raum::ConnectKeyFilters()
 {
-    for (const std::string &name : AllGridNames())
-        if (auto *grid = dynamic_cast<TStringGrid *>(FindComponent(name))) {
-            grid->OnExit = [this](TObject *) {
-                ClearAllGridSelections();
-                GridEditing = false;
-            };
-            // Layer and lining grids scroll back to their first cells.
-            if (name.find("_leicht") == std::string::npos && name.find("Room") == std::string::npos)
-                grid->OnTopLeftChanged = [this](TObject *s) { SGridTopLeftChanged(s); };
-        }
+    for (const std::string &name : AllGridNames()) {
+        auto *grid = ControlNamed<TStringGrid>(name);
+        grid->OnExit = [this](TObject *) {
+            ClearAllGridSelections();
+            GridEditing = false;
+        };
+        // Layer and lining grids scroll back to their first cells.
+        if (name.find("_leicht") == std::string::npos && name.find("Room") == std::string::npos)
+            grid->OnTopLeftChanged = [this](TObject *s) { SGridTopLeftChanged(s); };
+    }
     for (const TKeyField &f : KeyFields()) {
-        // Fields of pages that are not built yet are left out.
-        auto *control = dynamic_cast<TControl *>(FindComponent(f.Name));
-        if (!control)
-            continue;
+        auto *control = ControlNamed(f.Name);
         control->OnKeyPress = [this, filter = NumberKeyFilter(f.Kind)](TObject *sender, TKeyChar &key) {
             filter(sender, key);
             // Enter in an open cell editor of a room grid goes on to the next cell.

@@ -26,11 +26,11 @@ void Tform_Raum::CheckMasonryCombination(const std::string &tag, int wallType, i
     const int flank = index == 0 ? 0 : (index - 1) % 4 + 1;
     if (flags.JunctionCorrection && flank > 0) {
         TRaumFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
-        if (f.rbCoupling[0]->Checked && !f.chkX->Checked)
-            if (auto *dkij = dynamic_cast<TCheckBox *>(FindComponent("chk_CalcDKij_F" + std::to_string(flank)))) {
-                dkij->Checked = true;
-                dkij->Parent.Get()->Visible = true;
-            }
+        if (f.rbCoupling[0]->Checked && !f.chkX->Checked) {
+            auto *dkij = ControlNamed<TCheckBox>("chk_CalcDKij_F" + std::to_string(flank));
+            dkij->Checked = true;
+            dkij->Parent.Get()->Visible = true;
+        }
     }
     if (!flags.Flagged)
         return;

@@ -66,7 +66,7 @@ void Tform_Raum::btn_ClearPlanClick()
 
 void Tform_Raum::lb_Rep_DnTwClick()
 {
-    auto *box = dynamic_cast<TCheckBox *>(FindComponent("chk_Rep_DnTw"));
+    auto *box = ControlNamed<TCheckBox>("chk_Rep_DnTw");
     box->Checked = !box->Checked;
 }
 
@@ -83,6 +83,5 @@ void Tform_Raum::ConnectPlanHandlers()
     Splitter1->OnCanResize = [this](TObject *, int &size, bool &) { Splitter1CanResize(size); };
     lb_PlanPath->OnClick = [this](TObject *) { btn_LoadPlanClick(); };
     btn_ClearPlan->OnClick = [this](TObject *) { btn_ClearPlanClick(); };
-    if (auto *note = dynamic_cast<TControl *>(FindComponent("lb_Rep_DnTw")))
-        note->OnClick = [this](TObject *) { lb_Rep_DnTwClick(); };
+    ControlNamed("lb_Rep_DnTw")->OnClick = [this](TObject *) { lb_Rep_DnTwClick(); };
 }

@@ -1,7 +1,6 @@
 // What the room-situation editor shows, hides, copies and enables after a change.
 // Every step reads the controls afresh and writes a target state, so a second run
 // changes nothing and a run nested through a click handler ends the chain.
-// Controls of pages that are not built yet are looked up by name and skipped.
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
@@ -13,40 +12,17 @@
 #include "platform/base/Paths.h"
 #include "platform/base/TextUtil.h"
 
+#include <QFontMetrics>
+#include <QWidget>
 #include <string>
 
 namespace {
-
-template <class T = TControl> T *Named(const TComponent &owner, const std::string &name)
-{
-    return dynamic_cast<T *>(owner.FindComponent(name));
-}
-
-void ShowIf(TControl *c, bool visible)
-{
-    if (c)
-        c->Visible = visible;
-}
-
-void EnableIf(TControl *c, bool enabled)
-{
-    if (c)
-        c->Enabled = enabled;
-}
-
-void SetCaption(TControl *c, const std::string &text)
-{
-    if (c)
-        c->Caption = text;
-}
 
 bool PictureShown(TImage *img) { return img->Picture->Width() >= 11 && img->Picture->Height() >= 11; }
 
 // The three rules of a user-setting pair.
 void EnableRule(TCheckBox *box, TEdit *edit, bool allowed = true)
 {
-    if (!box || !edit)
-        return;
     const bool on = box->Checked && allowed;
     edit->Enabled = on;
     if (!on && edit->Text.Get().empty())
@@ -55,16 +31,12 @@ void EnableRule(TCheckBox *box, TEdit *edit, bool allowed = true)
 
 void ShowRule(TCheckBox *box, TEdit *edit)
 {
-    if (!box || !edit)
-        return;
     edit->Visible = box->Checked;
     edit->Enabled = box->Checked;
 }
 
 void DefaultRule(TCheckBox *box, TEdit *edit, const char *fallback)
 {
-    if (!box || !edit)
-        return;
     edit->Enabled = box->Checked;
     if (!box->Checked)
         edit->Text = fallback;
@@ -92,12 +64,12 @@ void Tform_Raum::RefreshForm()
         }
         chk_R1F[n]->Enabled = !off;
         chk_R2f[n]->Enabled = !off;
-        ShowIf(Named(*this, "lb_UnitR" + d), !off);
-        ShowIf(Named(*this, "lb_F" + d + "_R"), !off);
+        ControlNamed("lb_UnitR" + d)->Visible = !off;
+        ControlNamed("lb_F" + d + "_R")->Visible = !off;
     }
     for (int n = 1; n <= 4; ++n)
         ShowFlankSwitch(n);
-    SetCaption(Named(*this, "lb_ClosedFlanks"), GetLngText("NoActivatedFlanks") + " :" + closed + "  ");
+    ControlNamed("lb_ClosedFlanks")->Caption = GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
 
     // 4-5: the view's X-junction flags, then the junction pictures.
     for (std::size_t n = 0; n < 4; ++n)
@@ -107,7 +79,7 @@ void Tform_Raum::RefreshForm()
     // 6-7: identical flanks take over the room-1 construction.
     for (std::size_t n = 0; n < 4; ++n)
         RefreshIdenticalFlank(static_cast<int>(n + 1));
-    ShowIf(Named(*this, "panel_f4"), !Flank[3].chkIdentical->Checked);
+    ControlNamed("panel_f4")->Visible = !Flank[3].chkIdentical->Checked;
 
     // 8: a lightweight separating element has no layers, no own mass and no own Rw.
     TRaumConstruction &se = Construction[0];
@@ -131,7 +103,7 @@ void Tform_Raum::RefreshForm()
         if (light)
             k.chkR->Checked = false;
         k.chkR->Visible = !light;
-        ShowIf(Named(*this, "panel_Dnfw" + RaumConstructionSuffix(static_cast<int>(i))), light);
+        ControlNamed("panel_Dnfw" + RaumConstructionSuffix(static_cast<int>(i)))->Visible = light;
     }
 
     // 11: two lightweight constructions are always coupled rigidly.
@@ -207,18 +179,18 @@ void Tform_Raum::RefreshJunctionDisplay()
             improved = improved || f.rbCoupling[b]->Checked;
         f.chkCoupD->Visible = improved;
         f.editCoupD->Visible = improved;
-        ShowIf(Named(*this, "lb_F" + d + "_Coup_Db"), improved);
+        ControlNamed("lb_F" + d + "_Coup_Db")->Visible = improved;
         in.XTicked = f.chkX->Checked;
         JunctionState[n] = JunctionStateOf(static_cast<int>(n + 1), in);
         const TJunctionPictures pictures = JunctionPicturesOf(static_cast<int>(n + 1), in.SideBySide, JunctionState[n]);
-        ShowJunctionPicture(2 * n, Named<TImage>(*this, "img_F" + d), pictures.Junction);
-        ShowJunctionPicture(2 * n + 1, Named<TImage>(*this, "img_Path_F" + d), pictures.Path);
+        ShowJunctionPicture(2 * n, ControlNamed<TImage>("img_F" + d), pictures.Junction);
+        ShowJunctionPicture(2 * n + 1, ControlNamed<TImage>("img_Path_F" + d), pictures.Path);
     }
 }
 
 void Tform_Raum::ShowJunctionPicture(std::size_t slot, TImage *image, const std::string &picture)
 {
-    if (!image || JunctionPictureShown[slot] == picture)
+    if (JunctionPictureShown[slot] == picture)
         return;
     JunctionPictureShown[slot] = picture;
     try {
@@ -260,7 +232,7 @@ void Tform_Raum::RefreshIdenticalFlank(int flank)
     TRaumConstruction &r1 = Construction[n + 1];
     TRaumConstruction &r2 = Construction[n + 5];
     const std::string d = std::to_string(flank);
-    TPanel *header = Named<TPanel>(*this, "panel_F" + d + "R2");
+    TPanel *header = ControlNamed<TPanel>("panel_F" + d + "R2");
     TPanel *colourR1 = panel_SetCol[2 * n + 1], *colourR2 = panel_SetCol[2 * n + 2];
     TPanel *liningR1 = panel_SetCol[11 + n], *liningR2 = panel_SetCol[15 + n];
     if (f.chkIdentical->Checked) {
@@ -281,8 +253,7 @@ void Tform_Raum::RefreshIdenticalFlank(int flank)
         SetCheckBoxSilently(r2.chkVS, r1.chkVS->Checked);
         for (int c = 0; c <= 4; ++c)
             r2.gridVS->Cells[c][1] = r1.gridVS->Cells[c][1].Get();
-        if (header)
-            header->Width = 354;
+        header->Width = 354;
         colourR2->Enabled = false;
         colourR2->Color = TColor(colourR1->Color);
         SurfaceColors[2 * n + 2] = colourR1->Color;
@@ -304,8 +275,7 @@ void Tform_Raum::RefreshIdenticalFlank(int flank)
         r2.chkR->Checked = r1.chkR->Checked;
         return;
     }
-    if (header)
-        header->Width = 336;
+    header->Width = 336;
     r2.panel->Visible = true;
     colourR2->Enabled = true;
     // A lightweight room-1 construction needs a massive partner in room 2.
@@ -341,21 +311,21 @@ void Tform_Raum::RefreshLiningControls()
         // The grid stands inside the layer block, which may be hidden as a whole.
         r.grid->Visible = on && r.box->Visible;
         r.colour->Visible = on;
-        ShowIf(Named(*this, r.labels), on && r.box->Visible);
-        ShowIf(Named(*this, r.labels + "a"), on && r.box->Visible);
+        ControlNamed(r.labels)->Visible = on && r.box->Visible;
+        ControlNamed(r.labels + "a")->Visible = on && r.box->Visible;
     }
 }
 
 void Tform_Raum::RefreshImpactBlocks()
 {
-    TPanel *result = Named<TPanel>(*this, "panel_Result_right");
-    TPanel *header = Named<TPanel>(*this, "panel_ResultsHeaderTS");
-    TPanel *dinA = Named<TPanel>(*this, "panel_Lnw_DIN12354a");
-    TPanel *dinB = Named<TPanel>(*this, "panel_Lnw_DIN12354b");
-    TPanel *dinC = Named<TPanel>(*this, "panel_Lnw_DIN12354c");
-    auto *calcDin = Named<TCheckBox>(*this, "chk_calcLnwDIN12354");
-    TControl *indexT = Named(*this, "lb_indexT");
-    TControl *labelKT = Named(*this, "lb_KT");
+    TPanel *result = ControlNamed<TPanel>("panel_Result_right");
+    TPanel *header = ControlNamed<TPanel>("panel_ResultsHeaderTS");
+    TPanel *dinA = ControlNamed<TPanel>("panel_Lnw_DIN12354a");
+    TPanel *dinB = ControlNamed<TPanel>("panel_Lnw_DIN12354b");
+    TPanel *dinC = ControlNamed<TPanel>("panel_Lnw_DIN12354c");
+    auto *calcDin = ControlNamed<TCheckBox>("chk_calcLnwDIN12354");
+    TControl *indexT = ControlNamed("lb_indexT");
+    TControl *labelKT = ControlNamed("lb_KT");
     // The block stands on the page of the construction whose lining carries the improvement:
     // the separating element's page, or flank 4's, beside its room-1 construction.
     auto place = [this](TControl *parent, int left, int top) {
@@ -368,14 +338,14 @@ void Tform_Raum::RefreshImpactBlocks()
     place(ts_SepElement, kImpactBlockLeft, kImpactBlockTop);
     for (TControl *c : {static_cast<TControl *>(result), static_cast<TControl *>(header), static_cast<TControl *>(dinA),
                         static_cast<TControl *>(dinB), static_cast<TControl *>(dinC)})
-        ShowIf(c, false);
+        c->Visible = false;
 
     auto liningRule = [this](TCheckBox *lining) {
-        TLabel *note = Named<TLabel>(*this, "lb_TSS");
+        TLabel *note = ControlNamed<TLabel>("lb_TSS");
         if (lining->Checked) {
             chk_VS_DLw->Enabled = true;
             chk_VS_DLw->Visible = true;
-            ShowIf(note, false);
+            note->Visible = false;
             if (chk_VS_DLw->Checked) {
                 edit_SE_DLw->Enabled = true;
                 edit_SE_CID->Enabled = true;
@@ -391,57 +361,58 @@ void Tform_Raum::RefreshImpactBlocks()
             chk_VS_DLw->Visible = false;
             // A hidden box's derived tick: no click, so a plain load stays unmodified.
             SetCheckBoxSilently(chk_VS_DLw, true);
-            ShowIf(note, true);
+            note->Visible = true;
             edit_SE_DLw->Enabled = true;
             edit_SE_CID->Enabled = true;
         }
     };
+    // The index T stands at the end of the correction's caption: the box is as wide as its caption.
+    const QString correction = QString::fromStdString(chk_K_TSS->Caption.Get());
+    chk_K_TSS->Width = 20 + QFontMetrics(chk_K_TSS->Widget()->font()).horizontalAdvance(correction);
+    indexT->Left = chk_K_TSS->Left + chk_K_TSS->Width;
     const bool seMassive = Construction[0].comboType->ItemIndex == 0;
-    const bool dinChecked = calcDin && calcDin->Checked;
+    const bool dinChecked = calcDin->Checked;
     bool sideBySideCase = false;
     if (rbtn_Separation_VERT->Checked && seMassive) {
         panel_TSS1->Visible = pgctrl_RaumSituation->ActivePage == ts_SepElement;
         liningRule(Construction[0].chkVS);
-        ShowIf(header, true);
-        ShowIf(result, true);
+        header->Visible = true;
+        result->Visible = true;
         if (dinChecked) {
-            ShowIf(dinA, true);
-            ShowIf(dinC, true);
+            dinA->Visible = true;
+            dinC->Visible = true;
             for (int n = 1; n <= 4; ++n)
-                SetCaption(Named(*this, "lb_IndexTS_DfFd_F" + std::to_string(n)), "n,Df,w");
+                ControlNamed("lb_IndexTS_DfFd_F" + std::to_string(n))->Caption = "n,Df,w";
         }
     } else if (rbtn_Separation_HOR->Checked && seMassive && Construction[4].comboType->ItemIndex == 0 &&
                sb_Versatz[1]->Position == 0 && Flank[3].chkIdentical->Checked && Flank[3].rbCoupling[0]->Checked &&
                !Flank[3].chkF->Checked) {
         sideBySideCase = true;
         // Room 2 of flank 4 is identical here, so its column has room below the identical box.
-        place(Named(*this, "panel_Room2_F4"), 4, 46);
+        place(ControlNamed("panel_Room2_F4"), 4, 46);
         panel_TSS1->Visible =
             pgctrl_RaumSituation->ActivePage == Flank[3].ts && Flank[3].pgctrl->ActivePage == Flank[3].tsConstruct;
         liningRule(Construction[4].chkVS);
-        ShowIf(header, true);
-        ShowIf(result, true);
-        ShowIf(indexT, true);
-        ShowIf(labelKT, true);
-        SetCaption(labelKT, GetLngText("lb_KT_z1"));
+        header->Visible = true;
+        result->Visible = true;
+        indexT->Visible = true;
+        labelKT->Visible = true;
+        labelKT->Caption = GetLngText("lb_KT_z1");
         if (dinChecked) {
-            ShowIf(dinB, true);
-            ShowIf(dinC, true);
-            SetCaption(Named(*this, "lb_PathTS_DfFd_F4"), GetLngText("Flank") + " 4 (" + GetLngText("Path Fd") + ")");
-            SetCaption(Named(*this, "lb_IndexTS_DfFd_F4"), "n,Fd,w");
+            dinB->Visible = true;
+            dinC->Visible = true;
+            ControlNamed("lb_PathTS_DfFd_F4")->Caption = GetLngText("Flank") + " 4 (" + GetLngText("Path Fd") + ")";
+            ControlNamed("lb_IndexTS_DfFd_F4")->Caption = "n,Fd,w";
         }
     }
     if (!sideBySideCase) {
-        ShowIf(indexT, false);
-        ShowIf(labelKT, false);
+        indexT->Visible = false;
+        labelKT->Visible = false;
     }
 }
 
 void Tform_Raum::UpdateControlStates()
 {
-    auto box = [this](const std::string &name) { return Named<TCheckBox>(*this, name); };
-    auto edit = [this](const std::string &name) { return Named<TEdit>(*this, name); };
-
     for (std::size_t r = 0; r < 2; ++r)
         ShowRule(chk_VolumeV[r], edit_VolumeV[r]);
     ApplySpecialSituation();
@@ -453,12 +424,11 @@ void Tform_Raum::UpdateControlStates()
     TRaumConstruction &se = Construction[0];
     EnableRule(se.chkM, se.editM);
     UserRwRule(se, true);
-    EnableRule(box("chk_K_SE"), edit_K_SE);
-    EnableRule(box("chk_RDd_SE"), edit("edit_RDd_SE"));
-    if (TCheckBox *lnweq = box("chk_Lnweq")) {
-        EnableRule(lnweq, edit("edit_Lnweq"));
-        EnableIf(edit("edit_CI"), lnweq->Checked);
-    }
+    EnableRule(ControlNamed<TCheckBox>("chk_K_SE"), edit_K_SE);
+    EnableRule(ControlNamed<TCheckBox>("chk_RDd_SE"), ControlNamed<TEdit>("edit_RDd_SE"));
+    auto *lnweq = ControlNamed<TCheckBox>("chk_Lnweq");
+    EnableRule(lnweq, ControlNamed<TEdit>("edit_Lnweq"));
+    ControlNamed("edit_CI")->Enabled = lnweq->Checked;
 
     // The flanks.
     for (std::size_t n = 0; n < 4; ++n) {
@@ -477,23 +447,23 @@ void Tform_Raum::UpdateControlStates()
         EnableRule(r2.chkM, r2.editM, own);
         UserRwRule(r2, own);
         for (const char *path : {"RFf", "KFf", "RFd", "KFd", "RDf", "KDf", "R"})
-            EnableRule(box("chk_F" + d + "_" + path), edit("edit_F" + d + "_" + path));
+            EnableRule(ControlNamed<TCheckBox>("chk_F" + d + "_" + path),
+                       ControlNamed<TEdit>("edit_F" + d + "_" + path));
     }
 
     // The results page.
-    EnableRule(chk_K_TSS, edit("edit_K_TSS"));
-    DefaultRule(chk_VHM_LS, edit("edit_VHM_LS"), "2.0");
-    DefaultRule(box("chk_VHM_TS"), edit("edit_VHM_TS"), "3.0");
+    EnableRule(chk_K_TSS, ControlNamed<TEdit>("edit_K_TSS"));
+    DefaultRule(chk_VHM_LS, ControlNamed<TEdit>("edit_VHM_LS"), "2.0");
+    DefaultRule(ControlNamed<TCheckBox>("chk_VHM_TS"), ControlNamed<TEdit>("edit_VHM_TS"), "3.0");
 
     CheckSpectrumTerms();
     RefreshTermLabels();
 
-    if (TCheckBox *rep = box("chk_Rep_Rw"))
-        if (TCheckBox *detail = box("chk_ReportRwDetail")) {
-            if (!rep->Checked)
-                detail->Checked = false;
-            detail->Enabled = rep->Checked;
-        }
+    auto *rep = ControlNamed<TCheckBox>("chk_Rep_Rw");
+    auto *detail = ControlNamed<TCheckBox>("chk_ReportRwDetail");
+    if (!rep->Checked)
+        detail->Checked = false;
+    detail->Enabled = rep->Checked;
 
     UpdateGeometry();
 }
@@ -532,8 +502,8 @@ void Tform_Raum::CheckSpectrumTerms()
                       GetLngText("ERROR"), MB_ICONERROR | MB_OK);
         rg_calcRwCCtr->ItemIndex = 0;
     }
-    auto *ci = Named<TEdit>(*this, "edit_CI");
-    if (rg_calcLnwCI->ItemIndex == 1 && (edit_SE_CID->Text.Get().empty() || (ci && ci->Text.Get().empty()))) {
+    auto *ci = ControlNamed<TEdit>("edit_CI");
+    if (rg_calcLnwCI->ItemIndex == 1 && (edit_SE_CID->Text.Get().empty() || ci->Text.Get().empty())) {
         AppMessageBox(GetLngTextLines("MSGBOX_NoValid_CI"), GetLngText("ERROR"), MB_ICONERROR | MB_OK);
         rg_calcLnwCI->ItemIndex = 0;
     }
@@ -549,11 +519,10 @@ void Tform_Raum::RefreshTermLabels()
     const char *term = rw == 1 ? "( C )" : "( Ctr )";
     const char *plus = rw == 1 ? "+ C" : "+ Ctr";
     auto termLabel = [this, rw](const std::string &name, const char *text) {
-        if (TControl *c = Named(*this, name)) {
-            c->Visible = rw != 0;
-            if (rw != 0)
-                c->Caption = text;
-        }
+        TControl *c = ControlNamed(name);
+        c->Visible = rw != 0;
+        if (rw != 0)
+            c->Caption = text;
     };
     termLabel("lb_SE_CCtr", term);
     termLabel("lb_CCtr_SE_a", plus);
@@ -571,27 +540,43 @@ void Tform_Raum::RefreshTermLabels()
     const std::string allowance = CalcNorm == 2 ? "Kp" : "u";
     const std::string rating = rw == 1 ? "+ C - " : rw == 2 ? "+ Ctr - " : "- ";
     for (const char *s : {"lb_CCtr_Res_a", "lb_CCtr_Res_h", "lb_CCtr_Res_i", "lb_CCtr_Res_Dntw"})
-        SetCaption(Named(*this, s), rating + allowance);
+        ControlNamed(s)->Caption = rating + allowance;
     bool lining = chk_VS_SER2->Checked;
     for (const TRaumConstruction &k : Construction)
         lining = lining || k.chkVS->Checked;
-    SetCaption(Named(*this, "lb_RemFootNote2"),
-               lining && rw != 0 ? GetLngText(rw == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : std::string());
+    ControlNamed("lb_RemFootNote2")->Caption =
+        lining && rw != 0 ? GetLngText(rw == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : std::string();
     for (const char *s :
          {"lb_uprog_Rw", "lb_uprog_DnTw1", "lb_uprog_DnTw2", "lb_uprog_Dnw", "lb_uprog_Lnw", "lb_uprog_LnTw"})
-        ShowIf(Named(*this, s), CalcNorm != 2);
+        ControlNamed(s)->Visible = CalcNorm != 2;
 
     const bool ci = rg_calcLnwCI->ItemIndex == 1;
-    for (const char *s : {"edit_SE_CID", "edit_CI", "lb_CI_SEa", "lb_CI_SEb", "lb_DLw_c", "lb_DLw_d", "lb_DLw_e"})
-        ShowIf(Named(*this, s), ci);
+    // The caption of the CI edit goes with it.
+    for (const char *s :
+         {"edit_SE_CID", "edit_CI", "lb_CI", "lb_CI_SEa", "lb_CI_SEb", "lb_DLw_c", "lb_DLw_d", "lb_DLw_e"})
+        ControlNamed(s)->Visible = ci;
     const std::string impact = (ci ? "+ CI + " : "+ ") + allowance;
-    SetCaption(Named(*this, "lb_CI_a"), impact);
-    SetCaption(Named(*this, "lb_CI_b"), impact);
-    if (ci)
-        if (auto *din = Named<TCheckBox>(*this, "chk_calcLnwDIN12354")) {
-            din->Checked = false;
-            din->Enabled = false;
-        }
+    ControlNamed("lb_CI_a")->Caption = impact;
+    ControlNamed("lb_CI_b")->Caption = impact;
+    ChainSummaryTerms();
+    if (ci) {
+        auto *din = ControlNamed<TCheckBox>("chk_calcLnwDIN12354");
+        din->Checked = false;
+        din->Enabled = false;
+    }
+}
+
+void Tform_Raum::ChainSummaryTerms()
+{
+    static const char *const kLines[][3] = {{"lb_Results1", "lb_CCtr_Res_a", "lb_uprog_Rw"},
+                                            {"lb_Results2", "lb_CCtr_Res_Dntw", "lb_uprog_Dnw"},
+                                            {"lbl_DnTw12", "lb_CCtr_Res_h", "lb_uprog_DnTw1"},
+                                            {"lbl_DnTw21", "lb_CCtr_Res_i", "lb_uprog_DnTw2"},
+                                            {"lb__Lnw", "lb_CI_a", "lb_uprog_Lnw"},
+                                            {"lb__LnTw", "lb_CI_b", "lb_uprog_LnTw"}};
+    for (const auto &line : kLines)
+        EditorLayout::Chain(
+            {ControlNamed<TLabel>(line[0]), ControlNamed<TLabel>(line[1]), ControlNamed<TLabel>(line[2])});
 }
 
 void Tform_Raum::ApplySpecialSituation()
@@ -614,7 +599,7 @@ void Tform_Raum::ApplySpecialSituation()
     chk_VS_SER2->Checked = false;
     chk_VS_SER2->Visible = false;
     TRaumFlank &f1 = Flank[0];
-    EnableIf(Named(*this, "img_ActiveF1"), false);
+    ControlNamed("img_ActiveF1")->Enabled = false;
     f1.chkX->Checked = true;
     f1.chkX->Enabled = false;
     f1.rbCoupling[0]->Checked = true;
@@ -625,41 +610,38 @@ void Tform_Raum::ApplySpecialSituation()
     }
     f1.chkIdentical->Checked = true;
     f1.chkIdentical->Enabled = false;
-    ShowIf(Named(*this, "panel_F1a_right"), false);
+    // Flank 1's value and path inputs.
+    Flank[0].panelResults->Visible = false;
     for (std::size_t n = 1; n < 4; ++n) {
         Flank[n].chkF->Checked = true;
-        EnableIf(Named(*this, "img_ActiveF" + FlankDigit(n)), false);
+        ControlNamed("img_ActiveF" + FlankDigit(n))->Enabled = false;
     }
     Flank[1].ts->Caption = GetLngText("Results");
     Flank[2].ts->Caption = "";
     Flank[3].ts->Caption = "";
     for (std::size_t n = 1; n < 4; ++n)
         Flank[n].ts->TabVisible = false;
-    TControl *labelKT = Named(*this, "lb_KT");
-    ShowIf(Named(*this, "lb_indexT"), true);
-    ShowIf(labelKT, true);
-    if (auto *rep = Named<TCheckBox>(*this, "chk_Rep_Rw"))
-        rep->Checked = false;
-    ShowIf(Named(*this, "panel_Result_left"), false);
-    if (TControl *right = Named(*this, "panel_Result_right")) {
-        right->Left = 0;
-        right->Top = 10;
-    }
-    if (TControl *header = Named(*this, "panel_ResultsHeaderTS")) {
-        header->Left = 8;
-        header->Top = 0;
-        header->Width = 355;
-    }
+    TControl *labelKT = ControlNamed("lb_KT");
+    ControlNamed("lb_indexT")->Visible = true;
+    labelKT->Visible = true;
+    ControlNamed<TCheckBox>("chk_Rep_Rw")->Checked = false;
+    ControlNamed("panel_Result_left")->Visible = false;
+    TControl *header = ControlNamed("panel_ResultsHeaderTS");
+    header->Left = 8;
+    header->Top = 0;
+    header->Width = 355;
+    // The impact results take the airborne ones' place, below their heading.
+    TControl *right = ControlNamed("panel_Result_right");
+    right->Left = 0;
+    right->Top = header->Top + header->Height + 2;
     if (special == 0) {
-        SetCaption(labelKT, GetLngText("lb_KT_z1"));
+        labelKT->Caption = GetLngText("lb_KT_z1");
     } else {
         rg_calcRwCCtr->ItemIndex = 0;
-        SetCaption(labelKT, GetLngText(Construction[1].comboType->ItemIndex == 0 ? "lb_KT_z3" : "lb_KT_z4"));
+        labelKT->Caption = GetLngText(Construction[1].comboType->ItemIndex == 0 ? "lb_KT_z3" : "lb_KT_z4");
     }
-    ShowIf(Named(*this, "panel_ResultsHeaderDIN2"), false);
-    ShowIf(Named(*this, "panel_DinLS"), false);
-    if (TControl *c = Named(*this, "panel_ResultsHeaderDIN3"))
-        c->Top = 0;
-    if (TControl *c = Named(*this, "panel_DinTS"))
-        c->Top = 20;
+    ControlNamed("panel_ResultsHeaderDIN2")->Visible = false;
+    ControlNamed("panel_DinLS")->Visible = false;
+    ControlNamed("panel_ResultsHeaderDIN3")->Top = 0;
+    ControlNamed("panel_DinTS")->Top = 20;
 }

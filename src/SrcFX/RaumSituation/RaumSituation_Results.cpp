@@ -65,8 +65,6 @@ void ShowHintLabel(TLabel *label, const TRaumHint &h)
 
 void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
 {
-    auto edit = [this](const std::string &name) { return dynamic_cast<TEdit *>(FindComponent(name)); };
-    auto label = [this](const std::string &name) { return dynamic_cast<TLabel *>(FindComponent(name)); };
     TRaumPathChoices choices;
     choices.Rating = rg_calcRwCCtr->ItemIndex;
     choices.UserRsSE = Construction[0].chkR->Checked;
@@ -92,15 +90,15 @@ void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
     showIfGiven(kse.editR, se.Rs);
     showIfGiven(kse.editC, se.C);
     showIfGiven(kse.editCtr, se.Ctr);
-    ShowHintLabel(label("lb_SE"), se.Note);
-    ShowResult(edit("edit_dRDd_SE"), se.dRDd);
-    ShowResult(edit("edit_RDd_SE"), se.RDd);
+    ShowHintLabel(ControlNamed<TLabel>("lb_SE"), se.Note);
+    ShowResult(ControlNamed<TEdit>("edit_dRDd_SE"), se.dRDd);
+    ShowResult(ControlNamed<TEdit>("edit_RDd_SE"), se.RDd);
     ShowResult(kse.gridVS, 1, 1, se.Lining1);
     ShowResult(grid_SE_VS2, 1, 1, se.Lining2);
     ShowResult(edit_SE_DLw, se.DLw);
-    ShowResult(edit("edit_K_TSS"), se.K);
-    ShowResult(edit("edit_Lnweq"), se.Lnweq);
-    ShowResult(edit("edit_LnDdw"), se.LnDdw);
+    ShowResult(ControlNamed<TEdit>("edit_K_TSS"), se.K);
+    ShowResult(ControlNamed<TEdit>("edit_Lnweq"), se.Lnweq);
+    ShowResult(ControlNamed<TEdit>("edit_LnDdw"), se.LnDdw);
 
     for (std::size_t n = 0; n < 4; ++n) {
         const TRaumFlankBlock &b = r.Flanks[n];
@@ -112,21 +110,21 @@ void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
             ShowResult(k.editR, s.Rw);
             ShowResult(k.editC, s.C);
             ShowResult(k.editCtr, s.Ctr);
-            ShowHintLabel(label("lb_F" + d + "R" + std::to_string(room + 1)), s.Hint);
+            ShowHintLabel(ControlNamed<TLabel>("lb_F" + d + "R" + std::to_string(room + 1)), s.Hint);
         }
         const std::pair<const char *, const std::string *> paths[] = {
             {"_dRFf", &b.dRFf}, {"_dRFd", &b.dRFd}, {"_dRDf", &b.dRDf}, {"_KFf", &b.KFf}, {"_KFd", &b.KFd},
             {"_KDf", &b.KDf},   {"_RFf", &b.RFf},   {"_RFd", &b.RFd},   {"_RDf", &b.RDf}, {"_R", &b.R}};
         for (const auto &[suffix, text] : paths)
-            ShowResult(edit("edit_F" + d + suffix), *text);
+            ShowResult(ControlNamed<TEdit>("edit_F" + d + suffix), *text);
         ShowResult(Construction[n + 1].gridVS, 1, 1, b.Lining1);
         ShowResult(Construction[n + 5].gridVS, 1, 1, b.Lining2);
-        label("lb_DKij_F" + d)->Caption = b.DeltaKij;
+        ControlNamed<TLabel>("lb_DKij_F" + d)->Caption = b.DeltaKij;
         if (b.JunctionLetter)
-            label("lb_StossTypF" + d)->Caption = *b.JunctionLetter;
-        ShowResult(edit("edit_TS_DfFd_F" + d), b.ImpactDfFd);
+            ControlNamed<TLabel>("lb_StossTypF" + d)->Caption = *b.JunctionLetter;
+        ShowResult(ControlNamed<TEdit>("edit_TS_DfFd_F" + d), b.ImpactDfFd);
         if (b.ImpactFf)
-            ShowResult(edit("edit_TS_Ff_F4"), *b.ImpactFf);
+            ShowResult(ControlNamed<TEdit>("edit_TS_Ff_F4"), *b.ImpactFf);
         TChartModel &m = Flank[n].chart->Model;
         m.ClearAll();
         for (int s = 0; s < 4; ++s)
@@ -147,23 +145,22 @@ void Tform_Raum::ShowRaumFormResults(TNumericData_Raum &data)
 
 void Tform_Raum::ShowSummary(const TNumericData_Raum &data)
 {
-    auto label = [this](const std::string &name) { return dynamic_cast<TLabel *>(FindComponent(name)); };
-    auto *relative = dynamic_cast<TRadioButton *>(FindComponent("rb_ResultRelativ"));
-    auto *percent = dynamic_cast<TChart *>(FindComponent("Chart_Results1"));
-    auto *levels = dynamic_cast<TChart *>(FindComponent("Chart_Results2"));
+    auto *relative = ControlNamed<TRadioButton>("rb_ResultRelativ");
+    auto *percent = ControlNamed<TChart>("Chart_Results1");
+    auto *levels = ControlNamed<TChart>("Chart_Results2");
     for (TChart *chart : {percent, levels})
         chart->Model.ClearAll();
     for (const char *name :
          {"lb_Rw", "lb_Dnw", "lb__Rw", "lb__Rd", "lb_F1_R", "lb_F2_R", "lb_F3_R", "lb_F4_R", "lb_DnTw12", "lb_DnTw21",
           "lb_Did", "lb_Ditot", "lb_Cv1", "lb_Cv2", "lb_Lnw", "lb_LnTw", "lb_Ltot", "lb_Ld"})
-        label(name)->Caption = "";
+        ControlNamed<TLabel>(name)->Caption = "";
     for (TChart *chart : {percent, levels})
         chart->update();
     if (!Evaluation.Valid)
         return;
     const TRaumSummary s = SummariseRaum(data, relative->Checked);
-    label("lb_Rw")->Caption = s.Rw;
-    label("lb_Dnw")->Caption = s.Dnw;
+    ControlNamed<TLabel>("lb_Rw")->Caption = s.Rw;
+    ControlNamed<TLabel>("lb_Dnw")->Caption = s.Dnw;
 
     // The path rows, R'w first; the unit texts are padded to line up under each other.
     struct TRow {
@@ -178,13 +175,13 @@ void Tform_Raum::ShowSummary(const TNumericData_Raum &data)
     const bool inPercent = relative->Checked;
     percent->Visible = inPercent;
     levels->Visible = !inPercent;
-    label("lb_dB")->Caption = inPercent ? "[%]" : "[dB]";
+    ControlNamed<TLabel>("lb_dB")->Caption = inPercent ? "[%]" : "[dB]";
     for (std::size_t k = 0; k < 6; ++k)
-        label(kRows[k].Unit)->Caption = inPercent ? kRows[k].Percent : kRows[k].Decibel;
-    label("lb__Rw")->Caption = s.RwRow;
-    label("lb__Rd")->Caption = s.RdRow;
+        ControlNamed<TLabel>(kRows[k].Unit)->Caption = inPercent ? kRows[k].Percent : kRows[k].Decibel;
+    ControlNamed<TLabel>("lb__Rw")->Caption = s.RwRow;
+    ControlNamed<TLabel>("lb__Rd")->Caption = s.RdRow;
     for (std::size_t n = 0; n < 4; ++n)
-        label(kRows[3 - n].Value)->Caption = s.FlankRows[n];
+        ControlNamed<TLabel>(kRows[3 - n].Value)->Caption = s.FlankRows[n];
     TChart *chart = inPercent ? percent : levels;
     static const char *const kNames[6] = {"R-F4", "R-F3", "R-F2", "R-F1", "Rd", "R'w"};
     for (std::size_t k = 0; k < 6; ++k)
@@ -196,33 +193,35 @@ void Tform_Raum::ShowSummary(const TNumericData_Raum &data)
     const long double volumes[2] = {data.R1.VOLUME, data.R2.VOLUME};
     for (std::size_t r = 0; r < 2; ++r) {
         const std::string d = std::to_string(r + 1);
-        const std::string heading = dynamic_cast<TControl *>(FindComponent("panel_General_Raum" + d))->Caption;
-        label("lb_Room" + d)->Caption = GetLngText("Volume") + " " + heading + " (" + edit_NameRoom[r]->Text.Get() +
-                                        ") = " + FormatFixed(volumes[r], 7, 2) + " " + GetLngText("UNIT_m3");
+        const std::string heading = ControlNamed("panel_General_Raum" + d)->Caption;
+        ControlNamed<TLabel>("lb_Room" + d)->Caption =
+            GetLngText("Volume") + " " + heading + " (" + edit_NameRoom[r]->Text.Get() +
+            ") = " + FormatFixed(volumes[r], 7, 2) + " " + GetLngText("UNIT_m3");
     }
 
-    label("lb_DnTw12")->Caption = s.DnTw12;
-    label("lb_DnTw21")->Caption = s.DnTw21;
-    label("lbl_DnTw12")->Caption = GetLngText(s.FirstLarger ? "lb_Room12s" : "lb_Room12");
-    label("lbl_DnTw21")->Caption = GetLngText(s.FirstLarger ? "lb_Room21" : "lb_Room21s");
+    ControlNamed<TLabel>("lb_DnTw12")->Caption = s.DnTw12;
+    ControlNamed<TLabel>("lb_DnTw21")->Caption = s.DnTw21;
+    ControlNamed<TLabel>("lbl_DnTw12")->Caption = GetLngText(s.FirstLarger ? "lb_Room12s" : "lb_Room12");
+    ControlNamed<TLabel>("lbl_DnTw21")->Caption = GetLngText(s.FirstLarger ? "lb_Room21" : "lb_Room21s");
     // The reported direction in bold; other styles stay.
     for (auto [name, bold] : {std::pair{"lbl_DnTw12", s.Bold12}, std::pair{"lb_DnTw12", s.Bold12},
                               std::pair{"lbl_DnTw21", !s.Bold12}, std::pair{"lb_DnTw21", !s.Bold12}}) {
-        TFontStyles style = label(name)->Font->Style;
+        TFontStyles style = ControlNamed<TLabel>(name)->Font->Style;
         if (bold)
             style << fsBold;
         else
             style >> fsBold;
-        label(name)->Font->Style = style;
+        ControlNamed<TLabel>(name)->Font->Style = style;
     }
-    label("lb_DnTw12")->Font->Color = s.Black12 ? clBlack : kHintGrey;
-    label("lb_DnTw21")->Font->Color = kHintGrey;
+    ControlNamed<TLabel>("lb_DnTw12")->Font->Color = s.Black12 ? clBlack : kHintGrey;
+    ControlNamed<TLabel>("lb_DnTw21")->Font->Color = kHintGrey;
+    ChainSummaryTerms();
 
     const std::pair<const char *, const std::string *> values[] = {
         {"lb_Cv1", &s.Cv},    {"lb_Ditot", &s.DiTot}, {"lb_Did", &s.Did}, {"lb_Cv2", &s.Cv},
         {"lb_Ltot", &s.LTot}, {"lb_Ld", &s.Ld},       {"lb_Lnw", &s.Lnw}, {"lb_LnTw", &s.LnTw}};
     for (const auto &[name, text] : values)
-        label(name)->Caption = *text;
+        ControlNamed<TLabel>(name)->Caption = *text;
 }
 
 void Tform_Raum::ShowEvaluation(TNumericData_Raum &data)
@@ -272,8 +271,8 @@ void Tform_Raum::ResetImpactSpectrumDefault()
 {
     const bool wasLoading = IsLoading;
     IsLoading = true;
-    if (!dynamic_cast<TCheckBox *>(FindComponent("chk_Lnweq"))->Checked)
-        dynamic_cast<TEdit *>(FindComponent("edit_CI"))->Text = "2.0";
+    if (!ControlNamed<TCheckBox>("chk_Lnweq")->Checked)
+        ControlNamed<TEdit>("edit_CI")->Text = "2.0";
     IsLoading = wasLoading;
 }
 

@@ -27,15 +27,9 @@ namespace {
 
 constexpr TViewKind Kind = TViewKind::RoomSituation;
 
-template <class T = TControl> T *Named(const TComponent &owner, const std::string &name)
-{
-    return dynamic_cast<T *>(owner.FindComponent(name));
-}
-
 bool Checked(const TComponent &owner, const std::string &name)
 {
-    auto *box = dynamic_cast<TCheckBox *>(owner.FindComponent(name));
-    return box && box->Checked;
+    return ComponentNamed<TCheckBox>(owner, name)->Checked;
 }
 
 // What the view draws: the working copy's geometry with the state of the controls.
@@ -298,29 +292,27 @@ void Tform_Raum::CreateView()
         F->OnClick = [this, k, F](TObject *) { ShowBoxClick(*this, TShowBox::F, k, F); };
         f->OnClick = [this, k, f](TObject *) { ShowBoxClick(*this, TShowBox::f, k, f); };
     }
-    if (auto *all = Named<TCheckBox>(*this, "chk_R1_Fall"))
-        all->OnClick = [this, all](TObject *) { ShowBoxClick(*this, TShowBox::AllF, 0, all); };
-    if (auto *all = Named<TCheckBox>(*this, "chk_R2_Fall"))
-        all->OnClick = [this, all](TObject *) { ShowBoxClick(*this, TShowBox::Allf, 0, all); };
-    // The option buttons toggle the hidden boxes the scene reads.
-    const std::pair<const char *, const char *> options[] = {
-        {"imgR1hor", "chk_BorderLinesRoom1"}, {"imgR1vert", "chk_BorderLinesRoom1"},
-        {"imgR2hor", "chk_BorderLinesRoom2"}, {"imgR2vert", "chk_BorderLinesRoom2"},
-        {"img_Coord", "chk_Coordinates"},     {"img_FlankTitle", "chk_FlankNames"},
-        {"img_Speaker", "chk_Speaker"},       {"imgGraficOnOFF", "chk_GrafikOnOff"}};
+    auto *allF = ControlNamed<TCheckBox>("chk_R1_Fall");
+    allF->OnClick = [this, allF](TObject *) { ShowBoxClick(*this, TShowBox::AllF, 0, allF); };
+    auto *allf = ControlNamed<TCheckBox>("chk_R2_Fall");
+    allf->OnClick = [this, allf](TObject *) { ShowBoxClick(*this, TShowBox::Allf, 0, allf); };
+    // The option buttons toggle the hidden boxes the scene reads; axes, flank names and
+    // the loudspeaker have boxes of their own on the view panel.
+    const std::pair<const char *, const char *> options[] = {{"imgR1hor", "chk_BorderLinesRoom1"},
+                                                             {"imgR1vert", "chk_BorderLinesRoom1"},
+                                                             {"imgR2hor", "chk_BorderLinesRoom2"},
+                                                             {"imgR2vert", "chk_BorderLinesRoom2"},
+                                                             {"imgGraficOnOFF", "chk_GrafikOnOff"}};
     for (const auto &[button, boxName] : options) {
-        auto *b = Named<TSpeedButton>(*this, button);
-        auto *box = Named<TCheckBox>(*this, boxName);
-        if (b && box)
-            b->OnClick = [box](TObject *) { box->Checked = !box->Checked; };
+        auto *box = ControlNamed<TCheckBox>(boxName);
+        ControlNamed<TSpeedButton>(button)->OnClick = [box](TObject *) { box->Checked = !box->Checked; };
     }
     for (const char *boxName : {"chk_BorderLinesRoom1", "chk_BorderLinesRoom2", "chk_Coordinates", "chk_FlankNames",
                                 "chk_Speaker", "chk_GrafikOnOff"})
-        if (auto *box = Named<TCheckBox>(*this, boxName))
-            box->OnClick = [this](TObject *) {
-                SetModified();
-                UpdateGeometry();
-            };
+        ControlNamed<TCheckBox>(boxName)->OnClick = [this](TObject *) {
+            SetModified();
+            UpdateGeometry();
+        };
     chk_GraphOptions->OnClick = [this](TObject *s) { chk_GraphOptionsClick(s); };
     for (TPanel *p : panel_SetCol)
         p->OnClick = [this](TObject *s) { panel_SetCol_SepClick(s); };
@@ -434,10 +426,8 @@ void Tform_Raum::ArrangeGraphicPanel()
         panel_MainGraf->Visible = out.PanelVisible;
     if (out.CheckBorderLines)
         for (const char *name : {"chk_BorderLinesRoom1", "chk_BorderLinesRoom2"})
-            if (auto *box = Named<TCheckBox>(*this, name))
-                SetCheckBoxSilently(box, true);
-    if (auto *closed = Named(*this, "lb_ClosedFlanks"))
-        closed->Visible = out.ClosedFlanksVisible;
+            SetCheckBoxSilently(ControlNamed<TCheckBox>(name), true);
+    ControlNamed("lb_ClosedFlanks")->Visible = out.ClosedFlanksVisible;
     GLView->update();
 }
 

@@ -17,15 +17,9 @@ const char *const kTextureEdits[SelectableSurfaceCount] = {
     "ed_Tex_F4_VS", "ed_Tex_fk1_VS", "ed_Tex_fk2_VS", "ed_Tex_fk3_VS", "ed_Tex_fk4_VS"};
 const char *const kCameraEdits[5] = {"edit_RotX", "edit_RotY", "edit_TransX", "edit_TransY", "edit_TransZ"};
 
-TEdit *EditOf(const TForm &editor, const std::string &name)
-{
-    return dynamic_cast<TEdit *>(editor.FindComponent(name));
-}
-
 void SetEdit(const TForm &editor, const std::string &name, const std::string &text)
 {
-    if (TEdit *e = EditOf(editor, name))
-        SetTextSilently(e, text);
+    SetTextSilently(ComponentNamed<TEdit>(editor, name), text);
 }
 
 std::string ZoomKey(TViewKind kind, int list) { return SurfaceItemKeys(kind)[list].Texture + std::string("_ZOOM"); }
@@ -110,10 +104,10 @@ void CopySurface(const TEditorSurfaces &s, int from, int to)
     s.StoredColors[to] = s.StoredColors[from];
     s.Panels[static_cast<std::size_t>(to)]->Color = TColor(s.Panels[static_cast<std::size_t>(from)]->Color);
     for (const std::string &suffix : {std::string(), std::string("_Zoom")})
-        if (TEdit *e = EditOf(s.Editor, TextureEditName(lf) + suffix))
-            SetEdit(s.Editor, TextureEditName(lt) + suffix, e->Text);
-    if (TEdit *e = EditOf(s.Editor, ColourEditName(from, s.Element)))
-        SetEdit(s.Editor, ColourEditName(to, s.Element), e->Text);
+        SetEdit(s.Editor, TextureEditName(lt) + suffix,
+                ComponentNamed<TEdit>(s.Editor, TextureEditName(lf) + suffix)->Text);
+    SetEdit(s.Editor, ColourEditName(to, s.Element),
+            ComponentNamed<TEdit>(s.Editor, ColourEditName(from, s.Element))->Text);
     const auto &keys = SurfaceItemKeys(s.Kind);
     SetItemTextByKey(s.Items, keys[lt].Texture, ItemTextByKey(s.Items, keys[lf].Texture, NoTexture));
     SetItemTextByKey(s.Items, ZoomKey(s.Kind, lt), ItemTextByKey(s.Items, ZoomKey(s.Kind, lf), "1000"));
@@ -142,8 +136,7 @@ void ReadCameraEdits(const TForm &editor, TCamera &camera)
 {
     std::array<std::string, 5> texts;
     for (std::size_t i = 0; i < 5; ++i)
-        if (TEdit *e = EditOf(editor, kCameraEdits[i]))
-            texts[i] = Trim(e->Text.Get());
+        texts[i] = Trim(ComponentNamed<TEdit>(editor, kCameraEdits[i])->Text.Get());
     CameraFromTexts(texts, camera);
 }
 

@@ -1,3 +1,4 @@
+#include "SrcBA/MainWindowControl.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 
 #include "SrcBA/FormControls.h"
@@ -81,6 +82,29 @@ TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t,
     return lb;
 }
 
+TLabel *Subscript(TLabel *l)
+{
+    l->Font->Size = 7;
+    l->Top = int(l->Top) + 5;
+    return l;
+}
+
+void Chain(std::initializer_list<TLabel *> labels)
+{
+    int x = -1;
+    for (TLabel *l : labels) {
+        if (!l->Visible)
+            continue;
+        l->AutoSize = true;
+        const int width = int(l->Width) + 4; // the room a label keeps at its edge
+        l->AutoSize = false;
+        l->Width = width;
+        if (x >= 0)
+            l->Left = x;
+        x = int(l->Left) + width;
+    }
+}
+
 TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text)
 {
     TSpeedButton *b = f->Create<TSpeedButton>(name, parent, l, t, w, 22);
@@ -158,7 +182,7 @@ namespace {
 
 TColor MainWindowColour(const char *panel, TColor fallback)
 {
-    auto *p = MainForm ? dynamic_cast<TPanel *>(MainForm->FindComponent(panel)) : nullptr;
+    auto *p = MainWindowControl<TPanel>(panel);
     return p ? TColor(p->Color) : fallback;
 }
 
@@ -178,7 +202,7 @@ TColor TElementEditorFrame::MainWindowTabColour()
 
 void TElementEditorFrame::ShowMainWindowPicture(TImage *img, const std::string &name)
 {
-    auto *source = MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(name)) : nullptr;
+    auto *source = MainWindowControl<TImage>(name);
     img->Picture->Assign(source ? source->Picture : nullptr);
 }
 
@@ -597,7 +621,17 @@ void TElementEditorFrame::RemarkMemoChange(TMemo *memo, bool &pastePending)
         beyond = (*memo->Lines)[i].size() > static_cast<std::size_t>(MaxRemarkLineLength);
     if (pastePending || beyond) {
         pastePending = false;
+        // Wrapping only moves words (the blank at a break goes): what counts is the rest.
+        auto letters = [memo] {
+            std::size_t n = 0;
+            for (int i = 0; i < memo->Lines->Count; ++i)
+                for (char c : (*memo->Lines)[i])
+                    n += c != ' ' && c != '\t' && (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            return n;
+        };
+        const std::size_t offered = letters();
         LimitMemoText(memo, MaxRemarkLineLength, MaxRemarkLines);
+        ReportMemoCut(letters(), offered, MaxRemarkLineLength, MaxRemarkLines);
     }
     SetModified();
 }

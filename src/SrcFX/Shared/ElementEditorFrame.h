@@ -8,6 +8,7 @@
 #include "SrcBA/UPendingChanges.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
+#include "platform/ComponentNamed.h"
 #include "platform/TForm.h"
 #include "platform/base/Assert.h"
 
@@ -57,6 +58,10 @@ TStringGrid *Grid(TForm *f, const std::string &name, TControl *parent, int l, in
 TEdit *Edit(TForm *f, const std::string &name, TControl *parent, int l, int t, int w = 70);
 TCheckBox *Check(TForm *f, const std::string &name, TControl *parent, int l, int t, int w);
 TLabel *Label(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text = "");
+// A subscript: smaller, on the base line of the label before it.
+TLabel *Subscript(TLabel *l);
+// Labels that read as one line: each shown one as wide as its text, after the one before.
+void Chain(std::initializer_list<TLabel *> labels);
 TSpeedButton *Button(TForm *f, const std::string &name, TControl *parent, int l, int t, int w, const std::string &text);
 TTabSheet *Sheet(TForm *f, const std::string &name, TPageControl *pc);
 // The description memo "memo_Anm" over its splitter "Splitter1" in the panel "panel_Anm"
@@ -98,12 +103,11 @@ class TElementEditorFrame : public TForm, public TFormControlAccess, public TPen
 public:
     explicit TElementEditorFrame(TComponent *AOwner);
 
-    // A control the editor builds itself, by name: it must exist and be of the kind asked for.
+    // A control the editor builds itself, by name: it must exist and be of the kind asked
+    // for (a name that was never created ends the process, naming it).
     template <class T = TControl> T *ControlNamed(const std::string &name) const
     {
-        auto *c = dynamic_cast<T *>(FindComponent(name));
-        SONITUS_ASSERT(c);
-        return c;
+        return ComponentNamed<T>(*this, name);
     }
 
     TPanel *panel_Buttons = nullptr;

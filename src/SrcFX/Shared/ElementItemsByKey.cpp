@@ -111,7 +111,7 @@ void SkipUnknownLine(std::string_view line)
 // TDataIO::ReadItems: noted, and the row keeps its default, or the rows end (false).
 bool KeepDefault(TDataItem &row, const EProjectRead &e, TReadRecovery recovery)
 {
-    TDataIO::ShowReadMessage(e.what());
+    TDataIO::NoteReadFault(e);
     if (e.Kind == TReadErrorKind::Other && recovery == TReadRecovery::StopOnFault)
         return false;
     TDataIO::SetDefault(row);

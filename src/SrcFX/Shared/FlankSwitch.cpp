@@ -1,22 +1,21 @@
+#include "SrcBA/MainWindowControl.h"
 #include "SrcFX/Shared/FlankSwitch.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "platform/AllControls.h"
+#include "platform/ComponentNamed.h"
 
 #include <string>
 
 void ShowFlankSwitchPicture(TForm &editor, int flank, bool off, int &shown)
 {
-    auto *img = dynamic_cast<TImage *>(editor.FindComponent("img_ActiveF" + std::to_string(flank)));
-    if (!img)
-        return;
+    auto *img = ComponentNamed<TImage>(editor, "img_ActiveF" + std::to_string(flank));
     img->Hint = "Deactivate flank";
     const int wanted = off ? 2 : 1;
     if (shown == wanted)
         return;
-    auto *stock =
-        MainForm ? dynamic_cast<TImage *>(MainForm->FindComponent(off ? "imgFlankOFF" : "imgFlankON")) : nullptr;
+    auto *stock = MainWindowControl<TImage>(off ? "imgFlankOFF" : "imgFlankON");
     // The stock pictures belong to the main window; without it the switch stays blank
     // and a later call tries again.
     if (!stock)

@@ -1,9 +1,11 @@
 #include "SrcFX/Shared/LayerGrids.h"
 
+#include "SrcBA/FormControls.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
 #include "platform/AllControls.h"
+#include "platform/ComponentNamed.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Numbers.h"
@@ -32,6 +34,10 @@ TLayerRow ReadRow(TStringGrid *g, int row)
 }
 
 const char *const kWallKinds[5] = {"Wall_Maker", "Wall_Ziegel", "Wall_Beton", "Wall_Leichtbeton", "Wall_Porenbeton"};
+const char *const kMortars[3] = {"NM", "DBM", "LM"};
+
+// Calcium-silicate masonry (the first kind) is laid in normal or thin-bed mortar only.
+bool MortarOffered(int kind, const std::string &mortar) { return kind != 0 || mortar != "LM"; }
 
 // Menu items and their language keys.
 struct TCaption {
@@ -91,11 +97,10 @@ TLayerGridMenus::TLayerGridMenus(TForm &form, std::function<void(TStringGrid *)>
         title->Default = true;
         kind->Add(title);
         kind->Add(NewItem(Form, "", "-"));
-        for (const char *mortar : {"_NM", "_DBM", "_LM"}) {
-            // Calcium-silicate masonry is laid in normal or thin-bed mortar only.
-            if (k == 0 && std::string(mortar) == "_LM")
+        for (const char *mortar : kMortars) {
+            if (!MortarOffered(k, mortar))
                 continue;
-            TMenuItem *mi = NewItem(Form, std::string(kWallKinds[k]) + mortar);
+            TMenuItem *mi = NewItem(Form, std::string(kWallKinds[k]) + "_" + mortar);
             kind->Add(mi);
             leaf(mi);
         }
@@ -119,15 +124,9 @@ TLayerGridMenus::TLayerGridMenus(TForm &form, std::function<void(TStringGrid *)>
     }
 }
 
-TPopupMenu *TLayerGridMenus::Menu(const std::string &name) const
-{
-    return dynamic_cast<TPopupMenu *>(Form.FindComponent(name));
-}
+TPopupMenu *TLayerGridMenus::Menu(const std::string &name) const { return ComponentNamed<TPopupMenu>(Form, name); }
 
-TMenuItem *TLayerGridMenus::Item(const std::string &name) const
-{
-    return dynamic_cast<TMenuItem *>(Form.FindComponent(name));
-}
+TMenuItem *TLayerGridMenus::Item(const std::string &name) const { return ComponentNamed<TMenuItem>(Form, name); }
 
 void TLayerGridMenus::SetCaptions()
 {
@@ -135,10 +134,10 @@ void TLayerGridMenus::SetCaptions()
         Item(c.Item)->Caption = GetLngText(c.Key);
     for (int k = 1; k <= 5; ++k)
         Item("Mortar" + std::to_string(k))->Caption = GetLngText("Mortar");
-    for (const char *kind : kWallKinds)
-        for (const char *mortar : {"NM", "DBM", "LM"})
-            if (TMenuItem *mi = Item(std::string(kind) + "_" + mortar))
-                mi->Caption = GetLngText(mortar);
+    for (int k = 0; k < 5; ++k)
+        for (const char *mortar : kMortars)
+            if (MortarOffered(k, mortar))
+                Item(std::string(kWallKinds[k]) + "_" + mortar)->Caption = GetLngText(mortar);
     Item("popupDicke")->Caption = GetLngText("WallThickness");
 }
 
@@ -248,11 +247,9 @@ const TCopyItem kCopyItems[] = {
 // The paste item is offered as the buffer's flag says when its menu opens.
 void OfferWhileCopied(TForm &form, const char *menu, const char *paste, std::function<bool()> copied)
 {
-    auto *item = dynamic_cast<TMenuItem *>(form.FindComponent(paste));
+    auto *item = ComponentNamed<TMenuItem>(form, paste);
     item->Enabled = false;
-    dynamic_cast<TPopupMenu *>(form.FindComponent(menu))->OnPopup = [item, copied](TObject *) {
-        item->Enabled = copied();
-    };
+    ComponentNamed<TPopupMenu>(form, menu)->OnPopup = [item, copied](TObject *) { item->Enabled = copied(); };
 }
 
 } // namespace
@@ -260,6 +257,7 @@ void OfferWhileCopied(TForm &form, const char *menu, const char *paste, std::fun
 void CreateCopyMenus(TForm &form, const TCopyMenuHooks &hooks)
 {
     for (const TCopyItem &c : kCopyItems) {
+        // The first item of a menu makes it.
         auto *menu = dynamic_cast<TPopupMenu *>(form.FindComponent(c.Menu));
         if (!menu) {
             menu = new TPopupMenu(&form);
@@ -268,14 +266,14 @@ void CreateCopyMenus(TForm &form, const TCopyMenuHooks &hooks)
         menu->Items->Add(NewItem(form, c.Item));
     }
     SetCopyMenuCaptions(form);
-    auto item = [&form](const char *name) { return dynamic_cast<TMenuItem *>(form.FindComponent(name)); };
+    auto item = [&form](const char *name) { return ComponentNamed<TMenuItem>(form, name); };
     item("mi_GridMassiveCopy")->OnClick = hooks.CopyLayers;
     item("mi_GridMassivePaste")->OnClick = hooks.PasteLayers;
     OfferWhileCopied(form, "Popup_CopyPaste", "mi_GridMassivePaste", hooks.LayersCopied);
     item("mi_VSS_Title")->Default = true;
     if (!hooks.LiningTitleShown) {
         item("mi_VSS_Title")->Visible = false;
-        dynamic_cast<TPopupMenu *>(form.FindComponent("Popup_VSS"))->Items->Insert(2, NewItem(form, "", "-"));
+        ComponentNamed<TPopupMenu>(form, "Popup_VSS")->Items->Insert(2, NewItem(form, "", "-"));
     }
     item("mi_Calc_VS")->OnClick = hooks.CalculateLining;
     item("mi_Copy_VS")->OnClick = hooks.CopyLining;
@@ -290,7 +288,7 @@ void CreateCopyMenus(TForm &form, const TCopyMenuHooks &hooks)
 void SetCopyMenuCaptions(TForm &form)
 {
     for (const TCopyItem &c : kCopyItems)
-        dynamic_cast<TMenuItem *>(form.FindComponent(c.Item))->Caption = GetLngText(c.Key);
+        ComponentNamed<TMenuItem>(form, c.Item)->Caption = GetLngText(c.Key);
 }
 
 std::vector<std::string> CopyMenuCaptionKeys()
@@ -322,6 +320,15 @@ void TLayerGridKeys::ClearSelections()
         ClearGridSelection(e.Grid);
 }
 
+void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string &value)
+{
+    const TFieldFit fit = MassiveCellFit(col > 0, value, grid->TextBeforeEdit());
+    if (fit.Text == value)
+        return;
+    grid->Cells[col][row] = fit.Text; // the open editor shows it too
+    ReportFieldFit(fit, col > 0 ? MassiveNumberLength : MassiveNameLength);
+}
+
 void TLayerGridKeys::Connect(TStringGrid *grid, TLayerGridKind kind)
 {
     Grids.push_back({grid, kind});
@@ -330,8 +337,7 @@ void TLayerGridKeys::Connect(TStringGrid *grid, TLayerGridKind kind)
     // Any edit marks the editor, also one pasted into the cell editor, which no key reports.
     grid->OnSetEditText = [this](TObject *s, int col, int row, const std::string &value) {
         auto *g = dynamic_cast<TStringGrid *>(s);
-        if (const std::string kept = MassiveCellText(col > 0, value); kept != value)
-            g->Cells[col][row] = kept;
+        KeepFittingCellText(g, col, row, value);
         Modified();
     };
     // The code columns and rows beyond the layers never get a cell editor.

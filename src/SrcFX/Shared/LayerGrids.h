@@ -77,6 +77,10 @@ std::vector<std::string> CopyMenuCaptionKeys();
 // columns in the grid's rows 1 and below go into the buffer, or back from it.
 void CopyGridIntoBuffer(const TStringGrid *grid, TStringGrid *buffer, int columns);
 void PasteBufferIntoGrid(const TStringGrid *buffer, TStringGrid *grid, int columns);
+// What a massive layer cell keeps of the text its editor just got (MassiveCellFit):
+// written back into the cell and its editor when it differs, a cut or refused paste
+// told to the user.
+void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string &value);
 // A lining goes into its buffer with its column count and pastes only into a lining of the
 // same count (outside linings 8, room-side 5); otherwise the refusal box. Whether it pasted.
 void CopyLining(const TStringGrid *grid);

@@ -75,6 +75,10 @@ public:
             CheckMessageList.clear();
             bool valid = true;
             CheckForCalculation(valid, CheckMessageList);
+            if (ReadFault) {
+                valid = false;
+                CheckMessageList.push_back(GetLngText("MSGBOX_ValueNotReadable"));
+            }
             if (valid) {
                 UpdateNumData();
                 RunCalculation(settings);
@@ -97,9 +101,12 @@ public:
     int CalculationRuns() const { return Runs; }
 
     // The editor's controls into the rows, then converted.
+    // The editor's data replace what reading the file noted.
     void GetData(TForm *form) override
     {
         ReadFromForm(form);
+        ReadNotes.clear();
+        ReadFault = false;
         UpdateNumData();
     }
     // The values (converted there) of an editor's working copy of this kind; the next

@@ -7,7 +7,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 #include <utility>
 
@@ -29,6 +31,19 @@ bool FileIsReadOnly(const std::string &path)
     if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+long long FileSizeOf(const std::string &path)
+{
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size)
+                                                                                  : -1;
+}
+
+int HardLinkCount(const std::string &path)
+{
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_nlink) : 0;
 }
 
 namespace {
@@ -134,10 +149,30 @@ std::string FolderOf(const std::string &path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string BaseName(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
+
+constexpr size_t kNameMax = 255;   // bytes of one name in a folder, as Linux file systems have it
+constexpr size_t kRandomChars = 6; // mkstemp's
+
+// "<name>.tmp", with the name cut (at a character boundary) so that the six random
+// characters still fit into one folder entry.
+std::string TemporaryPrefix(const std::string &base)
+{
+    constexpr std::string_view tag = ".tmp";
+    size_t keep = base.size();
+    if (keep + tag.size() + kRandomChars > kNameMax) {
+        keep = kNameMax - tag.size() - kRandomChars;
+        while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80)
+            --keep;
+    }
+    return base.substr(0, keep) + std::string(tag);
+}
+
 // The temporary file of one write: closed and removed unless it was renamed.
 class TTemporaryFile {
 public:
     int Fd = -1;
+    int LockFd = -1; // shares the lock of Fd and holds it until the rename is done
     std::string Path;
     bool Renamed = false;
 
@@ -146,6 +181,8 @@ public:
         const int e = errno;
         if (Fd >= 0)
             ::close(Fd);
+        if (LockFd >= 0)
+            ::close(LockFd);
         if (!Path.empty() && !Renamed)
             ::unlink(Path.c_str());
         errno = e;
@@ -230,13 +267,22 @@ bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, st
     struct stat old;
     const bool replaces = ::stat(path.c_str(), &old) == 0;
     // A rename would leave the other names with the old text.
-    if (replaces && S_ISREG(old.st_mode) && old.st_nlink > 1)
-        return Refuse(error, failure, path, "the file has other hard links");
+    if (replaces && S_ISREG(old.st_mode) && old.st_nlink > 1) {
+        if (failure)
+            *failure = WriteFailure::HardLinked;
+        if (error)
+            *error = path + ": the file has " + std::to_string(old.st_nlink - 1) + " further names (hard links)";
+        return false;
+    }
     TTemporaryFile tmp;
-    std::string name = path + ".tmpXXXXXX";
+    std::string name = FolderOf(path) + "/" + TemporaryPrefix(BaseName(path)) + std::string(kRandomChars, 'X');
     if (!Run(FileWriteStep::Create, [&] { return (tmp.Fd = ::mkstemp(name.data())) < 0 ? -1 : 0; }))
         return Fail(error, failure, path);
     tmp.Path = name;
+    // Held until the rename: another writer's clean-up sees a live write. Best effort;
+    // where the file system has no locks the file's age protects it.
+    if (::flock(tmp.Fd, LOCK_EX | LOCK_NB) == 0)
+        tmp.LockFd = ::fcntl(tmp.Fd, F_DUPFD_CLOEXEC, 0);
     if (!WriteAll(tmp.Fd, content))
         return Fail(error, failure, path);
     mode_t mode = 0;
@@ -264,16 +310,38 @@ bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, st
     return true;
 }
 
+namespace {
+
+// Whether a leftover-looking file may go: old, and not locked by a writer. The file
+// is removed only while this holds its lock and the name still leads to it.
+void RemoveIfLeftover(const std::string &file)
+{
+    struct stat st;
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    if (std::time(nullptr) - st.st_mtime < kLeftoverAgeSeconds)
+        return;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat held;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(file.c_str(), &st) == 0 &&
+        held.st_dev == st.st_dev && held.st_ino == st.st_ino)
+        ::unlink(file.c_str());
+    ::close(fd);
+}
+
+} // namespace
+
 void RemoveLeftoverTemporaryFiles(const std::string &linkOrPath)
 {
     std::string path;
     if (!WriteTarget(linkOrPath, path))
         return;
     const std::string folder = FolderOf(path);
-    const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".tmp";
-    // mkstemp's six characters.
+    const std::string prefix = TemporaryPrefix(BaseName(path));
     auto isOwnName = [&](std::string_view n) {
-        if (n.size() != prefix.size() + 6 || n.substr(0, prefix.size()) != prefix)
+        if (n.size() != prefix.size() + kRandomChars || n.substr(0, prefix.size()) != prefix)
             return false;
         return std::all_of(n.begin() + static_cast<long>(prefix.size()), n.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -282,15 +350,45 @@ void RemoveLeftoverTemporaryFiles(const std::string &linkOrPath)
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
         return;
-    while (const dirent *e = ::readdir(dir)) {
-        if (!isOwnName(e->d_name))
-            continue;
-        const std::string file = folder + "/" + e->d_name;
-        struct stat st;
-        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(file.c_str());
-    }
+    while (const dirent *e = ::readdir(dir))
+        if (isOwnName(e->d_name))
+            RemoveIfLeftover(folder + "/" + e->d_name);
     ::closedir(dir);
+}
+
+unsigned long long ContentHash(std::string_view content)
+{
+    unsigned long long h = 0xcbf29ce484222325ull;
+    for (unsigned char c : content)
+        h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
+TFileStamp FileStampOf(const std::string &path, std::string_view content)
+{
+    TFileStamp stamp;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return stamp;
+    stamp.Exists = true;
+    stamp.Size = static_cast<long long>(st.st_size);
+    stamp.Hash = ContentHash(content);
+    return stamp;
+}
+
+bool FileChangedSince(const std::string &path, const TFileStamp &stamp)
+{
+    if (!stamp.Exists)
+        return false;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode) || static_cast<long long>(st.st_size) != stamp.Size)
+        return true;
+    std::string now;
+    if (ReadWholeFile(path, now) != ReadResult::Ok)
+        return true;
+    return ContentHash(now) != stamp.Hash;
 }
 
 bool MakeFolders(const std::string &path, unsigned mode)

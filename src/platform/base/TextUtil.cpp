@@ -237,6 +237,44 @@ std::string LegacyToUtf8(std::string_view s)
     return out;
 }
 
+TUtf8Census CountUtf8(std::string_view s)
+{
+    TUtf8Census census;
+    char32_t cp = 0;
+    for (size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+        } else if (NextUtf8(s, i, cp)) {
+            ++census.Multibyte;
+        } else {
+            ++census.Invalid;
+            ++i;
+        }
+    }
+    return census;
+}
+
+std::string ReplaceInvalidUtf8(std::string_view s, std::vector<size_t> *bad)
+{
+    std::string out;
+    out.reserve(s.size() + 16);
+    char32_t cp = 0;
+    for (size_t i = 0; i < s.size();) {
+        const size_t at = i;
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            out += s[i++];
+        } else if (NextUtf8(s, i, cp)) {
+            out.append(s.substr(at, i - at));
+        } else {
+            out += "\xEF\xBF\xBD";
+            if (bad)
+                bad->push_back(at);
+            ++i;
+        }
+    }
+    return out;
+}
+
 bool TryUtf8ToLegacy(std::string_view utf8, std::string &out)
 {
     if (!IsValidUtf8(utf8))

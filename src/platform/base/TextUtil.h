@@ -63,6 +63,17 @@ std::string Utf8Left(std::string_view text, int count);
 // Text files are UTF-8; a file that is not valid UTF-8 is read as Windows-1252.
 std::string LegacyToUtf8(std::string_view s);
 
+// How much of a text reads as UTF-8: its characters of more than one byte, and the
+// bytes that begin no valid sequence.
+struct TUtf8Census {
+    size_t Multibyte = 0;
+    size_t Invalid = 0;
+};
+TUtf8Census CountUtf8(std::string_view s);
+// The text with every byte that begins no valid UTF-8 sequence replaced by U+FFFD;
+// the offsets of those bytes in s are appended to `bad` when given.
+std::string ReplaceInvalidUtf8(std::string_view s, std::vector<size_t> *bad = nullptr);
+
 // The reverse of LegacyToUtf8 for files kept in Windows-1252: false when the text
 // is not valid UTF-8 or holds a character that code page cannot store.
 bool TryUtf8ToLegacy(std::string_view utf8, std::string &out);

@@ -471,6 +471,12 @@ void CreatePDFReport()
     Tform_ReportMain_PDF &form = *ReportEngineForm();
     form.Pages.clear();
     form.LastReportPath.clear();
+    RunPDFReport();
+}
+
+void RunPDFReport()
+{
+    Tform_ReportMain_PDF &form = *ReportEngineForm();
     std::string failure;
     try {
         TRunScope run(form);

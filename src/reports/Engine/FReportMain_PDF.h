@@ -130,9 +130,11 @@ private:
 extern Tform_ReportMain_PDF *form_ReportMain_PDF;
 Tform_ReportMain_PDF *ReportEngineForm();
 
-// Runs one report of ReportKind. Never throws: every failure ends with a message,
-// the progress window hidden and PDFReportRunning cleared.
+// Runs one report of ReportKind on an empty page list (RunPDFReport). Never throws: every
+// failure ends with a message, the progress window hidden and PDFReportRunning cleared.
 void CreatePDFReport();
+// The run itself: the progress window shown, the page list built and the document written.
+void RunPDFReport();
 TPDFReportContainer &GetCompositeReport();
 
 // The private per-run folder reports are written into (with a trailing '/'), made on

@@ -1,3 +1,4 @@
+#include "SrcBA/MainWindowControl.h"
 #include "reports/Shared/ElementReportForm.h"
 
 #include "SrcBA/LanguageTable.h"
@@ -53,10 +54,8 @@ std::string ReportNumber(long double value, int digits) { return FormatFixed(val
 
 QImage MainWindowPicture(const char *name)
 {
-    if (MainForm)
-        if (auto *image = dynamic_cast<TImage *>(MainForm->FindComponent(name)))
-            return image->Picture->Image();
-    return {};
+    auto *image = MainWindowControl<TImage>(name);
+    return image ? image->Picture->Image() : QImage();
 }
 
 TElementReportForm::TElementReportForm(TComponent *owner, std::vector<TTreeElement *> &queue, int &index)

@@ -1,3 +1,4 @@
+#include "SrcBA/MainWindowControl.h"
 #include "reports/Shared/ReportFrame.h"
 
 #include "SrcBA/FormUtils.h"
@@ -241,9 +242,8 @@ TReportFrame::TFooter TReportFrame::Footer(TPanel *area, const std::string &suff
     f.Band = Band(area, "Footer_" + suffix, 1202, 55);
     SetControlTagFlags(f.Band, kTagTopLine, true);
     f.Maker = Picture(f.Band, makerName, 10, 5, 178, 37, true);
-    if (MainForm)
-        if (auto *logo = dynamic_cast<TImage *>(MainForm->FindComponent("img_Maker_Logo_Bitmap")))
-            f.Maker->Picture->Assign(logo->Picture);
+    if (auto *logo = MainWindowControl<TImage>("img_Maker_Logo_Bitmap"))
+        f.Maker->Picture->Assign(logo->Picture);
     f.Association = Picture(f.Band, assocName, 10, 5, 135, 57, false);
     f.Association->Picture->SetImage(AssociationLogo());
     f.Text = Label(f.Band, textName, 305, 14, 325, 31, 12);

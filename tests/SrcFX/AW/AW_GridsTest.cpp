@@ -132,10 +132,11 @@ TEST_F(AWGridsTest, LayerGridEntrySelectionAndTypedCells)
     wall->Col = 0;
     wall->SetEditText(0, 1, std::string(200, 'p'));
     EXPECT_EQ(std::string(wall->Cells[0][1]), std::string(128, 'p'));
-    // A pasted number keeps its column's length, not a name's.
+    // A pasted number longer than its column is refused whole: cut short it would be another number.
     wall->Col = 2;
+    const std::string before = wall->Cells[2][1];
     wall->SetEditText(2, 1, std::string(200, '9'));
-    EXPECT_EQ(std::string(wall->Cells[2][1]), std::string(MassiveNumberLength, '9'));
+    EXPECT_EQ(std::string(wall->Cells[2][1]), before);
     EXPECT_TRUE(Form->HasChanges());
     // Enter in an open cell editor moves on; from the last visible cell back to (0, 1).
     Form->FCellEditing = true;

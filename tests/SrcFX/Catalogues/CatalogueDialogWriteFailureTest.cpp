@@ -1,5 +1,6 @@
 // Saving or deleting in a catalogue dialog that did not change the user file says so
 // and keeps the dialog open, instead of closing as if the entry were saved or gone.
+#include "platform/base/Files.h"
 #include "SrcFX/Catalogues/I_Form_DBLight.h"
 
 #include "CatalogueDialogTest.h"
@@ -11,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/base/Paths.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -48,8 +50,6 @@ protected:
         CatalogueDialogTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The name leaves no room for the temporary file beside it: the file reads, but
-        // every write fails, also for a user who may write anywhere.
         path = dir + "/" + std::string(250, 'u') + ".DBL";
         std::ofstream(path, std::ios::binary)
             << "@@" + std::string(76, '-') +
@@ -62,6 +62,15 @@ protected:
 
 TEST_F(CatalogueDialogWriteFailure, SaveAndDeleteSayTheFileWasNotWrittenAndStayOpen)
 {
+    // The file reads, but no temporary file can be made beside it (a full disk): every
+    // write fails, also for a user who may write anywhere.
+    struct TFullDisk {
+        TFullDisk()
+        {
+            SetFileWriteHook([](FileWriteStep step, size_t &) { return step == FileWriteStep::Create ? ENOSPC : 0; });
+        }
+        ~TFullDisk() { SetFileWriteHook({}); }
+    } fullDisk;
     WallHost host;
     Tform_DBLight dlg(&host, 1);
     TMessageBoxScript boxes;

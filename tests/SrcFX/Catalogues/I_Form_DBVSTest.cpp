@@ -8,6 +8,7 @@
 #include "catalogues/DB_VS.h"
 #include "platform/MessageBox.h"
 #include "platform/TRadioButton.h"
+#include "platform/TRadioGroup.h"
 #include "platform/base/Paths.h"
 
 #include <filesystem>
@@ -34,6 +35,11 @@ struct LiningHost : TCatalogueHostForm {
         Edit("edit_SE_DLw");
         Edit("edit_K_SE");
         Create<TRadioButton>("rbtn_Separation_VERT", this, 0, 0, 10, 10);
+        // The editor's rating, R'w alone.
+        auto *rating = Create<TRadioGroup>("rg_calcRwCCtr", this, 0, 0, 10, 10);
+        for (const char *item : {"R'w", "R'w + C", "R'w + Ctr"})
+            rating->Items->Add(item);
+        rating->ItemIndex = 0;
     }
 };
 

@@ -24,16 +24,90 @@ protected:
     }
 };
 
-TEST_F(HTWFormTest, EveryCaptionKeyHasItsTextsAndNoCaptionIsMissing)
+// The editor's captions as the user sees them, control by control.
+const TShownCaption kHTWCaptions[] = {
+    {"ts_General", "General", ""},
+    {"panel_Caption1", "HTW_Situation", ""},
+    {"panel_Caption2", "HTW_Building1", ""},
+    {"panel_Caption3", "HTW_Building2", ""},
+    {"panel_General_Remarks", "Description", ""},
+    {"lb_Ground", "HTW_lbGround", ""},
+    {"lb_Situation", "HTW_lbSituation", ""},
+    {"lb_H1", "HTW_lb_Bld1", ""},
+    {"lb_H2", "HTW_lb_Bld2", ""},
+    {"lb_Vu", "HTW_lb_V", ""},
+    {"lb_Vo", "HTW_lb_V", ""},
+    {"lb_Unit_Vu", "UNIT_[m3]", ""},
+    {"lb_Unit_Vo", "UNIT_[m3]", ""},
+    {"lb_Su", "HTW_lb_S", ""},
+    {"lb_So", "HTW_lb_S", ""},
+    {"lb_Unit_Su", "UNIT_[m2]", ""},
+    {"lb_Unit_So", "UNIT_[m2]", ""},
+    {"lb_DPI_Warning", "DPI_Warning", ""},
+    {"lb_PlanPath", "HintLoadPlanImage", ""},
+    {"lb_grid1a", "HTWName", ""},
+    {"lb_grid2a", "HTWName", ""},
+    {"lb_grid1b", "", "d [m]"},
+    {"lb_grid2b", "", "d [m]"},
+    {"lb_grid1c", "UNIT_[kgm3]", ""},
+    {"lb_grid2c", "UNIT_[kgm3]", ""},
+    {"chk_Fuge50mm", "HTW_chkFuge50mm", ""},
+    {"chk_IdenticalWall", "HTW_chkIdent", ""},
+    {"chk_IdenticalFlank", "HTW_chkIdentFlanks", ""},
+    {"ts_Results", "Results", ""},
+    {"ts_Evaluation", "Res_Evaluation", ""},
+    {"panel_Results1", "HTW_Results1", ""},
+    {"panel_Results2", "HTW_Results2", ""},
+    {"panel_Results3", "HTW_Results3", ""},
+    {"lb_mTr", "HTW_lb_mTrges", ""},
+    {"lb_Rw2EG", "HTW_lb_Rw1", ""},
+    {"lb_Rw2OG", "HTW_lb_Rw1", ""},
+    {"lb_DnTwEG", "HTW_lb_DnTw", ""},
+    {"lb_DnTwOG", "HTW_lb_DnTw", ""},
+    {"chk_RemDRwTr", "HTW_chk_Remark", ""},
+    {"lb_VolKorr_u", "lb_VolKorr", ""},
+    {"lb_VolKorr_o", "lb_VolKorr", ""},
+    {"chk_mTr1", "HTW_chk_mTr1", ""},
+    {"chk_mTr2", "HTW_chk_mTr2", ""},
+    {"chk_Rw1", "HTW_chk_Rw1", ""},
+    {"lb_RemRw", "HTW_Rem_Rw1", ""},
+    {"chk_VHM", "HTW_VHM", ""},
+    {"chk_dRwTr_u", "HTW_chk_dRwTr_EG", ""},
+    {"chk_dRwTr_o", "HTW_chk_dRwTr_OG", ""},
+    {"chk_mfm", "HTW_chk_mfm", ""},
+    {"chk_K", "HTW_chk_K", ""},
+    {"chk_Evaluation", "Res_Evaluation_LS", ""},
+    {"lb_Evaluation_Rw", "Res_Evaluation_HTW_Rw", ""},
+    {"lb_Evaluation_DnTw", "Res_Evaluation_HTW_DnTw", ""},
+    {"lb_Evaluation_DIN", "Res_Evaluation_DIN", ""},
+    {"lb_Eval_DIN_a", "Abb_Requirement", " R'"},
+    {"lb_Evaluation_Maker", "Res_Evaluation_Maker", ""},
+    {"lb_Eval_Maker_a", "Abb_Recommendation", " R'"},
+    {"chk_Evaluation_User", "Res_Evaluation_User", ""},
+    {"lb_Eval_User_a", "Abb_Recommendation", " R'"},
+    {"lb_Legend_RwDIN", "Abb_Requirement", " R'w         DIN 4109-1"},
+};
+
+TEST_F(HTWFormTest, EveryControlShowsTheCaptionOfItsKeyInEachLanguage)
 {
-    ASSERT_NO_FATAL_FAILURE(ExpectTextsInEveryLanguage(HTWCaptionKeys()));
-    for (int language : {1, 3}) {
+    std::vector<std::string> keys = KeysOf(kHTWCaptions);
+    keys.insert(keys.end(), {"HTW_comboSituation1", "HTW_comboSituation4", "HTW_comboGround2", "HTW_Flank_Title",
+                             "HTW_DB_Load", "HTW_calcM", "HTW_DeleteLine", "HTW_DeleteTable"});
+    ASSERT_NO_FATAL_FAILURE(ExpectTextsInEveryLanguage(keys));
+    for (int language : {1, 2, 3}) {
         LanguageIndex = language;
         Make();
         ExpectNoMissingCaption();
-        EXPECT_EQ(Text("panel_Caption2"), GetLngText("HTW_Building1"));
+        ExpectShownCaptions(kHTWCaptions);
+        EXPECT_EQ(Text("lb_Legend_RwMaker"),
+                  GetLngText("Abb_Recommendation") + " R'w      " + GetLngText("Res_Evaluation_Maker"));
+        EXPECT_EQ(Text("lb_Legend_RwUser"),
+                  GetLngText("Abb_Recommendation") + " R'w      " + GetLngText("Res_Evaluation_User"));
+        EXPECT_EQ(std::string(C<TMenuItem>("mi_Title")->Caption), GetLngText("HTW_Flank_Title"));
+        EXPECT_EQ(std::string(C<TMenuItem>("mi_DeleteTab")->Caption), GetLngText("HTW_DeleteTable"));
         ASSERT_EQ(Form->combo_Situation->Items->Count, 4);
         EXPECT_EQ((*Form->combo_Situation->Items)[3], GetLngText("HTW_comboSituation4"));
+        EXPECT_EQ((*Form->combo_Ground->Items)[1], GetLngText("HTW_comboGround2"));
     }
 }
 
@@ -319,14 +393,18 @@ TEST_F(HTWFormTest, DescriptionMemoLimitsTyping)
 // and with the plan block open.
 TEST_F(HTWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
-    for (int language : {1, 3}) {
+    // R'w with the own value judged as DnT,w, and R'w + Ctr with its term labels.
+    for (auto [language, rating] : {std::pair{1, 0}, std::pair{3, 0}, std::pair{1, 2}, std::pair{3, 2}}) {
         LanguageIndex = language;
         Make();
         auto e = Fresh("Doppelwand mit langem Namen");
         e->Flag(RowOf(*e, "CHK_IDENT_SE")) = false;
         e->Flag(RowOf(*e, "CHK_IDENT_FLANK")) = false;
         e->Flag(RowOf(*e, "CHK_RW_USER")) = true;
-        e->Int(RowOf(*e, "RESULT_RwC")) = 0;
+        e->Int(RowOf(*e, "RW_DNTW")) = 1;
+        e->Flag(RowOf(*e, "CHK_RW1")) = true;
+        e->Text(RowOf(*e, "Ctr")) = "-4.6";
+        e->Int(RowOf(*e, "RESULT_RwC")) = rating;
         Form->LoadFromData(*e);
         Form->Show();
         for (int p = 0; p < Form->pgctrl_Main->PageCount; ++p) {

@@ -27,13 +27,59 @@ protected:
     }
 };
 
-TEST_F(LWFormTest, EveryCaptionKeyHasItsTextsAndTheTypeListHasOneItem)
+// The editor's captions as the user sees them, control by control.
+const TShownCaption kLWCaptions[] = {
+    {"ts_SelectComponent", "LW_Header0", ""},
+    {"ts_LW", "LW_LiftNoMachineRoom", ""},
+    {"panel_Header1", "LW_Situation", ""},
+    {"panel_Header_SW1", "LW_SW1_Title", ""},
+    {"panel_Header_TRW", "LW_TRW_Title", ""},
+    {"panel_Header_SW2", "LW_SW2_Title", ""},
+    {"panel_General_Remarks", "Description", ""},
+    {"lb_PlanPath", "HintLoadPlanImage", ""},
+    {"lb_DPI_Warning", "DPI_Warning", ""},
+    {"chk_noProtectionRooms", "LW_noProtectionRooms", ""},
+    {"rb_ProtectionRooms", "LW_ProtectionRooms", ""},
+    {"rb_noProtectionRooms", "LW_noProtectionRooms", ""},
+    {"lb_ConnectionType", "LW_Arrangement", ""},
+    {"lb_LiftSituation", "LW_LiftSituation", ""},
+    {"lb_graficSchachtwand1", "LW_grafic_SW1", ""},
+    {"lb_graficTRWand", "LW_grafic_TRW", ""},
+    {"lb_graficSchachtwand2", "LW_grafic_SW2", ""},
+    {"lb_graficSchacht", "LW_grafic_Well", ""},
+    {"lb_Remarks", "Remarks", ""},
+    {"lb_Remark1", "LW_Remark1", ""},
+    {"lb_SW1a", "LW_SW1_Construct", ""},
+    {"lb_TRWa", "LW_TRW_Construct", ""},
+    {"lb_SW2a", "LW_SW2_Construct", ""},
+    {"lb_SW1b", "LW_areaMass", ""},
+    {"lb_TRWb", "LW_areaMass", ""},
+    {"lb_SW2b", "LW_areaMass_perWall", ""},
+    {"lb_SW1c", "LW_RequirementVDI", ""},
+    {"lb_TRWc", "LW_RequirementVDI", ""},
+    {"lb_SW2c", "LW_RequirementVDI", ""},
+    {"lb_SW1d", "LW_erf_m", " [kg/m²]"},
+    {"lb_TRWd", "LW_erf_m", " [kg/m²]"},
+    {"lb_SW2d", "LW_erf_m", " [kg/m²]"},
+    {"lb_SW1e", "lb_Txt_Judgment_OK", ""},
+    {"lb_TRWe", "lb_Txt_Judgment_OK", ""},
+    {"lb_SW2e", "lb_Txt_Judgment_OK", ""},
+};
+
+TEST_F(LWFormTest, EveryControlShowsTheCaptionOfItsKeyAndTheTypeListHasOneItem)
 {
-    ASSERT_NO_FATAL_FAILURE(ExpectTextsInEveryLanguage(LWCaptionKeys()));
-    for (int language : {1, 3}) {
+    std::vector<std::string> keys = KeysOf(kLWCaptions);
+    keys.insert(keys.end(), {"Type_LW", "Plaster", "WallType", "Wall_Eingabe", "Mortar", "StoneRDK"});
+    ASSERT_NO_FATAL_FAILURE(ExpectTextsInEveryLanguage(keys));
+    for (int language : {1, 2, 3}) {
         LanguageIndex = language;
         Make();
         ExpectNoMissingCaption();
+        ExpectShownCaptions(kLWCaptions);
+        EXPECT_EQ(std::string(C("lb_PlanPath")->Hint), "HintLoadPlanImage");
+        EXPECT_EQ(std::string(C<TMenuItem>("Wall_EigeneEingabe")->Caption), GetLngText("Wall_Eingabe"));
+        EXPECT_EQ(std::string(C<TMenuItem>("Mortar3")->Caption), GetLngText("Mortar"));
+        EXPECT_EQ(std::string(C<TMenuItem>("popupRDK")->Caption), GetLngText("StoneRDK"));
         ASSERT_EQ(Form->rb_ComponentType->Items->Count, 1);
         EXPECT_EQ((*Form->rb_ComponentType->Items)[0], GetLngText("Type_LW"));
         ASSERT_EQ(Form->rg_LiftSituation->Items->Count, 3);

@@ -165,7 +165,8 @@ TEST_F(RaumFormTest, StandardAndLanguageChangeTheirControls)
 // side do not overlap, and no caption is cut, in German and in French.
 TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
-    // Also with the rows that only some choices show: own recommendations, the detailed impact method.
+    // Also with the rows that only some choices show: own recommendations, the detailed impact
+    // method, the spectrum terms.
     for (auto [language, everything] :
          {std::pair{1, false}, std::pair{3, false}, std::pair{1, true}, std::pair{3, true}}) {
         LanguageIndex = language;
@@ -174,8 +175,11 @@ TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
         if (everything) {
             data.Int(RaumRowRoomSit) = 1;
             data.Int(RowOf(data, "DINBuildingType")) = 1;
-            for (const char *flag : {"CHK_RW_USER", "CHK_LNW_USER", "CALC_Lnw12354"})
+            for (const char *flag : {"CHK_RW_USER", "CHK_LNW_USER", "CALC_Lnw12354", "SE_CHK_VS1"})
                 data.Flag(RowOf(data, flag)) = true;
+            // The widest term labels: R'w + Ctr and L'n,w + CI, with the footnote of a lining.
+            data.Int(RowOf(data, "RESULT_RwC")) = 2;
+            data.Int(RowOf(data, "RESULT_LnwCI")) = 1;
             data.UpdateNumData();
         }
         Form->LoadFromData(data);

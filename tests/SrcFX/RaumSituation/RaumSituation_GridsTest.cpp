@@ -86,18 +86,35 @@ TEST(MassiveGridRules, ThicknessAboveOneMetre)
         EXPECT_EQ(ThicknessTooLarge(text), large) << text;
 }
 
-TEST(MassiveGridRules, AnEditedTextKeepsItsColumnsLength)
+TEST(MassiveGridRules, AnEditedTextKeepsItsColumnsLengthAndANumberIsNeverCutShort)
 {
     const std::string name(200, 'a');
     const struct {
         bool Number;
-        std::string Text, Kept;
+        std::string Text, Before, Kept, CutOff;
+        bool Refused, Pasted;
     } cases[] = {
-        {false, name, name.substr(0, 128)}, {false, "Kalk", "Kalk"}, {true, "0.0123456789", "0.0123"},
-        {true, "0.175", "0.175"},           {true, "", ""},
+        // A name pasted too long keeps what fits and says what went.
+        {false, name, "", name.substr(0, 128), name.substr(128), false, true},
+        {false, "Kalk", "Kal", "Kalk", "", false, false},
+        // No control character stays; a tab becomes a blank.
+        {false, std::string("Ka\0l\ak\b\x1B\x7F\tZement", 16), "", "Kalk Zement", "", false, true},
+        // A number pasted too long is refused whole: "0.2+0.05" must not become "0.2+0.".
+        {true, "0.2+0.05", "0.18", "0.18", "", true, true},
+        {true, "0.0123456789", "", "", "", true, true},
+        // One character typed beyond the length is dropped without a word, as before.
+        {true, "0.1755", "0.175", "0.1755", "", false, false},
+        {true, "0.17555", "0.1755", "0.1755", "", true, false},
+        {true, "0.175", "", "0.175", "", false, true},
+        {true, "", "0.175", "", "", false, false},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(MassiveCellText(c.Number, c.Text), c.Kept) << c.Text;
+    for (const auto &c : cases) {
+        const TFieldFit fit = MassiveCellFit(c.Number, c.Text, c.Before);
+        EXPECT_EQ(fit.Text, c.Kept) << c.Text;
+        EXPECT_EQ(fit.CutOff, c.CutOff) << c.Text;
+        EXPECT_EQ(fit.Refused, c.Refused) << c.Text;
+        EXPECT_EQ(fit.Pasted, c.Pasted) << c.Text;
+    }
 }
 
 TEST(MassiveGridRules, NextCellWalk)
@@ -192,7 +209,7 @@ TEST_F(RaumGridsTest, TypedThicknessAboveOneMetreIsWarnedAndEmptied)
     EXPECT_EQ(g->Cells[1][1], "1.0");
 }
 
-TEST_F(RaumGridsTest, LongTextsAreCutToTheirColumnsLength)
+TEST_F(RaumGridsTest, APastedNameIsCutAndAPastedNumberRefusedEachWithAWord)
 {
     Make();
     TStringGrid *g = Grid("grid_SE");
@@ -203,9 +220,13 @@ TEST_F(RaumGridsTest, LongTextsAreCutToTheirColumnsLength)
     TMessageBoxScript boxes;
     g->SetEditText(0, 3, name);
     EXPECT_EQ(Utf8Length(std::string(g->Cells[0][3])), 128);
-    g->SetEditText(2, 3, "1234.56789");
-    EXPECT_EQ(g->Cells[2][3], "1234.5") << "a number keeps its own length";
-    EXPECT_EQ(boxes.Count(), 0);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().Text.find("ßßß"), std::string::npos) << "names what was cut off";
+    g->SetEditText(2, 3, "0.25");
+    g->SetEditText(2, 3, "0.2+0.05");
+    EXPECT_EQ(g->Cells[2][3], "0.25") << "a number cut short would be another number";
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_NE(boxes.Last().Text.find("6"), std::string::npos) << boxes.Last().Text;
 }
 
 TEST_F(RaumGridsTest, EditableCellsArePaintedWhite)

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,21 @@ inline void ExpectTextsInEveryLanguage(const std::vector<std::string> &keys)
         for (int language = 1; language <= 3; ++language)
             EXPECT_FALSE(table.Find(key, language).empty()) << key << " " << language;
     }
+}
+
+// A caption as the user sees it: the text of a key ("" for none) and the fixed text after it.
+struct TShownCaption {
+    const char *Control, *Key, *After;
+};
+
+// The keys of the captions.
+inline std::vector<std::string> KeysOf(std::span<const TShownCaption> captions)
+{
+    std::vector<std::string> keys;
+    for (const TShownCaption &c : captions)
+        if (*c.Key)
+            keys.push_back(c.Key);
+    return keys;
 }
 
 template <class TForm, int &OpenCount> class EditorFormTest : public ::testing::Test {
@@ -64,6 +80,13 @@ protected:
         return c;
     }
     std::string Text(const std::string &name) const { return C(name)->Caption.Get(); }
+    // Each control shows its caption in the current language.
+    void ExpectShownCaptions(std::span<const TShownCaption> captions) const
+    {
+        for (const TShownCaption &c : captions)
+            EXPECT_EQ(Text(c.Control), (*c.Key ? GetLngText(c.Key) : std::string()) + c.After)
+                << c.Control << " " << LanguageIndex;
+    }
     // No control of the form shows a caption still waiting for its text.
     void ExpectNoMissingCaption() const
     {

@@ -42,8 +42,12 @@ TEST(FlankSwitch, ShowsTheStockPictureOfTheStateAndRetriesWithoutIt)
     ShowFlankSwitchPicture(editor, 3, true, shown);
     EXPECT_EQ(sw->Picture->Image(), off);
     EXPECT_EQ(shown, 2);
-    // Another flank's number leaves this switch alone.
-    ShowFlankSwitchPicture(editor, 1, false, shown);
+    // Another flank's number shows that flank's switch and leaves this one alone.
+    auto *other = new TImage(&editor);
+    other->Name = "img_ActiveF1";
+    int otherShown = 0;
+    ShowFlankSwitchPicture(editor, 1, false, otherShown);
+    EXPECT_EQ(other->Picture->Image(), on);
     EXPECT_EQ(sw->Picture->Image(), off);
     MainForm = savedMain;
 }

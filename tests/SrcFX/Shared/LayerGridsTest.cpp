@@ -214,13 +214,16 @@ TEST_F(HTWGridsTest, CodeColumnsNeverGetACellAndLeavingAGridForgetsTheFlankRow)
     EXPECT_FALSE(Form->GridKeys->CellEditing);
 }
 
-TEST_F(HTWGridsTest, APastedTextKeepsItsColumnsLength)
+TEST_F(HTWGridsTest, APastedTextKeepsItsColumnsLengthAndANumberStaysWhole)
 {
     TStringGrid *g = Form->grid_Wall1;
-    g->OnSetEditText(g, 1, 1, "0.0123456789");
-    EXPECT_EQ(g->Cells[1][1], "0.0123");
-    g->OnSetEditText(g, 0, 1, std::string(200, 'x'));
+    TMessageBoxScript boxes;
+    g->SetEditText(1, 1, "0.12");
+    g->SetEditText(1, 1, "0.0123456789");
+    EXPECT_EQ(g->Cells[1][1], "0.12");
+    g->SetEditText(0, 1, std::string(200, 'x'));
     EXPECT_EQ(g->Cells[0][1], std::string(128, 'x'));
+    EXPECT_EQ(boxes.Count(), 2);
 }
 
 class LWGridsTest : public EditorFormTest<Tform_LW, OpenLWFormCount> {};

@@ -2,12 +2,16 @@
 // given things that are not regular files.
 #include "platform/base/Files.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/TextUtil.h"
 #include "TestFolders.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <ctime>
 #include <filesystem>
 #include <future>
 #include <gtest/gtest.h>
@@ -150,8 +154,9 @@ TEST(FilesFaults, AFileWithOtherHardLinksIsRefusedAndKeepsThem)
     std::string error;
     WriteFailure failure = WriteFailure::None;
     EXPECT_FALSE(WriteFileAtomic(f, "new", &error, &failure));
-    EXPECT_EQ(failure, WriteFailure::Refused);
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(failure, WriteFailure::HardLinked);
+    EXPECT_NE(error.find("1 further names (hard links)"), std::string::npos) << error;
+    EXPECT_EQ(HardLinkCount(f), 2);
     EXPECT_EQ(Text(f), "old");
     EXPECT_EQ(Text(other), "old");
     EXPECT_EQ(Names(d.path), (std::vector<std::string>{"other.son", "p.son"}));
@@ -192,7 +197,17 @@ TEST(FilesFaults, AnotherUsersFileKeepsItsOwnerOrIsRefused)
     EXPECT_EQ(Names(d.path), std::vector<std::string>{"p.son"});
 }
 
-TEST(FilesFaults, LeftoverTemporaryFilesOfTheFileAreRemovedAndNothingElse)
+// Sets the file's times back by `seconds`, as if it had been written then.
+void Age(const std::string &path, int seconds)
+{
+    struct timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+TEST(FilesFaults, OldLeftoverTemporaryFilesOfTheFileAreRemovedAndNothingElse)
 {
     TempDir d;
     ASSERT_TRUE(MakeFolders(d.path + "/real", 0755));
@@ -203,20 +218,138 @@ TEST(FilesFaults, LeftoverTemporaryFilesOfTheFileAreRemovedAndNothingElse)
     const std::vector<std::string> others = {"p.son.tmp",       "p.son.tmpAb12C",  "p.son.tmpAb12Cde",
                                              "p.son.tmpAb-2Cd", "q.son.tmpAb12Cd", "xp.son.tmpAb12Cd",
                                              "p.son.bak"};
+    // Of the pattern, but another writer's: one that is being written (young), and one
+    // whose writer holds its lock however long it takes.
+    const std::vector<std::string> live = {"p.son.tmpYoung1", "p.son.tmpLocked"};
     for (const std::string &n : leftovers)
         ASSERT_TRUE(WriteFileAtomic(d.path + "/real/" + n, "half a save"));
     for (const std::string &n : others)
         ASSERT_TRUE(WriteFileAtomic(d.path + "/real/" + n, "someone's file"));
+    for (const std::string &n : live)
+        ASSERT_TRUE(WriteFileAtomic(d.path + "/real/" + n, "another writer's save"));
+    for (const std::string &n : leftovers)
+        Age(d.path + "/real/" + n, kLeftoverAgeSeconds + 60);
+    Age(d.path + "/real/p.son.tmpLocked", 24 * 3600);
+    const int held = ::open((d.path + "/real/p.son.tmpLocked").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
     // Names of the pattern that are no regular files.
     fs::create_symlink(d.path + "/real/p.son.bak", d.path + "/real/p.son.tmpLINKED");
     ASSERT_TRUE(MakeFolders(d.path + "/real/p.son.tmpFOLDER", 0755));
     std::vector<std::string> expected = others;
     expected.insert(expected.end(), {"p.son", "p.son.tmpLINKED", "p.son.tmpFOLDER"});
+    expected.insert(expected.end(), live.begin(), live.end());
     // The pattern is looked for beside the linked file, where the writes go.
     RemoveLeftoverTemporaryFiles(link);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(d.path + "/real"), expected);
     EXPECT_EQ(Text(f), "project");
+    ::close(held);
+}
+
+TEST(FilesFaults, AWriteOutlivesTheCleanUpOfAnotherWriterOfTheSameFile)
+{
+    // Two instances save one file: the second one's whole save, clean-up included, runs
+    // while the first one's temporary file waits for its rename.
+    TempDir d;
+    const std::string f = d.path + "/p.son";
+    ASSERT_TRUE(WriteFileAtomic(f, "old"));
+    bool inner = false, secondSaved = false;
+    std::string error;
+    {
+        HookScope hook([&](FileWriteStep step, size_t &) {
+            if (step != FileWriteStep::Rename || inner)
+                return 0;
+            inner = true;
+            // A writer interrupted long ago left one behind; the live one is as old.
+            for (const std::string &n : Names(d.path))
+                if (n != "p.son")
+                    Age(d.path + "/" + n, 24 * 3600);
+            secondSaved = WriteFileAtomic(f, "second");
+            RemoveLeftoverTemporaryFiles(f);
+            return 0;
+        });
+        EXPECT_TRUE(WriteFileAtomic(f, "first", &error)) << error;
+    }
+    EXPECT_TRUE(secondSaved);
+    EXPECT_EQ(Text(f), "first");
+    EXPECT_EQ(Names(d.path), std::vector<std::string>{"p.son"});
+}
+
+TEST(FilesFaults, NamesUpToTheFolderLimitSaveWithAShorterTemporaryName)
+{
+    TempDir d;
+    for (size_t length : {200u, 245u, 246u, 250u, 255u}) {
+        // "ü" (two bytes) where the cut falls, so that it must keep whole characters.
+        std::string name = std::string(length - 8, 'x') + "\xC3\xBC\xC3\xBC" + ".son";
+        ASSERT_EQ(name.size(), length);
+        const std::string f = d.path + "/" + name;
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomic(f, "old", &error)) << length << ": " << error;
+        std::string temporary;
+        {
+            HookScope hook([&](FileWriteStep step, size_t &) {
+                if (step == FileWriteStep::Rename)
+                    for (const std::string &n : Names(d.path))
+                        if (n != name)
+                            temporary = n;
+                return 0;
+            });
+            EXPECT_TRUE(WriteFileAtomic(f, "new", &error)) << length << ": " << error;
+        }
+        EXPECT_LE(temporary.size(), 255u) << length;
+        EXPECT_NE(temporary.find(".tmp"), std::string::npos) << length << ": " << temporary;
+        EXPECT_TRUE(IsValidUtf8(temporary)) << length << ": a character cut in two";
+        EXPECT_EQ(Text(f), "new") << length;
+        // An interrupted save of such a name is found by the clean-up like any other.
+        ASSERT_TRUE(WriteFileAtomic(d.path + "/" + temporary, "half a save"));
+        Age(d.path + "/" + temporary, kLeftoverAgeSeconds + 60);
+        RemoveLeftoverTemporaryFiles(f);
+        EXPECT_EQ(Names(d.path), std::vector<std::string>{name}) << length;
+        fs::remove(f);
+    }
+}
+
+TEST(FilesFaults, StampsTellAChangedFileFromTheOneRead)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const std::string &path)> meanwhile;
+        bool changed;
+    } cases[] = {
+        {"nothing happened", [](const std::string &) {}, false},
+        {"another instance saved other text", [](const std::string &p) { WriteFileAtomic(p, "their project"); }, true},
+        {"rewritten in place with the same size and time",
+         [](const std::string &p) {
+             struct stat before;
+             ::stat(p.c_str(), &before);
+             const int fd = ::open(p.c_str(), O_WRONLY);
+             ASSERT_EQ(::pwrite(fd, "X", 1, 0), 1);
+             ::close(fd);
+             const struct timespec times[2] = {before.st_atim, before.st_mtim};
+             ::utimensat(AT_FDCWD, p.c_str(), times, 0);
+         },
+         true},
+        {"saved again with the same text", [](const std::string &p) { WriteFileAtomic(p, "our project"); }, false},
+        {"touched", [](const std::string &p) { Age(p, 3600); }, false},
+        {"deleted", [](const std::string &p) { fs::remove(p); }, false},
+        {"replaced by a folder",
+         [](const std::string &p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         },
+         true},
+    };
+    for (const Case &c : cases) {
+        TempDir d;
+        const std::string f = d.path + "/p.son";
+        ASSERT_TRUE(WriteFileAtomic(f, "our project"));
+        const TFileStamp stamp = FileStampOf(f, Text(f));
+        EXPECT_TRUE(stamp.Exists);
+        c.meanwhile(f);
+        EXPECT_EQ(FileChangedSince(f, stamp), c.changed) << c.name;
+    }
+    // A project never read from a file has nothing to lose.
+    EXPECT_FALSE(FileChangedSince("/nonexistent/p.son", TFileStamp{}));
 }
 
 TEST(FilesFaults, AFifoAFolderAndADeviceAreUnreadableAtOnce)
