@@ -51,13 +51,12 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
         dialog->ShowModal();
     };
     CatalogueCaller_ = 0;
-    ++OpenAWEditorCount;
     TreeNode = Node;
     ShowPage(EditorStartPage);
     EditorStartPage = 206;
 }
 
-Tform_AW::~Tform_AW() { --OpenAWEditorCount; }
+Tform_AW::~Tform_AW() = default;
 
 void Tform_AW::InitForm()
 {
@@ -79,7 +78,7 @@ void Tform_AW::InitForm()
     Color = MainWindowFormColour();
     panel_General_AWSit->Color = MainWindowTabColour();
     ElementColor = 7945472;
-    Closing = false;
+    IsClosing = false;
     SetThicknessSE(0.2L);
     for (int i = 1; i < AWConstructionCount; ++i)
         SetThickness(i, 0.1L);
@@ -145,6 +144,19 @@ void Tform_AW::SetJunctionSituation(int flank, int situation)
     }
     SetRadioCheckedSilently(buttons[0], true);
     SetModified();
+}
+
+void Tform_AW::ReadBeyondRows(TData_AW &data)
+{
+    ReadAreaElements(data);
+    ReadLineElements(data);
+    ReadPointElements(data);
+    for (int n = 1; n <= 4; ++n) {
+        const int situation = JunctionSituation(n);
+        const bool oneSituationChecked = situation >= 0;
+        SONITUS_ASSERT(oneSituationChecked);
+        data.Int(AWRow::AW_Sit_F1 + n - 1) = situation;
+    }
 }
 
 int Tform_AW::JunctionSituation(int flank) const

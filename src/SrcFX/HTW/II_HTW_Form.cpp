@@ -175,10 +175,9 @@ Tform_HTW::Tform_HTW(TComponent *AOwner) : TElementEditorFrame(AOwner)
     ResolveRowControls(HTWRows().Prototype());
     ConnectHandlers();
     InitForm();
-    ++OpenHTWFormCount;
 }
 
-Tform_HTW::~Tform_HTW() { --OpenHTWFormCount; }
+Tform_HTW::~Tform_HTW() = default;
 
 TPlanBlock Tform_HTW::Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
 

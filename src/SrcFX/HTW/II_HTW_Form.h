@@ -1,6 +1,7 @@
 #pragma once
 // Tform_HTW: the editor of one double party wall. It edits a private working copy
 // (WorkingCopy); nothing reaches the tree element before the user applies the changes.
+#include "SrcBA/MainGlobals.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/HTW/II_HTW_Data.h"
 #include "SrcFX/Shared/LayerGrids.h"
@@ -30,6 +31,8 @@ std::vector<std::string> HTWCaptionKeys();
 
 class Tform_HTW : public TElementEditorFrame {
 public:
+    // The open editors of this kind.
+    static constexpr int &OpenEditors = OpenHTWFormCount;
     Tform_HTW(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_HTW(TComponent *AOwner);
     ~Tform_HTW() override;
@@ -151,4 +154,5 @@ private:
     void ShowSituationGraphic(int ground, int situation);
     void ConnectHandlers();
     TPlanBlock Plan() const;
+    TOpenEditorCount OpenCounted{OpenEditors};
 };

@@ -127,10 +127,9 @@ Tform_LW::Tform_LW(TComponent *AOwner) : TElementEditorFrame(AOwner)
     ResolveRowControls(LWRows().Prototype());
     ConnectHandlers();
     InitForm();
-    ++OpenLWFormCount;
 }
 
-Tform_LW::~Tform_LW() { --OpenLWFormCount; }
+Tform_LW::~Tform_LW() = default;
 
 void Tform_LW::CreateControls()
 {

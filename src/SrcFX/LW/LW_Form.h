@@ -2,6 +2,7 @@
 // Tform_LW: the editor of one lift-shaft wall (shaft wall, staircase wall, double-leaf
 // shaft wall, the lift situation and the protection option). It edits a private
 // working copy; nothing reaches the tree element before the user applies the changes.
+#include "SrcBA/MainGlobals.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/LW/LW_Data.h"
 #include "SrcFX/Shared/LayerGrids.h"
@@ -32,6 +33,8 @@ std::vector<std::string> LWCaptionKeys();
 
 class Tform_LW : public TElementEditorFrame {
 public:
+    // The open editors of this kind.
+    static constexpr int &OpenEditors = OpenLWFormCount;
     Tform_LW(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_LW(TComponent *AOwner);
     ~Tform_LW() override;
@@ -116,4 +119,5 @@ private:
     void CreateSituationGraphic(TControl *page);
     void ConnectHandlers();
     TPlanBlock Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
+    TOpenEditorCount OpenCounted{OpenEditors};
 };

@@ -3,6 +3,7 @@
 // (WorkData); nothing reaches the tree element before the user applies the changes.
 // Repeated groups (nine constructions, four flanks) are built by one routine each
 // and kept in arrays; every control carries its published name for FindComponent.
+#include "SrcBA/MainGlobals.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
@@ -96,6 +97,8 @@ struct TRaumFlankDraw {
 
 class Tform_Raum : public TElementEditorFrame {
 public:
+    // The open editors of this kind.
+    static constexpr int &OpenEditors = OpenEditorCountRS;
     Tform_Raum(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_Raum(TComponent *AOwner);
     ~Tform_Raum() override;
@@ -192,7 +195,6 @@ public:
     std::unique_ptr<TLayerGridMenus> LayerMenus;
     bool Room1Highlighted = false, Room2Highlighted = false;
     int CatalogueCaller_ = 0;
-    bool IsClosing = false;
     bool IsLoading = false;
     // The junction of each flank as the last refresh pictured it.
     std::array<TJunctionState, 4> JunctionState{};
@@ -232,8 +234,9 @@ public:
     void ShowSeparation(int roomSit);
     void ShowCoupling(int flank, int value);
     void FillMemoFromText(const std::string &text, TMemo *memo);
-    // GetData's own part: the separation and coupling radio buttons into the element.
-    void ReadSeparationAndCoupling(TData_Raum &data);
+    // GetData's own part after the bound rows: the shift along z with the sign the edit
+    // does not show, the separation and coupling radio buttons into the element.
+    void ReadBeyondRows(TData_Raum &data);
 
     // --- geometry
     void SetShiftX(long double v);
@@ -405,7 +408,6 @@ public:
     void SGridGetEditMask(TObject *Sender, int ACol, int ARow, std::string &Value);
     void grid_SEKeyPress(TObject *Sender, TKeyChar &Key);
     void GridSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
-    void MassiveGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
     void grid_SE_VS1DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
 
     // --- layer grid menus
@@ -530,4 +532,5 @@ private:
     void ConnectFlankHandlers();
     // Owner drawing of the tabs: the active page, deactivated flanks in red.
     void ConnectTabDrawing();
+    TOpenEditorCount OpenCounted{OpenEditors};
 };

@@ -495,8 +495,10 @@ bool TElementEditorFrame::MayOpenAnother(int openCount)
 
 void TElementEditorFrame::CloseWithoutQuery(TForm *open)
 {
-    if (auto *editor = dynamic_cast<TElementEditorFrame *>(open))
+    if (auto *editor = dynamic_cast<TElementEditorFrame *>(open)) {
         editor->SkipCloseQuery = true;
+        editor->IsClosing = true;
+    }
     if (open)
         open->Close();
 }

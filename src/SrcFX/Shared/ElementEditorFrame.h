@@ -124,6 +124,8 @@ public:
 
     // Closing asks nothing once set (Cancel, a successful Yes, the element closing it).
     bool SkipCloseQuery = false;
+    // Set while the element closes its editor.
+    bool IsClosing = false;
     // Cancel closes without the question.
     void btnCancelClick(TObject *Sender);
     // The language key of the manual's page for the active page ("" for none).
@@ -167,6 +169,18 @@ public:
     }
     // The element closes its open editor (if any) without the close question.
     static void CloseWithoutQuery(TForm *open);
+    // The number of open editors of each kind is the kind's editor's OpenEditors; the
+    // count follows this editor's life.
+    class TOpenEditorCount {
+    public:
+        explicit TOpenEditorCount(int &count) : Count(count) { ++Count; }
+        ~TOpenEditorCount() { --Count; }
+        TOpenEditorCount(const TOpenEditorCount &) = delete;
+        TOpenEditorCount &operator=(const TOpenEditorCount &) = delete;
+
+    private:
+        int &Count;
+    };
 
 protected:
     // The close question of an editor with pending changes: Yes applies (a failure

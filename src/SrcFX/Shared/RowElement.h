@@ -213,3 +213,24 @@ private:
     TLastCalculation<TElementValues, Extra...> Last;
     int Runs = 0;
 };
+
+// An element kind edited in its Form: the editor made (none beyond four while the limit
+// holds), recognised, loaded, shown again and closed, and the form read back into the
+// rows (then what it holds beyond its bound rows, where its ReadBeyondRows says), the
+// same for every kind. Element is the kind itself. The members are defined in
+// EditedRowElement.h, where Form is known, and instantiated beside the kind.
+template <class Element, class Form, class N, class... Extra> class TEditedRowElement
+    : public TRowElement<N, Extra...> {
+public:
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
+    bool DialogGood(TForm *form) override;
+    void PutData(TForm *form) override;
+    // Makes an open editor show this element again; its unapplied edits are lost.
+    void RefreshOpenForm();
+    void CloseForm() override;
+    // The editor's controls into the rows (binding first), without converting.
+    void ReadFromForm(TForm *form) override;
+
+protected:
+    using TRowElement<N, Extra...>::TRowElement;
+};
