@@ -183,8 +183,7 @@ void Tform_AW::FillMemoFromText(const std::string &text, TMemo *memo)
 void Tform_AW::LoadFromData(TData_AW &source)
 {
     TLoadRecording recording(*this);
-    LoadRunning = true;
-    LoadingData = true;
+    IsLoading = true;
     WorkData = source;
     BindDataControls(WorkData);
     ShowRows(WorkData.DataItems, WorkData.Int(AWRow::NAME + 1));
@@ -230,7 +229,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     UpdateConstructionValues();
     UpdateGeometry();
     CalculateAndShow();
-    LoadingData = true; // the level pass and the display end their own guard
+    IsLoading = true; // the level pass and the display end their own guard
     ts_AW->Caption = std::string(Wall().editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
@@ -240,8 +239,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     // pending, as in the room-situation editor, so that they are not lost without a
     // question. Derived values (levels of a range, geometry, results) mark nothing.
     ShowPendingState(rewrapped || ModifiedByLoad());
-    LoadingData = false;
-    LoadRunning = false;
+    IsLoading = false;
     bool allShown = true;
     for (std::size_t n = 0; n < 4; ++n)
         allShown = allShown && chk_R1F[n]->Checked && chk_R2f[n]->Checked;
@@ -256,7 +254,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
 
 void Tform_AW::UpdateConstructionValues()
 {
-    LoadingData = true;
+    IsLoading = true;
     // Drawn thickness: the layers of a massive construction, else the default.
     for (int i = 0; i < AWConstructionCount; ++i) {
         TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
@@ -268,7 +266,7 @@ void Tform_AW::UpdateConstructionValues()
             SetThickness(i, d);
         }
     }
-    if (!LoadRunning && !OpenEditorsMinimised)
+    if (!LoadInProgress() && !OpenEditorsMinimised)
         CheckAllMasonryCombinations();
     ShowStandardTexts();
     // A range I to VI fixes its level; VII and a typed level are typed.
@@ -325,7 +323,7 @@ void Tform_AW::UpdateConstructionValues()
         rg_RaumTyp->ItemIndex = 0;
     }
     ShowRequirement();
-    LoadingData = false;
+    IsLoading = false;
     // A level that its range fixes is derived and marks nothing; a choice the rules had
     // to change (a flank lowered, a typed level raised, the room type cleared) marks the
     // editor, during a load as well, so that it is not lost without a question.
@@ -335,13 +333,13 @@ void Tform_AW::UpdateConstructionValues()
 
 void Tform_AW::ResetSpectrumDefaults()
 {
-    LoadingData = true;
+    IsLoading = true;
     for (TAWConstruction &k : Construction)
         if (!k.chkRw->Checked) {
             k.editC->Text = "-1.6";
             k.editCtr->Text = "-4.6";
         }
-    LoadingData = false;
+    IsLoading = false;
 }
 
 // --- change tracking, accept and close -----------------------------------------------
@@ -459,7 +457,7 @@ void Tform_AW::ApplySpectrumTermMode()
 void Tform_AW::rg_calcRwCCtrClick(TObject *)
 {
     // While loading, the form's refresh lays the mode out once every control is filled.
-    if (LoadingData)
+    if (IsLoading)
         return;
     UpdateConstructionValues();
     UpdateControlStates();
@@ -543,7 +541,7 @@ void Tform_AW::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
 
 void Tform_AW::EditChanged(TObject *)
 {
-    if (!LoadingData)
+    if (!IsLoading)
         SetModified();
 }
 
@@ -558,7 +556,7 @@ void Tform_AW::MemoLightweightChanged(TObject *Sender)
                 text += (i ? kLineBreak : "") + lines[i].substr(0, kDescriptionLineLength);
             k.edMemo->Text = text;
         }
-    if (!LoadingData)
+    if (!IsLoading)
         SetModified();
 }
 
@@ -644,7 +642,7 @@ void Tform_AW::ConnectHandlers()
         if (k.memo)
             k.memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
         k.comboType->OnChange = [this](TObject *) {
-            if (LoadingData)
+            if (IsLoading)
                 return;
             UpdateConstructionValues();
             RefreshForm();
@@ -655,7 +653,7 @@ void Tform_AW::ConnectHandlers()
     // The room type and the level ranges: the levels and the requirement follow, the
     // change is marked; the verdict waits for the next calculation.
     auto levelsChanged = [this](TObject *) {
-        if (LoadingData)
+        if (IsLoading)
             return;
         UpdateConstructionValues();
         SetModified();

@@ -126,7 +126,6 @@ public:
     bool AutoRotate = false;
     long double AutoRotateAngle = 39.0L;
     int CatalogueCaller_ = 0;
-    bool LoadingData = false;
 
     // --- life cycle and accessors
     void InitForm();
@@ -231,7 +230,6 @@ public:
     // The proposal (Rw, C and Ctr edits, mass-law Rw, wall type, flank or wall); the Rw
     // input dialog unless replaced.
     std::function<void(TEdit *, TEdit *, TEdit *, long double, int, bool)> ProposeRw;
-    bool LoadRunning = false;
 
     // --- change tracking, accept and close
     void RefreshForm() override;

@@ -277,7 +277,7 @@ void Tform_AW::GridSetEditText(TObject *Sender, int ACol, int ARow, const std::s
             grid->Cells[col][row] = "0";
         }
     }
-    if (!LoadingData)
+    if (!IsLoading)
         SetModified();
 }
 
@@ -296,7 +296,7 @@ void Tform_AW::grid_AWKeyPress(TObject *Sender, TKeyChar &Key)
 void Tform_AW::grid_RaumMassEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)
 {
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
-    if (!grid || LoadingData)
+    if (!grid || IsLoading)
         return;
     if (Value.empty()) {
         SetModified();
@@ -334,8 +334,8 @@ void Tform_AW::grid_AW_VSMouseDown(TObject *Sender, TMouseButton Button, TShiftS
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid || !IsLiningGrid(grid))
         return;
-    const bool loading = LoadingData;
-    LoadingData = true;
+    const bool loading = IsLoading;
+    IsLoading = true;
     if (Button == mbRight) {
         p_VSgrid = grid;
         ClearGridSelection(grid);
@@ -379,7 +379,7 @@ void Tform_AW::grid_AW_VSMouseDown(TObject *Sender, TMouseButton Button, TShiftS
             menu->Popup(at.x(), at.y());
         }
     }
-    LoadingData = loading;
+    IsLoading = loading;
     ElementGeometryChanged();
 }
 

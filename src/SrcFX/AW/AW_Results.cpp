@@ -291,10 +291,10 @@ void Tform_AW::CalculateAndShow()
         return;
     auto *pData = dynamic_cast<TData_AW *>(TreeNode->Element());
     SONITUS_ASSERT(pData);
-    LoadingData = true;
+    IsLoading = true;
     CalcAW(pData->NumData, CurrentCalcSettings());
     ShowAWFormResults(pData->NumData);
-    LoadingData = false;
+    IsLoading = false;
 }
 
 // The display writes result controls only, so typed and unapplied inputs stay.
@@ -306,7 +306,7 @@ void Tform_AW::rb_ResultRelativClick(TObject *)
 
 void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
 {
-    LoadingData = true;
+    IsLoading = true;
     const AW_NUMDATA_TRENNBAUTEIL_T &w = data.Wall;
     auto *lbAW = ControlNamed<TLabel>("lb_AW");
     lbAW->Caption = "";
@@ -338,7 +338,7 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
     for (int n = 1; n <= 4; ++n)
         ShowFlankResults(data, n);
     ShowTotals(data);
-    LoadingData = false;
+    IsLoading = false;
 }
 
 void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
@@ -490,7 +490,7 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
         ShowFacadeRemarks(data);
         ShowJudgement(data);
     }
-    LoadingData = false;
+    IsLoading = false;
 }
 
 void Tform_AW::ShowJudgement(const TNumericData_AW &data)

@@ -122,7 +122,7 @@ void Tform_AW::CreateView()
         GLView->View.Camera.TransZ = ZoomBarToTransZ(sb_TransZ_RoomSit->Position);
         WriteCameraEdits(*this, GLView->View.Camera);
         UpdateViewGeometry();
-        if (!LoadingData)
+        if (!IsLoading)
             SetModified();
     };
     chk_TrennBT->OnClick = [this](TObject *) { ShowBoxClicked(TShowBox::SE, 0, chk_TrennBT); };
@@ -157,10 +157,10 @@ void Tform_AW::CreateView()
         pages->OnChange = [this, previous = pages->OnChange](TObject *s) {
             if (previous)
                 previous(s);
-            const bool loading = LoadingData;
-            LoadingData = true;
+            const bool loading = IsLoading;
+            IsLoading = true;
             ArrangeGraphicPanel();
-            LoadingData = loading;
+            IsLoading = loading;
         };
 }
 
@@ -326,10 +326,10 @@ void Tform_AW::panel_SetCol_AWClick(TObject *Sender)
 QImage Tform_AW::ReportViewPicture(std::string *error)
 {
     pgctrl_AW->ActivePage = ts_AW_General;
-    const bool loading = LoadingData;
-    LoadingData = true;
+    const bool loading = IsLoading;
+    IsLoading = true;
     ArrangeGraphicPanel();
-    LoadingData = loading;
+    IsLoading = loading;
     UpdateSurfaceColors();
     return RenderViewPicture(Kind, panel_OGL_AWSituation->Width, panel_OGL_AWSituation->Height, GLView->View.Colors,
                              GLView->RenderScene, error);

@@ -353,12 +353,12 @@ void Tform_HTW::BindDataControls(TData_HTW &data) { BindRows(data.DataItems); }
 void Tform_HTW::LoadFromData(TData_HTW &source)
 {
     TLoadRecording recording(*this);
-    WorkingCopy = source;
-    BindDataControls(WorkingCopy);
-    ShowRows(WorkingCopy.DataItems, WorkingCopy.Int(HTWRow::SELECT));
-    WorkingCopy.UpdateNumData();
-    Caption = WorkingCopy.GetName();
-    const bool rewrapped = LoadRemark(memo_Anm, WorkingCopy.Text(2));
+    WorkData = source;
+    BindDataControls(WorkData);
+    ShowRows(WorkData.DataItems, WorkData.Int(HTWRow::SELECT));
+    WorkData.UpdateNumData();
+    Caption = WorkData.GetName();
+    const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(2));
     LoadPlanPicture(Plan(), edit_PlanPath->Text);
     ShowPendingState(rewrapped);
     RefreshForm();
@@ -561,15 +561,15 @@ void Tform_HTW::RefreshForm()
 
 // Every way of accepting (OK, the close question, the save question) recalculates and
 // refreshes what shows the results, so none leaves stale results behind.
-bool Tform_HTW::ApplyChanges() { return ApplyWorkingCopy(WorkingCopy, TreeNode); }
+bool Tform_HTW::ApplyChanges() { return ApplyWorkingCopy(WorkData, TreeNode); }
 
 void Tform_HTW::ShowAccepted(TTreeElement &element)
 {
     auto &accepted = dynamic_cast<TData_HTW &>(element);
-    WorkingCopy.NumData = accepted.NumData;
+    WorkData.NumData = accepted.NumData;
     ShowHTWFormResults(accepted.NumData);
-    KeepShownResults(accepted.DataItems, WorkingCopy.DataItems);
-    Caption = WorkingCopy.GetName();
+    KeepShownResults(accepted.DataItems, WorkData.DataItems);
+    Caption = WorkData.GetName();
 }
 
 void Tform_HTW::btnUebernehmenClick(TObject *)

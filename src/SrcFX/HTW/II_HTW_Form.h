@@ -1,6 +1,6 @@
 #pragma once
 // Tform_HTW: the editor of one double party wall. It edits a private working copy
-// (WorkingCopy); nothing reaches the tree element before the user applies the changes.
+// (WorkData); nothing reaches the tree element before the user applies the changes.
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/HTW/II_HTW_Data.h"
@@ -85,7 +85,7 @@ public:
 
     // --- members besides the controls
     TProjectNode *TreeNode = nullptr;
-    TData_HTW WorkingCopy;
+    TData_HTW WorkData;
     bool PastePending = false;
     // The flank input: the row of the last right click into a flank grid, and the row
     // and house (1, 2; 0 none) the area-mass calculator writes into.
@@ -141,7 +141,7 @@ public:
     bool SeparatingElementPageActive() const override { return false; }
 
 protected:
-    std::string WorkName() override { return WorkingCopy.GetName(); }
+    std::string WorkName() override { return WorkData.GetName(); }
 
 private:
     void CreateControls();

@@ -66,7 +66,7 @@ public:
     std::array<TImage *, 3> img_VDI{};
 
     TProjectNode *TreeNode = nullptr;
-    TData_LW WorkingCopy;
+    TData_LW WorkData;
     bool PastePending = false;
     std::unique_ptr<TLayerGridMenus> LayerMenus;
     std::unique_ptr<TLayerGridKeys> GridKeys;
@@ -112,7 +112,7 @@ public:
     bool SeparatingElementPageActive() const override { return false; }
 
 protected:
-    std::string WorkName() override { return WorkingCopy.GetName(); }
+    std::string WorkName() override { return WorkData.GetName(); }
 
 private:
     void CreateControls();

@@ -195,7 +195,6 @@ public:
     std::unique_ptr<TLayerGridMenus> LayerMenus;
     bool Room1Highlighted = false, Room2Highlighted = false;
     int CatalogueCaller_ = 0;
-    bool IsLoading = false;
     // The junction of each flank as the last refresh pictured it.
     std::array<TJunctionState, 4> JunctionState{};
     std::array<std::string, 8> JunctionPictureShown{};

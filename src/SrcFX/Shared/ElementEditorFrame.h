@@ -126,6 +126,9 @@ public:
     bool SkipCloseQuery = false;
     // Set while the element closes its editor.
     bool IsClosing = false;
+    // Set while code fills controls (a load, a display of results): the change handlers
+    // that test it mark nothing and run no rules.
+    bool IsLoading = false;
     // Cancel closes without the question.
     void btnCancelClick(TObject *Sender);
     // The language key of the manual's page for the active page ("" for none).
@@ -234,6 +237,8 @@ protected:
         TElementEditorFrame &F;
     };
     bool ModifiedByLoad() const { return FModifiedByLoad; }
+    // True from the start of a load (LoadFromData) to its end.
+    bool LoadInProgress() const { return LoadDepth > 0; }
 
     // The form's and the heading bars' colours as the main window sets them, else as designed.
     static TColor MainWindowFormColour();

@@ -114,7 +114,7 @@ template <class D, class Editor> std::unique_ptr<D> ReportSnapshot(TTreeElement 
 {
     const D *source = nullptr;
     if (auto *editor = element ? dynamic_cast<Editor *>(element->OpenForm) : nullptr)
-        source = &editor->WorkingCopy;
+        source = &editor->WorkData;
     else
         source = dynamic_cast<D *>(element);
     auto copy = source ? std::make_unique<D>(*source) : std::make_unique<D>();

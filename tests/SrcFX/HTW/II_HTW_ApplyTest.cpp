@@ -70,7 +70,7 @@ TEST_F(HTWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
         TMessageBoxScript boxes;
         Editor->btnUebernehmen->Click();
         ASSERT_EQ(boxes.Count(), 1) << c.text;
-        EXPECT_EQ(boxes.Last().Caption, "Form: " + Editor->WorkingCopy.GetName());
+        EXPECT_EQ(boxes.Last().Caption, "Form: " + Editor->WorkData.GetName());
         EXPECT_EQ(boxes.Last().Flags, MB_ICONERROR | MB_OK);
         EXPECT_TRUE(Editor->HasChanges()) << c.text;
         EXPECT_EQ(std::string(E(c.edit)->Text), c.text);
