@@ -1,6 +1,10 @@
 // A 100-page project report (cover, four contents pages, 95 element pages with texts,
-// a remark memo and two pictures) against the PDF library alone writing the same
-// pages: the same texts at the same places, the same pictures, the same compression.
+// a remark memo and two pictures), a project of 30 external walls and one of 20 room
+// situations, each against the PDF library alone writing the same pages: the same texts
+// at the same places, the same pictures, the same compression. And one external wall's
+// and one room situation's report from its print button. Under an X server with OpenGL
+// (xvfb-run, QT_QPA_PLATFORM=xcb) the 3-D pictures are rendered; the counters say how
+// many were.
 #include "../tests/reports/Support/NamedElement.h"
 #include "../tests/reports/Support/RecordingCanvas.h"
 #include "QtBenchSupport.h"
@@ -21,7 +25,13 @@
 #include "platform/TPanel.h"
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Engine/FReportMain_PDF.h"
+#include "reports/AW/FReportAW_PDF.h"
 #include "reports/Project/FReportProject_PDF.h"
+#include "reports/RaumSituation/FReportRaumSituation_PDF.h"
+#include "platform/GLContext.h"
+#include "../tests/SrcFX/Shared/AllFolderKinds.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 
 #include <QApplication>
 #include <QImage>
@@ -30,6 +40,7 @@
 #include <hpdf.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 
@@ -107,6 +118,79 @@ private:
     int FIndex = 0;
 };
 
+// The application of main.
+QApplication &BenchApp() { return *static_cast<QApplication *>(QCoreApplication::instance()); }
+
+// The PDF library alone writes the recorded pages into the file, which is removed again.
+void WriteWithHaruAlone(const std::vector<TRecordingCanvas> &pages, const std::string &file)
+{
+    HPDF_Doc doc = HPDF_New(nullptr, nullptr);
+    HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
+    HPDF_Font fonts[kPdfFontCount];
+    for (int i = 0; i < kPdfFontCount; ++i)
+        fonts[i] =
+            HPDF_GetFont(doc, PdfFontName(TPdfFont(i)), i == int(TPdfFont::Symbol) ? nullptr : "WinAnsiEncoding");
+    for (const TRecordingCanvas &page : pages) {
+        HPDF_Page p = HPDF_AddPage(doc);
+        HPDF_Page_SetSize(p, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+        HPDF_Page_SetFontAndSize(p, fonts[0], 15);
+        for (const TCanvasOp &op : page.Ops) {
+            switch (op.Op) {
+            case TCanvasOp::Fill: HPDF_Page_SetRGBFill(p, op.Rgb.R, op.Rgb.G, op.Rgb.B); break;
+            case TCanvasOp::Text:
+                HPDF_Page_BeginText(p);
+                HPDF_Page_SetFontAndSize(p, fonts[int(op.Font)], op.Size);
+                HPDF_Page_TextOut(p, op.X, op.Y, op.Bytes.c_str());
+                HPDF_Page_EndText(p);
+                break;
+            case TCanvasOp::Rect:
+                HPDF_Page_SetLineWidth(p, 0.5f);
+                HPDF_Page_Rectangle(p, op.X, op.Y, op.W, op.H);
+                op.Stroke ? HPDF_Page_FillStroke(p) : HPDF_Page_Fill(p);
+                break;
+            case TCanvasOp::Line:
+                HPDF_Page_SetLineWidth(p, 0.5f);
+                HPDF_Page_MoveTo(p, op.X, op.Y);
+                HPDF_Page_LineTo(p, op.X + op.W, op.Y + op.H);
+                HPDF_Page_Stroke(p);
+                break;
+            case TCanvasOp::Image: {
+                HPDF_Image image =
+                    HPDF_LoadRawImageFromMem(doc, reinterpret_cast<const HPDF_BYTE *>(op.Bytes.data()),
+                                             HPDF_UINT(op.PixelsW), HPDF_UINT(op.PixelsH), HPDF_CS_DEVICE_RGB, 8);
+                HPDF_Page_DrawImage(p, image, op.X, op.Y, op.W, op.H);
+                break;
+            }
+            }
+        }
+    }
+    HPDF_SaveToFile(doc, file.c_str());
+    HPDF_Free(doc);
+    std::remove(file.c_str());
+}
+
+// One report run with no viewer; its file is removed so that runs do not pile up.
+void RunReport()
+{
+    TShellScript shell;
+    TDialogScript dialogs;
+    CreatePDFReport();
+    std::remove(ReportEngineForm()->LastReportPath.c_str());
+}
+
+// The drawing operations of every page of one run.
+std::vector<TRecordingCanvas> RecordPages()
+{
+    std::vector<TRecordingCanvas> pages;
+    ReportPageDrawnHook = [&](TPanel *area) {
+        pages.emplace_back();
+        TControlRenderer(pages.back()).DrawPrintArea(area);
+    };
+    RunReport();
+    ReportPageDrawnHook = nullptr;
+    return pages;
+}
+
 struct TBenchProject {
     TBenchProject()
     {
@@ -127,7 +211,7 @@ struct TBenchProject {
         auto d = std::make_unique<TNodeDescr>();
         d->NodeType = NT_FOLDER_HTW;
         folder->SetData(std::move(d));
-        ReportFolderNodeHTW = folder;
+        ReportFolderNodeHTW = Folder = folder;
         for (int i = 0; i < kElements; ++i) {
             const std::string name = "Trennwand Haus " + std::to_string(i) + " – Geschoss ü";
             TProjectNode *n = folder->AddChild(name);
@@ -137,91 +221,45 @@ struct TBenchProject {
             ReportElementList.push_back(e->Element.get());
             n->SetData(std::move(e));
         }
+        Listed = ReportElementList;
+        Data = CurrentProjectData;
+    }
+    // The globals the report reads, this benchmark's.
+    void Activate()
+    {
+        CurrentProjectData = Data;
+        FormProject = Dialog.get();
+        RegisterProjectReport(ProjectForm.get());
+        RegisterElementReport(NT_FOLDER_HTW, &Elements);
+        ReportFolderNodeHTW = Folder;
+        ReportElementList = Listed;
         ReportKind = kReportKindProject;
         FirstPageNumber = 1;
         ReportFolderOverride = Dir.path().toStdString() + "/";
     }
-    // One report run; its file is removed so that runs do not pile up.
-    void RunEngine()
-    {
-        TShellScript shell;
-        TDialogScript dialogs;
-        CreatePDFReport();
-        std::remove(ReportEngineForm()->LastReportPath.c_str());
-    }
-    // Records the drawing operations of every page once.
-    void Record()
-    {
-        Pages.clear();
-        ReportPageDrawnHook = [this](TPanel *area) {
-            Pages.emplace_back();
-            TControlRenderer(Pages.back()).DrawPrintArea(area);
-        };
-        RunEngine();
-        ReportPageDrawnHook = nullptr;
-    }
-    // The PDF library alone writes the recorded pages.
-    void RunHaru()
-    {
-        HPDF_Doc doc = HPDF_New(nullptr, nullptr);
-        HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
-        HPDF_Font fonts[kPdfFontCount];
-        for (int i = 0; i < kPdfFontCount; ++i)
-            fonts[i] =
-                HPDF_GetFont(doc, PdfFontName(TPdfFont(i)), i == int(TPdfFont::Symbol) ? nullptr : "WinAnsiEncoding");
-        for (const TRecordingCanvas &page : Pages) {
-            HPDF_Page p = HPDF_AddPage(doc);
-            HPDF_Page_SetSize(p, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
-            HPDF_Page_SetFontAndSize(p, fonts[0], 15);
-            for (const TCanvasOp &op : page.Ops) {
-                switch (op.Op) {
-                case TCanvasOp::Fill: HPDF_Page_SetRGBFill(p, op.Rgb.R, op.Rgb.G, op.Rgb.B); break;
-                case TCanvasOp::Text:
-                    HPDF_Page_BeginText(p);
-                    HPDF_Page_SetFontAndSize(p, fonts[int(op.Font)], op.Size);
-                    HPDF_Page_TextOut(p, op.X, op.Y, op.Bytes.c_str());
-                    HPDF_Page_EndText(p);
-                    break;
-                case TCanvasOp::Rect:
-                    HPDF_Page_SetLineWidth(p, 0.5f);
-                    HPDF_Page_Rectangle(p, op.X, op.Y, op.W, op.H);
-                    op.Stroke ? HPDF_Page_FillStroke(p) : HPDF_Page_Fill(p);
-                    break;
-                case TCanvasOp::Line:
-                    HPDF_Page_SetLineWidth(p, 0.5f);
-                    HPDF_Page_MoveTo(p, op.X, op.Y);
-                    HPDF_Page_LineTo(p, op.X + op.W, op.Y + op.H);
-                    HPDF_Page_Stroke(p);
-                    break;
-                case TCanvasOp::Image: {
-                    HPDF_Image image =
-                        HPDF_LoadRawImageFromMem(doc, reinterpret_cast<const HPDF_BYTE *>(op.Bytes.data()),
-                                                 HPDF_UINT(op.PixelsW), HPDF_UINT(op.PixelsH), HPDF_CS_DEVICE_RGB, 8);
-                    HPDF_Page_DrawImage(p, image, op.X, op.Y, op.W, op.H);
-                    break;
-                }
-                }
-            }
-        }
-        const std::string file = Dir.path().toStdString() + "/haru.pdf";
-        HPDF_SaveToFile(doc, file.c_str());
-        HPDF_Free(doc);
-        std::remove(file.c_str());
-    }
+    void RunEngine() { RunReport(); }
+    void Record() { Pages = RecordPages(); }
+    void RunHaru() { WriteWithHaruAlone(Pages, Dir.path().toStdString() + "/haru.pdf"); }
 
-    QApplication &Application = App(); // before any form
+    QApplication &Application = BenchApp(); // before any form
     QTemporaryDir Dir;
     std::unique_ptr<TProjectNode> Project;
     std::unique_ptr<TFormProject> Dialog;
     std::unique_ptr<Tform_ReportProject_PDF> ProjectForm;
     TBenchElementReport Elements;
     std::vector<TRecordingCanvas> Pages;
+    TProjectNode *Folder = nullptr;
+    std::vector<TTreeElement *> Listed;
+    TProjectData *Data = nullptr;
 };
 
+// The benchmarks' projects, made on first use and freed by main before the process ends.
+std::unique_ptr<TBenchProject> TheBench;
 TBenchProject &Bench()
 {
-    static TBenchProject bench;
-    return bench;
+    if (!TheBench)
+        TheBench = std::make_unique<TBenchProject>();
+    return *TheBench;
 }
 
 double Seconds(const std::function<void()> &f)
@@ -231,10 +269,19 @@ double Seconds(const std::function<void()> &f)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The processor time of this thread so far.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // Both in every iteration, in turns first, so that both meet the machine alike.
 void ProjectReportAgainstHaruAlone(benchmark::State &state)
 {
     TBenchProject &b = Bench();
+    b.Activate();
     b.Record();
     if (b.Pages.size() != 100)
         state.SkipWithError("the report does not have 100 pages");
@@ -258,4 +305,269 @@ void ProjectReportAgainstHaruAlone(benchmark::State &state)
 }
 BENCHMARK(ProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The shipped example's external walls, copied to 30, in a whole-project report with a
+// cover per wall, and one wall's report as its editor's print button starts it. Under
+// an X server with OpenGL the covers and data pages carry the 3-D view.
+struct TAWBenchProject {
+    static constexpr int kWalls = 30;
+    TAWBenchProject()
+    {
+        LanguageIndex = 1;
+        LoadLanguageFile(LanguageFilePath());
+        std::string bytes;
+        const std::string path = ProgramFile("Examples/Aussenwaende.son");
+        if (ReadWholeFile(path, bytes) != ReadResult::Ok)
+            return;
+        Project = ReadProjectLines(FileTextLines(bytes), path);
+        Data = CurrentProjectData;
+        for (int i = 0; Project && i < Project->Count(); ++i)
+            if (Project->Item(i)->Data()->NodeType == NT_FOLDER_AW)
+                Folder = Project->Item(i);
+        if (!Folder || Folder->Count() == 0)
+            return;
+        std::vector<std::vector<std::string>> blocks;
+        for (int i = 0; i < Folder->Count(); ++i) {
+            TLineList lines;
+            Folder->Item(i)->Element()->WriteToList(Folder->Item(i), lines, 0);
+            blocks.push_back(lines.Strings());
+        }
+        for (int i = Folder->Count(); i < kWalls; ++i)
+            Folder->Data()->Template->InsertFromLines("", Folder, blocks[size_t(i) % blocks.size()]);
+        Dialog = std::make_unique<TFormProject>(nullptr, Project.get());
+        FormProject = Dialog.get();
+        Dialog->chk_PrintFrontPage->Checked = true;
+        ProjectForm = std::make_unique<Tform_ReportProject_PDF>(nullptr);
+        RegisterProjectReport(ProjectForm.get());
+        Walls = std::make_unique<Tform_ReportAW_PDF>(nullptr);
+        RegisterElementReport(NT_FOLDER_AW, Walls.get());
+        ReportFolderNodeAW = Folder;
+        ReportFolderOverride = Dir.path().toStdString() + "/";
+    }
+    // The globals the report reads, this benchmark's.
+    void Activate()
+    {
+        CurrentProjectData = Data;
+        FormProject = Dialog.get();
+        RegisterProjectReport(ProjectForm.get());
+        RegisterElementReport(NT_FOLDER_AW, Walls.get());
+        ReportFolderNodeAW = Folder;
+        ReportFolderOverride = Dir.path().toStdString() + "/";
+    }
+    void ForWholeProject()
+    {
+        Activate();
+        ReportElementList.clear();
+        for (int i = 0; i < Folder->Count(); ++i)
+            ReportElementList.push_back(Folder->Item(i)->Element());
+        ReportKind = kReportKindProject;
+        FirstPageNumber = 1;
+    }
+    void ForOneWall()
+    {
+        Activate();
+        ReportQueueAW.assign(1, Folder->Item(1)->Element());
+        ReportQueueIndexAW = 0;
+        ReportKind = 7;
+    }
+    QApplication &Application = BenchApp();
+    QTemporaryDir Dir;
+    TAllFolderKinds Kinds;
+    std::unique_ptr<TProjectNode> Project;
+    TProjectNode *Folder = nullptr;
+    std::unique_ptr<TFormProject> Dialog;
+    std::unique_ptr<Tform_ReportProject_PDF> ProjectForm;
+    std::unique_ptr<Tform_ReportAW_PDF> Walls;
+    TProjectData *Data = nullptr;
+};
+
+std::unique_ptr<TAWBenchProject> TheAWBench;
+TAWBenchProject &AWBench()
+{
+    if (!TheAWBench)
+        TheAWBench = std::make_unique<TAWBenchProject>();
+    return *TheAWBench;
+}
+
+// The engine's run against the PDF library alone writing its recorded pages, in turns
+// first; wall-clock and this thread's processor time: on a machine busy with other work
+// the second compares the two writers alike.
+void CompareWithHaruAlone(benchmark::State &state, const std::vector<TRecordingCanvas> &pages, const std::string &file)
+{
+    double engine = 0, haru = 0, engineCpu = 0, haruCpu = 0;
+    bool engineFirst = true;
+    auto both = [](double &wall, double &cpu, const std::function<void()> &f) {
+        const double c0 = ThreadSeconds();
+        wall += Seconds(f);
+        cpu += ThreadSeconds() - c0;
+    };
+    for (auto _ : state) {
+        if (engineFirst) {
+            both(engine, engineCpu, [&] { RunReport(); });
+            both(haru, haruCpu, [&] { WriteWithHaruAlone(pages, file); });
+        } else {
+            both(haru, haruCpu, [&] { WriteWithHaruAlone(pages, file); });
+            both(engine, engineCpu, [&] { RunReport(); });
+        }
+        engineFirst = !engineFirst;
+    }
+    const double n = double(state.iterations());
+    state.counters["engine_ms"] = 1000 * engine / n;
+    state.counters["haru_ms"] = 1000 * haru / n;
+    state.counters["ratio"] = engine / haru;
+    state.counters["cpu_ratio"] = engineCpu / haruCpu;
+    state.counters["pages"] = double(pages.size());
+}
+
+void ExternalWallReportFromPrint(benchmark::State &state)
+{
+    TAWBenchProject &b = AWBench();
+    if (!b.Folder)
+        return state.SkipWithError("no example walls");
+    b.ForOneWall();
+    for (auto _ : state)
+        RunReport();
+}
+BENCHMARK(ExternalWallReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void ExternalWallProjectReportAgainstHaruAlone(benchmark::State &state)
+{
+    TAWBenchProject &b = AWBench();
+    if (!b.Folder)
+        return state.SkipWithError("no example walls");
+    b.ForWholeProject();
+    const std::vector<TRecordingCanvas> pages = RecordPages();
+    if (pages.size() < size_t(4 * TAWBenchProject::kWalls))
+        return state.SkipWithError("the report has too few pages");
+    CompareWithHaruAlone(state, pages, b.Dir.path().toStdString() + "/haru.pdf");
+}
+BENCHMARK(ExternalWallProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The example's four room situations five times over, in a whole-project report with a
+// title page per situation and the contents, and one as its editor's print button starts it.
+struct TRSBenchProject {
+    static constexpr int kSituations = 20;
+    TRSBenchProject()
+    {
+        LanguageIndex = 1;
+        LoadLanguageFile(LanguageFilePath());
+        std::string bytes;
+        const std::string path = ProgramFile("Examples/Raumsituationen.son");
+        if (ReadWholeFile(path, bytes) != ReadResult::Ok)
+            return;
+        Project = ReadProjectLines(FileTextLines(bytes), path);
+        Data = CurrentProjectData;
+        for (int i = 0; Project && i < Project->Count(); ++i)
+            if (Project->Item(i)->Data()->NodeType == NT_FOLDER_ROOMSIT)
+                Folder = Project->Item(i);
+        if (!Folder || Folder->Count() == 0)
+            return;
+        std::vector<std::vector<std::string>> blocks;
+        for (int i = 0; i < Folder->Count(); ++i) {
+            TLineList lines;
+            Folder->Item(i)->Element()->WriteToList(Folder->Item(i), lines, 0);
+            blocks.push_back(lines.Strings());
+        }
+        for (int i = Folder->Count(); i < kSituations; ++i)
+            Folder->Data()->Template->InsertFromLines("", Folder, blocks[size_t(i) % blocks.size()]);
+        Dialog = std::make_unique<TFormProject>(nullptr, Project.get());
+        Dialog->chk_PrintFrontPage->Checked = true;
+        Dialog->chk_PrintContent->Checked = true;
+        Dialog->chk_PrintPages->Checked = true;
+        ProjectForm = std::make_unique<Tform_ReportProject_PDF>(nullptr);
+        Situations = std::make_unique<Tform_RSReport_PDF>(nullptr);
+        const auto render = Situations->RenderViewPicture;
+        Situations->RenderViewPicture = [this, render](const TData_Raum &d) {
+            QImage picture = render(d);
+            Pictures += !picture.isNull();
+            return picture;
+        };
+    }
+    void Activate()
+    {
+        CurrentProjectData = Data;
+        FormProject = Dialog.get();
+        RegisterProjectReport(ProjectForm.get());
+        RegisterElementReport(NT_FOLDER_ROOMSIT, Situations.get());
+        ReportFolderNodeRS = Folder;
+        ReportFolderOverride = Dir.path().toStdString() + "/";
+    }
+    void ForWholeProject()
+    {
+        Activate();
+        ReportElementList.clear();
+        for (int i = 0; i < Folder->Count(); ++i)
+            ReportElementList.push_back(Folder->Item(i)->Element());
+        ReportKind = kReportKindProject;
+        FirstPageNumber = 1;
+    }
+    void ForOneSituation()
+    {
+        Activate();
+        ReportQueueRS.assign(1, Folder->Item(0)->Element());
+        ReportQueueIndexRS = 0;
+        ReportKind = 2;
+    }
+    QApplication &Application = BenchApp();
+    QTemporaryDir Dir;
+    TAllFolderKinds Kinds;
+    std::unique_ptr<TProjectNode> Project;
+    TProjectData *Data = nullptr;
+    TProjectNode *Folder = nullptr;
+    std::unique_ptr<TFormProject> Dialog;
+    std::unique_ptr<Tform_ReportProject_PDF> ProjectForm;
+    std::unique_ptr<Tform_RSReport_PDF> Situations;
+    int Pictures = 0;
+};
+
+std::unique_ptr<TRSBenchProject> TheRSBench;
+TRSBenchProject &RSBench()
+{
+    if (!TheRSBench)
+        TheRSBench = std::make_unique<TRSBenchProject>();
+    return *TheRSBench;
+}
+
+void RoomSituationReportFromPrint(benchmark::State &state)
+{
+    TRSBenchProject &b = RSBench();
+    if (!b.Folder)
+        return state.SkipWithError("no example room situations");
+    b.ForOneSituation();
+    b.Pictures = 0;
+    for (auto _ : state)
+        RunReport();
+    state.counters["view_pictures_per_run"] = double(b.Pictures) / double(state.iterations());
+}
+BENCHMARK(RoomSituationReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void RoomSituationProjectReportAgainstHaruAlone(benchmark::State &state)
+{
+    TRSBenchProject &b = RSBench();
+    if (!b.Folder || b.Folder->Count() != TRSBenchProject::kSituations)
+        return state.SkipWithError("no example room situations");
+    b.ForWholeProject();
+    b.Pictures = 0;
+    const std::vector<TRecordingCanvas> pages = RecordPages();
+    state.counters["view_pictures"] = b.Pictures;
+    CompareWithHaruAlone(state, pages, b.Dir.path().toStdString() + "/haru.pdf");
+}
+BENCHMARK(RoomSituationProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
+
 } // namespace
+
+// The windows go before the process ends: a window destroyed by the exit handlers after
+// OpenGL was asked for on this thread takes the process down.
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PrepareOpenGL();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheRSBench.reset();
+    TheAWBench.reset();
+    TheBench.reset();
+    delete form_ReportMain_PDF;
+    return 0;
+}

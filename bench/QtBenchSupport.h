@@ -20,8 +20,10 @@ inline QApplication &App()
     static char name[] = "bench";
     static char *argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: the forms and Qt's own caches that benchmarks leave in statics
+    // would otherwise be torn down after it, in no defined order.
+    static QApplication *app = new QApplication(argc, argv);
+    return *app;
 }
 
 // The settings file in a fresh scratch folder, German and DIN, removed again at the end.

@@ -75,6 +75,8 @@ std::string LngLoadErrorText(LngLoadStatus status, const std::string &path);
 // The key's text in the current language, or "#" + key when the key is missing
 // or its text is empty. Never fails.
 std::string GetLngText(std::string_view key);
+// Marks a literal as a language key, so that the key test finds it in tables.
+constexpr const char *LngKey(const char *key) { return key; }
 
 // GetLngText with every escaped line break (the four characters \r\n) turned
 // into CR LF.

@@ -41,3 +41,7 @@ struct TReportEngineHooks {
     std::function<void()> CreatePDFReport;
 };
 extern TReportEngineHooks ReportEngineHooks;
+
+// A print button's report: ReportKind set, the engine run with the main window disabled,
+// then the main window enabled and shown again.
+void RunPDFReport(int kind);

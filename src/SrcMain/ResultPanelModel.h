@@ -4,6 +4,7 @@
 // chart, and the remark lines with their kinds. The kind routines (ResultKinds.h)
 // write into it; UResultPanel shows it. No Qt here, so every rule can be tested
 // without a display.
+#include "SrcBA/LanguageTable.h"
 #include "platform/ChartModel.h"
 #include "platform/Types.h"
 
@@ -58,9 +59,6 @@ struct TResultPanelModel {
     TPanelControl Case, Remark, Flag, DIN, SIA, CCtr, Error;
     std::array<TPanelChart, 2> Charts;
 };
-
-// Marks a literal as a language key, so that the key test finds it in tables.
-constexpr const char *LngKey(const char *key) { return key; }
 
 enum : int { RemarkPlain = 0, RemarkError = 1, RemarkWarning = 2, RemarkInfo = 3, RemarkHeading = 10 };
 

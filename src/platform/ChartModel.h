@@ -3,6 +3,7 @@
 // result pages fill it; TChart shows it, ChartPainter draws it anywhere. No Qt here.
 #include "platform/Types.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ struct TChartPoint {
     TColor Color = clNone; // clNone: the series colour
 };
 
+// A value in the class library's number format: "#,##0.###" groups thousands and
+// shows up to three decimals (a '0' after the point is a decimal always shown); text
+// in double quotes stands as it is ("#,##0.###\" dB\""). The point is always '.'.
+std::string FormatChartValue(double value, const std::string &format);
+
 class TChartSeries {
 public:
     TChartSeries(TSeriesKind kind, const std::string &title, TColor color)
@@ -24,10 +30,19 @@ public:
     std::string Title;
     TColor SeriesColor;
     bool Active = true;
+    // Marks: a text beside each bar (or point), the point's value in ValueFormat unless
+    // OnGetMarkText changes it.
     bool MarksVisible = false;
+    std::string ValueFormat = "#,##0.###";
+    TColor MarksColor = clBlack;
+    std::function<void(int index, std::string &text)> OnGetMarkText;
     // Bars are drawn this thick, in per cent of the band between two positions.
     int BarWidthPercent = 70;
+    // A black edge around bars and point rectangles.
+    bool Outline = true;
     int LineWidth = 2;
+    // A point is a filled rectangle reaching this far to each side of it and above and below it.
+    int PointerHorizSize = 3, PointerVertSize = 3;
 
     void Clear() { FPoints.clear(); }
     // A point with its value and position: for horizontal bars X is the length and Y the
@@ -39,7 +54,10 @@ public:
     const TChartPoint &Point(int i) const { return FPoints.at(i); }
     double XValue(int i) const { return FPoints.at(i).X; }
     double YValue(int i) const { return FPoints.at(i).Y; }
+    // The value a point shows: X of a horizontal bar, Y otherwise.
+    double Value(int i) const { return Kind == TSeriesKind::HorizBar ? XValue(i) : YValue(i); }
     TColor PointColor(int i) const;
+    std::string MarkText(int i) const;
 
 private:
     std::vector<TChartPoint> FPoints;
@@ -52,6 +70,14 @@ struct TChartAxis {
     bool Visible = true;
     bool Grid = true;
     int LabelDecimals = 0;
+    // The first position at the far end (top of a left axis).
+    bool Inverted = false;
+    bool AxisLineVisible = true;
+    int MinorTickCount = 0;
+    TColor LabelColor = clBlack;
+    // A category axis: one label per position, the label of the points there, and
+    // the range from half a step before the first position to half a step after the last.
+    bool LabelsFromPoints = false;
     void SetMinMax(double lo, double hi)
     {
         Automatic = false;
@@ -64,8 +90,12 @@ class TChartModel {
 public:
     std::vector<std::string> Title;
     TChartAxis BottomAxis, LeftAxis;
+    // The plot's back and the panel around it (clNone: the panel takes the back colour).
     TColor BackColor = clWhite;
+    TColor Color = clNone;
     bool LegendVisible = false;
+    // Pixels kept free below the bottom axis (for controls placed on the chart).
+    int MarginBottom = 0;
 
     TChartSeries *AddSeries(TSeriesKind kind, const std::string &title, TColor color);
     int SeriesCount() const { return int(FSeries.size()); }

@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -26,6 +27,12 @@ double NiceStep(double span)
 TChartAxisRange RangeOf(const TChartAxis &axis, double lo, double hi)
 {
     TChartAxisRange r;
+    if (axis.LabelsFromPoints) {
+        r.Minimum = std::min(lo, 0.0) - 0.5;
+        r.Maximum = std::max(hi, 0.0) + 0.5;
+        r.Increment = 1;
+        return r;
+    }
     if (axis.Automatic) {
         if (hi <= lo)
             hi = lo + 1;
@@ -45,11 +52,37 @@ QString AxisLabel(double v, int decimals)
     return QString::fromStdString(FormatFixed(static_cast<long double>(v), 15, decimals));
 }
 
+// The labels of a category axis by position: the first label given at each position.
+std::map<long, QString> CategoryLabels(const TChartModel &chart, bool leftAxis)
+{
+    std::map<long, QString> labels;
+    for (int s = 0; s < chart.SeriesCount(); ++s) {
+        const TChartSeries *ser = chart.Series(s);
+        if (!ser->Active)
+            continue;
+        for (int i = 0; i < ser->Count(); ++i) {
+            const double at = leftAxis ? ser->YValue(i) : ser->XValue(i);
+            if (!ser->Point(i).Label.empty())
+                labels.emplace(std::lround(at), QString::fromStdString(ser->Point(i).Label));
+        }
+    }
+    return labels;
+}
+
 struct Frame {
     QRectF plot;
     TChartAxisRange x, y;
-    double PX(double v) const { return plot.left() + (v - x.Minimum) / (x.Maximum - x.Minimum) * plot.width(); }
-    double PY(double v) const { return plot.bottom() - (v - y.Minimum) / (y.Maximum - y.Minimum) * plot.height(); }
+    bool xInverted = false, yInverted = false;
+    double PX(double v) const
+    {
+        const double t = (v - x.Minimum) / (x.Maximum - x.Minimum);
+        return xInverted ? plot.right() - t * plot.width() : plot.left() + t * plot.width();
+    }
+    double PY(double v) const
+    {
+        const double t = (v - y.Minimum) / (y.Maximum - y.Minimum);
+        return yInverted ? plot.top() + t * plot.height() : plot.bottom() - t * plot.height();
+    }
 };
 
 // The thickness of one bar: a share of the band between neighbouring bar positions.
@@ -64,79 +97,169 @@ double BarBand(const TChartModel &chart, const Frame &f, bool horizontal)
                 positions.insert(horizontal ? ser->YValue(i) : ser->XValue(i));
     }
     const double extent = horizontal ? f.plot.height() : f.plot.width();
+    const TChartAxis &axis = horizontal ? chart.LeftAxis : chart.BottomAxis;
+    if (axis.LabelsFromPoints) {
+        const TChartAxisRange &r = horizontal ? f.y : f.x;
+        return extent / std::max(r.Maximum - r.Minimum, 1.0);
+    }
     return extent / std::max<std::size_t>(positions.size(), 1);
 }
 
-void DrawAxes(const TChartModel &chart, QPainter &p, const Frame &f, const QFontMetrics &fm)
+template <class Draw> void Ticks(const TChartAxisRange &r, Draw draw)
+{
+    const int n = int(std::floor((r.Maximum - r.Minimum) / r.Increment + 1e-9));
+    const double first = r.Minimum;
+    for (int i = 0; i <= n && i <= 200; ++i)
+        draw(first + i * r.Increment);
+}
+
+void DrawAxisLines(const TChartModel &chart, QPainter &p, const Frame &f)
 {
     p.setPen(QPen(Qt::black, 1));
-    p.drawRect(f.plot);
-    auto ticks = [](const TChartAxisRange &r, auto draw) {
-        const int n = int(std::floor((r.Maximum - r.Minimum) / r.Increment + 1e-9));
-        for (int i = 0; i <= n && i <= 200; ++i)
-            draw(r.Minimum + i * r.Increment);
-    };
-    if (chart.BottomAxis.Visible)
-        ticks(f.x, [&](double v) {
-            const double x = f.PX(v);
-            if (chart.BottomAxis.Grid) {
-                p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
-                p.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
-            }
-            p.setPen(Qt::black);
-            p.drawLine(QPointF(x, f.plot.bottom()), QPointF(x, f.plot.bottom() + 3));
-            const QString t = AxisLabel(v, chart.BottomAxis.LabelDecimals);
-            p.drawText(QPointF(x - fm.horizontalAdvance(t) / 2.0, f.plot.bottom() + 4 + fm.ascent()), t);
-        });
-    if (chart.LeftAxis.Visible)
-        ticks(f.y, [&](double v) {
-            const double y = f.PY(v);
-            p.setPen(Qt::black);
-            p.drawLine(QPointF(f.plot.left() - 3, y), QPointF(f.plot.left(), y));
-            const QString t = AxisLabel(v, chart.LeftAxis.LabelDecimals);
-            p.drawText(QPointF(f.plot.left() - 5 - fm.horizontalAdvance(t), y + fm.ascent() / 2.0 - 1), t);
-        });
+    if (chart.BottomAxis.AxisLineVisible && chart.LeftAxis.AxisLineVisible) {
+        p.drawRect(f.plot);
+        return;
+    }
+    if (chart.BottomAxis.AxisLineVisible)
+        p.drawLine(f.plot.bottomLeft(), f.plot.bottomRight());
+    if (chart.LeftAxis.AxisLineVisible)
+        p.drawLine(f.plot.topLeft(), f.plot.bottomLeft());
+}
+
+void DrawBottomAxis(const TChartModel &chart, QPainter &p, const Frame &f, const QFontMetrics &fm)
+{
+    const TChartAxis &axis = chart.BottomAxis;
+    const QColor labelColour = ColorToQColor(axis.LabelColor);
+    Ticks(f.x, [&](double v) {
+        const double x = f.PX(v);
+        if (axis.Grid) {
+            p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
+            p.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
+        }
+        p.setPen(Qt::black);
+        p.drawLine(QPointF(x, f.plot.bottom()), QPointF(x, f.plot.bottom() + 3));
+        for (int m = 1; m <= axis.MinorTickCount && v + f.x.Increment <= f.x.Maximum + 1e-9; ++m) {
+            const double mx = f.PX(v + f.x.Increment * m / (axis.MinorTickCount + 1));
+            p.drawLine(QPointF(mx, f.plot.bottom()), QPointF(mx, f.plot.bottom() + 2));
+        }
+        const QString t = AxisLabel(v, axis.LabelDecimals);
+        p.setPen(labelColour);
+        p.drawText(QPointF(x - fm.horizontalAdvance(t) / 2.0, f.plot.bottom() + 4 + fm.ascent()), t);
+    });
+}
+
+void DrawLeftAxis(const TChartModel &chart, QPainter &p, const Frame &f, const QFontMetrics &fm, int labelWidth)
+{
+    const TChartAxis &axis = chart.LeftAxis;
+    p.setPen(ColorToQColor(axis.LabelColor));
+    if (axis.LabelsFromPoints) {
+        for (const auto &[at, label] : CategoryLabels(chart, true)) {
+            const QString t =
+                fm.horizontalAdvance(label) <= labelWidth ? label : fm.elidedText(label, Qt::ElideRight, labelWidth);
+            p.drawText(QPointF(f.plot.left() - 5 - fm.horizontalAdvance(t), f.PY(at) + fm.ascent() / 2.0 - 1), t);
+        }
+        return;
+    }
+    Ticks(f.y, [&](double v) {
+        const double y = f.PY(v);
+        p.setPen(Qt::black);
+        p.drawLine(QPointF(f.plot.left() - 3, y), QPointF(f.plot.left(), y));
+        const QString t = AxisLabel(v, axis.LabelDecimals);
+        p.setPen(ColorToQColor(axis.LabelColor));
+        p.drawText(QPointF(f.plot.left() - 5 - fm.horizontalAdvance(t), y + fm.ascent() / 2.0 - 1), t);
+    });
+}
+
+void DrawMark(const TChartSeries &s, int i, QPainter &p, const QRectF &r, bool horizontal, const QFontMetrics &fm)
+{
+    const QString t = QString::fromStdString(s.MarkText(i));
+    if (t.isEmpty())
+        return;
+    p.setPen(ColorToQColor(s.MarksColor));
+    const QPointF at = horizontal ? QPointF(r.right() + 3, r.center().y() + fm.ascent() / 2.0 - 1)
+                                  : QPointF(r.center().x() - fm.horizontalAdvance(t) / 2.0, r.top() - 3);
+    p.drawText(at, t);
+}
+
+// A bar from the value axis' zero (or its nearer end) to the point's value.
+QRectF BarRect(const TChartSeries &s, int i, const Frame &f, double thick, bool horizontal)
+{
+    if (horizontal) {
+        const double x0 = f.PX(std::clamp(0.0, f.x.Minimum, f.x.Maximum)), x1 = f.PX(s.XValue(i));
+        const double y = f.PY(s.YValue(i));
+        return QRectF(QPointF(std::min(x0, x1), y - thick / 2), QPointF(std::max(x0, x1), y + thick / 2));
+    }
+    const double y0 = f.PY(std::clamp(0.0, f.y.Minimum, f.y.Maximum)), y1 = f.PY(s.YValue(i));
+    const double x = f.PX(s.XValue(i));
+    return QRectF(QPointF(x - thick / 2, std::min(y0, y1)), QPointF(x + thick / 2, std::max(y0, y1)));
+}
+
+void DrawBars(const TChartModel &chart, const TChartSeries &s, QPainter &p, const Frame &f, const QFontMetrics &fm)
+{
+    const bool horizontal = s.Kind == TSeriesKind::HorizBar;
+    const double thick = BarBand(chart, f, horizontal) * s.BarWidthPercent / 100.0;
+    for (int i = 0; i < s.Count(); ++i) {
+        const QRectF shown = BarRect(s, i, f, thick, horizontal).intersected(f.plot);
+        p.fillRect(shown, ColorToQColor(s.PointColor(i)));
+        if (s.Outline) {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawRect(shown);
+        }
+    }
+}
+
+// The marks of a bar series, drawn over every series so that no point covers them.
+void DrawBarMarks(const TChartModel &chart, const TChartSeries &s, QPainter &p, const Frame &f, const QFontMetrics &fm)
+{
+    const bool horizontal = s.Kind == TSeriesKind::HorizBar;
+    if (!s.MarksVisible || (!horizontal && s.Kind != TSeriesKind::Bar))
+        return;
+    const double thick = BarBand(chart, f, horizontal) * s.BarWidthPercent / 100.0;
+    for (int i = 0; i < s.Count(); ++i) {
+        const QRectF r = BarRect(s, i, f, thick, horizontal).intersected(f.plot);
+        DrawMark(s, i, p, r, horizontal, fm);
+    }
 }
 
 void DrawSeries(const TChartModel &chart, const TChartSeries &s, QPainter &p, const Frame &f, const QFontMetrics &fm)
 {
-    const bool horizontal = s.Kind == TSeriesKind::HorizBar;
     if (s.Kind == TSeriesKind::HorizBar || s.Kind == TSeriesKind::Bar) {
-        const double thick = BarBand(chart, f, horizontal) * s.BarWidthPercent / 100.0;
-        for (int i = 0; i < s.Count(); ++i) {
-            const QColor c = ColorToQColor(s.PointColor(i));
-            QRectF r;
-            if (horizontal) {
-                const double x0 = f.PX(std::clamp(0.0, f.x.Minimum, f.x.Maximum)), x1 = f.PX(s.XValue(i));
-                const double y = f.PY(s.YValue(i));
-                r = QRectF(QPointF(std::min(x0, x1), y - thick / 2), QPointF(std::max(x0, x1), y + thick / 2));
-            } else {
-                const double y0 = f.PY(std::clamp(0.0, f.y.Minimum, f.y.Maximum)), y1 = f.PY(s.YValue(i));
-                const double x = f.PX(s.XValue(i));
-                r = QRectF(QPointF(x - thick / 2, std::min(y0, y1)), QPointF(x + thick / 2, std::max(y0, y1)));
-            }
-            p.fillRect(r.intersected(f.plot), c);
-            p.setPen(QPen(Qt::black, 1));
-            p.drawRect(r.intersected(f.plot));
-            if (s.MarksVisible && !s.Point(i).Label.empty()) {
-                const QString t = QString::fromStdString(s.Point(i).Label);
-                const QPointF at = horizontal ? QPointF(r.right() + 3, r.center().y() + fm.ascent() / 2.0 - 1)
-                                              : QPointF(r.center().x() - fm.horizontalAdvance(t) / 2.0, r.top() - 3);
-                p.drawText(at, t);
-            }
-        }
+        DrawBars(chart, s, p, f, fm);
         return;
     }
     QPolygonF line;
     for (int i = 0; i < s.Count(); ++i)
         line << QPointF(f.PX(s.XValue(i)), f.PY(s.YValue(i)));
-    const QColor c = ColorToQColor(s.SeriesColor);
-    p.setPen(QPen(c, s.LineWidth));
-    if (s.Kind == TSeriesKind::Line)
+    if (s.Kind == TSeriesKind::Line) {
+        p.setPen(QPen(ColorToQColor(s.SeriesColor), s.LineWidth));
         p.drawPolyline(line);
-    else
-        for (const QPointF &pt : line)
-            p.fillRect(QRectF(pt.x() - 3, pt.y() - 3, 6, 6), c);
+        return;
+    }
+    for (int i = 0; i < line.size(); ++i) {
+        const QRectF r(line[i].x() - s.PointerHorizSize, line[i].y() - s.PointerVertSize, 2 * s.PointerHorizSize + 1,
+                       2 * s.PointerVertSize + 1);
+        p.fillRect(r, ColorToQColor(s.PointColor(i)));
+        if (s.Outline) {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawRect(r);
+        }
+    }
+}
+
+// The width the left axis labels take: the widest label, a category label at most a third
+// of the chart.
+int LeftLabelWidth(const TChartModel &chart, const Frame &f, const QFontMetrics &fm, int areaWidth)
+{
+    const TChartAxis &axis = chart.LeftAxis;
+    if (!axis.Visible)
+        return 0;
+    if (!axis.LabelsFromPoints)
+        return std::max(fm.horizontalAdvance(AxisLabel(f.y.Maximum, axis.LabelDecimals)),
+                        fm.horizontalAdvance(AxisLabel(f.y.Minimum, axis.LabelDecimals)));
+    int widest = 0;
+    for (const auto &[at, label] : CategoryLabels(chart, true))
+        widest = std::max(widest, fm.horizontalAdvance(label));
+    return std::min(widest, areaWidth / 3);
 }
 } // namespace
 
@@ -162,8 +285,8 @@ void PaintChart(const TChartModel &chart, QPainter &p, const QRect &area, const 
     p.save();
     p.setFont(font);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(area, ColorToQColor(chart.BackColor));
-    const QFontMetrics fm(font);
+    p.fillRect(area, ColorToQColor(chart.Color == clNone ? chart.BackColor : chart.Color));
+    const QFontMetrics fm = p.fontMetrics();
     int top = area.top() + 4;
     p.setPen(Qt::black);
     for (const std::string &line : chart.Title) {
@@ -173,29 +296,45 @@ void PaintChart(const TChartModel &chart, QPainter &p, const QRect &area, const 
     }
     Frame f;
     ChartAxisRanges(chart, f.x, f.y);
-    const int leftMargin = chart.LeftAxis.Visible
-                               ? std::max(fm.horizontalAdvance(AxisLabel(f.y.Maximum, chart.LeftAxis.LabelDecimals)),
-                                          fm.horizontalAdvance(AxisLabel(f.y.Minimum, chart.LeftAxis.LabelDecimals))) +
-                                     10
-                               : 6;
-    const int bottomMargin = chart.BottomAxis.Visible ? fm.height() + 8 : 6;
+    f.xInverted = chart.BottomAxis.Inverted;
+    f.yInverted = chart.LeftAxis.Inverted;
+    const int labelWidth = LeftLabelWidth(chart, f, fm, area.width());
+    const int leftMargin = chart.LeftAxis.Visible ? labelWidth + 10 : 6;
+    const int bottomMargin = (chart.BottomAxis.Visible ? fm.height() + 8 : 6) + chart.MarginBottom;
     f.plot = QRectF(area.left() + leftMargin, top + 4, area.width() - leftMargin - 10,
                     area.bottom() - bottomMargin - top - 4);
     if (f.plot.width() > 4 && f.plot.height() > 4) {
-        DrawAxes(chart, p, f, fm);
+        if (chart.Color != clNone)
+            p.fillRect(f.plot, ColorToQColor(chart.BackColor));
+        DrawAxisLines(chart, p, f);
+        if (chart.BottomAxis.Visible)
+            DrawBottomAxis(chart, p, f, fm);
+        if (chart.LeftAxis.Visible)
+            DrawLeftAxis(chart, p, f, fm, labelWidth);
         p.setClipRect(f.plot.adjusted(0, 0, 1, 1));
         for (int s = 0; s < chart.SeriesCount(); ++s)
             if (chart.Series(s)->Active)
                 DrawSeries(chart, *chart.Series(s), p, f, fm);
+        for (int s = 0; s < chart.SeriesCount(); ++s)
+            if (chart.Series(s)->Active)
+                DrawBarMarks(chart, *chart.Series(s), p, f, fm);
     }
     p.restore();
 }
 
-QImage RenderChart(const TChartModel &chart, const QSize &size, const QFont &font)
+QImage RenderChart(const TChartModel &chart, const QSize &size, const QFont &font, qreal scale)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
-    QPainter p(&image);
-    PaintChart(chart, p, QRect(QPoint(0, 0), size), font);
+    {
+        QPainter p(&image);
+        PaintChart(chart, p, QRect(QPoint(0, 0), size), font);
+    }
+    // Set only now, as the text is measured at the image's resolution: a program that
+    // places the picture by its resolution shows it at the screen size.
+    constexpr double kScreenDotsPerMeter = 96 / 0.0254;
+    image.setDotsPerMeterX(int(kScreenDotsPerMeter * scale));
+    image.setDotsPerMeterY(int(kScreenDotsPerMeter * scale));
     return image;
 }

@@ -12,7 +12,8 @@ struct TChartAxisRange {
 };
 
 // The ranges the painter uses: the axes' own when not automatic, else from the data
-// (bars always include zero).
+// (bars always include zero); a category axis spans its positions and half a step more.
 void ChartAxisRanges(const TChartModel &chart, TChartAxisRange &bottom, TChartAxisRange &left);
 void PaintChart(const TChartModel &chart, QPainter &painter, const QRect &area, const QFont &font);
-QImage RenderChart(const TChartModel &chart, const QSize &size, const QFont &font);
+// The chart drawn at `size`, in scale times as many pixels (a sharper picture of the same size).
+QImage RenderChart(const TChartModel &chart, const QSize &size, const QFont &font, qreal scale = 1);

@@ -1,5 +1,6 @@
 #include "platform/Clipboard.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -9,7 +10,18 @@ TClipboard::TClipboard()
              [](const std::string &t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); })
 {}
 
-void TClipboard::SetImage(const QImage &image) { QGuiApplication::clipboard()->setImage(image); }
+void TClipboard::SetImage(const QImage &image)
+{
+    // PNG by name, which every program that pastes pictures takes, beside Qt's own image.
+    auto *data = new QMimeData;
+    data->setImageData(image);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    data->setData("image/png", png);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
 QImage TClipboard::Image() const { return QGuiApplication::clipboard()->image(); }
 
 bool TClipboard::HasText() const

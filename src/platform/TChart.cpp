@@ -13,12 +13,12 @@ TChartSeries *TChart::AddSeries(TSeriesKind kind, const std::string &title, TCol
     return Model.AddSeries(kind, title, color);
 }
 
-QImage TChart::ToImage(QSize size) const
+QImage TChart::ToImage(QSize size, qreal scale) const
 {
-    return RenderChart(Model, size.isEmpty() ? this->size() : size, Font->ToQFont());
+    return RenderChart(Model, size.isEmpty() ? this->size() : size, Font->ToQFont(), scale);
 }
 
-void TChart::CopyToClipboardBitmap() const { Clipboard()->SetImage(ToImage()); }
+void TChart::CopyToClipboardBitmap(qreal scale) const { Clipboard()->SetImage(ToImage(QSize(), scale)); }
 
 void TChart::paintEvent(QPaintEvent *)
 {

@@ -17,9 +17,10 @@ public:
     TChartSeries *AddSeries(TSeriesKind kind, const std::string &title, TColor color);
     TChartAxis &BottomAxis() { return Model.BottomAxis; }
     TChartAxis &LeftAxis() { return Model.LeftAxis; }
-    // The chart at the given size (the control's own when empty).
-    QImage ToImage(QSize size = QSize()) const;
-    void CopyToClipboardBitmap() const;
+    // The chart at the given size (the control's own when empty), in scale times the pixels.
+    QImage ToImage(QSize size = QSize(), qreal scale = 1) const;
+    // The chart's picture on the clipboard, in scale times the screen's pixels.
+    void CopyToClipboardBitmap(qreal scale = 1) const;
 
 protected:
     void paintEvent(QPaintEvent *e) override;

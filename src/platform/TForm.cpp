@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -37,6 +38,12 @@ TForm::TForm(TComponent *AOwner)
                    setWindowFlag(Qt::WindowCloseButtonHint, v);
                }),
       BorderStyle([this] { return FBorderStyle; }, [this](const TBorderStyle &s) { SetBorderStyle(s); }),
+      BorderIcons([this] { return FBorderIcons; },
+                  [this](const TBorderIcons &i) {
+                      FBorderIcons = i;
+                      FBorderIconsSet = true;
+                      ApplyBorderIcons();
+                  }),
       Position([this] { return FPosition; }, [this](const TPosition &p) { FPosition = p; })
 {
     FVisible = false;
@@ -96,6 +103,14 @@ void TForm::PlaceByPosition()
         if (auto *owner = dynamic_cast<TForm *>(Owner.Get()))
             within = owner->FrameWidget()->geometry();
     }
+    if (FSubWindow && (FPosition == poScreenCenter || FPosition == poMainFormCenter)) {
+        // An MDI child's desktop is its frame's client area.
+        const QWidget *area = FSubWindow->parentWidget();
+        if (area)
+            FSubWindow->move(std::max(0, (area->width() - FSubWindow->width()) / 2),
+                             std::max(0, (area->height() - FSubWindow->height()) / 2));
+        return;
+    }
     if (within.isEmpty() || FSubWindow)
         return;
     Left = within.left() + (within.width() - Width) / 2;
@@ -115,6 +130,27 @@ void TForm::SetBorderStyle(TBorderStyle s)
     } else if (FVisible) {
         setFixedSize(size());
     }
+    ApplyBorderIcons();
+}
+
+void TForm::ApplyBorderIcons()
+{
+    if (!FBorderIconsSet)
+        return;
+    // Inside an MDI frame the sub-window carries the title bar.
+    QWidget *w = FrameWidget();
+    {
+        const bool shown = w->isVisible();
+        w->setWindowFlag(Qt::CustomizeWindowHint, true);
+        w->setWindowFlag(Qt::WindowTitleHint, true);
+        w->setWindowFlag(Qt::WindowSystemMenuHint, FBorderIcons.Contains(biSystemMenu));
+        w->setWindowFlag(Qt::WindowMinimizeButtonHint, FBorderIcons.Contains(biMinimize));
+        w->setWindowFlag(Qt::WindowMaximizeButtonHint, FBorderIcons.Contains(biMaximize));
+        w->setWindowFlag(Qt::WindowCloseButtonHint, FCloseBox);
+        // Changing the flags hides a window; it stays as it was.
+        if (shown)
+            w->show();
+    }
 }
 
 void TForm::showEvent(QShowEvent *e)
@@ -125,8 +161,11 @@ void TForm::showEvent(QShowEvent *e)
     // Fixed only now, so that sizes set while the form was built still apply.
     if (FBorderStyle != bsSizeable)
         setFixedSize(size());
-    if (!FVisible)
+    // Placed by Position whenever it comes out of hiding (Visible is set before the show).
+    if (!FPlaced) {
+        FPlaced = true;
         PlaceByPosition();
+    }
     FVisible = true;
     RunGuarded([this] { Fire(OnShow); });
 }
@@ -140,6 +179,7 @@ void TForm::hideEvent(QHideEvent *e)
     if (FSubWindow)
         return;
     FVisible = false;
+    FPlaced = false;
     RunGuarded([this] { Fire(OnHide); });
 }
 
@@ -314,6 +354,7 @@ void TForm::SetFormStyle(TFormStyle s)
             if (QLayout *l = FSubWindow->layout())
                 l->activate();
             FSubWindow->setVisible(FVisible);
+            ApplyBorderIcons();
             Connect(frame->FMdiArea, &QMdiArea::subWindowActivated, [this](QMdiSubWindow *w) {
                 const bool active = w && w == FSubWindow;
                 if (active != FMdiActive) {

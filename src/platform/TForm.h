@@ -28,8 +28,11 @@ public:
     TProperty<bool> KeyPreview;
     // Without a close box (the window manager may still ask to close: that is refused).
     TProperty<bool> CloseBox;
-    // Any style but bsSizeable: a frame the user cannot resize, without minimise and maximise.
+    // Any style but bsSizeable: a frame the user cannot resize, without minimise and maximise
+    // unless BorderIcons is set.
     TProperty<TBorderStyle> BorderStyle;
+    // Once set, the title bar's buttons whatever the style (an MDI child's frame too).
+    TProperty<TBorderIcons> BorderIcons;
 
     TNotifyEvent OnShow, OnHide, OnActivate, OnDeactivate, OnDestroy;
     TCloseEvent OnClose;
@@ -104,7 +107,11 @@ private:
     bool FCloseBox = true;
     TBorderStyle FBorderStyle = bsSizeable;
     void SetBorderStyle(TBorderStyle s);
+    void ApplyBorderIcons();
+    TBorderIcons FBorderIcons;
+    bool FBorderIconsSet = false;
     bool FFreeOnClose = false;
+    bool FPlaced = false;
     bool FMdiActive = false;
     TPosition FPosition = poDesigned;
     std::unique_ptr<TCanvas> FCanvas;

@@ -69,6 +69,21 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// The buttons of a window's title bar.
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize };
+class TBorderIcons {
+public:
+    TBorderIcons &operator<<(TBorderIcon i)
+    {
+        FBits |= 1u << i;
+        return *this;
+    }
+    bool Contains(TBorderIcon i) const { return FBits & (1u << i); }
+    bool operator==(const TBorderIcons &o) const { return FBits == o.FBits; }
+
+private:
+    unsigned FBits = 0;
+};
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TCursor { crDefault = 0, crHourGlass = -11, crArrow = -2, crHandPoint = -21 };

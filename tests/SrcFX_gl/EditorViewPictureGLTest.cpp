@@ -5,8 +5,10 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcFX/AW/AW_Form.h"
+#include "SrcFX/AW/AW_View.h"
 #include "SrcFX/Shared/EditorViewPicture.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_View.h"
 #include "platform/base/Files.h"
 
 #include <QImage>
@@ -25,6 +27,16 @@ std::unique_ptr<TProjectNode> ReadExample(const std::string &name)
     return ReadProjectLines(FileTextLines(bytes), path);
 }
 
+// The first element of the kind in the project's folders, or none.
+template <class TElement> TElement *FirstElement(TProjectNode &project)
+{
+    for (int i = 0; i < project.Count(); ++i)
+        for (int j = 0; j < project.Item(i)->Count(); ++j)
+            if (auto *e = dynamic_cast<TElement *>(project.Item(i)->Item(j)->Element()))
+                return e;
+    return nullptr;
+}
+
 // Pixels that are not the white background.
 int Drawn(const QImage &image)
 {
@@ -40,10 +52,7 @@ template <class TEditor, class TElement> void ExpectPicture(const std::string &e
     TAllFolderKinds kinds;
     const auto project = ReadExample(example);
     ASSERT_NE(project, nullptr);
-    TElement *element = nullptr;
-    for (int i = 0; i < project->Count() && !element; ++i)
-        for (int j = 0; j < project->Item(i)->Count() && !element; ++j)
-            element = dynamic_cast<TElement *>(project->Item(i)->Item(j)->Element());
+    TElement *element = FirstElement<TElement>(*project);
     ASSERT_NE(element, nullptr);
     for (bool minimised : {false, true}) {
         OpenEditorsMinimised = minimised;
@@ -88,6 +97,32 @@ TEST_F(EditorViewPictureGL, ExternalWallAtTheSizeOfItsPanel)
     ExpectPicture<Tform_AW, TData_AW>("Aussenwaende.son", 512, 300);
 }
 
+// The report draws a wall's view from its data alone, with no editor: it is the
+// editor's own picture (the example wall without linings, which the editor's view
+// leaves out).
+TEST_F(EditorViewPictureGL, AnExternalWallsDataGiveTheEditorsPicture)
+{
+    TAllFolderKinds kinds;
+    const auto project = ReadExample("Aussenwaende.son");
+    ASSERT_NE(project, nullptr);
+    TData_AW *wall = FirstElement<TData_AW>(*project);
+    ASSERT_NE(wall, nullptr);
+    ASSERT_FALSE(wall->NumData.Wall.AW_CHK_VS1 || wall->NumData.Wall.AW_CHK_VS2);
+    Tform_AW editor(nullptr, nullptr);
+    editor.LoadFromData(*wall);
+    std::string error;
+    const QImage shown = EditorViewPicture(&editor, &error);
+    ASSERT_FALSE(shown.isNull()) << error;
+    const QImage drawn = AWViewPicture(*wall, shown.width(), shown.height(), &error);
+    ASSERT_FALSE(drawn.isNull()) << error;
+    EXPECT_GT(Drawn(drawn), drawn.width() * drawn.height() / 10);
+    int differ = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differ += drawn.pixel(x, y) != shown.pixel(x, y);
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(EditorViewPictureGL, TinyAndHugeRoomsWithEveryFlankOffStillGiveAPicture)
 {
     for (const char *size : {"0.01", "50"}) {
@@ -107,6 +142,30 @@ TEST_F(EditorViewPictureGL, TinyAndHugeRoomsWithEveryFlankOffStillGiveAPicture)
         for (const TRaumFlankDraw &f : editor.FlankDraw)
             EXPECT_TRUE(std::isfinite(double(f.AreaR1)) && f.AreaR1 >= 0) << size;
     }
+}
+
+TEST_F(EditorViewPictureGL, RoomSituationFromItsItemsAsItsEditorShowsIt)
+{
+    TAllFolderKinds kinds;
+    const auto project = ReadExample("Raumsituationen.son");
+    ASSERT_NE(project, nullptr);
+    TProjectNode *folder = project->Item(0);
+    for (int i = 0; i < folder->Count(); ++i) {
+        auto *element = dynamic_cast<TData_Raum *>(folder->Item(i)->Element());
+        ASSERT_NE(element, nullptr);
+        Tform_Raum editor(nullptr, nullptr);
+        editor.LoadFromData(*element);
+        std::string error;
+        const QImage shown = EditorViewPicture(&editor, &error);
+        ASSERT_FALSE(shown.isNull()) << error;
+        // No editor: the element's items alone give the same picture.
+        const QImage fromItems = RaumViewPicture(*element, shown.width(), shown.height(), &error);
+        ASSERT_FALSE(fromItems.isNull()) << error;
+        EXPECT_EQ(fromItems.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32))
+            << element->GetName();
+        EXPECT_EQ(RaumViewPicture(*element, 700, 588).size(), QSize(700, 588));
+    }
+    EXPECT_TRUE(RaumViewPicture(*dynamic_cast<TData_Raum *>(folder->Item(0)->Element()), 0, 10, nullptr).isNull());
 }
 
 TEST_F(EditorViewPictureGL, AnotherWindowHasNoPicture)

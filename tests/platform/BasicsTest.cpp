@@ -155,6 +155,33 @@ TEST(Mdi, AChildsClientSizeIsInsideItsFrame)
     Application->MainForm = nullptr;
 }
 
+// A fixed MDI child with minimise and close boxes only opens centred in its frame's client
+// area, which is its desktop; Position counts at the first show, also through Visible.
+TEST(Mdi, AFixedChildKeepsItsBordersButtonsAndOpensCentred)
+{
+    TForm frame(nullptr);
+    ShowAsMdiFrame(frame, 1200, 900);
+    TForm child(&frame);
+    child.FormStyle = fsMDIChild;
+    child.ClientWidth = 500;
+    child.ClientHeight = 400;
+    child.Position = poScreenCenter;
+    child.BorderStyle = bsSingle;
+    child.BorderIcons = TBorderIcons() << biSystemMenu << biMinimize;
+    child.Visible = true;
+    QCoreApplication::processEvents();
+    const QWidget *sub = child.FrameWidget();
+    ASSERT_NE(sub, &child);
+    const QWidget *area = sub->parentWidget();
+    EXPECT_NEAR(sub->x() + sub->width() / 2, area->width() / 2, 1);
+    EXPECT_NEAR(sub->y() + sub->height() / 2, area->height() / 2, 1);
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(child.width(), 500);
+    EXPECT_EQ(child.minimumSize(), child.maximumSize()) << "the user cannot resize it";
+    Application->MainForm = nullptr;
+}
+
 TEST(FormState, AStateSetWhileHiddenTakesEffectWhenShown)
 {
     TForm form(nullptr);

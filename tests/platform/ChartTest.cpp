@@ -3,6 +3,9 @@
 #include "platform/Clipboard.h"
 #include "platform/TChart.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -69,6 +72,88 @@ TEST(Chart, TheSamePainterDrawsTheBarsIntoAnImage)
     EXPECT_EQ(empty.pixelColor(60, y), QColor(255, 255, 255));
 }
 
+TEST(Chart, ValueFormatsGroupThousandsShowUpToTheirDecimalsAndKeepQuotedText)
+{
+    const struct {
+        double Value;
+        const char *Format, *Text;
+    } cases[] = {{52.3, "#,##0.###", "52.3"},
+                 {52.0, "#,##0.###", "52"},
+                 {999.9, "\"\"#,##0.###\" dB\"", "999.9 dB"},
+                 {1234.5678, "#,##0.###", "1,234.568"},
+                 {-1234567, "#,##0", "-1,234,567"},
+                 {0.5, "0.00", "0.50"},
+                 {54.25, "\"\"#,##0.###\" dB *)\"", "54.25 dB *)"},
+                 {7, "\"none\"", "none"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(FormatChartValue(c.Value, c.Format), c.Text) << c.Format;
+}
+
+TEST(Chart, MarksShowTheValueOrWhatTheHandlerMakesOfIt)
+{
+    TChartModel m;
+    TChartSeries *bar = m.AddSeries(TSeriesKind::HorizBar, "", clBlue);
+    bar->ValueFormat = "\"\"#,##0.###\" dB\"";
+    bar->AddXY(47.25, 0, "Wand");
+    bar->AddXY(50, 1, "Decke");
+    EXPECT_EQ(bar->MarkText(0), "47.25 dB");
+    bar->OnGetMarkText = [](int i, std::string &text) {
+        if (i == 1)
+            text = "R'w = 50.0 dB *)";
+    };
+    EXPECT_EQ(bar->MarkText(0), "47.25 dB");
+    EXPECT_EQ(bar->MarkText(1), "R'w = 50.0 dB *)");
+}
+
+TEST(Chart, ACategoryAxisSpansItsPositionsAndCanRunTopDown)
+{
+    TChartModel m;
+    m.LeftAxis.LabelsFromPoints = true;
+    m.LeftAxis.Inverted = true;
+    m.LeftAxis.Visible = false;
+    m.BottomAxis.Visible = false;
+    m.BottomAxis.SetMinMax(0, 100);
+    TChartSeries *bar = m.AddSeries(TSeriesKind::HorizBar, "", clRed);
+    bar->BarWidthPercent = 80;
+    bar->Outline = false;
+    bar->AddXY(100, 0, "first");
+    bar->AddXY(100, 1, "second", clBlue);
+    TChartAxisRange x, y;
+    ChartAxisRanges(m, x, y);
+    EXPECT_DOUBLE_EQ(y.Minimum, -0.5);
+    EXPECT_DOUBLE_EQ(y.Maximum, 1.5);
+    const QImage image = RenderChart(m, QSize(200, 200), QFont("Arial", 8));
+    // The first position is the upper bar.
+    EXPECT_EQ(image.pixelColor(100, 60), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(100, 150), QColor(0, 0, 255));
+}
+
+TEST(Chart, APointIsARectangleOfItsPointerSizesInItsOwnColour)
+{
+    TChartModel m;
+    m.LeftAxis.Visible = m.BottomAxis.Visible = false;
+    m.BottomAxis.SetMinMax(0, 100);
+    m.LeftAxis.SetMinMax(0, 100);
+    TChartSeries *points = m.AddSeries(TSeriesKind::Point, "", clRed);
+    points->Outline = false;
+    points->PointerHorizSize = 1;
+    points->PointerVertSize = 5;
+    points->AddXY(50, 50, "", clGreen);
+    const QImage image = RenderChart(m, QSize(206, 110), QFont("Arial", 8));
+    // The plot spans 6..196 across and 8..104 up and down; the point stands at its middle.
+    const int cx = 6 + 95, cy = 8 + 48;
+    EXPECT_EQ(image.pixelColor(cx, cy + 4), QColor(0, 128, 0));
+    EXPECT_EQ(image.pixelColor(cx + 3, cy), QColor(255, 255, 255));
+}
+
+TEST(Chart, APictureInScaleTimesThePixels)
+{
+    TChartModel m;
+    const QImage image = RenderChart(m, QSize(100, 50), QFont("Arial", 8), 3);
+    EXPECT_EQ(image.size(), QSize(300, 150));
+    EXPECT_DOUBLE_EQ(image.devicePixelRatio(), 3.0);
+}
+
 TEST(Chart, CopiesItsPictureToTheClipboard)
 {
     TChart chart(nullptr);
@@ -76,5 +161,11 @@ TEST(Chart, CopiesItsPictureToTheClipboard)
     chart.AddSeries(TSeriesKind::Bar, "", clBlue)->Add(3);
     chart.CopyToClipboardBitmap();
     EXPECT_EQ(Clipboard()->Image().size(), QSize(120, 80));
+    chart.CopyToClipboardBitmap(2);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(data->data("image/png"), "PNG"));
+    EXPECT_EQ(png.size(), QSize(240, 160));
 }
 } // namespace

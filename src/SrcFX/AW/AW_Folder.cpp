@@ -1,9 +1,17 @@
 #include "SrcFX/AW/AW_Folder.h"
 
+#include "SrcBA/LanguageTable.h"
 #include "SrcBA/UFolderKinds.h"
+#include "SrcFX/AW/AW_Form.h"
+#include "SrcFX/AW/AW_Vergleich.h"
 #include "SrcFX/AW/AW_Data.h"
 
 TElementPtr ReadFolderAW(TProjectNode *node) { return ReadWallFolder(std::make_unique<TFolder_AW>(), node); }
+
+TForm *TFolder_AW::MakeDialog(TForm *owner, TProjectNode *node)
+{
+    return ComparisonFolder::Make<Tform_AWVergleich, Tform_AW>(owner, node, LngKey("External_Situation"));
+}
 
 void RegisterFolderKindAW()
 {

@@ -5,6 +5,7 @@
 class TFolder_AW : public TWallFolder {
 public:
     TFolder_AW() : TWallFolder("FOLDER_AW", "Folder Aussenwand") {}
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
 };
 
 // The folder factory: the cursor stands on the folder's FLAGS line.

@@ -3,7 +3,9 @@
 
 #include "SrcFX/AW/AW_Data.h"
 #include "platform/base/Numbers.h"
+#include "views/PanelLayout.h"
 #include "views/SceneDataSupport.h"
+#include "views/ViewPicture.h"
 
 TAWSceneInput AWSceneInputFromData(const TData_AW &data)
 {
@@ -49,4 +51,46 @@ void AWViewFromData(const TData_AW &data, AW_OGLDATA_T &view, TSurfaceChoices &c
     view.LiningSE2 = d.Wall.AW_CHK_VS2;
     view.XJunction.fill(false);
     FlankViewFromData(TViewKind::ExternalWall, d, data.DataItems, view, choices, transparency, brightness);
+    // An outer flank identical to the wall shows the wall's colours and its outer lining's,
+    // as the editor shows it.
+    bool identical = false;
+    for (std::size_t n = 1; n <= 4; ++n)
+        if (d.Flank[n - 1].CHK_ID) {
+            choices.Color[n] = choices.Color[0];
+            choices.Color[10 + n] = choices.Color[9];
+            identical = true;
+        }
+    if (identical)
+        UpdateSurfaceColors(TViewKind::ExternalWall, view.Colors, choices, transparency, brightness);
+}
+
+QImage AWViewPicture(const TData_AW &data, int width, int height, std::string *error)
+{
+    const TNumericData_AW &d = data.NumData;
+    TAWSceneInput in = AWSceneInputFromData(data);
+    AW_OGLDATA_T view;
+    TSurfaceChoices choices;
+    long double transparency = 0, brightness = 0;
+    AWViewFromData(data, view, choices, transparency, brightness);
+    // What the general page draws of the element.
+    TLayoutInput layout;
+    layout.Kind = TViewKind::ExternalWall;
+    layout.Page = TViewPage::General;
+    layout.ChkSE = d.chk_AW;
+    for (size_t i = 0; i < 4; ++i) {
+        layout.FlankOff[i] = d.Flank[i].CHK;
+        layout.FacadeJunction[i] = d.AW_Sit_F[i] == AW_FacadeSituation;
+        layout.ChkF[i] = d.chk_R1F[i];
+        layout.Chkf[i] = d.chk_R2f[i];
+    }
+    const TLayout shown = ArrangeGraphicPanel(layout);
+    view.ShowSE = shown.ShowSE;
+    view.ShowF = shown.ShowF;
+    view.Showf = shown.Showf;
+    if (shown.CheckBorderLines)
+        in.BorderLines = true;
+    in.Page = TViewPage::General;
+    return RenderViewPicture(
+        TViewKind::ExternalWall, width, height, view.Colors, [&](TSceneDraw &draw) { RenderAWScene(draw, in, view); },
+        error);
 }

@@ -3,8 +3,15 @@
 // hold them.
 #include "views/AWScene.h"
 
+#include <QImage>
+#include <string>
+
 class TData_AW;
 
 TAWSceneInput AWSceneInputFromData(const TData_AW &data);
 void AWViewFromData(const TData_AW &data, AW_OGLDATA_T &view, TSurfaceChoices &choices, long double &transparency,
                     long double &brightness);
+// The element's 3-D view as its editor's general page draws it, from the items alone,
+// rendered off-screen on white at width x height; a null image (with the reason)
+// without OpenGL.
+QImage AWViewPicture(const TData_AW &data, int width, int height, std::string *error = nullptr);

@@ -1,9 +1,17 @@
 #include "SrcFX/HTW/II_HTW_Folder.h"
 
+#include "SrcBA/LanguageTable.h"
 #include "SrcBA/UFolderKinds.h"
+#include "SrcFX/HTW/II_HTW_Form.h"
+#include "SrcFX/HTW/UHTWVergleich.h"
 #include "SrcFX/HTW/II_HTW_Data.h"
 
 TElementPtr ReadFolderHTW(TProjectNode *node) { return ReadWallFolder(std::make_unique<TFolder_HTW>(), node); }
+
+TForm *TFolder_HTW::MakeDialog(TForm *owner, TProjectNode *node)
+{
+    return ComparisonFolder::Make<Tform_HTWVergleich, Tform_HTW>(owner, node, LngKey("Separation_Wall"));
+}
 
 void RegisterFolderKindHTW()
 {

@@ -6,6 +6,7 @@
 class TFolder_HTW : public TWallFolder {
 public:
     TFolder_HTW() : TWallFolder("FOLDER_HTW", "Folder HTW") {}
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
 };
 
 TElementPtr ReadFolderHTW(TProjectNode *node);

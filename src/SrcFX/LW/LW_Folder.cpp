@@ -1,9 +1,17 @@
 #include "SrcFX/LW/LW_Folder.h"
 
+#include "SrcBA/LanguageTable.h"
 #include "SrcBA/UFolderKinds.h"
+#include "SrcFX/LW/LW_Form.h"
+#include "SrcFX/LW/LW_FormVergleich.h"
 #include "SrcFX/LW/LW_Data.h"
 
 TElementPtr ReadFolderLW(TProjectNode *node) { return ReadWallFolder(std::make_unique<TFolder_LW>(), node); }
+
+TForm *TFolder_LW::MakeDialog(TForm *owner, TProjectNode *node)
+{
+    return ComparisonFolder::Make<Tform_LWVergleich, Tform_LW>(owner, node, LngKey("LW_ComponentName"));
+}
 
 void RegisterFolderKindLW()
 {

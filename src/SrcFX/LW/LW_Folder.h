@@ -6,6 +6,7 @@
 class TFolder_LW : public TWallFolder {
 public:
     TFolder_LW() : TWallFolder("FOLDER_LW", "Folder LW") {}
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
 };
 
 TElementPtr ReadFolderLW(TProjectNode *node);

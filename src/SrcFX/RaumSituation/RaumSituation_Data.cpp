@@ -10,6 +10,7 @@
 #include "SrcFX/Shared/ElementItemsByKey.h"
 #include "SrcFX/Shared/InfoLines.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/URaumSitVergleich.h"
 #include "SrcBA/ExprEval.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
@@ -83,6 +84,15 @@ void TFolder_RaumSituation::WriteToList(TProjectNode *node, TLineList &lines, in
 {
     WriteFolderBlock(node, lines, level, RaumFolderBlock);
 }
+
+TForm *TFolder_RaumSituation::MakeDialog(TForm *owner, TProjectNode *node)
+{
+    return ComparisonFolder::Make<Tform_RSVergleich, Tform_Raum>(owner, node, LngKey("Room_Situation"));
+}
+
+void TFolder_RaumSituation::PutData(TForm *form) { ComparisonFolder::Refresh(form); }
+
+void TFolder_RaumSituation::ChildrenChanged() { ComparisonFolder::Refresh(OpenForm); }
 
 void TFolder_RaumSituation::CloseForm()
 {

@@ -49,16 +49,19 @@ protected:
     void RunCalculation(const TCalcSettings &settings) override;
 };
 
+// The folder opens the comparison window of the room situations.
 class TFolder_RaumSituation : public TTreeElement {
 public:
     using TTreeElement::WriteToList;
     void Reserved() override {}
     void Service() override {}
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
+    void PutData(TForm *form) override;
     std::string GetName() override { return RaumFolderBlock; }
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
     void CheckData(bool &, std::vector<std::string> &) override {}
     void CloseForm() override;
-    void ChildrenChanged() override {}
+    void ChildrenChanged() override;
     void Calculate(TProjectNode *node) override { CalculateChildren(this, node); }
 };
 

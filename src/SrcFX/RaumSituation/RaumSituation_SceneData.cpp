@@ -3,7 +3,9 @@
 
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "platform/base/Numbers.h"
+#include "views/PanelLayout.h"
 #include "views/SceneDataSupport.h"
+#include "views/ViewPicture.h"
 
 #include <cmath>
 
@@ -75,4 +77,42 @@ void StoreRaumFlankValues(TData_Raum &data, const std::array<TRaumFlankValues, 4
         store(f.f.CHK_AREA, "f" + n + "_AREA", values[i].AreaTextR2, f.f.AREA);
         store(f.CHK_L, "F" + n + "_L", values[i].LengthText, f.L);
     }
+}
+
+QImage RaumViewPicture(const TData_Raum &data, int width, int height, std::string *error)
+{
+    const TNumericData_Raum &d = data.NumData;
+    TRaumSceneInput in = RaumSceneInputFromData(data);
+    OGLDATA_T view;
+    TSurfaceChoices choices;
+    long double transparency = 0, brightness = 0;
+    RaumViewFromData(data, view, choices, transparency, brightness);
+    // Room 2's side of an identical flank shows room 1's colours, as in the editor.
+    for (size_t n = 0; n < 4; ++n)
+        if (d.Flank[n].IdenticalToRoom1) {
+            choices.Color[5 + n] = choices.Color[1 + n]; // the surfaces in their list order
+            choices.Color[15 + n] = choices.Color[11 + n];
+        }
+    UpdateSurfaceColors(TViewKind::RoomSituation, view.Colors, choices, transparency, brightness);
+    // What the general page draws of the element.
+    TLayoutInput layout;
+    layout.Kind = TViewKind::RoomSituation;
+    layout.Page = TViewPage::General;
+    layout.SpecialSelected = d.SPECIAL_RS >= 0;
+    layout.ChkSE = d.chk_SE;
+    for (size_t i = 0; i < 4; ++i) {
+        layout.FlankOff[i] = d.Flank[i].CHK;
+        layout.ChkF[i] = d.chk_R1F[i];
+        layout.Chkf[i] = d.chk_R2f[i];
+    }
+    const TLayout shown = ArrangeGraphicPanel(layout);
+    view.ShowSE = shown.ShowSE;
+    view.ShowF = shown.ShowF;
+    view.Showf = shown.Showf;
+    if (shown.CheckBorderLines)
+        in.BorderLines1 = in.BorderLines2 = true;
+    in.Page = TViewPage::General;
+    return RenderViewPicture(
+        TViewKind::RoomSituation, width, height, view.Colors,
+        [&](TSceneDraw &draw) { RenderRaumScene(draw, in, view); }, error);
 }

@@ -316,16 +316,7 @@ void TElementEditorFrame::RunElementReport(int kind, std::vector<TTreeElement *>
     if (element)
         queue.push_back(element);
     index = 0;
-    ReportKind = kind;
-    if (!ReportEngineHooks.CreatePDFReport)
-        return;
-    if (MainForm)
-        MainForm->Enabled = false;
-    ReportEngineHooks.CreatePDFReport();
-    if (MainForm) {
-        MainForm->Enabled = true;
-        MainForm->Show();
-    }
+    RunPDFReport(kind);
 }
 
 bool TElementEditorFrame::HasChanges() const { return btnUebernehmen && btnUebernehmen->Visible; }

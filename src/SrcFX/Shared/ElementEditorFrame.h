@@ -122,6 +122,9 @@ public:
     // The button pair for "no pending changes" (false) or "pending" (true).
     void ShowPendingState(bool pending);
 
+    // The form's and the heading bars' colours as the main window sets them, else as designed.
+    static TColor MainWindowFormColour();
+    static TColor MainWindowTabColour();
     // Closing asks nothing once set (Cancel, a successful Yes, the element closing it).
     bool SkipCloseQuery = false;
     // Set while the element closes its editor.
@@ -240,9 +243,6 @@ protected:
     // True from the start of a load (LoadFromData) to its end.
     bool LoadInProgress() const { return LoadDepth > 0; }
 
-    // The form's and the heading bars' colours as the main window sets them, else as designed.
-    static TColor MainWindowFormColour();
-    static TColor MainWindowTabColour();
     // The main window's picture of the name; without the window (tests, reports) the
     // image stays empty.
     static void ShowMainWindowPicture(TImage *img, const std::string &name);

@@ -1,8 +1,7 @@
 #pragma once
-// The common body of the double-wall and lift-shaft-wall folders: they write their
-// block around the blocks of their elements and calculate their elements. Their
-// comparison windows come with the comparison module; until then a folder opens
-// nothing.
+// The common body of the double-wall, external-wall and lift-shaft-wall folders: they
+// write their block around the blocks of their elements, calculate their elements and
+// open their kind's comparison window.
 
 #include "SrcBA/UTreeElement.h"
 
@@ -17,11 +16,13 @@ public:
     void Reserved() override {}
     void Service() override {}
     bool DialogGood(TForm *) override { return false; }
-    TForm *MakeDialog(TForm *, TProjectNode *) override { return nullptr; }
+    // The kind's comparison window, or none when an editor of the kind holds changes.
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override = 0;
+    void PutData(TForm *form) override;
     std::string GetName() override { return Name; }
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
-    void CloseForm() override {}
-    void ChildrenChanged() override {}
+    void CloseForm() override;
+    void ChildrenChanged() override;
     void Calculate(TProjectNode *node) override;
 
     TProjectNode *Node = nullptr;

@@ -202,8 +202,14 @@ void Tform_ReportMain_PDF::ShowProgress(int i)
             Lng("_Creating_PDF_Report_") + ": " + Lng("Page") + " " + std::to_string(i) + " / " + std::to_string(n);
         ProgressBar->setValue(PDFReportRunning && n > 0 ? i * 100 / n : 0);
     }
-    Repaint();
-    QApplication::processEvents();
+    // The window is drawn and Cancel looked at ten times a second, and always at
+    // the end: drawing it for every page of a long report costs more than the pages.
+    const auto now = std::chrono::steady_clock::now();
+    if (i >= n || now - FLastShown >= std::chrono::milliseconds(100)) {
+        Repaint();
+        QApplication::processEvents();
+        FLastShown = now;
+    }
     if (ReportProgressHook)
         ReportProgressHook(i);
 }
@@ -291,6 +297,8 @@ void Tform_ReportMain_PDF::BuildPageList()
     if (ReportKind >= 4 && ReportKind <= 6) {
         if (TComparisonReport *c = ComparisonReport(ReportKind))
             LayoutComparisonPages(Pages, *c);
+        else // until the kind has its comparison report: say so rather than write nothing in silence
+            AppMessageBox(GetLngText("_Kind_Not_Reported_"), GetLngText("Note"), MB_OK | MB_ICONINFORMATION);
         return;
     }
     const std::map<int, int> singleKinds = {

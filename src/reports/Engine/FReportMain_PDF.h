@@ -3,6 +3,7 @@
 // every report kind, and the writer that fills, renders, saves and opens the PDF.
 #include "platform/TForm.h"
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -123,6 +124,7 @@ public:
     std::string LastReportPath;
 
 private:
+    std::chrono::steady_clock::time_point FLastShown{};
     void AddElementPages(TTreeElement *element, TElementReport &report, bool project, bool frontPages);
     void OpenPDFReport(const std::string &path, const std::string &bytes);
     void SavePDFReportAs(const std::string &bytes);

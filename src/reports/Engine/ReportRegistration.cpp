@@ -1,9 +1,11 @@
 #include "SrcBA/ReportForms.h"
 #include "SrcBA/ReportGlobals.h"
+#include "reports/AW/FReportAW_PDF.h"
 #include "reports/Engine/FReportMain_PDF.h"
 #include "reports/HTW/FReportHTW_PDF.h"
 #include "reports/LW/FReportLW_PDF.h"
 #include "reports/Project/FReportProject_PDF.h"
+#include "reports/RaumSituation/FReportRaumSituation_PDF.h"
 #include "SrcBA/UTreeElement.h"
 
 void RegisterReportEngine()
@@ -12,6 +14,16 @@ void RegisterReportEngine()
     RegisterReportForm(TReportSlot::Project, [] {
         auto *form = new Tform_ReportProject_PDF(nullptr);
         RegisterProjectReport(form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::RaumSituation, [] {
+        auto *form = new Tform_RSReport_PDF(nullptr);
+        RegisterElementReport(NT_FOLDER_ROOMSIT, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::AW, [] {
+        auto *form = new Tform_ReportAW_PDF(nullptr);
+        RegisterElementReport(NT_FOLDER_AW, form);
         return form;
     });
     RegisterReportForm(TReportSlot::HTW, [] {

@@ -36,20 +36,7 @@ int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, b
 {
     const TNumericData_HTW &n = data.NumData;
     text.clear();
-    int blocks = 0, pending = 0;
-    const std::string remark = ItemText(data.DataItems, "HTW_REM");
-    if (!remark.empty()) {
-        text.push_back(GetLngText("DESCRIPTION"));
-        for (std::string &line : DescriptionLines(remark))
-            text.push_back(std::move(line));
-        pending = 1;
-    }
-    if (pending > 0) {
-        text.emplace_back();
-        text.emplace_back();
-        blocks += 2;
-        pending = 0;
-    }
+    int blocks = DescriptionBlock(ItemText(data.DataItems, "HTW_REM"), 2, text), pending = 0;
     std::vector<std::string> user;
     auto add = [&](bool set, const std::string &line) {
         if (set) {
@@ -72,12 +59,7 @@ int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, b
     }
     if (pending > 0)
         ++blocks;
-    plan = !ItemText(data.DataItems, "IMG_PATH").empty();
-    if (plan)
-        ++blocks;
-    if (blocks == 0)
-        text.clear();
-    return blocks;
+    return EndRemarkText(data.DataItems, blocks, text, plan);
 }
 
 // The page's controls that the fill writes.

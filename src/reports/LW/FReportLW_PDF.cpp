@@ -26,15 +26,7 @@ int FillRemarksMemo_LW(const TData_LW &data, std::vector<std::string> &text, boo
 {
     const TNumericData_LW &n = data.NumData;
     text.clear();
-    int blocks = 0;
-    const std::string remark = ItemText(data.DataItems, "REM");
-    if (!remark.empty()) {
-        text.push_back(GetLngText("DESCRIPTION"));
-        for (std::string &line : DescriptionLines(remark))
-            text.push_back(std::move(line));
-        text.emplace_back();
-        blocks += 2;
-    }
+    int blocks = DescriptionBlock(ItemText(data.DataItems, "REM"), 1, text);
     const struct {
         bool Valid;
         const char *Key;
@@ -46,10 +38,7 @@ int FillRemarksMemo_LW(const TData_LW &data, std::vector<std::string> &text, boo
             ++blocks;
             text.push_back(GetLngText(note.Key));
         }
-    plan = !ItemText(data.DataItems, "IMG_PATH").empty();
-    if (plan)
-        ++blocks;
-    return blocks;
+    return EndRemarkText(data.DataItems, blocks, text, plan);
 }
 
 // One wall's band and the labels its fill writes.

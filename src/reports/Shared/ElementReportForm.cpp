@@ -50,6 +50,29 @@ std::vector<std::string> DescriptionLines(const std::string &text)
     return lines;
 }
 
+int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text, bool blankLine)
+{
+    if (description.empty())
+        return 0;
+    text.push_back(GetLngText("DESCRIPTION"));
+    if (blankLine)
+        text.emplace_back(" ");
+    for (std::string &line : DescriptionLines(description))
+        text.push_back(std::move(line));
+    text.insert(text.end(), size_t(emptyLines), std::string());
+    return 2;
+}
+
+int EndRemarkText(const TDataItems &items, int blocks, std::vector<std::string> &text, bool &plan)
+{
+    plan = !ItemText(items, "IMG_PATH").empty();
+    if (plan)
+        ++blocks;
+    if (blocks == 0)
+        text.clear();
+    return blocks;
+}
+
 std::string ReportNumber(long double value, int digits) { return FormatFixed(value, 7, digits); }
 
 QImage MainWindowPicture(const char *name)
@@ -85,9 +108,9 @@ int TElementReportForm::WrappedRemarks(std::vector<std::string> &lines, bool &pl
     return blocks;
 }
 
-void TElementReportForm::MakeRemarks(const std::string &prefix)
+void TElementReportForm::MakeRemarks(const std::string &prefix, const std::string &page)
 {
-    MakeRemarkPages(prefix);
+    MakeRemarkPages(prefix, page);
     Remark.Page->OnDblClick = [this](TObject *) {
         TakeCurrent();
         bool plan = false;
@@ -180,10 +203,10 @@ void TElementReportForm::FillCover(const std::string &standardText)
     p.image_Project->Visible = false;
     p.image_Logo->Visible = false;
     if (project) {
-        p.lb_Header1->Caption = ReportHeaderText();
+        p.lb_Header1->Caption = FittedCaption(p.lb_Header1, ReportHeaderText());
         p.lb_RM_Text_1->Caption = standardText;
-        p.lb_RM_Text_2->Caption = ProjectText("NAME");
-        p.lb_RM_Text_3->Caption = ElementName();
+        p.lb_RM_Text_2->Caption = FittedCaption(p.lb_RM_Text_2, ProjectText("NAME"));
+        p.lb_RM_Text_3->Caption = FittedCaption(p.lb_RM_Text_3, ElementName());
         return;
     }
     p.lb_Company->Caption = ProjectText("COMPANY");
@@ -204,13 +227,20 @@ void TElementReportForm::FillCover(const std::string &standardText)
     p.lb_Name->Caption = ElementName();
     if (CurrentProjectData) {
         const std::vector<std::string> remarks = CurrentProjectData->RemarkLines();
+        p.memo_Anm->Lines->BeginUpdate();
         for (size_t i = 0; i < remarks.size() && i < size_t(kCoverRemarkLines); ++i)
             p.memo_Anm->Lines->Add(remarks[i]);
+        p.memo_Anm->Lines->EndUpdate();
     }
     const std::string location = ProjectText("LOCATION");
     p.lb_Text5->Caption =
         location.empty() ? std::string() : GetLngText("Aufgestellt") + " " + location + ", " + ProjectText("DATE");
     p.lb_ReviserName2->Caption = ProjectText("AUTHOR");
+    // Texts typed in the project dialog keep to their places.
+    for (TLabel *l :
+         {p.lb_Company, p.lb_Street, p.lb_ZIPCode_City, p.lb_Remark4, p.lb_ReviserName1, p.lb_Remark1, p.lb_Remark2,
+          p.lb_Remark3, p.lb_Date, p.lb_AccountNo1, p.lb_Project, p.lb_Comm1, p.lb_Comm2, p.lb_Name})
+        l->Caption = FittedCaption(l, l->Caption);
     p.image_Project->Left = int(66 * PageScale);
     p.image_Project->Top = int(670 * PageScale);
     LoadProjectPicture(p.image_Project, ProjectText("IMAGE"), true);
@@ -261,11 +291,26 @@ std::pair<TLabel *, TLabel *> TElementReportForm::Symbol(TPanel *band, const std
     TLabel *m = Label(band, name, x, y, 30, 20, px, bold);
     m->Caption = main;
     // The subscript starts behind the letter as it prints.
-    const float size = float(PdfFontSize(ReportFontPoints(px)));
-    const int w = int(PdfTextWidth(SelectPdfFont("Arial", bold), size, ToWinAnsi(main)) / kScaleX) + 1;
-    TLabel *s = Label(band, name.empty() ? "" : name + "_sub", x + w, y + 4, 60, 16, 11, bold);
+    TLabel *s = Label(band, name.empty() ? "" : name + "_sub", x + CaptionWidth(m), y + 4, 60, 16, 11, bold);
     s->Caption = sub;
     return {m, s};
+}
+
+int TElementReportForm::CaptionWidth(const TLabel *label)
+{
+    const TPdfFont font = SelectPdfFont(label->Font->Name(), label->Font->Style().Contains(fsBold));
+    const float size = float(PdfFontSize(label->Font->Size()));
+    return int(PdfTextWidth(font, size, ToWinAnsi(label->Caption())) / kScaleX) + 1;
+}
+
+void TElementReportForm::ChainLabels(std::initializer_list<TLabel *> labels)
+{
+    int x = -1;
+    for (TLabel *l : labels) {
+        if (x >= 0)
+            l->Left = x;
+        x = l->Left() + CaptionWidth(l);
+    }
 }
 
 TImage *TElementReportForm::FixedPicture(TPanel *band, const std::string &name, int l, int t, int w, int h,

@@ -11,6 +11,8 @@
 #include "reports/Shared/ReportFrame.h"
 #include "platform/Types.h"
 
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -85,8 +87,9 @@ protected:
     // standard text, project and element name) in a whole-project report.
     void FillCover(const std::string &standardText);
 
-    // The remarks page and its continuation page (prefix "qr_HTW_" …) with their fill hooks.
-    void MakeRemarks(const std::string &prefix);
+    // The remarks page and its continuation page (prefix "qr_HTW_" …, the page named
+    // prefix + page, its continuation page + "_A") with their fill hooks.
+    void MakeRemarks(const std::string &prefix, const std::string &page = "Page2");
 
     TDataPage MakeDataPage(const std::string &pageName, const std::string &suffix);
     void FillDataFrame(TDataPage &page);
@@ -99,6 +102,11 @@ protected:
     std::pair<TLabel *, TLabel *> Symbol(TPanel *band, const std::string &name, int x, int y, const std::string &main,
                                          const std::string &sub, int px = 13, bool bold = false);
     TImage *FixedPicture(TPanel *band, const std::string &name, int l, int t, int w, int h, const QImage &picture);
+    // The width of a label's caption as it prints, in design pixels.
+    static int CaptionWidth(const TLabel *label);
+    // Labels that read as one line (a formula with its subscripts): each one after the
+    // caption of the one before, from the first one's place.
+    static void ChainLabels(std::initializer_list<TLabel *> labels);
 
 private:
     int WrappedRemarks(std::vector<std::string> &lines, bool &plan) const;
@@ -133,10 +141,23 @@ public:
     const D *Data() const { return FData.get(); }
 
 protected:
+    // The page list takes each element once, calculated; the element's pages print
+    // that same snapshot, so they hold what the list counted. A list starts anew with
+    // its first element.
     void TakeElement(TTreeElement *element) override
     {
+        if (CurrentReportPage)
+            if (auto it = FSnapshots.find(element); it != FSnapshots.end()) {
+                FData = it->second;
+                return;
+            }
         FData = ReportSnapshot<D, Editor>(element);
         Calculate(FData->NumData, CurrentCalcSettings());
+        if (!CurrentReportPage) {
+            if (Queue().size() <= 1)
+                FSnapshots.clear();
+            FSnapshots[element] = FData;
+        }
     }
     // Row 0 holds an element's name.
     std::string ElementName() const override { return FData ? FData->Text(0) : std::string(); }
@@ -149,7 +170,10 @@ protected:
         plan = false;
         return 0;
     }
-    std::unique_ptr<D> FData;
+    std::shared_ptr<D> FData;
+
+private:
+    std::map<TTreeElement *, std::shared_ptr<D>> FSnapshots;
 };
 
 // The text of an element's data item by key as the project file holds it ("" when none).
@@ -157,6 +181,14 @@ std::string ItemText(const TDataItems &items, const std::string &key);
 // A text without leading and trailing blanks and control characters, split at its line
 // breaks (nothing for an empty text): an element's description as its remarks print it.
 std::vector<std::string> DescriptionLines(const std::string &text);
+// The description block of a remark text: its heading (with a line of one blank below
+// it when blankLine is set), the description's lines and `emptyLines` empty lines; the
+// blocks it counts (2), none for an empty description.
+int DescriptionBlock(const std::string &description, int emptyLines, std::vector<std::string> &text,
+                     bool blankLine = false);
+// The end of a remark text: a plan picture (IMG_PATH) counts as a block of its own, and
+// a text without blocks is empty; the number of blocks.
+int EndRemarkText(const TDataItems &items, int blocks, std::vector<std::string> &text, bool &plan);
 // Fixed notation with `digits` decimals and the point, as the report pages print numbers.
 std::string ReportNumber(long double value, int digits);
 // The picture of a main-window image ("img_OK" …), empty when there is none.

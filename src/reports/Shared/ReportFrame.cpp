@@ -35,6 +35,22 @@ const QImage &AssociationLogo()
 
 } // namespace
 
+std::string FittedCaption(const TLabel *label, const std::string &text)
+{
+    const TPdfFont font = SelectPdfFont(label->Font->Name(), label->Font->Style().Contains(fsBold));
+    const float size = float(PdfFontSize(label->Font->Size())), width = float(label->Width()) * kScaleX;
+    if (!label->WordWrap())
+        return ClipPdfText(text, font, size, width);
+    const std::vector<std::string> lines = WrapPdfText(text, font, size, width);
+    const size_t fit = size_t(std::max(1, label->Height() / LinePitch(label->Font->Size())));
+    if (lines.size() <= fit)
+        return text;
+    std::string out;
+    for (size_t i = 0; i + 1 < fit; ++i)
+        out += lines[i] + "\n";
+    return out + ClipPdfText(lines[fit - 1] + " " + lines[fit], font, size, width);
+}
+
 int ReportFontPoints(int pixels)
 {
     static const struct {
@@ -48,7 +64,7 @@ int ReportFontPoints(int pixels)
 
 TReportFrame::TReportFrame(TComponent *owner) : TForm(owner) {}
 
-void TReportFrame::MakeRemarkPages(const std::string &prefix)
+void TReportFrame::MakeRemarkPages(const std::string &prefix, const std::string &page)
 {
     TRemarkPages &r = Remark;
     auto header = [&](TPanel *area, const std::string &suffix) {
@@ -57,7 +73,7 @@ void TReportFrame::MakeRemarkPages(const std::string &prefix)
         SetControlTagFlags(label, kTagBottomLine, true);
         return label;
     };
-    r.Page = Page(prefix + "Page2");
+    r.Page = Page(prefix + page);
     TPanel *area = PrintArea(r.Page, "PrintArea_P2");
     r.Header = header(area, "");
     TPanel *body = Band(area, "Band_P2", 35, 1167);
@@ -71,7 +87,7 @@ void TReportFrame::MakeRemarkPages(const std::string &prefix)
     const TFooter f = Footer(area, "P2", "QRImage_LogoMaker2", "QRImage_LogoAssoc2", "lb_Footer2", "lb_PageNr_P2");
     r.Maker = f.Maker, r.Association = f.Association, r.Footer = f.Text, r.PageNr = f.PageNr;
 
-    r.PageContinued = Page(prefix + "Page2_A");
+    r.PageContinued = Page(prefix + page + "_A");
     TPanel *areaA = PrintArea(r.PageContinued, "PrintArea_P2_A");
     r.HeaderContinued = header(areaA, "_A");
     TPanel *bodyA = Band(areaA, "Band_P2_A", 35, 1167);
@@ -99,11 +115,14 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     ApplyLogoChoice(r.Maker, r.Association);
     r.Footer->Caption = ReportFooterText();
     r.Project->Caption = ProjectText("NAME");
-    r.Situation->Caption = elementName;
+    r.Situation->Caption = FittedCaption(r.Situation, elementName);
+    // The memo takes its lines in one change, not one layout per line.
+    r.Memo->Lines->BeginUpdate();
     r.Memo->Clear();
     const size_t take = plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan;
     for (NextRemarkLine = 0; size_t(NextRemarkLine) < lines.size() && size_t(NextRemarkLine) < take; ++NextRemarkLine)
         r.Memo->Lines->Add(lines[size_t(NextRemarkLine)]);
+    r.Memo->Lines->EndUpdate();
     r.Plan->Visible = false;
     bool shown = false;
     if (plan && FileExists(planPath)) {
@@ -133,9 +152,11 @@ void TReportFrame::FillRemarksContinued()
     r.HeaderContinued->Caption = ReportHeaderText();
     ApplyLogoChoice(r.MakerContinued, r.AssociationContinued);
     r.FooterContinued->Caption = ReportFooterText();
+    r.MemoContinued->Lines->BeginUpdate();
     r.MemoContinued->Clear();
     for (int n = 0; n < RemarkLinesPerPage && size_t(NextRemarkLine) < FRemarkLines.size(); ++n, ++NextRemarkLine)
         r.MemoContinued->Lines->Add(FRemarkLines[size_t(NextRemarkLine)]);
+    r.MemoContinued->Lines->EndUpdate();
 }
 
 std::string TReportFrame::ReportHeaderText()

@@ -20,6 +20,11 @@ std::string ProjectText(const char *key);
 // designed with (13 px is 10 pt).
 int ReportFontPoints(int pixels);
 
+// A text as a label of fixed size holds it: one line cut with an ellipsis at the
+// label's width, or for a word-wrapped label the lines its height holds, the last one
+// cut; a text that fits is kept as it is.
+std::string FittedCaption(const TLabel *label, const std::string &text);
+
 // The remark layout: memo top and height with and without a plan picture, and the lines
 // of the remarks page and of each continuation page.
 inline constexpr int RemarkMemoTopWithPlan = 565, RemarkMemoHeightWithPlan = 600, RemarkLinesWithPlan = 31;
@@ -67,8 +72,8 @@ public:
     TRemarkPages Remark{};
 
 protected:
-    // Builds the two remark page panels named prefix + "Page2" and prefix + "Page2_A".
-    void MakeRemarkPages(const std::string &prefix);
+    // Builds the two remark page panels named prefix + page and prefix + page + "_A".
+    void MakeRemarkPages(const std::string &prefix, const std::string &page = "Page2");
     TPanel *Page(const std::string &name);
     TPanel *PrintArea(TPanel *page, const std::string &name);
     TPanel *Band(TPanel *area, const std::string &name, int top, int height);

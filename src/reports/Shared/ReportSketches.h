@@ -34,6 +34,7 @@ struct TSectionSketch {
     // The caption: 'T' the separating element's room 1, 'O' room side first, 'L' room side
     // first with an arrow, 'U' room side last; any other none.
     char16_t Side = 0;
+    bool operator==(const TSectionSketch &) const = default;
 };
 
 enum class TSketchFill { Plain, Stone, Concrete, Hatch, Break };

@@ -52,6 +52,9 @@ std::vector<TNameInCode> ControlNamesInCode(const std::string &folder)
     for (const auto &entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".cpp")
             continue;
+        // The kind's comparison window ("...Vergleich...") names its own controls, not the editor's.
+        if (entry.path().stem().string().find("Vergleich") != std::string::npos)
+            continue;
         std::string text;
         EXPECT_EQ(ReadWholeFile(entry.path().string(), text), ReadResult::Ok) << entry.path();
         int lineNo = 0;

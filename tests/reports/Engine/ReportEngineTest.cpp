@@ -1,6 +1,7 @@
 #include "../Support/ReportTestKit.h"
 
 #include "SrcBA/UProjectReport.h"
+#include "reports/Comparison/ComparisonLayout.h"
 #include "platform/base/Files.h"
 
 #include <QImage>
@@ -434,13 +435,21 @@ TEST_F(ReportKit, AnElementKindWithoutReportPagesSaysSoAndWritesNoFile)
 {
     AddElement("A");
     RegisterElementReport(NT_FOLDER_HTW, nullptr);
-    ReportKind = 3;
-    TMessageBoxScript boxes;
-    EXPECT_TRUE(Run().empty());
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().Text, GetLngText("_Kind_Not_Reported_"));
-    EXPECT_TRUE(Reports().empty());
-    EXPECT_FALSE(PDFReportRunning);
+    // A comparison whose report form is not there yet says the same.
+    for (int kind : {3, 4, 5, 6}) {
+        TComparisonReport *registered = ComparisonReport(kind);
+        if (kind != 3)
+            RegisterComparisonReport(kind, nullptr);
+        ReportKind = kind;
+        TMessageBoxScript boxes;
+        EXPECT_TRUE(Run().empty()) << kind;
+        ASSERT_EQ(boxes.Count(), 1) << kind;
+        EXPECT_EQ(boxes.Last().Text, GetLngText("_Kind_Not_Reported_"));
+        EXPECT_TRUE(Reports().empty());
+        EXPECT_FALSE(PDFReportRunning);
+        if (kind != 3)
+            RegisterComparisonReport(kind, registered);
+    }
 }
 
 } // namespace

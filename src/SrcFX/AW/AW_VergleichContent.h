@@ -1,0 +1,30 @@
+#pragma once
+// The external-wall comparison's table and chart, from the compared variants' last
+// results: the facade values by calculation standard, eight quantities of the chart
+// with the DIN 4109-1 requirement, and the footnote that explains the shown margins.
+#include "SrcFX/Shared/ComparisonContent.h"
+#include "calc/AW_NumericData.h"
+
+#include <string>
+#include <vector>
+
+struct TAWComparisonVariant {
+    std::string Name;
+    const TNumericData_AW *Data = nullptr;
+};
+
+enum class TAWQuantity { Rw, DnTw, Ded, RwWall, RwElem, Rwges, RDd, RFlank };
+
+struct TAWComparisonChoice {
+    int CalcNorm = 1;
+    bool Chart = false;
+    TAWQuantity Quantity = TAWQuantity::Rw;
+};
+
+// 11 columns under DIN, 12 under SIA 181 (0 for another value).
+int AWComparisonColumns(int calcNorm);
+std::vector<std::string> AWComparisonHeader(int calcNorm);
+TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &variants,
+                                       const TAWComparisonChoice &choice);
+// The footnote's key for the shown quantity: De,d carries the margin without K-AL.
+const char *AWComparisonFootnoteKey(TAWQuantity shown);
