@@ -10,6 +10,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     RegisterProgramKindsOnce();
-    ProjectRoundTrip(data, size);
+    ProjectRoundTrip(data, size, false);
     return 0;
 }

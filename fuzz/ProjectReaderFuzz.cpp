@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const bool registered = (RegisterTestFolderKinds(), true);
     (void)registered;
-    ProjectRoundTrip(data, size);
+    ProjectRoundTrip(data, size, true);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/TMemo.h"
 #include "platform/base/TextUtil.h"
 
+#include <QTextDocument>
 #include <algorithm>
 
 namespace {
@@ -46,13 +47,14 @@ std::string Excerpt(std::string_view text)
 
 } // namespace
 
-void ReportFieldFit(const TFieldFit &fit, int limit)
+void ReportFieldFit(const TFieldFit &fit)
 {
-    if (!fit.Pasted || (!fit.Refused && fit.CutOff.empty()))
+    if (!fit.Pasted || (!fit.Refused && !fit.NotANumber && fit.CutOff.empty()))
         return;
-    const std::string text =
-        fit.Refused ? FillIn(GetLngTextLines("MSGBOX_PasteRefused"), {std::to_string(limit)})
-                    : FillIn(GetLngTextLines("MSGBOX_PasteCut"), {std::to_string(limit), Excerpt(fit.CutOff)});
+    const std::string limit = std::to_string(fit.Limit);
+    const std::string text = fit.NotANumber ? GetLngTextLines("MSGBOX_PasteNotANumber")
+                             : fit.Refused  ? FillIn(GetLngTextLines("MSGBOX_PasteRefused"), {limit})
+                                            : FillIn(GetLngTextLines("MSGBOX_PasteCut"), {limit, Excerpt(fit.CutOff)});
     AppMessageBox(text, GetLngText("SONITUS"), MB_OK | MB_ICONWARNING);
 }
 
@@ -62,7 +64,8 @@ void InstallPasteNotices()
         TFieldFit fit;
         fit.Pasted = true;
         fit.CutOff = cutOff;
-        ReportFieldFit(fit, limit);
+        fit.Limit = limit;
+        ReportFieldFit(fit);
     };
 }
 
@@ -73,6 +76,17 @@ void ReportMemoCut(std::size_t kept, std::size_t offered, int maxLength, int max
     AppMessageBox(FillIn(GetLngTextLines("MSGBOX_PasteMemoCut"), {std::to_string(kept), std::to_string(offered),
                                                                   std::to_string(maxLines), std::to_string(maxLength)}),
                   GetLngText("SONITUS"), MB_OK | MB_ICONWARNING);
+}
+
+void KeepMemoLines(TMemo *memo, const std::vector<std::string> &lines, int maxLength, int maxLines)
+{
+    const std::vector<std::string> shown = memo->Lines->Lines();
+    if (lines == shown)
+        return;
+    const int caret = memo->SelStart;
+    SetMemoLines(memo, lines);
+    memo->SelStart = std::min(caret, memo->document()->characterCount() - 1);
+    ReportMemoCut(VisibleCharacters(lines), VisibleCharacters(shown), maxLength, maxLines);
 }
 
 bool SetMemoText(const std::string &text, TMemo *memo, int maxLength, int maxLines)

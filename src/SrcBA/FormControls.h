@@ -19,11 +19,14 @@ bool LimitMemoText(TMemo *memo, int maxLength, int maxLines);
 // Tells the user what a pasted text lost (FitFieldText, or a memo held to its lines):
 // a warning box naming the limit and the part cut off or refused; nothing for a text
 // that fitted or a single typed character.
-void ReportFieldFit(const TFieldFit &fit, int limit);
+void ReportFieldFit(const TFieldFit &fit);
 // Lets every edit of the program say what a paste lost (TEdit::PasteCutNotice).
 void InstallPasteNotices();
 // The same for a memo whose pasted text kept `kept` of `offered` characters.
 void ReportMemoCut(std::size_t kept, std::size_t offered, int maxLength, int maxLines);
+// A memo after a paste, held to `lines` (its own lines cut to its limits): rewritten
+// when they differ (OnChange detached), and what the paste lost told (ReportMemoCut).
+void KeepMemoLines(TMemo *memo, const std::vector<std::string> &lines, int maxLength, int maxLines);
 // A stored multi-line text into the memo (an empty text gives no line), then
 // LimitMemoText; returns its result.
 bool SetMemoText(const std::string &text, TMemo *memo, int maxLength, int maxLines);

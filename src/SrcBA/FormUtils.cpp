@@ -191,6 +191,15 @@ std::vector<std::string> SplitMemoText(std::string_view text)
     return lines;
 }
 
+std::size_t VisibleCharacters(const std::vector<std::string> &lines)
+{
+    std::size_t n = 0;
+    for (const std::string &line : lines)
+        for (char c : line)
+            n += c != ' ' && c != '\t' && (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 std::string WithoutControlCharacters(std::string_view text)
 {
     std::string out;
@@ -210,6 +219,7 @@ TFieldFit FitFieldText(std::string_view text, std::string_view before, int limit
     TFieldFit fit;
     fit.Text = WithoutControlCharacters(text);
     fit.Pasted = Utf8Length(text) > Utf8Length(before) + 1;
+    fit.Limit = limit;
     if (limit <= 0 || Utf8Length(fit.Text) <= limit)
         return fit;
     if (number) {
@@ -221,6 +231,20 @@ TFieldFit FitFieldText(std::string_view text, std::string_view before, int limit
     fit.CutOff = fit.Text.substr(kept.size());
     fit.Text = std::move(kept);
     return fit;
+}
+
+bool RefuseAPasteThatIsNoNumber(TFieldFit &fit, std::string_view text, std::string_view before)
+{
+    const std::string clean = WithoutControlCharacters(text);
+    const std::string_view trimmed = Trim(clean);
+    long double value = 0;
+    if (!fit.Pasted || trimmed.empty() || trimmed == "-" || TryTextToFloat(trimmed, value))
+        return false;
+    fit.NotANumber = true;
+    fit.Refused = false;
+    fit.CutOff.clear();
+    fit.Text = std::string(before);
+    return true;
 }
 
 void DebugText(std::string_view) {}

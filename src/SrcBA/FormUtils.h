@@ -87,6 +87,9 @@ bool LimitMemoLines(std::vector<std::string> &lines, int maxLength, int maxLines
 // A stored multi-line text as memo lines (CR LF, LF or CR; an empty text gives none).
 std::vector<std::string> SplitMemoText(std::string_view text);
 
+// The characters of memo lines that are not blanks: what re-wrapping keeps.
+std::size_t VisibleCharacters(const std::vector<std::string> &lines);
+
 // A text without control characters: a tab or line break becomes a blank, any other
 // (NUL, BEL, backspace, escape, DEL ...) goes.
 std::string WithoutControlCharacters(std::string_view text);
@@ -97,11 +100,16 @@ std::string WithoutControlCharacters(std::string_view text);
 // stays), since a number cut short is another number.
 struct TFieldFit {
     std::string Text;
-    std::string CutOff;   // what a name lost
-    bool Refused = false; // a number that did not fit
-    bool Pasted = false;  // more than one character came at once (a typed one is not reported)
+    std::string CutOff;      // what a name lost
+    bool Refused = false;    // a number that did not fit
+    bool NotANumber = false; // refused too: a cell that takes numbers only got another text
+    bool Pasted = false;     // more than one character came at once (a typed one is not reported)
+    int Limit = 0;           // the field's length
 };
 TFieldFit FitFieldText(std::string_view text, std::string_view before, int limit, bool number);
+// For a cell that takes plain numbers only: a pasted text that is none (a lone "-" and
+// blanks aside) is refused whole, whatever its length; whether it was.
+bool RefuseAPasteThatIsNoNumber(TFieldFit &fit, std::string_view text, std::string_view before);
 
 // Trace hooks; they do nothing.
 void DebugText(std::string_view text);

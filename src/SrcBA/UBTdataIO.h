@@ -193,6 +193,8 @@ public:
     // A fault an element reader recovers from: noted; a value that could not be read
     // (a bad decimal) also marks the element being read as not to be calculated.
     static void NoteReadFault(const EProjectRead &fault);
+    // A line that is no row's, skipped: noted with its text.
+    static void NoteSkippedLine(std::string_view line);
 
     // The whole table, from row `first` to the end row.
     static void SetDefaults(TDataItems &items, size_t first = 0);

@@ -10,17 +10,17 @@
 #include "platform/base/TextUtil.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 
 using namespace DataItemStorage;
 
 namespace {
 
-std::string ItemPlace(int line) { return "File: " + ProjectFileName + "\r\n" + "Line " + IntToText(line); }
-
-[[noreturn]] void Fail(TReadErrorKind kind, const std::string &what, int lineIndex = -1)
+[[noreturn]] void Fail(TReadErrorKind kind, std::string_view key, std::initializer_list<std::string_view> values,
+                       int lineIndex = -1)
 {
-    throw EProjectRead(kind, ItemPlace(ReaderMessageLine) + what, lineIndex);
+    throw EProjectRead(kind, ReaderMessage(key, values), lineIndex);
 }
 
 // Digits with at most one point and a sign: a finite number for sure. Files
@@ -65,14 +65,13 @@ void ReadArray(TDataItem &row, std::string_view value)
     std::vector<std::string_view> many(count > few.size() ? count : 0);
     const std::span<std::string_view> fields(count > few.size() ? many.data() : few.data(), count);
     if (!SplitFields(value, fields.data(), count))
-        Fail(TReadErrorKind::Other, ": " + IntToText(row.Count) + " values expected for element " + row.Key + ".");
+        Fail(TReadErrorKind::Other, "READ_ValueCount", {row.Key, IntToText(row.Count), QuotedFileText(value)});
     int dummy = 0;
     for (std::string_view f : fields) {
         if (row.Type == DIT_INTARRAY && !TryTextToInt(f, dummy))
-            Fail(TReadErrorKind::Other, ": Integer value expected for element " + row.Key + ".");
+            Fail(TReadErrorKind::Other, "READ_NotAnInteger", {row.Key, QuotedFileText(f)});
         if (row.Type == DIT_DECARRAY && !IsDecimalText(f))
-            Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
-                                                 ". Decimal value automatically replaced with default value.\r\n");
+            Fail(TReadErrorKind::BadDecimal, "READ_NotANumber", {row.Key, QuotedFileText(f)});
     }
     std::vector<std::string> &stored = StoredArray(row);
     for (size_t i = 0; i < count; ++i)
@@ -86,7 +85,7 @@ void ReadValue(TDataItem &row, std::string_view value)
     switch (row.Type) {
     case DIT_CHECK:
         if (trimmed != "0" && trimmed != "1")
-            Fail(TReadErrorKind::Other, ": Value '0' or '1' expected for element " + row.Key + ".");
+            Fail(TReadErrorKind::Other, "READ_NotASwitch", {row.Key, QuotedFileText(trimmed)});
         Stored<bool>(row) = trimmed == "1";
         return;
     case DIT_COMBO:
@@ -94,7 +93,7 @@ void ReadValue(TDataItem &row, std::string_view value)
     case DIT_INT:
     case DIT_INTTEXT:
         if (!TryTextToInt(trimmed, number))
-            Fail(TReadErrorKind::Other, ": Integer value expected for element " + row.Key + ".");
+            Fail(TReadErrorKind::Other, "READ_NotAnInteger", {row.Key, QuotedFileText(trimmed)});
         if (row.Type == DIT_INTTEXT)
             Stored<std::string>(row).assign(trimmed);
         else
@@ -107,8 +106,7 @@ void ReadValue(TDataItem &row, std::string_view value)
         if (text.find(',') != std::string_view::npos)
             text = withPoint = ReplaceAll(text, ",", ".");
         if (!(text.empty() && (row.Flags() & DIF_EMPTY_ALLOWED)) && !IsDecimalText(text))
-            Fail(TReadErrorKind::BadDecimal, ": Decimal value expected for element " + row.Key +
-                                                 ". Decimal value automatically replaced with default value.\r\n");
+            Fail(TReadErrorKind::BadDecimal, "READ_NotANumber", {row.Key, QuotedFileText(trimmed)});
         Stored<std::string>(row).assign(text);
         return;
     }
@@ -219,17 +217,14 @@ void TDataIO::ReadItem(TDataItem &row, int)
     SkipCommentLines();
     if (ProjectFileLineIndex >= ProjectFileLineCount()) {
         ReaderMessageLine = ProjectFileLineCount();
-        Fail(TReadErrorKind::MissingEntry,
-             ":  Entry for element " + row.Key + " expected. " + "Element created automatically with default value.");
+        Fail(TReadErrorKind::MissingEntry, "READ_EntryMissing", {row.Key});
     }
     const int offered = ProjectFileLineIndex;
     ReaderMessageLine = offered + 1;
     const std::string_view line = ProjectFileLines[ProjectFileLineIndex++];
     std::string_view key, value;
     if (!SplitKeyView(line, key, value) || key != row.Key)
-        Fail(TReadErrorKind::MissingEntry,
-             ":  Entry for element " + row.Key + " expected. " + "Element created automatically with default value.",
-             offered);
+        Fail(TReadErrorKind::MissingEntry, "READ_EntryMissing", {row.Key}, offered);
     ReadValue(row, value);
 }
 
@@ -249,6 +244,15 @@ void TDataIO::NoteReadFault(const EProjectRead &fault)
     TReaderNotes *notes = TReaderNotes::Current();
     if (notes && fault.Kind == TReadErrorKind::BadDecimal)
         notes->ValueUnreadable = true;
+    if (notes && fault.Kind == TReadErrorKind::MissingEntry)
+        notes->RowMissing = true;
+}
+
+void TDataIO::NoteSkippedLine(std::string_view line)
+{
+    ShowReadMessage(ReaderMessage("READ_UnknownEntry", {QuotedFileText(Trim(line))}));
+    if (TReaderNotes *notes = TReaderNotes::Current())
+        notes->LineSkipped = true;
 }
 
 bool TDataIO::ReadItems(TDataItems &items, size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow)

@@ -1,5 +1,6 @@
 #include "SrcBA/UProjectFile.h"
 
+#include "SrcBA/LanguageTable.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
@@ -24,9 +25,9 @@ TReaderNotes *TReaderNotes::Current() { return CurrentNotes; }
 void TReaderNotes::MoveInto(TTreeElement &element)
 {
     element.ReadNotes = std::move(Lines);
-    element.ReadFault = ValueUnreadable;
+    element.ReadFault = ValueUnreadable || (RowMissing && LineSkipped);
     Lines.clear();
-    ValueUnreadable = false;
+    ValueUnreadable = RowMissing = LineSkipped = false;
 }
 
 namespace {
@@ -107,8 +108,6 @@ std::string_view TakeLine()
     ReaderMessageLine = ProjectFileLineIndex + 1;
     return ProjectFileLines[ProjectFileLineIndex++];
 }
-
-std::string KeyFrame(const std::string &what) { return ReaderPlace("In File  ") + what + " will be expected !"; }
 
 // The line at the cursor split as a key line; false at the end or without "=".
 // The value points into the line.
@@ -196,9 +195,29 @@ bool SplitKeyLine(const std::string &line, std::string &key, std::string &value)
     return true;
 }
 
-std::string ReaderPlace(const std::string &inFile)
+std::string ReaderMessage(std::string_view key, std::initializer_list<std::string_view> values)
 {
-    return inFile + "\r\n\n" + ProjectFileName + "\r\n\n" + "at line: " + IntToText(ReaderMessageLine) + "\r\n\n";
+    // Lines the program made itself (an insertion) have no file to name.
+    const std::string line = IntToText(ReaderMessageLine);
+    const std::string place = ProjectFileName.empty() ? FillIn(GetLngTextLines("READ_PlaceLine"), {line})
+                                                      : FillIn(GetLngTextLines("READ_Place"), {ProjectFileName, line});
+    return place + "\r\n" + FillIn(GetLngTextLines(key), values);
+}
+
+std::string QuotedFileText(std::string_view text)
+{
+    constexpr int kShown = 40;
+    const std::string valid = IsValidUtf8(text) ? std::string(text) : ReplaceInvalidUtf8(text);
+    return Utf8Length(valid) > kShown ? Utf8Left(valid, kShown) + "…" : valid;
+}
+
+void FailElementRead()
+{
+    const TReaderNotes *notes = TReaderNotes::Current();
+    std::string text = FillIn(GetLngTextLines("READ_ElementUnreadable"), {ReaderNodeName, ProjectFileName});
+    if (notes && !notes->Lines.empty())
+        text += "\r\n\r\n" + notes->Lines.back();
+    throw EProjectRead(TReadErrorKind::Other, text);
 }
 
 std::string Indent(int level) { return std::string(static_cast<size_t>(level > 0 ? level : 0) * 2, ' '); }
@@ -237,7 +256,7 @@ std::string_view ReadKeyView(std::string_view key)
 {
     std::string_view value;
     if (!TakeKeyLine(key, value))
-        throw EProjectRead(TReadErrorKind::Other, KeyFrame("the definition of " + std::string(key)));
+        throw EProjectRead(TReadErrorKind::Other, ReaderMessage("READ_KeyExpected", {key}));
     return value;
 }
 
@@ -254,7 +273,7 @@ int ReadKeyInt(std::string_view key)
     }
     int result = 0;
     if (!TryTextToInt(Trim(value), result))
-        throw EProjectRead(TReadErrorKind::Other, KeyFrame("an integer value of " + std::string(key)));
+        throw EProjectRead(TReadErrorKind::Other, ReaderMessage("READ_NotAnInteger", {key, QuotedFileText(value)}));
     return result;
 }
 
@@ -267,7 +286,7 @@ bool ReadKeyBool(std::string_view key)
     }
     v = Trim(v);
     if (v != "0" && v != "1")
-        throw EProjectRead(TReadErrorKind::Other, KeyFrame(std::string(key) + " '0' oder '1'"));
+        throw EProjectRead(TReadErrorKind::Other, ReaderMessage("READ_NotASwitch", {key, QuotedFileText(v)}));
     return v == "1";
 }
 
@@ -278,8 +297,7 @@ std::string_view ReadNodeNameView()
         return value;
     SkipCommentLines();
     if (!TakeKeyLine("NAME", value))
-        throw EProjectRead(TReadErrorKind::Other,
-                           ReaderPlace("Name of node ('NAME') in file  ") + "NAME will be expected !");
+        throw EProjectRead(TReadErrorKind::Other, ReaderMessage("READ_NameExpected"));
     return value;
 }
 
@@ -295,7 +313,7 @@ void ExpectLine(std::string_view word, std::string_view block)
         ReaderMessageLine = ProjectFileLineCount();
     if (atEnd || !IsBlockLine(TakeLine(), word, block))
         throw EProjectRead(TReadErrorKind::Other,
-                           ReaderPlace("In file ") + std::string(word) + " " + std::string(block) + " expected !");
+                           ReaderMessage("READ_LineExpected", {std::string(word) + " " + std::string(block)}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/base/TextUtil.h"
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,10 @@ public:
     static TReaderNotes *Current();
     std::vector<std::string> Lines;
     bool ValueUnreadable = false;
+    // A row without its line and a line that is no row's: most likely a misspelled
+    // key, whose value is then lost as surely as one that does not read.
+    bool RowMissing = false;
+    bool LineSkipped = false;
 
 private:
     TReaderNotes *Outer;
@@ -124,8 +129,14 @@ std::string_view ReadNodeNameView();
 void ExpectBegin(int nodeType, std::string_view block);
 void ExpectEnd(int nodeType, std::string_view block);
 
-// "In file \r\n\n<path>\r\n\nat line: <n>\r\n\n" : the frame of the messages.
-std::string ReaderPlace(const std::string &inFile);
+// A reader message in the current language: the place (the file, the line read last)
+// and the text of `key` with its places filled by `values`.
+std::string ReaderMessage(std::string_view key, std::initializer_list<std::string_view> values = {});
+// A piece of the file quoted in a message, cut to a few dozen characters.
+std::string QuotedFileText(std::string_view text);
+// The element being read (ReaderNodeName) cannot be read, and so neither can the
+// project: thrown with the reader's last note as the reason.
+[[noreturn]] void FailElementRead();
 
 // Indentation of a block at a level: two blanks per level.
 std::string Indent(int level);

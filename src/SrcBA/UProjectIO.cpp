@@ -51,7 +51,7 @@ void ReadElement(const TFolderKind &kind, TProjectNode *folderNode)
     TElementPtr element = t.ElementReader ? t.ElementReader(node) : nullptr;
     ReaderNodeStack.pop_back();
     if (!element)
-        throw EProjectRead(TReadErrorKind::Other, "Error in project file");
+        FailElementRead();
     notes.MoveInto(*element);
     auto d = Descriptor(t.ElementType, std::move(element), expanded);
     d->IsElementNode = true;
@@ -71,7 +71,7 @@ void ReadFolder(const TFolderKind &kind)
     TProjectNode *node = StackTop()->AddChild(name);
     TElementPtr folder = t.FolderReader ? t.FolderReader(node) : nullptr;
     if (!folder)
-        throw EProjectRead(TReadErrorKind::Other, "Error in project file");
+        throw EProjectRead(TReadErrorKind::Other, ReaderMessage("READ_FolderUnreadable", {name}));
     auto d = Descriptor(t.FolderType, std::move(folder), expanded);
     d->NodeTypeInfo = t;
     d->Template = CreateFolderDataObject(t.FolderType, "DataObj for Folder Node");
@@ -101,9 +101,7 @@ int ReadVersion()
     if (PeekKey("VERSION"))
         return ReadKeyInt("VERSION");
     ReaderMessageLine = ProjectFileLineIndex + 1;
-    TDataIO::ShowReadMessage("File: " + ProjectFileName + "\r\n" + "Line " + IntToText(ReaderMessageLine) +
-                             ":  Entry for element VERSION expected. " +
-                             "Element created automatically with default value.");
+    TDataIO::ShowReadMessage(ReaderMessage("READ_EntryMissing", {"VERSION"}));
     return 0;
 }
 
@@ -114,9 +112,24 @@ void WarnNewerVersion(int version)
                   GetLngText("SONITUS"), MB_ICONWARNING);
 }
 
+// A file that does not begin as a project does says what it is, where that is known.
+void ExpectProjectBegin()
+{
+    try {
+        ExpectBegin(NT_PROJECT, "PROJECT");
+    } catch (const EProjectRead &) {
+        const std::string_view first = ProjectFileLines.empty() ? std::string_view() : ProjectFileLines[0];
+        // A UTF-8 mark that a program read as Windows-1252 and wrote again as text.
+        if (first.starts_with("\xC3\xAF\xC2\xBB\xC2\xBF"))
+            throw EProjectRead(TReadErrorKind::Other,
+                               FillIn(GetLngTextLines("READ_ConvertedByteOrderMark"), {ProjectFileName}));
+        throw EProjectRead(TReadErrorKind::Other, FillIn(GetLngTextLines("READ_NotAProject"), {ProjectFileName}));
+    }
+}
+
 std::unique_ptr<TProjectNode> ReadProject()
 {
-    ExpectBegin(NT_PROJECT, "PROJECT");
+    ExpectProjectBegin();
     const std::string name = ReadNodeName();
     const bool expanded = ReadKeyBool("EXPND");
     auto project = std::make_unique<TProjectData>();

@@ -1,5 +1,6 @@
 #include "SrcBA/UTreeElement.h"
 
+#include "SrcBA/LanguageTable.h"
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
@@ -86,7 +87,7 @@ TProjectNode *InsertElementBlock(const std::string &mode, TProjectNode *folderNo
 {
     const TNodeDescr *folder = folderNode ? folderNode->Data() : nullptr;
     if (!folder || !folder->NodeTypeInfo.ElementReader)
-        throw EProjectRead(TReadErrorKind::Other, "no element kind for folder");
+        throw EProjectRead(TReadErrorKind::Other, GetLngText("READ_NoElementKind"));
     const NODE_TYPE_T &kind = folder->NodeTypeInfo;
     ExpectBegin(kind.ElementType, kind.ElementBlock);
     std::string name = ReadNodeName();
@@ -97,10 +98,12 @@ TProjectNode *InsertElementBlock(const std::string &mode, TProjectNode *folderNo
     TPendingNode node(folderNode, name);
     ReaderNodeStack.push_back(node.Get());
     ReaderNodeName = name;
+    TReaderNotes notes;
     TElementPtr element = kind.ElementReader(node.Get());
     ReaderNodeStack.pop_back();
     if (!element)
-        throw EProjectRead(TReadErrorKind::Other, "Error in project file");
+        FailElementRead();
+    notes.MoveInto(*element);
 
     auto descr = std::make_unique<TNodeDescr>();
     descr->NodeType = kind.ElementType;
@@ -170,7 +173,7 @@ TProjectNode *TTreeElement::InsertFromLines(const std::string &mode, TProjectNod
     try {
         return InsertElementBlock(mode, folderNode);
     } catch (const std::exception &e) {
-        NotifyMessage(std::string("Error #010: ") + e.what());
+        NotifyMessage(FillIn(GetLngTextLines("READ_InsertFailed"), {e.what()}));
         return nullptr;
     }
 }

@@ -38,10 +38,15 @@ bool TTextureLoader::PictureSize(const std::string &path, int &width, int &heigh
 
 unsigned TTextureLoader::Upload(const std::string &path, std::string &error)
 {
-    // The JPEG decoder behind the uploader takes baseline pictures only; others are
-    // refused here with its own words rather than handed to it.
+    // Textures are JPEG pictures, and the JPEG decoder behind the uploader takes baseline
+    // pictures only; anything else is refused here rather than handed to it (its other
+    // decoders can spin for minutes on a damaged file that a project names).
     const TJpegInfo info = ReadJpegInfo(path);
-    if (info.IsJpeg && !JpegDecodable(info)) {
+    if (!info.IsJpeg) {
+        error = "not a JPEG picture";
+        return 0;
+    }
+    if (!JpegDecodable(info)) {
         error = info.Sequential ? "unsupported JPEG layout" : "progressive JPEG not supported";
         return 0;
     }

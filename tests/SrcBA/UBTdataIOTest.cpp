@@ -2,6 +2,7 @@
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UProjectData.h"
 #include "ProjectEventLog.h"
+#include "ReaderMessages.h"
 #include "SrcBA/UProjectFile.h"
 #include "TestElementKind.h"
 #include "platform/MessageBox.h"
@@ -208,32 +209,39 @@ TEST(DataItems, ReadItemByType)
             got = err.Kind == TReadErrorKind::MissingEntry ? "!MissingEntry"
                   : err.Kind == TReadErrorKind::BadDecimal ? "!BadDecimal"
                                                            : "!Other";
-            EXPECT_EQ(std::string(err.what()).rfind("File: p.son\r\nLine 3", 0), 0u) << err.what();
+            EXPECT_EQ(std::string(err.what()).rfind(ReaderText("READ_Place", {"p.son", "3"}), 0), 0u) << err.what();
         }
         EXPECT_EQ(got, c.Expect) << c.Line;
     }
 }
 
-TEST(DataItems, ReadMessagesQuoteFileLineAndKey)
+TEST(DataItems, ReadMessagesQuoteFileLineAndKeyInTheUsersLanguage)
 {
-    TData_Test e;
-    StartReading({"X = 1", "T_DEC = q"}, "dir/p.son");
-    try {
-        TDataIO::ReadItem(Row(e, "T_DEC"));
-        FAIL();
-    } catch (const EProjectRead &err) {
-        EXPECT_STREQ(err.what(), "File: dir/p.son\r\nLine 1:  Entry for element T_DEC expected. "
-                                 "Element created automatically with default value.");
-        EXPECT_EQ(err.LineIndex, 0);
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int saved = LanguageIndex;
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        TData_Test e;
+        StartReading({"X = 1", "T_DEC = q"}, "dir/p.son");
+        try {
+            TDataIO::ReadItem(Row(e, "T_DEC"));
+            ADD_FAILURE();
+        } catch (const EProjectRead &err) {
+            EXPECT_EQ(err.what(), ReaderNote("dir/p.son", 1, "READ_EntryMissing", {"T_DEC"}));
+            EXPECT_EQ(err.LineIndex, 0);
+        }
+        ProjectFileLineIndex = 1;
+        try {
+            TDataIO::ReadItem(Row(e, "T_DEC"));
+            ADD_FAILURE();
+        } catch (const EProjectRead &err) {
+            EXPECT_EQ(err.what(), ReaderNote("dir/p.son", 2, "READ_NotANumber", {"T_DEC", "q"}));
+            const std::string place =
+                language == 3 ? "Fichier : dir/p.son\r\nLigne 2 :" : "Datei: dir/p.son\r\nZeile 2:";
+            EXPECT_EQ(std::string(err.what()).rfind(place, 0), 0u) << err.what();
+        }
     }
-    ProjectFileLineIndex = 1;
-    try {
-        TDataIO::ReadItem(Row(e, "T_DEC"));
-        FAIL();
-    } catch (const EProjectRead &err) {
-        EXPECT_STREQ(err.what(), "File: dir/p.son\r\nLine 2: Decimal value expected for element T_DEC. "
-                                 "Decimal value automatically replaced with default value.\r\n");
-    }
+    LanguageIndex = saved;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "SrcBA/UProjectData.h"
 #include "SrcBA/UProjectFile.h"
 #include "SrcBA/UProjectIO.h"
+#include "ReaderMessages.h"
 #include "TestElementKind.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
@@ -29,7 +30,12 @@ std::string Fixture(const std::string &name)
 
 class ProjectFile : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterTestFolderKinds(); }
+    void SetUp() override
+    {
+        // The messages are checked as the user reads them.
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+        RegisterTestFolderKinds();
+    }
     void TearDown() override { UnregisterTestFolderKinds(); }
 
     std::unique_ptr<TProjectNode> Read(const std::string &text, const std::string &name = "p.son")
@@ -170,8 +176,7 @@ TEST_F(ProjectFile, FolderWithoutBlockIsInsertedOnlyWhereTheKindSaysSo)
     const int line = static_cast<int>(at - lines.begin()) + 1;
     lines.erase(at, end + 1);
     // The reader stops at the next block's BEGIN, two blank lines further.
-    EXPECT_EQ(ReadError(lines),
-              "In file \r\n\np.son\r\n\nat line: " + std::to_string(line + 2) + "\r\n\nBEGIN FOLDER_TEST expected !");
+    EXPECT_EQ(ReadError(lines), ReaderNote("p.son", line + 2, "READ_LineExpected", {"BEGIN FOLDER_TEST"}));
 }
 
 namespace {
@@ -180,7 +185,7 @@ struct FaultCase {
     const char *Name;
     const char *Find;    // the line to change (first occurrence)
     const char *Replace; // nullptr: remove the line
-    const char *Error;   // start of the thrown text; "" when the read succeeds
+    std::string Error;   // what the thrown text holds; "" when the read succeeds
     int Notes;           // reader notes (message + empty line each)
 };
 
@@ -188,24 +193,31 @@ struct FaultCase {
 
 TEST_F(ProjectFile, RecoveryTable)
 {
+    const std::string elementFails = ReaderText("READ_ElementUnreadable", {"(V1) Wand S\xC3\xBC"
+                                                                           "d",
+                                                                           "p.son"});
     const FaultCase cases[] = {
         {"missing row: default and a note", "      T_INTTEXT = 12", nullptr, "", 1},
         {"bad decimal: default and a note", "      T_DEC = 2*1.25", "      T_DEC = 2*", "", 1},
-        {"bad switch in a stopping kind", "      T_CHK = 0", "      T_CHK = 2", "Error in project file", 1},
+        {"bad switch in a stopping kind", "      T_CHK = 0", "      T_CHK = 2",
+         elementFails + "\r\n\r\n" + ReaderNote("p.son", 37, "READ_NotASwitch", {"T_CHK", "2"}), 1},
         {"bad switch in a defaulting kind", "      T_RADIO = 1", "      T_RADIO = x", "", 1},
-        {"bad integer in a stopping kind", "      T_COMBO = -1", "      T_COMBO = 1.5", "Error in project file", 1},
+        {"bad integer in a stopping kind", "      T_COMBO = -1", "      T_COMBO = 1.5",
+         elementFails + "\r\n\r\n" + ReaderNote("p.son", 38, "READ_NotAnInteger", {"T_COMBO", "1.5"}), 1},
         {"unknown key before END: the last row defaults, END fails", "      T_TEXTS = x, x",
-         "      T_TEXTS = x, x\r\n      T_NEW = 1",
-         "In file \r\n\np.son\r\n\nat line: 68\r\n\nEND ELEMENT_TEST expected !", 1},
+         "      T_TEXTS = x, x\r\n      T_NEW = 1", ReaderNote("p.son", 68, "READ_LineExpected", {"END ELEMENT_TEST"}),
+         1},
         {"missing VERSION: a note", "  VERSION = 701", nullptr, "", 1},
         {"element FLAGS not an integer", "      FLAGS = 0", "      FLAGS = z",
-         "In File  \r\n\np.son\r\n\nat line: 35\r\n\nan integer value of FLAGS will be expected !", 0},
-        {"EXPND not 0 or 1", "    EXPND   = 1", "    EXPND   = 7", "In File  ", 0},
-        {"missing NAME", "      NAME = Kopie = Wand", nullptr, "Name of node ('NAME') in file  \r\n\np.son", 0},
+         ReaderNote("p.son", 35, "READ_NotAnInteger", {"FLAGS", "z"}), 0},
+        {"EXPND not 0 or 1", "    EXPND   = 1", "    EXPND   = 7",
+         ReaderNote("p.son", 29, "READ_NotASwitch", {"EXPND", "7"}), 0},
+        {"missing NAME", "      NAME = Kopie = Wand", nullptr, ReaderNote("p.son", 53, "READ_NameExpected"), 0},
         {"END without BEGIN", "    BEGIN ELEMENT_TEST2", "    END ELEMENT_TEST2",
-         "In file \r\n\np.son\r\n\nat line: 79\r\n\nEND FOLDER_TEST2 expected !", 0},
-        {"unknown block", "  BEGIN FOLDER_TEST2", "  BEGIN FOLDER_OTHER", "In file ", 0},
-        {"no END PROJECT", "END PROJECT", "", "In file \r\n\np.son\r\n\nat line: 100\r\n\nEND PROJECT expected !", 0},
+         ReaderNote("p.son", 79, "READ_LineExpected", {"END FOLDER_TEST2"}), 0},
+        {"unknown block", "  BEGIN FOLDER_TEST2", "  BEGIN FOLDER_OTHER",
+         ReaderNote("p.son", 74, "READ_LineExpected", {"END PROJECT"}), 0},
+        {"no END PROJECT", "END PROJECT", "", ReaderNote("p.son", 100, "READ_LineExpected", {"END PROJECT"}), 0},
         {"project row with a bad integer", "  LOGOPOS_L = 10", "  LOGOPOS_L = ten", "", 1},
     };
     for (const FaultCase &c : cases) {
@@ -222,8 +234,8 @@ TEST_F(ProjectFile, RecoveryTable)
         }
         TProjectData *before = CurrentProjectData;
         const std::string error = ReadError(lines);
-        EXPECT_EQ(error.rfind(c.Error, 0), 0u) << c.Name << "\n" << error;
-        if (*c.Error) {
+        EXPECT_EQ(error, c.Error) << c.Name;
+        if (!c.Error.empty()) {
             EXPECT_EQ(CurrentProjectData, before) << c.Name;
         }
         EXPECT_EQ(log.Remarks.size(), static_cast<size_t>(2 * c.Notes)) << c.Name;
@@ -304,7 +316,7 @@ TEST_F(ProjectFile, FailedInsertionLeavesNoNodeAndSaysWhy)
         EXPECT_EQ(tmpl->InsertFromLines("", folder, lines), nullptr);
         EXPECT_EQ(folder->Count(), 0);
         ASSERT_EQ(log.Boxes.Count(), 1);
-        EXPECT_EQ(log.Boxes.Last().Text.rfind("Error #010: ", 0), 0u);
+        EXPECT_EQ(log.Boxes.Last().Text.rfind(ReaderText("READ_InsertFailed", {""}), 0), 0u);
     }
     std::vector<std::string> badSwitch = block;
     for (std::string &l : badSwitch)
@@ -313,7 +325,11 @@ TEST_F(ProjectFile, FailedInsertionLeavesNoNodeAndSaysWhy)
     EventLog log;
     EXPECT_EQ(tmpl->InsertFromLines("", folder, badSwitch), nullptr);
     EXPECT_EQ(folder->Count(), 0);
-    EXPECT_EQ(log.Boxes.Last().Text, "Error #010: Error in project file");
+    // The box names the element and the reason.
+    const std::string text = log.Boxes.Last().Text;
+    EXPECT_EQ(text.rfind(ReaderText("READ_InsertFailed", {""}), 0), 0u) << text;
+    EXPECT_NE(text.find(GetLngText("Test element")), std::string::npos) << text;
+    EXPECT_NE(text.find(ReaderText("READ_NotASwitch", {"T_CHK", "5"})), std::string::npos) << text;
 }
 
 TEST_F(ProjectFile, SaveReplacesTheFileAndAFailedSaveKeepsIt)
@@ -629,6 +645,11 @@ TEST_F(ProjectFileTexts, EncodingsOpenAsWhatTheyAreOrSayWhatTheyAre)
         {"UTF-16 BE with a mark", "\xFE\xFF" + Utf16(golden, true), "", "", wide},
         {"UTF-16 LE without a mark", Utf16(golden, false), "", "", wide},
         {"UTF-32 BE with a mark", std::string("\0\0\xFE\xFF", 4) + Utf16(Utf16(golden, true), true), "", "", wide},
+        // A mark that a program read as Windows-1252 and wrote again as three characters.
+        {"UTF-8 mark turned into text", "\xC3\xAF\xC2\xBB\xC2\xBF" + golden, "", "",
+         FillIn(GetLngTextLines("READ_ConvertedByteOrderMark"), {"p.son"})},
+        {"no project at all", "Einkaufsliste\r\nBrot\r\n", "", "",
+         FillIn(GetLngTextLines("READ_NotAProject"), {"p.son"})},
     };
     for (const auto &c : cases) {
         EventLog log;

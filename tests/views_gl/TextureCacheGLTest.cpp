@@ -97,6 +97,23 @@ TEST_F(TextureCacheGL, BadFilesGiveZeroAndNothingCrashes)
     EXPECT_NE(Trace[1].find(": progressive.jpg"), std::string::npos);
 }
 
+// Textures are JPEG pictures: another kind of picture never reaches the decoder, whose
+// other readers can spin for minutes on a damaged file.
+TEST_F(TextureCacheGL, APictureThatIsNoJpegNeverReachesTheDecoder)
+{
+    QImage png(16, 16, QImage::Format_RGB32);
+    png.fill(Qt::blue);
+    ASSERT_TRUE(png.save(QString::fromStdString(Path("blue.png")), "PNG"));
+    EXPECT_EQ(Cache.Load("blue.png"), 0u);
+    EXPECT_EQ(Loader.Uploads, 1);
+    ASSERT_EQ(Trace.size(), 2u);
+    EXPECT_NE(Trace[1].find("not a JPEG picture"), std::string::npos) << Trace[1];
+    // A 40 x 40 PNG of 120 bytes on which the uploader's PNG reader spins without end.
+    std::filesystem::copy_file(std::string(SONITUS_FIXTURES_DIR) + "/views/spinning-decoder.png", Path("spin.png"));
+    EXPECT_EQ(Cache.Load("spin.png"), 0u);
+    EXPECT_EQ(Loader.Uploads, 2);
+}
+
 TEST_F(TextureCacheGL, MissingNamesAreNotCachedAndTriedAgain)
 {
     EXPECT_EQ(Cache.Load("no_texture"), 0u);

@@ -182,11 +182,6 @@ bool FieldReads(const std::string &text, Parse parse)
     return true;
 }
 
-std::string FormatError(const char *what)
-{
-    return std::string(what) + ProjectFileName + "\r\n\n" + "at line: " + std::to_string(ReaderMessageLine);
-}
-
 // One sub-element line at the cursor; throws the format errors of the block.
 template <class T, class N> T ReadSubElementLine(const SubKind<T, N> &kind)
 {
@@ -195,11 +190,15 @@ template <class T, class N> T ReadSubElementLine(const SubKind<T, N> &kind)
     ReadKeyValue(kind.Key, value);
     const std::vector<std::string> fields = SplitAtCommas(value);
     if (fields.size() != kind.Fields.size())
-        throw EProjectRead(TReadErrorKind::Other, FormatError("Format error (wrong parameter count) in file  \r\n\n"));
+        throw EProjectRead(TReadErrorKind::Other,
+                           ReaderMessage("READ_FieldCount", {kind.Key, std::to_string(kind.Fields.size()),
+                                                             std::to_string(fields.size())}));
     T e;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (!FieldReads(fields[i], kind.Parses[i]))
-            throw EProjectRead(TReadErrorKind::Other, FormatError("Format error in file  \r\n\n"));
+            throw EProjectRead(
+                TReadErrorKind::Other,
+                ReaderMessage("READ_FieldUnreadable", {kind.Key, std::to_string(i + 1), QuotedFileText(fields[i])}));
         e.*kind.Fields[i] = i == 0 ? ReplaceAll(fields[i], "@#", ",") : fields[i];
     }
     return e;

@@ -134,6 +134,15 @@ void HostExtent(int host, long double roomLength, long double roomWidth, long do
     }
 }
 
+TFieldFit ElementCellFit(TAWTable table, int col, std::string_view text, std::string_view before)
+{
+    const bool value = col >= 1 && col < SwatchColumn(table);
+    TFieldFit fit = FitFieldText(text, before, col == 0 ? kNameLength : value ? kValueLength : 0, value);
+    if (value)
+        RefuseAPasteThatIsNoNumber(fit, text, before);
+    return fit;
+}
+
 TElementEdit ApplyElementCellRule(TAWTable table, int col, TElementCells &cells, long double X, long double Y)
 {
     TElementEdit out;

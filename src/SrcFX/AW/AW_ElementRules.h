@@ -2,6 +2,7 @@
 // The rules of the external wall's area, line and point element tables without
 // widgets: which record text a column shows, what a typed cell becomes against the
 // extents of its host, which keys a column takes, and the menu's buffers and defaults.
+#include "SrcBA/FormUtils.h"
 #include "SrcFX/AW/AW_Data.h"
 #include "platform/Types.h"
 
@@ -41,6 +42,11 @@ struct TElementEdit {
 // cells the row's current texts; X and Y are the host's extents. Other values of the
 // row that are empty or no number count as 0.
 TElementEdit ApplyElementCellRule(TAWTable table, int col, TElementCells &cells, long double X, long double Y);
+
+// What a cell keeps of a text that reached it through its editor, typed or pasted, when
+// `before` was its text: a name cut to its length, a value that does not fit or a pasted
+// text that is no number refused whole (FitFieldText).
+TFieldFit ElementCellFit(TAWTable table, int col, std::string_view text, std::string_view before);
 
 // The character a column takes for a typed one, 0 when it is refused.
 TKeyChar ElementKeyFilter(TAWTable table, int col, TKeyChar key);

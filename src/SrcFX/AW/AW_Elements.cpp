@@ -5,6 +5,7 @@
 #include "SrcFX/AW/AW_ElementRules.h"
 #include "SrcFX/AW/AW_Form.h"
 
+#include "SrcBA/FormControls.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
@@ -539,7 +540,8 @@ void Tform_AW::grid_AW_SubElements_SetEditText(TObject *Sender, int ACol, int AR
     TElementCells cells = RowCells(grid, ARow);
     if (ACol < 0 || ACol >= static_cast<int>(cells.size()))
         return;
-    cells[static_cast<std::size_t>(ACol)] = Value;
+    const TFieldFit fit = ElementCellFit(kind, ACol, Value, grid->TextBeforeEdit());
+    cells[static_cast<std::size_t>(ACol)] = fit.Text;
     long double X = 0, Y = 0;
     GetHostExtent(GetRowHost(grid, ARow), X, Y);
     const TElementEdit out = ApplyElementCellRule(kind, ACol, cells, X, Y);
@@ -553,6 +555,7 @@ void Tform_AW::grid_AW_SubElements_SetEditText(TObject *Sender, int ACol, int AR
     if (out.Recompute)
         ElementGeometryChanged();
     SetModified();
+    ReportFieldFit(fit);
 }
 
 void Tform_AW::grid_AW_SubElements_DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned)

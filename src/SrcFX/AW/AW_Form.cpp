@@ -25,9 +25,6 @@ int OpenAWEditorCount = 0;
 
 namespace {
 
-constexpr int kDescriptionLines = 10;
-constexpr std::size_t kDescriptionLineLength = 64;
-constexpr const char *kLineBreak = "\\r\\n";
 constexpr int kRoomDimensionRow = 31; // R_L, R_W, R_H follow one another
 
 } // namespace
@@ -549,13 +546,8 @@ void Tform_AW::MemoLightweightChanged(TObject *Sender)
 {
     auto *memo = dynamic_cast<TMemo *>(Sender);
     for (TAWConstruction &k : Construction)
-        if (k.memo && k.memo == memo) {
-            const std::vector<std::string> lines = memo->Lines->Lines();
-            std::string text;
-            for (std::size_t i = 0; i < lines.size() && i < kDescriptionLines; ++i)
-                text += (i ? kLineBreak : "") + lines[i].substr(0, kDescriptionLineLength);
-            k.edMemo->Text = text;
-        }
+        if (k.memo && k.memo == memo)
+            k.edMemo->Text = KeepDescriptionFit(memo);
     if (!IsLoading)
         SetModified();
 }

@@ -435,8 +435,6 @@ void Tform_AW::SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const
         SetModified();
         return;
     }
-    const std::string kept = LightweightCellText(ACol, Value);
-    if (kept != Value)
-        Construction[static_cast<std::size_t>(index)].gridLeicht->Cells[ACol][ARow] = kept;
+    KeepFittingLightweightCell(Construction[static_cast<std::size_t>(index)].gridLeicht, ACol, ARow, Value);
     SetModified();
 }

@@ -47,7 +47,7 @@ void TData_Raum::ReadFromList(const std::string &name)
 {
     ReaderNodeName = name;
     if (!ReadElementItemsByKey(*this, DataItems))
-        throw EProjectRead(TReadErrorKind::Other, "Error in project file");
+        FailElementRead();
     UpdateNumData();
 }
 

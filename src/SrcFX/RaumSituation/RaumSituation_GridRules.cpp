@@ -145,8 +145,18 @@ std::string LightweightCellText(int col, std::string_view text)
     return t;
 }
 
+TFieldFit LightweightCellFit(int col, std::string_view text, std::string_view before)
+{
+    TFieldFit fit = FitFieldText(text, before, LightweightLength(col), true);
+    if (!RefuseAPasteThatIsNoNumber(fit, text, before) && !fit.Refused)
+        fit.Text = LightweightCellText(col, fit.Text);
+    return fit;
+}
+
 bool LimitDescriptionLines(std::vector<std::string> &lines)
 {
+    for (std::string &line : lines)
+        line = WithoutControlCharacters(line);
     bool cut = false;
     if (lines.size() > static_cast<std::size_t>(DescriptionLines)) {
         lines.resize(static_cast<std::size_t>(DescriptionLines));

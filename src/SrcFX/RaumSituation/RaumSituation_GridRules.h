@@ -61,12 +61,16 @@ TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view ce
 // The text a lightweight value cell keeps after a change: cut to its length, clamped
 // to its range, emptied when it is no number; a lone "-" is kept while typing.
 std::string LightweightCellText(int col, std::string_view text);
+// The same for a text that reached the cell when `before` was its text: a number too
+// long for the cell, or a pasted text that is no number, is refused whole (FitFieldText).
+TFieldFit LightweightCellFit(int col, std::string_view text, std::string_view before);
 
 // The description of a lightweight construction keeps at most ten lines of 64
 // characters; the memo is held to the same limits, so that it shows what is stored.
 inline constexpr int DescriptionLines = 10;
 inline constexpr int DescriptionLineLength = 64;
-// Cuts the lines to those limits; whether anything was cut.
+// Cuts the lines to those limits and drops their control characters; whether anything
+// was cut.
 bool LimitDescriptionLines(std::vector<std::string> &lines);
 // A key typed into a description whose caret line holds lineText, with lineCount lines
 // in all: a character for a full line and an Enter for an eleventh line are refused (0).

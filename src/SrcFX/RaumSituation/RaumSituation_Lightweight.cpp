@@ -12,10 +12,6 @@
 #include <QTextDocument>
 #include <algorithm>
 
-namespace {
-constexpr const char *kLineBreak = "\\r\\n";
-} // namespace
-
 TRaumConstruction *Tform_Raum::LightweightBlock(TObject *sender)
 {
     for (TRaumConstruction &k : Construction)
@@ -66,9 +62,7 @@ void Tform_Raum::SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, con
         SetModified();
         return;
     }
-    const std::string kept = LightweightCellText(ACol, Value);
-    if (kept != Value)
-        k->gridLeicht->Cells[ACol][ARow] = kept;
+    KeepFittingLightweightCell(k->gridLeicht, ACol, ARow, Value);
 }
 
 void Tform_Raum::grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShiftState, int X, int Y)
@@ -129,21 +123,7 @@ void Tform_Raum::MemoLightweightChanged(TObject *Sender)
         if (k.memo != memo)
             continue;
         // Pasted text never passes the key handler: what lies beyond the limits goes.
-        std::vector<std::string> lines = memo->Lines->Lines();
-        if (LimitDescriptionLines(lines)) {
-            const int caret = memo->SelStart;
-            auto detached = DetachHandler(memo->OnChange);
-            memo->Lines->BeginUpdate();
-            memo->Lines->Clear();
-            for (const std::string &l : lines)
-                memo->Lines->Add(l);
-            memo->Lines->EndUpdate();
-            memo->SelStart = std::min(caret, memo->document()->characterCount() - 1);
-        }
-        std::string stored;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            stored += (i ? kLineBreak : "") + lines[i];
-        k.edMemo->Text = stored;
+        k.edMemo->Text = KeepDescriptionFit(memo);
     }
     if (!IsLoading)
         SetModified();

@@ -615,16 +615,9 @@ void TElementEditorFrame::RemarkMemoChange(TMemo *memo, bool &pastePending)
     if (pastePending || beyond) {
         pastePending = false;
         // Wrapping only moves words (the blank at a break goes): what counts is the rest.
-        auto letters = [memo] {
-            std::size_t n = 0;
-            for (int i = 0; i < memo->Lines->Count; ++i)
-                for (char c : (*memo->Lines)[i])
-                    n += c != ' ' && c != '\t' && (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-            return n;
-        };
-        const std::size_t offered = letters();
+        const std::size_t offered = VisibleCharacters(memo->Lines->Lines());
         LimitMemoText(memo, MaxRemarkLineLength, MaxRemarkLines);
-        ReportMemoCut(letters(), offered, MaxRemarkLineLength, MaxRemarkLines);
+        ReportMemoCut(VisibleCharacters(memo->Lines->Lines()), offered, MaxRemarkLineLength, MaxRemarkLines);
     }
     SetModified();
 }

@@ -102,8 +102,7 @@ private:
 void SkipUnknownLine(std::string_view line)
 {
     ReaderMessageLine = ProjectFileLineIndex + 1;
-    TDataIO::ShowReadMessage("File: " + ProjectFileName + "\r\nLine " + std::to_string(ReaderMessageLine) +
-                             ":  Unknown entry '" + std::string(Trim(line)) + "' skipped.");
+    TDataIO::NoteSkippedLine(line);
     ++ProjectFileLineIndex;
 }
 
@@ -184,7 +183,7 @@ void DefaultMissingRow(TDataItem &row)
     try {
         TDataIO::ReadItem(row);
     } catch (const EProjectRead &e) {
-        TDataIO::ShowReadMessage(e.what());
+        TDataIO::NoteReadFault(e);
     }
     ProjectFileLineIndex = stop;
     TDataIO::SetDefault(row);

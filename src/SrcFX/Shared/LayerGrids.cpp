@@ -321,13 +321,33 @@ void TLayerGridKeys::ClearSelections()
         ClearGridSelection(e.Grid);
 }
 
-void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string &value)
+void KeepCellFit(TStringGrid *grid, int col, int row, const std::string &value, const TFieldFit &fit)
 {
-    const TFieldFit fit = MassiveCellFit(col > 0, value, grid->TextBeforeEdit());
     if (fit.Text == value)
         return;
     grid->Cells[col][row] = fit.Text; // the open editor shows it too
-    ReportFieldFit(fit, col > 0 ? MassiveNumberLength : MassiveNameLength);
+    ReportFieldFit(fit);
+}
+
+void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string &value)
+{
+    KeepCellFit(grid, col, row, value, MassiveCellFit(col > 0, value, grid->TextBeforeEdit()));
+}
+
+void KeepFittingLightweightCell(TStringGrid *grid, int col, int row, const std::string &value)
+{
+    KeepCellFit(grid, col, row, value, LightweightCellFit(col, value, grid->TextBeforeEdit()));
+}
+
+std::string KeepDescriptionFit(TMemo *memo)
+{
+    std::vector<std::string> lines = memo->Lines->Lines();
+    LimitDescriptionLines(lines);
+    KeepMemoLines(memo, lines, DescriptionLineLength, DescriptionLines);
+    std::string stored;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        stored += (i ? "\\r\\n" : "") + lines[i];
+    return stored;
 }
 
 void TLayerGridKeys::Connect(TStringGrid *grid, TLayerGridKind kind)

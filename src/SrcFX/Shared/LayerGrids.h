@@ -4,6 +4,7 @@
 // choice that writes into the grid, the copy and paste menus beside them, and the typing
 // rules of the layer and flank grids (text and number cells, Enter walking on).
 #include "SrcFX/RaumSituation/RaumSituation_Presets.h"
+#include "SrcBA/FormUtils.h"
 #include "platform/Types.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ class TForm;
 class TMenuItem;
 class TObject;
 class TPopupMenu;
+class TMemo;
 class TStringGrid;
 
 // What the editors on these menus do differently.
@@ -78,10 +80,18 @@ std::vector<std::string> CopyMenuCaptionKeys();
 // columns in the grid's rows 1 and below go into the buffer, or back from it.
 void CopyGridIntoBuffer(const TStringGrid *grid, TStringGrid *buffer, int columns);
 void PasteBufferIntoGrid(const TStringGrid *buffer, TStringGrid *grid, int columns);
-// What a massive layer cell keeps of the text its editor just got (MassiveCellFit):
-// written back into the cell and its editor when it differs, a cut or refused paste
-// told to the user.
+// What a cell keeps of the text `value` its editor just got, as `fit` says: written
+// back into the cell and its editor when it differs, a cut or refused paste told to
+// the user.
+void KeepCellFit(TStringGrid *grid, int col, int row, const std::string &value, const TFieldFit &fit);
+// The same for a massive layer cell (MassiveCellFit) and a lightweight value cell
+// (LightweightCellFit).
 void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string &value);
+void KeepFittingLightweightCell(TStringGrid *grid, int col, int row, const std::string &value);
+// A lightweight construction's description after its memo changed: held to the
+// description's limits (LimitDescriptionLines; a paste that lost text told); the text
+// to store, its lines joined by escaped line breaks.
+std::string KeepDescriptionFit(TMemo *memo);
 // A lining goes into its buffer with its column count and pastes only into a lining of the
 // same count (outside linings 8, room-side 5); otherwise the refusal box. Whether it pasted.
 void CopyLining(const TStringGrid *grid);

@@ -81,6 +81,7 @@ Tform_RSReport_PDF::Tform_RSReport_PDF(TComponent *owner)
                         static_cast<TControl *>(Remark.MemoContinued)})
         c->Font->Size = ReportFontPoints(15);
     MakePage3();
+    MakePage4();
 }
 
 Tform_RSReport_PDF::~Tform_RSReport_PDF() = default;
@@ -117,6 +118,7 @@ std::vector<TReportPageRef> Tform_RSReport_PDF::DataPages(TTreeElement *element)
     const auto &flanks = FData->NumData.Flank;
     if (!(flanks[1].CHK && flanks[2].CHK && flanks[3].CHK))
         pages.push_back({Page3A.Page, Page3A.Footer.PageNr});
+    pages.push_back({Page4.Page, Page4.Footer.PageNr});
     return pages;
 }
 

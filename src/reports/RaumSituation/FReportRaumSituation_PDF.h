@@ -13,22 +13,32 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
+
+class TChart;
+class TImage;
+class TLabel;
+class TPanel;
 
 class Tform_RSReport_PDF : public TSnapshotReportForm<TData_Raum, Tform_Raum, &CalcRaumSituation, &FillRemarksMemo_RS> {
 public:
     explicit Tform_RSReport_PDF(TComponent *owner);
     ~Tform_RSReport_PDF() override;
 
-    // The component data page, its continuation page unless flanks 2 to 4 are all off.
+    // The component data page, its continuation page unless flanks 2 to 4 are all off,
+    // and the results page.
     std::vector<TReportPageRef> DataPages(TTreeElement *element) override;
 
     // The page fill hooks the engine calls through the pages' OnDblClick.
     void qr_RS_P1DblClick();
     void qr_RS_P3DblClick();
     void qr_RS_P3_ADblClick();
+    void qr_RS_P4DblClick();
 
-    TDataPage Page3{}, Page3A{};
+    TDataPage Page3{}, Page3A{}, Page4{};
     TPanel *Project_P3 = nullptr;
     std::array<TPanel *, 4> QRBand_F{};
 
@@ -41,7 +51,14 @@ protected:
 
 private:
     struct TControls;
-    struct TFlankBand;
+    // The controls of the results page by name, for its fill.
+    struct TResultsControls {
+        std::map<std::string, TPanel *> Bands;
+        std::map<std::string, TLabel *> Labels;
+        std::map<std::string, TImage *> Images;
+        std::map<std::string, TChart *> Charts;
+        std::vector<TPanel *> Order; // stacking order
+    };
     void MakeCoverParticulars();
     void MakePage3();
     void MakeFlankBand(int flank, TPanel *area, int top);
@@ -50,9 +67,12 @@ private:
     void FillSeparatingElement();
     void FillFlankBand(int flank);
     void StackFlankBands();
+    void MakePage4();
+    void MakePathBands();
     // The picture of the current element, rendered once; null when there is none.
     const QImage &ViewPicture();
     std::unique_ptr<TControls> C;
+    std::unique_ptr<TResultsControls> R;
     QImage FViewPicture;
     bool FViewPictureRendered = false;
 };

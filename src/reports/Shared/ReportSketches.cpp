@@ -102,6 +102,8 @@ QImage LiftSituationSketch(int situation, bool protection)
     return image;
 }
 
+QImage LessOrEqualSign() { return GreaterOrEqualSign().mirrored(true, false); }
+
 QImage GreaterOrEqualSign()
 {
     QImage image = White(7, 11);

@@ -18,8 +18,9 @@ QImage DoubleWallSketch(int index);
 // drawn only when the neighbouring rooms need protection.
 QImage LiftSituationSketch(int situation, bool protection);
 
-// The greater-or-equal sign of the evaluation rows, 7 x 11, black on white.
+// The greater-or-equal and less-or-equal signs of the evaluation rows, 7 x 11, black on white.
 QImage GreaterOrEqualSign();
+QImage LessOrEqualSign();
 
 // The cross-section of a massive construction beside its description, not to scale:
 // a lining on either side (a board before an empty cavity, type 0, or before a hatched

@@ -1,4 +1,5 @@
 #include "SrcFX/AW/AW_Data.h"
+#include "ReaderMessages.h"
 #include "SrcBA/FormUtils.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +322,7 @@ std::vector<std::string> Replaced(std::vector<std::string> lines, const std::str
 
 TEST(AW_Data, ReaderRecoveryAndFormatErrors)
 {
+    ASSERT_TRUE(LoadTheBuildsLanguageTable());
     TData_AW e;
     MasonryWall(e);
     const std::vector<std::string> lines = Block(e);
@@ -337,12 +339,13 @@ TEST(AW_Data, ReaderRecoveryAndFormatErrors)
     const struct {
         const char *what;
         std::vector<std::string> lines;
-        const char *message;
+        std::string message;
     } failures[] = {
-        {"line with 9 fields", Replaced(lines, "AW_L = ", "AW_L = a, 1, 2, 3, 4, 5, 6, 7, 8"), "wrong parameter count"},
-        {"empty point line", Replaced(lines, "AW_P = ", "AW_P = "), "wrong parameter count"},
+        {"line with 9 fields", Replaced(lines, "AW_L = ", "AW_L = a, 1, 2, 3, 4, 5, 6, 7, 8"),
+         ReaderText("READ_FieldCount", {"AW_L", "10", "9"})},
+        {"empty point line", Replaced(lines, "AW_P = ", "AW_P = "), ReaderText("READ_FieldCount", {"AW_P", "9", "0"})},
         {"colour 12.5", Replaced(lines, "AW_A = ", "AW_A = a, 1, 1, 1, 1, 40, , , 12.5, 0.5, 0"),
-         "Format error in file"},
+         ReaderText("READ_FieldUnreadable", {"AW_A", "9", "12.5"})},
     };
     for (const auto &f : failures) {
         EventLog log;
@@ -665,6 +668,7 @@ struct DamageCase {
 // walls after it as in the file.
 TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
 {
+    ASSERT_TRUE(LoadTheBuildsLanguageTable());
     const Lines file = FileTextLines(ExampleBytes());
     const std::string extra = "      AW_FUTURE = 1";
     const auto insertBefore = [](Lines &l, size_t at, const std::string &line) {
@@ -674,11 +678,11 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
         {"unknown key line in the middle of the rows",
          [&](Lines &l) { insertBefore(l, KeyLine(l, "AW_L1_R"), extra); },
          {},
-         {"Line 95:  Unknown entry 'AW_FUTURE = 1' skipped."}},
+         {ReaderNote("damaged.son", 95, "READ_UnknownEntry", {"AW_FUTURE = 1"})}},
         {"missing line",
          [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_L1_D"))); },
          [](Lines &l) { l[KeyLine(l, "AW_L1_D")] = DefaultLine("AW_L1_D"); },
-         {"Entry for element AW_L1_D expected. Element created automatically with default value."}},
+         {ReaderText("READ_EntryMissing", {"AW_L1_D"})}},
         {"the first row and a late one swapped",
          [](Lines &l) { std::swap(l[KeyLine(l, "SELECT")], l[KeyLine(l, "RESULT_La")]); },
          {},
@@ -690,11 +694,11 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
         {"unknown line right after AW_AREAS, before its area lines",
          [&](Lines &l) { insertBefore(l, KeyLine(l, "AW_AREAS") + 1, extra); },
          {},
-         {"Unknown entry 'AW_FUTURE = 1'"}},
+         {ReaderText("READ_UnknownEntry", {"AW_FUTURE = 1"})}},
         {"unknown line between two area lines",
          [&](Lines &l) { insertBefore(l, KeyLine(l, "AW_A") + 1, extra); },
          {},
-         {"Unknown entry 'AW_FUTURE = 1'"}},
+         {ReaderText("READ_UnknownEntry", {"AW_FUTURE = 1"})}},
         {"area line after the line elements",
          [](Lines &l) {
              const std::string area = l[KeyLine(l, "AW_A") + 1];
@@ -702,7 +706,7 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
              l.insert(l.begin() + static_cast<long>(KeyLine(l, "AW_POINTS")), area);
          },
          [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_A") + 1)); },
-         {"Unknown entry 'AW_A = Fenster rechts,"}},
+         {ReaderTextStart("READ_UnknownEntry", "AW_A = Fenster rechts,")}},
         {"line element among the rows",
          [](Lines &l) {
              const std::string line = l[KeyLine(l, "AW_L")];
@@ -710,7 +714,7 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
              l.insert(l.begin() + static_cast<long>(KeyLine(l, "RESULT_La")), line);
          },
          [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_L"))); },
-         {"Unknown entry 'AW_L = Rollladenkasten links,"}},
+         {ReaderTextStart("READ_UnknownEntry", "AW_L = Rollladenkasten links,")}},
     };
     for (const DamageCase &c : cases) {
         EventLog log;
@@ -729,7 +733,7 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
         ASSERT_EQ(notes.size(), c.notes.size()) << c.what << ": " << (notes.empty() ? "" : notes.front());
         for (size_t i = 0; i < notes.size(); ++i) {
             EXPECT_NE(notes[i].find(c.notes[i]), std::string::npos) << c.what << ": " << notes[i];
-            EXPECT_EQ(notes[i].rfind("File: damaged.son\r\nLine ", 0), 0u) << notes[i];
+            EXPECT_EQ(notes[i].rfind(ReaderPlaceStart("damaged.son"), 0), 0u) << notes[i];
         }
         EXPECT_EQ(log.Modified > 0, !c.notes.empty()) << c.what;
         ASSERT_EQ(AwFolder(*root)->Count(), 3) << c.what;

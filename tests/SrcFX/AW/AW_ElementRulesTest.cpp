@@ -133,6 +133,34 @@ TEST(AWElementRules, LongAndEmptyTexts)
     EXPECT_EQ(cells[4], "99999");
 }
 
+TEST(AWElementRules, APastedTextTakesWhatFitsAndANumberIsNeverCutShort)
+{
+    using T = TAWTable;
+    const std::string name(40, 'n');
+    const struct {
+        T Table;
+        int Col;
+        std::string Pasted, Before, Kept, CutOff;
+        bool Refused, NotANumber;
+    } cases[] = {
+        {T::Area, 0, name, "Fenster", std::string(32, 'n'), std::string(8, 'n'), false, false},
+        {T::Area, 0, std::string("Fen\ast\ter\x1B", 10), "", "Fenst er", "", false, false},
+        // "1.2345" cut to "1.234" would be another size.
+        {T::Area, 1, "1.2345", "1.20", "1.20", "", true, false},
+        {T::Line, 2, "-999.9", "0.5", "0.5", "", true, false},
+        {T::Point, 1, "zwei Meter", "0.30", "0.30", "", false, true},
+        {T::Area, 3, "2.75", "1.00", "2.75", "", false, false},
+        {T::Area, 3, "", "1.00", "", "", false, false},
+    };
+    for (const auto &c : cases) {
+        const TFieldFit fit = ElementCellFit(c.Table, c.Col, c.Pasted, c.Before);
+        EXPECT_EQ(fit.Text, c.Kept) << c.Pasted;
+        EXPECT_EQ(fit.CutOff, c.CutOff) << c.Pasted;
+        EXPECT_EQ(fit.Refused, c.Refused) << c.Pasted;
+        EXPECT_EQ(fit.NotANumber, c.NotANumber) << c.Pasted;
+    }
+}
+
 TEST(AWElementRules, KeysByColumn)
 {
     using T = TAWTable;

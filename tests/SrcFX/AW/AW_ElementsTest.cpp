@@ -295,10 +295,21 @@ TEST_F(AWElementsTest, TypedCellsFollowTheRulesOfTheirHost)
     Area()->SetEditText(3, row, "6.00");
     EXPECT_EQ(std::string(Area()->Cells[3][row]), "5.00");
     // Bad input: letters, a long name; nothing else of the row changes.
+    TMessageBoxScript boxes;
     Area()->SetEditText(5, row, "abc");
     EXPECT_EQ(std::string(Area()->Cells[5][row]), "0.00");
+    EXPECT_EQ(boxes.Count(), 0) << "typed letters are replaced by the rule, as before";
     Area()->SetEditText(0, row, std::string(200, 'x'));
     EXPECT_EQ(std::string(Area()->Cells[0][row]), std::string(32, 'x'));
+    ASSERT_EQ(boxes.Count(), 1) << "a name pasted too long says what went";
+    EXPECT_NE(boxes.Last().Text.find(std::string(60, 'x')), std::string::npos);
+    // A pasted number that does not fit, or a pasted text that is no number, is refused whole.
+    Area()->SetEditText(3, row, "1.2345");
+    EXPECT_EQ(std::string(Area()->Cells[3][row]), "5.00");
+    Area()->SetEditText(3, row, "zwei Meter");
+    EXPECT_EQ(std::string(Area()->Cells[3][row]), "5.00");
+    ASSERT_EQ(boxes.Count(), 3);
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_PasteNotANumber"));
     // On flank F2 (4 m wide, 5 m long) the same element is foreign on the wall's page.
     ShowPage(Editor->Flank[1].ts);
     Command(Point(), 1, "mi_Insert_New_Element");

@@ -337,17 +337,22 @@ TEST_F(AWGridsTest, LiningsPasteOnlyIntoTheirKind)
     EXPECT_EQ(std::string(room->Cells[0][1]), before);
 }
 
-TEST_F(AWGridsTest, LightweightValuesAreCutAndClamped)
+TEST_F(AWGridsTest, LightweightValuesAreClampedAndAPasteThatDoesNotFitIsRefused)
 {
     TStringGrid *g = Form->Wall().gridLeicht;
     struct Case {
         int Col;
-        const char *Text, *Kept;
-    } cases[] = {{1, "1234567", " 999.9"}, {1, "-", "-"},          {0, "abc", ""}, {0, "1000", "999.9"},
-                 {0, "-5", "0.0"},         {2, "-2000", "-999.9"}, {2, "-4", "-4"}};
+        const char *Before, *Text, *Kept;
+        bool Box; // the paste was refused, and the user told
+    } cases[] = {{1, "-3", "1234567", "-3", true}, {1, "", "-", "-", false},     {0, "48", "abcd", "48", true},
+                 {0, "", "1000", "999.9", false},  {0, "", "-5", "0.0", false},  {2, "", "-2000", "-999.9", false},
+                 {2, "", "-4", "-4", false},       {0, "4", "52.375", "4", true}};
     for (const Case &c : cases) {
+        TMessageBoxScript boxes;
+        g->Cells[c.Col][1] = c.Before;
         g->SetEditText(c.Col, 1, c.Text);
         EXPECT_EQ(std::string(g->Cells[c.Col][1]), c.Kept) << c.Col << " " << c.Text;
+        EXPECT_EQ(boxes.Count(), c.Box ? 1 : 0) << c.Col << " " << c.Text;
     }
     g->Col = 0;
     g->Row = 1;
@@ -393,6 +398,29 @@ TEST_F(AWGridsTest, MasonryCheckAsksForTheRwOfAFlaggedWall)
 } // namespace
 
 namespace {
+
+TEST_F(AWGridsTest, APastedDescriptionKeepsTenLinesOf64CharactersAndSaysWhatWent)
+{
+    C<TRadioButton>("rb_AW_F2_1")->Checked = true;
+    TAWConstruction &k = Form->FlankConstruction(2, false);
+    k.comboType->ItemIndex = 1;
+    Form->RefreshForm();
+    TMessageBoxScript boxes;
+    std::string pasted = "St\xC3\xA4nder\x1B" + std::string(70, 'a');
+    for (int i = 1; i < 12; ++i)
+        pasted += "\n" + std::to_string(i);
+    k.memo->Lines->Text = pasted;
+    const std::vector<std::string> lines = k.memo->Lines->Lines();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "St\xC3\xA4nder" + std::string(57, 'a')) << "characters, not bytes; no control character";
+    EXPECT_EQ(lines[9], "9");
+    std::string stored = lines[0];
+    for (int i = 1; i < 10; ++i)
+        stored += "\\r\\n" + std::to_string(i);
+    EXPECT_EQ(std::string(k.edMemo->Text), stored) << "what is stored is what the memo shows";
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().Text.find("10"), std::string::npos);
+}
 
 TEST_F(AWGridsTest, ClearingALightweightConstructionDropsItsPictureToo)
 {

@@ -1,4 +1,5 @@
 #include "SrcFX/HTW/II_HTW_Data.h"
+#include "ReaderMessages.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -180,6 +181,7 @@ TEST(TData_HTW, ReadsBackWhatItWrote)
 
 TEST(TData_HTW, MissingLineCostsOnlyItsRow)
 {
+    ASSERT_TRUE(LoadTheBuildsLanguageTable());
     WallEventLog log;
     auto e = DefaultElement();
     TextOf(*e, "V1") = "40.0";
@@ -189,12 +191,13 @@ TEST(TData_HTW, MissingLineCostsOnlyItsRow)
     EXPECT_EQ(TextOf(*back, "V1"), "0.0");
     EXPECT_EQ(TextOf(*back, "S1"), "12.5");
     ASSERT_EQ(log.Notes().size(), 1u);
-    EXPECT_NE(log.Notes()[0].find("Entry for element V1 expected"), std::string::npos);
+    EXPECT_NE(log.Notes()[0].find(ReaderText("READ_EntryMissing", {"V1"})), std::string::npos);
     EXPECT_GT(log.Modified, 0);
 }
 
 TEST(TData_HTW, UnknownLineIsSkippedAndTheProjectStillReads)
 {
+    ASSERT_TRUE(LoadTheBuildsLanguageTable());
     WallEventLog log;
     auto e = DefaultElement();
     TextOf(*e, "V1") = "40.0";

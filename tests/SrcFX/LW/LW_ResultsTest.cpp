@@ -153,4 +153,35 @@ TEST_F(LWExampleTest, TheLinkOfAMissedVerdictAppliesAConstructionThatMeetsIt)
     EXPECT_EQ(trw->Caption.Get(), GetLngText("lb_Txt_Judgment_OK"));
 }
 
+// Inputs whose last check failed have no results: no wall is shown as met (the element's
+// twin still holds the numbers of the calculation before), until a valid one comes back.
+TEST_F(LWExampleTest, AnElementWhoseCheckFailedShowsNoVerdict)
+{
+    const auto verdicts = [this] {
+        int shown = 0;
+        for (std::size_t i = 0; i < Editor->lb_Verdict.size(); ++i)
+            if (Editor->lb_Verdict[i]->Visible || !Editor->lb_mGes[i]->Caption.Get().empty() ||
+                Editor->img_VDI[i]->Visible)
+                ++shown;
+        return shown;
+    };
+    Element->Calculate(Node);
+    Editor->ShowElementResults();
+    ASSERT_GT(verdicts(), 0) << "the example is judged";
+    ASSERT_EQ(Editor->lb_Verdict[0]->Caption.Get(), GetLngText("lb_Txt_Judgment_OK"));
+    const std::string density = Element->Text(Row("SW1_L2_R"));
+    for (const char *bad : {"1e308", "1e4000"}) {
+        Element->Text(Row("SW1_L2_R")) = bad;
+        Element->Calculate(Node);
+        ASSERT_TRUE(Element->LastCheckFailed()) << bad;
+        Editor->ShowElementResults();
+        EXPECT_EQ(verdicts(), 0) << bad << ": a wall shows a mass or a verdict";
+    }
+    Element->Text(Row("SW1_L2_R")) = density;
+    Element->Calculate(Node);
+    Editor->ShowElementResults();
+    EXPECT_EQ(Editor->lb_Verdict[0]->Caption.Get(), GetLngText("lb_Txt_Judgment_OK"));
+    EXPECT_TRUE(Editor->lb_Verdict[0]->Visible);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
+#include "ReaderMessages.h"
 #include "SrcFX/RaumSituation/RaumSituation_Items.h"
 #include "../Shared/AllFolderKinds.h"
 #include "SameDataItems.h"
@@ -458,18 +459,18 @@ TEST_F(RaumSituationData, ADamagedLineCostsOnlyItsRow)
         {"unknown key line in the middle of the rows",
          [&](Lines &l) { l.insert(l.begin() + static_cast<long>(KeyLine(l, "SE_L1_R")), extra); },
          {},
-         {"Line 88:  Unknown entry 'SE_FUTURE = 1' skipped."}},
+         {ReaderNote("damaged.son", 88, "READ_UnknownEntry", {"SE_FUTURE = 1"})}},
         {"unknown key line before END",
          [&](Lines &l) { l.insert(l.begin() + static_cast<long>(KeyLine(l, "VSf4_TEX_ZOOM") + 1), extra); },
          {},
-         {"Unknown entry 'SE_FUTURE = 1' skipped."}},
+         {ReaderText("READ_UnknownEntry", {"SE_FUTURE = 1"})}},
         {"missing line",
          [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "F2_D1"))); },
          [](Lines &l) {
              const TData_Raum d("defaults");
              l[KeyLine(l, "F2_D1")] = "      F2_D1 = " + TDataIO::ValueToText(d.DataItems[Row(d, "F2_D1")]);
          },
-         {"Entry for element F2_D1 expected. Element created automatically with default value."}},
+         {ReaderText("READ_EntryMissing", {"F2_D1"})}},
         {"the first row and the last swapped",
          [&](Lines &l) { swapLines(l, KeyLine(l, "SELECT"), KeyLine(l, "VSf4_TEX_ZOOM")); },
          {},
@@ -501,7 +502,7 @@ TEST_F(RaumSituationData, ADamagedLineCostsOnlyItsRow)
         ASSERT_EQ(notes.size(), c.notes.size()) << c.what << ": " << (notes.empty() ? "" : notes.front());
         for (std::size_t i = 0; i < notes.size(); ++i) {
             EXPECT_NE(notes[i].find(c.notes[i]), std::string::npos) << c.what << ": " << notes[i];
-            EXPECT_EQ(notes[i].rfind("File: damaged.son\r\nLine ", 0), 0u) << notes[i];
+            EXPECT_EQ(notes[i].rfind(ReaderPlaceStart("damaged.son"), 0), 0u) << notes[i];
         }
         EXPECT_EQ(Modified, !c.notes.empty()) << c.what;
         ASSERT_EQ(project->Item(0)->Count(), 4) << c.what;

@@ -639,6 +639,7 @@ TEST(LightweightDescriptionRules, TheMemoKeepsTenLinesOf64Characters)
         {{over}, {std::string(64, 'b')}, true},
         {{umlauts + "ü"}, {umlauts}, true}, // characters, not bytes
         {std::vector<std::string>(12, "x"), std::vector<std::string>(10, "x"), true},
+        {{std::string("Holz\0\a\x1B\tst\x7F\xC3\xA4nder", 17)}, {"Holz st\xC3\xA4nder"}, false}, // no control character
     };
     for (const Case &c : cases) {
         std::vector<std::string> lines = c.In;
@@ -763,6 +764,34 @@ TEST(LightweightGridRules, CellTextsAfterAChange)
     };
     for (const Case &c : cases)
         EXPECT_EQ(LightweightCellText(c.Col, c.Typed), c.Kept) << c.Col << " '" << c.Typed << "'";
+}
+
+TEST(LightweightGridRules, APasteThatDoesNotFitOrIsNoNumberIsRefusedWhole)
+{
+    const struct {
+        int Col;
+        std::string Pasted, Before, Kept;
+        bool Refused, NotANumber;
+    } cases[] = {
+        // "52.375" cut to "52.37" would be another value.
+        {0, "52.375", "48", "48", true, false},
+        {1, "-12.255", "-1", "-1", true, false},
+        {2, "abcd", "-4", "-4", false, true},
+        {2, "keine Zahl", "-4", "-4", false, true}, // no number, whatever its length
+        {0, "x1", "", "", false, true},
+        // What fits is taken, and the cell's own rules hold (clamped, no control character).
+        {0, "52.5", "", "52.5", false, false},
+        {0, std::string("5\a2\0.5", 6), "", "52.5", false, false},
+        {1, "-4.6", "0", "-4.6", false, false},
+        {0, "-5", "48", "0.0", false, false},
+        {1, "", "3", "", false, false},
+    };
+    for (const auto &c : cases) {
+        const TFieldFit fit = LightweightCellFit(c.Col, c.Pasted, c.Before);
+        EXPECT_EQ(fit.Text, c.Kept) << c.Col << " '" << c.Pasted << "'";
+        EXPECT_EQ(fit.Refused, c.Refused) << c.Col << " '" << c.Pasted << "'";
+        EXPECT_EQ(fit.NotANumber, c.NotANumber) << c.Col << " '" << c.Pasted << "'";
+    }
 }
 
 TEST(LightweightGridRules, KeysByColumnAndLength)

@@ -11,6 +11,7 @@
 #include "SrcBA/UBTdataIO.h"
 #include "platform/base/Numbers.h"
 #include "reports/RaumSituation/FReportRaumSituation_PDF.h"
+#include "reports/RaumSituation/RSReportResults.h"
 #include "reports/RaumSituation/RSReportTexts.h"
 #include "views/ItemTexts.h"
 
@@ -179,8 +180,8 @@ TEST_F(RoomSituationReport, SingleReportPrintsCoverAndComponentData)
     EXPECT_EQ(wall->OpenForm, nullptr) << "no editor is opened for the report";
     const TData_Raum &d = *Form->Data();
     const TNumericData_Raum &n = d.NumData;
-    EXPECT_EQ(PageNames(), (std::vector<std::string>{"qr_RS_P1", "qr_RS_P3", "qr_RS_P3_A"}));
-    ASSERT_EQ(PdfPages(pdf), 3);
+    EXPECT_EQ(PageNames(), (std::vector<std::string>{"qr_RS_P1", "qr_RS_P3", "qr_RS_P3_A", "qr_RS_P4"}));
+    ASSERT_EQ(PdfPages(pdf), 4);
     auto item = [&](const char *key) { return ItemTextByKey(d.DataItems, key); };
     EXPECT_TRUE(InReading(Reading(pdf, 1), {GetLngText("Schalltechnische_Untersuchung"), GetLngText("E_DIN_4109_SE"),
                                             CurrentProjectData->NAME, GetLngText("Berechnung_der_Schalldaemmung"),
@@ -244,11 +245,11 @@ TEST_F(RoomSituationReport, FlanksSwitchedOffLeaveTheirBandsAndTheContinuationPa
         std::vector<std::string> pages;
         std::vector<std::string> shown, absent;
     } cases[] = {
-        {{}, {"qr_RS_P1", "qr_RS_P3", "qr_RS_P3_A"}, {"F1", "F2", "F3", "F4"}, {}},
+        {{}, {"qr_RS_P1", "qr_RS_P3", "qr_RS_P3_A", "qr_RS_P4"}, {"F1", "F2", "F3", "F4"}, {}},
         // A flank switched off is remarked as such.
-        {{3}, {"qr_RS_P1", "qr_RS_P2", "qr_RS_P3", "qr_RS_P3_A"}, {"F1", "F2", "F4"}, {"F3"}},
-        {{2, 3, 4}, {"qr_RS_P1", "qr_RS_P2", "qr_RS_P3"}, {"F1"}, {"F2", "F3", "F4"}},
-        {{1, 2, 3, 4}, {"qr_RS_P1", "qr_RS_P2", "qr_RS_P3"}, {}, {"F1", "F2", "F3", "F4"}},
+        {{3}, {"qr_RS_P1", "qr_RS_P2", "qr_RS_P3", "qr_RS_P3_A", "qr_RS_P4"}, {"F1", "F2", "F4"}, {"F3"}},
+        {{2, 3, 4}, {"qr_RS_P1", "qr_RS_P2", "qr_RS_P3", "qr_RS_P4"}, {"F1"}, {"F2", "F3", "F4"}},
+        {{1, 2, 3, 4}, {"qr_RS_P1", "qr_RS_P2", "qr_RS_P3", "qr_RS_P4"}, {}, {"F1", "F2", "F3", "F4"}},
     };
     for (const auto &c : cases) {
         for (int n = 1; n <= 4; ++n)
@@ -354,10 +355,10 @@ TEST_F(RoomSituationReport, AProjectReportGivesEachSituationItsTitlePageAndItsOw
             if (!e)
                 continue;
             const std::string text = Reading(pdf, int(i) + 1);
-            // The flanks' page carries no name; the others their own.
+            // The flanks' and the results page carry no name; the others their own.
             const std::string page = pages[i].Panel->Name();
             for (const std::string &name : names) {
-                if (page == "qr_RS_P3_A" && name == e->GetName())
+                if ((page == "qr_RS_P3_A" || page == "qr_RS_P4") && name == e->GetName())
                     continue;
                 EXPECT_EQ(text.find(name) != std::string::npos, name == e->GetName())
                     << name << " on page " << i + 1 << " " << page;
@@ -498,7 +499,7 @@ TEST_F(RoomSituationReport, CancelOnAnyPageWritesNothingAndOpensNoEditor)
     const std::string full = Print(wall);
     ASSERT_FALSE(full.empty());
     const int pages = PdfPages(full);
-    ASSERT_EQ(pages, 4);
+    ASSERT_EQ(pages, 5);
     for (int at = 0; at <= pages; ++at) {
         ReportProgressHook = [at](int i) {
             if (i == at)
@@ -533,6 +534,120 @@ TEST_F(RoomSituationReport, ASecondSituationKeepsNothingOfTheFirst)
                                      wall->GetName(), ItemTextByKey(wall->DataItems, "SE_NAME")})
         EXPECT_EQ(text.find(stale), std::string::npos) << stale;
     EXPECT_NE(text.find(offset->GetName()), std::string::npos);
+}
+
+// The numbers of the results page are those the editor's results pages show for the
+// same element, in the same format: for the example's four situations under DIN and
+// SIA 181, read from the editor's own labels and edits.
+TEST_F(RoomSituationReport, ResultsPageShowsWhatTheEditorShows)
+{
+    TShellScript shell;
+    for (int norm : {1, 2}) {
+        CalcNorm = norm;
+        for (int i = 0; i < 4; ++i) {
+            TProjectNode *node = FirstFolderOf(NT_FOLDER_ROOMSIT)->Item(i);
+            auto *e = dynamic_cast<TData_Raum *>(node->Element());
+            OpenEditorForNode(Window, node);
+            auto *editor = dynamic_cast<Tform_Raum *>(e->OpenForm);
+            ASSERT_TRUE(editor);
+            auto shown = [&](const char *name) {
+                return dynamic_cast<TControl *>(editor->FindComponent(name))->Caption.Get();
+            };
+            auto edit = [&](const std::string &name) {
+                return dynamic_cast<TControl *>(editor->FindComponent(name))->Text.Get();
+            };
+            const TNumericData_Raum &n = editor->GetWorkNumData();
+            const bool small = n.SE.AREA < 10 && norm == 1, floor = n.ROOMSIT == 1;
+            const std::string s = n.RESULT_RwC == 1 ? "+ C" : n.RESULT_RwC == 2 ? "+ Ctr" : "";
+            // Quantity, the editor's text, what the page prints.
+            std::vector<std::pair<std::string, std::string>> rows = {
+                {small ? "Dn,w - u" : "R'w - u", shown(small ? "lb_Dnw" : "lb_Rw") + " dB"},
+                {"DnT,w - u", shown(n.R1.VOLUME >= n.R2.VOLUME ? "lb_DnTw12" : "lb_DnTw21") + " dB"},
+                {"RDd,w", s + " = " + edit("edit_RDd_SE") + " dB"},
+            };
+            for (int f = 1; f <= 4; ++f)
+                if (!n.Flank[size_t(f - 1)].CHK)
+                    for (const char *path : {"_RFf", "_RDf", "_RFd"})
+                        rows.push_back({std::string("R") + path + "," + std::to_string(f),
+                                        s + " = " + edit("edit_F" + std::to_string(f) + path) + " dB"});
+            if (floor)
+                rows.push_back({"L'n,w + u", shown("lb_Lnw") + " dB"});
+            if (norm == 2 && n.RESULT_RwC == 1)
+                rows.push_back({"Di,d", shown("lb_Did") + " dB"});
+            const std::string pdf = Print(e);
+            ASSERT_FALSE(pdf.empty());
+            EXPECT_TRUE(PdfStructureOk(pdf));
+            const std::string results = Reading(pdf, PdfPages(pdf));
+            ASSERT_NE(results.find(GetLngText("Rep_Airborne_Sound")), std::string::npos);
+            for (const auto &[quantity, text] : rows)
+                EXPECT_NE(results.find(Flat(text)), std::string::npos)
+                    << e->GetName() << " under " << (norm == 2 ? "SIA 181" : "DIN") << ": " << quantity << " as '"
+                    << text << "'";
+            EXPECT_EQ(results.find("nan"), std::string::npos);
+            editor->Close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+TEST_F(RoomSituationReport, ResultsPageBandsAndTheirVerdicts)
+{
+    TData_Raum *wall = Element(0), *floor = Element(1), *sia = Element(3);
+    // A wall: airborne block with its evaluation and the individual results.
+    std::string pdf = Print(wall);
+    ASSERT_FALSE(pdf.empty());
+    std::string results = Reading(pdf, PdfPages(pdf));
+    const TNumericData_Raum &w = Form->Data()->NumData;
+    const std::string verdict = GetLngText(w.RwPrime - w.RESULT_VHM >= w.RequiredRw ? "fulfiled" : "notfulfiled");
+    EXPECT_TRUE(InReading(results, {GetLngText("Rep_Airborne_Sound"), GetLngText("Rep_DIN_LS"),
+                                    ReportNumber(w.RequiredRw, 0) + " dB", verdict, GetLngText("Rep_FootNote1"),
+                                    GetLngText("Rep_AW_individual_results"), GetLngText("Rep_RF")}));
+    EXPECT_EQ(results.find(GetLngText("Rep_SIA")), std::string::npos);
+    // ΔR of the linings prints its delta from the Symbol font.
+    EXPECT_NE(results.find("\u2206"), std::string::npos);
+    // A floor's impact block with ΔLw and its evaluation; without impact results reported, none.
+    pdf = Print(floor);
+    results = Reading(pdf, PdfPages(pdf));
+    for (const char *key : {"Rep_Impact_Sound", "Rep_lbLnw", "Rep_DLw", "Rep_FootNote3", "Rep_LnTw"})
+        EXPECT_NE(results.find(GetLngText(key)), std::string::npos) << key;
+    EXPECT_NE(results.find("\u2206 Lw"), std::string::npos);
+    SetFlag(floor, "CHK_REP_LNW", false);
+    pdf = Print(floor);
+    EXPECT_EQ(Reading(pdf, PdfPages(pdf)).find(GetLngText("Rep_Impact_Sound")), std::string::npos);
+    // SIA 181 with C: the SIA 181 airborne values and Kp, no evaluation.
+    CalcNorm = 2;
+    pdf = Print(sia);
+    results = Reading(pdf, PdfPages(pdf));
+    EXPECT_TRUE(InReading(results, {GetLngText("Rep_SIA"), GetLngText("Rep_SIA_Cv") + " Cv ="}));
+    EXPECT_NE(results.find("- Kp"), std::string::npos);
+    EXPECT_EQ(results.find(GetLngText("Rep_DIN_LS")), std::string::npos);
+    // The airborne results off: neither the airborne block nor the individual results.
+    CalcNorm = 1;
+    SetFlag(wall, "CHK_REP_Rw", false);
+    pdf = Print(wall);
+    results = Reading(pdf, PdfPages(pdf));
+    EXPECT_EQ(results.find(GetLngText("Rep_Airborne_Sound")), std::string::npos);
+    EXPECT_EQ(results.find(GetLngText("Rep_AW_individual_results")), std::string::npos);
+}
+
+TEST_F(RoomSituationReport, ResultsOfNoValueShowNone)
+{
+    // Every flank off, the separating element of no area: no value, no verdict, no NaN.
+    TData_Raum *wall = Element(0);
+    for (int f = 1; f <= 4; ++f)
+        SetFlag(wall, "F" + std::to_string(f) + "_CHK", true);
+    Set(wall, "SE_AREA", "0");
+    SetFlag(wall, "SE_CHK_AREA", true);
+    const std::string pdf = Print(wall);
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_TRUE(PdfStructureOk(pdf));
+    const std::string results = Reading(pdf, PdfPages(pdf));
+    const TNumericData_Raum &n = Form->Data()->NumData;
+    ASSERT_TRUE(RSMainResultMissing(n)) << double(n.RwPrime);
+    EXPECT_TRUE(InReading(results, {GetLngText("Rep_Airborne_Sound"), "---"}));
+    const std::string bad[] = {"nan", "inf", "999.9", GetLngText("fulfiled"), GetLngText("notfulfiled")};
+    for (const std::string &b : bad)
+        EXPECT_EQ(results.find(b), std::string::npos) << b;
 }
 
 } // namespace
