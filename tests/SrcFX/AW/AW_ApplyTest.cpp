@@ -1,6 +1,7 @@
 // The external-wall editor on the example project: opening every wall, OK, Cancel,
 // bad input, the close question and the element closing its editor.
 #include "AWFormSupport.h"
+#include "../Shared/EveryAcceptCheck.h"
 #include "../Shared/ExampleProjectFixture.h"
 #include "SrcBA/FormControls.h"
 #include "SrcBA/PendingEdits.h"
@@ -316,64 +317,23 @@ TEST_F(AWApplyTest, AreaElementNoteOpensAndClosesItself)
 
 namespace {
 
-// Every way of accepting (OK, Yes to the close question, Yes to the save path's question)
-// calculates the wall once from what was typed, shows its results in the editor and the
-// main window, and the saved file holds what the editor shows.
 TEST_F(AWApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
 {
-    const std::string path = Dir + "/saved.son";
-    const struct {
-        const char *Name;
-        std::function<void(Tform_AW &)> Accept;
-    } ways[] = {
-        {"OK", [](Tform_AW &e) { e.btnUebernehmen->Click(); }},
-        {"close question",
-         [](Tform_AW &e) {
-             TMessageBoxScript yes{IDYES};
-             bool canClose = false;
-             e.FormCloseQuery(&e, canClose);
-         }},
-        {"save question",
-         [](Tform_AW &e) {
-             TMessageBoxScript yes{IDYES};
-             AcceptPendingEdits({&e});
-         }},
-    };
-    const char *const thicknesses[] = {"0.25", "0.16", "0.3"};
-    const std::pair<const char *, const char *> shown[] = {
-        {"AW_RDd", "edit_RDd_AW"}, {"AW_M", "edit_m_AW"}, {"F1_RFd", "edit_F1_RFd"}, {"F1_R_RES", "edit_F1_R"}};
-    const int thickness = AWRowOf(*Element, "AW_L2_D");
-    for (std::size_t w = 0; w < std::size(ways); ++w) {
-        auto *core = dynamic_cast<TStringGrid *>(E("grid_AW"));
-        core->Cells[1][2] = thicknesses[w];
-        core->OnSetEditText(core, 1, 2, thicknesses[w]);
-        ASSERT_TRUE(Editor->HasChanges());
-        const int runs = Element->CalculationRuns();
-        Shown.clear();
-        TMessageBoxScript boxes;
-        ways[w].Accept(*Editor);
-        EXPECT_EQ(boxes.Count(), 0) << ways[w].Name << (boxes.Count() ? boxes.Last().Text : "");
-        EXPECT_FALSE(Editor->HasChanges()) << ways[w].Name;
-        EXPECT_EQ(Element->Text(thickness), thicknesses[w]) << ways[w].Name;
-        EXPECT_EQ(Element->CalculationRuns(), runs + 1) << ways[w].Name;
-        ASSERT_FALSE(Shown.empty()) << ways[w].Name << ": the result panel was not refreshed";
-        EXPECT_EQ(Shown.back(), Node) << ways[w].Name;
-        EXPECT_EQ(std::string(dynamic_cast<TLabel *>(E("lb_Rwres"))->Caption),
-                  FormatFixed(Element->NumData.RwResultNet, 7, 1))
-            << ways[w].Name;
-
-        ASSERT_TRUE(SaveProjectFile(Window->ProjectNode(), path)) << ways[w].Name;
-        std::unique_ptr<TProjectNode> saved = ReadProjectFile(path);
-        ASSERT_NE(saved, nullptr);
-        TData_AW *reopened = nullptr;
-        for (int f = 0; f < saved->Count() && !reopened; ++f)
-            if (saved->Item(f)->Data()->NodeType == NT_FOLDER_AW)
-                reopened = dynamic_cast<TData_AW *>(saved->Item(f)->Item(0)->Element());
-        ASSERT_NE(reopened, nullptr);
-        for (const auto &[key, edit] : shown)
-            EXPECT_EQ(reopened->Text(AWRowOf(*reopened, key)), std::string(E(edit)->Text))
-                << ways[w].Name << " " << key;
-    }
+    auto *core = dynamic_cast<TStringGrid *>(E("grid_AW"));
+    ExpectEveryAcceptShowsAndStoresOneCalculation<Tform_AW, TData_AW, &CalcAW>(
+        Window, Shown, Dir,
+        {Editor,
+         Node,
+         [core](const std::string &d) {
+             core->Cells[1][2] = d;
+             core->OnSetEditText(core, 1, 2, d);
+         },
+         "AW_L2_D",
+         {"0.25", "0.16", "0.3"},
+         [](const TData_AW &d) { return d.NumData.RwResultNet; },
+         [this] { return std::string(dynamic_cast<TLabel *>(E("lb_Rwres"))->Caption); },
+         [](const TData_AW &d) { return FormatFixed(d.NumData.RwResultNet, 7, 1); },
+         {{"AW_RDd", "edit_RDd_AW"}, {"AW_M", "edit_m_AW"}, {"F1_RFd", "edit_F1_RFd"}, {"F1_R_RES", "edit_F1_R"}}});
 }
 
 } // namespace

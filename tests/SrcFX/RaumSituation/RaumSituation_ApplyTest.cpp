@@ -1,5 +1,6 @@
 // The room-situation editor on the example project: OK, Cancel, the close question and
 // the main window's check for pending edits.
+#include "../Shared/EveryAcceptCheck.h"
 #include "../Shared/ExampleProjectFixture.h"
 #include "RaumFormSupport.h"
 #include "SrcBA/FormControls.h"
@@ -265,66 +266,24 @@ TEST_F(RaumApplyTest, EveryExampleSituationOpensWithoutADialogAndUnchanged)
 
 namespace {
 
-// Every way of accepting (OK, Yes to the close question, Yes to the save path's question)
-// calculates the element once from what was typed and shows its results in the editor
-// and the main window; after saving, the file holds what the editor shows.
 TEST_F(RaumApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
 {
-    const std::string path = Dir + "/saved.son";
-    const struct {
-        const char *Name;
-        std::function<void(Tform_Raum &)> Accept;
-    } ways[] = {
-        {"OK", [](Tform_Raum &e) { e.btnUebernehmen->Click(); }},
-        {"close question",
-         [](Tform_Raum &e) {
-             TMessageBoxScript yes{IDYES};
-             bool canClose = false;
-             e.FormCloseQuery(&e, canClose);
-         }},
-        {"save question",
-         [](Tform_Raum &e) {
-             TMessageBoxScript yes{IDYES};
-             AcceptPendingEdits({&e});
-         }},
-    };
-    const char *const thicknesses[] = {"0.25", "0.16", "0.3"};
-    // The values the editor derives, by the key of their row and the name of their edit.
-    const std::pair<const char *, const char *> shown[] = {
-        {"SE_RDd", "edit_RDd_SE"}, {"SE_M", "edit_m_SE"}, {"F1_RFd", "edit_F1_RFd"}, {"F1_R_RES", "edit_F1_R"}};
-    for (std::size_t w = 0; w < std::size(ways); ++w) {
-        auto *core = dynamic_cast<TStringGrid *>(E("grid_SE"));
-        core->Cells[1][2] = thicknesses[w];
-        core->OnSetEditText(core, 1, 2, thicknesses[w]);
-        ASSERT_TRUE(Editor->HasChanges());
-        const int runs = Element->CalculationRuns();
-        Shown.clear();
-        TMessageBoxScript boxes;
-        ways[w].Accept(*Editor);
-        EXPECT_EQ(boxes.Count(), 0) << ways[w].Name;
-        EXPECT_FALSE(Editor->HasChanges()) << ways[w].Name;
-        EXPECT_EQ(Element->Text(RowOf(*Element, "SE_L2_D")), thicknesses[w]) << ways[w].Name;
-        EXPECT_EQ(Element->CalculationRuns(), runs + 1) << ways[w].Name;
-        TData_Raum fresh(*Element);
-        fresh.UpdateNumData();
-        CalcRaumSituation(fresh.NumData, CurrentCalcSettings());
-        EXPECT_EQ(Element->NumData.RwPrime, fresh.NumData.RwPrime) << ways[w].Name;
-        ASSERT_FALSE(Shown.empty()) << ways[w].Name << ": the result panel was not refreshed";
-        EXPECT_EQ(Shown.back(), Node) << ways[w].Name;
-        EXPECT_EQ(std::string(dynamic_cast<TLabel *>(E("lb_Rw"))->Caption), SummariseRaum(Element->NumData, false).Rw)
-            << ways[w].Name;
-
-        ASSERT_TRUE(SaveProjectFile(Window->ProjectNode(), path)) << ways[w].Name;
-        std::unique_ptr<TProjectNode> saved = ReadProjectFile(path);
-        ASSERT_NE(saved, nullptr);
-        TData_Raum *reopened = nullptr;
-        for (int f = 0; f < saved->Count() && !reopened; ++f)
-            if (saved->Item(f)->Data()->NodeType == NT_FOLDER_ROOMSIT)
-                reopened = dynamic_cast<TData_Raum *>(saved->Item(f)->Item(0)->Element());
-        ASSERT_NE(reopened, nullptr);
-        for (const auto &[key, edit] : shown)
-            EXPECT_EQ(reopened->Text(RowOf(*reopened, key)), std::string(E(edit)->Text)) << ways[w].Name << " " << key;
-    }
+    auto *core = dynamic_cast<TStringGrid *>(E("grid_SE"));
+    ExpectEveryAcceptShowsAndStoresOneCalculation<Tform_Raum, TData_Raum, &CalcRaumSituation>(
+        Window, Shown, Dir,
+        {Editor,
+         Node,
+         [core](const std::string &d) {
+             core->Cells[1][2] = d;
+             core->OnSetEditText(core, 1, 2, d);
+         },
+         "SE_L2_D",
+         {"0.25", "0.16", "0.3"},
+         [](const TData_Raum &d) { return d.NumData.RwPrime; },
+         [this] { return std::string(dynamic_cast<TLabel *>(E("lb_Rw"))->Caption); },
+         [](const TData_Raum &d) { return SummariseRaum(d.NumData, false).Rw; },
+         // The values the editor derives, by the key of their row and the name of their edit.
+         {{"SE_RDd", "edit_RDd_SE"}, {"SE_M", "edit_m_SE"}, {"F1_RFd", "edit_F1_RFd"}, {"F1_R_RES", "edit_F1_R"}}});
 }
 
 } // namespace
