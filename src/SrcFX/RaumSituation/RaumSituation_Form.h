@@ -8,6 +8,7 @@
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "SrcFX/RaumSituation/RaumSituation_Junctions.h"
+#include "SrcFX/RaumSituation/RaumSituation_Paths.h"
 #include "SrcFX/RaumSituation/RaumSituation_Verdicts.h"
 
 #include <array>
@@ -195,6 +196,10 @@ public:
     std::unique_ptr<TLayerGridMenus> LayerMenus;
     bool Room1Highlighted = false, Room2Highlighted = false;
     int CatalogueCaller_ = 0;
+    // A change of view goes straight into the element and the working copy: it blocks no
+    // print and asks nothing on close. Set while a view box follows a flank's switch.
+    void TakeViewSettings();
+    bool DerivedViewChange = false;
     // The junction of each flank as the last refresh pictured it.
     std::array<TJunctionState, 4> JunctionState{};
     std::array<std::string, 8> JunctionPictureShown{};
@@ -283,6 +288,9 @@ public:
     void ShowCouplingChoice(int flank, bool visible);
     void RefreshLiningControls();
     void RefreshImpactBlocks();
+    // The impact results: the paths of the case and method, then K and the levels below.
+    void LayImpactResults();
+    TRaumImpactCase ImpactCase = TRaumImpactCase::None;
     void UserRwRule(TRaumConstruction &k, bool allowed);
     void CheckSpectrumTerms();
     void RefreshTermLabels();
