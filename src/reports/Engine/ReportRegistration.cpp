@@ -1,6 +1,7 @@
 #include "SrcBA/ReportForms.h"
 #include "SrcBA/ReportGlobals.h"
 #include "reports/AW/FReportAW_PDF.h"
+#include "reports/Comparison/FReportAWVergleich_PDF.h"
 #include "reports/Comparison/FReportHTWVergleich_PDF.h"
 #include "reports/Comparison/FReportRSVergleich_PDF.h"
 #include "reports/Engine/FReportMain_PDF.h"
@@ -46,6 +47,11 @@ void RegisterReportEngine()
     RegisterReportForm(TReportSlot::HTWComparison, [] {
         auto *form = new Tform_ReportHTWVergleich_PDF(nullptr);
         RegisterComparisonReport(5, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::AWComparison, [] {
+        auto *form = new Tform_ReportAWVergleich_PDF(nullptr);
+        RegisterComparisonReport(6, form);
         return form;
     });
     ReportEngineHooks.CreatePDFReport = CreatePDFReport;
