@@ -413,6 +413,7 @@ void Tform_RSReport_PDF::MakePathBands()
         c->BottomAxis().SetMinMax(30, 90);
         c->BottomAxis().Increment = 5;
         c->BottomAxis().Grid = false;
+        c->BottomAxis().LabelColor = clGray;
         // The position axis takes in every bar: the direct path lies above flank 1's, flank 4's below.
         if (series == 5)
             c->LeftAxis().SetMinMax(-0.45, 6.41);
@@ -423,6 +424,7 @@ void Tform_RSReport_PDF::MakePathBands()
         for (int s = 0; s < series; ++s) {
             TChartSeries *x = c->AddSeries(TSeriesKind::HorizBar, "", kBarColour);
             x->BarWidthPercent = 60;
+            x->Outline = false;
         }
         r.Charts[name] = c;
     };

@@ -6,6 +6,7 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "platform/TButton.h"
+#include "platform/TChart.h"
 #include "platform/TPageControl.h"
 #include "platform/base/Files.h"
 #include "SrcBA/UBTdataIO.h"
@@ -584,6 +585,21 @@ TEST_F(RoomSituationReport, ResultsPageShowsWhatTheEditorShows)
                     << e->GetName() << " under " << (norm == 2 ? "SIA 181" : "DIN") << ": " << quantity << " as '"
                     << text << "'";
             EXPECT_EQ(results.find("nan"), std::string::npos);
+            // The bars are the chart model's points: the path values the editor shows.
+            auto bar = [&](const std::string &chart, int series) {
+                const auto *c = dynamic_cast<TChart *>(Form->FindComponent(chart));
+                return c && c->Series(series) && c->Series(series)->Count() == 1 ? N(c->Series(series)->XValue(0), 1)
+                                                                                 : std::string("<no bar>");
+            };
+            EXPECT_EQ(bar("QRChart_SE", 4), edit("edit_RDd_SE")) << e->GetName();
+            for (int f = 1; f <= 4; ++f) {
+                if (n.Flank[size_t(f - 1)].CHK)
+                    continue;
+                const std::string d = std::to_string(f);
+                EXPECT_EQ(bar("QRChart_SE", 4 - f), edit("edit_F" + d + "_RFd")) << e->GetName() << " flank " << f;
+                EXPECT_EQ(bar("QRChart_F" + d, 1), edit("edit_F" + d + "_RFf")) << e->GetName() << " flank " << f;
+                EXPECT_EQ(bar("QRChart_F" + d, 0), edit("edit_F" + d + "_RDf")) << e->GetName() << " flank " << f;
+            }
             editor->Close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
