@@ -1,7 +1,6 @@
 #include "SrcBA/UFolderKinds.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -9,12 +8,6 @@ std::vector<TFolderKind> &Kinds()
 {
     static std::vector<TFolderKind> kinds;
     return kinds;
-}
-
-std::map<int, int> &Counters()
-{
-    static std::map<int, int> counters;
-    return counters;
 }
 
 } // namespace
@@ -61,12 +54,4 @@ TElementPtr CreateFolderDataObject(int folderType, const std::string &objectName
 {
     const TFolderKind *k = FindFolderKind(folderType);
     return k && k->CreateTemplate ? k->CreateTemplate(objectName) : nullptr;
-}
-
-int NextVariantNumber(int elementType)
-{
-    int &next = Counters()[elementType];
-    if (next < 1)
-        next = 1;
-    return next++;
 }

@@ -46,7 +46,3 @@ std::vector<const TFolderKind *> FolderKindsInOrder();
 
 // The folder's template element: a new element of the kind, or none.
 TElementPtr CreateFolderDataObject(int folderType, const std::string &objectName);
-
-// The running number of insertions of an element kind: 1 for the first
-// insertion of a run, never reset.
-int NextVariantNumber(int elementType);

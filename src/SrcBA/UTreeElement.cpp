@@ -83,6 +83,38 @@ private:
     TProjectNode *Node;
 };
 
+// The variant number a caption begins with ("(V12) Wand": 12), 0 for none; the prefix's
+// length in `length`.
+int VariantPrefix(std::string_view caption, std::size_t &length)
+{
+    length = 0;
+    if (caption.substr(0, 2) != "(V")
+        return 0;
+    std::size_t end = 2;
+    int number = 0;
+    while (end < caption.size() && end < 11 && caption[end] >= '0' && caption[end] <= '9')
+        number = number * 10 + (caption[end++] - '0');
+    if (end == 2 || caption.substr(end, 2) != ") ")
+        return 0;
+    length = end + 2;
+    return number;
+}
+
+} // namespace
+
+std::string VariantName(const TProjectNode &folder, std::string_view name)
+{
+    std::size_t length = 0;
+    while (VariantPrefix(name, length) > 0)
+        name.remove_prefix(length);
+    int highest = 0;
+    for (int i = 0; i < folder.Count(); ++i)
+        highest = std::max(highest, VariantPrefix(folder.Item(i)->Text, length));
+    return "(V" + IntToText(highest + 1) + ") " + std::string(name);
+}
+
+namespace {
+
 TProjectNode *InsertElementBlock(const std::string &mode, TProjectNode *folderNode)
 {
     const TNodeDescr *folder = folderNode ? folderNode->Data() : nullptr;
@@ -92,7 +124,7 @@ TProjectNode *InsertElementBlock(const std::string &mode, TProjectNode *folderNo
     ExpectBegin(kind.ElementType, kind.ElementBlock);
     std::string name = ReadNodeName();
     if (mode != "no_name_merge")
-        name = "(V" + IntToText(NextVariantNumber(kind.ElementType)) + ") " + name;
+        name = VariantName(*folderNode, name);
     const bool expanded = ReadKeyBool("EXPND");
 
     TPendingNode node(folderNode, name);

@@ -189,6 +189,11 @@ public:
 // record of its node type) under the parent.
 TProjectNode *AddNaviNode(TProjectNode *parent, const std::string &caption, int nodeType, int pageCode);
 
+// The caption New and Duplicate give an element in the folder: the next variant number
+// after the highest one a caption of the folder begins with, in place of any the name
+// carries ("(V1) (V1) Haus" in a folder up to (V4) becomes "(V5) Haus").
+std::string VariantName(const TProjectNode &folder, std::string_view name);
+
 void CalculateChildren(TTreeElement *element, TProjectNode *node);
 // The element blocks of every child one level deeper; a child without
 // element gives the message "Child has no Dataobject".

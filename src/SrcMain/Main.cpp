@@ -339,6 +339,7 @@ void TMainForm::CreateToolBar()
         this->*r.Button = b;
         left += 76;
     }
+    HelpButton = sbtn_Help;
     lb_Flag = Create<TStaticText>("lb_Flag", ToolBar_Panel, left + 20, 18, 30, 20);
     lb_Flag->Caption = "DE";
     lb_Flag->Hint = "LanguageFlag";

@@ -114,9 +114,10 @@ void GeneralLines(const TNumericData_AW &d, TRemarkWriter &w)
         }
     };
     const bool massive = wall.AW_TYPE == 0;
-    if (wall.Layers.WALLTYP == 6 && wall.AW_M > 0 && massive)
+    // Own input takes the general mass law: a hint to type Rw, moot once it is typed.
+    if (wall.Layers.WALLTYP == 6 && wall.AW_M > 0 && massive && !wall.AW_CHK_R)
         w.Plain(RemarkWarning, LngKey("AW_Warning_equation_mass_calc"));
-    auto noEquation = [](const AW_FLANK_SIDE_T &s) { return s.Layers.WALLTYP == 6 && s.M > 0; };
+    auto noEquation = [](const AW_FLANK_SIDE_T &s) { return s.Layers.WALLTYP == 6 && s.M > 0 && !s.CHK_RW; };
     sides(kNoEquation, RemarkWarning, noEquation,
           [&](const AW_FLANK_SIDE_T &s) { return s.TYPE == 0 && noEquation(s); });
 

@@ -151,9 +151,11 @@ void MassLines(const TNumericData_Raum &d, TRemarkWriter &w)
         }
     };
 
-    if (se.Layers.WALLTYP == 6 && se.M > 0 && seMassive)
+    // Own input takes the general mass law: a hint to type Rw, moot once it is typed.
+    if (se.Layers.WALLTYP == 6 && se.M > 0 && seMassive && !se.CHK_R)
         w.Plain(RemarkWarning, LngKey("Warning_SE_equation_mass_calc"));
-    sides(kNoEquation, RemarkWarning, [](const FLANK_SIDE_T &s) { return s.Layers.WALLTYP == 6 && s.M > 0; });
+    sides(kNoEquation, RemarkWarning,
+          [](const FLANK_SIDE_T &s) { return s.Layers.WALLTYP == 6 && s.M > 0 && !s.CHK_RW; });
 
     bool areasKnown = true;
     for (const FLANKE_T &fl : d.Flank)

@@ -71,6 +71,7 @@ TStartForm::TStartForm(TComponent *Owner) : TForm(Owner)
     btn_Manual = Create<TButton>("btn_Manual", this, 16, 264, 200, 30);
     btn_Manual->Caption = GetLngText("Start_Manual");
     btn_Manual->OnClick = [](TObject *) { OpenManualAtPage("Main_Form"); };
+    HelpButton = btn_Manual;
     lb_Examples = Create<TLabel>("lb_Examples", this, 232, 44, 212, 16);
     lb_Examples->Caption = GetLngText("Start_Examples");
     lb_ExampleList = Create<TListBox>("lb_ExampleList", this, 232, 62, 212, 150);

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Control.h"
+#include "platform/TForm.h"
 #include "platform/Font.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
@@ -9,6 +10,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QToolTip>
@@ -43,6 +45,25 @@ public:
     }
 };
 
+// F1 presses the "?" button of the window in front: from the control that has the key up
+// to the first window that names one, shown and enabled.
+class THelpKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        TControl *button = HelpButtonFor(widget);
+        if (!button)
+            return false;
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            RunGuarded([button] { button->Click(); });
+        return true;
+    }
+};
+
 struct FontSubstitute {
     const char *family, *substitute;
 };
@@ -56,6 +77,15 @@ constexpr FontSubstitute kFontSubstitutes[] = {
     {"Courier", "Liberation Mono"},
 };
 } // namespace
+
+TControl *HelpButtonFor(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (auto *form = dynamic_cast<TForm *>(w))
+            if (TControl *b = form->HelpButton; b && b->Visible && b->Enabled)
+                return b;
+    return nullptr;
+}
 
 TApplication *const Application = &gApplication;
 TScreen *const Screen = &gScreen;
@@ -127,6 +157,7 @@ void TApplication::Initialize()
     SetAssertionHandler(
         [](const std::string &message) { AppMessageBox(message, Application->Title, MB_OK | MB_ICONERROR); });
     qApp->installEventFilter(new THintFilter(qApp));
+    qApp->installEventFilter(new THelpKeyFilter(qApp));
 }
 
 std::string TApplication::HintText(const std::string &hint) const

@@ -6,12 +6,18 @@
 #include <functional>
 #include <string>
 
+class TControl;
 class TForm;
 class QTranslator;
+class QWidget;
 
 // Runs an event handler at the boundary where Qt calls us. An exception never leaves
 // into Qt: it is shown by `Application->ShowException` and the program goes on.
 void RunGuarded(const std::function<void()> &handler);
+
+// The "?" button F1 presses for a key in this widget: that of the nearest window up from
+// it that has one, shown and enabled; null for none.
+TControl *HelpButtonFor(QWidget *widget);
 
 class TApplication {
 public:

@@ -49,6 +49,9 @@ public:
     bool Modal() const { return FModal; }
     // Shows the window's texts anew after the program's language changed.
     virtual void LanguageChanged() {}
+    // The window's "?" button: F1 anywhere in the window presses it (the application's
+    // key rule goes up from the focused control to the first window that has one).
+    TControl *HelpButton = nullptr;
 
     // MDI: the frame's client area (fsMDIForm) and its children.
     QMdiArea *MDIClient() const { return FMdiArea; }

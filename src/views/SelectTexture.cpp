@@ -157,6 +157,7 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     btn_Accept->OnClick = [this](TObject *) { btn_AcceptClick(); };
     btnCancel->OnClick = [this](TObject *) { btnCancelClick(); };
     btn_Help->OnClick = [](TObject *) { OpenManualAtPage("Texture_Form"); };
+    HelpButton = btn_Help;
     OnCloseQuery = [this](TObject *, bool &canClose) { canClose = FormCloseQuery(); };
 
     FPreview = new TTexturePreview(this, static_cast<QWidget *>(panel_OGL));

@@ -63,7 +63,6 @@ protected:
     TFElementeTree *Window = nullptr;
 };
 
-bool StartsWith(const std::string &s, const std::string &prefix) { return s.rfind(prefix, 0) == 0; }
 bool EndsWith(const std::string &s, const std::string &suffix)
 {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -132,8 +131,7 @@ TEST_F(ElementeTree, NewAddsATemplateElementToTheFolderAndOpensItsEditor)
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(TestFolder()->Count(), 3);
     TProjectNode *added = Element(2);
-    EXPECT_TRUE(StartsWith(added->Text, "(V")) << added->Text;
-    EXPECT_TRUE(EndsWith(added->Text, ") " + GetLngText("Test element"))) << added->Text;
+    EXPECT_EQ(added->Text, "(V2) " + GetLngText("Test element")) << "the folder already holds (V1)";
     EXPECT_EQ(Window->ViewNode(added)->Text, added->Text);
     EXPECT_EQ(Window->ViewNode(added)->ImageIndex, 0);
     EXPECT_EQ(Selected(), added->Text);
@@ -165,8 +163,7 @@ TEST_F(ElementeTree, DuplicateCopiesTheSelectedElementUnderANewName)
 
     ASSERT_EQ(TestFolder()->Count(), 3);
     TProjectNode *copy = Element(2);
-    EXPECT_TRUE(StartsWith(copy->Text, "(V")) << copy->Text;
-    EXPECT_TRUE(EndsWith(copy->Text, ") (V1) Wand Süd")) << copy->Text;
+    EXPECT_EQ(copy->Text, "(V2) Wand Süd") << "the folder's next number in place of the copied one's";
     EXPECT_EQ(Selected(), copy->Text);
     const TData_TestEd *from = ElementOf(Element(0));
     const TData_TestEd *to = ElementOf(copy);

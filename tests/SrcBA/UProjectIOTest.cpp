@@ -263,13 +263,11 @@ TEST_F(ProjectFile, InsertFromLinesNumbersVariantsPerKind)
 
     TProjectNode *a = tmpl->InsertFromLines("", folder, block);
     ASSERT_NE(a, nullptr) << (Log.Boxes.Count() ? Log.Boxes.Last().Text : "");
-    const std::string n = a->Text.substr(2, a->Text.find(')') - 2);
-    const int first = std::stoi(n);
     const std::string name = GetLngText("Test element");
-    EXPECT_EQ(a->Text, "(V" + std::to_string(first) + ") " + name);
+    EXPECT_EQ(a->Text, "(V1) " + name);
     EXPECT_EQ(a->Element()->GetName(), a->Text);
     TProjectNode *b = tmpl->InsertFromLines("", folder, block);
-    EXPECT_EQ(b->Text, "(V" + std::to_string(first + 1) + ") " + name);
+    EXPECT_EQ(b->Text, "(V2) " + name);
 
     // Duplicate: the element's own block.
     TestElement(root.get(), 0, 0)->T_MEMO = "x\r\ny";
@@ -277,7 +275,7 @@ TEST_F(ProjectFile, InsertFromLinesNumbersVariantsPerKind)
     a->Element()->WriteToList(a, ownList, 0);
     const std::vector<std::string> own = ownList.Strings();
     TProjectNode *c = tmpl->InsertFromLines("Copy of ", folder, own);
-    EXPECT_EQ(c->Text, "(V" + std::to_string(first + 2) + ") " + a->Text);
+    EXPECT_EQ(c->Text, "(V3) " + name) << "the folder's next number in place of the copied one's";
     EXPECT_EQ(TestElement(root.get(), 0, 2)->T_MEMO, "x\r\ny");
     EXPECT_TRUE(c->Data()->IsElementNode);
     EXPECT_NE(c->Data()->Template, nullptr);
@@ -286,14 +284,14 @@ TEST_F(ProjectFile, InsertFromLinesNumbersVariantsPerKind)
     TProjectNode *d = tmpl->InsertFromLines("no_name_merge", folder, own);
     EXPECT_EQ(d->Text, a->Text);
 
-    // The other kind counts on its own.
+    // Another folder counts on its own.
     TProjectNode *folder2 = root->Item(1);
     TLineList block2List;
     folder2->Data()->Template->WriteToList(block2List, 0);
     const std::vector<std::string> block2 = block2List.Strings();
     TProjectNode *e = folder2->Data()->Template->InsertFromLines("", folder2, block2);
     ASSERT_NE(e, nullptr);
-    EXPECT_NE(e->Text.find(") " + name), std::string::npos);
+    EXPECT_EQ(e->Text, "(V1) " + name);
     EXPECT_EQ(folder->Count(), 4);
     EXPECT_EQ(Log.Boxes.Count(), 0);
 }
@@ -767,4 +765,27 @@ TEST_F(ProjectFile, AnElementKeepsWhatReadingItNotedAndAnUnreadableValueBarsItsC
     root = ReadProjectLines(lines, "p.son");
     EXPECT_EQ(root->Item(0)->Item(1)->Element()->ReadNotes.size(), 1u);
     EXPECT_FALSE(root->Item(0)->Item(1)->Element()->ReadFault);
+}
+
+// New and Duplicate name an element with the next variant number of its folder, in
+// place of the prefixes its name already carries.
+TEST(VariantNames, NextNumberOfTheFolderInPlaceOfOldPrefixes)
+{
+    const struct {
+        std::vector<std::string> Folder;
+        const char *Name, *Expected;
+    } cases[] = {
+        {{}, "Wand", "(V1) Wand"},
+        {{"(V1) Wand", "(V2) Wand"}, "Wand", "(V3) Wand"},
+        {{"(V1) Reihenhaus Nord", "(V2) a", "(V3) b", "(V4) c"}, "(V1) (V1) Reihenhaus Nord", "(V5) Reihenhaus Nord"},
+        {{"(V17) (V4) (V1) x", "(V4) y"}, "(V17) (V4) (V1) x", "(V18) x"},
+        {{"Ohne Nummer", "(V2)Haus", "(Vx) Haus"}, "(Vx) Haus", "(V1) (Vx) Haus"},
+        {{"(V3) a"}, "(V) Haus", "(V4) (V) Haus"},
+    };
+    for (const auto &c : cases) {
+        TProjectNode folder("f");
+        for (const std::string &caption : c.Folder)
+            folder.AddChild(caption);
+        EXPECT_EQ(VariantName(folder, c.Name), c.Expected) << c.Name;
+    }
 }

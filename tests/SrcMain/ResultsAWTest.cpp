@@ -228,6 +228,18 @@ TEST(ResultsAW, GeneralAndMassLawLines)
              d.Flank[0].F.Layers.WALLTYP = 6;
          },
          {{RemarkWarning, "   Warning_F1_equation_mass_calc"}, {RemarkError, "   Error_AW_m=0"}}},
+        {"wall type 6 with Rw typed: no hint to type it",
+         [](TNumericData_AW &d) {
+             d.Wall.Layers.WALLTYP = 6;
+             d.Wall.AW_CHK_R = true;
+             d.Flank[0].F.Layers.WALLTYP = 6;
+             d.Flank[0].F.CHK_RW = true;
+             d.Flank[2].f.Layers.WALLTYP = 6;
+             d.Flank[2].f.CHK_RW = true;
+         },
+         {{RemarkInfo, "   INFO: External_element, Rw_SetUser"},
+          {RemarkInfo, "   INFO: Flank F1: RFw_SetUser"},
+          {RemarkInfo, "   INFO: Flank f3: Rfw_SetUser"}}},
         {"zero and light masses",
          [](TNumericData_AW &d) {
              d.Flank[0].F.M = 30;

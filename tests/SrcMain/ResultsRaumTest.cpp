@@ -351,6 +351,16 @@ TEST(ResultsRaum, ConstructionAndMassLines)
          {{RemarkWarning, "   Warning_SE_equation_mass_calc"},
           {RemarkWarning, "   Warning_f2_equation_mass_calc"},
           {RemarkError, "   Error_F1_m=0"}}},
+        {"no equation and Rw typed: no hint to type it",
+         [](TNumericData_Raum &d) {
+             d.SE.Layers.WALLTYP = 6;
+             d.SE.CHK_R = 1;
+             d.Flank[1].f.Layers.WALLTYP = 6;
+             d.Flank[1].f.CHK_RW = 1;
+         },
+         {{RemarkInfo, "   INFO: Separating element, Rw_SetUser"},
+          {RemarkWarning, "   WARNING: Separating element: Rw_AW_Warning"},
+          {RemarkInfo, "   INFO: Flank f2: Rfw_SetUser"}}},
         {"missing masses",
          [](TNumericData_Raum &d) {
              d.SE.M = 0;

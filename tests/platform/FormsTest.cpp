@@ -205,4 +205,32 @@ TEST(Forms, EscapeClicksTheCancelButtonAndEnterTheDefault)
     EXPECT_EQ(oks, 1);
     EXPECT_TRUE(form.Visible);
 }
+
+// F1 presses the "?" button of the nearest window up from the control that has the key:
+// a window inside another without a shown one of its own hands the key on.
+TEST(Forms, F1PressesTheHelpButtonOfTheWindowInFront)
+{
+    TForm outer(nullptr);
+    auto *outerHelp = outer.Create<TButton>("btn_Help", &outer, 10, 10, 30, 25);
+    outer.HelpButton = outerHelp;
+    auto *inner = new TForm(&outer);
+    inner->Parent = &outer;
+    auto *innerHelp = inner->Create<TButton>("btn_Help", inner, 10, 10, 30, 25);
+    inner->HelpButton = innerHelp;
+    auto *edit = inner->Create<TEdit>("ed_Name", inner, 10, 40, 75, 21);
+    int outerClicks = 0, innerClicks = 0;
+    outerHelp->OnClick = [&](TObject *) { ++outerClicks; };
+    innerHelp->OnClick = [&](TObject *) { ++innerClicks; };
+    outer.Visible = true;
+    inner->Visible = true;
+    QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_EQ(innerClicks, 1);
+    EXPECT_EQ(outerClicks, 0);
+    innerHelp->Visible = false;
+    QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_EQ(innerClicks, 1);
+    EXPECT_EQ(outerClicks, 1);
+    outerHelp->Enabled = false;
+    EXPECT_EQ(HelpButtonFor(edit), nullptr);
+}
 } // namespace

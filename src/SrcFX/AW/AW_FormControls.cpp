@@ -122,7 +122,6 @@ void Tform_AW::CreateControls()
 {
     Name = "form_AW";
     pgctrl_AW = CreatePageFrame("pgctrl_AW", kFormWidth, kFormHeight);
-    CreateNoPrintButton();
     ts_AW_General = Sheet(this, "ts_AW_General", pgctrl_AW);
     ts_AW = Sheet(this, "ts_AW", pgctrl_AW);
     for (int n = 1; n <= 4; ++n)

@@ -103,6 +103,7 @@ TCatalogueDialogFrame::TCatalogueDialogFrame(TComponent *Owner, CatalogueKind ki
     btn_DBPath->OnClick = [this](TObject *s) { btn_DBPathClick(s); };
     btn_Accept->OnClick = [this](TObject *s) { btn_AcceptClick(s); };
     btn_Help->OnClick = [](TObject *) { OpenManual(); };
+    HelpButton = btn_Help;
     cb_Category->OnChange = [this](TObject *) { CategoryChange(); };
     OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };

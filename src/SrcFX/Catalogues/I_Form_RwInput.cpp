@@ -101,6 +101,7 @@ void Tform_RwInput::CreateControls()
 
     btn_Accept->OnClick = [this](TObject *s) { btn_AcceptClick(s); };
     btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
+    HelpButton = btn_Help;
     edit_RwNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckPositivFloatChar(s, k); };
     edit_CNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckNegativFloatChar(s, k); };
     edit_CtrNew->OnKeyPress = [this](TObject *s, TKeyChar &k) { CheckNegativFloatChar(s, k); };

@@ -258,12 +258,14 @@ void Tform_HTW::ConnectHandlers()
     pgctrl_Main->OnChange = [this](TObject *s) { pgctrl_MainChange(s); };
     btn_ShowMore->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
     btn_CloseMore->OnClick = [this](TObject *s) { btn_CloseMoreClick(s); };
-    btn_Print->OnClick = [this](TObject *) {
-        if (!MayPrintReport(ResultErrorsHTW == 1))
-            return;
-        btn_CloseMoreClick(nullptr);
-        RunElementReport(3, ReportQueueHTW, ReportQueueIndexHTW, TreeNode ? TreeNode->Element() : nullptr);
-    };
+    // The stand-in of a pending editor takes the click as the print button does.
+    for (TButton *print : {btn_Print, btn_NoPrint})
+        print->OnClick = [this](TObject *) {
+            if (!MayPrintReport(ResultErrorsHTW == 1))
+                return;
+            btn_CloseMoreClick(nullptr);
+            RunElementReport(3, ReportQueueHTW, ReportQueueIndexHTW, TreeNode ? TreeNode->Element() : nullptr);
+        };
     btn_ClearPlan->OnClick = [this](TObject *s) { btn_ClearPlanClick(s); };
     lb_PlanPath->OnClick = [this](TObject *s) { btn_LoadPlanClick(s); };
     btn_ClearRemarks->OnClick = [this](TObject *) {

@@ -294,10 +294,12 @@ void Tform_LW::ConnectHandlers()
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
     btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
     btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
-    btn_Print->OnClick = [this](TObject *) {
-        if (MayPrintReport(ResultErrorsLW == 1))
-            RunElementReport(9, ReportQueueLW, ReportQueueIndexLW, TreeNode ? TreeNode->Element() : nullptr);
-    };
+    // The stand-in of a pending editor takes the click as the print button does.
+    for (TButton *print : {btn_Print, btn_NoPrint})
+        print->OnClick = [this](TObject *) {
+            if (MayPrintReport(ResultErrorsLW == 1))
+                RunElementReport(9, ReportQueueLW, ReportQueueIndexLW, TreeNode ? TreeNode->Element() : nullptr);
+        };
     OnActivate = [this](TObject *s) { FormActivate(s); };
     OnCloseQuery = [this](TObject *, bool &c) { EditorCloseQuery(c); };
     OnClose = [this](TObject *, TCloseAction &a) {

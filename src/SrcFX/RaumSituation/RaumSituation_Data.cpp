@@ -130,6 +130,30 @@ void TFolder_RaumSituation::CloseForm()
         OpenForm->Close();
 }
 
+namespace {
+
+// A new element of a special situation is made as its editor shows it: only the floor
+// and flank 1, passing through, without decoupling and alike in both rooms, no further
+// lining of the floor, no airborne report and the simplified impact method.
+void TakeSpecialSituation(TData_Raum &element, int special)
+{
+    auto row = [&](const char *key) { return FindDataItem(element.DataItems, key)->Index(); };
+    element.Flag(row("F1_CHK_X")) = true;
+    element.Int(row("F1_CPL")) = 0;
+    element.Flag(row("f1_CHK_ID")) = true;
+    for (const char *off : {"F2_CHK", "F3_CHK", "F4_CHK"})
+        element.Flag(row(off)) = true;
+    element.Int(row("SE_TYPE")) = 0;
+    if (special == 0)
+        element.Int(row("F1_TYPE")) = 0;
+    element.Flag(row("SE_CHK_VS2")) = false;
+    element.Flag(row("CHK_REP_Rw")) = false;
+    element.Flag(row("CHK_REP_Detail")) = false;
+    element.Flag(row("CALC_Lnw12354")) = false;
+}
+
+} // namespace
+
 TElementPtr ReadElementRaum(TProjectNode *node)
 {
     auto element = std::make_unique<TData_Raum>(ReaderNodeName, TData_Raum::TForReading{});
@@ -147,6 +171,8 @@ TElementPtr ReadElementRaum(TProjectNode *node)
     if (DefaultDirection >= 0 && DefaultDirection <= 3) {
         element->Int(RaumRowRoomSit) = DefaultDirection == 0 ? 0 : 1;
         element->Int(RaumRowSpecialRS) = DefaultDirection >= 2 ? DefaultDirection - 2 : -1;
+        if (DefaultDirection >= 2)
+            TakeSpecialSituation(*element, DefaultDirection - 2);
         element->UpdateNumData();
     }
     element->ElementNode = node;

@@ -296,6 +296,7 @@ void Tform_Raum::UpdateEvaluation()
     if (detailed->Checked)
         for (const char *name : {"lb_IndexTS_DfFd_F1", "lb_IndexTS_DfFd_F2", "lb_IndexTS_DfFd_F3"})
             ControlNamed(name)->Caption = "n,Df,w";
+    LayImpactResults();
 
     // The evaluation is offered for R'w without spectrum term only.
     ts_Judgment->TabVisible = true;

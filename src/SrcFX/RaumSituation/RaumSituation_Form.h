@@ -7,6 +7,7 @@
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "SrcFX/RaumSituation/RaumSituation_Junctions.h"
+#include "SrcFX/RaumSituation/RaumSituation_Paths.h"
 #include "SrcFX/RaumSituation/RaumSituation_Verdicts.h"
 
 #include <array>
@@ -194,6 +195,10 @@ public:
     int CatalogueCaller_ = 0;
     bool IsClosing = false;
     bool IsLoading = false;
+    // A change of view goes straight into the element and the working copy: it blocks no
+    // print and asks nothing on close. Set while a view box follows a flank's switch.
+    void TakeViewSettings();
+    bool DerivedViewChange = false;
     // The junction of each flank as the last refresh pictured it.
     std::array<TJunctionState, 4> JunctionState{};
     std::array<std::string, 8> JunctionPictureShown{};
@@ -278,6 +283,9 @@ public:
     void ShowCouplingChoice(int flank, bool visible);
     void RefreshLiningControls();
     void RefreshImpactBlocks();
+    // The impact results: the paths of the case and method, then K and the levels below.
+    void LayImpactResults();
+    TRaumImpactCase ImpactCase = TRaumImpactCase::None;
     void UserRwRule(TRaumConstruction &k, bool allowed);
     void CheckSpectrumTerms();
     void RefreshTermLabels();

@@ -43,7 +43,6 @@ void Tform_Raum::CreateControls()
 {
     Name = "form_Raum";
     pgctrl_RaumSituation = CreatePageFrame("pgctrl_RaumSituation", kFormWidth, kFormHeight);
-    CreateNoPrintButton();
     ts_RS_General = Sheet(this, "ts_RS_General", pgctrl_RaumSituation);
     ts_SepElement = Sheet(this, "ts_SepElement", pgctrl_RaumSituation);
     for (int n = 1; n <= 4; ++n)
@@ -630,22 +629,26 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_Sia_Did", sia1, 336, 0, 50, "Di,d");
     Label(this, "lb_Did", sia1, 390, 0, 50);
     Heading(this, "panel_ResultsHeaderTS", page, 4, 146, 516);
-    // The impact results: the paths (name, index, level; flank 4 beside each other also
-    // Ff), the correction K, the levels and, beside them, the detailed method's panels.
+    // The impact results: the paths of the detailed method under their heading (name, symbol,
+    // level; flank 4 beside each other also Ff), the correction K of the simplified method,
+    // the levels and, beside them, the detailed method's panels. LayImpactResults places them.
     TPanel *impact = Create<TPanel>("panel_Result_right", page, 4, 166, 516, 236);
     impact->BevelOuter = bvNone;
-    Label(this, "lb_PathTS_Dd_SE", impact, 4, 0, 230);
-    Create<TEdit>("edit_LnDdw", impact, 300, 0, 60, 20);
-    for (int n = 1; n <= 4; ++n) {
-        Label(this, "lb_PathTS_DfFd_F" + Digit(n), impact, 4, n * 20, 230);
-        Label(this, "lb_IndexTS_DfFd_F" + Digit(n), impact, 236, n * 20, 60)->Caption = n == 4 ? "n,Fd,w" : "n,Df,w";
-        Create<TEdit>("edit_TS_DfFd_F" + Digit(n), impact, 300, n * 20, 60, 20);
-    }
-    Label(this, "lb_PathTS_Ff_F4", impact, 4, 100, 230);
-    Label(this, "lb_IndexTS_Ff_F4", impact, 236, 100, 60, "n,Ff,w");
-    Create<TEdit>("edit_TS_Ff_F4", impact, 300, 100, 60, 20);
+    Label(this, "lb_Flanktransmission", impact, 4, 0, 300);
+    auto pathRow = [&](const std::string &path, const std::string &index, const std::string &edit, int y,
+                       const std::string &symbol) {
+        Label(this, path, impact, 4, y, 222);
+        Label(this, "lb_L_" + index.substr(3), impact, 228, y, 10, "L");
+        Subscript(Label(this, index, impact, 238, y, 58, symbol));
+        Create<TEdit>(edit, impact, 300, y, 60, 20);
+    };
+    pathRow("lb_PathTS_Dd_SE", "lb_IndexTS_Dd_SE", "edit_LnDdw", 20, "n,Dd,w");
+    for (int n = 1; n <= 4; ++n)
+        pathRow("lb_PathTS_DfFd_F" + Digit(n), "lb_IndexTS_DfFd_F" + Digit(n), "edit_TS_DfFd_F" + Digit(n), 20 + n * 20,
+                n == 4 ? "n,Fd,w" : "n,Df,w");
+    pathRow("lb_PathTS_Ff_F4", "lb_IndexTS_Ff_F4", "edit_TS_Ff_F4", 120, "n,Ff,w");
     // The correction K of the simplified impact method; the detailed method has none.
-    TPanel *k = Create<TPanel>("panel_K", impact, 0, 124, 516, 24);
+    TPanel *k = Create<TPanel>("panel_K", impact, 0, 0, 516, 24);
     k->BevelOuter = bvNone;
     chk_K_TSS = Check(this, "chk_K_TSS", k, 4, 2, 160);
     TLabel *indexT = Subscript(Label(this, "lb_indexT", k, 100, 4, 12, "T"));
@@ -654,7 +657,7 @@ void Tform_Raum::CreateResultsPage()
     Edit(this, "edit_K_TSS", k, 168, 1);
     Label(this, "lb_KT", k, 244, 4, 268)->Visible = false;
     // The impact levels; the detailed method's panels stand beside them, so they keep their place.
-    TPanel *levels = Create<TPanel>("panel_Lnw", impact, 0, 150, 304, 38);
+    TPanel *levels = Create<TPanel>("panel_Lnw", impact, 0, 26, 304, 38);
     levels->BevelOuter = bvNone;
     Label(this, "lb__Lnw", levels, 4, 0, 236);
     Label(this, "lb_CI_a", levels, 190, 0, 50);
@@ -662,7 +665,6 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb__LnTw", levels, 4, 20, 236);
     Label(this, "lb_CI_b", levels, 190, 20, 50);
     Subscript(Label(this, "lb_uprog_LnTw", levels, 240, 20, 24, "prog"));
-    Label(this, "lb_Flanktransmission", impact, 4, 190, 300);
     int y = 150;
     for (const char *name :
          {"panel_Lnw_DIN12354", "panel_Lnw_DIN12354a", "panel_Lnw_DIN12354b", "panel_Lnw_DIN12354c"}) {

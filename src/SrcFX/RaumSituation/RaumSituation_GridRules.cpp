@@ -53,8 +53,9 @@ TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_vi
     if (col < 0 || row < 0 || col > 2)
         return out;
     if (row == 2 && !MassiveCellEditable(wallTypeText, col, row)) {
-        // The masonry core comes from the menus: any key only moves on.
-        out.Advance = true;
+        // The masonry core comes from the menus: the locked cell takes no key, and only
+        // Enter walks on, so that nothing typed lands in the next cell.
+        out.Advance = key == kEnter;
         out.Key = key == kEnter ? key : 0;
         return out;
     }

@@ -336,3 +336,13 @@ TKindRows<TNumericData_Raum> &RaumRows()
     static TKindRows<TNumericData_Raum> rows(BuildRaumRows);
     return rows;
 }
+
+std::span<const char *const> RaumViewKeys()
+{
+    static const char *const kKeys[] = {"RotX",         "RotY",        "TransX",      "TransY",      "TransZ",
+                                        "Transparency", "Brightness",  "chk_SE",      "chk_R1F1",    "chk_R1F2",
+                                        "chk_R1F3",     "chk_R1F4",    "chk_R2f1",    "chk_R2f2",    "chk_R2f3",
+                                        "chk_R2f4",     "chk_FTitle",  "chk_LinesR1", "chk_LinesR2", "chk_Coord",
+                                        "chk_Speaker",  "chk_GraficON"};
+    return kKeys;
+}

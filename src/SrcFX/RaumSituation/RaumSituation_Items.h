@@ -33,5 +33,10 @@ inline constexpr int RaumFlankRowName = 5; // F<n>_NAME
 // The room situation's rows, built once per language, and its value layout.
 TKindRows<TNumericData_Raum> &RaumRows();
 
+// The rows of the 3-D view's settings (camera, surfaces, what is drawn): a change of
+// view alone is no edit of the room situation.
+#include <span>
+std::span<const char *const> RaumViewKeys();
+
 // The row of flank n (1..4) at offset k of its block.
 inline int RaumFlankRow(int n, int k) { return RaumRowFlank1 + RaumRowsPerFlank * (n - 1) + k; }

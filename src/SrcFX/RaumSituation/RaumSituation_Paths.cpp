@@ -142,3 +142,12 @@ TRaumPathResults DescribeRaumPaths(const TNumericData_Raum &d, const TRaumPathCh
     }
     return r;
 }
+
+std::array<bool, RaumImpactPathRows> RaumImpactPathRowsShown(TRaumImpactCase impactCase, bool detailed)
+{
+    if (!detailed || impactCase == TRaumImpactCase::None)
+        return {};
+    if (impactCase == TRaumImpactCase::Floor)
+        return {true, true, true, true, true, false};
+    return {false, false, false, false, true, true};
+}

@@ -63,3 +63,10 @@ inline constexpr const char *RaumPathBarLabels[4] = {"R-Df", "R-Fd", "R-Ff", "R-
 // text(key) gives the shown text of a language key.
 TRaumPathResults DescribeRaumPaths(const TNumericData_Raum &d, const TRaumPathChoices &choices,
                                    const std::function<std::string(const char *)> &text);
+
+// The impact paths the results page lists: the detailed method computes them, for a
+// separating floor (rows 0 Dd, 1 to 4 the flanks' Df) or for the excited flank 4 beside
+// each other (rows 4 Fd and 5 Ff); the simplified method has none to show.
+enum class TRaumImpactCase { None, Floor, Side };
+inline constexpr int RaumImpactPathRows = 6;
+std::array<bool, RaumImpactPathRows> RaumImpactPathRowsShown(TRaumImpactCase impactCase, bool detailed);

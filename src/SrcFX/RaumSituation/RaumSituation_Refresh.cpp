@@ -58,8 +58,11 @@ void Tform_Raum::RefreshForm()
         f.ts->Caption = GetLngText("F" + d) + ": " + name;
         f.pgctrl->Visible = !off;
         if (off) {
+            // The view follows the switch, which is the edit.
+            DerivedViewChange = true;
             chk_R1F[n]->Checked = false;
             chk_R2f[n]->Checked = false;
+            DerivedViewChange = false;
             closed += "  F" + d + "/f" + d;
         }
         chk_R1F[n]->Enabled = !off;
@@ -373,7 +376,9 @@ void Tform_Raum::RefreshImpactBlocks()
     const bool seMassive = Construction[0].comboType->ItemIndex == 0;
     const bool dinChecked = calcDin->Checked;
     bool sideBySideCase = false;
+    ImpactCase = TRaumImpactCase::None;
     if (rbtn_Separation_VERT->Checked && seMassive) {
+        ImpactCase = TRaumImpactCase::Floor;
         panel_TSS1->Visible = pgctrl_RaumSituation->ActivePage == ts_SepElement;
         liningRule(Construction[0].chkVS);
         header->Visible = true;
@@ -388,6 +393,7 @@ void Tform_Raum::RefreshImpactBlocks()
                sb_Versatz[1]->Position == 0 && Flank[3].chkIdentical->Checked && Flank[3].rbCoupling[0]->Checked &&
                !Flank[3].chkF->Checked) {
         sideBySideCase = true;
+        ImpactCase = TRaumImpactCase::Side;
         // Room 2 of flank 4 is identical here, so its column has room below the identical box.
         place(ControlNamed("panel_Room2_F4"), 4, 46);
         panel_TSS1->Visible =
@@ -409,6 +415,44 @@ void Tform_Raum::RefreshImpactBlocks()
         indexT->Visible = false;
         labelKT->Visible = false;
     }
+    LayImpactResults();
+}
+
+void Tform_Raum::LayImpactResults()
+{
+    static const char *const kRows[RaumImpactPathRows][3] = {
+        {"lb_PathTS_Dd_SE", "lb_IndexTS_Dd_SE", "edit_LnDdw"},
+        {"lb_PathTS_DfFd_F1", "lb_IndexTS_DfFd_F1", "edit_TS_DfFd_F1"},
+        {"lb_PathTS_DfFd_F2", "lb_IndexTS_DfFd_F2", "edit_TS_DfFd_F2"},
+        {"lb_PathTS_DfFd_F3", "lb_IndexTS_DfFd_F3", "edit_TS_DfFd_F3"},
+        {"lb_PathTS_DfFd_F4", "lb_IndexTS_DfFd_F4", "edit_TS_DfFd_F4"},
+        {"lb_PathTS_Ff_F4", "lb_IndexTS_Ff_F4", "edit_TS_Ff_F4"},
+    };
+    constexpr int kPitch = 20;
+    const auto shown = RaumImpactPathRowsShown(ImpactCase, ControlNamed<TCheckBox>("chk_calcLnwDIN12354")->Checked);
+    int y = kPitch; // below the heading
+    bool any = false;
+    for (int r = 0; r < RaumImpactPathRows; ++r) {
+        const bool on = shown[static_cast<std::size_t>(r)];
+        any = any || on;
+        const std::string symbol = std::string("lb_L_") + (kRows[r][1] + 3);
+        for (const std::string &name :
+             {std::string(kRows[r][0]), symbol, std::string(kRows[r][1]), std::string(kRows[r][2])}) {
+            TControl *c = ControlNamed(name);
+            c->Visible = on;
+            c->Top = y + (name == kRows[r][1] ? 5 : 0); // the index stands as the symbol's subscript
+        }
+        if (on)
+            y += kPitch;
+    }
+    ControlNamed("lb_Flanktransmission")->Visible = any;
+    y = any ? y + 4 : 0;
+    TControl *k = ControlNamed("panel_K");
+    k->Top = y;
+    if (k->Visible)
+        y += int(k->Height) + 2;
+    ControlNamed("panel_Lnw")->Top = y;
+    ControlNamed("panel_Schweiz2")->Top = y + int(ControlNamed("panel_Lnw")->Height) + 2;
 }
 
 void Tform_Raum::UpdateControlStates()

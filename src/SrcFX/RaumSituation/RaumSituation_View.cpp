@@ -7,6 +7,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/ReportGlobals.h"
+#include "SrcBA/UElementeTree.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
@@ -219,7 +220,8 @@ void ShowBoxClick(Tform_Raum &f, TShowBox which, int flank, TCheckBox *box)
         SetCheckBoxSilently(f.chk_R1F[k], boxes.F[k]);
         SetCheckBoxSilently(f.chk_R2f[k], boxes.f[k]);
     }
-    f.SetModified();
+    if (!f.DerivedViewChange)
+        f.TakeViewSettings();
     f.UpdateGeometry();
 }
 
@@ -237,14 +239,17 @@ void Tform_Raum::CreateView()
         MirrorFlags(*this);
         RenderRaumScene(draw, SceneInput(*this), GLView->View);
     };
-    GLView->OnCameraChanged = [this] { WriteCameraEdits(*this, GLView->View.Camera); };
+    GLView->OnCameraChanged = [this] {
+        WriteCameraEdits(*this, GLView->View.Camera);
+        TakeViewSettings();
+    };
     GLView->OnZoomStep = [this](int step) { sb_TransZ_RoomSit->Position = sb_TransZ_RoomSit->Position + step; };
-    GLView->OnModified = [this] { SetModified(); };
     GLView->OnDoubleClick = [this] {
         GLView->View.Camera = ResetViewCamera(Kind, rbtn_Separation_HOR->Checked);
         WriteCameraEdits(*this, GLView->View.Camera);
         sb_TransZ_RoomSit->Position = 0;
         UpdateGeometry();
+        TakeViewSettings();
     };
     GLView->ReportRunning = [] { return PDFReportRunning; };
     GLView->View.Camera = ResetViewCamera(Kind, true);
@@ -257,14 +262,13 @@ void Tform_Raum::CreateView()
         GLView->View.Camera.TransZ = ZoomBarToTransZ(sb_TransZ_RoomSit->Position);
         WriteCameraEdits(*this, GLView->View.Camera);
         UpdateGeometry();
-        if (!IsLoading)
-            SetModified();
+        TakeViewSettings();
     };
     ConnectSurfaceBars(sb_alpha, sb_Delta, edit_Transparency, edit_Brightness, Transparency, Brightness,
                        [this](bool userChange) {
                            UpdateSurfaceColors();
                            if (userChange)
-                               SetModified();
+                               TakeViewSettings();
                            UpdateGeometry();
                        });
     btn_BG->OnClick = [this](TObject *) {
@@ -310,7 +314,7 @@ void Tform_Raum::CreateView()
     for (const char *boxName : {"chk_BorderLinesRoom1", "chk_BorderLinesRoom2", "chk_Coordinates", "chk_FlankNames",
                                 "chk_Speaker", "chk_GrafikOnOff"})
         ControlNamed<TCheckBox>(boxName)->OnClick = [this](TObject *) {
-            SetModified();
+            TakeViewSettings();
             UpdateGeometry();
         };
     chk_GraphOptions->OnClick = [this](TObject *s) { chk_GraphOptionsClick(s); };
@@ -481,4 +485,26 @@ QImage Tform_Raum::ReportViewPicture(std::string *error)
     UpdateSurfaceColors();
     return RenderViewPicture(Kind, panel_OGL_RaumSituation->Width, panel_OGL_RaumSituation->Height, GLView->View.Colors,
                              GLView->RenderScene, error);
+}
+
+void Tform_Raum::TakeViewSettings()
+{
+    if (IsLoading)
+        return;
+    auto *element = TreeNode ? dynamic_cast<TData_Raum *>(TreeNode->Element()) : nullptr;
+    bool changed = false;
+    for (TData_Raum *data : {&WorkData, element}) {
+        if (!data)
+            continue;
+        BindDataControls(*data);
+        for (const char *key : RaumViewKeys()) {
+            TDataItem &row = data->DataItems[static_cast<std::size_t>(FindDataItem(data->DataItems, key)->Index())];
+            const std::string before = TDataIO::ValueToText(row);
+            TDataIO::GetFromControl(row);
+            changed = changed || (data == element && TDataIO::ValueToText(row) != before);
+        }
+        data->UpdateNumData();
+    }
+    if (changed && FElementeTree)
+        MarkProjectModified(true);
 }

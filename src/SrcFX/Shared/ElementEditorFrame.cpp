@@ -222,6 +222,13 @@ void TElementEditorFrame::CreateButtonBar()
     btn_Help = Create<TButton>("btn_Help", panel_Buttons, 224, 6, 40, 28);
     btn_Help->Caption = "?";
     btn_Help->Hint = "Hint_Help";
+    HelpButton = btn_Help;
+    // The print button's stand-in lies under it, greyed: seen while changes are pending, it
+    // says why nothing is printed. The same for the four editors.
+    btn_NoPrint = Create<TButton>("btn_NoPrint", panel_Buttons, 272, 6, 100, 28);
+    btn_NoPrint->Caption = GetLngText("Print");
+    btn_NoPrint->Hint = "Print";
+    btn_NoPrint->Font->Color = clGrayText;
     btn_Print = Create<TButton>("btn_Print", panel_Buttons, 272, 6, 100, 28);
     btn_Print->Caption = GetLngText("Print");
     btn_Print->Hint = "Print";
@@ -262,15 +269,6 @@ TPageControl *TElementEditorFrame::CreatePageFrame(const std::string &pagesName,
     return pages;
 }
 
-void TElementEditorFrame::CreateNoPrintButton()
-{
-    btn_NoPrint = Create<TButton>("btn_NoPrint", panel_Buttons, btn_Print->Left, btn_Print->Top, btn_Print->Width,
-                                  btn_Print->Height);
-    btn_NoPrint->Caption = btn_Print->Caption.Get();
-    btn_NoPrint->Hint = "Print";
-    ShowPendingState(false);
-}
-
 void TElementEditorFrame::ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyChar &key, bool &cellEditing,
                                           const std::function<void()> &advance)
 {
@@ -287,8 +285,7 @@ void TElementEditorFrame::ShowPendingState(bool pending)
 {
     btnUebernehmen->Visible = pending;
     btn_Print->Visible = !pending;
-    if (btn_NoPrint)
-        btn_NoPrint->Visible = pending;
+    btn_NoPrint->Visible = pending;
 }
 
 void TElementEditorFrame::SetModified()

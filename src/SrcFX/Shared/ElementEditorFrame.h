@@ -215,8 +215,6 @@ protected:
     void CreateButtonBar();
     // The form's place and size, the button bar and the page control filling the rest.
     TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
-    // The print button's stand-in while changes are pending: it says why nothing is printed.
-    void CreateNoPrintButton();
     // Carries out what a grid's typing rule decided for a key: the key handed on, the
     // editor marked modified, and on Enter the cell editor closed and `advance` run.
     void ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyChar &key, bool &cellEditing,

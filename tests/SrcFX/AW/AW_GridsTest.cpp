@@ -158,7 +158,7 @@ TEST_F(AWGridsTest, LayerGridsShowOnlyNameThicknessAndDensity)
     }
 }
 
-TEST_F(AWGridsTest, MasonryRowTakesNoTypingButMovesOn)
+TEST_F(AWGridsTest, MasonryRowTakesNoTypingAndEnterMovesOn)
 {
     TStringGrid *wall = WallGrid();
     wall->Cells[4][2] = "1";
@@ -166,7 +166,10 @@ TEST_F(AWGridsTest, MasonryRowTakesNoTypingButMovesOn)
     TKeyChar key = 'x';
     wall->OnKeyPress(wall, key);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(wall->Col.Get(), 1) << "any key moves to the next cell";
+    EXPECT_EQ(wall->Col.Get(), 0) << "a locked cell sends no key to the next one";
+    key = kEnter;
+    wall->OnKeyPress(wall, key);
+    EXPECT_EQ(wall->Col.Get(), 1) << "Enter walks on";
     wall->Cells[4][2] = "5";
     Form->SetLayerCellEditing(wall, 1, 2);
     EXPECT_TRUE(wall->Options.Get().Contains(goEditing)) << "concrete: the thickness is typed";

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QString>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -239,6 +240,27 @@ TEST_F(HTWFormTest, SituationRules)
     ASSERT_EQ(boxes.Count(), 1) << "no basement: the situation is not listed";
     EXPECT_EQ(boxes.Last().Text, GetLngText("HTW_SelectionNotValid"));
     EXPECT_EQ(Form->combo_Situation->ItemIndex, 0);
+}
+
+// A planner picks the situation by its text: each item names the floor slab as the picture
+// beside it (and the calculation) has it, in every language.
+TEST_F(HTWFormTest, SituationListNamesTheFloorSlabOfItsPicture)
+{
+    auto lower = [](const std::string &s) { return QString::fromStdString(s).toLower().toStdString(); };
+    for (int language = 1; language <= 3; ++language) {
+        LanguageIndex = language;
+        Make();
+        for (int situation = 0; situation < 4; ++situation) {
+            Form->combo_Ground->ItemIndex = 0;
+            Form->combo_Situation->ItemIndex = situation;
+            Form->RefreshForm();
+            // The picture's slab line: the second, after the foundation line in situation 3.
+            const std::string item = (*Form->combo_Situation->Items)[situation];
+            const std::string slab = Form->lb_Rem[situation == 3 ? 2 : 1]->Caption.Get();
+            EXPECT_NE(lower(item).find(lower(slab)), std::string::npos)
+                << "language " << language << " item " << situation << ": " << item << " / " << slab;
+        }
+    }
 }
 
 TEST_F(HTWFormTest, SituationGraphicShowsThePictureAndRemarksOfGroundAndSituation)

@@ -2,6 +2,7 @@
 #include "ReaderMessages.h"
 #include "SrcFX/RaumSituation/RaumSituation_Items.h"
 #include "../Shared/AllFolderKinds.h"
+#include "RaumFormSupport.h"
 #include "SameDataItems.h"
 
 #include "SrcBA/LanguageTable.h"
@@ -51,15 +52,6 @@ int Row(const TData_Raum &d, const std::string &key, int from = 0)
         if (d.DataItems[static_cast<std::size_t>(i)].Key == key)
             return i;
     return -1;
-}
-
-// A room-situation folder node to insert elements into.
-void MakeRoomSituationFolder(TProjectNode &folder)
-{
-    auto descr = std::make_unique<TNodeDescr>();
-    descr->NodeType = NT_FOLDER_ROOMSIT;
-    descr->NodeTypeInfo = RaumSituationNodeType();
-    folder.SetData(std::move(descr));
 }
 
 // Sets a row's value as the editor would: by position, as text, flag or index.

@@ -59,9 +59,10 @@ TEST(MassiveGridRules, KeysByCellAndText)
         {',', 0, 1, "2", "", false, ',', true, false},        // names keep commas
         {kEnter, 0, 1, "2", "", true, kEnter, false, true},   // Enter with the editor open moves on
         {kEnter, 0, 1, "2", "", false, kEnter, false, false}, // without it, not
-        {'7', 0, 2, "2", "", false, 0, false, true},          // masonry core: every key moves on
-        {kEnter, 1, 2, "3", "", false, kEnter, false, true},
-        {'7', 0, 2, "5", "", false, 0, false, true}, // concrete: only the thickness is typed
+        {'7', 0, 2, "2", "", false, 0, false, false},         // masonry core: a locked cell takes no key
+        {kEnter, 1, 2, "3", "", false, kEnter, false, true},  // and Enter walks on
+        {'2', 2, 2, "5", "", false, 0, false, false},         // concrete: only the thickness is typed
+        {kEnter, 2, 2, "5", "", false, kEnter, false, true},
         {'7', 1, 2, "5", "", false, '7', true, false},
         {'7', 2, 2, "6", "", false, '7', true, false}, // own input: the whole core row
         {'a', 0, 2, "6", "", false, 'a', true, false},

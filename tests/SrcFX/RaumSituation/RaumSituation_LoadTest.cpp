@@ -47,6 +47,26 @@ TEST_F(RaumFormTest, NewEditorStartsWithItsDefaults)
     EXPECT_TRUE(Form->btn_Print->Visible);
 }
 
+// A new element of each direction New offers opens as it was made: nothing pending,
+// so that closing or saving asks about nothing.
+TEST_F(RaumFormTest, NewElementOfEveryDirectionOpensUnchanged)
+{
+    for (int direction = 0; direction <= 3; ++direction) {
+        TData_Raum made("Neu");
+        TProjectNode folder("f");
+        MakeRoomSituationFolder(folder);
+        TData_Raum *data = InsertRaumElement(folder, made, direction);
+        ASSERT_NE(data, nullptr);
+        TMessageBoxScript boxes;
+        Make();
+        Form->LoadFromData(*data);
+        EXPECT_FALSE(Form->HasChanges()) << "direction " << direction;
+        EXPECT_TRUE(Form->btn_Print->Visible) << "direction " << direction;
+        EXPECT_EQ(boxes.Count(), 0) << "direction " << direction;
+        Form.reset();
+    }
+}
+
 TEST(RaumRounding, HalfGoesUp)
 {
     const std::pair<long double, long double> cases[] = {{2.5L, 3}, {-2.5L, -2}, {-0.5L, 0}, {2.4999L, 2}, {0, 0}};

@@ -4,6 +4,7 @@
 #include "SrcFX/RaumSituation/RaumSituation_Evaluation.h"
 
 #include "../Shared/AllFolderKinds.h"
+#include "../Shared/EditorLayoutCheck.h"
 #include "RaumFormSupport.h"
 #include "SrcBA/ReportGlobals.h"
 #include "SrcBA/UProjectIO.h"
@@ -321,6 +322,60 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         EXPECT_EQ(Form->HasChanges(), pending) << name << ": the switch is a display setting";
         Form.reset();
     }
+}
+
+// The impact paths are listed where the detailed method computed them, each with its
+// level (never the not-available marker) under its symbol; the simplified method lists none.
+TEST_F(RaumResultsTest, ImpactPathsShownWhereTheDetailedMethodComputedThem)
+{
+    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
+    TAllFolderKinds kinds;
+    std::unique_ptr<TProjectNode> project = ReadProjectLines(FileTextLines(bytes), path);
+    ASSERT_NE(project, nullptr);
+    const char *const edits[] = {"edit_LnDdw",      "edit_TS_DfFd_F1", "edit_TS_DfFd_F2",
+                                 "edit_TS_DfFd_F3", "edit_TS_DfFd_F4", "edit_TS_Ff_F4"};
+    int floorsSeen = 0;
+    TProjectNode *folder = project->Item(0);
+    for (int i = 0; i < folder->Count(); ++i) {
+        auto *element = dynamic_cast<TData_Raum *>(folder->Item(i)->Element());
+        ASSERT_NE(element, nullptr);
+        for (int detailed = 0; detailed <= 1; ++detailed) {
+            element->Flag(RowOf(*element, "CALC_Lnw12354")) = detailed;
+            element->UpdateNumData();
+            Form = std::make_unique<Tform_Raum>(nullptr, folder->Item(i));
+            Form->LoadFromData(*element);
+            const std::string name = element->GetName() + (detailed ? " detailed" : " simplified");
+            const bool floor = Form->ImpactCase == TRaumImpactCase::Floor;
+            EXPECT_EQ(floor, element->NumData.ROOMSIT == 1 && element->NumData.SE.TYPE == 0) << name;
+
+            int shown = 0;
+            for (const char *edit : edits) {
+                TControl *e = C(edit);
+                if (!e->Visible)
+                    continue;
+                ++shown;
+                EXPECT_NE(C<TEdit>(edit)->Text.Get(), "999.9") << name << " " << edit;
+            }
+            const int rows = Form->ImpactCase == TRaumImpactCase::Side ? 2 : floor ? 5 : 0;
+            // A special room situation has no detailed method: the box is cleared then.
+            const bool on = C<TCheckBox>("chk_calcLnwDIN12354")->Checked;
+            EXPECT_EQ(shown, on ? rows : 0) << name;
+            EXPECT_EQ(C("lb_Flanktransmission")->Visible.Get(), shown > 0) << name;
+            floorsSeen += floor && on;
+            if (floor && on) {
+                EXPECT_TRUE(C("lb_L_IndexTS_DfFd_F1")->Visible) << name;
+                EXPECT_EQ(Text("lb_L_IndexTS_DfFd_F1"), "L") << name;
+                EXPECT_EQ(Text("lb_IndexTS_DfFd_F1"), "n,Df,w") << name;
+                EXPECT_EQ(Text("lb_IndexTS_Dd_SE"), "n,Dd,w") << name;
+            }
+            EXPECT_NE(C("panel_K")->Visible.Get(), on) << name;
+            EditorLayoutCheck::ExpectChildrenApart(C("panel_Result_right"), LanguageIndex);
+            Form.reset();
+        }
+    }
+    EXPECT_GE(floorsSeen, 1) << "the examples hold a separating floor";
 }
 
 TEST_F(RaumResultsTest, SpectrumDefaultsWhereNoUserValueIsTicked)

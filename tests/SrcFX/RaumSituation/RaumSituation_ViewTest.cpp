@@ -2,6 +2,7 @@
 // of the geometry, the camera's hidden edits and the boxes of what is drawn.
 #include "RaumFormSupport.h"
 #include "SrcFX/RaumSituation/RaumSituation_View.h"
+#include "SrcBA/UElementeTree.h"
 #include "platform/MessageBox.h"
 #include "views/GLViewFrame.h"
 #include "views/SelectTexture.h"
@@ -136,7 +137,8 @@ TEST_F(RaumViewTest, TheStoredCameraComesBackAndTheZoomBarMovesIt)
     Form->sb_TransZ_RoomSit->Position = 30;
     EXPECT_EQ(camera.TransZ, 3.0L);
     EXPECT_EQ(Form->edit_TransZ->Text.Get(), "3.0000");
-    EXPECT_TRUE(Form->HasChanges());
+    EXPECT_FALSE(Form->HasChanges()) << "a change of view is no edit";
+    EXPECT_EQ(RowText(Form->WorkData, "TransZ"), "3.0000");
 }
 
 TEST_F(RaumViewTest, TheBarsOfTransparencyAndBrightnessRefillTheColours)
@@ -146,7 +148,55 @@ TEST_F(RaumViewTest, TheBarsOfTransparencyAndBrightnessRefillTheColours)
     EXPECT_EQ(Form->edit_Transparency->Text.Get(), "4");
     EXPECT_EQ(Form->GLView->View.Colors[0].Transparency, 0.4L);
     EXPECT_EQ(Form->GLView->View.Colors[24].Transparency, 10.0L) << "the fixed surface keeps its own";
-    EXPECT_TRUE(Form->HasChanges());
+    EXPECT_FALSE(Form->HasChanges()) << "a change of view is no edit";
+    EXPECT_EQ(RowText(Form->WorkData, "Transparency"), "4");
+}
+
+// Turning, zooming or thinning the view, or choosing what it draws, goes straight into
+// the element: the editor has nothing pending, prints, and the project is to be saved.
+// A flank switched off is an edit, and the view boxes it clears go with it.
+TEST_F(RaumViewTest, AChangeOfViewGoesIntoTheElementAndBlocksNoPrint)
+{
+    TData_Raum made = Rooms();
+    TProjectNode folder("f");
+    MakeRoomSituationFolder(folder);
+    auto *window = new TFElementeTree(nullptr);
+    const struct {
+        const char *Name, *Key, *Value;
+        std::function<void(Tform_Raum &)> Change;
+    } changes[] = {
+        {"zoom", "TransZ", "2.5000", [](Tform_Raum &f) { f.sb_TransZ_RoomSit->Position = 25; }},
+        {"camera", "RotX", "40.0000",
+         [](Tform_Raum &f) {
+             f.GLView->View.Camera.RotX = 40;
+             f.GLView->OnCameraChanged();
+         }},
+        {"transparency", "Transparency", "3", [](Tform_Raum &f) { f.sb_alpha->Position = 3; }},
+        {"separating element hidden", "chk_SE", "0", [](Tform_Raum &f) { f.chk_TrennBT->Checked = false; }},
+        {"axes hidden", "chk_Coord", "0",
+         [](Tform_Raum &f) { f.ControlNamed<TCheckBox>("chk_Coordinates")->Checked = false; }},
+    };
+    for (const auto &c : changes) {
+        TData_Raum &stored = *InsertRaumElement(folder, made);
+        Form = std::make_unique<Tform_Raum>(nullptr, stored.ElementNode);
+        Form->LoadFromData(stored);
+        window->ProjectModified = false;
+        c.Change(*Form);
+        EXPECT_FALSE(Form->HasChanges()) << c.Name;
+        EXPECT_TRUE(Form->btn_Print->Visible) << c.Name;
+        EXPECT_EQ(TDataIO::ValueToText(*FindDataItem(stored.DataItems, c.Key)), c.Value) << c.Name;
+        EXPECT_EQ(TDataIO::ValueToText(*FindDataItem(Form->WorkData.DataItems, c.Key)), c.Value) << c.Name;
+        EXPECT_TRUE(window->ProjectModified) << c.Name;
+        Form.reset();
+    }
+    TData_Raum &stored = *InsertRaumElement(folder, made);
+    Form = std::make_unique<Tform_Raum>(nullptr, stored.ElementNode);
+    Form->LoadFromData(stored);
+    Form->Flank[1].chkF->Checked = true;
+    EXPECT_TRUE(Form->HasChanges()) << "switching a flank off is an edit";
+    EXPECT_EQ(TDataIO::ValueToText(*FindDataItem(stored.DataItems, "chk_R1F2")), "1") << "until OK";
+    Form.reset();
+    delete window;
 }
 
 TEST_F(RaumViewTest, TheBoxesOfWhatIsDrawnFollowOnlyActiveFlanks)

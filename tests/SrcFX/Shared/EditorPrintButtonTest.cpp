@@ -3,8 +3,10 @@
 // the editor's kind with the main window disabled while it runs.
 #include "EditorFormTest.h"
 #include "SrcBA/ReportGlobals.h"
+#include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/HTW/II_HTW_Form.h"
 #include "SrcFX/LW/LW_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -78,5 +80,40 @@ using LWPrintButton = PrintButton<Tform_LW, OpenLWFormCount>;
 
 TEST_F(HTWPrintButton, RefusedWhilePendingAskedAfterErrorsElseTheDoubleWallReport) { Check(3, ResultErrorsHTW); }
 TEST_F(LWPrintButton, RefusedWhilePendingAskedAfterErrorsElseTheLiftShaftWallReport) { Check(9, ResultErrorsLW); }
+
+// One rule in the four editors: while changes are pending OK is shown and the print
+// button gives its place to a greyed stand-in that says why nothing is printed; F1 is "?".
+template <class TEditor, int &Count> class PendingButtons : public EditorFormTest<TEditor, Count> {
+protected:
+    void Check()
+    {
+        TEditor &form = this->Make();
+        for (bool pending : {true, false, true}) {
+            form.ShowPendingState(pending);
+            EXPECT_EQ(form.btnUebernehmen->Visible.Get(), pending);
+            EXPECT_EQ(form.btn_Print->Visible.Get(), !pending);
+            EXPECT_EQ(form.btn_NoPrint->Visible.Get(), pending);
+        }
+        EXPECT_EQ(form.btn_NoPrint->Left.Get(), form.btn_Print->Left.Get());
+        EXPECT_EQ(form.btn_NoPrint->Top.Get(), form.btn_Print->Top.Get());
+        EXPECT_EQ(form.btn_NoPrint->Caption.Get(), form.btn_Print->Caption.Get());
+        EXPECT_EQ(form.btn_NoPrint->Font->Color.Get(), clGrayText) << "it looks inactive";
+        TMessageBoxScript boxes;
+        form.btn_NoPrint->OnClick(form.btn_NoPrint);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().Text, GetLngText("NoValidFormData"));
+        EXPECT_EQ(form.HelpButton, form.btn_Help) << "F1 presses the editor's own help button";
+    }
+};
+
+using RaumPendingButtons = PendingButtons<Tform_Raum, OpenEditorCountRS>;
+using AWPendingButtons = PendingButtons<Tform_AW, OpenAWEditorCount>;
+using HTWPendingButtons = PendingButtons<Tform_HTW, OpenHTWFormCount>;
+using LWPendingButtons = PendingButtons<Tform_LW, OpenLWFormCount>;
+
+TEST_F(RaumPendingButtons, OkAndTheGreyedStandInWhilePending) { Check(); }
+TEST_F(AWPendingButtons, OkAndTheGreyedStandInWhilePending) { Check(); }
+TEST_F(HTWPendingButtons, OkAndTheGreyedStandInWhilePending) { Check(); }
+TEST_F(LWPendingButtons, OkAndTheGreyedStandInWhilePending) { Check(); }
 
 } // namespace

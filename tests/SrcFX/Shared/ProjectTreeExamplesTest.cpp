@@ -7,6 +7,7 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectIO.h"
+#include "platform/base/Numbers.h"
 #include "SrcFX/AW/AW_Folder.h"
 #include "SrcFX/HTW/II_HTW_Folder.h"
 #include "SrcFX/LW/LW_Folder.h"
@@ -106,8 +107,12 @@ TEST_F(ProjectTreeExamples, NewDuplicateAndDeleteInEveryFolder)
 
         Window->NodeCopyClick(nullptr);
         ASSERT_EQ(folder->Count(), before + 2) << type;
-        EXPECT_NE(folder->Item(before + 1)->Text.find(added->Text), std::string::npos)
-            << folder->Item(before + 1)->Text;
+        // The copy takes the folder's next number in place of the copied one's.
+        const std::size_t close = added->Text.find(") ");
+        ASSERT_EQ(added->Text.rfind("(V", 0), 0u) << added->Text;
+        const int number = TextToIntDef(added->Text.substr(2, close - 2), 0);
+        EXPECT_EQ(folder->Item(before + 1)->Text,
+                  "(V" + std::to_string(number + 1) + ") " + added->Text.substr(close + 2));
 
         Window->SelectNode(added);
         Boxes.Answer(IDYES);

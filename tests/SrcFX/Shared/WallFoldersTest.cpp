@@ -118,8 +118,7 @@ TEST(WallFolders, ProjectRoundTripWithNewAndDuplicate)
     TProjectNode *wall = newElement(htwFolder);
     TProjectNode *lift = newElement(lwFolder);
     ASSERT_TRUE(wall && lift);
-    const int n = TextToIntDef(wall->Text.substr(2, wall->Text.find(')') - 2), 0);
-    EXPECT_EQ(wall->Text, "(V" + std::to_string(n) + ") " + GetLngText("HTW"));
+    EXPECT_EQ(wall->Text, "(V1) " + GetLngText("HTW"));
     EXPECT_EQ(lift->Text.rfind("(V", 0), 0u);
     EXPECT_NE(lift->Text.find(GetLngText("LW_ComponentName")), std::string::npos);
 
@@ -128,8 +127,8 @@ TEST(WallFolders, ProjectRoundTripWithNewAndDuplicate)
     const std::vector<std::string> block = written.Strings();
     TProjectNode *copy = htwFolder->Data()->Template->InsertFromLines("Copy of ", htwFolder, block);
     ASSERT_TRUE(copy);
-    // The lift-shaft-wall insertion in between did not advance the double-wall count.
-    EXPECT_EQ(copy->Text, "(V" + std::to_string(n + 1) + ") " + wall->Text);
+    // The lift-shaft wall in its own folder did not advance the double walls' numbers.
+    EXPECT_EQ(copy->Text, "(V2) " + GetLngText("HTW"));
 
     project->Element()->Calculate(project.get());
     auto *lw = static_cast<TData_LW *>(lift->Element());
