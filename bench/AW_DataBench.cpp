@@ -7,25 +7,14 @@
 #include <vector>
 
 #include "ElementBenchSupport.h"
-#include "SrcBA/UProjectIO.h"
+#include "ExampleElements.h"
 #include "SrcFX/AW/AW_Data.h"
-#include "SrcFX/AW/AW_Folder.h"
-#include "platform/base/Paths.h"
 
 namespace {
 
 std::vector<std::unique_ptr<TData_AW>> ExampleWalls()
 {
-    RegisterFolderKindAW();
-    std::vector<std::unique_ptr<TData_AW>> list;
-    std::unique_ptr<TProjectNode> project = ReadProjectFile(JoinPath(ProgramFolder(), "Examples/Aussenwaende.son"));
-    if (!project || project->Count() == 0)
-        return list;
-    TProjectNode *folder = project->Item(0);
-    for (int i = 0; i < folder->Count(); ++i)
-        if (auto *e = dynamic_cast<TData_AW *>(folder->Item(i)->Element()))
-            list.push_back(std::make_unique<TData_AW>(*e));
-    return list;
+    return ExampleElementsOf<TData_AW>("Examples/Aussenwaende.son");
 }
 
 // Tops the wall up to five elements with copies of its first area element.

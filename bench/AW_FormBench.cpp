@@ -1,5 +1,6 @@
 // Opening the external-wall editor on the example's largest external wall: create, load
 // and show the form offscreen until it has painted (target under 150 ms).
+#include "BenchRuns.h"
 #include "EditorBenchSupport.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/AW/AW_Form.h"
@@ -36,7 +37,7 @@ void BM_OpenExternalWallEditor(benchmark::State &state)
     }
     state.counters["components"] = controls;
 }
-BENCHMARK(BM_OpenExternalWallEditor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenExternalWallEditor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(MeasureIterations(20));
 
 } // namespace
 

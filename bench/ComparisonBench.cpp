@@ -27,10 +27,7 @@ public:
             state.SkipWithError("no language file");
             return;
         }
-        RegisterFolderKindRaumSituation();
-        RegisterFolderKindHTW();
-        RegisterFolderKindAW();
-        RegisterFolderKindLW();
+        RegisterElementKinds();
         Tree = new TFElementeTree(nullptr);
         if (!Tree->OpenProjectFile(JoinPath(ProgramFolder(), "Examples/Raumsituationen.son"))) {
             state.SkipWithError("example not read");

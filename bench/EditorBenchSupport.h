@@ -2,12 +2,7 @@
 // and paint, and a main that runs under a Qt application.
 #pragma once
 
-#include "SrcBA/UProjectIO.h"
-#include "SrcFX/AW/AW_Folder.h"
-#include "SrcFX/HTW/II_HTW_Folder.h"
-#include "SrcFX/LW/LW_Folder.h"
-#include "SrcFX/RaumSituation/RaumSituation_Data.h"
-#include "platform/base/Paths.h"
+#include "ExampleElements.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,24 +29,16 @@ template <class TElement> std::size_t RowTextSize(const TElement &e)
 template <class TElement, class TWeight>
 std::unique_ptr<TElement> HeaviestExample(std::initializer_list<const char *> files, TWeight weight)
 {
-    RegisterFolderKindRaumSituation();
-    RegisterFolderKindHTW();
-    RegisterFolderKindAW();
-    RegisterFolderKindLW();
     std::unique_ptr<TElement> best;
     std::size_t bestSize = 0;
-    for (const char *file : files) {
-        std::unique_ptr<TProjectNode> project = ReadProjectFile(JoinPath(ProgramFolder(), file));
-        for (int f = 0; project && f < project->Count(); ++f)
-            for (int i = 0; i < project->Item(f)->Count(); ++i)
-                if (auto *e = dynamic_cast<TElement *>(project->Item(f)->Item(i)->Element())) {
-                    const std::size_t size = weight(*e);
-                    if (size >= bestSize) {
-                        bestSize = size;
-                        best = std::make_unique<TElement>(*e);
-                    }
-                }
-    }
+    for (const char *file : files)
+        for (std::unique_ptr<TElement> &e : ExampleElementsOf<TElement>(file)) {
+            const std::size_t size = weight(*e);
+            if (size >= bestSize) {
+                bestSize = size;
+                best = std::move(e);
+            }
+        }
     return best;
 }
 

@@ -7,6 +7,7 @@
 // many were.
 #include "../tests/reports/Support/NamedElement.h"
 #include "../tests/reports/Support/RecordingCanvas.h"
+#include "BenchRuns.h"
 #include "QtBenchSupport.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -303,7 +304,7 @@ void ProjectReportAgainstHaruAlone(benchmark::State &state)
     state.counters["ratio"] = engine / haru;
     state.counters["pages"] = double(b.Pages.size());
 }
-BENCHMARK(ProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(ProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(3));
 
 // The shipped example's external walls, copied to 30, in a whole-project report with a
 // cover per wall, and one wall's report as its editor's print button starts it. Under
@@ -427,7 +428,7 @@ void ExternalWallReportFromPrint(benchmark::State &state)
     for (auto _ : state)
         RunReport();
 }
-BENCHMARK(ExternalWallReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ExternalWallReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(2));
 
 void ExternalWallProjectReportAgainstHaruAlone(benchmark::State &state)
 {
@@ -440,7 +441,7 @@ void ExternalWallProjectReportAgainstHaruAlone(benchmark::State &state)
         return state.SkipWithError("the report has too few pages");
     CompareWithHaruAlone(state, pages, b.Dir.path().toStdString() + "/haru.pdf");
 }
-BENCHMARK(ExternalWallProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(ExternalWallProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(3));
 
 // The example's four room situations five times over, in a whole-project report with a
 // title page per situation and the contents, and one as its editor's print button starts it.
@@ -538,7 +539,7 @@ void RoomSituationReportFromPrint(benchmark::State &state)
         RunReport();
     state.counters["view_pictures_per_run"] = double(b.Pictures) / double(state.iterations());
 }
-BENCHMARK(RoomSituationReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(RoomSituationReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(2));
 
 void RoomSituationProjectReportAgainstHaruAlone(benchmark::State &state)
 {
@@ -551,7 +552,7 @@ void RoomSituationProjectReportAgainstHaruAlone(benchmark::State &state)
     state.counters["view_pictures"] = b.Pictures;
     CompareWithHaruAlone(state, pages, b.Dir.path().toStdString() + "/haru.pdf");
 }
-BENCHMARK(RoomSituationProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(RoomSituationProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(3));
 
 } // namespace
 

@@ -111,24 +111,14 @@ BENCHMARK(BM_CalcRaumSituation_500_AllDistinct)->Unit(benchmark::kMillisecond);
 } // namespace
 
 // The element path a project recalculation takes: range check, text conversion, calculation.
-#include "SrcBA/UProjectIO.h"
+#include "ExampleElements.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
-#include "platform/base/Paths.h"
 
 namespace {
 
 std::vector<std::unique_ptr<TData_Raum>> ExampleElements()
 {
-    RegisterFolderKindRaumSituation();
-    std::vector<std::unique_ptr<TData_Raum>> list;
-    std::unique_ptr<TProjectNode> project = ReadProjectFile(JoinPath(ProgramFolder(), "Examples/Raumsituationen.son"));
-    if (!project || project->Count() == 0)
-        return list;
-    TProjectNode *folder = project->Item(0);
-    for (int i = 0; i < folder->Count(); ++i)
-        if (auto *e = dynamic_cast<TData_Raum *>(folder->Item(i)->Element()))
-            list.push_back(std::make_unique<TData_Raum>(*e));
-    return list;
+    return ExampleElementsOf<TData_Raum>("Examples/Raumsituationen.son");
 }
 
 void BM_TData_Raum_Calculate_Examples(benchmark::State &state)

@@ -2,6 +2,7 @@
 // load and show the form offscreen until it has painted (target under 150 ms), and the
 // same number of plain Qt widgets of the same classes created and shown in the same
 // run; the counter "ratio" is editor time over plain time (target at most 2).
+#include "BenchRuns.h"
 #include "EditorBenchSupport.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
@@ -111,7 +112,10 @@ void BM_OpenRoomSituationEditor(benchmark::State &state)
     state.counters["plain_ms"] = benchmark::Counter(plainTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = plainTotal > 0 ? editorTotal / plainTotal : 0;
 }
-BENCHMARK(BM_OpenRoomSituationEditor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenRoomSituationEditor)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(MeasureIterations(20));
 
 } // namespace
 

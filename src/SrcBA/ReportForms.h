@@ -1,7 +1,7 @@
 #pragma once
-// The hidden report forms that live for the whole run. The report modules register
-// a factory for their slot; start-up creates them in slot order once the main
-// window exists. They are never shown and are freed at the end of the process.
+// The hidden report forms that live for the rest of the run. The report modules
+// register a factory for their slot; the first report creates them in slot order.
+// They are never shown and are freed at the end of the process.
 #include <functional>
 
 class TForm;

@@ -1,6 +1,6 @@
 // Start-up: the language file must be there and valid (else a box and exit code 1,
-// no window), then the splash, the application title, the main window, the hidden
-// report forms and the message loop.
+// no window), then the splash, the application title, the main window and the message
+// loop. The hidden report forms wait for the first report.
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/ReportForms.h"
@@ -49,7 +49,6 @@ int main(int argc, char **argv)
     TMainForm mainForm(nullptr, CommandLineProject(argc, argv));
     mainForm.SetSplash(splash);
     RegisterReportEngine();
-    CreateReportForms();
     mainForm.Show();
     const int code = Application->Run();
     FreeUpdateCheck();

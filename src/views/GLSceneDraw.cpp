@@ -205,6 +205,7 @@ void TGLSceneDraw::SpeakerStand()
 
 void TGLSceneDraw::Hammer(long double lift)
 {
+    FHammersDrawn = true;
     GLUquadric *shaft = gluNewQuadric();
     GLUquadric *cap = gluNewQuadric();
     if (shaft && cap) {

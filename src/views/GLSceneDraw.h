@@ -28,6 +28,8 @@ public:
     void SpeakerBody() override;
     void SpeakerStand() override;
     void Hammer(long double lift) override;
+    // The scene drew the tapping machine's hammers: only then does their motion show.
+    bool HammersDrawn() const { return FHammersDrawn; }
 
     // One face (0..5) with its shade multiplier; textured when both extents exceed 0.4 m.
     void Face(int face, const TBox &b, const COLOR_T &surface, int shade, bool textured);
@@ -35,6 +37,7 @@ public:
 private:
     bool FBitmapMode;
     unsigned FFontBase;
+    bool FHammersDrawn = false;
 };
 
 // The fixed state of a view's context: culling, depth, the material of the editor's

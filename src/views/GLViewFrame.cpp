@@ -23,7 +23,8 @@ TGLViewFrame::TGLViewFrame(TViewKind kind, QWidget *parent) : QOpenGLWidget(pare
     connect(&FRotationTimer, &QTimer::timeout, this, [this] { RotationTick(); });
     FHammerTimer.setInterval(AnimationIntervalMs);
     connect(&FHammerTimer, &QTimer::timeout, this, [this] {
-        if (StepHammers(HammerPhases, ReportRunning && ReportRunning(), PointerOutsideView))
+        // A scene without the tapping machine shows nothing of the hammers' motion.
+        if (StepHammers(HammerPhases, ReportRunning && ReportRunning(), PointerOutsideView) && FHammersShown)
             update();
     });
     FBlinkTimer.setInterval(BlinkIntervalMs);
@@ -157,6 +158,7 @@ void TGLViewFrame::initializeGL()
 void TGLViewFrame::paintGL()
 {
     glClearColor(FClear[0], FClear[1], FClear[2], 0);
+    FHammersShown = false;
     if (!FViewReady || !RenderScene) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
@@ -167,6 +169,7 @@ void TGLViewFrame::paintGL()
         SetViewProjection(w, h);
     TGLSceneDraw draw(false, FFont);
     RenderScene(draw);
+    FHammersShown = draw.HammersDrawn();
 }
 
 void TGLViewFrame::mousePressEvent(QMouseEvent *e)
@@ -189,7 +192,7 @@ void TGLViewFrame::mouseMoveEvent(QMouseEvent *e)
         OnCameraChanged();
     if (moved && FKind == TViewKind::ExternalWall && OnModified)
         OnModified();
-    if (moved || FKind == TViewKind::RoomSituation)
+    if (moved)
         update();
 }
 

@@ -76,6 +76,7 @@ private:
     void RotationTick();
     TViewKind FKind;
     bool FViewReady = false;
+    bool FHammersShown = false; // the last frame drew the tapping machine
     int FPanelColor = 0x00F0F0F0;
     float FClear[3] = {0.94f, 0.94f, 0.94f};
     int FBackgroundMode = 1;

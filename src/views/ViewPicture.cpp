@@ -10,8 +10,6 @@
 #include <GL/gl.h>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <cstdio>
 #include <unistd.h>
@@ -68,49 +66,36 @@ QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR
     };
     if (width <= 0 || height <= 0)
         return fail("empty view");
-    QOpenGLContext *root = TGLSideContext::Of(TGLSide::Report).Root();
-    if (!root)
+    TGLSideContext &side = TGLSideContext::Of(TGLSide::Report);
+    if (!side.Root())
         return fail("no OpenGL context");
-    QOpenGLContext *previous = QOpenGLContext::currentContext();
-    QSurface *previousSurface = previous ? previous->surface() : nullptr;
     QImage image;
     {
-        QOffscreenSurface surface;
-        surface.setFormat(QSurfaceFormat::defaultFormat());
-        surface.create();
-        QOpenGLContext context;
-        context.setFormat(QSurfaceFormat::defaultFormat());
-        context.setShareContext(root);
-        if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface))
+        // The report side's own context draws every picture: a context made for each
+        // one costs more than the drawing.
+        TGLSideContext::TScope scope(side);
+        if (!scope.Ok())
             return fail("no OpenGL context");
-        {
-            QOpenGLFramebufferObjectFormat format;
-            format.setAttachment(QOpenGLFramebufferObject::Depth);
-            format.setInternalTextureFormat(0x8051); // GL_RGB8: no alpha to turn white into black
-            QOpenGLFramebufferObject fbo(width, height, format);
-            if (!fbo.isValid() || !fbo.bind()) {
-                context.doneCurrent();
-                return fail("no framebuffer");
-            }
-            SetupViewGLState(kind, 0xFFFFFF);
-            TTextureCache &cache = TTextureCache::Of(TGLSide::Report);
-            for (int slot : TextureLoadOrder)
-                colors[slot].ReportTexID =
-                    colors[slot].TextureName == NoTexture ? 0 : cache.Load(colors[slot].TextureName);
-            SetViewProjection(width, height);
-            glClearColor(1, 1, 1, 0);
-            TGLSceneDraw draw(true, ViewFontBase(true));
-            scene(draw);
-            glFinish();
-            image = fbo.toImage(true).convertToFormat(QImage::Format_RGB32); // top row first
-            if (glGetError() != GL_NO_ERROR && error)
-                *error = "OpenGL error while drawing";
-            fbo.release();
-        }
-        context.doneCurrent();
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::Depth);
+        format.setInternalTextureFormat(0x8051); // GL_RGB8: no alpha to turn white into black
+        QOpenGLFramebufferObject fbo(width, height, format);
+        if (!fbo.isValid() || !fbo.bind())
+            return fail("no framebuffer");
+        SetupViewGLState(kind, 0xFFFFFF);
+        TTextureCache &cache = TTextureCache::Of(TGLSide::Report);
+        for (int slot : TextureLoadOrder)
+            colors[slot].ReportTexID = colors[slot].TextureName == NoTexture ? 0 : cache.Load(colors[slot].TextureName);
+        SetViewProjection(width, height);
+        glClearColor(1, 1, 1, 0);
+        TGLSceneDraw draw(true, ViewFontBase(true));
+        scene(draw);
+        glFinish();
+        image = fbo.toImage(true).convertToFormat(QImage::Format_RGB32); // top row first
+        if (glGetError() != GL_NO_ERROR && error)
+            *error = "OpenGL error while drawing";
+        fbo.release();
     }
-    if (previous && previousSurface)
-        previous->makeCurrent(previousSurface);
     return image;
 }
 

@@ -125,6 +125,41 @@ TEST(ViewFrameAnimations, HammersMoveOnlyWhileThePointerIsOutsideAndNoReportRuns
     view.StopAnimations();
 }
 
+// The hammers' motion repaints a view whose scene draws the tapping machine; a view
+// without it is left alone however long they move.
+TEST(ViewFrameAnimations, HammersRepaintOnlyAViewThatDrawsThem)
+{
+    for (const bool machine : {false, true}) {
+        TGLViewFrame view(TViewKind::RoomSituation);
+        int frames = 0;
+        view.RenderScene = [&](TSceneDraw &d) {
+            ++frames;
+            d.BeginScene({});
+            if (machine)
+                d.Hammer(view.HammerPhases[0]);
+            d.EndScene();
+        };
+        view.resize(120, 90);
+        view.LoadTextures();
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > 0; }, 5000));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&view, &leave);
+        const int before = frames;
+        view.StartAnimations();
+        if (machine) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frames > before + 2; }, 5000));
+        } else {
+            const auto phases = view.HammerPhases;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view.HammerPhases != phases; }, 5000));
+            QTest::qWait(6 * AnimationIntervalMs);
+            EXPECT_EQ(frames, before);
+        }
+        view.StopAnimations();
+    }
+}
+
 // An editor opened minimised for a report has no window context: its picture is still
 // drawn off-screen at the size its general page gives the panel, with report textures.
 TEST(ViewFrameAnimations, AViewNeverShownStillGivesItsReportPicture)

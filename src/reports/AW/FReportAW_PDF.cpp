@@ -265,7 +265,8 @@ void Tform_ReportAW_PDF::MakeFlankBand(int n, TPanel *area, int top)
     };
     const int dy = first ? 0 : -2;
     f.Kind = grey(Label(b, "lb_AWFlankeF" + d + "a", 0, 15 + dy, 165, 20, 13));
-    f.Name = wrapped(Label(b, "lb_NameF" + d + "a", 0, 34 + dy, first ? 175 : 165, 35, 13, true));
+    // As wide as the column before the sketch (it would reach into the sketch at 175).
+    f.Name = wrapped(Label(b, "lb_NameF" + d + "a", 0, 34 + dy, 165, 35, 13, true));
     f.LevelCaption = Label(b, "lb_La_F" + d + "a", 0, 73 + dy, 165, 19, 13);
     f.Level = Label(b, "lb_La_F" + d + "b", 0, 91 + dy, 165, 18, 13);
     f.Length = wrapped(Label(b, "lb_F" + d + "_L", 0, 129 + dy, first ? 139 : 165, 46, 11));
@@ -355,10 +356,11 @@ void Tform_ReportAW_PDF::FillRoomBand()
     const TData_AW &e = *FData;
     const TNumericData_AW &n = e.NumData;
     auto item = [&](const char *key) { return ItemText(e.DataItems, key); };
-    c.Project->Caption = ProjectText("NAME");
-    c.Wall->Caption = ElementName();
+    // Typed names keep to their places: cut with an ellipsis where they are longer.
+    c.Project->Caption = FittedCaption(c.Project, ProjectText("NAME"));
+    c.Wall->Caption = FittedCaption(c.Wall, ElementName());
     c.RoomGeoHeading->Caption = GetLngText("Rep_RoomGeo");
-    c.Room->Caption = item("R_NAME");
+    c.Room->Caption = FittedCaption(c.Room, item("R_NAME"));
     c.RoomGeo->Caption = "L x W x H : " + item("R_L") + " x " + item("R_W") + " x " + item("R_H") + " [m]";
     c.RoomVol->Caption = GetLngText("Volume") + " = " + ReportNumber(n.R_VOLUME, 2) + " " + GetLngText("UNIT_m3") +
                          (n.R_CHK_V ? " " + GetLngText("Rep_VolumeByUser") : "");
@@ -369,7 +371,7 @@ void Tform_ReportAW_PDF::FillRoomBand()
         c.Grafik->Picture->SetImage(view);
     c.Text4->Caption = GetLngText("RepElementData");
     c.AnmGrafik->Caption = GetLngText("RepAnmGrafik");
-    c.NameAW->Caption = item("AW_NAME");
+    c.NameAW->Caption = FittedCaption(c.NameAW, item("AW_NAME"));
     c.Text5a->Caption = GetLngText("Rep_External_element");
     c.Construction->Caption = GetLngText("RepConstruction");
     c.LaCaption->Caption = GetLngText("AW_Header_LPB") + ":";
@@ -394,7 +396,7 @@ void Tform_ReportAW_PDF::FillFlanks()
         const bool off = e.NumData.Flank[size_t(n - 1)].CHK;
         const TAWOutsideFlank o = off ? TAWOutsideFlank{} : OutsideFlankText(e, n);
         f.Kind->Caption = o.Kind;
-        f.Name->Caption = o.Name;
+        f.Name->Caption = FittedCaption(f.Name, o.Name);
         f.LevelCaption->Caption = o.LevelCaption;
         f.Level->Caption = o.Level;
         f.Length->Caption = o.Length;
@@ -402,7 +404,7 @@ void Tform_ReportAW_PDF::FillFlanks()
         f.Caption->Caption = o.Caption;
         const TAWRoomSideFlank r = off ? TAWRoomSideFlank{} : RoomSideFlankText(e, n);
         f.KindI->Caption = r.Kind;
-        f.NameI->Caption = r.Name.empty() ? o.RoomSideName : r.Name;
+        f.NameI->Caption = FittedCaption(f.NameI, r.Name.empty() ? o.RoomSideName : r.Name);
         f.AreaI->Caption = r.Area;
         // A switched-off flank shows nothing: its band is left out.
         ShowConstruction(o.Text, f.Image, f.Lines);
@@ -686,7 +688,7 @@ void Tform_ReportAW_PDF::qr_AW_P4_ADblClick()
     TakeCurrent();
     TControls &c = *C;
     FillDataFrame(Page4A);
-    c.ContinuedName->Caption = ElementName();
+    c.ContinuedName->Caption = FittedCaption(c.ContinuedName, ElementName());
     c.ContinuedHeading->Caption =
         GetLngText("Results_AW_SingleElements") + " (" + GetLngText("Rep_AW_Continued") + "):";
     const TAWListLayout &layout = ElementListLayout();

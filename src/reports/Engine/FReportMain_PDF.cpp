@@ -2,6 +2,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcBA/ReportForms.h"
 #include "SrcBA/ReportGlobals.h"
 #include "SrcBA/UProject.h"
 #include "SrcBA/UTreeElement.h"
@@ -476,6 +477,8 @@ TPDFReportContainer &GetCompositeReport() { return ReportEngineForm()->Pages; }
 
 void CreatePDFReport()
 {
+    // Built on the first report, not at start-up: most sessions print nothing.
+    CreateReportForms();
     Tform_ReportMain_PDF &form = *ReportEngineForm();
     form.Pages.clear();
     form.LastReportPath.clear();

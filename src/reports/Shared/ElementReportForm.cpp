@@ -262,7 +262,7 @@ TElementReportForm::TDataPage TElementReportForm::MakeDataPage(const std::string
 
 void TElementReportForm::FillDataFrame(TDataPage &d)
 {
-    d.HeaderText->Caption = ReportHeaderText();
+    d.HeaderText->Caption = FittedCaption(d.HeaderText, ReportHeaderText());
     ApplyLogoChoice(d.Footer.Maker, d.Footer.Association);
     d.Footer.Text->Caption = ReportFooterText();
 }

@@ -111,7 +111,7 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
                                    const std::string &planPath)
 {
     TRemarkPages &r = Remark;
-    r.Header->Caption = ReportHeaderText();
+    r.Header->Caption = FittedCaption(r.Header, ReportHeaderText());
     ApplyLogoChoice(r.Maker, r.Association);
     r.Footer->Caption = ReportFooterText();
     r.Project->Caption = ProjectText("NAME");
@@ -149,7 +149,7 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
 void TReportFrame::FillRemarksContinued()
 {
     TRemarkPages &r = Remark;
-    r.HeaderContinued->Caption = ReportHeaderText();
+    r.HeaderContinued->Caption = FittedCaption(r.HeaderContinued, ReportHeaderText());
     ApplyLogoChoice(r.MakerContinued, r.AssociationContinued);
     r.FooterContinued->Caption = ReportFooterText();
     r.MemoContinued->Lines->BeginUpdate();

@@ -307,13 +307,16 @@ TEST_F(AWReport, UnusualWallsGiveACompleteReport)
          {L("Rep_AW_Schallschutz")},
          {L("Rep_AW_DIN"), L("fulfiled"), L("notfulfiled")}},
         {"R'w + C", [](AWReport &t, TData_AW *w) { t.Set(w, "RESULT_RwC", "1"); }, {"+ C", "Re,w + C = "}, {}},
-        {"a long name of letters WinAnsi has and has not",
+        {"long names of letters WinAnsi has and has not, cut to their places",
          [&](AWReport &t, TData_AW *w) {
              t.Set(w, "NAME", longName);
-             t.Set(w, "AW_NAME", "Ziegel für Straßenseite é");
+             t.Set(w, "AW_NAME", "Ziegel für Straßenseite é " + std::string(100, 'y'));
+             t.Set(w, "F1_NAME", "Brüstung " + std::string(100, 'z'));
+             t.Set(w, "R_NAME", "Wohnzimmer " + std::string(200, 'w'));
          },
-         {"Außenwand Süd-Ost", "Ziegel für Straßenseite é"},
-         {}},
+         {"Außenwand Süd-Ost", "Ziegel für Straßenseite é", "Brüstung", "…", L("Rep_RoomGeo")},
+         // (the element list gives the wall's name whole, on as many lines as it needs)
+         {std::string(100, 'z'), std::string(200, 'w')}},
         {"a project picture that is missing",
          [](AWReport &, TData_AW *) { CurrentProjectData->IMAGE = "/nowhere/plan.jpg"; },
          {L("Rep_Schalltechnische_Untersuchung")},

@@ -1,5 +1,6 @@
 #include "../Support/ReportTestKit.h"
 
+#include "SrcBA/ReportForms.h"
 #include "SrcBA/UProjectReport.h"
 #include "reports/Comparison/ComparisonLayout.h"
 #include "platform/base/Files.h"
@@ -429,6 +430,33 @@ TEST_F(ReportKit, ElementsOfAKindWithoutReportPagesAreNamedInANote)
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().Text, GetLngText("_Kind_Not_Reported_"));
     EXPECT_EQ(PdfPages(file), 2);
+}
+
+// Start-up builds no report form: the first report builds them, before it gathers its
+// pages, and later reports use the same forms.
+TEST_F(ReportKit, TheFirstReportBuildsTheReportFormsOnce)
+{
+    AddElement("A");
+    Options(false, true, true);
+    RegisterElementReport(NT_FOLDER_HTW, nullptr);
+    int built = 0;
+    RegisterReportForm(TReportSlot::HTW, [&] {
+        ++built;
+        RegisterElementReport(NT_FOLDER_HTW, &Fake);
+        return new TForm(nullptr);
+    });
+    EXPECT_EQ(ReportForm(TReportSlot::HTW), nullptr);
+    for (int run = 1; run <= 2; ++run) {
+        TMessageBoxScript boxes;
+        const std::string file = Run();
+        ASSERT_FALSE(file.empty()) << run;
+        EXPECT_EQ(boxes.Count(), 0) << run;
+        EXPECT_EQ(PdfPages(file), 3) << run;
+        EXPECT_EQ(built, 1) << run;
+    }
+    EXPECT_NE(ReportForm(TReportSlot::HTW), nullptr);
+    FreeReportForms();
+    RegisterReportForm(TReportSlot::HTW, nullptr);
 }
 
 TEST_F(ReportKit, AnElementKindWithoutReportPagesSaysSoAndWritesNoFile)
