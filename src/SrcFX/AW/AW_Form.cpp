@@ -640,6 +640,7 @@ void Tform_AW::ConnectHandlers()
         UpdateConstructionValues();
         SetModified();
         panel_DIN4109->Visible = false;
+        UpdateViewGeometry(); // the view names the levels
     };
     rg_RaumTyp->OnClick = levelsChanged;
     combo_LPB->OnChange = levelsChanged;

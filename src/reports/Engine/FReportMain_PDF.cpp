@@ -53,6 +53,13 @@ TProjectReport *ProjectReportForm = nullptr;
 
 constexpr int kContentsTitlesPerPage = 28;
 constexpr int kFolderTypes[] = {NT_FOLDER_ROOMSIT, NT_FOLDER_HTW, NT_FOLDER_AW, NT_FOLDER_LW};
+// The comparison reports in the order a whole-project report prints them.
+constexpr int kComparisonKinds[] = {4, 5, 6, kReportKindLWComparison};
+
+bool IsComparisonKind(int kind)
+{
+    return std::find(std::begin(kComparisonKinds), std::end(kComparisonKinds), kind) != std::end(kComparisonKinds);
+}
 
 TProjectNode *FolderNodeOf(int type)
 {
@@ -285,17 +292,22 @@ void Tform_ReportMain_PDF::BuildPageList()
             AppMessageBox(GetLngText("_Kind_Not_Reported_"), GetLngText("Note"), MB_OK | MB_ICONINFORMATION);
         if (options.Variants) {
             bool any = false;
-            for (int kind : {4, 5, 6})
-                if (TComparisonReport *c = ComparisonReport(kind); c && c->VariantCount() > 0) {
+            for (int kind : kComparisonKinds) {
+                TComparisonReport *c = ComparisonReport(kind);
+                if (!c)
+                    continue;
+                c->OpenWindowForProject();
+                if (c->VariantCount() > 0) {
                     LayoutComparisonPages(Pages, *c);
                     any = true;
                 }
+            }
             if (!any)
                 AppMessageBox(GetLngTextLines("PrjForm_RemVariants1"), GetLngText("Note"), MB_OK | MB_ICONINFORMATION);
         }
         return;
     }
-    if (ReportKind >= 4 && ReportKind <= 6) {
+    if (IsComparisonKind(ReportKind)) {
         if (TComparisonReport *c = ComparisonReport(ReportKind))
             LayoutComparisonPages(Pages, *c);
         else // until the kind has its comparison report: say so rather than write nothing in silence
@@ -396,7 +408,7 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
         ++ReportPageNumber;
         TControlRenderer renderer(canvas, &pictures);
         renderer.ComparisonPage = [](TControlRenderer &r, TPanel *area) {
-            for (int kind : {4, 5, 6})
+            for (int kind : kComparisonKinds)
                 if (TComparisonReport *c = ComparisonReport(kind); c && c->BodyPrintArea() == area)
                     DrawComparisonBodyPage(r, *c);
         };

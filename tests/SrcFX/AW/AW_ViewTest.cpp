@@ -2,6 +2,7 @@
 // outer flanks, the camera's hidden edits and the zoom bar.
 #include "AWFormSupport.h"
 #include "SrcBA/UBTdataIO.h"
+#include "SrcFX/AW/AW_View.h"
 #include "views/GLViewFrame.h"
 #include "views/SelectTexture.h"
 
@@ -139,6 +140,25 @@ TEST_F(AWViewTest, TheViewStandsInTheFreeCornerOfPagesWithRoomAndGoesHomeOnTheGe
         EXPECT_EQ(QRect(view->Left, view->Top, view->Width, view->Height), homeBox);
         EXPECT_TRUE(view->Visible);
     }
+}
+
+// A level range chosen for the wall or a flank shows in the view at once, not after OK.
+TEST_F(AWViewTest, TheViewNamesTheChosenOutdoorLevelsBeforeOk)
+{
+    TData_AW d("w");
+    TDataIO::SetDefaults(d.DataItems);
+    d.UpdateNumData();
+    Loaded(d);
+    Form->combo_LPB->ItemIndex = 3; // range IV
+    Form->combo_LPB->OnChange(Form->combo_LPB);
+    ASSERT_EQ(Form->edit_LA->Text.Get(), "70");
+    EXPECT_EQ(AWEditorSceneInput(*Form).La, "70");
+    TAWFlank &flank = Form->Flank[1];
+    flank.comboLPB->ItemIndex = 1; // range II, below the wall's
+    flank.comboLPB->OnChange(flank.comboLPB);
+    ASSERT_EQ(flank.editLA->Text.Get(), "60");
+    EXPECT_EQ(AWEditorSceneInput(*Form).LaF[1], "60");
+    EXPECT_TRUE(Form->HasChanges());
 }
 
 } // namespace
