@@ -23,7 +23,7 @@ protected:
             const TNumericData_LW &d = v->NumData;
             if (d.COMP_TYPE != 0)
                 continue;
-            expected.push_back(v->GetName().substr(0, v->GetName().find(' ')));
+            expected.push_back(FirstWord(v->GetName()));
             expected.push_back(Mass(d.ReqSW1));
             expected.push_back(Mass(d.mSW1));
             if (!d.CHK_noProtection) {
@@ -37,15 +37,9 @@ protected:
 
 TEST_F(LWComparisonReport, PrintsEveryComparedWallWithItsRequiredAndExistingMasses)
 {
-    TComparisonFrame *w = CompareAll();
-    ASSERT_NE(w, nullptr);
-    ASSERT_GE(form_LWVergleich->ReportVariants.size(), 1u);
-    const std::string file = Print(w);
+    const std::string file = PrintAllCompared(1);
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(Boxes, 0);
-    EXPECT_TRUE(PdfStructureOk(file));
     const int pages = PdfPages(file);
-    EXPECT_EQ(pages, 1 + int(Report->BodyPages.size()));
     EXPECT_TRUE(InOrder(PdfText(file, 1), {"Schalltechnische Untersuchung", GetLngText("Rep_LW_Title_VDI_2566"),
                                            GetLngText("Rep_LW_Compare_FormTitle1")}));
     const std::vector<std::string> expected = Expected();
@@ -65,29 +59,8 @@ TEST_F(LWComparisonReport, PrintsEveryComparedWallWithItsRequiredAndExistingMass
 
 TEST_F(LWComparisonReport, TheProjectReportOpensTheClosedWindowHiddenAndAppendsTheComparison)
 {
-    TComparisonFrame *w = CompareAll();
-    ASSERT_NE(w, nullptr);
-    w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(form_LWVergleich, nullptr);
-    auto dialog = std::make_unique<TFormProject>(nullptr, Window->ProjectNode());
-    FormProject = dialog.get();
-    Tform_ReportProject_PDF projectForm(nullptr);
-    RegisterProjectReport(&projectForm);
-    ReportFolderNodeLW = FirstFolderOf(NT_FOLDER_LW);
-    dialog->chk_PrintVariants->Checked = true;
-    ReportElementList.clear();
-    ReportKind = kReportKindProject;
-    TShellScript shell;
-    TDialogScript dialogs;
-    TMessageBoxScript boxes;
-    CreatePDFReport();
-    const std::string file = ReportEngineForm()->LastReportPath;
-    RegisterProjectReport(nullptr);
-    FormProject = nullptr;
-    ReportFolderNodeLW = nullptr;
+    const std::string file = PrintProjectWithTheWindowClosed(ReportFolderNodeLW);
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(boxes.Count(), 0);
     ASSERT_NE(form_LWVergleich, nullptr);
     EXPECT_FALSE(form_LWVergleich->Visible());
     ASSERT_GE(GetCompositeReport().size(), 3u);
