@@ -11,6 +11,7 @@
 #include "SrcFX/Shared/ComparisonContent.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "platform/AllControls.h"
+#include "platform/ComponentNamed.h"
 #include "platform/base/Assert.h"
 
 #include <QImage>
@@ -187,7 +188,7 @@ void TComparisonFrame::InitForm()
         WindowState = wsMinimized;
     ClearGridSelection(grid_Vgl);
     for (const TFrameText &t : kFrameTexts)
-        dynamic_cast<TControl *>(FindComponent(t.Control))->Caption = GetLngText(t.Key);
+        ComponentNamed<TControl>(*this, t.Control)->Caption = GetLngText(t.Key);
     panel_Header2->Caption = GetLngText(Kind.HeaderKey);
     ZAcopyGrid->Caption = GetLngText("CopyTab");
     SetCaptions();
