@@ -11,6 +11,9 @@ class TTreeElement;
 
 // The report being built: 8 is the whole project.
 inline constexpr int kReportKindProject = 8;
+// The lift-shaft-wall comparison (after those of room situations 4, double walls 5 and
+// external walls 6).
+inline constexpr int kReportKindLWComparison = 10;
 extern int ReportKind;
 // The number of the first page of a whole-project report (0: the cover has none).
 extern int FirstPageNumber;

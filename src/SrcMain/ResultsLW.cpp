@@ -1,13 +1,10 @@
 // The lift-shaft wall's remark list (it has no chart), and the display of an
 // element whose data failed their check.
 #include "SrcBA/ReportGlobals.h"
+#include "SrcFX/LW/LW_Results.h"
 #include "SrcMain/ResultKinds.h"
-#include "platform/base/Numbers.h"
 
 namespace {
-
-// Area masses in whole kilograms per square metre.
-std::string Mass(long double value) { return FormatFixed(value, 7, 0); }
 
 // The panel and list frame of a kind without charts: name, tags, opening.
 void OpenWithoutCharts(const std::string &name, const TResultTarget &to, TRemarkWriter &w)
@@ -32,14 +29,14 @@ void ShowResultsLW(const std::string &name, const TNumericData_LW &d, const TRes
         struct TWall {
             bool Judged, Valid;
             const char *Product, *Title;
-            long double M, Required;
+            TLWWall Wall;
         };
         const bool protect = !d.CHK_noProtection;
         const TWall walls[] = {
-            {true, d.ValidSW1, LngKey("LW_Maker_Product_SW1"), LngKey("LW_SW1_Title"), d.mSW1, d.ReqSW1},
-            {protect, d.ValidTRW, LngKey("LW_Maker_Product_TRW"), LngKey("LW_TRW_Title"), d.mTRW, d.ReqTRW},
+            {true, d.ValidSW1, LngKey("LW_Maker_Product_SW1"), LngKey("LW_SW1_Title"), TLWWall::SW1},
+            {protect, d.ValidTRW, LngKey("LW_Maker_Product_TRW"), LngKey("LW_TRW_Title"), TLWWall::TRW},
             {protect && d.Lift_Situation == 2, d.ValidSW2, LngKey("LW_Maker_Product_SW2"), LngKey("LW_SW2_Title"),
-             d.mSW2, d.ReqSW2},
+             TLWWall::SW2},
         };
         for (const TWall &wall : walls)
             if (!wall.Valid)
@@ -50,9 +47,11 @@ void ShowResultsLW(const std::string &name, const TNumericData_LW &d, const TRes
         for (const TWall &wall : walls) {
             if (!wall.Judged)
                 continue;
-            w.Add(RemarkPlain, p + w.GetLngText(wall.Title) + ": m' = " + Mass(wall.M) + " [kg/m²]   " +
-                                   w.GetLngText("LW_erf_m") + " = " + Mass(wall.Required) + " [kg/m²]");
-            if (wall.M < wall.Required)
+            // The masses and verdict as the editor and the report show them.
+            const TLWWallResult r = LWWallResult(d, wall.Wall);
+            w.Add(RemarkPlain, p + w.GetLngText(wall.Title) + ": m' = " + r.Mass + " [kg/m²]   " +
+                                   w.GetLngText("LW_erf_m") + " = " + r.Required + " [kg/m²]");
+            if (!r.Met)
                 w.Add(RemarkError, p + w.GetLngText("lb_Txt_Judgment_noOK"), RemarkWarning);
             else
                 w.Add(RemarkPlain, p + w.GetLngText("lb_Txt_Judgment_OK"));

@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -85,7 +86,9 @@ struct Frame {
     }
 };
 
-// The thickness of one bar: a share of the band between neighbouring bar positions.
+// The thickness of one bar: a share of the band between neighbouring bar positions, never
+// wider than the closest two lie apart, so that a chart with rows left empty draws no bar
+// over the next one.
 double BarBand(const TChartModel &chart, const Frame &f, bool horizontal)
 {
     std::set<double> positions;
@@ -102,7 +105,12 @@ double BarBand(const TChartModel &chart, const Frame &f, bool horizontal)
         const TChartAxisRange &r = horizontal ? f.y : f.x;
         return extent / std::max(r.Maximum - r.Minimum, 1.0);
     }
-    return extent / std::max<std::size_t>(positions.size(), 1);
+    const TChartAxisRange &r = horizontal ? f.y : f.x;
+    double band = extent / std::max<std::size_t>(positions.size(), 1);
+    const double range = std::max(r.Maximum - r.Minimum, 1e-9);
+    for (auto at = positions.begin(); at != positions.end() && std::next(at) != positions.end(); ++at)
+        band = std::min(band, (*std::next(at) - *at) / range * extent);
+    return band;
 }
 
 template <class Draw> void Ticks(const TChartAxisRange &r, Draw draw)

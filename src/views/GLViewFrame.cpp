@@ -24,7 +24,7 @@ TGLViewFrame::TGLViewFrame(TViewKind kind) : FKind(kind)
     });
     FBlinkTimer.setInterval(BlinkIntervalMs);
     connect(&FBlinkTimer, &QTimer::timeout, this, [this] {
-        if (StepBlink(BlinkTickCount(), BlinkOn, ReportRunning && ReportRunning()))
+        if (StepBlink(BlinkTickCount(), BlinkOn, ReportRunning && ReportRunning()) && SelectionOnScreen())
             update();
     });
 }
@@ -165,6 +165,8 @@ void TGLViewFrame::mouseReleaseEvent(QMouseEvent *e)
     const QPoint p = e->position().toPoint();
     ViewMouseUp(View, p.x(), p.y());
     update();
+    if (OnClick)
+        OnClick();
 }
 
 void TGLViewFrame::mouseDoubleClickEvent(QMouseEvent *)

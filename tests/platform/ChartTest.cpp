@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 TEST(Chart, SeriesHoldPointsWithPositionsLabelsAndColours)
@@ -103,6 +105,41 @@ TEST(Chart, MarksShowTheValueOrWhatTheHandlerMakesOfIt)
     };
     EXPECT_EQ(bar->MarkText(0), "47.25 dB");
     EXPECT_EQ(bar->MarkText(1), "R'w = 50.0 dB *)");
+}
+
+// Rows left empty widen no bar over its neighbour: three bars on the upper rows of six
+// keep the thickness of six.
+TEST(Chart, BarsOfNeighbouringRowsDoNotOverlapWhereOtherRowsAreEmpty)
+{
+    TChartModel m;
+    m.BottomAxis.SetMinMax(0, 100);
+    m.LeftAxis.SetMinMax(0, 6);
+    m.LeftAxis.Visible = false;
+    m.BottomAxis.Visible = false;
+    const TColor colours[] = {clRed, clBlue, clLime};
+    for (int row = 3; row < 6; ++row) {
+        TChartSeries *bar = m.AddSeries(TSeriesKind::HorizBar, "", colours[row - 3]);
+        bar->Outline = false;
+        bar->AddXY(100, row + 0.5);
+    }
+    const QImage image = RenderChart(m, QSize(200, 606), QFont("Arial", 8));
+    // Down one column: each bar is one run of its colour no taller than a sixth of the
+    // chart, in order from the top, and the lower half stays empty.
+    std::vector<std::pair<QColor, int>> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(100, y);
+        if (runs.empty() || runs.back().first != c)
+            runs.emplace_back(c, 0);
+        ++runs.back().second;
+    }
+    std::vector<QColor> bars;
+    for (const auto &[colour, height] : runs)
+        if (colour != QColor(255, 255, 255) && colour != QColor(0, 0, 0)) {
+            bars.push_back(colour);
+            EXPECT_LE(height, 606 / 6) << colour.name().toStdString();
+        }
+    EXPECT_EQ(bars, (std::vector<QColor>{ColorToQColor(clLime), ColorToQColor(clBlue), ColorToQColor(clRed)}));
+    EXPECT_EQ(image.pixelColor(100, 450), QColor(255, 255, 255));
 }
 
 TEST(Chart, ACategoryAxisSpansItsPositionsAndCanRunTopDown)

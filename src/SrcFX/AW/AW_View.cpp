@@ -40,10 +40,13 @@ TViewPage PageOf(const Tform_AW &f, int &flank)
                                    : TViewPage::Hidden;
 }
 
-// What the view draws: the working copy's wall and elements with the state of the controls.
-TAWSceneInput SceneInput(Tform_AW &f)
+} // namespace
+
+TAWSceneInput AWEditorSceneInput(Tform_AW &f)
 {
     TAWSceneInput in = AWSceneInputFromData(f.WorkData);
+    // The outdoor levels as chosen, before OK converts them.
+    in.La = Trim(f.edit_LA->Text.Get());
     in.RoomName = f.edit_NameRoom->Text;
     in.TypeAW = f.Wall().comboType->ItemIndex;
     for (int n = 1; n <= 4; ++n) {
@@ -53,6 +56,7 @@ TAWSceneInput SceneInput(Tform_AW &f)
         in.Situation[i] = f.JunctionSituation(n);
         in.ViewBoxF[i] = f.chk_R1F[i]->Checked;
         in.ViewBoxf[i] = f.chk_R2f[i]->Checked;
+        in.LaF[i] = Trim(f.Flank[i].editLA->Text.Get());
     }
     in.Coordinates = Checked(f, "chk_Coordinates");
     in.BorderLines = Checked(f, "chk_BorderLinesRoom");
@@ -62,8 +66,13 @@ TAWSceneInput SceneInput(Tform_AW &f)
     in.BrightnessStep = f.Brightness;
     if (f.GLView)
         in.BlinkOn = f.GLView->BlinkOn;
+    in.SelectedArea = f.SelectedAreaRow;
+    in.SelectedLine = f.SelectedLineRow;
+    in.SelectedPoint = f.SelectedPointRow;
     return in;
 }
+
+namespace {
 
 TEditorSurfaces Surfaces(Tform_AW &f)
 {
@@ -87,9 +96,9 @@ void Tform_AW::CreateView()
     panel_OGL_AWSituation->Align = alClient;
     GLView = TGLViewFrame::CreateIn(Kind, panel_OGL_AWSituation);
     GLView->SetPanelColor(PanelColour(Color));
-    GLView->RenderScene = [this](TSceneDraw &draw) { RenderAWScene(draw, SceneInput(*this), GLView->View); };
+    GLView->RenderScene = [this](TSceneDraw &draw) { RenderAWScene(draw, AWEditorSceneInput(*this), GLView->View); };
     GLView->OnCameraChanged = [this] { WriteCameraEdits(*this, GLView->View.Camera); };
-    GLView->OnZoomStep = [this](int step) { sb_TransZ_RoomSit->Position = sb_TransZ_RoomSit->Position + step; };
+    ConnectZoomBar(*GLView, sb_TransZ_RoomSit);
     GLView->OnModified = [this] { SetModified(); };
     GLView->OnDoubleClick = [this] {
         GLView->View.Camera = ResetViewCamera(Kind, true);
@@ -98,6 +107,10 @@ void Tform_AW::CreateView()
         UpdateViewGeometry();
     };
     GLView->ReportRunning = [] { return PDFReportRunning; };
+    // A selected element blinks only where its outlines are drawn.
+    GLView->SelectionDrawn = [this] {
+        return (SelectedAreaRow > 0 || SelectedLineRow > 0 || SelectedPointRow > 0) && Transparency > 0.5L;
+    };
     GLView->View.Camera = ResetViewCamera(Kind, true);
     WriteCameraEdits(*this, GLView->View.Camera);
     GLView->StartAnimations();

@@ -46,7 +46,7 @@ void LayoutComparisonPages(TPDFReportContainer &pages, TComparisonReport &report
         top = firstTop;
         rest = available;
     };
-    const TComparisonReport::TKindBand remark = report.RemarkBand(), chart = report.ChartBand();
+    const TComparisonReport::TKindBand remark = report.RemarkBand();
     for (int v = 0; v < n; ++v) {
         for (const TComparisonReport::TKindBand &b : report.ValueBands()) {
             if (!report.BandPredicate(b.Kind, v))
@@ -74,9 +74,14 @@ void LayoutComparisonPages(TPDFReportContainer &pages, TComparisonReport &report
             next += k;
         }
         if (v == n - 1) {
-            if (chart.Band->Height() > rest)
-                close();
-            current.push_back({chart.Kind, top, chart.Band->Height(), v, {}});
+            for (const TComparisonReport::TKindBand &chart : report.ChartBands()) {
+                const int h = chart.Band->Height();
+                if (h > rest)
+                    close();
+                current.push_back({chart.Kind, top, h, v, {}});
+                top += h;
+                rest -= h;
+            }
             close();
         }
     }
@@ -87,7 +92,8 @@ void DrawComparisonBodyPage(TControlRenderer &renderer, TComparisonReport &repor
     renderer.DrawBand(report.Header());
     std::vector<TComparisonReport::TKindBand> bands = report.ValueBands();
     bands.push_back(report.RemarkBand());
-    bands.push_back(report.ChartBand());
+    for (const auto &chart : report.ChartBands())
+        bands.push_back(chart);
     for (const auto &b : bands)
         b.Band->Visible = false;
     if (report.BodyPageIndex >= 0 && size_t(report.BodyPageIndex) < report.BodyPages.size()) {

@@ -1,6 +1,8 @@
 #include "SrcBA/ReportForms.h"
 #include "SrcBA/ReportGlobals.h"
 #include "reports/AW/FReportAW_PDF.h"
+#include "reports/Comparison/FReportHTWVergleich_PDF.h"
+#include "reports/Comparison/FReportRSVergleich_PDF.h"
 #include "reports/Engine/FReportMain_PDF.h"
 #include "reports/HTW/FReportHTW_PDF.h"
 #include "reports/LW/FReportLW_PDF.h"
@@ -34,6 +36,16 @@ void RegisterReportEngine()
     RegisterReportForm(TReportSlot::LW, [] {
         auto *form = new Tform_ReportLW_PDF(nullptr);
         RegisterElementReport(NT_FOLDER_LW, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::RaumSituationComparison, [] {
+        auto *form = new Tform_ReportRSVergleich_PDF(nullptr);
+        RegisterComparisonReport(4, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::HTWComparison, [] {
+        auto *form = new Tform_ReportHTWVergleich_PDF(nullptr);
+        RegisterComparisonReport(5, form);
         return form;
     });
     ReportEngineHooks.CreatePDFReport = CreatePDFReport;

@@ -25,13 +25,6 @@ class TPanel;
 class TShape;
 class QImage;
 
-// Where the kinds' covers differ: character heights in design pixels and a few places.
-struct TCoverLayout {
-    int Header, Title1, Title2, Title3, Address, Title, Standard, Body;
-    bool StandardBold;
-    int Title1Top, Title1Height, TitleTop, StandardWidth, StandardHeight, ProjectTop, NameTop, BodyHeight;
-};
-
 class TElementReportForm : public TReportFrame, public TElementReport {
 public:
     TElementReportForm(TComponent *owner, std::vector<TTreeElement *> &queue, int &index);
@@ -42,19 +35,6 @@ public:
     TReportPageRef Remarks() override { return {Remark.Page, Remark.PageNr}; }
     TReportPageRef RemarksContinued() override { return {Remark.PageContinued, Remark.PageNrContinued}; }
     int RemarkLines(TTreeElement *element, std::vector<std::string> &lines, bool &plan) override;
-
-    struct TCoverPage {
-        TPanel *Page, *Area, *Header, *Body;
-        TLabel *lb_Header1, *lb_RM_Text_1, *lb_RM_Text_2, *lb_RM_Text_3;
-        TLabel *lb_Company, *lb_Street, *lb_ZIPCode_City, *lb_Remark4, *lb_ReviserName1, *lb_Remark1, *lb_Remark2,
-            *lb_Remark3, *lb_Date, *lb_AccountNo1, *lb_Text1, *lb_Norm, *lb_Project, *lb_Comm1, *lb_Comm2, *lb_Name,
-            *lb_Text5, *lb_ReviserName2;
-        TMemo *memo_Anm;
-        TImage *image_Project, *image_Logo;
-        TFooter Footer;
-        TLabel *PageNr;
-    };
-    TCoverPage CoverPage{};
 
     // A page with a 35-high header band carrying the header text over a line, and the footer.
     struct TDataPage {
@@ -85,7 +65,7 @@ protected:
     void MakeCover(const std::string &pageName, const std::string &normName, const TCoverLayout &layout);
     // Address block and standard text on a single report, the title page (header text,
     // standard text, project and element name) in a whole-project report.
-    void FillCover(const std::string &standardText);
+    void FillCover(const std::string &standardText) { FillCoverPage(standardText, standardText, ElementName(), ""); }
 
     // The remarks page and its continuation page (prefix "qr_HTW_" …, the page named
     // prefix + page, its continuation page + "_A") with their fill hooks.

@@ -35,6 +35,23 @@ inline constexpr int RemarkLinesPerPage = 62;
 inline constexpr int PlanBoxWidth = 822, PlanBoxHeight = 500, ProjectPictureBoxWidth = 353,
                      ProjectPictureBoxHeight = 270;
 
+// Where the kinds' covers differ: character heights in design pixels and a few places.
+struct TCoverLayout {
+    int Header, Title1, Title2, Title3, Address, Title, Standard, Body;
+    bool StandardBold;
+    int Title1Top, Title1Height, TitleTop, StandardWidth, StandardHeight, ProjectTop, NameTop, BodyHeight;
+    int MemoTop = 490, PictureTop = 670;
+    // The comparison title under the standard text (0: none).
+    int Variants = 0, VariantsTop = 387;
+    int Title2Top = 90;
+};
+
+// The names of a cover's footer controls.
+struct TFooterNames {
+    std::string Maker = "QRImage_LogoMaker1", Association = "QRImage_LogoAssoc1", Text = "lb_Footer1",
+                PageNr = "lb_PageNr_P1";
+};
+
 class TReportFrame : public TForm {
 public:
     explicit TReportFrame(TComponent *owner);
@@ -71,7 +88,35 @@ public:
     int NextRemarkLine = 0;
     TRemarkPages Remark{};
 
+    // The footer band with the two logos, the footer label and the page-number label.
+    struct TFooter {
+        TPanel *Band;
+        TImage *Maker, *Association;
+        TLabel *Text, *PageNr;
+    };
+    struct TCoverPage {
+        TPanel *Page, *Area, *Header, *Body;
+        TLabel *lb_Header1, *lb_RM_Text_1, *lb_RM_Text_2, *lb_RM_Text_3;
+        TLabel *lb_Company, *lb_Street, *lb_ZIPCode_City, *lb_Remark4, *lb_ReviserName1, *lb_Remark1, *lb_Remark2,
+            *lb_Remark3, *lb_Date, *lb_AccountNo1, *lb_Text1, *lb_Norm, *lb_Project, *lb_Comm1, *lb_Comm2, *lb_Name,
+            *lb_Variants, *lb_Text5, *lb_ReviserName2;
+        TMemo *memo_Anm;
+        TImage *image_Project, *image_Logo;
+        TFooter Footer;
+        TLabel *PageNr;
+    };
+    TCoverPage CoverPage{};
+
 protected:
+    // The cover named pageName; its standard-text label is named normName.
+    void MakeCoverPage(const std::string &pageName, const std::string &normName, const TCoverLayout &layout,
+                       const TFooterNames &footer = {});
+    // A whole-project report's title page: header text, projectTitle, the project's name
+    // and `name`; a single report's cover: address block, standard text, variantsTitle
+    // and `name` below the project's texts.
+    void FillCoverPage(const std::string &standardText, const std::string &projectTitle, const std::string &name,
+                       const std::string &variantsTitle);
+
     // Builds the two remark page panels named prefix + page and prefix + page + "_A".
     void MakeRemarkPages(const std::string &prefix, const std::string &page = "Page2");
     TPanel *Page(const std::string &name);
@@ -80,15 +125,10 @@ protected:
     TLabel *Label(TPanel *band, const std::string &name, int l, int t, int w, int h, int px, bool bold = false);
     TMemo *Memo(TPanel *band, const std::string &name, int l, int t, int w, int h, int px, bool bold = false);
     TImage *Picture(TPanel *band, const std::string &name, int l, int t, int w, int h, bool stretch);
-    // The footer band with the two logos, the footer label and the page-number label.
-    struct TFooter {
-        TPanel *Band;
-        TImage *Maker, *Association;
-        TLabel *Text, *PageNr;
-    };
     TFooter Footer(TPanel *area, const std::string &suffix, const std::string &makerName, const std::string &assocName,
                    const std::string &textName, const std::string &pageNrName);
 
 private:
+    TCoverLayout FCoverLayout{};
     std::vector<std::string> FRemarkLines; // the current element's, as the remarks memo wraps them
 };

@@ -2,8 +2,11 @@
 // outer flanks, the camera's hidden edits and the zoom bar.
 #include "AWFormSupport.h"
 #include "SrcBA/UBTdataIO.h"
+#include "SrcFX/AW/AW_View.h"
 #include "views/GLViewFrame.h"
 #include "views/SelectTexture.h"
+
+#include <QTest>
 
 namespace {
 
@@ -70,6 +73,30 @@ TEST_F(AWViewTest, TheStoredCameraComesBackAndTheZoomBarMovesIt)
     EXPECT_EQ(camera.TransZ, 1.0L);
     EXPECT_EQ(Form->edit_TransZ->Text.Get(), "1.0000");
     EXPECT_TRUE(Form->HasChanges());
+}
+
+// A click on the view gives the zoom bar the keyboard focus: the page and arrow keys then zoom.
+TEST_F(AWViewTest, AClickOnTheViewLetsTheKeysZoom)
+{
+    TData_AW d("w");
+    TDataIO::SetDefaults(d.DataItems);
+    d.UpdateNumData();
+    Loaded(d).Show();
+    QCoreApplication::processEvents();
+    QWidget *bar = Form->sb_TransZ_RoomSit->Widget();
+    ASSERT_NE(Form->focusWidget(), bar);
+    QTest::mouseClick(Form->GLView, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(Form->focusWidget(), bar);
+    TScrollBar *zoom = Form->sb_TransZ_RoomSit;
+    const int before = zoom->Position;
+    const long double camera = Form->GLView->View.Camera.TransZ;
+    for (auto [key, back] : {std::pair{Qt::Key_PageDown, Qt::Key_PageUp}, std::pair{Qt::Key_Right, Qt::Key_Left}}) {
+        QTest::keyClick(bar, key);
+        EXPECT_NE(int(zoom->Position), before) << key;
+        EXPECT_NE(Form->GLView->View.Camera.TransZ, camera) << key;
+        QTest::keyClick(bar, back);
+        EXPECT_EQ(int(zoom->Position), before) << key;
+    }
 }
 
 // The stored transparency and brightness come back on their bars; moving a bar refills the colours.
@@ -139,6 +166,25 @@ TEST_F(AWViewTest, TheViewStandsInTheFreeCornerOfPagesWithRoomAndGoesHomeOnTheGe
         EXPECT_EQ(QRect(view->Left, view->Top, view->Width, view->Height), homeBox);
         EXPECT_TRUE(view->Visible);
     }
+}
+
+// A level range chosen for the wall or a flank shows in the view at once, not after OK.
+TEST_F(AWViewTest, TheViewNamesTheChosenOutdoorLevelsBeforeOk)
+{
+    TData_AW d("w");
+    TDataIO::SetDefaults(d.DataItems);
+    d.UpdateNumData();
+    Loaded(d);
+    Form->combo_LPB->ItemIndex = 3; // range IV
+    Form->combo_LPB->OnChange(Form->combo_LPB);
+    ASSERT_EQ(Form->edit_LA->Text.Get(), "70");
+    EXPECT_EQ(AWEditorSceneInput(*Form).La, "70");
+    TAWFlank &flank = Form->Flank[1];
+    flank.comboLPB->ItemIndex = 1; // range II, below the wall's
+    flank.comboLPB->OnChange(flank.comboLPB);
+    ASSERT_EQ(flank.editLA->Text.Get(), "60");
+    EXPECT_EQ(AWEditorSceneInput(*Form).LaF[1], "60");
+    EXPECT_TRUE(Form->HasChanges());
 }
 
 } // namespace

@@ -54,7 +54,7 @@ public:
     std::vector<TKindBand> ValueBands() override { return {{0, Lsd}}; }
     TKindBand RemarkBand() override { return {1, Anm}; }
     TMemo *RemarkMemo() override { return Memo; }
-    TKindBand ChartBand() override { return {2, Chart}; }
+    std::vector<TKindBand> ChartBands() override { return {{2, Chart}}; }
     void Print_P2_Element(int v) override { LsdLabel->Caption = "Variante " + std::to_string(v + 1); }
     std::vector<std::string> Print_P2_Remarks(int v) override { return Remarks[size_t(v)]; }
 
