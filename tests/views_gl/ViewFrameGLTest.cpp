@@ -183,7 +183,7 @@ TEST(ViewFrameAnimations, TheBlinkRepaintsOnlyASelectionOnScreen)
     bool selected = false;
     view.SelectionDrawn = [&] { return selected; };
     int frames = 0;
-    QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] { ++frames; });
+    QObject::connect(&view, &TGLViewFrame::frameSwapped, [&] { ++frames; });
     view.StartAnimations();
     const int wait = 8 * BlinkIntervalMs;
     QTest::qWait(wait);
