@@ -33,6 +33,10 @@ std::string DriverLibraries(long long pid)
 TEST(StartupGL, TheProgramShowsAProjectWithoutLoadingOpenGL)
 {
     const std::string dir = MakeTestFolder("glstart");
+    struct TRemove {
+        const std::string &Dir;
+        ~TRemove() { RemoveTestFolder(Dir); }
+    } remove{dir};
     FillProgramFolder(dir, SONITUS_BIN_DIR);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -53,7 +57,6 @@ TEST(StartupGL, TheProgramShowsAProjectWithoutLoadingOpenGL)
     EXPECT_EQ(DriverLibraries(program.processId()), "");
     program.kill();
     program.waitForFinished();
-    RemoveTestFolder(dir);
     // The check sees a driver where one is loaded: here, by a context of this process.
     QOpenGLContext context;
     ASSERT_TRUE(context.create());
