@@ -343,18 +343,6 @@ constexpr TSymbolDef kSymbols[] = {
     {"lb3_recRwUser_2a", "lb3_recRwUser_2b"},
 };
 
-const char *PictureName(TRaumPicture p)
-{
-    switch (p) {
-    case TRaumPicture::OK: return "img_OK";
-    case TRaumPicture::NoOK: return "img_noOK";
-    case TRaumPicture::MakerNoOK: return "img_MakernoOK";
-    case TRaumPicture::UserNoOK: return "img_User_noOK";
-    case TRaumPicture::Leer: break;
-    }
-    return "img_Leer";
-}
-
 } // namespace
 
 void Tform_RSReport_PDF::MakePage4()
@@ -509,7 +497,7 @@ void Tform_RSReport_PDF::qr_RS_P4DblClick()
     for (const auto &[name, right] : page.RightAligned)
         named(r.Labels, name)->Alignment = right ? taRightJustify : taLeftJustify;
     for (const auto &[name, picture] : page.Picture)
-        named(r.Images, name)->Picture->SetImage(MainWindowPicture(PictureName(picture)));
+        named(r.Images, name)->Picture->SetImage(MainWindowPicture(RaumPictureName(picture)));
     for (const auto &[name, visible] : page.Visible)
         named(r.Images, name)->Visible = visible;
     for (const auto &[key, bars] : page.Bar) {

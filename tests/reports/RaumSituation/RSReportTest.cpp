@@ -267,8 +267,9 @@ TEST_F(RoomSituationReport, ComparisonSignsStayClearOfTheirSymbols)
                 EXPECT_LE(float(sign->Left() + sign->Width()), textLeft)
                     << "language " << language << ", " << Element(i)->GetName() << ": " << r.sign << " under "
                     << right->Caption();
-                if (const auto *left = r.left ? dynamic_cast<TLabel *>(Form->FindComponent(r.left)) : nullptr)
+                if (const auto *left = r.left ? dynamic_cast<TLabel *>(Form->FindComponent(r.left)) : nullptr) {
                     EXPECT_GE(float(sign->Left()), float(left->Left()) + textWidth(left)) << r.sign;
+                }
             }
         }
     }
