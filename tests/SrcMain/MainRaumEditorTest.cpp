@@ -17,9 +17,11 @@
 #include "platform/MessageBox.h"
 #include "platform/TEdit.h"
 #include "platform/TTimer.h"
+#include "platform/TTreeView.h"
 #include "platform/base/Files.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 
@@ -101,6 +103,30 @@ TEST_F(MainRaumEditorTest, SaveAppliesThePendingEditsOfAnOpenEditor)
 
 // Tool bar and menu follow one rule: Save is offered while there is something to save,
 // in the project or in an open editor's pending edits.
+// An editor opened from the project tree takes the keys: Escape then cancels it.
+TEST_F(MainRaumEditorTest, AnEditorOpenedFromTheTreeTakesTheKeys)
+{
+    ASSERT_TRUE(Form->OpenProject(Path));
+    TProjectNode *folder = nullptr;
+    for (int i = 0; i < Form->ProjectNode()->Count(); ++i)
+        if (Form->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_ROOMSIT)
+            folder = Form->ProjectNode()->Item(i);
+    ASSERT_NE(folder, nullptr);
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    FElementeTree->TV->SetFocus();
+    TProjectNode *node = folder->Item(0);
+    OpenEditorForNode(FElementeTree, node);
+    TForm *editor = node->Element()->OpenForm;
+    ASSERT_NE(editor, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor->isAncestorOf(Form->focusWidget()));
+    QTest::keyClick(Form->focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(node->Element()->OpenForm, nullptr);
+}
+
 TEST_F(MainRaumEditorTest, ToolBarAndMenuSaveFollowOneRule)
 {
     TMessageBoxScript boxes;
