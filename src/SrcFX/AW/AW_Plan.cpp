@@ -96,7 +96,7 @@ void Tform_AW::ConnectPlanHandlers()
     btn_ClearRemarks->OnClick = [this](TObject *s) { btn_ClearRemarksClick(s); };
     memo_Anm->OnKeyPress = [this](TObject *, TKeyChar &k) { RemarkMemoKeyPress(memo_Anm, k, PastePending); };
     memo_Anm->OnChange = [this](TObject *) {
-        if (!LoadingData)
+        if (!IsLoading)
             RemarkMemoChange(memo_Anm, PastePending);
     };
     for (TButton *print : {btn_Print, btn_NoPrint})
@@ -148,7 +148,7 @@ void Tform_AW::sbtn_ReportPreviewClick(TObject *)
     if (!MayPrintReport(ResultErrorsAW == 1) || !TreeNode)
         return;
     // The report shows the general page as it stands after a fresh calculation.
-    pgctrl_AW->ActivePage = ts_AW_General;
+    ShowGeneralPage();
     CalcAW(WorkData.NumData, CurrentCalcSettings());
     RunElementReport(7, ReportQueueAW, ReportQueueIndexAW, TreeNode->Element());
 }

@@ -1,7 +1,9 @@
 #include "SrcBA/ReportForms.h"
 #include "SrcBA/ReportGlobals.h"
 #include "reports/AW/FReportAW_PDF.h"
+#include "reports/Comparison/FReportAWVergleich_PDF.h"
 #include "reports/Comparison/FReportHTWVergleich_PDF.h"
+#include "reports/Comparison/FReportLWVergleich_PDF.h"
 #include "reports/Comparison/FReportRSVergleich_PDF.h"
 #include "reports/Engine/FReportMain_PDF.h"
 #include "reports/HTW/FReportHTW_PDF.h"
@@ -46,6 +48,16 @@ void RegisterReportEngine()
     RegisterReportForm(TReportSlot::HTWComparison, [] {
         auto *form = new Tform_ReportHTWVergleich_PDF(nullptr);
         RegisterComparisonReport(5, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::AWComparison, [] {
+        auto *form = new Tform_ReportAWVergleich_PDF(nullptr);
+        RegisterComparisonReport(6, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::LWComparison, [] {
+        auto *form = new Tform_Report_LWVergleich_PDF(nullptr);
+        RegisterComparisonReport(kReportKindLWComparison, form);
         return form;
     });
     ReportEngineHooks.CreatePDFReport = CreatePDFReport;

@@ -1,6 +1,8 @@
 // The set-up at the start of every body page of each comparison report form: the bands
 // at their printed heights, the legend swatches a previous page showed hidden again.
+#include "reports/Comparison/FReportAWVergleich_PDF.h"
 #include "reports/Comparison/FReportHTWVergleich_PDF.h"
+#include "reports/Comparison/FReportLWVergleich_PDF.h"
 #include "reports/Comparison/FReportRSVergleich_PDF.h"
 
 #include "SrcBA/LanguageTable.h"
@@ -56,8 +58,16 @@ TEST(ComparisonBandSetup, EveryBodyPageStartsWithTheBandsAtTheirHeightsAndNoLege
     Tform_ReportHTWVergleich_PDF htw(nullptr);
     ExpectSetUp(htw, {{"Header_P2", 35}, {"qrb_Element_LSD", 85}, {"qrb_Grafic_1", 280}, {"qrb_Grafic_2", 300}},
                 {"lb_RwC", "shape_RwC", "lb_RwCtr", "shape_RwCtr", "QRLabel4", "QRShape2", "QRLabel3", "QRShape1"});
+    // The external walls' bands keep their design heights.
+    Tform_ReportAWVergleich_PDF aw(nullptr);
+    ExpectSetUp(aw, {}, {"shape_RwC", "lb_RwC", "shape_RwCtr", "lb_RwCtr"});
+    EXPECT_EQ(aw.qrb_Element_LSD->Height(), 46);
+    EXPECT_EQ(aw.qrb_Element_Anm->Height(), 67);
+    EXPECT_EQ(aw.qrb_Grafic_1->Height(), 359);
+    Tform_Report_LWVergleich_PDF lw(nullptr);
+    ExpectSetUp(lw, {{"Header_P2", 35}, {"qrb_Element", 85}, {"qrb_Grafic_1", 80}, {"qrb_Grafic_2", 0}}, {});
     // Nothing of a graphic band reaches beyond it.
-    for (TPanel *band : {htw.qrb_Grafic_1, htw.qrb_Grafic_2})
+    for (TPanel *band : {htw.qrb_Grafic_1, htw.qrb_Grafic_2, rs.qrb_Grafic_1, aw.qrb_Grafic_1, lw.qrb_Grafic_1})
         for (int i = 0; i < band->ControlCount(); ++i)
             EXPECT_LE(band->Controls(i)->Top() + band->Controls(i)->Height(), band->Height())
                 << band->Name.Get() << " " << band->Controls(i)->Name.Get();
