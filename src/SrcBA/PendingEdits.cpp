@@ -40,10 +40,11 @@ bool AcceptPendingEdits(const std::vector<TForm *> &forms)
         if (!p)
             continue;
         BringUp(form);
-        if (AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), "Sonitus", MB_YESNOCANCEL | MB_ICONWARNING) !=
-            IDYES)
-            return false;
-        if (!p->ApplyChanges())
+        const int answer =
+            AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), "Sonitus", MB_YESNOCANCEL | MB_ICONWARNING);
+        if (answer == IDNO)
+            continue;
+        if (answer != IDYES || !p->ApplyChanges())
             return false;
     }
     return true;
@@ -67,6 +68,22 @@ bool ChildFormsMayClose(const std::vector<TForm *> &forms)
         if (!form->CloseQuery())
             return false;
     return true;
+}
+
+std::function<void()> PendingEditsChanged;
+
+void NotifyPendingEditsChanged()
+{
+    if (PendingEditsChanged)
+        PendingEditsChanged();
+}
+
+bool AnyPendingEdits(const std::vector<TForm *> &forms)
+{
+    for (TForm *form : forms)
+        if (Pending(form))
+            return true;
+    return false;
 }
 
 bool ShowFirstChangedForm(const std::vector<TForm *> &forms, const std::function<bool(TForm *)> &ofKind)

@@ -226,6 +226,11 @@ public:
 // an internal error that ends the program.
 void InitDataTable(const TDataItem &row, int index = 0);
 
+// After InitDataTable: a list or radio row whose stored code no entry of its control
+// stands for (only a damaged file holds one) shows the row's default entry, and the
+// row's value becomes what is shown. True when it did, a change the loading made.
+bool ShowDefaultForUnknownChoice(const TDataItem &row);
+
 // What a row of this type keeps its value in: a switch a flag, a list, radio or
 // program index an integer, an array its texts, everything else one text.
 enum class TValueStorage : uint8_t { Flag, Int, Text, Texts };

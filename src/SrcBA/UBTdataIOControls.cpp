@@ -10,6 +10,8 @@
 #include "platform/TRadioGroup.h"
 #include "platform/TStringGrid.h"
 #include "platform/base/Assert.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
 
 #include <utility>
 
@@ -135,6 +137,26 @@ void InitDataTable(const TDataItem &row, int index)
     case DIT_TEXTARRAY: PutArray(row, index); break;
     default: RequireSuitableControl(false);
     }
+}
+
+bool ShowDefaultForUnknownChoice(const TDataItem &row)
+{
+    if (!row.Control || (row.Type != DIT_COMBO && row.Type != DIT_RADIO))
+        return false;
+    auto *combo = ControlAs<TComboBox>(row);
+    auto *group = ControlAs<TRadioGroup>(row);
+    RequireSuitableControl(combo || group);
+    auto shown = [&] { return combo ? int(combo->ItemIndex) : int(group->ItemIndex); };
+    int &stored = Stored<int>(row);
+    if (shown() == stored)
+        return false;
+    const int fallback = TextToIntDef(Trim(std::string(row.Default())), 0);
+    if (combo)
+        SetComboIndexSilently(combo, fallback);
+    else
+        SetRadioGroupIndexSilently(group, fallback);
+    stored = shown();
+    return true;
 }
 
 void TDataIO::GetFromControl(TDataItem &row, int index)

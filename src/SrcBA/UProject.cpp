@@ -225,7 +225,16 @@ void TFormProject::LoadFrom(const TProjectData &data)
             }
     }
     FChanged = false;
+    NotifyPendingEditsChanged();
     CollectReportElements();
+}
+
+void TFormProject::Changed()
+{
+    if (FChanged)
+        return;
+    FChanged = true;
+    NotifyPendingEditsChanged();
 }
 
 void TFormProject::StoreTo(TProjectData &data) const
@@ -261,6 +270,7 @@ bool TFormProject::ApplyChanges()
     if (chk_Template->Checked)
         WriteCompanyTemplate(check);
     FChanged = false;
+    NotifyPendingEditsChanged();
     return true;
 }
 

@@ -77,7 +77,7 @@ public:
 private:
     void CreateDataControls();
     void CreatePrintControls();
-    void Changed() { FChanged = true; }
+    void Changed();
     bool LoadPicture(TImage *image, const std::string &key, const std::string &path, const char *captionKey,
                      const char *textKey);
 

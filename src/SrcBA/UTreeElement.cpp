@@ -165,11 +165,9 @@ bool TTreeElement::DialogGood(TForm *)
     return false;
 }
 
-TForm *TTreeElement::MakeDialog(TForm *, TProjectNode *)
-{
-    NotImplemented("MakeDialog");
-    return nullptr;
-}
+// A kind without a window of its own (a folder until its comparison window exists) opens
+// nothing on a double click: nothing there is the user's to be told about.
+TForm *TTreeElement::MakeDialog(TForm *, TProjectNode *) { return nullptr; }
 
 void TTreeElement::GetData(TForm *) { NotImplemented("GetData"); }
 void TTreeElement::PutData(TForm *) { NotImplemented("PutData"); }

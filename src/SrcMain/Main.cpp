@@ -183,6 +183,7 @@ TMainForm::TMainForm(TComponent *Owner, std::string commandLineProject) : TForm(
 TMainForm::~TMainForm()
 {
     TreeWindowHooks = TTreeWindowHooks{};
+    PendingEditsChanged = nullptr;
     delete FElementeTree;
     MassiveCopyBuffer = LiningCopyBuffer = LightweightCopyBuffer = nullptr;
     if (Application->MainForm == this)
@@ -231,6 +232,7 @@ void TMainForm::FormCreate()
         UpdateSaveButton();
         UpdateCaption();
     };
+    PendingEditsChanged = [this] { UpdateSaveButton(); };
     // A catalogue left open must not outlive the project: the next editor expects none.
     TreeWindowHooks.TreeWindowDestroyed = [] {
         catalogues::FreeMassiveCatalogue();
@@ -438,9 +440,11 @@ void TMainForm::UpdateCaption()
 
 void TMainForm::UpdateSaveButton()
 {
+    // Tool bar and menu alike: something to save, in the project or in a window's pending edits.
     const bool open = ProjectNode() != nullptr;
-    sbtn_Save->Enabled = open && ProjectModified();
-    mnu_Save->Enabled = open;
+    const bool toSave = open && (ProjectModified() || ::AnyPendingEdits(MainChildForms()));
+    sbtn_Save->Enabled = toSave;
+    mnu_Save->Enabled = toSave;
     mnu_SaveAs->Enabled = open;
     mnu_Close->Enabled = open;
 }
@@ -701,13 +705,16 @@ bool TMainForm::SaveProjectAs()
     std::string path = dialog.FileName;
     if (!HasSonExtension(path))
         path += ".son";
-    return SaveProjectTo(path);
+    return WriteProjectTo(path);
 }
 
 bool TMainForm::SaveProjectTo(const std::string &path)
 {
-    if (!ProjectNode() || !AcceptPendingEdits())
-        return false;
+    return ProjectNode() && AcceptPendingEdits() && WriteProjectTo(path);
+}
+
+bool TMainForm::WriteProjectTo(const std::string &path)
+{
     if (IsInExamplesFolder(path)) {
         AppMessageBox(GetLngText("MSGBOX_Demo_Folder_Forbidden"), "Sonitus", MB_OK | MB_ICONWARNING);
         return false;

@@ -125,6 +125,8 @@ private:
     TFElementeTree *CreateTreeWindow();
     void ShowProjectTree(const std::string &path);
     void DropProject();
+    // Writes the project to path once the pending edits are settled; never into the examples folder.
+    bool WriteProjectTo(const std::string &path);
     TNotifyEvent Command(std::function<void()> f);
 
     std::string FCommandLineProject;

@@ -41,17 +41,22 @@ Placement PlacementOf(TNumericData_AW &d, int pos)
     return p;
 }
 
-// The element's spectrum term for the result mode; false when the mode needs a term
-// the element does not have (the data check names such elements).
-bool ElementTerm(int RwC, long double C, long double Ctr, long double &term)
-{
-    term = RwC == 1 ? C : (RwC == 2 ? Ctr : 0);
-    return term != AW_EmptyTerm && std::isfinite(term);
-}
-
 struct ElementEnergies {
     long double area = 0, line = 0, point = 0;
+    // An element that counts but lacks the mode's term: the facade has no sum without it.
+    bool termMissing = false;
 };
+
+// The spectrum term of an element that counts; false, with the sums marked incomplete,
+// when the mode needs a term the element does not have (the data check names such elements).
+bool TermOfCountedElement(int RwC, long double C, long double Ctr, long double &term, ElementEnergies &e)
+{
+    term = RwC == 1 ? C : (RwC == 2 ? Ctr : 0);
+    if (term != AW_EmptyTerm && std::isfinite(term))
+        return true;
+    e.termMissing = true;
+    return false;
+}
 
 void AreaElements(TNumericData_AW &d, long double S, ElementEnergies &e)
 {
@@ -60,7 +65,7 @@ void AreaElements(TNumericData_AW &d, long double S, ElementEnergies &e)
         a.Area = 0;
         const Placement p = PlacementOf(d, a.Pos);
         long double t = 0;
-        if (!p.counts || !(a.Rw > 0) || !ElementTerm(d.RESULT_RwC, a.C, a.Ctr, t))
+        if (!p.counts || !(a.Rw > 0) || !TermOfCountedElement(d.RESULT_RwC, a.C, a.Ctr, t, e))
             continue;
         a.Area = a.H * a.L;
         *p.elementArea += a.Area;
@@ -77,7 +82,7 @@ void LineElements(TNumericData_AW &d, long double S, ElementEnergies &e)
         l.Rew = NotAvailable;
         const Placement p = PlacementOf(d, l.Pos);
         long double t = 0;
-        if (!p.counts || !(l.Dnelabw > 0) || !ElementTerm(d.RESULT_RwC, l.C, l.Ctr, t))
+        if (!p.counts || !(l.Dnelabw > 0) || !TermOfCountedElement(d.RESULT_RwC, l.C, l.Ctr, t, e))
             continue;
         if (l.L > 0 && l.Llab > 0)
             l.Dnew = l.Dnelabw - 10 * Lg10(l.L / l.Llab);
@@ -94,7 +99,7 @@ void PointElements(TNumericData_AW &d, long double S, ElementEnergies &e)
         pt.Rew = NotAvailable;
         const Placement p = PlacementOf(d, pt.Pos);
         long double t = 0;
-        if (!p.counts || !(pt.Dnew > 0) || pt.Count < 1 || !ElementTerm(d.RESULT_RwC, pt.C, pt.Ctr, t))
+        if (!p.counts || !(pt.Dnew > 0) || pt.Count < 1 || !TermOfCountedElement(d.RESULT_RwC, pt.C, pt.Ctr, t, e))
             continue;
         pt.Rew = pt.Dnew + 10 * Lg10(S / (10.0L * pt.Count)) + t + p.levelCorrection;
         if (pt.Rew > 0)
@@ -231,8 +236,9 @@ void CalcAWFacadeTotals(TNumericData_AW &d, const TCalcSettings &settings)
     d.RewLine = LevelOrZero(e.line);
     d.RewPoint = LevelOrZero(e.point);
     d.RewElements = LevelOrZero(e.area + e.line + e.point);
-    // Elements covering the whole facade leave no opaque part: not a result to judge.
-    if (d.RwOpaqueParts == 0 && d.RewElements > 0)
+    // Elements covering the whole facade leave no opaque part, and a sum without an
+    // element would pass for a better facade: neither is a result to judge.
+    if ((d.RwOpaqueParts == 0 && d.RewElements > 0) || e.termMissing)
         d.RwResultingAW = NotAvailable;
     else
         ResultingValue(d);

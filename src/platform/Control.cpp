@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Keys.h"
+#include "platform/TForm.h"
 #include "platform/Menus.h"
 
 #include <QMdiArea>
@@ -272,6 +273,9 @@ bool TControl::DispatchKey(QObject *watched, QKeyEvent *event)
     // Focus moves and editing shortcuts are the widget's own: a character filter never sees them.
     if (IsEditingShortcut(*event) || (IsFocusKey(*event) && !WantsTabKey()))
         return false;
+    // Escape is the form's Cancel button's, as the class library has it: no filter swallows it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && TForm::PressCancelButtonOf(FWidget))
+        return true;
     TKeyChar key = KeyCharOf(*event);
     if (!key)
         return false;

@@ -70,6 +70,12 @@ void SetScrollPosSilently(TScrollBar *bar, int position)
     bar->Position = std::clamp(position, int(bar->Min), int(bar->Max));
 }
 
+void SetArial7(TControl *control)
+{
+    control->Font->Name = "Arial";
+    control->Font->Size = 7;
+}
+
 void SetControlState(TControl *control, int mode, bool value)
 {
     SONITUS_ASSERT(mode == 0 || mode == 1);

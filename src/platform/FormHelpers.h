@@ -29,6 +29,8 @@ void SetScrollPosSilently(TScrollBar *bar, int position);
 void SetControlState(TControl *control, int mode, bool value);
 // The grid shows no selected cell; its current cell stays.
 void ClearGridSelection(TStringGrid *grid);
+// The small font that longer captions take: Arial at 7 points.
+void SetArial7(TControl *control);
 // Labels keep their own colour, panels their own background and colour, static texts are
 // opaque: called last by every form's set-up.
 void ApplyClassicFormStyle(TForm *form);

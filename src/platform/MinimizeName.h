@@ -1,6 +1,6 @@
 #pragma once
 // A file path shortened to a width in pixels: the middle folders give way to "...",
-// the root and the file name stay ("/home/.../DB/Data.DBL").
+// the root and the file name stay ("/.../DB/Data.DBL").
 #include <string>
 
 class TFont;

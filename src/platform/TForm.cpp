@@ -251,11 +251,33 @@ void TForm::reject()
     });
 }
 
+namespace {
+
+// The form a widget lies on; an MDI child's window is the frame, so the widget's own form is sought.
+const TForm *FormOf(const QWidget *w)
+{
+    while (w && !dynamic_cast<const TForm *>(w))
+        w = w->parentWidget();
+    return dynamic_cast<const TForm *>(w);
+}
+
+} // namespace
+
+bool TForm::PressCancelButtonOf(QWidget *widget)
+{
+    const TForm *form = FormOf(widget);
+    TControl *button = form ? form->FindCancelButton() : nullptr;
+    if (!button)
+        return false;
+    RunGuarded([button] { button->Click(); });
+    return true;
+}
+
 TControl *TForm::FindCancelButton() const
 {
     for (QPushButton *p : findChildren<QPushButton *>()) {
         auto *b = dynamic_cast<TButton *>(p);
-        if (b && b->Cancel && b->Visible && b->Enabled && p->window() == this)
+        if (b && b->Cancel && b->Visible && b->Enabled && FormOf(p) == this)
             return b;
     }
     return nullptr;
@@ -347,12 +369,15 @@ void TForm::SetFormStyle(TFormStyle s)
         if (frame && frame->FMdiArea) {
             const QRect g = geometry();
             FSubWindow = frame->FMdiArea->addSubWindow(this);
-            // The frame's title bar and borders count from now on, so a client size set later
-            // is the form's own and the frame grows around it.
+            // The frame's title bar and borders count from now on; the size the form had is its
+            // client's, so the frame grows around it and nothing at the form's edges is cut.
             FSubWindow->ensurePolished();
             FSubWindow->setGeometry(g);
             if (QLayout *l = FSubWindow->layout())
                 l->activate();
+            // A hidden frame lays its contents out only once shown: the form takes its size now.
+            FSubWindow->resize(g.size() + FSubWindow->size() - size());
+            resize(g.size());
             FSubWindow->setVisible(FVisible);
             ApplyBorderIcons();
             Connect(frame->FMdiArea, &QMdiArea::subWindowActivated, [this](QMdiSubWindow *w) {

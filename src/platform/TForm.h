@@ -85,6 +85,13 @@ protected:
     void changeEvent(QEvent *e) override;
     void reject() override;
     bool HandleEvent(QObject *watched, QEvent *event) override;
+
+public:
+    // Escape in a control: the Cancel button of the form the widget lies on is clicked, before
+    // any key filter of the control sees the key; false when that form has none.
+    static bool PressCancelButtonOf(QWidget *widget);
+
+protected:
     void FitMenuBar();
     void AlignedRest(const TRect &rest) override;
 

@@ -29,7 +29,7 @@ TGLViewFrame::TGLViewFrame(TViewKind kind, QWidget *parent) : QOpenGLWidget(pare
     });
     FBlinkTimer.setInterval(BlinkIntervalMs);
     connect(&FBlinkTimer, &QTimer::timeout, this, [this] {
-        if (StepBlink(BlinkTickCount(), BlinkOn, ReportRunning && ReportRunning()))
+        if (StepBlink(BlinkTickCount(), BlinkOn, ReportRunning && ReportRunning()) && SelectionOnScreen())
             update();
     });
 }
@@ -201,6 +201,8 @@ void TGLViewFrame::mouseReleaseEvent(QMouseEvent *e)
     const QPoint p = e->position().toPoint();
     ViewMouseUp(View, p.x(), p.y());
     update();
+    if (OnClick)
+        OnClick();
 }
 
 void TGLViewFrame::mouseDoubleClickEvent(QMouseEvent *)

@@ -24,6 +24,7 @@ public:
     std::function<void(int)> OnZoomStep;   // the wheel asks the zoom bar to move by this
     std::function<void()> OnModified;      // a user action that marks the editor modified
     std::function<void()> OnDoubleClick;   // reset of the view
+    std::function<void()> OnClick;         // a press released on the view
 
     // The window texture names of the 19 textured surfaces; from then on the view paints.
     void LoadTextures();
@@ -47,6 +48,9 @@ public:
     bool PointerOutsideView = false;
     bool BlinkOn = false;
     std::function<bool()> ReportRunning;
+    // Whether the scene draws a selected element; a blink repaints nothing unless it does
+    // and the view is on screen.
+    std::function<bool()> SelectionDrawn;
     void StartAnimations();
     void StopAnimations();
     static int &BlinkTickCount();
@@ -74,6 +78,7 @@ protected:
 
 private:
     void RotationTick();
+    bool SelectionOnScreen() const { return isVisible() && SelectionDrawn && SelectionDrawn(); }
     TViewKind FKind;
     bool FViewReady = false;
     bool FHammersShown = false; // the last frame drew the tapping machine

@@ -1,5 +1,6 @@
 #include "views/ViewPicture.h"
 
+#include "SrcBA/LanguageTable.h"
 #include "platform/GLText.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
@@ -59,29 +60,32 @@ unsigned ViewFontBase(bool reportSide)
 QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR_T, SurfaceCount> &colors,
                          const std::function<void(TSceneDraw &)> &scene, std::string *error)
 {
-    auto fail = [&](const char *why) {
+    auto fail = [&](const char *key) {
         if (error)
-            *error = why;
+            *error = GetLngText(key);
         return QImage();
     };
     if (width <= 0 || height <= 0)
-        return fail("empty view");
+        return fail("ViewPicture_Empty");
     TGLSideContext &side = TGLSideContext::Of(TGLSide::Report);
     if (!side.Root())
-        return fail("no OpenGL context");
+        return fail("ViewPicture_NoOpenGL");
     QImage image;
     {
         // The report side's own context draws every picture: a context made for each
         // one costs more than the drawing.
         TGLSideContext::TScope scope(side);
         if (!scope.Ok())
-            return fail("no OpenGL context");
+            return fail("ViewPicture_NoOpenGL");
         QOpenGLFramebufferObjectFormat format;
         format.setAttachment(QOpenGLFramebufferObject::Depth);
         format.setInternalTextureFormat(0x8051); // GL_RGB8: no alpha to turn white into black
         QOpenGLFramebufferObject fbo(width, height, format);
         if (!fbo.isValid() || !fbo.bind())
-            return fail("no framebuffer");
+            return fail("ViewPicture_NoOpenGL");
+        while (glGetError() != GL_NO_ERROR) {
+            // an error left by earlier drawing is not this picture's
+        }
         SetupViewGLState(kind, 0xFFFFFF);
         TTextureCache &cache = TTextureCache::Of(TGLSide::Report);
         for (int slot : TextureLoadOrder)
@@ -93,7 +97,7 @@ QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR
         glFinish();
         image = fbo.toImage(true).convertToFormat(QImage::Format_RGB32); // top row first
         if (glGetError() != GL_NO_ERROR && error)
-            *error = "OpenGL error while drawing";
+            *error = GetLngText("ViewPicture_DrawError");
         fbo.release();
     }
     return image;

@@ -10,8 +10,9 @@
 #include <string>
 
 // Renders the scene at the size with the report texture names of the surfaces (loaded
-// into the report cache first). A null image, with the reason, when OpenGL or the
-// framebuffer is not available or the size is empty.
+// into the report cache first). A null image, with the reason in the user's language,
+// when OpenGL or the framebuffer is not available or the size is empty; the picture with
+// a reason when OpenGL reported an error while drawing it. No reason when all went well.
 QImage RenderViewPicture(TViewKind kind, int width, int height, std::array<COLOR_T, SurfaceCount> &colors,
                          const std::function<void(TSceneDraw &)> &scene, std::string *error = nullptr);
 

@@ -51,12 +51,22 @@ TEST(PendingEdits, EveryPendingEditorIsAskedAndApplied)
     EXPECT_EQ(boxes.Count(), 0);
 }
 
-TEST(PendingEdits, NoCancelOrAFailedApplyStops)
+// No passes over an editor, which keeps its changes; Cancel or a failed apply stops.
+TEST(PendingEdits, NoPassesOverCancelOrAFailedApplyStops)
 {
-    for (int answer : {IDNO, IDCANCEL}) {
+    {
         Editors e;
-        TMessageBoxScript boxes{answer};
-        EXPECT_FALSE(AcceptPendingEdits(e.All())) << answer;
+        TMessageBoxScript boxes{IDNO, IDYES};
+        EXPECT_TRUE(AcceptPendingEdits(e.All()));
+        EXPECT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(e.first.Applied, 0);
+        EXPECT_TRUE(e.first.HasChanges());
+        EXPECT_EQ(e.second.Applied, 1);
+    }
+    {
+        Editors e;
+        TMessageBoxScript boxes{IDCANCEL};
+        EXPECT_FALSE(AcceptPendingEdits(e.All()));
         EXPECT_EQ(boxes.Count(), 1);
         EXPECT_EQ(e.first.Applied, 0);
         EXPECT_EQ(e.second.Applied, 0);

@@ -462,6 +462,8 @@ TEST_F(ProjectFile, CalculateVisitsEveryElement)
     EXPECT_TRUE(TestElement(root.get(), 0, 0)->LastValid);
 }
 
+// A window the kind does not have opens nothing, without a word: a double click on a
+// folder is the user's, not a developer's, moment.
 TEST(TreeElement, BaseOperationsSayTheyAreNotImplemented)
 {
     TMessageBoxScript boxes;
@@ -471,10 +473,9 @@ TEST(TreeElement, BaseOperationsSayTheyAreNotImplemented)
     std::vector<std::string> m;
     e.CheckData(valid, m);
     EXPECT_EQ(e.MakeDialog(nullptr, nullptr), nullptr);
-    ASSERT_EQ(boxes.Count(), 3);
+    ASSERT_EQ(boxes.Count(), 2);
     EXPECT_EQ(boxes.Shown()[0].Text, "'Service' not implemented");
     EXPECT_EQ(boxes.Shown()[1].Text, "'CheckData' not implemented");
-    EXPECT_EQ(boxes.Shown()[2].Text, "'MakeDialog' not implemented");
     EXPECT_EQ(e.HasDialog, 1);
     EXPECT_EQ(e.GetFlags(), 0u);
 
@@ -490,7 +491,7 @@ TEST(TreeElement, BaseOperationsSayTheyAreNotImplemented)
     navi.WriteToList(nullptr, lines, 2);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(navi.GetName(), "NaviNode");
-    EXPECT_EQ(boxes.Count(), 3);
+    EXPECT_EQ(boxes.Count(), 2);
 }
 
 // The one-pass take of a plain key line agrees with skipping comments and splitting the

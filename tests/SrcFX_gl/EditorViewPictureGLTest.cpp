@@ -62,12 +62,14 @@ template <class TEditor, class TElement> void ExpectPicture(const std::string &e
         const QImage picture = EditorViewPicture(&editor, &error);
         OpenEditorsMinimised = false;
         ASSERT_FALSE(picture.isNull()) << error;
+        EXPECT_EQ(error, "") << "a picture drawn without fault has nothing to report";
         EXPECT_EQ(picture.size(), QSize(width, height)) << minimised;
         EXPECT_GT(Drawn(picture), width * height / 10) << minimised;
         EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255)) << "a white background";
 
         const std::string file = EditorViewPictureFile(&editor, &error);
         ASSERT_FALSE(file.empty()) << error;
+        EXPECT_EQ(error, "");
         EXPECT_NE(file.find(std::to_string(::getpid())), std::string::npos) << file;
         std::string bytes;
         ASSERT_EQ(ReadWholeFile(file, bytes), ReadResult::Ok);
@@ -138,6 +140,7 @@ TEST_F(EditorViewPictureGL, TinyAndHugeRoomsWithEveryFlankOffStillGiveAPicture)
         std::string error;
         const QImage picture = EditorViewPicture(&editor, &error);
         ASSERT_FALSE(picture.isNull()) << size << " " << error;
+        EXPECT_EQ(error, "") << size;
         EXPECT_GT(Drawn(picture), 0) << size;
         for (const TRaumFlankDraw &f : editor.FlankDraw)
             EXPECT_TRUE(std::isfinite(double(f.AreaR1)) && f.AreaR1 >= 0) << size;
@@ -168,13 +171,24 @@ TEST_F(EditorViewPictureGL, RoomSituationFromItsItemsAsItsEditorShowsIt)
     EXPECT_TRUE(RaumViewPicture(*dynamic_cast<TData_Raum *>(folder->Item(0)->Element()), 0, 10, nullptr).isNull());
 }
 
-TEST_F(EditorViewPictureGL, AnotherWindowHasNoPicture)
+// The reason a report would give is the planner's, in the language chosen.
+TEST_F(EditorViewPictureGL, AnotherWindowHasNoPictureAndSaysSoInTheUsersLanguage)
 {
-    TForm other(nullptr);
-    std::string error;
-    EXPECT_TRUE(EditorViewPicture(&other, &error).isNull());
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(EditorViewPictureFile(&other), "");
+    std::string texts[2];
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        TForm other(nullptr);
+        std::string error;
+        EXPECT_TRUE(EditorViewPicture(&other, &error).isNull());
+        EXPECT_EQ(error, GetLngText("ViewPicture_NoView"));
+        EXPECT_NE(error.rfind('#', 0), 0u) << error;
+        error.clear();
+        EXPECT_EQ(EditorViewPictureFile(&other, &error), "");
+        EXPECT_EQ(error, GetLngText("ViewPicture_NoView"));
+        texts[language == 3] = error;
+    }
+    EXPECT_NE(texts[0], texts[1]);
+    LanguageIndex = 1;
 }
 
 } // namespace

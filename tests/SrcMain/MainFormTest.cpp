@@ -859,6 +859,28 @@ TEST_F(MainFormTest, ClosingTheProgramAsksAboutTheProjectDialogsPendingEdits)
     }
 }
 
+// Until the folders have windows of their own, a double click on one opens nothing and
+// says nothing.
+TEST_F(MainFormTest, ADoubleClickOnAFolderShowsNoDevelopersMessage)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    ASSERT_TRUE(form.OpenProject(CopyOfExample()));
+    const int children = form.MDIChildCount();
+    for (int i = 0; i < form.ProjectNode()->Count(); ++i) {
+        TProjectNode *folder = form.ProjectNode()->Item(i);
+        TMessageBoxScript boxes;
+        FElementeTree->SelectNode(folder);
+        FElementeTree->TVDblClick(nullptr);
+        for (const auto &box : boxes.Shown())
+            EXPECT_EQ(box.Text.find("not implemented"), std::string::npos) << folder->Text << ": " << box.Text;
+        if (!folder->Element() || !folder->Element()->OpenForm) {
+            EXPECT_EQ(boxes.Count(), 0) << folder->Text;
+            EXPECT_EQ(form.MDIChildCount(), children) << folder->Text;
+        }
+    }
+}
+
 TEST_F(MainFormTest, TheProjectNodeOpensTheProjectDialogWhichGoesWithTheProject)
 {
     ValidSettings();

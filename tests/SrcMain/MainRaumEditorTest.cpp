@@ -5,11 +5,15 @@
 
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UFolderKinds.h"
+#include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcMain/UStartDialog.h"
+#include "platform/Menus.h"
 #include "platform/TButton.h"
+#include "platform/TSpeedButton.h"
 #include "platform/TRadioGroup.h"
+#include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/TEdit.h"
 #include "platform/TTimer.h"
@@ -75,6 +79,59 @@ TEST_F(MainRaumEditorTest, SaveAppliesThePendingEditsOfAnOpenEditor)
     EXPECT_TRUE(editor->HasChanges());
     ASSERT_EQ(ReadWholeFile(Path, written), ReadResult::Ok);
     EXPECT_EQ(written.find("nicht gespeichert"), std::string::npos);
+
+    // No saves the project without the edit, asked once; the edit stays pending in the editor.
+    // Save As asks before its file dialog and not again when it writes.
+    for (bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        NotifyProjectModified(true);
+        boxes.Clear();
+        boxes.Answer(IDNO);
+        TDialogScript dialogs;
+        dialogs.ChooseFile(Path);
+        EXPECT_TRUE(saveAs ? Form->SaveProjectAs() : Form->SaveProject());
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_TRUE(editor->HasChanges());
+        EXPECT_FALSE(Form->ProjectModified());
+        ASSERT_EQ(ReadWholeFile(Path, written), ReadResult::Ok);
+        EXPECT_NE(written.find("SE_NAME = vor dem Speichern"), std::string::npos);
+        EXPECT_EQ(written.find("nicht gespeichert"), std::string::npos);
+    }
+}
+
+// Tool bar and menu follow one rule: Save is offered while there is something to save,
+// in the project or in an open editor's pending edits.
+TEST_F(MainRaumEditorTest, ToolBarAndMenuSaveFollowOneRule)
+{
+    TMessageBoxScript boxes;
+    ASSERT_TRUE(Form->OpenProject(Path));
+    auto offered = [this] {
+        EXPECT_EQ(bool(Form->sbtn_Save->Enabled), bool(Form->mnu_Save->Enabled));
+        return bool(Form->sbtn_Save->Enabled);
+    };
+    EXPECT_FALSE(offered()) << "a project just opened";
+    TProjectNode *folder = nullptr;
+    for (int i = 0; i < Form->ProjectNode()->Count(); ++i)
+        if (Form->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_ROOMSIT)
+            folder = Form->ProjectNode()->Item(i);
+    ASSERT_NE(folder, nullptr);
+    TProjectNode *node = folder->Item(0);
+    OpenEditorForNode(FElementeTree, node);
+    auto *editor = dynamic_cast<Tform_Raum *>(node->Element()->OpenForm);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(offered());
+    dynamic_cast<TEdit *>(editor->FindComponent("editName_SE"))->Text = "geändert";
+    ASSERT_TRUE(editor->HasChanges());
+    EXPECT_TRUE(offered()) << "an editor's pending edits";
+    boxes.Answer(IDYES);
+    EXPECT_TRUE(Form->SaveProject());
+    EXPECT_FALSE(offered()) << "all saved";
+    // Edits dropped with their editor leave nothing to save.
+    dynamic_cast<TEdit *>(editor->FindComponent("editName_SE"))->Text = "verworfen";
+    EXPECT_TRUE(offered());
+    editor->btnCancel->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(offered()) << "the editor's edits went with it";
 }
 
 TEST_F(MainRaumEditorTest, TheStartDialogsNewProjectMakesTheChosenFirstElement)

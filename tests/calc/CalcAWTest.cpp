@@ -374,21 +374,68 @@ TEST(CalcAW, MoreWindowsThanTheWallHoldsNeverImproveTheResult)
     EXPECT_EQ(d.Wall.AreaElements.back().Rew, NotAvailable);
 }
 
-TEST(CalcAW, ElementWithoutTheTermTheModeNeedsIsNotComputed)
+// A facade summed without one of its elements would read better than it is: an element
+// lacking the mode's term leaves the facade without a result, whichever table holds it.
+TEST(CalcAW, ElementWithoutTheTermTheModeNeedsLeavesTheFacadeWithoutAResult)
 {
+    const struct {
+        const char *What;
+        int Mode;
+        void (*Add)(TNumericData_AW &);
+    } cases[] = {
+        {"area element without C", 1,
+         [](TNumericData_AW &d) {
+             AW_NUMDATA_AREA_T w = Window(1.2L, 1.5L, 35);
+             w.C = AW_EmptyTerm;
+             d.Wall.AreaElements.push_back(w);
+         }},
+        {"line element without Ctr", 2,
+         [](TNumericData_AW &d) {
+             AW_NUMDATA_LINE_T l;
+             l.Pos = AW_EXTERNAL;
+             l.L = 2;
+             l.Llab = 1;
+             l.Dnelabw = 50;
+             l.C = -1;
+             l.Ctr = AW_EmptyTerm;
+             d.Wall.LineElements.push_back(l);
+         }},
+        {"point element without C", 1,
+         [](TNumericData_AW &d) {
+             AW_NUMDATA_POINT_T p;
+             p.Pos = AW_EXTERNAL;
+             p.Count = 1;
+             p.Dnew = 50;
+             p.C = AW_EmptyTerm;
+             p.Ctr = -2;
+             d.Wall.PointElements.push_back(p);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TNumericData_AW d = CaseA();
+        d.Wall.AreaElements.push_back(Window(1, 1, 40));
+        c.Add(d);
+        d.RESULT_RwC = c.Mode;
+        Calc(d);
+        EXPECT_EQ(d.RwResultingAW, NotAvailable);
+        EXPECT_EQ(d.RwResultNet, NotAvailable);
+        EXPECT_EQ(d.DnTw, NotAvailable);
+        // Rw alone does not need the term: every element is summed.
+        d.RESULT_RwC = 0;
+        Calc(d);
+        EXPECT_LT(D(d.RwResultingAW), 99);
+        EXPECT_LT(D(d.RewElements), 99);
+    }
+    // The same element on a flank outside the facade does not count, so it does not matter.
     TNumericData_AW d = CaseA();
-    AW_NUMDATA_AREA_T w = Window(1.2L, 1.5L, 35);
+    AW_NUMDATA_AREA_T w = Window(1.2L, 1.5L, 35, AW_FLANK_3);
     w.C = AW_EmptyTerm;
     d.Wall.AreaElements.push_back(w);
+    d.Flank[2].CHK = 1;
     d.RESULT_RwC = 1;
     Calc(d);
-    EXPECT_EQ(d.Wall.AreaElements[0].Rew, NotAvailable);
-    EXPECT_EQ(d.RewElements, 0);
-    EXPECT_TRUE(std::isfinite(D(d.RwResultingAW)));
-    // Rw alone does not need the term.
-    d.RESULT_RwC = 0;
-    Calc(d);
-    EXPECT_NEAR(D(d.Wall.AreaElements[0].Rew), 42.62, 0.005);
+    EXPECT_LT(D(d.RwResultingAW), 99);
 }
 
 TEST(CalcAW, ElementsOnFlanksCountOnlyOnFacadeFlanks)

@@ -155,6 +155,23 @@ TEST(Mdi, AChildsClientSizeIsInsideItsFrame)
     Application->MainForm = nullptr;
 }
 
+// A form sized before it becomes an MDI child keeps that size inside the frame's title bar.
+TEST(Mdi, ASizeSetBeforeBecomingAChildStaysItsClientSize)
+{
+    TForm frame(nullptr);
+    ShowAsMdiFrame(frame, 1200, 900);
+    TForm child(&frame);
+    child.SetBounds(200, 0, 500, 400);
+    child.FormStyle = fsMDIChild;
+    child.Visible = true;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child.width(), 500);
+    EXPECT_EQ(child.height(), 400);
+    EXPECT_EQ(child.ClientHeight.Get(), 400);
+    EXPECT_GT(child.Height.Get(), 400);
+    Application->MainForm = nullptr;
+}
+
 // A fixed MDI child with minimise and close boxes only opens centred in its frame's client
 // area, which is its desktop; Position counts at the first show, also through Visible.
 TEST(Mdi, AFixedChildKeepsItsBordersButtonsAndOpensCentred)

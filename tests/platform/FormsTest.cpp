@@ -186,24 +186,44 @@ TEST(Forms, SingleBorderFixesTheSizeAndDropsMinimiseAndMaximise)
     EXPECT_GT(form.maximumWidth(), form.width());
 }
 
+// Alone and as an MDI child (whose window is the frame), with the buttons on a panel as
+// the editors have them, from an edit whose key filter takes digits only.
 TEST(Forms, EscapeClicksTheCancelButtonAndEnterTheDefault)
 {
-    TForm form(nullptr);
-    auto *ok = form.Create<TButton>("btn_OK", &form, 10, 10, 75, 25);
-    auto *cancel = form.Create<TButton>("btn_Cancel", &form, 90, 10, 75, 25);
-    auto *edit = form.Create<TEdit>("ed_Name", &form, 10, 40, 75, 21);
-    ok->Default = true;
-    cancel->Cancel = true;
-    int oks = 0, cancels = 0;
-    ok->OnClick = [&](TObject *) { ++oks; };
-    cancel->OnClick = [&](TObject *) { ++cancels; };
-    form.Visible = true;
-    edit->SetFocus();
-    QTest::keyClick(edit, Qt::Key_Escape);
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(cancels, 1);
-    EXPECT_EQ(oks, 1);
-    EXPECT_TRUE(form.Visible);
+    for (bool mdiChild : {false, true}) {
+        SCOPED_TRACE(mdiChild ? "MDI child" : "alone");
+        TForm frame(nullptr);
+        if (mdiChild) {
+            frame.FormStyle = fsMDIForm;
+            frame.SetBounds(0, 0, 800, 600);
+            Application->MainForm = &frame;
+            frame.Visible = true;
+        }
+        TForm form(nullptr);
+        if (mdiChild)
+            form.FormStyle = fsMDIChild;
+        auto *panel = form.Create<TPanel>("panel_Buttons", &form, 0, 0, 200, 40);
+        auto *ok = form.Create<TButton>("btn_OK", panel, 10, 10, 75, 25);
+        auto *cancel = form.Create<TButton>("btn_Cancel", panel, 90, 10, 75, 25);
+        auto *edit = form.Create<TEdit>("ed_Name", &form, 10, 40, 75, 21);
+        edit->OnKeyPress = [](TObject *, TKeyChar &k) {
+            if ((k < '0' || k > '9') && k != 13) // the editors' number filters pass Enter
+                k = 0;
+        };
+        ok->Default = true;
+        cancel->Cancel = true;
+        int oks = 0, cancels = 0;
+        ok->OnClick = [&](TObject *) { ++oks; };
+        cancel->OnClick = [&](TObject *) { ++cancels; };
+        form.Visible = true;
+        edit->SetFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(cancels, 1);
+        EXPECT_EQ(oks, 1);
+        EXPECT_TRUE(form.Visible);
+        Application->MainForm = nullptr;
+    }
 }
 
 // F1 presses the "?" button of the nearest window up from the control that has the key:

@@ -109,6 +109,9 @@ namespace {
 TEST(ViewFrameAnimations, HammersMoveOnlyWhileThePointerIsOutsideAndNoReportRuns)
 {
     TGLViewFrame view(TViewKind::RoomSituation);
+    view.resize(120, 90);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     bool report = false;
     view.ReportRunning = [&] { return report; };
     view.StartAnimations();
@@ -158,6 +161,31 @@ TEST(ViewFrameAnimations, HammersRepaintOnlyAViewThatDrawsThem)
         }
         view.StopAnimations();
     }
+}
+
+// A blinking view without a selected element draws no frames, nor does a hidden one.
+TEST(ViewFrameAnimations, TheBlinkRepaintsOnlyASelectionOnScreen)
+{
+    TGLViewFrame view(TViewKind::ExternalWall);
+    view.resize(120, 90);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    bool selected = false;
+    view.SelectionDrawn = [&] { return selected; };
+    int frames = 0;
+    QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] { ++frames; });
+    view.StartAnimations();
+    const int wait = 8 * BlinkIntervalMs;
+    QTest::qWait(wait);
+    EXPECT_EQ(frames, 0);
+    selected = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames > 0; }, 5000));
+    view.hide();
+    QCoreApplication::processEvents();
+    frames = 0;
+    QTest::qWait(wait);
+    EXPECT_EQ(frames, 0) << "a hidden view";
+    view.StopAnimations();
 }
 
 // An editor opened minimised for a report has no window context: its picture is still

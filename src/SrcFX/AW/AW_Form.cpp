@@ -58,9 +58,7 @@ Tform_AW::~Tform_AW() { --OpenAWEditorCount; }
 
 void Tform_AW::InitForm()
 {
-    FormStyle = fsMDIChild;
-    if (OpenEditorsMinimised)
-        WindowState = wsMinimized;
+    OpenInMainWindow();
     ViewReady = false;
     InitAreaExamples();
     InitLineExamples();
@@ -116,14 +114,7 @@ void Tform_AW::ShowPage(int pageCode)
         pgctrl_AW->ActivePage = pages[pageCode - 200];
 }
 
-void Tform_AW::DetachFromElement()
-{
-    if (!TreeNode)
-        return;
-    auto *pData = dynamic_cast<TData_AW *>(TreeNode->Element());
-    SONITUS_ASSERT(pData);
-    pData->OpenForm = nullptr;
-}
+void Tform_AW::DetachFromElement() { DetachEditor(TreeNode); }
 
 bool Tform_AW::SeparatingElementPageActive() const { return pgctrl_AW->ActivePage.Get() == ts_AW; }
 
@@ -374,7 +365,7 @@ void Tform_AW::RefreshForm()
 
 void Tform_AW::ApplySpectrumTermMode()
 {
-    // The constructions whose term is missing, in the order of the message.
+    // The constructions and elements whose term is missing, in the order of the message.
     auto missing = [this](bool ctr) {
         std::string list;
         auto add = [&list](const std::string &key) { list += "- " + GetLngText(key) + "\r\n"; };
@@ -387,7 +378,7 @@ void Tform_AW::ApplySpectrumTermMode()
         for (int n = 1; n <= 4; ++n)
             if (empty(FlankConstruction(n, true)) && FlankConstruction(n, true).comboType->ItemIndex == 0)
                 add("Flank " + std::to_string(n));
-        return list;
+        return list + (ctr ? ListElementsWithoutCtr() : ListElementsWithoutC());
     };
     const char *heading[3] = {"", "MSGBOX_NoValid_C", "MSGBOX_NoValid_Ctr"};
     for (int mode : {1, 2}) {
@@ -537,7 +528,7 @@ void Tform_AW::MemoLightweightChanged(TObject *Sender)
     auto *memo = dynamic_cast<TMemo *>(Sender);
     for (TAWConstruction &k : Construction)
         if (k.memo && k.memo == memo)
-            k.edMemo->Text = KeepDescriptionFit(memo);
+            k.edMemo->Text = KeepDescriptionFit(memo, LoadingData);
     if (!LoadingData)
         SetModified();
 }

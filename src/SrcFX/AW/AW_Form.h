@@ -223,6 +223,8 @@ public:
     // a report: the proposal waits for the user's next change of the constructions.
     void CheckMasonryCombination(const std::string &construction, int wallType, int mortar, int densityClass,
                                  int thicknessIndex);
+    // The check of construction i (0 the wall) when it is massive and not an identical flank.
+    void CheckMasonryCombination(int index);
     void CheckAllMasonryCombinations();
     // The proposal (Rw, C and Ctr edits, mass-law Rw, wall type, flank or wall); the Rw
     // input dialog unless replaced.
@@ -314,10 +316,6 @@ public:
     // The catalogue button's construction: 10 the wall, 11 .. 14 F1 .. F4, 15 .. 18 f1 .. f4.
     int GetDBCaller(TObject *Sender) const;
     void EvOpenDBForm(TObject *Sender);
-    // The masonry check of construction i: a combination the mass law does not cover asks
-    // for the Rw, starting from the mass-law value.
-    void CheckMasonryCombination(int index);
-    void CheckMasonryCombinations();
     void LoadConstructionPicture(const std::string &path, TImage *image);
     // Flank n (1..4) switched on or off, made identical to the wall; page 0 the wall's.
     void chk_F1Click(int flank);

@@ -138,6 +138,12 @@ void Tform_AW::CreateControls()
     CreateResultDisplays();
     CreateGeometryLabels();
     CreatePlanPanel();
+    SetHints("UserSetting",
+             {"chk_Volume",      "chk_Area_AW",      "chk_m_AW",   "chk_RDd_AW",  "chk_Rw_AW",     "chk_dRDd_AW",
+              "chk_Area_AW_F#",  "chk_Area_Room_f#", "chk_L_F#",   "chk_m_AW_F#", "chk_m_Room_f#", "chk_Rw_AW_F#",
+              "chk_Rw_Room_f#",  "chk_RDd_F#",       "chk_F#_RFf", "chk_F#_RFd",  "chk_F#_RDf",    "chk_F#_dRFf",
+              "chk_F#_dRFd",     "chk_F#_dRDf",      "chk_F#_KFf", "chk_F#_KFd",  "chk_F#_KDf",    "chk_F#_R",
+              "chk_m_AW_F#copy", "chk_Rw_AW_F#copy"});
 }
 
 void Tform_AW::CreateHiddenPage()
@@ -173,7 +179,7 @@ void Tform_AW::CreateGeneralPage()
     TPanel *sit = Box(this, "panel_General_AWSit", page, 4, 4, 520, 190);
     panel_General_AWSit = ControlNamed<TPanel>("panel_General_AWSit");
     ed_AWName = Edit(this, "ed_AWName", sit, 8, 26, 504);
-    ed_AWName->MaxLength = 40;
+    ed_AWName->MaxLength = 300;
     Label(this, "lb_ConnectionType", sit, 8, 54, 504);
     for (int n = 1; n <= 4; ++n) {
         const int y = 54 + n * 22;
@@ -196,7 +202,7 @@ void Tform_AW::CreateGeneralPage()
     TPanel *room = Box(this, "panel_General_Room", page, 4, 200, 520, 136);
     Label(this, "lb_Room_Name", room, 8, 26, 140);
     edit_NameRoom = Edit(this, "edit_NameRoom", room, 152, 24, 360);
-    edit_NameRoom->MaxLength = 40;
+    edit_NameRoom->MaxLength = 30;
     Label(this, "lb_Room_Geometry", room, 8, 56, 140);
     grid_Room = Grid(this, "grid_Room", room, 152, 52, {96, 96, 96}, 2);
     chk_Volume = Check(this, "chk_Volume", room, 8, 104, 140);
@@ -263,7 +269,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
 
     TBlock row = open(parts.row);
     k.editName = Edit(this, n.name, row.p, row.x, row.y, 220);
-    k.editName->MaxLength = 30;
+    k.editName->MaxLength = 25;
     k.comboType = TypeCombo(this, n.type, row.p, row.x + 226, row.y);
     if (index % 2 == 0 && index > 0) {
         k.comboType->Items->Add("Coupling");
@@ -368,7 +374,7 @@ void Tform_AW::CreateFlankPage(int n)
     f.chkF->Enabled = false; // changed through the picture only
     Label(this, "lb_ActiveF" + d, top, 212, 6, 300);
     f.editMainName = Edit(this, "MainName_F" + d, top, 520, 4, 300);
-    f.editMainName->MaxLength = 30;
+    f.editMainName->MaxLength = 25;
     TLabel *switchNote = Label(this, "lb_FlankSwitch_F" + d, top, 828, 2, kPageWidth - 832);
     switchNote->WordWrap = true;
     switchNote->Height = 28;

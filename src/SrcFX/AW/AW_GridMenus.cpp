@@ -13,8 +13,6 @@
 #include "SrcFX/Catalogues/I_Form_DBLight.h"
 #include "SrcFX/Catalogues/I_Form_DBMassive.h"
 #include "SrcFX/Catalogues/I_Form_DBVS.h"
-#include "SrcFX/Catalogues/I_Form_RwInput.h"
-#include "calc/MassLaw.h"
 #include "catalogues/DB_Leicht.h"
 #include "catalogues/DB_Massiv.h"
 #include "catalogues/DB_VS.h"
@@ -126,8 +124,7 @@ void Tform_AW::combo_AW_F1Change(TObject *Sender)
     shown = combo->ItemIndex;
     RefreshForm();
     ResetSpectrumDefaults();
-    UpdateConstructionValues();
-    CheckMasonryCombinations();
+    UpdateConstructionValues(); // which runs the masonry check
     SetModified();
 }
 
@@ -281,39 +278,4 @@ void Tform_AW::EvOpenDBForm(TObject *Sender)
         std::unique_ptr<Tform_DBLight> dialog(new Tform_DBLight(this, CatalogueCaller_));
         dialog->ShowModal();
     }
-}
-
-// --- masonry check ------------------------------------------------------------------------
-
-void Tform_AW::CheckMasonryCombination(int index)
-{
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
-    TStringGrid *g = k.grid;
-    auto code = [g](int col) { return TextToIntDef(std::string(g->Cells[col][kWallTypeRow]), -1); };
-    const int wallType = code(4), densityClass = code(7), thickness = code(6);
-    if (!CheckMasonryRule(wallType, densityClass, thickness).Flagged || k.chkRw->Checked)
-        return;
-    long double m = 0;
-    for (int r = 1; r <= 3; ++r)
-        m += TextToFloatDef(std::string(g->Cells[1][r]), 0) * TextToFloatDef(std::string(g->Cells[2][r]), 0);
-    if (m <= 0)
-        return;
-    const long double rw = MassLawRwAW(wallType, m).Rw;
-    if (index > 0) {
-        TAWFlank &f = Flank[static_cast<std::size_t>((index - 1) / 2)];
-        f.pgctrl->ActivePage = f.tsResult;
-    }
-    k.chkRw->Checked = true;
-    k.editRw->Text = "";
-    k.editC->Text = "";
-    k.editCtr->Text = "";
-    std::unique_ptr<Tform_RwInput> dialog(new Tform_RwInput(this, k.editRw, k.editC, k.editCtr, rw, wallType, 0));
-    dialog->ShowModal();
-}
-
-void Tform_AW::CheckMasonryCombinations()
-{
-    for (int i = 0; i < AWConstructionCount; ++i)
-        if (Construction[static_cast<std::size_t>(i)].comboType->ItemIndex == 0)
-            CheckMasonryCombination(i);
 }

@@ -38,17 +38,21 @@ void Tform_AW::CheckMasonryCombination(const std::string &construction, int wall
         });
 }
 
+void Tform_AW::CheckMasonryCombination(int index)
+{
+    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    if (k.comboType->ItemIndex != 0)
+        return;
+    // An identical outer flank takes the wall's construction and its typed Rw: the
+    // wall's check answers for both.
+    if (index % 2 == 1 && Flank[static_cast<std::size_t>(index / 2)].chkIdentical->Checked)
+        return;
+    auto code = [&](int col) { return TextToIntDef(std::string(k.grid->Cells[col][2]), -1); };
+    CheckMasonryCombination(ConstructionTag(index), code(4), code(5), code(7), code(6));
+}
+
 void Tform_AW::CheckAllMasonryCombinations()
 {
-    for (int i = 0; i < AWConstructionCount; ++i) {
-        TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
-        if (k.comboType->ItemIndex != 0)
-            continue;
-        // An identical outer flank takes the wall's construction and its typed Rw: the
-        // wall's check answers for both.
-        if (i % 2 == 1 && Flank[static_cast<std::size_t>(i / 2)].chkIdentical->Checked)
-            continue;
-        auto code = [&](int col) { return TextToIntDef(std::string(k.grid->Cells[col][2]), -1); };
-        CheckMasonryCombination(ConstructionTag(i), code(4), code(5), code(7), code(6));
-    }
+    for (int i = 0; i < AWConstructionCount; ++i)
+        CheckMasonryCombination(i);
 }

@@ -66,6 +66,9 @@ TAWSceneInput AWEditorSceneInput(Tform_AW &f)
     in.BrightnessStep = f.Brightness;
     if (f.GLView)
         in.BlinkOn = f.GLView->BlinkOn;
+    in.SelectedArea = f.SelectedAreaRow;
+    in.SelectedLine = f.SelectedLineRow;
+    in.SelectedPoint = f.SelectedPointRow;
     return in;
 }
 
@@ -95,7 +98,7 @@ void Tform_AW::CreateView()
     GLView->SetPanelColor(PanelColour(Color));
     GLView->RenderScene = [this](TSceneDraw &draw) { RenderAWScene(draw, AWEditorSceneInput(*this), GLView->View); };
     GLView->OnCameraChanged = [this] { WriteCameraEdits(*this, GLView->View.Camera); };
-    GLView->OnZoomStep = [this](int step) { sb_TransZ_RoomSit->Position = sb_TransZ_RoomSit->Position + step; };
+    ConnectZoomBar(*GLView, sb_TransZ_RoomSit);
     GLView->OnModified = [this] { SetModified(); };
     GLView->OnDoubleClick = [this] {
         GLView->View.Camera = ResetViewCamera(Kind, true);
@@ -104,6 +107,10 @@ void Tform_AW::CreateView()
         UpdateViewGeometry();
     };
     GLView->ReportRunning = [] { return PDFReportRunning; };
+    // A selected element blinks only where its outlines are drawn.
+    GLView->SelectionDrawn = [this] {
+        return (SelectedAreaRow > 0 || SelectedLineRow > 0 || SelectedPointRow > 0) && Transparency > 0.5L;
+    };
     GLView->View.Camera = ResetViewCamera(Kind, true);
     WriteCameraEdits(*this, GLView->View.Camera);
     GLView->StartAnimations();

@@ -6,8 +6,10 @@
 #include "SrcBA/Settings.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
 #include "catalogues/CatalogueFile.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/MinimizeName.h"
+#include "platform/TStringGrid.h"
 #include "platform/Shell.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
@@ -189,7 +191,10 @@ void TCatalogueDialogFrame::ShowFilePath()
         lb_DBFile->Hint = "";
         return;
     }
-    lb_DBFile->Caption = MinimizeName(path, *lb_DBFile->Font, lb_DBFile->Width);
+    // A long path gives way in its middle folders, within the label's room and a little air,
+    // wherever the program folder lies; the hint holds it whole.
+    const int room = lb_DBFile->Widget()->contentsRect().width() - 4;
+    lb_DBFile->Caption = MinimizeName(path, *lb_DBFile->Font, room);
     lb_DBFile->Hint = path;
 }
 
@@ -424,6 +429,21 @@ void TCatalogueDialogFrame::FormClose(TObject *, TCloseAction &)
         FreeDone = true;
         FreeCatalogue();
     }
+}
+
+void TCatalogueDialogFrame::KeepGridAtFirstCell(TObject *Sender)
+{
+    auto *grid = dynamic_cast<TStringGrid *>(Sender);
+    if (TopLeftLock || !grid)
+        return;
+    TopLeftLock = true;
+    grid->Row = 1;
+    Application->ProcessMessages();
+    grid->Col = 0;
+    Application->ProcessMessages();
+    grid->TopRow = grid->FixedRows;
+    grid->LeftCol = grid->FixedCols;
+    TopLeftLock = false;
 }
 
 void TCatalogueDialogFrame::NameEditKeyPress(TObject *, TKeyChar &Key)

@@ -60,6 +60,9 @@ public:
     void FormCloseQuery(TObject *Sender, bool &CanClose);
     void FormClose(TObject *Sender, TCloseAction &Action);
     void NameEditKeyPress(TObject *Sender, TKeyChar &Key);
+    // A grid scrolled away goes back to its first value cell (row 1, column 0); the change
+    // of the top-left cell that this move causes is not handled again.
+    void KeepGridAtFirstCell(TObject *Sender);
     // Opens the manual of the current language; a message when it cannot be opened.
     static void OpenManual();
 
@@ -99,6 +102,7 @@ protected:
     TCatalogueHost *Host;
     catalogues::CatalogueKind Kind;
     bool FreeDone = false;
+    bool TopLeftLock = false;
 };
 
 // A name as the user typed it, without blanks and tabs around it.

@@ -3,6 +3,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
 #include "catalogues/DB_Leicht.h"
+#include "platform/FormHelpers.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
@@ -49,6 +50,8 @@ Tform_DBLight::Tform_DBLight(TComponent *Owner, int position)
     grid_DBLeicht->RowHeights[0] = 0;
     grid_DBLeicht->Width = 3 * column + 2 * grid_DBLeicht->frameWidth();
     grid_DBLeicht->Height = 20 + 2 * grid_DBLeicht->GridLineWidth + 2 * grid_DBLeicht->frameWidth();
+    grid_DBLeicht->OnTopLeftChanged = [this](TObject *s) { grid_DBLeichtTopLeftChanged(s); };
+    grid_DBLeicht->OnExit = [this](TObject *s) { grid_DBLeichtExit(s); };
     const int picture = kClientWidth - 8 - 145;
     memo_DBLeicht = Create<TMemo>("memo_DBLeicht", p, 8, 214, picture - 16, 150);
     memo_DBLeicht->ReadOnly = true;
@@ -111,6 +114,8 @@ void Tform_DBLight::ApplyLanguage()
         btn_UserDB_Edit->Font->Size = 7;
     }
 }
+
+void Tform_DBLight::grid_DBLeichtExit(TObject *) { ClearGridSelection(grid_DBLeicht); }
 
 std::string &Tform_DBLight::CataloguePath() { return p_DBLeicht->Path; }
 

@@ -31,6 +31,8 @@ public:
     void cb_SelectImageChange(TObject *Sender);
     void btn_UserDB_SaveClick(TObject *Sender);
     void btn_UserDB_DeleteClick(TObject *Sender);
+    void grid_DBLeichtTopLeftChanged(TObject *Sender) { KeepGridAtFirstCell(Sender); }
+    void grid_DBLeichtExit(TObject *Sender);
 
 protected:
     std::string &CataloguePath() override;

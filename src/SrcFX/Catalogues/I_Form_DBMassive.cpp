@@ -118,6 +118,8 @@ void Tform_DBMassive::CreateGrids()
     grid_CCtr->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) {
         grid_CCtrSetEditText(s, c, r, v);
     };
+    for (TStringGrid *g : {grid_DBMassive, grid_DBMassive_VSS, grid_Rw, grid_CCtr})
+        g->OnTopLeftChanged = [this](TObject *s) { grid_DBMassiveTopLeftChanged(s); };
     cb_Construction->OnChange = [this](TObject *s) { cb_DBMassive_ConstructionChange(s); };
     btn_UserDB_Save->OnClick = [this](TObject *s) { btn_UserDB_SaveClick(s); };
     btn_UserDB_Delete->OnClick = [this](TObject *s) { btn_UserDB_DeleteClick(s); };

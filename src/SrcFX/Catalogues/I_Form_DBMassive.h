@@ -32,6 +32,8 @@ public:
     void btn_UserDB_DeleteClick(TObject *Sender);
     void grid_CCtrKeyPress(TObject *Sender, TKeyChar &Key);
     void grid_CCtrSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    // Shared by the four grids.
+    void grid_DBMassiveTopLeftChanged(TObject *Sender) { KeepGridAtFirstCell(Sender); }
 
     int Position = 0;
     std::string RowTable; // HTWGrid / LWGrid by name

@@ -184,9 +184,7 @@ TPlanBlock Tform_HTW::Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_War
 
 void Tform_HTW::InitForm()
 {
-    FormStyle = fsMDIChild;
-    if (OpenEditorsMinimised)
-        WindowState = wsMinimized;
+    OpenInMainWindow();
     SkipCloseQuery = false;
     SetCaptions();
     pgctrl_Main->ActivePage = ts_General;
@@ -502,6 +500,7 @@ void Tform_HTW::RefreshForm()
                       GetLngText("ERROR"), MB_ICONERROR | MB_OK);
         auto detached = DetachHandler(rg_calcRwCCtr->OnClick);
         rg_calcRwCCtr->ItemIndex = 0;
+        SetModified(); // also after loading: the stored rating is not the one shown
     }
     edit_C->Visible = rg_calcRwCCtr->ItemIndex == 1;
     edit_Ctr->Visible = rg_calcRwCCtr->ItemIndex == 2;
@@ -511,6 +510,7 @@ void Tform_HTW::RefreshForm()
     if (!rwOnly && chk_Evaluation->Checked) {
         auto detached = DetachHandler(chk_Evaluation->OnClick);
         chk_Evaluation->Checked = false;
+        SetModified();
     }
     panel_Rw_User->Visible = chk_Evaluation_User->Checked;
     panel_Din->Visible = chk_Evaluation->Checked;

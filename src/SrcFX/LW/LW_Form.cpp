@@ -248,9 +248,7 @@ void Tform_LW::CreateSituationGraphic(TControl *page)
 
 void Tform_LW::InitForm()
 {
-    FormStyle = fsMDIChild;
-    if (OpenEditorsMinimised)
-        WindowState = wsMinimized;
+    OpenInMainWindow();
     SkipCloseQuery = false;
     SetCaptions();
     pgctrl_Main->ActivePage = ts_SelectComponent;

@@ -8,6 +8,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/AllControls.h"
+#include "platform/FormHelpers.h"
 #include "platform/base/Assert.h"
 
 #include <span>
@@ -247,12 +248,6 @@ void FillTypeCombo(TComboBox *combo)
     combo->Items->Clear();
     combo->Items->Add(GetLngText("Massive Construction"));
     combo->Items->Add(GetLngText("Lightweight Construction"));
-}
-
-void SetArial7(TControl *c)
-{
-    c->Font->Name = "Arial";
-    c->Font->Size = 7;
 }
 
 } // namespace

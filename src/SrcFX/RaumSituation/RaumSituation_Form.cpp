@@ -104,9 +104,7 @@ Tform_Raum::~Tform_Raum() { --OpenEditorCountRS; }
 
 void Tform_Raum::InitForm()
 {
-    FormStyle = fsMDIChild;
-    if (OpenEditorsMinimised)
-        WindowState = wsMinimized;
+    OpenInMainWindow();
     ViewReady = false;
     LayerMenuTag.clear();
     LayerMenus->Grid = nullptr;
@@ -167,14 +165,7 @@ void Tform_Raum::ShowPage(int pageCode)
         pgctrl_RaumSituation->ActivePage = pages[pageCode - 100];
 }
 
-void Tform_Raum::DetachFromElement()
-{
-    if (!TreeNode)
-        return;
-    auto *pData = dynamic_cast<TData_Raum *>(TreeNode->Element());
-    SONITUS_ASSERT(pData);
-    pData->OpenForm = nullptr;
-}
+void Tform_Raum::DetachFromElement() { DetachEditor(TreeNode); }
 
 bool Tform_Raum::SeparatingElementPageActive() const { return pgctrl_RaumSituation->ActivePage.Get() == ts_SepElement; }
 

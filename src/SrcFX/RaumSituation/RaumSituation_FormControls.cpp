@@ -57,6 +57,13 @@ void Tform_Raum::CreateControls()
     for (int n = 1; n <= 4; ++n)
         CreateFlankPage(n);
     CreateResultsPage();
+    SetHints("UserSetting",
+             {"chk_VolumeV1", "chk_VolumeV2",  "chk_Area_SE",   "chk_m_SE",   "chk_Rs_SE",  "chk_K_SE",
+              "chk_RDd_SE",   "chk_Lnweq",     "chk_K_TSS",     "chk_VHM_LS", "chk_VHM_TS", "chk_F#_CoupD",
+              "chk_L_F#",     "chk_Area_F#R1", "chk_Area_F#R2", "chk_m_F#R1", "chk_R_F#R1", "chk_m_F#R2",
+              "chk_R_F#R2",   "chk_F#_RFf",    "chk_F#_KFf",    "chk_F#_RFd", "chk_F#_KFd", "chk_F#_RDf",
+              "chk_F#_KDf",   "chk_F#_R"});
+    SetHints("Reset shifting ", {"btn_ResetVersatzX", "btn_ResetVersatzY", "btn_ResetVersatzZ"});
 }
 
 void Tform_Raum::CreateGeneralPage()

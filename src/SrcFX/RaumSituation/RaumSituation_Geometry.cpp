@@ -129,6 +129,19 @@ void Tform_Raum::UpdateShiftControls()
     edit_Shift[2]->Enabled = true;
     lb_Shift[2]->Enabled = true;
     SetScrollPosSilently(sb_Versatz[2], ShiftBarPosition(n.SHIFT_Z));
+    // A shift the new rooms no longer hold follows its bar to the bound, as a user's move
+    // of the bar would; only a loaded shift stays as stored until the user changes a room.
+    if (IsLoading)
+        return;
+    const long double stored[3] = {n.SHIFT_X, n.SHIFT_Y, n.SHIFT_Z};
+    for (int a : {freeAxis, 2}) {
+        TScrollBar *bar = sb_Versatz[static_cast<std::size_t>(a)];
+        if (bar->Position == ShiftBarPosition(stored[a]))
+            continue;
+        const long double shift = bar->Position / 200.0L;
+        SetShift(a, shift);
+        SetTextSilently(edit_Shift[static_cast<std::size_t>(a)], Fixed(a == 2 ? -shift : shift, 3));
+    }
 }
 
 void Tform_Raum::UpdateGeometry()

@@ -43,7 +43,7 @@ TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText
 
 TFieldFit MassiveCellFit(bool numberCell, std::string_view text, std::string_view before)
 {
-    return FitFieldText(text, before, numberCell ? MassiveNumberLength : MassiveNameLength, numberCell);
+    return FitFieldText(text, before, MassiveNameLength, numberCell);
 }
 
 TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,

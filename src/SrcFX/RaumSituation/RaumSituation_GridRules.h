@@ -24,8 +24,9 @@ bool MassiveCellEditable(std::string_view wallTypeText, int col, int row);
 // Enter always. 0 when the key is refused.
 TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText);
 // What a layer cell keeps of a text that reached it through its editor, typed or pasted,
-// when `before` was its text: a name at most its length of characters, a number that
-// does not fit refused whole (FitFieldText).
+// when `before` was its text: at most a name's length of characters, a name cut to it, a
+// number beyond it refused whole (FitFieldText). A number within it is never cut: the key
+// rule holds typing to its length, and a shorter number would be another value.
 TFieldFit MassiveCellFit(bool numberCell, std::string_view text, std::string_view before);
 
 // What a key pressed in a massive layer grid does.

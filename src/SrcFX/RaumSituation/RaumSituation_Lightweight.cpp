@@ -123,7 +123,7 @@ void Tform_Raum::MemoLightweightChanged(TObject *Sender)
         if (k.memo != memo)
             continue;
         // Pasted text never passes the key handler: what lies beyond the limits goes.
-        k.edMemo->Text = KeepDescriptionFit(memo);
+        k.edMemo->Text = KeepDescriptionFit(memo, IsLoading);
     }
     if (!IsLoading)
         SetModified();

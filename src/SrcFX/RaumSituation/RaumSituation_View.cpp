@@ -243,7 +243,7 @@ void Tform_Raum::CreateView()
         WriteCameraEdits(*this, GLView->View.Camera);
         TakeViewSettings();
     };
-    GLView->OnZoomStep = [this](int step) { sb_TransZ_RoomSit->Position = sb_TransZ_RoomSit->Position + step; };
+    ConnectZoomBar(*GLView, sb_TransZ_RoomSit);
     GLView->OnDoubleClick = [this] {
         GLView->View.Camera = ResetViewCamera(Kind, rbtn_Separation_HOR->Checked);
         WriteCameraEdits(*this, GLView->View.Camera);

@@ -125,6 +125,12 @@ void ShowViewHints(TControl *background, TControl *rotation, TControl *copy, TCo
     }
 }
 
+void ConnectZoomBar(TGLViewFrame &view, TScrollBar *bar)
+{
+    view.OnZoomStep = [bar](int step) { bar->Position = bar->Position + step; };
+    view.OnClick = [bar] { bar->SetFocus(); };
+}
+
 void WriteCameraEdits(TForm &editor, const TCamera &camera)
 {
     const auto texts = CameraTexts(camera);

@@ -50,6 +50,10 @@ void CopySurface(const TEditorSurfaces &s, int from, int to);
 // The hints of the view's background, rotation and copy buttons and of its zoom bar.
 void ShowViewHints(TControl *background, TControl *rotation, TControl *copy, TControl *zoom);
 
+// The view's zoom bar: the wheel moves it, and a click on the view gives it the keyboard
+// focus, so that the arrow and page keys zoom.
+void ConnectZoomBar(TGLViewFrame &view, TScrollBar *bar);
+
 // The camera into the hidden edits edit_RotX .. edit_TransZ of the editor, and back.
 void WriteCameraEdits(TForm &editor, const TCamera &camera);
 // The transparency bar "sb_alpha" and the brightness bar "sb_Delta", each after its label,

@@ -260,6 +260,16 @@ void DrawTabsInWallEditorLook(TPageControl *pages)
     };
 }
 
+void TElementEditorFrame::OpenInMainWindow()
+{
+    constexpr int kScreenWidth = 1280;
+    FormStyle = fsMDIChild;
+    if (OpenEditorsMinimised)
+        WindowState = wsMinimized;
+    if (Left + Width > kScreenWidth)
+        Left = std::max(0, kScreenWidth - Width);
+}
+
 TPageControl *TElementEditorFrame::CreatePageFrame(const std::string &pagesName, int width, int height)
 {
     SetBounds(200, 0, width, height);
@@ -283,9 +293,27 @@ void TElementEditorFrame::ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyCha
 
 void TElementEditorFrame::ShowPendingState(bool pending)
 {
+    const bool changed = bool(btnUebernehmen->Visible) != pending;
     btnUebernehmen->Visible = pending;
     btn_Print->Visible = !pending;
     btn_NoPrint->Visible = pending;
+    if (changed)
+        NotifyPendingEditsChanged();
+}
+
+void TElementEditorFrame::SetHints(const std::string &key, std::initializer_list<const char *> names) const
+{
+    for (const std::string name : names) {
+        if (name.find('#') == std::string::npos) {
+            ControlNamed(name)->Hint = key;
+            continue;
+        }
+        for (char digit = '1'; digit <= '4'; ++digit) {
+            std::string flank = name;
+            std::replace(flank.begin(), flank.end(), '#', digit);
+            ControlNamed(flank)->Hint = key;
+        }
+    }
 }
 
 void TElementEditorFrame::SetModified()
@@ -369,6 +397,8 @@ void TElementEditorFrame::ShowRows(const TDataItems &items, int index)
         if (row.IsEnd())
             break;
         InitDataTable(row, index);
+        if (ShowDefaultForUnknownChoice(row))
+            SetModified();
     }
 }
 
@@ -391,6 +421,8 @@ void TElementEditorFrame::ShowNodeOnActivate(TProjectNode *node)
 
 void TElementEditorFrame::DetachEditor(TProjectNode *node)
 {
+    // Whatever was pending goes with the window: the main window's Save need not offer it.
+    ShowPendingState(false);
     if (!node)
         return;
     TTreeElement *pData = node->Element();

@@ -110,6 +110,9 @@ public:
         return ComponentNamed<T>(*this, name);
     }
 
+    // Each named control gets the hint key; a '#' in a name stands for each flank digit 1 to 4.
+    void SetHints(const std::string &key, std::initializer_list<const char *> names) const;
+
     TPanel *panel_Buttons = nullptr;
     TButton *btnUebernehmen = nullptr, *btnCancel = nullptr, *btn_Help = nullptr, *btn_Print = nullptr;
     // An editor may keep a second print button in its place, seen while changes are pending.
@@ -142,8 +145,9 @@ public:
     // Every row of an element's table up to the end row takes its control.
     void BindRows(TDataItems &items) const;
     // Every row up to the end row shows its value in its control (an array's element
-    // `index` where the control is an edit).
-    static void ShowRows(const TDataItems &items, int index);
+    // `index` where the control is an edit). A code no entry of its list stands for
+    // shows the row's default and marks the editor modified.
+    void ShowRows(const TDataItems &items, int index);
 
     // The print button's checks: refused while changes are pending, and the data-input
     // question when the result panel flagged errors for this kind.
@@ -189,7 +193,7 @@ protected:
     // On activation of a normal window the node is selected and its results shown.
     void ShowNodeOnActivate(TProjectNode *node);
     // The node's element forgets its open editor.
-    static void DetachEditor(TProjectNode *node);
+    void DetachEditor(TProjectNode *node);
 
     // Brackets a load: SetModified calls inside are remembered (ModifiedByLoad).
     class TLoadRecording {
@@ -213,6 +217,9 @@ protected:
     static void ShowMainWindowPicture(TImage *img, const std::string &name);
     // The button bar at the bottom of the form, with the OK button hidden.
     void CreateButtonBar();
+    // A child window of the main window (minimised when editors open for a report), whose
+    // frame stays within a 1280-pixel screen: its borders may push it a little to the left.
+    void OpenInMainWindow();
     // The form's place and size, the button bar and the page control filling the rest.
     TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
     // Carries out what a grid's typing rule decided for a key: the key handed on, the

@@ -338,11 +338,12 @@ void KeepFittingLightweightCell(TStringGrid *grid, int col, int row, const std::
     KeepCellFit(grid, col, row, value, LightweightCellFit(col, value, grid->TextBeforeEdit()));
 }
 
-std::string KeepDescriptionFit(TMemo *memo)
+std::string KeepDescriptionFit(TMemo *memo, bool loading)
 {
     std::vector<std::string> lines = memo->Lines->Lines();
     LimitDescriptionLines(lines);
-    KeepMemoLines(memo, lines, DescriptionLineLength, DescriptionLines);
+    if (!loading)
+        KeepMemoLines(memo, lines, DescriptionLineLength, DescriptionLines);
     std::string stored;
     for (std::size_t i = 0; i < lines.size(); ++i)
         stored += (i ? "\\r\\n" : "") + lines[i];

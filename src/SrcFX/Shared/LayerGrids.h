@@ -89,8 +89,9 @@ void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string 
 void KeepFittingLightweightCell(TStringGrid *grid, int col, int row, const std::string &value);
 // A lightweight construction's description after its memo changed: held to the
 // description's limits (LimitDescriptionLines; a paste that lost text told); the text
-// to store, its lines joined by escaped line breaks.
-std::string KeepDescriptionFit(TMemo *memo);
+// to store, its lines joined by escaped line breaks. A description being loaded is shown
+// whole; only what fits is stored.
+std::string KeepDescriptionFit(TMemo *memo, bool loading);
 // A lining goes into its buffer with its column count and pastes only into a lining of the
 // same count (outside linings 8, room-side 5); otherwise the refusal box. Whether it pasted.
 void CopyLining(const TStringGrid *grid);

@@ -21,6 +21,12 @@ constexpr TColor kShaded = TColor(0xD8D8D8);
 
 } // namespace
 
+std::string ComparisonEvaluation(const std::string &comparison, bool fulfilled)
+{
+    return GetLngText("Res_Evaluation_DIN") + comparison +
+           (fulfilled ? GetLngText("fulfiled") : GetLngText("notfulfiled") + " !");
+}
+
 void OpenComparisonWindowHidden(TProjectNode *folderNode)
 {
     if (!folderNode || !FElementeTree)

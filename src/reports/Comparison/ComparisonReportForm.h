@@ -90,5 +90,9 @@ protected:
     const TComparisonReportSpec &Spec;
 };
 
+// An evaluation line: the text of "Res_Evaluation_DIN", the comparison (" (R'w >= …) : ")
+// and whether the requirement is fulfilled.
+std::string ComparisonEvaluation(const std::string &comparison, bool fulfilled);
+
 // Opens the folder's comparison window through the project tree and hides it.
 void OpenComparisonWindowHidden(TProjectNode *folderNode);

@@ -6,7 +6,6 @@
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "SrcFX/RaumSituation/URaumSitVergleich.h"
 #include "SrcFX/Shared/ComparisonContent.h"
-#include "calc/CalcConstants.h"
 #include "platform/TChart.h"
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
@@ -62,15 +61,7 @@ template <class F> void ForEachValue(F f)
             f(c.Value);
 }
 
-bool InRange(long double v) { return v > 0 && v < NotAvailable; }
-std::string F1(long double v) { return ReportNumber(v, 1); }
-
 std::string Lng(const char *key) { return GetLngText(key); }
-
-std::string Evaluation(const std::string &comparison, bool fulfilled)
-{
-    return Lng("Res_Evaluation_DIN") + comparison + (fulfilled ? Lng("fulfiled") : Lng("notfulfiled") + " !");
-}
 
 void Captions(TRSComparisonBand &b, const TNumericData_Raum &d)
 {
@@ -103,43 +94,43 @@ void AirborneValues(TRSComparisonBand &b, const TNumericData_Raum &d)
 {
     auto &t = b.Text;
     const long double rw = b.DnwMode ? d.Dnw : d.RwPrime;
-    if (InRange(rw))
-        t["lb_Rw"] = F1(rw - d.RESULT_VHM);
-    if (d.DINBuildingType > 0 && d.RequiredRw < NoRequirementFrom) {
+    if (IsPresentValue(rw))
+        t["lb_Rw"] = OneDecimal(rw - d.RESULT_VHM);
+    if (d.DINBuildingType > 0 && IsRequirementValue(d.RequiredRw)) {
         t["lb_erfRw"] = ReportNumber(d.RequiredRw, 0);
         const std::string measure = b.DnwMode ? "Dn,w" : "R'w";
-        b.EvaluationLS = Evaluation(" (" + measure + " >= " + Lng("Abb_Requirement") + measure + ") : ",
-                                    InRange(rw) && rw - d.RESULT_VHM >= d.RequiredRw);
+        b.EvaluationLS = ComparisonEvaluation(" (" + measure + " >= " + Lng("Abb_Requirement") + measure + ") : ",
+                                              IsPresentValue(rw) && rw - d.RESULT_VHM >= d.RequiredRw);
     }
-    if (InRange(d.DnTwReported))
-        t["lb_DnTw"] = F1(d.DnTwReported - d.RESULT_VHM);
+    if (IsPresentValue(d.DnTwReported))
+        t["lb_DnTw"] = OneDecimal(d.DnTwReported - d.RESULT_VHM);
     const std::pair<const char *, long double> plain[] = {{"lb_Did", d.SiaDid},         {"lb_Rd", d.Rdw},
                                                           {"lb_Rf1", d.Flank[0].R_RES}, {"lb_Rf2", d.Flank[1].R_RES},
                                                           {"lb_Rf3", d.Flank[2].R_RES}, {"lb_Rf4", d.Flank[3].R_RES}};
     for (auto [name, v] : plain)
-        if (InRange(v))
-            t[name] = F1(v);
-    t["lb_VHM_LS"] = F1(d.RESULT_VHM);
+        if (IsPresentValue(v))
+            t[name] = OneDecimal(v);
+    t["lb_VHM_LS"] = OneDecimal(d.RESULT_VHM);
 }
 
 void ImpactValues(TRSComparisonBand &b, const TNumericData_Raum &d)
 {
     auto &t = b.Text;
     const long double lnw = d.LnwPrime + d.RESULT_VHM_TS;
-    if (InRange(d.LnwPrime))
-        t["lb_Lnw"] = F1(lnw);
-    if (b.ErfLnw && d.PermissibleLnw < NoRequirementFrom) {
+    if (IsPresentValue(d.LnwPrime))
+        t["lb_Lnw"] = OneDecimal(lnw);
+    if (b.ErfLnw && IsRequirementValue(d.PermissibleLnw)) {
         t["lb_erfLnw"] = ReportNumber(d.PermissibleLnw, 0);
-        b.EvaluationTS = Evaluation(" (L'n,w <= " + Lng("Abb_Permissible") + "L'n,w) : ",
-                                    InRange(d.LnwPrime) && lnw <= d.PermissibleLnw);
+        b.EvaluationTS = ComparisonEvaluation(" (L'n,w <= " + Lng("Abb_Permissible") + "L'n,w) : ",
+                                              IsPresentValue(d.LnwPrime) && lnw <= d.PermissibleLnw);
     }
-    if (InRange(d.LnTwPrime))
-        t["lb_LnTw"] = F1(d.LnTwPrime + d.RESULT_VHM_TS);
-    if (InRange(d.SiaLd))
-        t["lb_Ld"] = F1(d.SiaLd);
-    if (InRange(d.SE.Lnweq))
-        t["lb_Lnweq"] = F1(d.SE.Lnweq);
-    t["lb_VHM_TS"] = F1(d.RESULT_VHM_TS);
+    if (IsPresentValue(d.LnTwPrime))
+        t["lb_LnTw"] = OneDecimal(d.LnTwPrime + d.RESULT_VHM_TS);
+    if (IsPresentValue(d.SiaLd))
+        t["lb_Ld"] = OneDecimal(d.SiaLd);
+    if (IsPresentValue(d.SE.Lnweq))
+        t["lb_Lnweq"] = OneDecimal(d.SE.Lnweq);
+    t["lb_VHM_TS"] = OneDecimal(d.RESULT_VHM_TS);
 }
 
 } // namespace
@@ -155,7 +146,7 @@ TRSComparisonBand RSComparisonBand(const TNumericData_Raum &d, const std::string
     b.Ld = calcNorm == 2 && d.RESULT_LnwCI == 1;
     b.ErfRw = d.DINBuildingType > 0 && d.SPECIAL_RS < 0;
     b.ErfLnw = d.DINBuildingType > 0 && d.RESULT_LnwCI == 0 && (d.ROOMSIT == 1 || d.SPECIAL_RS == 0);
-    if (InRange(d.RwPrime)) {
+    if (IsPresentValue(d.RwPrime)) {
         if (d.SPECIAL_RS < 0)
             AirborneValues(b, d);
         ImpactValues(b, d);
@@ -274,15 +265,15 @@ void Tform_ReportRSVergleich_PDF::FillCharts()
             const bool dnwMode = d.SE.AREA < kRSSmallArea && CalcNorm != 2;
             colour = SpectrumColour(d.RESULT_RwC);
             label = ComparisonName(v->GetName()) + " ";
-            if (InRange(d.RwPrime))
+            if (IsPresentValue(d.RwPrime))
                 bar = double((dnwMode ? d.Dnw : d.RwPrime) - d.RESULT_VHM);
-            if (dnwMode && !InRange(d.Dnw))
+            if (dnwMode && !IsPresentValue(d.Dnw))
                 bar = 0;
             if (d.DINBuildingType > 0) {
-                req = d.RequiredRw < NoRequirementFrom ? double(d.RequiredRw) : 0;
-                rec = d.RecommendedRw < NoRequirementFrom ? double(d.RecommendedRw) : 0;
+                req = IsRequirementValue(d.RequiredRw) ? double(d.RequiredRw) : 0;
+                rec = IsRequirementValue(d.RecommendedRw) ? double(d.RecommendedRw) : 0;
             }
-            if (InRange(d.DnTwReported))
+            if (IsPresentValue(d.DnTwReported))
                 dn = double(d.DnTwReported - d.RESULT_VHM);
             if (dnwMode)
                 label += "(Dn,w) ";

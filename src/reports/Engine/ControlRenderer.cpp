@@ -24,11 +24,11 @@ float SizeOf(const TControl *c) { return float(PdfFontSize(c->Font->Size())); }
 bool PrintedColour(TColor c) { return c != clBlack && (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0; }
 void Black(TPdfCanvas &canvas) { canvas.SetFill(PdfColor(0)); }
 
-float AlignedX(const TLabel *label, float x, TPdfFont font, float size, const std::string &text)
+float AlignedX(const TLabel *label, float x, float textWidth)
 {
     switch (label->Alignment()) {
-    case taRightJustify: return x + float(label->Width()) * kScaleX - PdfTextWidth(font, size, text);
-    case taCenter: return x + float(label->Width() / 2) * kScaleX - PdfTextWidth(font, size, text) / 2;
+    case taRightJustify: return x + float(label->Width()) * kScaleX - textWidth;
+    case taCenter: return x + float(label->Width() / 2) * kScaleX - textWidth / 2;
     default: return x;
     }
 }
@@ -136,10 +136,9 @@ void TControlRenderer::DrawLabel(TLabel *l, int bandTop)
     }
     if (PrintedColour(l->Font->Color()))
         FCanvas.SetFill(PdfColor(std::uint32_t(l->Font->Color())));
-    const std::string text = ToWinAnsi(l->Caption());
     const TPdfFont font = FontOf(l);
     const float size = SizeOf(l);
-    FCanvas.Text(font, size, AlignedX(l, x, font, size, text), y, text);
+    Text(font, size, y, l->Caption(), [&](float w) { return AlignedX(l, x, w); });
     Black(FCanvas);
 }
 
@@ -152,10 +151,8 @@ void TControlRenderer::DrawWrappedLabel(TLabel *l, int bandTop)
     const TPdfFont font = FontOf(l);
     const float size = SizeOf(l);
     const std::vector<std::string> lines = ReportLabelLines(l);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string text = ToWinAnsi(lines[i]);
-        FCanvas.Text(font, size, AlignedX(l, x, font, size, text), top - first - float(i) * pitch, text);
-    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        Text(font, size, top - first - float(i) * pitch, lines[i], [&](float w) { return AlignedX(l, x, w); });
 }
 
 void TControlRenderer::DrawLabelLines(TLabel *l, int bandTop)
@@ -187,7 +184,21 @@ void TControlRenderer::DrawMemo(TControl *m, int bandTop)
     const std::vector<std::string> lines = ReportMemoLines(m);
     for (size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].empty())
-            FCanvas.Text(font, size, x, top - first - float(i) * pitch, ToWinAnsi(lines[i]));
+            Text(font, size, top - first - float(i) * pitch, lines[i], [x](float) { return x; });
+}
+
+void TControlRenderer::Text(TPdfFont font, float size, float y, const std::string &utf8,
+                            const std::function<float(float width)> &startX)
+{
+    const std::vector<TPdfRun> runs = PdfRuns(utf8, font, Unprintable);
+    float width = 0;
+    for (const TPdfRun &r : runs)
+        width += PdfTextWidth(r.Font, size, r.Bytes);
+    float x = startX(width);
+    for (const TPdfRun &r : runs) {
+        FCanvas.Text(r.Font, size, x, y, r.Bytes);
+        x += PdfTextWidth(r.Font, size, r.Bytes);
+    }
 }
 
 void TControlRenderer::DrawShape(TShape *s, int bandTop)

@@ -58,6 +58,8 @@ public:
     explicit TControlRenderer(TPdfCanvas &canvas, TPictureCache *cache = nullptr) : FCanvas(canvas), FCache(cache) {}
     // Draws the bands of a comparison body page (print-area Tag 777777, 888888, 999999).
     std::function<void(TControlRenderer &, TPanel *printArea)> ComparisonPage;
+    // Where the characters go that no font of the report can show (they print as '?').
+    std::string *Unprintable = nullptr;
 
     void DrawPrintArea(TPanel *printArea);
     void DrawBand(TPanel *band);
@@ -73,6 +75,10 @@ public:
 
 private:
     void DrawPicture(const QImage &picture, TControl *control, int bandTop);
+    // A UTF-8 text on the baseline y, from the x that startX gives for its printed width:
+    // in the font, and in Symbol for the characters only that font holds.
+    void Text(TPdfFont font, float size, float y, const std::string &utf8,
+              const std::function<float(float width)> &startX);
     TPdfCanvas &FCanvas;
     TPictureCache *FCache;
 };

@@ -4,6 +4,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportForms.h"
 #include "SrcBA/ReportGlobals.h"
+#include "SrcBA/SystemErrors.h"
 #include "SrcBA/UProject.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/Application.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -392,6 +394,7 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
     for (size_t i = 0; i < Pages.size(); ++i)
         Pages[i].PageNumber = int(i) + ReportPageNumber;
     ReportPageCount = int(Pages.size());
+    std::string unprintable; // typed characters that no font of the report holds
     for (size_t i = 0; i < Pages.size(); ++i) {
         ShowProgress(int(i));
         if (PDFReportAborted)
@@ -407,6 +410,7 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
             entry.PageNrLabel->Caption = prefix + std::to_string(ReportPageNumber);
         ++ReportPageNumber;
         TControlRenderer renderer(canvas, &pictures);
+        renderer.Unprintable = &unprintable;
         renderer.ComparisonPage = [](TControlRenderer &r, TPanel *area) {
             for (int kind : kComparisonKinds)
                 if (TComparisonReport *c = ComparisonReport(kind); c && c->BodyPrintArea() == area)
@@ -424,10 +428,12 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
     if (folder.empty())
         throw TPdfError("no private folder for the report");
     const std::string path = folder + NewReportFileName(folder);
-    std::string error;
-    if (!WriteFileAtomic(path, bytes, &error))
-        throw TPdfError(path + "\n" + error);
+    if (!WriteFileAtomic(path, bytes))
+        throw TPdfError(path + "\n" + SystemErrorText(errno));
     LastReportPath = path;
+    if (!unprintable.empty())
+        AppMessageBox(GetLngText("_Chars_Not_Printed_") + "\r\n\n" + unprintable, GetLngText("_Title_PDF_Report_"),
+                      MB_OK | MB_ICONINFORMATION);
     OpenPDFReport(path, bytes);
     return path;
 }
@@ -466,15 +472,23 @@ void Tform_ReportMain_PDF::SavePDFReportAs(const std::string &bytes)
         } else {
             file += ".pdf";
         }
+        // A write-protected file stays, as a project file does: the user picks another name.
+        if (FileIsReadOnly(file)) {
+            ErrorBox(GetLngText("_Report_ReadOnly_") + "\r\n\n" + file);
+            continue;
+        }
         if (FileExists(file) && AppMessageBox(file + "\r\n\n" + GetLngText("_Report_Exists_"),
                                               GetLngText("_Save_Report_"), MB_YESNO | MB_ICONWARNING) != IDYES)
             continue;
-        std::string error;
-        if (WriteFileAtomic(file, bytes, &error)) {
+        WriteFailure failure = WriteFailure::None;
+        if (WriteFileAtomic(file, bytes, nullptr, &failure)) {
             ReportPageCount = 0;
             return;
         }
-        ErrorBox(GetLngText("_Create_Report_Error_") + "\n\n" + file + "\n" + error);
+        // The report itself exists; only this copy of it failed, and the old file is unchanged.
+        const std::string why =
+            failure == WriteFailure::Failed ? SystemErrorText(errno) : GetLngText("_Report_Not_Replaced_");
+        ErrorBox(GetLngText("_Save_Report_Error_") + "\r\n\n" + file + "\r\n\n" + why);
     }
 }
 

@@ -27,6 +27,19 @@ int LinePitch(int points);
 
 // Width in points of WinAnsi text in a font and size.
 float PdfTextWidth(TPdfFont font, float size, std::string_view winAnsi);
+
+// A piece of a text in one font: WinAnsi bytes, or codes of the Symbol font.
+struct TPdfRun {
+    TPdfFont Font;
+    std::string Bytes;
+};
+// How a UTF-8 text prints in `font`: what WinAnsi holds in that font, each character only
+// the Symbol font holds (Greek letters such as Δ and Ω, signs such as ≥ ≤ ≠ ≈ ∞) in
+// Symbol, any other as '?', added once to `unprintable` (UTF-8, blank-separated) when given. A text in the
+// Symbol font itself is taken as its codes already (the fixed labels write "D" for Δ).
+std::vector<TPdfRun> PdfRuns(std::string_view utf8, TPdfFont font, std::string *unprintable = nullptr);
+// Width in points of a UTF-8 text as PdfRuns prints it.
+float PdfTextWidthUtf8(TPdfFont font, float size, std::string_view utf8);
 // The lines of a UTF-8 text as a report memo of `widthPt` points shows them in that
 // font and size: each paragraph (CR LF, LF) wrapped at blanks, a word longer than the
 // width broken between characters, an empty paragraph one empty line. The lines are

@@ -1,6 +1,8 @@
 #include "SrcBA/ReportForms.h"
 #include "SrcBA/ReportGlobals.h"
 #include "reports/AW/FReportAW_PDF.h"
+#include "reports/Comparison/FReportAWVergleich_PDF.h"
+#include "reports/Comparison/FReportHTWVergleich_PDF.h"
 #include "reports/Comparison/FReportRSVergleich_PDF.h"
 #include "reports/Engine/FReportMain_PDF.h"
 #include "reports/HTW/FReportHTW_PDF.h"
@@ -40,6 +42,16 @@ void RegisterReportEngine()
     RegisterReportForm(TReportSlot::RaumSituationComparison, [] {
         auto *form = new Tform_ReportRSVergleich_PDF(nullptr);
         RegisterComparisonReport(4, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::HTWComparison, [] {
+        auto *form = new Tform_ReportHTWVergleich_PDF(nullptr);
+        RegisterComparisonReport(5, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::AWComparison, [] {
+        auto *form = new Tform_ReportAWVergleich_PDF(nullptr);
+        RegisterComparisonReport(6, form);
         return form;
     });
     ReportEngineHooks.CreatePDFReport = CreatePDFReport;

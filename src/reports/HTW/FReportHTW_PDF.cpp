@@ -30,6 +30,90 @@ std::string F1(long double v) { return ReportNumber(v, 1); }
 std::string F2(long double v) { return ReportNumber(v, 2); }
 bool InRange(long double v) { return v > 0 && v < 999; }
 
+// Design pixels of a text in a label's font at a control font size.
+float TextWidthPx(const TLabel *l, int size, const std::string &text)
+{
+    const TPdfFont font = SelectPdfFont(l->Font->Name(), l->Font->Style().Contains(fsBold));
+    return PdfTextWidthUtf8(font, float(PdfFontSize(size)), text) / kScaleX;
+}
+
+// A label's font size, then each smaller one down to 8 points, largest first.
+std::vector<int> SizesDownFrom(int designed)
+{
+    std::vector<int> sizes{designed};
+    for (int size = designed - 1; size >= 8; --size)
+        sizes.push_back(size);
+    return sizes;
+}
+
+// The caption in the label's font size, or the largest smaller one, at which it fits the
+// label's width (a French abbreviation is longer than its room); 8 points when none does.
+void ShrinkToFit(TLabel *l)
+{
+    for (int size : SizesDownFrom(l->Font->Size)) {
+        l->Font->Size = size;
+        if (TextWidthPx(l, size, l->Caption()) <= float(l->Width()))
+            return;
+    }
+}
+
+// A storey name in its box over the sketch, never into the drawing: broken at blanks and
+// after hyphens, in the largest report size at which every line fits the width and all
+// lines the height.
+void FitStoreyName(TLabel *l)
+{
+    std::vector<std::string> units; // what may stand on a line's end: a word, or up to a hyphen
+    std::string unit;
+    for (char ch : l->Caption()) {
+        if (ch == ' ') {
+            if (!unit.empty())
+                units.push_back(unit + " ");
+            unit.clear();
+            continue;
+        }
+        unit += ch;
+        if (ch == '-') {
+            units.push_back(unit);
+            unit.clear();
+        }
+    }
+    if (!unit.empty())
+        units.push_back(unit);
+    const std::string caption = l->Caption();
+    for (int size : SizesDownFrom(l->Font->Size)) {
+        std::vector<std::string> lines(1);
+        bool fits = true;
+        for (const std::string &u : units) {
+            if (!lines.back().empty() && TextWidthPx(l, size, std::string(Trim(lines.back() + u))) > float(l->Width()))
+                lines.emplace_back();
+            lines.back() += u;
+            fits = fits && TextWidthPx(l, size, std::string(Trim(lines.back()))) <= float(l->Width());
+        }
+        l->Font->Size = size;
+        if (fits && int(lines.size()) * LinePitch(size) <= l->Height() + 4) {
+            std::string text;
+            for (const std::string &line : lines)
+                text += (text.empty() ? "" : "\n") + std::string(Trim(line));
+            l->Caption = text;
+            l->WordWrap = true;
+            return;
+        }
+    }
+    l->Caption = caption;
+}
+
+// A formula line's abbreviation after its sign: a longer one (French) takes the room up to
+// the margin's subscript, then a smaller size, always ending at `right`.
+void FitFormula(TLabel *formula, TImage *sign, int right)
+{
+    if (TextWidthPx(formula, formula->Font->Size, formula->Caption()) <= float(formula->Width()))
+        return;
+    sign->Left = 433;
+    formula->Left = 442;
+    formula->Width = right - 442;
+    ShrinkToFit(formula);
+}
+
 } // namespace
 
 int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, bool &plan)
@@ -74,7 +158,8 @@ struct Tform_ReportHTW_PDF::TControls {
     TLabel *ErfU, *ErfO, *MakerU, *MakerO, *UserU, *UserO;
     TLabel *VerdictDinU, *VerdictDinO, *VerdictMakerU, *VerdictMakerO, *VerdictUserU, *VerdictUserO;
     TLabel *EmpfRwUser, *EmpfDnTwUser;
-    TLabel *RowFirst[3], *RowFormula[3];
+    TLabel *RowFirst[3], *RowFormula[3], *EmpfDnTwUser2;
+    TImage *Sign[3], *SignDnTw; // the ≥ of each formula line
     TImage *ImgDinU, *ImgDinO, *ImgMakerU, *ImgMakerO, *ImgUserU, *ImgUserO, *ImgUserDnTwU, *ImgUserDnTwO;
     TLabel *DnTwU, *DnTwO, *DnTwUV, *DnTwOV, *Vu, *Vo, *Su, *So, *DnTwUserU, *DnTwUserO, *VerdictDnTwU, *VerdictDnTwO;
     TLabel *DidU, *DidO, *CvU, *CvO;
@@ -204,7 +289,8 @@ void Tform_ReportHTW_PDF::MakePage3()
     c.Z12i = label(s0, "lb2_Text_Z12i", kUpValue, 218, kValueW, 17, 11);
     c.Z12i->Alignment = taCenter;
     label(s0, "lb2_Text_Z12", 15, 241, 240, 20, 13, true);
-    label(s0, "lb2_Text_Z121", 257, 243, 250, 15, 11, true);
+    // The source under the heading: beside it the column's rule would cross it.
+    label(s0, "lb2_Text_Z121", 15, 258, 325, 15, 11, true);
     label(s0, "lb2_Text_Z12b", 15, 274, 325, 20);
     Symbol(s0, "", 350, 274, "R'", "w,2");
     c.CCtr[0] = label(s0, "lb2_CCtr1", 381, 274, 40, 20);
@@ -247,10 +333,11 @@ void Tform_ReportHTW_PDF::MakePage3()
         Symbol(s1, "", 350, top + 34, "R'", "w,2");
         c.UprogA[r + 1] = label(s1, "", 385, top + 34, 30, 20);
         c.UprogB[r + 1] = label(s1, "", 401, top + 38, 40, 16, 11);
-        FixedPicture(s1, "", 440, top + 38, 7, 11, ge);
-        c.RowFormula[r] = label(s1, "", 450, top + 34, 45, 20);
+        c.Sign[r] = FixedPicture(s1, "", 440, top + 38, 7, 11, ge);
+        // Right-aligned up to the subscript, which ends clear of the column's rule.
+        c.RowFormula[r] = label(s1, "", 450, top + 34, 42, 20);
         c.RowFormula[r]->Alignment = taRightJustify;
-        label(s1, "", 496, top + 38, 20, 16, 11)->Caption = "w,2";
+        label(s1, "", 493, top + 38, 18, 16, 11)->Caption = "w,2";
         *rows[r].LowV = value(s1, "", kLowValue, top + 6, 16, true);
         *rows[r].UpV = value(s1, "", kUpValue, top + 6, 16, true);
         *rows[r].VerdictU = label(s1, "", kLowValue, top + 35, 130, 15, 11);
@@ -290,8 +377,8 @@ void Tform_ReportHTW_PDF::MakePage3()
     Symbol(s2, "", 350, 162, "D", "nT,w");
     c.UprogA[5] = label(s2, "lb_uprog_6a", 386, 162, 30, 20);
     c.UprogB[5] = label(s2, "lb_uprog_6b", 400, 166, 40, 16, 11);
-    FixedPicture(s2, "QRImage4", 440, 166, 7, 11, ge);
-    label(s2, "lb_empfDnTw_user2", 450, 162, 60, 20);
+    c.SignDnTw = FixedPicture(s2, "QRImage4", 440, 166, 7, 11, ge);
+    c.EmpfDnTwUser2 = label(s2, "lb_empfDnTw_user2", 450, 162, 60, 20);
     c.DnTwUserU = value(s2, "lb_DnTw_User_u", kLowValue, 134, 16, true);
     c.DnTwUserO = value(s2, "lb_DnTw_User_o", kUpValue, 134, 16, true);
     c.VerdictDnTwU = label(s2, "lb_Anf_DnTw_User_u", kLowValue, 164, 130, 15, 11);
@@ -358,6 +445,8 @@ void Tform_ReportHTW_PDF::FillSituation()
                       upper = GetLngText(basement ? "HTW_EG" : "HTW_OG");
     c.u1->Caption = c.u2->Caption = lower;
     c.o1->Caption = c.o2->Caption = upper;
+    FitStoreyName(c.u1);
+    FitStoreyName(c.o1);
     c.Z4a->Caption = n.TYP_GROUND == 0   ? GetLngText("HTW_comboGround1")
                      : n.TYP_GROUND == 1 ? GetLngText("HTW_comboGround2")
                                          : "";
@@ -428,6 +517,7 @@ void Tform_ReportHTW_PDF::FillResults()
         const std::string abbreviation = GetLngText(r == 0 ? "Abb_Requirement" : "Abb_Recommendation");
         c.RowFirst[r]->Caption = abbreviation + " R'";
         c.RowFormula[r]->Caption = abbreviation + "R'";
+        FitFormula(c.RowFormula[r], c.Sign[r], 492);
     }
     set("lb_AnfDIN", GetLngText("Rep_DIN_HTW"));
     set("lb_EmpfMaker_DIN", GetLngText("Res_Evaluation_Maker"));
@@ -440,6 +530,7 @@ void Tform_ReportHTW_PDF::FillResults()
     set("lb2_Text_Z15h", GetLngText("Rep_HTW_Area"));
     set("lb_empfDnTw_user1", GetLngText("Abb_Recommendation") + " DnT,w");
     set("lb_empfDnTw_user2", GetLngText("Abb_Recommendation") + "DnT,w");
+    FitFormula(c.EmpfDnTwUser2, c.SignDnTw, 510);
     set("lb2_Text_Z16", GetLngText("Rep_HTW_SIA181"));
     set("lb2_Text_Z16a", GetLngText("Rep_HTW_SIA"));
     set("lb2_SIA_Cv", GetLngText("Rep_SIA_Cv"));

@@ -189,7 +189,7 @@ int TElementReportForm::CaptionWidth(const TLabel *label)
 {
     const TPdfFont font = SelectPdfFont(label->Font->Name(), label->Font->Style().Contains(fsBold));
     const float size = float(PdfFontSize(label->Font->Size()));
-    return int(PdfTextWidth(font, size, ToWinAnsi(label->Caption())) / kScaleX) + 1;
+    return int(PdfTextWidthUtf8(font, size, label->Caption()) / kScaleX) + 1;
 }
 
 void TElementReportForm::ChainLabels(std::initializer_list<TLabel *> labels)

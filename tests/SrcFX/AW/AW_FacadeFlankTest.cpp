@@ -27,9 +27,10 @@ protected:
 // their hidden codes, lining, user values, colours, lightweight values, picture and memo.
 class AWIdenticalFlankTest : public AWFormTest {
 protected:
-    void Load(int situation, bool identical, int wallType = 0, int roomType = 0, int outerType = 0)
+    void Load(int situation, bool identical, int wallType = 0, int roomType = 0, int outerType = 0,
+              bool inMainFrame = false)
     {
-        Make();
+        inMainFrame ? MakeInMainFrame() : Make();
         TData_AW data("x");
         TDataIO::SetDefaults(data.DataItems);
         const std::pair<const char *, const char *> wall[] = {
@@ -209,7 +210,7 @@ TEST_F(AWIdenticalFlankTest, TheFlankPagesFitInEverySituationAndLanguage)
         for (const auto &c : cases) {
             SCOPED_TRACE(testing::Message() << language << " " << c.Situation << " " << c.Identical << " " << c.WallType
                                             << " " << c.OuterType);
-            Load(c.Situation, c.Identical, c.WallType, 0, c.OuterType);
+            Load(c.Situation, c.Identical, c.WallType, 0, c.OuterType, true);
             C<TCheckBox>("chk_VS_Room_f2")->Checked = true; // its grid needs its room too
             Form->Show();
             ShowEveryAWPage(*Form); // the flank page last, below
@@ -334,19 +335,29 @@ TEST_F(AWFacadeFlankTest, APartWithoutTransmissionShowsItsNoteInsteadOfItsInputs
     }
 }
 
+// The switched-off flanks are listed under the view on the general page, where the user
+// sees the line whole in the editor's window inside the main window, in each language.
 TEST_F(AWFacadeFlankTest, TheClosedFlanksLabelListsTheSwitchedOffFlanksInOrder)
 {
-    Make();
-    TData_AW data("x");
-    TDataIO::SetDefaults(data.DataItems);
-    Form->LoadFromData(data);
-    const std::string heading = GetLngText("NoActivatedFlanks") + " :";
-    EXPECT_EQ(std::string(C<TLabel>("lb_ClosedFlanks")->Caption), heading + "  ");
-    for (int n : {3, 1})
-        data.Values.Flag(AWRowOf(data, "F" + std::to_string(n) + "_CHK")) = true;
-    Make();
-    Form->LoadFromData(data);
-    EXPECT_EQ(std::string(C<TLabel>("lb_ClosedFlanks")->Caption), heading + "  F1/f1  F3/f3  ");
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        TData_AW data("x");
+        TDataIO::SetDefaults(data.DataItems);
+        MakeInMainFrame().LoadFromData(data);
+        const std::string heading = GetLngText("NoActivatedFlanks") + " :";
+        auto *closed = C<TLabel>("lb_ClosedFlanks");
+        EXPECT_EQ(std::string(closed->Caption), heading + "  ");
+        for (int n : {3, 1})
+            data.Values.Flag(AWRowOf(data, "F" + std::to_string(n) + "_CHK")) = true;
+        MakeInMainFrame().LoadFromData(data);
+        Form->Show();
+        Form->pgctrl_AW->ActivePage = Form->ts_AW_General;
+        QCoreApplication::processEvents();
+        closed = C<TLabel>("lb_ClosedFlanks");
+        EXPECT_EQ(std::string(closed->Caption), heading + "  F1/f1  F3/f3  ");
+        EditorLayoutCheck::ExpectSeen(closed);
+        EXPECT_GE(int(closed->Width), EditorLayoutCheck::NeededWidth(closed)) << language;
+    }
 }
 
 } // namespace

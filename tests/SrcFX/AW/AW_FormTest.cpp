@@ -4,6 +4,8 @@
 #include "SrcBA/UBTdataIO.h"
 #include "platform/MessageBox.h"
 
+#include <QTest>
+
 using namespace EditorLayoutCheck;
 
 namespace {
@@ -338,6 +340,35 @@ TEST_F(AWFormTest, ItemListsFollowTheStoredValues)
     EXPECT_EQ(Text("chk_GraphOptions"), GetLngText("Graph options") + " ");
 }
 
+// Typing stops at each name's length: the element 300 characters, the room 30, a construction 25.
+TEST_F(AWFormTest, NameEditsTakeTheirLengths)
+{
+    Make();
+    const std::pair<const char *, int> cases[] = {{"ed_AWName", 300},  {"edit_NameRoom", 30},      {"editName_AW", 25},
+                                                  {"editName_F2", 25}, {"editName_f3_inside", 25}, {"MainName_F4", 25}};
+    for (const auto &[name, limit] : cases) {
+        auto *edit = C<TEdit>(name);
+        edit->Text = "";
+        QTest::keyClicks(edit->Widget(), QString(limit + 5, 'x'));
+        EXPECT_EQ(int(edit->Text.Get().size()), limit) << name;
+    }
+}
+
+// French captions that are longer than their room take Arial 7; no other language changes a font.
+TEST_F(AWFormTest, FrenchLongCaptionsTakeTheSmallFont)
+{
+    for (int language : {1, 2, 3}) {
+        LanguageIndex = language;
+        Make();
+        for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4", "chk_Area_Room_f4", "lb_Txt_Rw",
+                                 "lb_Txt_RwElem", "lb_Txt_Rwges", "lb_Txt_DnTw"}) {
+            TControl *c = C(name);
+            const bool arial7 = c->Font->Name.Get() == "Arial" && int(c->Font->Size) == 7;
+            EXPECT_EQ(arial7, language == 3) << name << " " << language;
+        }
+    }
+}
+
 // At 1280 x 800: the form fits, controls lie inside their parents, controls shown side by
 // side do not overlap, and no caption is cut, in German and in French.
 TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
@@ -353,7 +384,7 @@ TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
         } cases[] = {{0, 0, 1, 0}, {1, 0, 1, 0}, {0, 1, 1, 0}, {0, 2, 1, 0}, {0, 2, 2, 0}, {0, 0, 1, 1}};
         for (const auto &[type, mode, norm, situation] : cases) {
             CalcNorm = norm;
-            Make();
+            MakeInMainFrame();
             TData_AW data("Außenwand mit einem recht langen Namen");
             TDataIO::SetDefaults(data.DataItems);
             data.Int(AWRow::AW_TYPE) = type;
@@ -369,9 +400,11 @@ TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
             Form->LoadFromData(data);
             Form->Show();
             ShowEveryAWPage(*Form);
-            // The main window's client area below its menu and tool bar, the editor at its left edge 200.
+            // In the main window's frame, the editor at its left edge 200: its pages keep the
+            // height they are laid out for, and the frame's title bar comes on top.
             EXPECT_LE(int(Form->Left) + int(Form->Width), 1280);
-            EXPECT_LE(int(Form->Height), 660);
+            EXPECT_EQ(int(Form->ClientHeight), 660);
+            EXPECT_LE(int(Form->Height), int(Frame->ClientHeight));
             ExpectControlsFit(*Form, {Form->ts_HiddenTab, Form->ts_CaptureBitmap}, language);
         }
     }
@@ -394,6 +427,7 @@ TEST_F(AWFormTest, SpectrumModeFallsBackWithTheMissingTermsInOrder)
         int RoomType;  // of the room-side flank 2
         std::vector<std::string> Listed;
         int ModeAfter;
+        bool AreaWithoutC = false, PointWithoutCtr = false; // element lines follow the constructions
     } cases[] = {
         {1, {}, {}, 0, 0, {}, 1},
         {1, {"edit_C_AW"}, {}, 0, 0, {"EXTERNAL WALL"}, 0},
@@ -403,7 +437,13 @@ TEST_F(AWFormTest, SpectrumModeFallsBackWithTheMissingTermsInOrder)
         {1, {"edit_C_F2R2"}, {}, 0, 2, {}, 1},
         {2, {"edit_C_AW"}, {}, 0, 0, {}, 2},
         {2, {}, {"edit_CTR_AW", "edit_CTR_F4R2"}, 0, 0, {"EXTERNAL WALL", "Flank 4"}, 0},
+        {1, {}, {}, 0, 0, {}, 0, true},
+        {1, {"edit_C_AW"}, {}, 0, 0, {"EXTERNAL WALL"}, 0, true, true},
+        {2, {}, {}, 0, 0, {}, 2, true},
+        {2, {}, {}, 0, 0, {}, 0, false, true},
     };
+    const std::string areaLine = "- " + GetLngText("AW_AreaElement") + "  Fenster" + line;
+    const std::string pointLine = "- " + GetLngText("AW_PointElement") + "  Lüfter" + line;
     for (const auto &c : cases) {
         Make();
         TData_AW data("x");
@@ -411,6 +451,12 @@ TEST_F(AWFormTest, SpectrumModeFallsBackWithTheMissingTermsInOrder)
         for (int n = 0; n < 4; ++n)
             data.Int(AWRow::AW_Sit_F1 + n) = c.Situation;
         data.Int(AWRowOf(data, "f2_TYPE")) = c.RoomType;
+        data.AreaElements = {DefaultAreaElement(0)};
+        data.AreaElements[0].Name = "Fenster";
+        data.AreaElements[0].C = c.AreaWithoutC ? "" : "-1";
+        data.PointElements = {DefaultPointElement(0)};
+        data.PointElements[0].Name = "Lüfter";
+        data.PointElements[0].Ctr = c.PointWithoutCtr ? "" : "-2";
         Form->LoadFromData(data);
         for (const char *e : c.EmptyC)
             C<TEdit>(e)->Text = "";
@@ -420,13 +466,17 @@ TEST_F(AWFormTest, SpectrumModeFallsBackWithTheMissingTermsInOrder)
         Form->rg_calcRwCCtr->ItemIndex = c.Mode;
         EXPECT_EQ(int(Form->rg_calcRwCCtr->ItemIndex), c.ModeAfter) << c.Mode;
         EXPECT_TRUE(Form->HasChanges());
-        if (c.Listed.empty()) {
+        if (c.ModeAfter == c.Mode) {
             EXPECT_EQ(boxes.Count(), 0);
         } else {
             ASSERT_EQ(boxes.Count(), 1) << c.Mode;
             std::string list;
             for (const std::string &k : c.Listed)
                 list += entry(k);
+            if (c.AreaWithoutC && c.Mode == 1)
+                list += areaLine;
+            if (c.PointWithoutCtr && c.Mode == 2)
+                list += pointLine;
             EXPECT_EQ(boxes.Last().Text, GetLngText(c.Mode == 1 ? "MSGBOX_NoValid_C" : "MSGBOX_NoValid_Ctr") + line +
                                              line + list + line + GetLngText("MSGBOX_NoValid_CCtr"));
             EXPECT_EQ(boxes.Last().Caption, GetLngText("ERROR"));

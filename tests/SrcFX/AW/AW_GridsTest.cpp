@@ -132,8 +132,13 @@ TEST_F(AWGridsTest, LayerGridEntrySelectionAndTypedCells)
     wall->Col = 0;
     wall->SetEditText(0, 1, std::string(200, 'p'));
     EXPECT_EQ(std::string(wall->Cells[0][1]), std::string(128, 'p'));
-    // A pasted number longer than its column is refused whole: cut short it would be another number.
+    // A number is never cut to another value: one within a name's length stays as typed (the
+    // range check reports it), a longer one pasted is refused whole.
     wall->Col = 2;
+    for (const std::string &typed : {std::string("2400.25"), std::string("0.00125")}) {
+        wall->SetEditText(2, 1, typed);
+        EXPECT_EQ(std::string(wall->Cells[2][1]), typed);
+    }
     const std::string before = wall->Cells[2][1];
     wall->SetEditText(2, 1, std::string(200, '9'));
     EXPECT_EQ(std::string(wall->Cells[2][1]), before);

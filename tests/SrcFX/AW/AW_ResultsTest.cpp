@@ -434,6 +434,28 @@ class AWMasonryTest : public AWFormTest {};
 
 // The rule the room-situation editor applies: checked once a user changes something,
 // never while the editor loads.
+// Flanks identical to the wall take its construction and its typed Rw: a change of a
+// construction type asks for the wall's Rw once, not once more per identical flank.
+TEST_F(AWMasonryTest, IdenticalFlanksAskNoMoreThanTheWall)
+{
+    Make();
+    std::vector<long double> proposals;
+    Form->ProposeRw = [&proposals](TEdit *, TEdit *, TEdit *, long double rw, int, bool) { proposals.push_back(rw); };
+    TData_AW data("x");
+    TDataIO::SetDefaults(data.DataItems);
+    for (const auto &[key, text] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"AW_WALLTYP", "2"}, {"AW_RDKTYP", "5"}, {"AW_DTYP", "3"}, {"AW_L2_D", "0.24"}, {"AW_L2_R", "1400"}})
+        SetRow(data, AWRowOf(data, key), text);
+    for (int n = 0; n < 4; ++n)
+        ASSERT_TRUE(data.Flag(AWRowOf(data, "F" + std::to_string(n + 1) + "_CHK_ID"))) << "identical by default";
+    Form->LoadFromData(data);
+    TComboBox *roomSide = Form->FlankConstruction(2, true).comboType;
+    roomSide->ItemIndex = 1;
+    roomSide->OnChange(roomSide);
+    EXPECT_EQ(proposals.size(), 1u);
+    EXPECT_TRUE(Form->Wall().chkRw->Checked);
+}
+
 TEST_F(AWMasonryTest, AnUncoveredCoreGetsOneProposalAtTheNextChange)
 {
     const struct {

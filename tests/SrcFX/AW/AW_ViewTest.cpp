@@ -6,6 +6,8 @@
 #include "views/GLViewFrame.h"
 #include "views/SelectTexture.h"
 
+#include <QTest>
+
 namespace {
 
 class AWViewTest : public AWFormTest {
@@ -71,6 +73,30 @@ TEST_F(AWViewTest, TheStoredCameraComesBackAndTheZoomBarMovesIt)
     EXPECT_EQ(camera.TransZ, 1.0L);
     EXPECT_EQ(Form->edit_TransZ->Text.Get(), "1.0000");
     EXPECT_TRUE(Form->HasChanges());
+}
+
+// A click on the view gives the zoom bar the keyboard focus: the page and arrow keys then zoom.
+TEST_F(AWViewTest, AClickOnTheViewLetsTheKeysZoom)
+{
+    TData_AW d("w");
+    TDataIO::SetDefaults(d.DataItems);
+    d.UpdateNumData();
+    Loaded(d).Show();
+    QCoreApplication::processEvents();
+    QWidget *bar = Form->sb_TransZ_RoomSit->Widget();
+    ASSERT_NE(Form->focusWidget(), bar);
+    QTest::mouseClick(Form->GLView, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(Form->focusWidget(), bar);
+    TScrollBar *zoom = Form->sb_TransZ_RoomSit;
+    const int before = zoom->Position;
+    const long double camera = Form->GLView->View.Camera.TransZ;
+    for (auto [key, back] : {std::pair{Qt::Key_PageDown, Qt::Key_PageUp}, std::pair{Qt::Key_Right, Qt::Key_Left}}) {
+        QTest::keyClick(bar, key);
+        EXPECT_NE(int(zoom->Position), before) << key;
+        EXPECT_NE(Form->GLView->View.Camera.TransZ, camera) << key;
+        QTest::keyClick(bar, back);
+        EXPECT_EQ(int(zoom->Position), before) << key;
+    }
 }
 
 // The stored transparency and brightness come back on their bars; moving a bar refills the colours.

@@ -53,6 +53,23 @@ TEST_F(DBLightDialog, StartShowsTheEditorsConstruction)
     EXPECT_EQ(dlg.cb_Category->Items->Count, 0);
 }
 
+// The value grid stays at its first value cell and shows no selection once left.
+TEST_F(DBLightDialog, ValueGridStaysAtItsFirstCellAndLeavesNoSelection)
+{
+    LightHost host(CatalogueHostKind::Raum, 4, "F3");
+    Tform_DBLight dlg(&host, 4);
+    dlg.btn_MakerDB_Load->Click();
+    TStringGrid *g = dlg.grid_DBLeicht;
+    g->LeftCol = 2;
+    EXPECT_EQ(int(g->LeftCol), 0);
+    EXPECT_EQ(int(g->Row), 1);
+    g->Selection = TGridRect{1, 1, 2, 1};
+    ASSERT_TRUE(g->HasSelection());
+    g->OnExit(g);
+    EXPECT_FALSE(g->HasSelection());
+    dlg.Closing = true;
+}
+
 TEST_F(DBLightDialog, FlankPickListsFlankEntriesAndHandsThemBack)
 {
     LightHost host(CatalogueHostKind::Raum, 4, "F3");

@@ -89,6 +89,50 @@ TEST_F(DBMassiveDialog, PickFromTheMakersCatalogueAndAccept)
     EXPECT_EQ(p_DBMassiv, nullptr) << "closing frees the catalogue";
 }
 
+// A catalogue deep in the folders shows its path shortened in the middle, within the label,
+// with the whole path as the hint: the dialog looks alike wherever the program lies.
+TEST_F(DBMassiveDialog, ALongCataloguePathGivesWayInItsMiddle)
+{
+    RaumHost host;
+    Tform_DBMassive dlg(&host, 1);
+    const std::string deep = "/home/" + std::string(40, 'a') + "/" + std::string(40, 'b') + "/build/bin/DB/Eigene.DBM";
+    for (const std::string &path : {deep, std::string("/DB/Eigene.DBM")}) {
+        p_DBMassiv->Path = path;
+        dlg.ShowFilePath();
+        const std::string shown = dlg.lb_DBFile->Caption;
+        EXPECT_EQ(dlg.lb_DBFile->Hint.Get(), path);
+        EXPECT_LE(EditorLayoutCheck::NeededWidth(dlg.lb_DBFile), int(dlg.lb_DBFile->Width)) << shown;
+        EXPECT_EQ(shown.substr(shown.size() - 10), "Eigene.DBM") << shown;
+        if (path == deep) {
+            EXPECT_EQ(shown.rfind("/.../", 0), 0u) << shown;
+            EXPECT_NE(shown.find("/DB/Eigene.DBM"), std::string::npos) << shown;
+        } else {
+            EXPECT_EQ(shown, path);
+        }
+    }
+    p_DBMassiv->Path = NoUserCatalogue;
+    dlg.Closing = true;
+}
+
+// A grid scrolled away, by keys or the wheel, goes back to its first value cell.
+TEST_F(DBMassiveDialog, GridsStayAtTheirFirstValueCell)
+{
+    RaumHost host;
+    Tform_DBMassive dlg(&host, 1);
+    dlg.btn_MakerDB_Load->Click();
+    for (TStringGrid *g : {dlg.grid_DBMassive, dlg.grid_DBMassive_VSS, dlg.grid_Rw, dlg.grid_CCtr}) {
+        SCOPED_TRACE(g->Name.Get());
+        g->Row = g->RowCount - 1;
+        g->TopRow = g->RowCount - 1;
+        g->LeftCol = g->ColCount - 1;
+        EXPECT_EQ(int(g->TopRow), int(g->FixedRows));
+        EXPECT_EQ(int(g->LeftCol), int(g->FixedCols));
+        EXPECT_EQ(int(g->Row), 1);
+        EXPECT_EQ(int(g->Col), 0);
+    }
+    dlg.Closing = true;
+}
+
 TEST_F(DBMassiveDialog, CloseQuestionAfterPicking)
 {
     for (int answer : {IDYES, IDNO, IDCANCEL}) {

@@ -56,6 +56,53 @@ TEST_F(HTWApplyTest, OkAppliesAStoreyAndASituationAndRecalculates)
     EXPECT_EQ(Shown.back(), Node);
 }
 
+// What the example stores is what the editor keeps: an OK for a new name changes no other
+// value. A stored evaluation the rating does not allow is unticked on load, and that shows
+// as a pending change, so the OK that stores it is the user's.
+TEST_F(HTWApplyTest, TheExampleIsKeptAndALoadThatUnticksTheEvaluationIsPending)
+{
+    auto value = [](const TData_HTW &d, const TDataItem &row) {
+        switch (ValueStorageOf(row.Type)) {
+        case TValueStorage::Flag: return std::string(d.Flag(row.Index()) ? "1" : "0");
+        case TValueStorage::Int: return std::to_string(d.Int(row.Index()));
+        case TValueStorage::Text: return d.Text(row.Index());
+        default: return std::string();
+        }
+    };
+    for (int n = 0; n < Folder->Count(); ++n) {
+        if (n > 0) {
+            Editor->Close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            Node = Folder->Item(n);
+            Element = dynamic_cast<TData_HTW *>(Node->Element());
+            OpenEditorForNode(Window, Node);
+            Editor = dynamic_cast<Tform_HTW *>(Element->OpenForm);
+            ASSERT_NE(Editor, nullptr);
+        }
+        SCOPED_TRACE(Element->GetName());
+        EXPECT_FALSE(Editor->HasChanges());
+        const TData_HTW before = *Element;
+        E("edit_Name")->Text = "umbenannt";
+        TMessageBoxScript boxes;
+        Editor->btnUebernehmen->Click();
+        ASSERT_FALSE(Editor->HasChanges());
+        for (const TDataItem &row : before.DataItems) {
+            if (!row.IsEnd() && row.Key != "NAME") {
+                EXPECT_EQ(value(*Element, row), value(before, row)) << row.Key;
+            }
+        }
+    }
+    Element->Int(Row("RESULT_RwC")) = 1;
+    Element->Flag(Row("CHK_DIN")) = true;
+    Editor->LoadFromData(*Element);
+    EXPECT_TRUE(Editor->HasChanges());
+    EXPECT_FALSE(Editor->chk_Evaluation->Checked);
+    Element->Int(Row("RESULT_RwC")) = 0;
+    Editor->LoadFromData(*Element);
+    EXPECT_FALSE(Editor->HasChanges());
+    EXPECT_TRUE(Editor->chk_Evaluation->Checked);
+}
+
 // Bad input: one box, the element keeps its values, the editor keeps the typed text.
 TEST_F(HTWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
 {

@@ -418,7 +418,7 @@ TEST_F(HTWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
     // R'w with the own value judged as DnT,w, and R'w + Ctr with its term labels.
     for (auto [language, rating] : {std::pair{1, 0}, std::pair{3, 0}, std::pair{1, 2}, std::pair{3, 2}}) {
         LanguageIndex = language;
-        Make();
+        MakeInMainFrame();
         auto e = Fresh("Doppelwand mit langem Namen");
         e->Flag(RowOf(*e, "CHK_IDENT_SE")) = false;
         e->Flag(RowOf(*e, "CHK_IDENT_FLANK")) = false;

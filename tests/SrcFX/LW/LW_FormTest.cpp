@@ -237,7 +237,7 @@ TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
     for (int language : {1, 3}) {
         LanguageIndex = language;
-        Make();
+        MakeInMainFrame();
         auto e = Fresh("Schacht");
         Form->LoadFromData(*e);
         Form->Show();

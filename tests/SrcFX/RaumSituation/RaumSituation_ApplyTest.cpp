@@ -167,10 +167,42 @@ TEST_F(RaumApplyTest, PendingEditsAreAppliedBeforeTheProjectGoes)
     EXPECT_TRUE(AcceptPendingEdits({Editor}));
     EXPECT_EQ(Element->Text(RaumRowSE_NAME), "vor dem Speichern");
     EXPECT_FALSE(Editor->HasChanges());
+    // No goes on without the edit, which stays in the editor; Cancel stops.
     E("editName_SE")->Text = "nicht gespeichert";
-    boxes.Answer(IDNO);
-    EXPECT_FALSE(AcceptPendingEdits({Editor}));
-    EXPECT_EQ(Element->Text(RaumRowSE_NAME), "vor dem Speichern");
+    for (int answer : {IDNO, IDCANCEL}) {
+        boxes.Answer(answer);
+        EXPECT_EQ(AcceptPendingEdits({Editor}), answer == IDNO) << answer;
+        EXPECT_EQ(Element->Text(RaumRowSE_NAME), "vor dem Speichern");
+        EXPECT_TRUE(Editor->HasChanges());
+    }
+}
+
+// A code no entry of its list stands for (only a damaged file holds one) opens as the
+// list's default, pending, so that OK stores what the user saw, without a word of the
+// program's own keys.
+TEST_F(RaumApplyTest, CodesADamagedFileHoldsOpenAsTheirDefaultAndPending)
+{
+    const struct {
+        const char *Key;
+        int Damaged, Stored;
+    } cases[] = {{"SE_TYPE", 5, 0},    {"F1_TYPE", 7, 0},      {"DINBuildingType", 9, 0},
+                 {"RESULT_RwC", 7, 0}, {"RESULT_LnwCI", 3, 0}, {"SPECIAL_RS", 4, -1}};
+    const TData_Raum original = *Element;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Key);
+        *Element = original;
+        const int row = RowOf(*Element, c.Key);
+        Element->Int(row) = c.Damaged;
+        Editor->LoadFromData(*Element);
+        EXPECT_TRUE(Editor->HasChanges());
+        TMessageBoxScript boxes;
+        Editor->btnUebernehmen->Click();
+        for (const auto &box : boxes.Shown())
+            EXPECT_EQ(box.Text.find(c.Key), std::string::npos) << box.Text;
+        EXPECT_EQ(boxes.Count(), 0);
+        EXPECT_FALSE(Editor->HasChanges());
+        EXPECT_EQ(Element->Int(row), c.Stored);
+    }
 }
 
 TEST_F(RaumApplyTest, DeletingTheElementClosesItsEditorWithoutAQuestion)

@@ -170,7 +170,7 @@ TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
     for (auto [language, everything] :
          {std::pair{1, false}, std::pair{3, false}, std::pair{1, true}, std::pair{3, true}}) {
         LanguageIndex = language;
-        Make();
+        MakeInMainFrame();
         TData_Raum data("Raumsituation mit langem Namen");
         if (everything) {
             data.Int(RaumRowRoomSit) = 1;
@@ -194,9 +194,11 @@ TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
                 pages->ActivePage = pages->Pages(p);
                 QCoreApplication::processEvents();
             }
-        // The main window's client area below its menu and tool bar, the editor at its left edge 200.
+        // In the main window's frame: the pages keep the height they are laid out for, the
+        // frame's title bar comes on top, and the whole window fits the main window.
         EXPECT_LE(int(Form->Left) + int(Form->Width), 1280);
-        EXPECT_LE(int(Form->Height), 660);
+        EXPECT_EQ(int(Form->ClientHeight), 640);
+        EXPECT_LE(int(Form->Top) + int(Form->Height), int(Frame->ClientHeight));
         ExpectControlsFit(*Form, {Form->ts_HiddenTab, Form->ts_CaptureBitmap}, language);
     }
 }

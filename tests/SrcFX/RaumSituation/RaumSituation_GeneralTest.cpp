@@ -113,6 +113,49 @@ TEST_F(RaumGeneralTest, RoomCellsAreClampedWhileTyping)
     }
 }
 
+// A room made smaller than the shift takes the shift back to the new bound, as the bar shows it:
+// the separating element keeps a length and OK takes what the user sees.
+TEST_F(RaumGeneralTest, ShrinkingARoomBringsTheShiftWithinIt)
+{
+    struct {
+        int RoomSit;
+        const char *ShiftKey, *Shift;
+        std::size_t Room;
+        int Col;
+        const char *Size;
+        int Axis;
+        long double Stored;
+        const char *Shown;
+    } cases[] = {
+        {0, "SHIFT_Z", "3.000", 1, 0, "2", 2, 1.5L, "-1.500"},  // room 2 shorter: z up to 1.5
+        {0, "SHIFT_Z", "-3.000", 0, 0, "2", 2, -1.5L, "1.500"}, // room 1 shorter: z down to -1.5
+        {0, "SHIFT_Y", "2.000", 0, 2, "2", 1, 1.5L, "1.500"},   // room 1 lower: y up to 1.5
+        {1, "SHIFT_X", "2.000", 1, 1, "2", 0, 1.5L, "1.500"},   // room 2 narrower: x up to 1.5
+        {0, "SHIFT_Z", "1.000", 1, 0, "2", 2, 1.0L, "-1.000"},  // still within: kept
+    };
+    for (const auto &c : cases) {
+        const std::string at = std::string(c.ShiftKey) + " " + c.Shift + " room " + std::to_string(c.Room + 1);
+        TData_Raum d("x");
+        d.Int(RaumRowRoomSit) = c.RoomSit;
+        for (const char *key : {"R1_W", "R2_W"})
+            RowText(d, key) = "3.0";
+        RowText(d, c.ShiftKey) = c.Shift;
+        d.UpdateNumData();
+        Make().LoadFromData(d);
+        TMessageBoxScript boxes;
+        TStringGrid *grid = Form->grid_Room[c.Room];
+        grid->Cells[c.Col][1] = c.Size;
+        grid->OnSetEditText(grid, c.Col, 1, c.Size);
+        const long double stored[3] = {Form->GetShiftX(), Form->GetShiftY(), Form->GetShiftZ()};
+        EXPECT_NEAR(double(stored[c.Axis]), double(c.Stored), 1e-12) << at;
+        EXPECT_EQ(Form->edit_Shift[static_cast<std::size_t>(c.Axis)]->Text.Get(), c.Shown) << at;
+        EXPECT_EQ(Form->sb_Versatz[static_cast<std::size_t>(c.Axis)]->Position.Get(), int(c.Stored * 200)) << at;
+        EXPECT_EQ(std::string(Form->lb_L_SE->Caption).find('-'), std::string::npos) << Form->lb_L_SE->Caption.Get();
+        Form->btnUebernehmen->Click();
+        EXPECT_EQ(boxes.Count(), 0) << at << ": " << (boxes.Count() ? boxes.Last().Text : "");
+    }
+}
+
 TEST_F(RaumGeneralTest, EmptyRoomCellWaitsAndOversizedRoomIsReported)
 {
     Load(0);

@@ -89,7 +89,7 @@ TEST(MassiveGridRules, ThicknessAboveOneMetre)
 
 TEST(MassiveGridRules, AnEditedTextKeepsItsColumnsLengthAndANumberIsNeverCutShort)
 {
-    const std::string name(200, 'a');
+    const std::string name(200, 'a'), longNumber(200, '9');
     const struct {
         bool Number;
         std::string Text, Before, Kept, CutOff;
@@ -100,12 +100,12 @@ TEST(MassiveGridRules, AnEditedTextKeepsItsColumnsLengthAndANumberIsNeverCutShor
         {false, "Kalk", "Kal", "Kalk", "", false, false},
         // No control character stays; a tab becomes a blank.
         {false, std::string("Ka\0l\ak\b\x1B\x7F\tZement", 16), "", "Kalk Zement", "", false, true},
-        // A number pasted too long is refused whole: "0.2+0.05" must not become "0.2+0.".
-        {true, "0.2+0.05", "0.18", "0.18", "", true, true},
-        {true, "0.0123456789", "", "", "", true, true},
-        // One character typed beyond the length is dropped without a word, as before.
-        {true, "0.1755", "0.175", "0.1755", "", false, false},
-        {true, "0.17555", "0.1755", "0.1755", "", true, false},
+        // A number is never cut: within a name's length it stays as it came (typed on to
+        // seven characters, or pasted), beyond it it is refused whole.
+        {true, "2400.25", "2400.2", "2400.25", "", false, false},
+        {true, "0.2+0.05", "0.18", "0.2+0.05", "", false, true},
+        {true, "0.0123456789", "", "0.0123456789", "", false, true},
+        {true, longNumber, "0.18", "0.18", "", true, true},
         {true, "0.175", "", "0.175", "", false, true},
         {true, "", "0.175", "", "", false, false},
     };
@@ -223,11 +223,16 @@ TEST_F(RaumGridsTest, APastedNameIsCutAndAPastedNumberRefusedEachWithAWord)
     EXPECT_EQ(Utf8Length(std::string(g->Cells[0][3])), 128);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_NE(boxes.Last().Text.find("ßßß"), std::string::npos) << "names what was cut off";
-    g->SetEditText(2, 3, "0.25");
-    g->SetEditText(2, 3, "0.2+0.05");
-    EXPECT_EQ(g->Cells[2][3], "0.25") << "a number cut short would be another number";
+    // A number is never cut to another value: typed on it stays, pasted beyond a name's
+    // length it is refused whole, with a word.
+    g->SetEditText(2, 3, "2400.2");
+    g->SetEditText(2, 3, "2400.25");
+    EXPECT_EQ(g->Cells[2][3], "2400.25");
+    EXPECT_EQ(boxes.Count(), 1);
+    g->SetEditText(2, 3, std::string(200, '9'));
+    EXPECT_EQ(g->Cells[2][3], "2400.25") << "a number cut short would be another number";
     ASSERT_EQ(boxes.Count(), 2);
-    EXPECT_NE(boxes.Last().Text.find("6"), std::string::npos) << boxes.Last().Text;
+    EXPECT_NE(boxes.Last().Text.find("128"), std::string::npos) << boxes.Last().Text;
 }
 
 TEST_F(RaumGridsTest, EditableCellsArePaintedWhite)

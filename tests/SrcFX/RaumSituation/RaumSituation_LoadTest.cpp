@@ -377,8 +377,8 @@ TEST_F(RaumFormTest, RemarksAndDescriptionsWithinTheirLimits)
     Make().LoadFromData(d);
     EXPECT_EQ(int(Form->memo_Anm->Lines->Count), 400);
     EXPECT_FALSE(Form->HasChanges());
-    ASSERT_EQ(int(Form->Construction[2].memo->Lines->Count), 10) << "the memo shows what is stored";
-    EXPECT_EQ(Form->Construction[2].memo->Lines->Lines()[9], "line 9");
+    ASSERT_EQ(int(Form->Construction[2].memo->Lines->Count), 12) << "a loaded description is shown whole";
+    EXPECT_EQ(Form->Construction[2].memo->Lines->Lines()[11], "line 11");
     EXPECT_EQ(Form->Construction[2].edMemo->Text.Get().find("line 10"), std::string::npos);
     EXPECT_NE(Form->Construction[2].edMemo->Text.Get().find("line 9"), std::string::npos);
     ASSERT_EQ(int(Form->Construction[0].memo->Lines->Count), 1);

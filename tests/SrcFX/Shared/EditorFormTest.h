@@ -5,6 +5,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UBTdataIO.h"
 #include "platform/AllControls.h"
+#include "platform/Application.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -62,6 +63,10 @@ protected:
     void TearDown() override
     {
         Form.reset();
+        if (Frame) {
+            Application->MainForm = nullptr;
+            Frame.reset();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         LanguageIndex = SavedLanguage;
         CalcNorm = SavedNorm;
@@ -72,6 +77,20 @@ protected:
     {
         Form = std::make_unique<TForm>(nullptr, nullptr);
         return *Form;
+    }
+    // The editor as the program shows it: a child window in the main window's frame on a
+    // 1280 x 800 screen, inside the frame's title bar and borders.
+    TForm &MakeInMainFrame()
+    {
+        Form.reset();
+        if (!Frame) {
+            Frame = std::make_unique<::TForm>(nullptr);
+            Frame->FormStyle = fsMDIForm;
+            Frame->SetBounds(0, 0, 1280, 800);
+            Application->MainForm = Frame.get();
+            Frame->Visible = true;
+        }
+        return Make();
     }
     template <class T = TControl> T *C(const std::string &name) const
     {
@@ -97,6 +116,7 @@ protected:
         }
     }
 
+    std::unique_ptr<::TForm> Frame; // the main window's frame, made by MakeInMainFrame
     std::unique_ptr<TForm> Form;
     int SavedLanguage = 1, SavedNorm = 1, SavedCount = 0;
 };

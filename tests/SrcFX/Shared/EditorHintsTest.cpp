@@ -39,4 +39,35 @@ TEST_F(RaumHints, EveryHintIsALanguageKey) { Check(); }
 TEST_F(HTWHints, EveryHintIsALanguageKey) { Check(); }
 TEST_F(LWHints, EveryHintIsALanguageKey) { Check(); }
 
+// Every box that puts a typed value in place of a calculated one says so, and so do the
+// buttons that set a shift back; the counts are the boxes of the two editors.
+int HintsWithKey(TForm &form, const std::string &key)
+{
+    int n = 0;
+    for (int i = 0; i < form.ComponentCount; ++i)
+        if (auto *c = dynamic_cast<TControl *>(form.Components(i)))
+            n += c->Hint.Get() == key;
+    return n;
+}
+
+TEST_F(AWHints, UserValueBoxesCarryTheirHint)
+{
+    Make();
+    EXPECT_EQ(HintsWithKey(*Form, "UserSetting"), 86);
+    for (const char *name : {"chk_Volume", "chk_dRDd_AW", "chk_F3_dRFd", "chk_Rw_AW_F4copy", "chk_L_F2"})
+        EXPECT_EQ(C(name)->Hint.Get(), "UserSetting") << name;
+    EXPECT_NE(C("chk_Identical_AW_F1")->Hint.Get(), "UserSetting");
+}
+
+TEST_F(RaumHints, UserValueBoxesAndShiftResetsCarryTheirHints)
+{
+    Make();
+    EXPECT_EQ(HintsWithKey(*Form, "UserSetting"), 71);
+    for (const char *name : {"chk_VolumeV2", "chk_K_TSS", "chk_F4_CoupD", "chk_R_F2R2", "chk_F1_R"})
+        EXPECT_EQ(C(name)->Hint.Get(), "UserSetting") << name;
+    for (const char *name : {"btn_ResetVersatzX", "btn_ResetVersatzY", "btn_ResetVersatzZ"})
+        EXPECT_EQ(C(name)->Hint.Get(), "Reset shifting ") << name;
+    EXPECT_NE(GetLngText("Reset shifting ").rfind('#', 0), 0u);
+}
+
 } // namespace

@@ -100,6 +100,22 @@ inline void ExpectGridShowsAll(TStringGrid *g, int columns, int language)
     }
 }
 
+// The control can be seen: shown with all its parents, and its whole rectangle lies within
+// each of them up to its window, so that no parent cuts it off.
+inline void ExpectSeen(TControl *c)
+{
+    QWidget *w = c->Widget();
+    ASSERT_TRUE(w->isVisible()) << c->Name.Get();
+    const QRect own(QPoint(0, 0), w->size());
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        const QRect inParent(w->mapTo(p, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(p->rect().contains(inParent)) << c->Name.Get() << " cut by " << p->objectName().toStdString();
+        if (p->isWindow())
+            break;
+    }
+    EXPECT_FALSE(own.isEmpty()) << c->Name.Get();
+}
+
 // A dialog shown on a 1280 x 800 screen: every control fits as in ExpectControlsFit, and
 // the controls placed on the dialog itself do not overlap either.
 inline void ExpectDialogFits(TForm &dialog, int language)

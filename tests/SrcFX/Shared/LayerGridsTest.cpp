@@ -214,13 +214,16 @@ TEST_F(HTWGridsTest, CodeColumnsNeverGetACellAndLeavingAGridForgetsTheFlankRow)
     EXPECT_FALSE(Form->GridKeys->CellEditing);
 }
 
+// A number is never cut to another value: within a name's length it stays as pasted, beyond
+// it it is refused whole; a name is cut to that length.
 TEST_F(HTWGridsTest, APastedTextKeepsItsColumnsLengthAndANumberStaysWhole)
 {
     TStringGrid *g = Form->grid_Wall1;
     TMessageBoxScript boxes;
-    g->SetEditText(1, 1, "0.12");
-    g->SetEditText(1, 1, "0.0123456789");
-    EXPECT_EQ(g->Cells[1][1], "0.12");
+    g->SetEditText(1, 1, "0.00125");
+    EXPECT_EQ(g->Cells[1][1], "0.00125");
+    g->SetEditText(1, 1, std::string(200, '9'));
+    EXPECT_EQ(g->Cells[1][1], "0.00125");
     g->SetEditText(0, 1, std::string(200, 'x'));
     EXPECT_EQ(g->Cells[0][1], std::string(128, 'x'));
     EXPECT_EQ(boxes.Count(), 2);

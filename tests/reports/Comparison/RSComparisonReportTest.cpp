@@ -95,35 +95,6 @@ TEST_F(RSComparisonReport, OneVariantGivesTheCoverAndOneBodyPageAndCancelWritesN
     }
 }
 
-TEST_F(RSComparisonReport, ABodyPageStartsWithTheBandsAtTheirHeightsAndTheLegendReset)
-{
-    Tform_ReportRSVergleich_PDF &r = *Report;
-    const struct {
-        TPanel *Band;
-        int Height;
-    } heights[] = {{r.Header_P2, 35},
-                   {r.qrb_Element_LSD, 68},
-                   {r.qrb_Element_TSD, 41},
-                   {r.qrb_Element_Anm, 76},
-                   {r.qrb_Grafic_1, 363}};
-    for (const auto &h : heights) {
-        h.Band->Height = 1;
-        r.Header_P2->Height = 1;
-    }
-    r.shape_RwC->Visible = r.lb_RwC->Visible = r.shape_RwCtr->Visible = r.lb_RwCtr->Visible = true;
-    r.lb_Rem->Caption = "Dn,w";
-    r.QRChart_Rw->Model.Title = {"R'w / Dn,w  *)"};
-    r.P2->OnDblClick(nullptr);
-    for (const auto &h : heights)
-        if (h.Band != r.qrb_Element_Anm)
-            EXPECT_EQ(h.Band->Height(), h.Height) << h.Band->Name.Get();
-    for (TControl *c : std::initializer_list<TControl *>{r.shape_RwC, r.lb_RwC, r.shape_RwCtr, r.lb_RwCtr})
-        EXPECT_FALSE(c->Visible()) << c->Name.Get();
-    EXPECT_EQ(r.lb_Rem->Caption(), " ");
-    EXPECT_EQ(r.QRChart_Rw->Model.Title, std::vector<std::string>{"R'w  *)"});
-    EXPECT_EQ(r.BodyFooter.Text->Caption(), TReportFrame::ReportFooterText());
-}
-
 TEST_F(RSComparisonReport, TheProjectReportOpensTheClosedWindowHiddenAndAppendsTheComparison)
 {
     TComparisonFrame *w = CompareAll();

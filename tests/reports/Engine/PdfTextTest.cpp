@@ -107,3 +107,33 @@ TEST(PdfText, ClippingCutsBehindTheLastFittingCharacterWithAnEllipsis)
     EXPECT_EQ(ClipPdfText("Schallschutz Süd", TPdfFont::Helvetica, size, word + 0.5f), "Schallschutz\xE2\x80\xA6");
     EXPECT_EQ(ClipPdfText("Schall", TPdfFont::Helvetica, size, 1), "\xE2\x80\xA6");
 }
+
+namespace {
+
+// A typed Δ, ≥ or Ω prints through the Symbol font, as the fixed labels' do; what no font
+// holds prints as '?' and is named once.
+TEST(PdfText, CharactersOnlyTheSymbolFontHoldsPrintThroughItAndTheRestAreNamed)
+{
+    std::string missing;
+    const std::vector<TPdfRun> runs = PdfRuns("ΔL ≥ 5 Ω ä ☃☃ 漢", TPdfFont::Helvetica, &missing);
+    const std::vector<std::pair<TPdfFont, std::string>> expected = {
+        {TPdfFont::Symbol, "D"},      {TPdfFont::Helvetica, "L "}, {TPdfFont::Symbol, "\xB3"},
+        {TPdfFont::Helvetica, " 5 "}, {TPdfFont::Symbol, "W"},     {TPdfFont::Helvetica, " \xE4 ?? ?"}};
+    ASSERT_EQ(runs.size(), expected.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].Font, expected[i].first) << i;
+        EXPECT_EQ(runs[i].Bytes, expected[i].second) << i;
+    }
+    EXPECT_EQ(missing, "☃ 漢");
+    // A fixed label in the Symbol font keeps its codes.
+    const std::vector<TPdfRun> symbol = PdfRuns("D", TPdfFont::Symbol);
+    ASSERT_EQ(symbol.size(), 1u);
+    EXPECT_EQ(symbol[0].Bytes, "D");
+    // Widths and wrapping count each character in the font it prints in.
+    EXPECT_FLOAT_EQ(PdfTextWidthUtf8(TPdfFont::Helvetica, 10, "ΔL"),
+                    PdfTextWidth(TPdfFont::Symbol, 10, "D") + PdfTextWidth(TPdfFont::Helvetica, 10, "L"));
+    EXPECT_EQ(WrapPdfText("ΔΔΔ ΩΩΩ", TPdfFont::Helvetica, 10, PdfTextWidthUtf8(TPdfFont::Helvetica, 10, "ΩΩΩ ")),
+              (std::vector<std::string>{"ΔΔΔ", "ΩΩΩ"}));
+}
+
+} // namespace

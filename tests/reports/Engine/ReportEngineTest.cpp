@@ -1,13 +1,17 @@
 #include "../Support/ReportTestKit.h"
 
 #include "SrcBA/ReportForms.h"
+#include "SrcBA/SystemErrors.h"
 #include "SrcBA/UProjectReport.h"
 #include "reports/Comparison/ComparisonLayout.h"
 #include "platform/base/Files.h"
 
 #include <QImage>
 #include <QProgressBar>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -258,11 +262,15 @@ TEST_F(ReportKit, BadPicturesAndTextsStillGiveACompletePdf)
     TMessageBoxScript boxes;
     const std::string file = Run();
     ASSERT_FALSE(file.empty());
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().Caption, GetLngText("Load Logo"));
+    // The logo that is no picture, then the characters no font of the report holds.
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Shown()[0].Caption, GetLngText("Load Logo"));
+    EXPECT_EQ(boxes.Last().Text, GetLngText("_Chars_Not_Printed_") + "\r\n\n漢 字");
     EXPECT_TRUE(PdfStructureOk(file));
     EXPECT_EQ(PdfPages(file), 1 + 8 + 200);
-    EXPECT_TRUE(InOrder(PdfText(file, 1), {"?? ?? ok"}));
+    // Δ and ρ print through the Symbol font (whose Delta the PDF tools read as U+2206 or U+0394).
+    const std::string cover = PdfText(file, 1);
+    EXPECT_TRUE(InOrder(cover, {"Δρ ?? ok"}) || InOrder(cover, {"∆ρ ?? ok"})) << cover;
     EXPECT_TRUE(InOrder(PdfText(file, 9), {"Element 199 ä", "209"}));
     // The project picture fitted into 353 x 270 design pixels: 353 x 264.
     const std::string images = RunTool("pdfimages", {"-list", QString::fromStdString(file)});
@@ -318,6 +326,50 @@ TEST_F(ReportKit, TheReportOpensWithTheAssociatedProgramOrIsOfferedForSaving)
             std::filesystem::remove(c.saved);
         }
     }
+}
+
+// Save As keeps a write-protected file as a project save does, and a copy that fails says
+// that the report exists but could not be saved there, and why, in the user's language.
+TEST_F(ReportKit, SaveAsRefusesAWriteProtectedFileAndSaysWhatFailed)
+{
+    AddElement("A");
+    Options(false, false, true);
+    const std::string protectedFile = Dir + "/protected.pdf", saved = Dir + "/saved.pdf";
+    ASSERT_TRUE(WriteFileAtomic(protectedFile, "old"));
+    std::filesystem::permissions(protectedFile, std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+    TShellScript shell;
+    shell.QueryAnswer = [](const std::string &) { return std::string(); }; // no viewer: Save As
+    TDialogScript dialogs;
+    for (const std::string &choice : {protectedFile, Dir + "/no/such/folder/x.pdf", saved})
+        dialogs.ChooseFile(choice);
+    TMessageBoxScript boxes;
+    CreatePDFReport();
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Shown()[0].Text.rfind(GetLngText("_Report_ReadOnly_"), 0), 0u) << boxes.Shown()[0].Text;
+    const std::string &failed = boxes.Shown()[1].Text;
+    EXPECT_EQ(failed.rfind(GetLngText("_Save_Report_Error_"), 0), 0u) << failed;
+    EXPECT_NE(failed.find(GetLngText("SysErr_NoFolder")), std::string::npos) << failed;
+    EXPECT_EQ(failed.find("No such file"), std::string::npos) << failed;
+    std::string old;
+    ASSERT_EQ(ReadWholeFile(protectedFile, old), ReadResult::Ok);
+    EXPECT_EQ(old, "old");
+    EXPECT_TRUE(PdfStructureOk(saved));
+    std::filesystem::permissions(protectedFile, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+
+// Every cause of a failed write has its text in each language, none left to the system's English.
+TEST_F(ReportKit, CommonCausesOfAFailedWriteAreSaidInTheUsersLanguage)
+{
+    for (int e : {EACCES, EROFS, ENOSPC, ENOENT, EIO}) {
+        const std::string text = SystemErrorText(e);
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text.rfind('#', 0), 0u) << e;
+        EXPECT_NE(text, std::strerror(e)) << e;
+    }
+    EXPECT_NE(SystemErrorText(E2BIG).find(std::to_string(E2BIG)), std::string::npos);
 }
 
 TEST_F(ReportKit, TwoReportsInTheSameSecondGetTwoFiles)

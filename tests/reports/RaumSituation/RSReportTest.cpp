@@ -450,10 +450,13 @@ TEST_F(RoomSituationReport, BadInputGivesACompletePdf)
         *wall = saved;
         CurrentProjectData->IMAGE = image;
     }
-    // The text beyond the code page prints as question marks; a long name stays on its line.
-    Set(Element(0), "R1_NAME", "Raum Ω");
+    // A character beyond the code page that the Symbol font holds prints through it; one no
+    // font holds prints as a question mark.
+    Set(Element(0), "R1_NAME", "Raum Ω 漢");
     const std::string pdf = Print(Element(0));
-    EXPECT_NE(Reading(pdf, 1, PdfPages(pdf)).find(GetLngText("Room 1") + ": Raum ?"), std::string::npos);
+    const std::string text = Reading(pdf, 1, PdfPages(pdf));
+    // The text reader names the Symbol font's omega as the ohm sign.
+    EXPECT_NE(text.find(GetLngText("Room 1") + ": Raum \u2126 ?"), std::string::npos) << text;
 }
 
 TEST_F(RoomSituationReport, TheEditorsPrintButtonReportsItsWorkingCopyAndStaysOpen)

@@ -1,17 +1,21 @@
 // The double-wall and lift-shaft-wall reports of the shipped example project, written
 // headless and read back with the PDF tools.
+#include "../Support/RecordingCanvas.h"
 #include "../Support/ReportTestKit.h"
 
 #include "../../SrcFX/Shared/ExampleProjectFixture.h"
 #include "SrcFX/HTW/II_HTW_Data.h"
 #include "SrcFX/LW/LW_Data.h"
 #include "platform/base/Numbers.h"
+#include "reports/Engine/ControlRenderer.h"
 #include "reports/Shared/ElementReportForm.h"
 #include "reports/Project/FReportProject_PDF.h"
 #include "reports/HTW/FReportHTW_PDF.h"
 #include "reports/LW/FReportLW_PDF.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iomanip>
 #include <limits>
 #include <sstream>
@@ -386,6 +390,102 @@ TEST_F(ElementReports, AProjectReportGivesEveryElementItsOwnPagesWithOrWithoutCo
     ReportElementList.clear();
     ReportFolderNodeHTW = ReportFolderNodeLW = nullptr;
     FormProject = nullptr;
+}
+
+// What a page prints where the reader sees it: each text's box (its font's ascent and
+// descent), each picture's box, and the rules of the table cells.
+struct TPrintedBox {
+    float X0, Y0, X1, Y1;
+    std::string What;
+    bool Overlaps(const TPrintedBox &o, float tol) const
+    {
+        return X0 + tol < o.X1 && o.X0 + tol < X1 && Y0 + tol < o.Y1 && o.Y0 + tol < Y1;
+    }
+};
+
+// No printed text overlaps another, a small picture (the signs) or a cell's rule, and none
+// lies on the drawn part of a larger picture (a sketch: only its white ground may carry text).
+void ExpectNothingOverprinted(const TRecordingCanvas &page, const std::string &where)
+{
+    std::vector<TPrintedBox> texts, signs;
+    std::vector<TCanvasOp> pictures;
+    std::vector<std::pair<float, std::pair<float, float>>> verticalRules; // x, y range
+    for (const TCanvasOp &op : page.Ops) {
+        if (op.Op == TCanvasOp::Text && op.Bytes.find_first_not_of(' ') != std::string::npos) {
+            const float w = PdfTextWidth(op.Font, op.Size, op.Bytes);
+            texts.push_back({op.X, op.Y - 0.2f * op.Size, op.X + w, op.Y + 0.7f * op.Size, op.Bytes});
+        } else if (op.Op == TCanvasOp::Image) {
+            if (op.PixelsW <= 20)
+                signs.push_back({op.X, op.Y, op.X + op.W, op.Y + op.H, "sign"});
+            else
+                pictures.push_back(op);
+        } else if (op.Op == TCanvasOp::Rect && op.Stroke) {
+            verticalRules.push_back({op.X, {op.Y, op.Y + op.H}});
+            verticalRules.push_back({op.X + op.W, {op.Y, op.Y + op.H}});
+        }
+    }
+    for (size_t a = 0; a < texts.size(); ++a) {
+        const TPrintedBox &t = texts[a];
+        for (size_t b = a + 1; b < texts.size(); ++b)
+            EXPECT_FALSE(t.Overlaps(texts[b], 0.6f)) << where << ": '" << t.What << "' on '" << texts[b].What << "'";
+        for (const TPrintedBox &s : signs)
+            EXPECT_FALSE(t.Overlaps(s, 0.3f)) << where << ": '" << t.What << "' on a sign";
+        for (const auto &[x, ys] : verticalRules)
+            EXPECT_FALSE(t.X0 + 0.3f < x && x < t.X1 - 0.3f && t.Y0 < ys.second && ys.first < t.Y1)
+                << where << ": '" << t.What << "' crossed by a rule at " << x;
+        for (const TCanvasOp &p : pictures) {
+            // The picture's pixels under the text: all of its white ground.
+            const float sx = float(p.PixelsW) / p.W, sy = float(p.PixelsH) / p.H;
+            for (int py = 0; py < p.PixelsH; ++py)
+                for (int px = 0; px < p.PixelsW; ++px) {
+                    const float x = p.X + (float(px) + 0.5f) / sx, y = p.Y + p.H - (float(py) + 0.5f) / sy;
+                    if (x <= t.X0 || x >= t.X1 || y <= t.Y0 || y >= t.Y1)
+                        continue;
+                    const size_t i = 3 * (size_t(py) * size_t(p.PixelsW) + size_t(px));
+                    const bool white =
+                        std::min({uint8_t(p.Bytes[i]), uint8_t(p.Bytes[i + 1]), uint8_t(p.Bytes[i + 2])}) > 200;
+                    if (!white) {
+                        ADD_FAILURE() << where << ": '" << t.What << "' over the drawing of a picture";
+                        px = p.PixelsW, py = p.PixelsH;
+                    }
+                }
+        }
+    }
+}
+
+// The results page of each double wall, in German and in French (whose texts are longer):
+// the storey names beside the sketch's drawing, the sources and formulas clear of the rules
+// and of the signs.
+TEST_F(ElementReports, DoubleWallResultsPagePrintsNothingOverAnythingElse)
+{
+    std::vector<TRecordingCanvas> pages;
+    ReportPageDrawnHook = [&pages](TPanel *area) {
+        pages.emplace_back();
+        TControlRenderer renderer(pages.back());
+        renderer.DrawPrintArea(area);
+    };
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+        for (int i = 0; i < 2; ++i) {
+            TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, i);
+            ASSERT_TRUE(wall);
+            // Every row the page can show: the evaluation with the user's recommendation.
+            for (int dntw : {0, 1}) {
+                wall->Flag(FindDataItem(wall->DataItems, "CHK_DIN")->Index()) = true;
+                wall->Int(FindDataItem(wall->DataItems, "RESULT_RwC")->Index()) = 0;
+                wall->Flag(FindDataItem(wall->DataItems, "CHK_RW_USER")->Index()) = true;
+                wall->Int(FindDataItem(wall->DataItems, "RW_DNTW")->Index()) = dntw;
+                wall->UpdateNumData();
+                pages.clear();
+                ASSERT_FALSE(Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall).empty());
+                ASSERT_FALSE(pages.empty());
+                ExpectNothingOverprinted(pages.back(), wall->GetName() + " language " + std::to_string(language) +
+                                                           " DnT,w " + std::to_string(dntw));
+            }
+        }
+    }
+    ReportPageDrawnHook = nullptr;
 }
 
 TEST_F(ElementReports, FrenchReportsKeepTheirAccents)

@@ -1,0 +1,30 @@
+#include "SrcBA/SystemErrors.h"
+
+#include "SrcBA/LanguageTable.h"
+
+#include <cerrno>
+
+namespace {
+
+struct TErrorKey {
+    int Errno;
+    const char *Key;
+};
+
+const TErrorKey kErrorKeys[] = {
+    {EACCES, "SysErr_Access"},       {EPERM, "SysErr_Access"},        {EROFS, "SysErr_ReadOnlyDisk"},
+    {ENOSPC, "SysErr_DiskFull"},     {EDQUOT, "SysErr_DiskFull"},     {ENOENT, "SysErr_NoFolder"},
+    {ENOTDIR, "SysErr_NoFolder"},    {EISDIR, "SysErr_IsFolder"},     {ENAMETOOLONG, "SysErr_NameTooLong"},
+    {EIO, "SysErr_InputOutput"},     {EBUSY, "SysErr_Busy"},          {ETXTBSY, "SysErr_Busy"},
+    {EMFILE, "SysErr_TooManyFiles"}, {ENFILE, "SysErr_TooManyFiles"},
+};
+
+} // namespace
+
+std::string SystemErrorText(int errnoValue)
+{
+    for (const TErrorKey &e : kErrorKeys)
+        if (e.Errno == errnoValue)
+            return GetLngText(e.Key);
+    return GetLngText("SysErr_Other") + " " + std::to_string(errnoValue);
+}
