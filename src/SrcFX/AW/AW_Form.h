@@ -416,6 +416,8 @@ public:
     // handler that called it, so it runs outside that handler's captures.
     void ShowBoxClicked(TShowBox which, int flank, TCheckBox *box);
     void ArrangeGraphicPanel();
+    // The general page, its view panel in its place as a click on its tab leaves it.
+    void ShowGeneralPage();
     // The view panel on a page with room for it beside its controls (nullptr: its place
     // on the general page); on a page without room it hides.
     void PlaceViewPanel(TControl *page, bool visible);

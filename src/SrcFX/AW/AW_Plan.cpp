@@ -148,7 +148,7 @@ void Tform_AW::sbtn_ReportPreviewClick(TObject *)
     if (!MayPrintReport(ResultErrorsAW == 1) || !TreeNode)
         return;
     // The report shows the general page as it stands after a fresh calculation.
-    pgctrl_AW->ActivePage = ts_AW_General;
+    ShowGeneralPage();
     CalcAW(WorkData.NumData, CurrentCalcSettings());
     RunElementReport(7, ReportQueueAW, ReportQueueIndexAW, TreeNode->Element());
 }

@@ -336,13 +336,18 @@ void Tform_AW::panel_SetCol_AWClick(TObject *Sender)
     SetModified();
 }
 
-QImage Tform_AW::ReportViewPicture(std::string *error)
+void Tform_AW::ShowGeneralPage()
 {
     pgctrl_AW->ActivePage = ts_AW_General;
     const bool loading = LoadingData;
     LoadingData = true;
     ArrangeGraphicPanel();
     LoadingData = loading;
+}
+
+QImage Tform_AW::ReportViewPicture(std::string *error)
+{
+    ShowGeneralPage();
     UpdateSurfaceColors();
     return RenderViewPicture(Kind, panel_OGL_AWSituation->Width, panel_OGL_AWSituation->Height, GLView->View.Colors,
                              GLView->RenderScene, error);

@@ -15,7 +15,7 @@ const TComparisonKind kKind = {LngKey("Lift_Walls"),
                                LngKey("LW_Comparison"),
                                LngKey("LW_FormComp"),
                                __FILE__,
-                               0,
+                               kReportKindLWComparison,
                                &LWVariantsCompared,
                                561,
                                16,
@@ -56,9 +56,6 @@ Tform_LWVergleich::Tform_LWVergleich(TComponent *AOwner, TProjectNode *Node) : T
     lb_Rem2schalig = Create<TLabel>("lb_Rem2schalig", this, 18 + 727 - 400, AreaTop() + kTableHeight + 2, 400, 16);
     lb_Rem2schalig->Alignment = taRightJustify;
     lb_Rem2schalig->Visible = false;
-    // Nothing starts a lift-shaft-wall comparison report: neither print button claims one.
-    btn_Print->Enabled = false;
-    btn_NoPrint->Enabled = false;
     InitForm();
     form_LWVergleich = this;
 }

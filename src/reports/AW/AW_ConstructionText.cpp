@@ -290,7 +290,10 @@ TAWOutsideFlank OutsideFlankText(const TData_AW &data, int n)
         o.Kind = GetLngText("External_element");
     } else {
         o.RoomSideName = GetLngText(kRoomSideKeys[i]) + ": " + item(fk + "_NAME");
-        o.Length = GetLngText("RepShared_L") + " " + F2(fl.L) + " m";
+        // A no-break space: a narrow label breaks before the number, never before its unit.
+        o.Length = GetLngText("RepShared_L") + " " + F2(fl.L) +
+                   "\xC2\xA0"
+                   "m";
         o.Kind = GetLngText("Rep_AW_extFlanks");
     }
     o.Area = GetLngText("RepSE_Area") + " A = " + F2(F.AREA) + " " + GetLngText("UNIT_m2");

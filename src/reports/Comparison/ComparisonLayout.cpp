@@ -59,7 +59,7 @@ void LayoutComparisonPages(TPDFReportContainer &pages, TComparisonReport &report
             rest -= h;
         }
         report.Print_P2_Element(v);
-        const std::vector<std::string> lines = report.Print_P2_Remarks(v);
+        const std::vector<std::string> lines = remark.Band ? report.Print_P2_Remarks(v) : std::vector<std::string>();
         for (size_t next = 0; next < lines.size();) {
             int fit = int(rest / lineHeight);
             if (fit < 2) {
@@ -91,7 +91,8 @@ void DrawComparisonBodyPage(TControlRenderer &renderer, TComparisonReport &repor
 {
     renderer.DrawBand(report.Header());
     std::vector<TComparisonReport::TKindBand> bands = report.ValueBands();
-    bands.push_back(report.RemarkBand());
+    if (report.RemarkBand().Band)
+        bands.push_back(report.RemarkBand());
     for (const auto &chart : report.ChartBands())
         bands.push_back(chart);
     for (const auto &b : bands)

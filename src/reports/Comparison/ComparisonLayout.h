@@ -41,6 +41,7 @@ public:
         TPanel *Band;
     };
     virtual std::vector<TKindBand> ValueBands() = 0;
+    // The band the remark lines print in (none: the kind prints none).
     virtual TKindBand RemarkBand() = 0;
     virtual TMemo *RemarkMemo() = 0;
     // The bands after the last variant, in order.

@@ -81,7 +81,7 @@ void TComparisonReportForm::Print_P1()
     BodyPageIndex = 0;
     if (ReportKind == kReportKindProject)
         OpenWindowForProject();
-    FillCoverPage(GetLngText(Spec.StandardKey), Title(), "", Title());
+    FillCoverPage(GetLngText(Spec.StandardKey), ProjectTitle(), "", VariantsTitle());
     lb_Header2->Caption = FittedCaption(lb_Header2, ReportHeaderText());
     FillCharts();
 }

@@ -52,6 +52,9 @@ public:
     void Print_P2_Footer();
     // The title: "Compare_FormTitle" and the kind.
     std::string Title() const;
+    // The cover's title in a whole-project report and under the standard text.
+    virtual std::string ProjectTitle() const { return Title(); }
+    virtual std::string VariantsTitle() const { return Title(); }
 
     TPanel *P2 = nullptr, *PrintArea_P2 = nullptr, *Header_P2 = nullptr;
     TLabel *lb_Header2 = nullptr;

@@ -84,7 +84,7 @@ void TControlRenderer::DrawPrintArea(TPanel *area)
     if (!area)
         return;
     const std::uint32_t tag = TagOf(area);
-    if (tag == kTagComparisonRS || tag == kTagComparisonHTW || tag == kTagComparisonAW) {
+    if (tag == kTagComparisonRS || tag == kTagComparisonHTW || tag == kTagComparisonAW || tag == kTagComparisonLW) {
         if (ComparisonPage)
             ComparisonPage(*this, area);
         return;

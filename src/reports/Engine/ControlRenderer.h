@@ -22,7 +22,8 @@ class QImage;
 inline constexpr std::uint32_t kTagBottomLine = 0x10000000, kTagLeftLine = 0x20000000, kTagRightLine = 0x40000000,
                                kTagTopLine = 0x80000000;
 inline constexpr std::uint32_t kTagSkipImage = 0x78dc23bd;
-inline constexpr std::uint32_t kTagComparisonRS = 777777, kTagComparisonHTW = 888888, kTagComparisonAW = 999999;
+inline constexpr std::uint32_t kTagComparisonRS = 777777, kTagComparisonHTW = 888888, kTagComparisonAW = 999999,
+                               kTagComparisonLW = 666666;
 void SetControlTagFlags(TControl *control, std::uint32_t bits, bool set);
 
 // Design pixels to points: x from the page's left, y from the print area's top.
@@ -56,7 +57,7 @@ private:
 class TControlRenderer {
 public:
     explicit TControlRenderer(TPdfCanvas &canvas, TPictureCache *cache = nullptr) : FCanvas(canvas), FCache(cache) {}
-    // Draws the bands of a comparison body page (print-area Tag 777777, 888888, 999999).
+    // Draws the bands of a comparison body page (print-area Tag 777777, 888888, 999999, 666666).
     std::function<void(TControlRenderer &, TPanel *printArea)> ComparisonPage;
     // Where the characters go that no font of the report can show (they print as '?').
     std::string *Unprintable = nullptr;

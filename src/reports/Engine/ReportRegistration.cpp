@@ -3,6 +3,7 @@
 #include "reports/AW/FReportAW_PDF.h"
 #include "reports/Comparison/FReportAWVergleich_PDF.h"
 #include "reports/Comparison/FReportHTWVergleich_PDF.h"
+#include "reports/Comparison/FReportLWVergleich_PDF.h"
 #include "reports/Comparison/FReportRSVergleich_PDF.h"
 #include "reports/Engine/FReportMain_PDF.h"
 #include "reports/HTW/FReportHTW_PDF.h"
@@ -52,6 +53,11 @@ void RegisterReportEngine()
     RegisterReportForm(TReportSlot::AWComparison, [] {
         auto *form = new Tform_ReportAWVergleich_PDF(nullptr);
         RegisterComparisonReport(6, form);
+        return form;
+    });
+    RegisterReportForm(TReportSlot::LWComparison, [] {
+        auto *form = new Tform_Report_LWVergleich_PDF(nullptr);
+        RegisterComparisonReport(kReportKindLWComparison, form);
         return form;
     });
     ReportEngineHooks.CreatePDFReport = CreatePDFReport;

@@ -246,7 +246,7 @@ TEST_F(ComparisonFrame, AnEmptyFolderShowsAnEmptyComparison)
 }
 
 // The print button: a note when nothing is compared, else the kind's report with the main
-// window disabled while it runs; the lift-shaft walls have none to start.
+// window disabled while it runs.
 TEST_F(ComparisonFrame, PrintStartsTheKindsReportWithTheMainWindowDisabled)
 {
     TForm main(nullptr);
@@ -272,10 +272,10 @@ TEST_F(ComparisonFrame, PrintStartsTheKindsReportWithTheMainWindowDisabled)
     EXPECT_TRUE(main.Enabled());
     runs.clear();
     Press(">>");
-    EXPECT_FALSE(W->btn_Print->Enabled);
-    EXPECT_FALSE(W->btn_NoPrint->Enabled);
-    W->sbtn_ReportPreviewaClick(W->btn_Print);
-    EXPECT_TRUE(runs.empty());
+    ASSERT_TRUE(W->btn_Print->Visible);
+    W->btn_Print->Click();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0], std::make_pair(kReportKindLWComparison, false));
     EXPECT_EQ(boxes.Count(), 1);
     ReportEngineHooks.CreatePDFReport = saved;
     MainForm = nullptr;

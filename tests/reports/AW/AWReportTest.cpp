@@ -11,6 +11,7 @@
 #include "platform/base/Numbers.h"
 #include "reports/AW/AW_ConstructionText.h"
 #include "reports/AW/FReportAW_PDF.h"
+#include "reports/Engine/ControlRenderer.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -207,6 +208,51 @@ TEST_F(AWReport, ExampleWallsPrintedFromTheirEditor)
             wall->CloseForm();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+}
+
+// Printed from the results page, the editor shows its general page as a click on its
+// tab shows it: the 3-D view back in its place.
+TEST_F(AWReport, PrintingFromTheResultsPageLeavesTheGeneralPageWithItsView)
+{
+    OpenEditorForNode(Window, Folder->Item(0));
+    auto *editor = dynamic_cast<Tform_AW *>(Wall(0)->OpenForm);
+    ASSERT_TRUE(editor);
+    TPanel *view = editor->panel_MainGraf;
+    TControl *home = view->Parent;
+    for (int tab = 0; editor->pgctrl_AW->ActivePage.Get() != editor->ts_Results; ++tab) {
+        ASSERT_LT(tab, editor->pgctrl_AW->PageCount);
+        editor->pgctrl_AW->SelectTab(tab);
+    }
+    ASSERT_FALSE(view->Visible) << "the results page has no room for the view";
+    {
+        TShellScript shell;
+        TDialogScript dialogs;
+        TMessageBoxScript boxes;
+        editor->btn_Print->Click();
+    }
+    ASSERT_FALSE(ReportEngineForm()->LastReportPath.empty());
+    EXPECT_EQ(editor->pgctrl_AW->ActivePage.Get(), editor->ts_AW_General);
+    EXPECT_EQ(view->Parent.Get(), home);
+    EXPECT_TRUE(view->Visible);
+    Wall(0)->CloseForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A flank's shared length breaks before its number, never between number and unit.
+TEST_F(AWReport, ASharedLengthKeepsItsUnit)
+{
+    ASSERT_FALSE(Print(Wall(0)).empty());
+    const TNumericData_AW &n = Report->Data()->NumData;
+    for (int f = 1; f <= 4; ++f) {
+        auto *label = dynamic_cast<TLabel *>(Report->FindComponent("lb_F" + std::to_string(f) + "_L"));
+        ASSERT_TRUE(label);
+        ASSERT_NE(n.AW_Sit_F[size_t(f - 1)], AW_FacadeSituation) << "the example's flanks have a shared length";
+        const std::vector<std::string> lines = ReportLabelLines(label);
+        ASSERT_FALSE(lines.empty()) << f;
+        const std::string value = ReportNumber(n.Flank[size_t(f - 1)].L, 2) + "\xC2\xA0"
+                                                                              "m";
+        EXPECT_TRUE(lines.back().ends_with(value)) << f << ": " << lines.back();
+    }
 }
 
 // Which flank bands print: a switched-off flank's band is left out, the continuation

@@ -2,6 +2,7 @@
 // at their printed heights, the legend swatches a previous page showed hidden again.
 #include "reports/Comparison/FReportAWVergleich_PDF.h"
 #include "reports/Comparison/FReportHTWVergleich_PDF.h"
+#include "reports/Comparison/FReportLWVergleich_PDF.h"
 #include "reports/Comparison/FReportRSVergleich_PDF.h"
 
 #include "SrcBA/LanguageTable.h"
@@ -63,8 +64,10 @@ TEST(ComparisonBandSetup, EveryBodyPageStartsWithTheBandsAtTheirHeightsAndNoLege
     EXPECT_EQ(aw.qrb_Element_LSD->Height(), 46);
     EXPECT_EQ(aw.qrb_Element_Anm->Height(), 67);
     EXPECT_EQ(aw.qrb_Grafic_1->Height(), 359);
+    Tform_Report_LWVergleich_PDF lw(nullptr);
+    ExpectSetUp(lw, {{"Header_P2", 35}, {"qrb_Element", 85}, {"qrb_Grafic_1", 80}, {"qrb_Grafic_2", 0}}, {});
     // Nothing of a graphic band reaches beyond it.
-    for (TPanel *band : {htw.qrb_Grafic_1, htw.qrb_Grafic_2, rs.qrb_Grafic_1, aw.qrb_Grafic_1})
+    for (TPanel *band : {htw.qrb_Grafic_1, htw.qrb_Grafic_2, rs.qrb_Grafic_1, aw.qrb_Grafic_1, lw.qrb_Grafic_1})
         for (int i = 0; i < band->ControlCount(); ++i)
             EXPECT_LE(band->Controls(i)->Top() + band->Controls(i)->Height(), band->Height())
                 << band->Name.Get() << " " << band->Controls(i)->Name.Get();

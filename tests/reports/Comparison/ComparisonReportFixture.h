@@ -7,7 +7,9 @@
 #include "../../SrcFX/Shared/ExampleProjectFixture.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcFX/Shared/ComparisonFrame.h"
+#include "calc/CalcConstants.h"
 #include "platform/AllControls.h"
+#include "platform/base/Numbers.h"
 #include "reports/Comparison/ComparisonReportForm.h"
 
 #include <memory>
@@ -66,6 +68,55 @@ protected:
         Boxes = boxes.Count();
         return ReportEngineForm()->LastReportPath;
     }
+
+    // Every variant of the folder compared and printed: a sound file of the cover and the
+    // body pages laid out, no message; "" when that failed (the failure is reported).
+    std::string PrintAllCompared(int atLeast)
+    {
+        TComparisonFrame *w = CompareAll();
+        if (!w)
+            return "";
+        EXPECT_GE(Report->VariantCount(), atLeast) << "the example compares variants";
+        const std::string file = Print(w);
+        EXPECT_FALSE(file.empty());
+        if (file.empty())
+            return "";
+        EXPECT_EQ(Boxes, 0);
+        EXPECT_TRUE(PdfStructureOk(file));
+        EXPECT_EQ(PdfPages(file), 1 + int(Report->BodyPages.size()));
+        return file;
+    }
+    // The whole-project report with the variants after the folder's comparison window was
+    // closed (the folder recorded in `folderNode` meanwhile): the file, "" after a failure.
+    std::string PrintProjectWithTheWindowClosed(TProjectNode *&folderNode)
+    {
+        TComparisonFrame *w = CompareAll();
+        if (!w)
+            return "";
+        w->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto dialog = std::make_unique<TFormProject>(nullptr, Window->ProjectNode());
+        FormProject = dialog.get();
+        Tform_ReportProject_PDF projectForm(nullptr);
+        RegisterProjectReport(&projectForm);
+        folderNode = FirstFolderOf(FolderType);
+        dialog->chk_PrintVariants->Checked = true;
+        ReportElementList.clear();
+        ReportKind = kReportKindProject;
+        TShellScript shell;
+        TDialogScript dialogs;
+        TMessageBoxScript boxes;
+        CreatePDFReport();
+        RegisterProjectReport(nullptr);
+        FormProject = nullptr;
+        folderNode = nullptr;
+        EXPECT_EQ(boxes.Count(), 0);
+        return ReportEngineForm()->LastReportPath;
+    }
+    static std::string F1(long double v) { return FormatFixed(v, 7, 1); }
+    static bool InRange(long double v) { return v > 0 && v < NotAvailable; }
+    // A name's first word (a long name takes two lines).
+    static std::string FirstWord(const std::string &name) { return name.substr(0, name.find(' ')); }
 
     std::unique_ptr<Form> Report;
     std::string Out;

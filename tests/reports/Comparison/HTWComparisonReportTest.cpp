@@ -9,11 +9,9 @@
 #include "platform/TChart.h"
 #include "platform/base/Numbers.h"
 #include "reports/Comparison/FReportHTWVergleich_PDF.h"
+#include "views/ItemTexts.h"
 
 namespace {
-
-std::string F1(long double v) { return FormatFixed(v, 7, 1); }
-bool InRange(long double v) { return v > 0 && v < NotAvailable; }
 
 class HTWComparisonReport : public ComparisonReportFixture<Tform_ReportHTWVergleich_PDF> {
 protected:
@@ -22,15 +20,9 @@ protected:
 
 TEST_F(HTWComparisonReport, PrintsBothStoreysOfEveryComparedVariantAndBothGraphicBands)
 {
-    TComparisonFrame *w = CompareAll();
-    ASSERT_NE(w, nullptr);
-    ASSERT_GE(form_HTWVergleich->ReportVariants.size(), 1u);
-    const std::string file = Print(w);
+    const std::string file = PrintAllCompared(1);
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(Boxes, 0);
-    EXPECT_TRUE(PdfStructureOk(file));
     const int pages = PdfPages(file);
-    EXPECT_EQ(pages, 1 + int(Report->BodyPages.size()));
     EXPECT_TRUE(InOrder(PdfText(file, 1), {"Schalltechnische Untersuchung", "Variantenvergleich: Haustrennwände"}));
     std::vector<std::string> expected;
     int values = 0;
@@ -77,6 +69,11 @@ TEST_F(HTWComparisonReport, TwelveVariantsPrintEveryBandAndChartTheFirstTen)
         Window->SelectNode(folder->Item(0));
         Window->NodeCopyClick(nullptr);
     }
+    const std::string name = "Überbreite Haustrennwand aus Kalksandstein mit Vorsatzschale, Fuge gefüllt, "
+                             "Gebäudeabschluss Süd, Straße";
+    auto *last = dynamic_cast<TData_HTW *>(folder->Item(11)->Element());
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(SetItemTextByKey(last->DataItems, "NAME", name));
     TComparisonFrame *w = CompareAll();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(form_HTWVergleich->ReportVariants.size(), 12u);
@@ -90,6 +87,8 @@ TEST_F(HTWComparisonReport, TwelveVariantsPrintEveryBandAndChartTheFirstTen)
             EXPECT_LE(band.Top + (band.Kind == 1 ? 0 : band.Height), 1202) << "no band reaches the footer";
         }
     EXPECT_EQ(elementBands, 12);
+    // The long name prints from its start on (cut to its box), the chart has none of it.
+    EXPECT_TRUE(InOrder(PdfText(file, 2, PdfPages(file)), {"Überbreite Haustrennwand"}));
     EXPECT_EQ(Report->Lower.Rw2->Series(0)->Count(), 10);
     EXPECT_EQ(Report->Lower.Rw2->Series(0)->Point(9).Label,
               ComparisonName(form_HTWVergleich->ReportVariants[9]->GetName()) + " ");

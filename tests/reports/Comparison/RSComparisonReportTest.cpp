@@ -12,9 +12,6 @@
 
 namespace {
 
-std::string F1(long double v) { return FormatFixed(v, 7, 1); }
-bool InRange(long double v) { return v > 0 && v < NotAvailable; }
-
 class RSComparisonReport : public ComparisonReportFixture<Tform_ReportRSVergleich_PDF> {
 protected:
     void SetUp() override { Open("Raumsituationen.son", NT_FOLDER_ROOMSIT, 4); }
@@ -22,14 +19,8 @@ protected:
 
 TEST_F(RSComparisonReport, PrintsEveryComparedVariantWithItsCalculatedValues)
 {
-    TComparisonFrame *w = CompareAll();
-    ASSERT_NE(w, nullptr);
-    ASSERT_EQ(form_RSVergleich->ReportVariants.size(), 4u);
-    const std::string file = Print(w);
+    const std::string file = PrintAllCompared(4);
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(Boxes, 0);
-    EXPECT_TRUE(PdfStructureOk(file));
-    EXPECT_EQ(PdfPages(file), 1 + int(Report->BodyPages.size()));
     EXPECT_TRUE(InOrder(PdfText(file, 1), {"Schalltechnische Untersuchung", "Variantenvergleich: Raumsituationen",
                                            CurrentProjectData->NAME}));
     const std::string body = PdfText(file, 2, PdfPages(file));
@@ -97,29 +88,8 @@ TEST_F(RSComparisonReport, OneVariantGivesTheCoverAndOneBodyPageAndCancelWritesN
 
 TEST_F(RSComparisonReport, TheProjectReportOpensTheClosedWindowHiddenAndAppendsTheComparison)
 {
-    TComparisonFrame *w = CompareAll();
-    ASSERT_NE(w, nullptr);
-    w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(form_RSVergleich, nullptr);
-    auto dialog = std::make_unique<TFormProject>(nullptr, Window->ProjectNode());
-    FormProject = dialog.get();
-    Tform_ReportProject_PDF projectForm(nullptr);
-    RegisterProjectReport(&projectForm);
-    ReportFolderNodeRS = FirstFolderOf(NT_FOLDER_ROOMSIT);
-    dialog->chk_PrintVariants->Checked = true;
-    ReportElementList.clear();
-    ReportKind = kReportKindProject;
-    TShellScript shell;
-    TDialogScript dialogs;
-    TMessageBoxScript boxes;
-    CreatePDFReport();
-    const std::string file = ReportEngineForm()->LastReportPath;
-    RegisterProjectReport(nullptr);
-    FormProject = nullptr;
-    ReportFolderNodeRS = nullptr;
+    const std::string file = PrintProjectWithTheWindowClosed(ReportFolderNodeRS);
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(boxes.Count(), 0);
     ASSERT_NE(form_RSVergleich, nullptr);
     EXPECT_FALSE(form_RSVergleich->Visible());
     ASSERT_EQ(form_RSVergleich->ReportVariants.size(), 4u) << "the compared marks stay after the window closed";
