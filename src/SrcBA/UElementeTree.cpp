@@ -485,11 +485,24 @@ bool TFElementeTree::AcceptDialogData(TProjectNode *node, TForm *form)
     TTreeElement *pElement = node ? node->Element() : nullptr;
     SONITUS_ASSERT(pElement);
     pElement->GetData(form);
-    node->Text = pElement->GetName();
+    TakeElementName(node);
+    return true;
+}
+
+void TFElementeTree::AcceptWorkingCopy(TProjectNode *node, const TTreeElement &working)
+{
+    TTreeElement *pElement = node ? node->Element() : nullptr;
+    SONITUS_ASSERT(pElement);
+    pElement->TakeEditedData(working);
+    TakeElementName(node);
+}
+
+void TFElementeTree::TakeElementName(TProjectNode *node)
+{
+    node->Text = node->Element()->GetName();
     if (TTreeNode *view = ViewNode(node))
         view->Text = node->Text;
     MarkProjectModified(true);
-    return true;
 }
 
 void TFElementeTree::NotifyChildrenChanged(TProjectNode *node)

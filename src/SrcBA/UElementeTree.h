@@ -17,6 +17,7 @@ class TImageList;
 class TMenuItem;
 class TPopupMenu;
 class TProjectNode;
+class TTreeElement;
 class TRichEdit;
 class TSplitter;
 class TStaticText;
@@ -60,6 +61,9 @@ public:
     // The node's element reads the form (GetData), the node takes the
     // element's name, the project is marked modified.
     bool AcceptDialogData(TProjectNode *node, TForm *form);
+    // The same with an editor's working copy, which has read the form already: the
+    // node's element takes its data (TakeEditedData).
+    void AcceptWorkingCopy(TProjectNode *node, const TTreeElement &working);
     // ChildrenChanged of the node's element, then of the project root.
     void NotifyChildrenChanged(TProjectNode *node);
     void SelectNode(TProjectNode *node);
@@ -70,6 +74,8 @@ public:
     bool IsDeleting(const TProjectNode *node) const;
 
 private:
+    // The node takes its element's name, the project is marked modified.
+    void TakeElementName(TProjectNode *node);
     void Arrange();
     void AddViewNodes(TTreeNode *parent, TProjectNode *node);
     int NodeImage(const TProjectNode *node) const;

@@ -149,6 +149,8 @@ public:
     // block and "Copy of "). Returns the node, or none after a message.
     virtual TProjectNode *InsertFromLines(const std::string &mode, TProjectNode *folderNode,
                                           const std::vector<std::string> &lines);
+    // Takes the data of an editor's working copy of the element's kind.
+    virtual void TakeEditedData(const TTreeElement &working);
     virtual ~TTreeElement() = default;
 
     // What reading the element from its file noted, shown with its remarks until its

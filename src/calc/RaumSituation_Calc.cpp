@@ -1,4 +1,5 @@
 #include "calc/RaumSituation_Calc.h"
+#include "calc/RaumSituation_Geometry.h"
 
 #include "calc/AcousticSums.h"
 #include "calc/FlankPaths.h"
@@ -79,7 +80,7 @@ void ResetResults(Num &d)
 void CalcVolume(ROOM_T &r)
 {
     if (!r.CHK_V)
-        r.VOLUME = r.L * r.W * r.H;
+        r.VOLUME = RoomVolume(r);
 }
 
 // ---- steps 3 and 4: product flags, junction kinds, offsets ------------------------------

@@ -5,11 +5,11 @@
 #include <cctype>
 
 namespace {
-bool SameText(const std::string &a, const std::string &b)
+std::string Lower(std::string s)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    for (char &c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 } // namespace
 
@@ -17,8 +17,10 @@ TComponent::TComponent(TComponent *AOwner, QObject *self)
     : Name([this] { return FName; }, [this](const std::string &n) { SetName(n); }), Owner([this] { return FOwner; }),
       ComponentCount([this] { return int(FComponents.size()); }), FOwner(AOwner), FSelf(self)
 {
-    if (FOwner)
+    if (FOwner) {
         FOwner->FComponents.push_back(this);
+        FOwner->FByNameValid = false;
+    }
 }
 
 TComponent::~TComponent()
@@ -28,6 +30,7 @@ TComponent::~TComponent()
     // the others by Qt right after, once they know their owner is gone.
     std::vector<TComponent *> owned;
     owned.swap(FComponents);
+    FByNameValid = false;
     for (TComponent *c : owned) {
         c->FOwner = nullptr;
         c->FDestroying = true;
@@ -40,12 +43,15 @@ TComponent::~TComponent()
     if (FOwner) {
         auto &v = FOwner->FComponents;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        FOwner->FByNameValid = false;
     }
 }
 
 void TComponent::SetName(const std::string &name)
 {
     FName = name;
+    if (FOwner)
+        FOwner->FByNameValid = false;
     if (FSelf)
         FSelf->setObjectName(QString::fromStdString(name));
 }
@@ -57,8 +63,12 @@ TComponent *TComponent::Components(int i) const
 
 TComponent *TComponent::FindComponent(const std::string &name) const
 {
-    for (TComponent *c : FComponents)
-        if (SameText(c->FName, name))
-            return c;
-    return nullptr;
+    if (!FByNameValid) {
+        FByName.clear();
+        for (TComponent *c : FComponents)
+            FByName.emplace(Lower(c->FName), c);
+        FByNameValid = true;
+    }
+    auto it = FByName.find(Lower(name));
+    return it == FByName.end() ? nullptr : it->second;
 }

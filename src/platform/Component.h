@@ -3,6 +3,7 @@
 #include "platform/Property.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QObject;
@@ -40,6 +41,10 @@ private:
     QObject *FSelf;
     std::string FName;
     std::vector<TComponent *> FComponents;
+    // The owned components by lower-case name (the first of equal names), made on the
+    // first search after a component came, went or was renamed.
+    mutable std::unordered_map<std::string, TComponent *> FByName;
+    mutable bool FByNameValid = false;
     bool FDestroying = false;
 };
 

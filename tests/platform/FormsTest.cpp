@@ -72,6 +72,21 @@ TEST(Forms, OwnerNamesAndParents)
     form.reset();
 }
 
+// The registry follows renames and keeps the first of two equal names.
+TEST(Forms, RegistryFollowsRenamesAndKeepsTheFirstOfEqualNames)
+{
+    auto form = std::make_unique<TForm>(nullptr);
+    auto *first = form->Create<TEdit>("edit_A", form.get(), 0, 0, 50, 21);
+    ASSERT_EQ(form->FindComponent("edit_a"), first);
+    first->Name = "edit_B";
+    EXPECT_EQ(form->FindComponent("edit_A"), nullptr);
+    EXPECT_EQ(form->FindComponent("EDIT_B"), first);
+    auto *second = form->Create<TEdit>("edit_B", form.get(), 0, 30, 50, 21);
+    EXPECT_EQ(form->FindComponent("edit_B"), first);
+    delete first;
+    EXPECT_EQ(form->FindComponent("edit_B"), second);
+}
+
 TEST(Forms, ModalRunEndsWithTheButtonsModalResultUnlessOnClickTakesItBack)
 {
     TForm form(nullptr);

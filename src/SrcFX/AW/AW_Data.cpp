@@ -11,11 +11,15 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UProjectFile.h"
+#include "SrcFX/Shared/EditedRowElement.h"
 #include "SrcFX/Shared/ElementItemsByKey.h"
 #include "SrcFX/Shared/InfoLines.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
+
+template class TEditedRowElement<TData_AW, Tform_AW, TNumericData_AW, std::vector<T_AW_Area>, std::vector<T_AW_Line>,
+                                 std::vector<T_AW_Point>>;
 
 namespace {
 
@@ -451,7 +455,10 @@ void CheckSpectrumTerms(const TData_AW &e, bool &valid, std::vector<std::string>
 
 } // namespace
 
-TData_AW::TData_AW(std::string objectName) : TRowElement(AwRows(), kBlock, std::move(objectName)) { HasDialog = 1; }
+TData_AW::TData_AW(std::string objectName) : TEditedRowElement(AwRows(), kBlock, std::move(objectName))
+{
+    HasDialog = 1;
+}
 
 void TData_AW::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
@@ -559,40 +566,3 @@ TElementPtr ReadElementAW(TProjectNode *node)
 }
 
 // --- the editor ------------------------------------------------------------------------
-
-bool TData_AW::DialogGood(TForm *form) { return dynamic_cast<Tform_AW *>(form) != nullptr; }
-
-TForm *TData_AW::MakeDialog(TForm *owner, TProjectNode *node)
-{
-    if (!TElementEditorFrame::MayOpenAnother(OpenAWEditorCount))
-        return nullptr;
-    return new Tform_AW(owner, node);
-}
-
-void TData_AW::ReadFromForm(TForm *form)
-{
-    auto *p_AWForm = dynamic_cast<Tform_AW *>(form);
-    SONITUS_ASSERT(p_AWForm);
-    p_AWForm->BindDataControls(*this);
-    ReadBoundControls(AWRow::NAME + 1);
-    p_AWForm->ReadAreaElements(*this);
-    p_AWForm->ReadLineElements(*this);
-    p_AWForm->ReadPointElements(*this);
-    for (int n = 1; n <= 4; ++n) {
-        const int situation = p_AWForm->JunctionSituation(n);
-        const bool oneSituationChecked = situation >= 0;
-        SONITUS_ASSERT(oneSituationChecked);
-        Int(AWRow::AW_Sit_F1 + n - 1) = situation;
-    }
-}
-
-void TData_AW::PutData(TForm *form) { TElementEditorFrame::LoadInto<Tform_AW>(form, *this); }
-
-void TData_AW::RefreshOpenForm() { TElementEditorFrame::RefreshOpen<Tform_AW>(OpenForm, *this); }
-
-void TData_AW::CloseForm()
-{
-    if (auto *editor = dynamic_cast<Tform_AW *>(OpenForm))
-        editor->Closing = true;
-    TElementEditorFrame::CloseWithoutQuery(OpenForm);
-}

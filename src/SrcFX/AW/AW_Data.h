@@ -71,23 +71,16 @@ constexpr int OfFlank(int flank1Row, int flank) { return flank1Row + FlankRows *
 // The external wall's rows, built once per language, and its value layout.
 TKindRows<TNumericData_AW> &AwRows();
 
-class TData_AW
-    : public TRowElement<TNumericData_AW, std::vector<T_AW_Area>, std::vector<T_AW_Line>, std::vector<T_AW_Point>> {
+class Tform_AW;
+
+class TData_AW : public TEditedRowElement<TData_AW, Tform_AW, TNumericData_AW, std::vector<T_AW_Area>,
+                                          std::vector<T_AW_Line>, std::vector<T_AW_Point>> {
 public:
     explicit TData_AW(std::string objectName = "");
 
     using TRowElement::WriteToList;
     void Reserved() override {}
     void Service() override {}
-    // True exactly for the external-wall editor.
-    bool DialogGood(TForm *form) override;
-    // A new editor; none when four are open and the limit holds.
-    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
-    void PutData(TForm *form) override;
-    // The editor's controls and junction situations into the rows, without converting.
-    void ReadFromForm(TForm *form) override;
-    // Shows the element again in its open editor.
-    void RefreshOpenForm();
     // The block with each row's area, line and point element lines after it.
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
     // Reads the form into the element (errors while reading do not count), checks, and
@@ -95,7 +88,6 @@ public:
     bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
-    void CloseForm() override;
     void ChildrenChanged() override {}
 
     // The same table as InitDataItems builds, made row by row (what the prototype is made of).
@@ -117,6 +109,11 @@ protected:
     void ConvertMore() override;
     std::tuple<const std::vector<T_AW_Area> &, const std::vector<T_AW_Line> &, const std::vector<T_AW_Point> &>
     MoreInputs() const override
+    {
+        return std::tie(AreaElements, LineElements, PointElements);
+    }
+    std::tuple<std::vector<T_AW_Area> &, std::vector<T_AW_Line> &, std::vector<T_AW_Point> &>
+    MoreInputsToTake() override
     {
         return std::tie(AreaElements, LineElements, PointElements);
     }

@@ -290,8 +290,8 @@ void Tform_AW::PlaceElementTables()
 
 void Tform_AW::FillElementTable(TStringGrid *grid, const std::vector<std::vector<std::string>> &rows)
 {
-    const bool loading = LoadingData;
-    LoadingData = true;
+    const bool loading = IsLoading;
+    IsLoading = true;
     const std::size_t n = rows.size();
     TGridOptions o = grid->Options;
     if (n > 0) {
@@ -309,7 +309,7 @@ void Tform_AW::FillElementTable(TStringGrid *grid, const std::vector<std::vector
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t c = 0; c < rows[i].size(); ++c)
             grid->Cells[static_cast<int>(c)][static_cast<int>(i) + 1] = rows[i][c];
-    LoadingData = loading;
+    IsLoading = loading;
 }
 
 namespace {
@@ -530,7 +530,7 @@ void Tform_AW::grid_AW_SubElements_AreaSelectCell(TObject *Sender, int ACol, int
 void Tform_AW::grid_AW_SubElements_SetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)
 {
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
-    if (!grid || LoadingData)
+    if (!grid || IsLoading)
         return;
     if (IsForeignElement(grid, ARow, ACol)) {
         SelectedRowOf(*this, grid) = 0;

@@ -120,7 +120,7 @@ void Tform_AW::ConnectFlankHandlers()
         for (TCheckBox *lining : {k.chkVS, k.chkVS2})
             if (lining)
                 lining->OnClick = [this](TObject *) {
-                    if (LoadingData)
+                    if (IsLoading)
                         return;
                     RefreshForm();
                     ElementGeometryChanged();
@@ -158,7 +158,7 @@ void Tform_AW::btn_AW_F1_0Click(int flank, int situation)
 
 void Tform_AW::chk_F1Click(int flank)
 {
-    if (LoadingData)
+    if (IsLoading)
         return;
     TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
     // Switched on again, the flank reappears in the view.
@@ -173,7 +173,7 @@ void Tform_AW::chk_F1Click(int flank)
 
 void Tform_AW::FlankCouplingRadioButtonClick(TObject *Sender)
 {
-    if (LoadingData)
+    if (IsLoading)
         return;
     for (const char *hide : {"panel_Plan"})
         ControlNamed(hide)->Visible = false;
@@ -190,7 +190,7 @@ void Tform_AW::FlankCouplingRadioButtonClick(TObject *Sender)
 
 void Tform_AW::chk_Identical_AW_F1Click(int flank)
 {
-    if (LoadingData)
+    if (IsLoading)
         return;
     TAWFlank &f = Flank[static_cast<std::size_t>(flank - 1)];
     if (f.chkIdentical->Checked) {
@@ -221,7 +221,7 @@ void Tform_AW::chk_Area_AWClick(TObject *Sender)
         }
     UpdateControlStates();
     // Boxes set while the editor is filled change nothing else.
-    if (LoadingData)
+    if (IsLoading)
         return;
     for (TAWConstruction &k : Construction)
         if (Sender == k.chkRw)
@@ -259,7 +259,7 @@ void Tform_AW::editName_AWChange(int construction)
     for (int i = 0; i < pgctrl_AW->PageCount; ++i)
         captions += pgctrl_AW->Pages(i)->Caption.Get();
     Width = std::max({int(Width), 783, Canvas()->TextWidth(captions) + 150});
-    if (!LoadingData) {
+    if (!IsLoading) {
         SetModified();
         UpdateGeometry();
     }

@@ -48,13 +48,12 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
         dialog->ShowModal();
     };
     CatalogueCaller_ = 0;
-    ++OpenAWEditorCount;
     TreeNode = Node;
     ShowPage(EditorStartPage);
     EditorStartPage = 206;
 }
 
-Tform_AW::~Tform_AW() { --OpenAWEditorCount; }
+Tform_AW::~Tform_AW() = default;
 
 void Tform_AW::InitForm()
 {
@@ -74,7 +73,7 @@ void Tform_AW::InitForm()
     Color = MainWindowFormColour();
     panel_General_AWSit->Color = MainWindowTabColour();
     ElementColor = 7945472;
-    Closing = false;
+    IsClosing = false;
     SetThicknessSE(0.2L);
     for (int i = 1; i < AWConstructionCount; ++i)
         SetThickness(i, 0.1L);
@@ -135,6 +134,19 @@ void Tform_AW::SetJunctionSituation(int flank, int situation)
     SetModified();
 }
 
+void Tform_AW::ReadBeyondRows(TData_AW &data)
+{
+    ReadAreaElements(data);
+    ReadLineElements(data);
+    ReadPointElements(data);
+    for (int n = 1; n <= 4; ++n) {
+        const int situation = JunctionSituation(n);
+        const bool oneSituationChecked = situation >= 0;
+        SONITUS_ASSERT(oneSituationChecked);
+        data.Int(AWRow::AW_Sit_F1 + n - 1) = situation;
+    }
+}
+
 int Tform_AW::JunctionSituation(int flank) const
 {
     const auto &buttons = Flank[static_cast<std::size_t>(flank - 1)].rbSituation;
@@ -159,8 +171,7 @@ void Tform_AW::FillMemoFromText(const std::string &text, TMemo *memo)
 void Tform_AW::LoadFromData(TData_AW &source)
 {
     TLoadRecording recording(*this);
-    LoadRunning = true;
-    LoadingData = true;
+    IsLoading = true;
     WorkData = source;
     BindDataControls(WorkData);
     ShowRows(WorkData.DataItems, WorkData.Int(AWRow::NAME + 1));
@@ -206,7 +217,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     UpdateConstructionValues();
     UpdateGeometry();
     CalculateAndShow();
-    LoadingData = true; // the level pass and the display end their own guard
+    IsLoading = true; // the level pass and the display end their own guard
     ts_AW->Caption = std::string(Wall().editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
@@ -216,8 +227,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     // pending, as in the room-situation editor, so that they are not lost without a
     // question. Derived values (levels of a range, geometry, results) mark nothing.
     ShowPendingState(rewrapped || ModifiedByLoad());
-    LoadingData = false;
-    LoadRunning = false;
+    IsLoading = false;
     bool allShown = true;
     for (std::size_t n = 0; n < 4; ++n)
         allShown = allShown && chk_R1F[n]->Checked && chk_R2f[n]->Checked;
@@ -232,7 +242,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
 
 void Tform_AW::UpdateConstructionValues()
 {
-    LoadingData = true;
+    IsLoading = true;
     // Drawn thickness: the layers of a massive construction, else the default.
     for (int i = 0; i < AWConstructionCount; ++i) {
         TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
@@ -244,7 +254,7 @@ void Tform_AW::UpdateConstructionValues()
             SetThickness(i, d);
         }
     }
-    if (!LoadRunning && !OpenEditorsMinimised)
+    if (!LoadInProgress() && !OpenEditorsMinimised)
         CheckAllMasonryCombinations();
     ShowStandardTexts();
     // A range I to VI fixes its level; VII and a typed level are typed.
@@ -301,7 +311,7 @@ void Tform_AW::UpdateConstructionValues()
         rg_RaumTyp->ItemIndex = 0;
     }
     ShowRequirement();
-    LoadingData = false;
+    IsLoading = false;
     // A level that its range fixes is derived and marks nothing; a choice the rules had
     // to change (a flank lowered, a typed level raised, the room type cleared) marks the
     // editor, during a load as well, so that it is not lost without a question.
@@ -311,13 +321,13 @@ void Tform_AW::UpdateConstructionValues()
 
 void Tform_AW::ResetSpectrumDefaults()
 {
-    LoadingData = true;
+    IsLoading = true;
     for (TAWConstruction &k : Construction)
         if (!k.chkRw->Checked) {
             k.editC->Text = "-1.6";
             k.editCtr->Text = "-4.6";
         }
-    LoadingData = false;
+    IsLoading = false;
 }
 
 // --- change tracking, accept and close -----------------------------------------------
@@ -435,19 +445,23 @@ void Tform_AW::ApplySpectrumTermMode()
 void Tform_AW::rg_calcRwCCtrClick(TObject *)
 {
     // While loading, the form's refresh lays the mode out once every control is filled.
-    if (LoadingData)
+    if (IsLoading)
         return;
     UpdateConstructionValues();
     UpdateControlStates();
     SetModified();
 }
 
-bool Tform_AW::ApplyChanges()
+bool Tform_AW::ApplyChanges() { return ApplyWorkingCopy(WorkData, TreeNode); }
+
+void Tform_AW::ShowAccepted(TTreeElement &element)
 {
-    if (!ApplyWorkingCopy(WorkData, TreeNode))
-        return false;
+    auto &accepted = dynamic_cast<TData_AW &>(element);
     UpdateNodeCaptions(TreeNode);
-    return true;
+    WorkData.NumData = accepted.NumData;
+    ShowAWFormResults(accepted.NumData);
+    KeepShownResults(accepted.DataItems, WorkData.DataItems);
+    Caption = WorkName();
 }
 
 void Tform_AW::UpdateNodeCaptions(TProjectNode *node)
@@ -482,12 +496,8 @@ void Tform_AW::btnUebernehmenClick(TObject *)
         return;
     RefreshForm();
     UpdateConstructionValues();
-    if (TreeNode && ApplyChanges()) {
-        CalcAW(WorkData.NumData, CurrentCalcSettings());
-        ShowAWFormResults(WorkData.NumData);
-        AfterAccept(TreeNode);
-        Caption = WorkName();
-    }
+    if (TreeNode)
+        AcceptWorkingCopy(WorkData, TreeNode);
     UpdateControlStates();
 }
 
@@ -519,7 +529,7 @@ void Tform_AW::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
 
 void Tform_AW::EditChanged(TObject *)
 {
-    if (!LoadingData)
+    if (!IsLoading)
         SetModified();
 }
 
@@ -528,8 +538,8 @@ void Tform_AW::MemoLightweightChanged(TObject *Sender)
     auto *memo = dynamic_cast<TMemo *>(Sender);
     for (TAWConstruction &k : Construction)
         if (k.memo && k.memo == memo)
-            k.edMemo->Text = KeepDescriptionFit(memo, LoadingData);
-    if (!LoadingData)
+            k.edMemo->Text = KeepDescriptionFit(memo, IsLoading);
+    if (!IsLoading)
         SetModified();
 }
 
@@ -615,7 +625,7 @@ void Tform_AW::ConnectHandlers()
         if (k.memo)
             k.memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
         k.comboType->OnChange = [this](TObject *) {
-            if (LoadingData)
+            if (IsLoading)
                 return;
             UpdateConstructionValues();
             RefreshForm();
@@ -626,7 +636,7 @@ void Tform_AW::ConnectHandlers()
     // The room type and the level ranges: the levels and the requirement follow, the
     // change is marked; the verdict waits for the next calculation.
     auto levelsChanged = [this](TObject *) {
-        if (LoadingData)
+        if (IsLoading)
             return;
         UpdateConstructionValues();
         SetModified();

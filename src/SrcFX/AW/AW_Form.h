@@ -73,6 +73,8 @@ struct TAWFlankDraw {
 
 class Tform_AW : public TElementEditorFrame {
 public:
+    // The open editors of this kind.
+    static constexpr int &OpenEditors = OpenAWEditorCount;
     Tform_AW(TComponent *AOwner, TProjectNode *Node);
     ~Tform_AW() override;
 
@@ -124,8 +126,6 @@ public:
     bool AutoRotate = false;
     long double AutoRotateAngle = 39.0L;
     int CatalogueCaller_ = 0;
-    bool Closing = false;
-    bool LoadingData = false;
 
     // --- life cycle and accessors
     void InitForm();
@@ -156,6 +156,9 @@ public:
     void SetJunctionSituation(int flank, int situation);
     // The first checked situation button of flank n (1..4); -1 when none is.
     int JunctionSituation(int flank) const;
+    // GetData's own part after the bound rows: the area, line and point elements and the
+    // flanks' junction situations into the element.
+    void ReadBeyondRows(TData_AW &data);
     void FillMemoFromText(const std::string &text, TMemo *memo);
     // What follows from the construction and outdoor-level controls without a calculation:
     // the drawn thicknesses, the levels of the ranges, no flank level above the wall's.
@@ -229,7 +232,6 @@ public:
     // The proposal (Rw, C and Ctr edits, mass-law Rw, wall type, flank or wall); the Rw
     // input dialog unless replaced.
     std::function<void(TEdit *, TEdit *, TEdit *, long double, int, bool)> ProposeRw;
-    bool LoadRunning = false;
 
     // --- change tracking, accept and close
     void RefreshForm() override;
@@ -251,6 +253,7 @@ public:
     void ApplySpectrumTermMode();
     void rg_calcRwCCtrClick(TObject *Sender);
     bool ApplyChanges() override;
+    void ShowAccepted(TTreeElement &element) override;
     // The element's navigation nodes take the applied names.
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
@@ -293,7 +296,6 @@ public:
     void SGridMassiveSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
     void SGridTopLeftChanged(TObject *Sender);
     void GridSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
-    void LayerGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
     void grid_AWKeyPress(TObject *Sender, TKeyChar &Key);
     void grid_AWMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PopUp_GridLayer(TObject *Sender);
@@ -471,6 +473,7 @@ private:
     // The layer grids' preset menus; a preset written into `grid` then asks about its user values.
     std::unique_ptr<TLayerGridMenus> LayerMenus;
     void LayerPresetChosen(TStringGrid *grid);
+    TOpenEditorCount OpenCounted{OpenEditors};
 };
 
 // The kind of one of the editor's three element tables.

@@ -112,7 +112,7 @@ void Tform_AW::combo_AW_F1Change(TObject *Sender)
     for (int i = 0; i < AWConstructionCount; ++i)
         if (Construction[static_cast<std::size_t>(i)].comboType == Sender)
             index = i;
-    if (index < 0 || LoadingData)
+    if (index < 0 || IsLoading)
         return;
     TComboBox *combo = Construction[static_cast<std::size_t>(index)].comboType;
     int &shown = TypeShown[static_cast<std::size_t>(index)];

@@ -15,24 +15,8 @@
 namespace {
 
 constexpr TKeyChar kEnter = 13;
-constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244), kHeaderGrooveDark = RGBColor(91, 91, 91);
-constexpr int kWallTypeCol = 4, kWallTypeRow = 2;
+constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244);
 constexpr int kRoomCellLength = 5;
-
-std::string WallTypeText(TStringGrid *grid) { return grid->Cells[kWallTypeCol][kWallTypeRow]; }
-
-void DrawHeaderLines(TCanvas &canvas, const TRect &r)
-{
-    canvas.Pen->Color = clWhite;
-    canvas.MoveTo(r.Left, r.Bottom);
-    canvas.LineTo(r.Right, r.Bottom);
-    canvas.Pen->Color = kHeaderGrooveLight;
-    canvas.MoveTo(r.Left - 2, r.Top);
-    canvas.LineTo(r.Left - 2, r.Bottom + 1);
-    canvas.Pen->Color = kHeaderGrooveDark;
-    canvas.MoveTo(r.Left - 1, r.Top);
-    canvas.LineTo(r.Left - 1, r.Bottom + 1);
-}
 
 // The numeric edits by the character class they take.
 struct TKeyFields {
@@ -122,9 +106,7 @@ void Tform_AW::ConnectGridHandlers()
         g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState sh, int x, int y) {
             grid_AWMouseDown(s, b, sh, x, y);
         };
-        g->OnDrawCell = [this](TObject *s, int c, int r, TRect rect, unsigned st) {
-            LayerGridDrawCell(s, c, r, rect, st);
-        };
+        g->OnDrawCell = [g](TObject *, int c, int r, TRect rect, unsigned) { DrawLayerGridCell(g, c, r, rect); };
         for (TStringGrid *lining : {k.gridVS, k.gridVS2}) {
             if (!lining)
                 continue;
@@ -173,10 +155,7 @@ void Tform_AW::ConnectGridHandlers()
                 };
             }
             if (any != k.grid)
-                any->OnDrawCell = [](TObject *s, int, int r, TRect rect, unsigned) {
-                    if (auto *grid = dynamic_cast<TStringGrid *>(s); grid && r == 0)
-                        DrawHeaderLines(*grid->Canvas(), rect);
-                };
+                any->OnDrawCell = DrawGridHeaderCell;
         }
     }
     grid_Room->OnEnter = [this](TObject *s) { OnEnterSelectFirstCell(s); };
@@ -243,7 +222,7 @@ void Tform_AW::SetLayerCellEditing(TStringGrid *grid, int col, int row)
         return;
     TGridOptions o;
     o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine;
-    if (MassiveCellEditable(WallTypeText(grid), col, row))
+    if (MassiveCellEditable(LayerGridWallType(grid), col, row))
         o << goEditing;
     grid->Options = o;
 }
@@ -298,23 +277,8 @@ void Tform_AW::GridSetEditText(TObject *Sender, int ACol, int ARow, const std::s
             grid->Cells[col][row] = "0";
         }
     }
-    if (!LoadingData)
+    if (!IsLoading)
         SetModified();
-}
-
-void Tform_AW::LayerGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned)
-{
-    auto *grid = dynamic_cast<TStringGrid *>(Sender);
-    if (!grid)
-        return;
-    TCanvas &canvas = *grid->Canvas();
-    if (MassiveCellEditable(WallTypeText(grid), ACol, ARow))
-        canvas.Brush->Color = clWhite;
-    canvas.Font->Color = clBlack;
-    canvas.FillRect(Rect);
-    canvas.TextRect(Rect, Rect.Left + 2, Rect.Top + 2, grid->Cells[ACol][ARow]);
-    if (ARow == 0)
-        DrawHeaderLines(canvas, Rect);
 }
 
 void Tform_AW::grid_AWKeyPress(TObject *Sender, TKeyChar &Key)
@@ -325,14 +289,14 @@ void Tform_AW::grid_AWKeyPress(TObject *Sender, TKeyChar &Key)
     const bool hasCell = grid->HasSelection();
     const int col = hasCell ? grid->Col.Get() : -1, row = hasCell ? grid->Row.Get() : -1;
     const std::string text = hasCell ? grid->Cells[col][row] : std::string();
-    const TMassiveKeyOutcome out = MassiveGridKey(Key, col, row, WallTypeText(grid), text, FCellEditing);
+    const TMassiveKeyOutcome out = MassiveGridKey(Key, col, row, LayerGridWallType(grid), text, FCellEditing);
     ApplyKeyOutcome(out, Key, FCellEditing, [&] { MoveToNextCell(grid, col, row); });
 }
 
 void Tform_AW::grid_RaumMassEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)
 {
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
-    if (!grid || LoadingData)
+    if (!grid || IsLoading)
         return;
     if (Value.empty()) {
         SetModified();
@@ -370,8 +334,8 @@ void Tform_AW::grid_AW_VSMouseDown(TObject *Sender, TMouseButton Button, TShiftS
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid || !IsLiningGrid(grid))
         return;
-    const bool loading = LoadingData;
-    LoadingData = true;
+    const bool loading = IsLoading;
+    IsLoading = true;
     if (Button == mbRight) {
         p_VSgrid = grid;
         ClearGridSelection(grid);
@@ -415,7 +379,7 @@ void Tform_AW::grid_AW_VSMouseDown(TObject *Sender, TMouseButton Button, TShiftS
             menu->Popup(at.x(), at.y());
         }
     }
-    LoadingData = loading;
+    IsLoading = loading;
     ElementGeometryChanged();
 }
 

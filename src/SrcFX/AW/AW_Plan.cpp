@@ -96,7 +96,7 @@ void Tform_AW::ConnectPlanHandlers()
     btn_ClearRemarks->OnClick = [this](TObject *s) { btn_ClearRemarksClick(s); };
     memo_Anm->OnKeyPress = [this](TObject *, TKeyChar &k) { RemarkMemoKeyPress(memo_Anm, k, PastePending); };
     memo_Anm->OnChange = [this](TObject *) {
-        if (!LoadingData)
+        if (!IsLoading)
             RemarkMemoChange(memo_Anm, PastePending);
     };
     for (TButton *print : {btn_Print, btn_NoPrint})

@@ -291,14 +291,14 @@ void Tform_AW::CopyWallIntoFlank(int n)
             LoadConstructionPicture(outer.edImg->Text, outer.img);
         }
         if (outer.memo->Lines->Lines() != wall.memo->Lines->Lines()) {
-            const bool loading = LoadingData;
-            LoadingData = true;
+            const bool loading = IsLoading;
+            IsLoading = true;
             outer.memo->Lines->BeginUpdate();
             outer.memo->Lines->Clear();
             for (const std::string &line : wall.memo->Lines->Lines())
                 outer.memo->Lines->Add(line);
             outer.memo->Lines->EndUpdate();
-            LoadingData = loading;
+            IsLoading = loading;
         }
         SetTextSilently(outer.edMemo, wall.edMemo->Text);
     }

@@ -291,10 +291,10 @@ void Tform_AW::CalculateAndShow()
         return;
     auto *pData = dynamic_cast<TData_AW *>(TreeNode->Element());
     SONITUS_ASSERT(pData);
-    LoadingData = true;
+    IsLoading = true;
     CalcAW(pData->NumData, CurrentCalcSettings());
     ShowAWFormResults(pData->NumData);
-    LoadingData = false;
+    IsLoading = false;
 }
 
 // The display writes result controls only, so typed and unapplied inputs stay.
@@ -306,14 +306,14 @@ void Tform_AW::rb_ResultRelativClick(TObject *)
 
 void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
 {
-    LoadingData = true;
+    IsLoading = true;
     const AW_NUMDATA_TRENNBAUTEIL_T &w = data.Wall;
     auto *lbAW = ControlNamed<TLabel>("lb_AW");
     lbAW->Caption = "";
-    Wall().editM->Text = One(w.AW_M);
+    ShowResult(Wall().editM, One(w.AW_M));
     if (w.AW_R < 999) {
         if (!Wall().chkRw->Checked) {
-            Wall().editRw->Text = One(w.AW_R);
+            ShowResult(Wall().editRw, One(w.AW_R));
             if (Wall().comboType->ItemIndex == 0) {
                 SetFontColour(lbAW, kNoteColour);
                 if (const char *key = RaumEquationKey(w.Layers.WALLTYP))
@@ -325,20 +325,20 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
             }
         }
     } else {
-        Wall().editRw->Text = "0.0";
+        ShowResult(Wall().editRw, "0.0");
     }
     if (!Wall().chkRw->Checked) {
-        Wall().editC->Text = TermShown(w.AW_C) ? One(w.AW_C) : "";
-        Wall().editCtr->Text = TermShown(w.AW_Ctr) ? One(w.AW_Ctr) : "";
+        ShowResult(Wall().editC, TermShown(w.AW_C) ? One(w.AW_C) : "");
+        ShowResult(Wall().editCtr, TermShown(w.AW_Ctr) ? One(w.AW_Ctr) : "");
     }
-    ControlNamed<TEdit>("edit_dRDd_AW")->Text = One(w.AW_dRDd);
-    ControlNamed<TEdit>("edit_RDd_AW")->Text = One(w.AW_RDd);
-    Wall().gridVS->Cells[1][1] = One(w.AW_VS1_dR);
-    Wall().gridVS2->Cells[1][1] = One(w.AW_VS2_dR);
+    ShowResult(ControlNamed<TEdit>("edit_dRDd_AW"), One(w.AW_dRDd));
+    ShowResult(ControlNamed<TEdit>("edit_RDd_AW"), One(w.AW_RDd));
+    ShowResult(Wall().gridVS, 1, 1, One(w.AW_VS1_dR));
+    ShowResult(Wall().gridVS2, 1, 1, One(w.AW_VS2_dR));
     for (int n = 1; n <= 4; ++n)
         ShowFlankResults(data, n);
     ShowTotals(data);
-    LoadingData = false;
+    IsLoading = false;
 }
 
 void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
@@ -347,40 +347,40 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
     const std::string d = D(n);
     TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
     for (TEdit *e : {outer.editM, ControlNamed<TEdit>("edit_m_AW_F" + d + "copy")})
-        e->Text = One(fl.F.M);
-    room.editM->Text = One(fl.f.M);
+        ShowResult(e, One(fl.F.M));
+    ShowResult(room.editM, One(fl.f.M));
     for (TEdit *e : {outer.editRw, ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy")})
-        e->Text = One(fl.F.RW);
-    room.editRw->Text = One(fl.f.RW);
-    ControlNamed<TEdit>("edit_dRDd_F" + d)->Text = One(fl.dRDd);
-    ControlNamed<TEdit>("edit_RDd_F" + d)->Text = One(fl.RDd);
+        ShowResult(e, One(fl.F.RW));
+    ShowResult(room.editRw, One(fl.f.RW));
+    ShowResult(ControlNamed<TEdit>("edit_dRDd_F" + d), One(fl.dRDd));
+    ShowResult(ControlNamed<TEdit>("edit_RDd_F" + d), One(fl.RDd));
 
     TEdit *cOuter[2] = {outer.editC, ControlNamed<TEdit>("edit_C_F" + d + "copy")};
     TEdit *ctrOuter[2] = {outer.editCtr, ControlNamed<TEdit>("edit_CTR_F" + d + "copy")};
     for (TEdit *e : {cOuter[0], cOuter[1], room.editC, ctrOuter[0], ctrOuter[1], room.editCtr})
-        e->Text = "";
+        ShowResult(e, "");
     // A lightweight outer construction shows the terms of its chosen product.
     const long double c = fl.F.TYPE == 1 ? fl.C_LW : fl.F.C, ctr = fl.F.TYPE == 1 ? fl.CTR : fl.F.Ctr;
     const bool known = fl.F.TYPE == 0 || fl.F.TYPE == 1;
     if (known && TermShown(c))
         for (TEdit *e : cOuter)
-            e->Text = One(c);
+            ShowResult(e, One(c));
     if (fl.f.TYPE == 0 && TermShown(fl.f.C))
-        room.editC->Text = One(fl.f.C);
+        ShowResult(room.editC, One(fl.f.C));
     if (known && TermShown(ctr))
         for (TEdit *e : ctrOuter)
-            e->Text = One(ctr);
+            ShowResult(e, One(ctr));
     if (fl.f.TYPE == 0 && TermShown(fl.f.Ctr))
-        room.editCtr->Text = One(fl.f.Ctr);
+        ShowResult(room.editCtr, One(fl.f.Ctr));
 
     const std::pair<const char *, const AW_CHECKED_T *> paths[] = {
         {"dRFf", &fl.dRFf}, {"dRFd", &fl.dRFd}, {"dRDf", &fl.dRDf}, {"KFf", &fl.KFf}, {"KFd", &fl.KFd},
         {"KDf", &fl.KDf},   {"RFf", &fl.RFf},   {"RFd", &fl.RFd},   {"RDf", &fl.RDf}};
     for (const auto &[kind, v] : paths)
-        ControlNamed<TEdit>("edit_F" + d + "_" + kind)->Text = One(v->Value);
-    outer.gridVS->Cells[1][1] = One(fl.F.VS_dR);
-    room.gridVS->Cells[1][1] = One(fl.f.VS_dR);
-    ControlNamed<TEdit>("edit_F" + d + "_R")->Text = One(fl.R_RES.Value);
+        ShowResult(ControlNamed<TEdit>("edit_F" + d + "_" + kind), One(v->Value));
+    ShowResult(outer.gridVS, 1, 1, One(fl.F.VS_dR));
+    ShowResult(room.gridVS, 1, 1, One(fl.f.VS_dR));
+    ShowResult(ControlNamed<TEdit>("edit_F" + d + "_R"), One(fl.R_RES.Value));
 
     auto *chart = ControlNamed<TChart>("Chart_F" + d);
     for (int s = 0; s < 4; ++s)
@@ -445,9 +445,9 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
         ControlNamed<TLabel>("lb_RwElem")->Caption = One(data.RewElements);
         ControlNamed<TLabel>("lb_Rwges")->Caption = One(data.RwResultingAW);
         ControlNamed<TLabel>("lb_KAL")->Caption = One(data.KAL);
-        ControlNamed<TEdit>("edit_SWF")->Text = One(data.RESULT_SWF);
+        ShowResult(ControlNamed<TEdit>("edit_SWF"), One(data.RESULT_SWF));
         if (!ControlNamed<TCheckBox>("chk_SG")->Checked)
-            ControlNamed<TEdit>("edit_SG")->Text = One(data.RESULT_SG);
+            ShowResult(ControlNamed<TEdit>("edit_SG"), One(data.RESULT_SG));
         ControlNamed<TLabel>("lb_Rwres")->Caption = One(data.RwResultNet);
         ControlNamed<TLabel>("lb_Res_Rw")->Caption = One(data.RwResultNet);
         ControlNamed<TLabel>("lb_DnTw")->Caption = One(data.DnTw);
@@ -490,7 +490,7 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
         ShowFacadeRemarks(data);
         ShowJudgement(data);
     }
-    LoadingData = false;
+    IsLoading = false;
 }
 
 void Tform_AW::ShowJudgement(const TNumericData_AW &data)

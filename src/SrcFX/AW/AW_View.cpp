@@ -135,7 +135,7 @@ void Tform_AW::CreateView()
         GLView->View.Camera.TransZ = ZoomBarToTransZ(sb_TransZ_RoomSit->Position);
         WriteCameraEdits(*this, GLView->View.Camera);
         UpdateViewGeometry();
-        if (!LoadingData)
+        if (!IsLoading)
             SetModified();
     };
     chk_TrennBT->OnClick = [this](TObject *) { ShowBoxClicked(TShowBox::SE, 0, chk_TrennBT); };
@@ -170,10 +170,10 @@ void Tform_AW::CreateView()
         pages->OnChange = [this, previous = pages->OnChange](TObject *s) {
             if (previous)
                 previous(s);
-            const bool loading = LoadingData;
-            LoadingData = true;
+            const bool loading = IsLoading;
+            IsLoading = true;
             ArrangeGraphicPanel();
-            LoadingData = loading;
+            IsLoading = loading;
         };
 }
 
@@ -339,10 +339,10 @@ void Tform_AW::panel_SetCol_AWClick(TObject *Sender)
 void Tform_AW::ShowGeneralPage()
 {
     pgctrl_AW->ActivePage = ts_AW_General;
-    const bool loading = LoadingData;
-    LoadingData = true;
+    const bool loading = IsLoading;
+    IsLoading = true;
     ArrangeGraphicPanel();
-    LoadingData = loading;
+    IsLoading = loading;
 }
 
 QImage Tform_AW::ReportViewPicture(std::string *error)

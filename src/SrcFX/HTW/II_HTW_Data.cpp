@@ -4,6 +4,7 @@
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UProjectFile.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcFX/Shared/EditedRowElement.h"
 #include "SrcFX/Shared/ElementItemsByKey.h"
 #include "SrcFX/HTW/II_HTW_Form.h"
 #include "SrcFX/Shared/InfoLines.h"
@@ -12,6 +13,8 @@
 #include "platform/base/TextUtil.h"
 
 #include <span>
+
+template class TEditedRowElement<TData_HTW, Tform_HTW, TNumericData_HTW>;
 
 namespace {
 
@@ -142,7 +145,10 @@ TKindRows<TNumericData_HTW> &HTWRows()
     return rows;
 }
 
-TData_HTW::TData_HTW(std::string objectName) : TRowElement(HTWRows(), kBlock, std::move(objectName)) { HasDialog = 1; }
+TData_HTW::TData_HTW(std::string objectName) : TEditedRowElement(HTWRows(), kBlock, std::move(objectName))
+{
+    HasDialog = 1;
+}
 
 void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
 {
@@ -150,29 +156,6 @@ void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
     CheckSituation(*this, messages, valid);
     CheckSpectrumTerm(*this, messages, valid);
 }
-
-TForm *TData_HTW::MakeDialog(TForm *owner, TProjectNode *node)
-{
-    if (!TElementEditorFrame::MayOpenAnother(OpenHTWFormCount))
-        return nullptr;
-    return new Tform_HTW(owner, node);
-}
-
-bool TData_HTW::DialogGood(TForm *form) { return dynamic_cast<Tform_HTW *>(form) != nullptr; }
-
-void TData_HTW::ReadFromForm(TForm *form)
-{
-    auto *editor = dynamic_cast<Tform_HTW *>(form);
-    SONITUS_ASSERT(editor);
-    editor->BindDataControls(*this);
-    ReadBoundControls(HTWRow::SELECT);
-}
-
-void TData_HTW::PutData(TForm *form) { TElementEditorFrame::LoadInto<Tform_HTW>(form, *this); }
-
-void TData_HTW::RefreshOpenForm() { TElementEditorFrame::RefreshOpen<Tform_HTW>(OpenForm, *this); }
-
-void TData_HTW::CloseForm() { TElementEditorFrame::CloseWithoutQuery(OpenForm); }
 
 void TData_HTW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_HTW::ReadFromList"); }
 

@@ -26,20 +26,13 @@ inline constexpr int Count = 80; // rows before the end row
 // The double wall's rows, built once per language, and its value layout.
 TKindRows<TNumericData_HTW> &HTWRows();
 
-class TData_HTW : public TRowElement<TNumericData_HTW> {
+class Tform_HTW;
+
+class TData_HTW : public TEditedRowElement<TData_HTW, Tform_HTW, TNumericData_HTW> {
 public:
     explicit TData_HTW(std::string objectName = "unknown");
 
     void Reserved() override {}
-    // At most four editors are open at a time while LimitOpenEditors holds: beyond that
-    // a box says so and none is made.
-    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
-    bool DialogGood(TForm *form) override;
-    // Loads this element into its editor.
-    void PutData(TForm *form) override;
-    // Makes an open editor show this element again; its unapplied edits are lost.
-    void RefreshOpenForm();
-    void CloseForm() override;
     void Service() override {}
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
@@ -47,7 +40,6 @@ public:
 
 protected:
     std::string CheckCaption() override;
-    void ReadFromForm(TForm *form) override;
     void RunCalculation(const TCalcSettings &settings) override;
 };
 

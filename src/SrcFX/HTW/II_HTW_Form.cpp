@@ -175,10 +175,9 @@ Tform_HTW::Tform_HTW(TComponent *AOwner) : TElementEditorFrame(AOwner)
     ResolveRowControls(HTWRows().Prototype());
     ConnectHandlers();
     InitForm();
-    ++OpenHTWFormCount;
 }
 
-Tform_HTW::~Tform_HTW() { --OpenHTWFormCount; }
+Tform_HTW::~Tform_HTW() = default;
 
 TPlanBlock Tform_HTW::Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
 
@@ -354,12 +353,12 @@ void Tform_HTW::BindDataControls(TData_HTW &data) { BindRows(data.DataItems); }
 void Tform_HTW::LoadFromData(TData_HTW &source)
 {
     TLoadRecording recording(*this);
-    WorkingCopy = source;
-    BindDataControls(WorkingCopy);
-    ShowRows(WorkingCopy.DataItems, WorkingCopy.Int(HTWRow::SELECT));
-    WorkingCopy.UpdateNumData();
-    Caption = WorkingCopy.GetName();
-    const bool rewrapped = LoadRemark(memo_Anm, WorkingCopy.Text(2));
+    WorkData = source;
+    BindDataControls(WorkData);
+    ShowRows(WorkData.DataItems, WorkData.Int(HTWRow::SELECT));
+    WorkData.UpdateNumData();
+    Caption = WorkData.GetName();
+    const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(2));
     LoadPlanPicture(Plan(), edit_PlanPath->Text);
     ShowPendingState(rewrapped);
     RefreshForm();
@@ -383,9 +382,10 @@ void Tform_HTW::ShowHTWFormResults(const TNumericData_HTW &d)
     for (const auto &[name, text] : HTWResultTexts(d, [](std::string_view k) { return GetLngText(k); })) {
         auto *c = ControlNamed(name);
         SONITUS_ASSERT(c);
-        if (dynamic_cast<TEdit *>(c))
+        if (dynamic_cast<TEdit *>(c)) {
             SetTextSilently(c, text); // bound edits: showing is no change
-        else
+            NoteShownResult(c);
+        } else
             c->Caption = text;
     }
     for (TImage *img : {img_DIN_u, img_DIN_o, img_Maker_u, img_Maker_o, img_User_u, img_User_o})
@@ -563,15 +563,15 @@ void Tform_HTW::RefreshForm()
 
 // Every way of accepting (OK, the close question, the save question) recalculates and
 // refreshes what shows the results, so none leaves stale results behind.
-bool Tform_HTW::ApplyChanges()
+bool Tform_HTW::ApplyChanges() { return ApplyWorkingCopy(WorkData, TreeNode); }
+
+void Tform_HTW::ShowAccepted(TTreeElement &element)
 {
-    if (!ApplyWorkingCopy(WorkingCopy, TreeNode))
-        return false;
-    CalcHTW(WorkingCopy.NumData, CurrentCalcSettings());
-    ShowHTWFormResults(WorkingCopy.NumData);
-    AfterAccept(TreeNode);
-    Caption = WorkingCopy.GetName();
-    return true;
+    auto &accepted = dynamic_cast<TData_HTW &>(element);
+    WorkData.NumData = accepted.NumData;
+    ShowHTWFormResults(accepted.NumData);
+    KeepShownResults(accepted.DataItems, WorkData.DataItems);
+    Caption = WorkData.GetName();
 }
 
 void Tform_HTW::btnUebernehmenClick(TObject *)

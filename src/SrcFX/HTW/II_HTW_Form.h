@@ -1,6 +1,7 @@
 #pragma once
 // Tform_HTW: the editor of one double party wall. It edits a private working copy
-// (WorkingCopy); nothing reaches the tree element before the user applies the changes.
+// (WorkData); nothing reaches the tree element before the user applies the changes.
+#include "SrcBA/MainGlobals.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/HTW/II_HTW_Data.h"
 #include "SrcFX/Shared/LayerGrids.h"
@@ -30,6 +31,8 @@ std::vector<std::string> HTWCaptionKeys();
 
 class Tform_HTW : public TElementEditorFrame {
 public:
+    // The open editors of this kind.
+    static constexpr int &OpenEditors = OpenHTWFormCount;
     Tform_HTW(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_HTW(TComponent *AOwner);
     ~Tform_HTW() override;
@@ -82,7 +85,7 @@ public:
 
     // --- members besides the controls
     TProjectNode *TreeNode = nullptr;
-    TData_HTW WorkingCopy;
+    TData_HTW WorkData;
     bool PastePending = false;
     // The flank input: the row of the last right click into a flank grid, and the row
     // and house (1, 2; 0 none) the area-mass calculator writes into.
@@ -109,6 +112,7 @@ public:
     // --- change tracking, accept and close
     void RefreshForm() override;
     bool ApplyChanges() override;
+    void ShowAccepted(TTreeElement &element) override;
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
     void FormActivate(TObject *Sender);
@@ -137,7 +141,7 @@ public:
     bool SeparatingElementPageActive() const override { return false; }
 
 protected:
-    std::string WorkName() override { return WorkingCopy.GetName(); }
+    std::string WorkName() override { return WorkData.GetName(); }
 
 private:
     void CreateControls();
@@ -150,4 +154,5 @@ private:
     void ShowSituationGraphic(int ground, int situation);
     void ConnectHandlers();
     TPlanBlock Plan() const;
+    TOpenEditorCount OpenCounted{OpenEditors};
 };

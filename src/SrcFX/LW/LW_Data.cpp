@@ -4,6 +4,7 @@
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UProjectFile.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcFX/Shared/EditedRowElement.h"
 #include "SrcFX/Shared/ElementItemsByKey.h"
 #include "SrcFX/Shared/InfoLines.h"
 #include "SrcFX/LW/LW_Form.h"
@@ -11,6 +12,8 @@
 #include "platform/base/Assert.h"
 
 #include <span>
+
+template class TEditedRowElement<TData_LW, Tform_LW, TNumericData_LW>;
 
 namespace {
 
@@ -89,7 +92,7 @@ TKindRows<TNumericData_LW> &LWRows()
     return rows;
 }
 
-TData_LW::TData_LW(std::string objectName) : TRowElement(LWRows(), kBlock, std::move(objectName))
+TData_LW::TData_LW(std::string objectName) : TEditedRowElement(LWRows(), kBlock, std::move(objectName))
 {
     HasDialog = 1;
     Flag(LWRow::chk_GraficON) = true;
@@ -99,29 +102,6 @@ void TData_LW::CheckData(bool &valid, std::vector<std::string> &messages)
 {
     TDataIO::CheckRanges(DataItems, valid, messages);
 }
-
-TForm *TData_LW::MakeDialog(TForm *owner, TProjectNode *node)
-{
-    if (!TElementEditorFrame::MayOpenAnother(OpenLWFormCount))
-        return nullptr;
-    return new Tform_LW(owner, node);
-}
-
-bool TData_LW::DialogGood(TForm *form) { return dynamic_cast<Tform_LW *>(form) != nullptr; }
-
-void TData_LW::ReadFromForm(TForm *form)
-{
-    auto *editor = dynamic_cast<Tform_LW *>(form);
-    SONITUS_ASSERT(editor);
-    editor->BindDataControls(*this);
-    ReadBoundControls(LWRow::SELECT);
-}
-
-void TData_LW::PutData(TForm *form) { TElementEditorFrame::LoadInto<Tform_LW>(form, *this); }
-
-void TData_LW::RefreshOpenForm() { TElementEditorFrame::RefreshOpen<Tform_LW>(OpenForm, *this); }
-
-void TData_LW::CloseForm() { TElementEditorFrame::CloseWithoutQuery(OpenForm); }
 
 void TData_LW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_LW::ReadFromList"); }
 

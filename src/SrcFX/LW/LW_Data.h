@@ -23,28 +23,20 @@ inline constexpr int Count = 49; // rows before the end row
 // The lift-shaft wall's rows, built once per language, and its value layout.
 TKindRows<TNumericData_LW> &LWRows();
 
-class TData_LW : public TRowElement<TNumericData_LW> {
+class Tform_LW;
+
+class TData_LW : public TEditedRowElement<TData_LW, Tform_LW, TNumericData_LW> {
 public:
     explicit TData_LW(std::string objectName = "unknown");
 
     void Reserved() override {}
     void Service() override {}
-    // At most four editors are open at a time while LimitOpenEditors holds: beyond that
-    // a box says so and none is made.
-    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
-    bool DialogGood(TForm *form) override;
-    // Loads this element into its editor.
-    void PutData(TForm *form) override;
-    // Makes an open editor show this element again; its unapplied edits are lost.
-    void RefreshOpenForm();
-    void CloseForm() override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     void ReadFromList(const std::string &name) override;
     void ChildrenChanged() override {}
 
 protected:
     std::string CheckCaption() override;
-    void ReadFromForm(TForm *form) override;
     void RunCalculation(const TCalcSettings &settings) override;
 };
 

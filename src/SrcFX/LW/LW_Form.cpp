@@ -127,10 +127,9 @@ Tform_LW::Tform_LW(TComponent *AOwner) : TElementEditorFrame(AOwner)
     ResolveRowControls(LWRows().Prototype());
     ConnectHandlers();
     InitForm();
-    ++OpenLWFormCount;
 }
 
-Tform_LW::~Tform_LW() { --OpenLWFormCount; }
+Tform_LW::~Tform_LW() = default;
 
 void Tform_LW::CreateControls()
 {
@@ -358,12 +357,12 @@ void Tform_LW::BindDataControls(TData_LW &data) { BindRows(data.DataItems); }
 void Tform_LW::LoadFromData(TData_LW &source)
 {
     TLoadRecording recording(*this);
-    WorkingCopy = source;
-    BindDataControls(WorkingCopy);
-    ShowRows(WorkingCopy.DataItems, WorkingCopy.Int(LWRow::SELECT));
-    WorkingCopy.UpdateNumData();
-    Caption = WorkingCopy.GetName();
-    const bool rewrapped = LoadRemark(memo_Anm, WorkingCopy.Text(3));
+    WorkData = source;
+    BindDataControls(WorkData);
+    ShowRows(WorkData.DataItems, WorkData.Int(LWRow::SELECT));
+    WorkData.UpdateNumData();
+    Caption = WorkData.GetName();
+    const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(3));
     ShowPlanPicture(edit_PlanPath->Text);
     RefreshForm();
     ShowPendingState(rewrapped || ModifiedByLoad());
@@ -560,15 +559,14 @@ void Tform_LW::chk_noProtectionRoomsClick(TObject *Sender)
 
 // Every way of accepting (OK, the close question, the save question) recalculates and
 // refreshes what shows the results, so none leaves stale results behind.
-bool Tform_LW::ApplyChanges()
+bool Tform_LW::ApplyChanges() { return ApplyWorkingCopy(WorkData, TreeNode); }
+
+void Tform_LW::ShowAccepted(TTreeElement &element)
 {
-    if (!ApplyWorkingCopy(WorkingCopy, TreeNode))
-        return false;
-    CalcLW(WorkingCopy.NumData, CurrentCalcSettings());
-    ShowLWFormResults(WorkingCopy.NumData);
-    AfterAccept(TreeNode);
-    Caption = WorkingCopy.GetName();
-    return true;
+    auto &accepted = dynamic_cast<TData_LW &>(element);
+    WorkData.NumData = accepted.NumData;
+    ShowLWFormResults(accepted.NumData);
+    Caption = WorkData.GetName();
 }
 
 void Tform_LW::btnUebernehmenClick(TObject *)

@@ -2,6 +2,7 @@
 // Tform_LW: the editor of one lift-shaft wall (shaft wall, staircase wall, double-leaf
 // shaft wall, the lift situation and the protection option). It edits a private
 // working copy; nothing reaches the tree element before the user applies the changes.
+#include "SrcBA/MainGlobals.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/LW/LW_Data.h"
 #include "SrcFX/Shared/LayerGrids.h"
@@ -32,6 +33,8 @@ std::vector<std::string> LWCaptionKeys();
 
 class Tform_LW : public TElementEditorFrame {
 public:
+    // The open editors of this kind.
+    static constexpr int &OpenEditors = OpenLWFormCount;
     Tform_LW(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_LW(TComponent *AOwner);
     ~Tform_LW() override;
@@ -63,7 +66,7 @@ public:
     std::array<TImage *, 3> img_VDI{};
 
     TProjectNode *TreeNode = nullptr;
-    TData_LW WorkingCopy;
+    TData_LW WorkData;
     bool PastePending = false;
     std::unique_ptr<TLayerGridMenus> LayerMenus;
     std::unique_ptr<TLayerGridKeys> GridKeys;
@@ -93,6 +96,7 @@ public:
 
     void RefreshForm() override;
     bool ApplyChanges() override;
+    void ShowAccepted(TTreeElement &element) override;
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
     void FormActivate(TObject *Sender);
@@ -108,11 +112,12 @@ public:
     bool SeparatingElementPageActive() const override { return false; }
 
 protected:
-    std::string WorkName() override { return WorkingCopy.GetName(); }
+    std::string WorkName() override { return WorkData.GetName(); }
 
 private:
     void CreateControls();
     void CreateSituationGraphic(TControl *page);
     void ConnectHandlers();
     TPlanBlock Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
+    TOpenEditorCount OpenCounted{OpenEditors};
 };

@@ -6,6 +6,7 @@
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
+#include "SrcFX/Shared/EditedRowElement.h"
 #include "SrcFX/Shared/ElementItemsByKey.h"
 #include "SrcFX/Shared/InfoLines.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
@@ -16,6 +17,8 @@
 #include "platform/base/TextUtil.h"
 #include "platform/TForm.h"
 
+template class TEditedRowElement<TData_Raum, Tform_Raum, TNumericData_Raum>;
+
 namespace {
 
 constexpr const char *kUnknownObject = "unknown";
@@ -25,41 +28,15 @@ constexpr const char *kCaptionKey = "Room_Situation";
 
 TData_Raum::TData_Raum() : TData_Raum(kUnknownObject) {}
 
-TData_Raum::TData_Raum(const std::string &objectName) : TRowElement(RaumRows(), RaumElementBlock, objectName)
+TData_Raum::TData_Raum(const std::string &objectName) : TEditedRowElement(RaumRows(), RaumElementBlock, objectName)
 {
     TDataIO::SetDefaults(DataItems);
     UpdateNumData();
 }
 
 TData_Raum::TData_Raum(const std::string &objectName, TForReading)
-    : TRowElement(RaumRows(), RaumElementBlock, objectName)
+    : TEditedRowElement(RaumRows(), RaumElementBlock, objectName)
 {}
-
-TForm *TData_Raum::MakeDialog(TForm *owner, TProjectNode *node)
-{
-    if (!TElementEditorFrame::MayOpenAnother(OpenEditorCountRS))
-        return nullptr;
-    return new Tform_Raum(owner, node);
-}
-
-bool TData_Raum::DialogGood(TForm *form) { return dynamic_cast<Tform_Raum *>(form) != nullptr; }
-
-void TData_Raum::ReadFromForm(TForm *form)
-{
-    auto *editor = dynamic_cast<Tform_Raum *>(form);
-    SONITUS_ASSERT(editor);
-    editor->BindDataControls(*this);
-    ReadBoundControls(RaumRowSelect);
-    // The edit shows the shift along z with the opposite sign.
-    long double z = 0;
-    if (TryEvaluateExpression(Trim(Text(RaumRowShiftZ)), z))
-        Text(RaumRowShiftZ) = FormatFixed(-z, 7, 3);
-    editor->ReadSeparationAndCoupling(*this);
-}
-
-void TData_Raum::PutData(TForm *form) { TElementEditorFrame::LoadInto<Tform_Raum>(form, *this); }
-
-void TData_Raum::RefreshOpenForm() { TElementEditorFrame::RefreshOpen<Tform_Raum>(OpenForm, *this); }
 
 void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)
 {
@@ -92,13 +69,6 @@ void TData_Raum::AddChildNodes(TProjectNode *node)
     for (int page = NaviFlank1; page < NaviFlank1 + 4; ++page)
         AddNaviNode(node, NaviCaption(page), NT_NAVI_RS_FLANK, page);
     AddNaviNode(node, GetLngText("Results"), NT_NAVI_RS_RESULTS, NaviResults);
-}
-
-void TData_Raum::CloseForm()
-{
-    if (auto *editor = dynamic_cast<Tform_Raum *>(OpenForm))
-        editor->IsClosing = true;
-    TElementEditorFrame::CloseWithoutQuery(OpenForm);
 }
 
 void TData_Raum::CheckForCalculation(bool &valid, std::vector<std::string> &messages)

@@ -13,7 +13,9 @@
 inline constexpr const char *RaumElementBlock = "ELEMENT_ROOMSIT";
 inline constexpr const char *RaumFolderBlock = "FOLDER_ROOMSIT";
 
-class TData_Raum : public TRowElement<TNumericData_Raum> {
+class Tform_Raum;
+
+class TData_Raum : public TEditedRowElement<TData_Raum, Tform_Raum, TNumericData_Raum> {
 public:
     TData_Raum(); // the editor's working copy: object name "unknown"
     explicit TData_Raum(const std::string &objectName);
@@ -26,22 +28,10 @@ public:
     ~TData_Raum() override = default;
     void Reserved() override {}
     void Service() override {}
-    // At most four editors are open at a time while LimitOpenEditors holds: beyond that
-    // a box says so and none is made.
-    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
-    bool DialogGood(TForm *form) override;
-    // The editor's controls into the rows (binding first), without converting: the range
-    // check reports texts that are no numbers.
-    void ReadFromForm(TForm *form) override;
-    // Loads this element into its editor.
-    void PutData(TForm *form) override;
-    // Makes an open editor show this element again; its unapplied edits are lost.
-    void RefreshOpenForm();
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     // Reads the rows of the element block at the reader's cursor (after its EXPND line);
     // the name becomes the element's name. Throws EProjectRead when the block cannot be read.
     void ReadFromList(const std::string &name) override;
-    void CloseForm() override;
     void ChildrenChanged() override {}
     // Navigation pages of the editor and the element's child nodes that open them.
     enum : int { NaviSeparating = 100, NaviFlank1 = 101, NaviResults = 105 };

@@ -77,7 +77,6 @@ Tform_Raum::Tform_Raum(TComponent *AOwner, TProjectNode *Node) : TElementEditorF
     Left = 200;
     InitForm();
     CatalogueCaller_ = 0;
-    ++OpenEditorCountRS;
     TreeNode = Node;
     if (NaviPageRS >= 100 && NaviPageRS <= 106)
         ShowPage(NaviPageRS);
@@ -97,10 +96,9 @@ Tform_Raum::Tform_Raum(TComponent *AOwner) : TElementEditorFrame(AOwner)
     ResolveRowControls(RaumRows().Prototype());
     ConnectHandlers();
     InitForm();
-    ++OpenEditorCountRS;
 }
 
-Tform_Raum::~Tform_Raum() { --OpenEditorCountRS; }
+Tform_Raum::~Tform_Raum() = default;
 
 void Tform_Raum::InitForm()
 {
@@ -214,8 +212,11 @@ void Tform_Raum::FillMemoFromText(const std::string &text, TMemo *memo)
     memo->Lines->EndUpdate();
 }
 
-void Tform_Raum::ReadSeparationAndCoupling(TData_Raum &data)
+void Tform_Raum::ReadBeyondRows(TData_Raum &data)
 {
+    long double z = 0;
+    if (TryEvaluateExpression(Trim(data.Text(RaumRowShiftZ)), z))
+        data.Text(RaumRowShiftZ) = FormatFixed(-z, 7, 3);
     const bool oneSeparationChecked = rbtn_Separation_HOR->Checked || rbtn_Separation_VERT->Checked;
     SONITUS_ASSERT(oneSeparationChecked);
     data.Int(RaumRowRoomSit) = rbtn_Separation_HOR->Checked ? 0 : 1;
@@ -425,12 +426,16 @@ void Tform_Raum::ConnectHandlers()
 
 // --- accept and close ------------------------------------------------------------------
 
-bool Tform_Raum::ApplyChanges()
+bool Tform_Raum::ApplyChanges() { return ApplyWorkingCopy(WorkData, TreeNode); }
+
+void Tform_Raum::ShowAccepted(TTreeElement &element)
 {
-    if (!ApplyWorkingCopy(WorkData, TreeNode))
-        return false;
+    auto &accepted = dynamic_cast<TData_Raum &>(element);
     UpdateNodeCaptions(TreeNode);
-    return true;
+    WorkData.NumData = accepted.NumData;
+    ShowRaumFormResults(accepted.NumData);
+    KeepShownResults(accepted.DataItems, WorkData.DataItems);
+    Caption = GetWorkName();
 }
 
 void Tform_Raum::UpdateNodeCaptions(TProjectNode *node)
@@ -473,12 +478,7 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
     UpdateEvaluation();
     if (!TreeNode)
         return;
-    if (ApplyChanges()) {
-        CalcRaumSituation(WorkData.NumData, CurrentCalcSettings());
-        ShowRaumFormResults(WorkData.NumData);
-        AfterAccept(TreeNode);
-        Caption = GetWorkName();
-    }
+    AcceptWorkingCopy(WorkData, TreeNode);
     UpdateControlStates();
     btn_Print->Visible = true;
     btn_NoPrint->Visible = false;

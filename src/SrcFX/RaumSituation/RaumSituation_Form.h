@@ -3,6 +3,7 @@
 // (WorkData); nothing reaches the tree element before the user applies the changes.
 // Repeated groups (nine constructions, four flanks) are built by one routine each
 // and kept in arrays; every control carries its published name for FindComponent.
+#include "SrcBA/MainGlobals.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
@@ -97,6 +98,8 @@ struct TRaumFlankDraw {
 
 class Tform_Raum : public TElementEditorFrame {
 public:
+    // The open editors of this kind.
+    static constexpr int &OpenEditors = OpenEditorCountRS;
     Tform_Raum(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_Raum(TComponent *AOwner);
     ~Tform_Raum() override;
@@ -193,8 +196,6 @@ public:
     std::unique_ptr<TLayerGridMenus> LayerMenus;
     bool Room1Highlighted = false, Room2Highlighted = false;
     int CatalogueCaller_ = 0;
-    bool IsClosing = false;
-    bool IsLoading = false;
     // A change of view goes straight into the element and the working copy: it blocks no
     // print and asks nothing on close. Set while a view box follows a flank's switch.
     void TakeViewSettings();
@@ -237,8 +238,9 @@ public:
     void ShowSeparation(int roomSit);
     void ShowCoupling(int flank, int value);
     void FillMemoFromText(const std::string &text, TMemo *memo);
-    // GetData's own part: the separation and coupling radio buttons into the element.
-    void ReadSeparationAndCoupling(TData_Raum &data);
+    // GetData's own part after the bound rows: the shift along z with the sign the edit
+    // does not show, the separation and coupling radio buttons into the element.
+    void ReadBeyondRows(TData_Raum &data);
 
     // --- geometry
     void SetShiftX(long double v);
@@ -268,6 +270,9 @@ public:
     // The shift bars' ranges, enabling and positions from the working copy.
     void UpdateShiftControls();
     void UpdateGeometry();
+    // The rooms' volumes (or the user's, where its box is ticked) into the labels, the
+    // volume edits and the working copy.
+    void ShowRoomVolumes();
 
     // --- change tracking, accept and close
     void RefreshForm() override;
@@ -294,6 +299,7 @@ public:
     // Rooms above each other in one of the special situations: only the floor and flank 1.
     void ApplySpecialSituation();
     bool ApplyChanges() override;
+    void ShowAccepted(TTreeElement &element) override;
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
@@ -411,7 +417,6 @@ public:
     void SGridGetEditMask(TObject *Sender, int ACol, int ARow, std::string &Value);
     void grid_SEKeyPress(TObject *Sender, TKeyChar &Key);
     void GridSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
-    void MassiveGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
     void grid_SE_VS1DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
 
     // --- layer grid menus
@@ -536,4 +541,5 @@ private:
     void ConnectFlankHandlers();
     // Owner drawing of the tabs: the active page, deactivated flanks in red.
     void ConnectTabDrawing();
+    TOpenEditorCount OpenCounted{OpenEditors};
 };

@@ -73,23 +73,23 @@ void Tform_Raum::edit_ShiftExit(TObject *Sender)
 void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &text)
 {
     TStringGrid *grid = grid_Room[room];
-    if (text.empty()) {
-        SetModified();
-        return;
+    const int first = RaumRowRooms + 6 * static_cast<int>(room) + 1;
+    // An empty cell waits for the size; any other text becomes a size within its row's bounds.
+    if (!text.empty()) {
+        const TDataItem &row = WorkData.DataItems[static_cast<std::size_t>(first + col)];
+        std::string cell = text.substr(0, 5);
+        long double v = 0;
+        if (!PlainNumber(cell, v))
+            cell = col == 2 ? "2.50" : "3.00";
+        else if (v > row.MaxValue())
+            cell = FormatFixed(row.MaxValue(), 7, 2);
+        else if (v < row.MinValue())
+            cell = FormatFixed(row.MinValue(), 7, 2);
+        if (cell != text)
+            grid->Cells[col][1] = cell;
     }
-    std::string cell = text.substr(0, 5);
-    long double v = 0;
-    if (!PlainNumber(cell, v))
-        cell = col == 2 ? "2.50" : "3.00";
-    else if (v > 50)
-        cell = "50.00";
-    else if (v < 1)
-        cell = "1.00";
-    if (cell != text)
-        grid->Cells[col][1] = cell;
     ROOM_T &r = room == 0 ? WorkData.NumData.R1 : WorkData.NumData.R2;
     long double *dims[3] = {&r.L, &r.W, &r.H};
-    const int first = RaumRowRooms + 6 * static_cast<int>(room) + 1;
     for (int c = 0; c < 3; ++c) {
         const std::string t = grid->Cells[c][1];
         WorkData.Text(first + c) = t;
@@ -98,11 +98,13 @@ void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &te
     }
     if (IsLoading)
         return;
-    UpdateShiftControls();
-    const bool valid = ValidateAndGetData();
-    // The working copy holds the typed size either way: closing must ask before it is lost.
+    // The volume follows every size, an empty one included.
+    ShowRoomVolumes();
     SetModified();
-    if (valid) {
+    if (text.empty())
+        return;
+    UpdateShiftControls();
+    if (ValidateAndGetData()) {
         RefreshForm();
         UpdateGeometry();
     }

@@ -1,6 +1,7 @@
 // The two rooms of the editor's working copy, the shift of room 2 and what follows
-// from them: volumes, the extents and area of the separating element, the X junctions
-// the geometry still allows. Lengths are compared in tenths of a millimetre.
+// from them (the calculation's geometry): volumes, the extents and area of the
+// separating element, the X junctions the geometry still allows. Lengths are compared
+// in tenths of a millimetre.
 #include "SrcBA/MainWindowControl.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation/RaumSituation_View.h"
@@ -8,6 +9,7 @@
 #include "SrcBA/ExprEval.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "calc/RaumSituation_Geometry.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
@@ -23,46 +25,6 @@ constexpr int kRowShiftX = RaumRowRooms + 12;
 
 std::string Fixed(long double v, int digits) { return FormatFixed(v, 7, digits); }
 int Tenths(long double metres) { return static_cast<int>(RoundHalfUp(metres * 10000)); }
-
-// The overlap of the rooms along one axis, from the integer forms a, b and si (exact
-// comparisons) and the real lengths. Along y room 2 is shifted upwards, along x and z
-// towards negative coordinates, hence the two sets of cases.
-long double Overlap(int a, int b, int si, long double len1, long double len2, long double s, bool yAxis)
-{
-    long double e = 0;
-    if (a == b)
-        return len1 - std::fabs(s);
-    if (!yAxis) {
-        if (a > b) {
-            e = len2;
-            if (std::abs(si) + static_cast<long double>(b) > a)
-                e = len1 + s;
-            if (si > 0)
-                e = len2 - s;
-        } else {
-            e = len1;
-            if (si < 0)
-                e = len1 + s;
-            if (static_cast<long double>(si) + a > b)
-                e = len2 - s;
-        }
-        return e;
-    }
-    if (a > b) {
-        e = len2;
-        if (std::abs(si) + static_cast<long double>(b) > a)
-            e = len1 - s;
-        if (si < 0)
-            e = len2 + s;
-    } else {
-        e = len1;
-        if (si > 0)
-            e = len1 - s;
-        if (static_cast<long double>(a) - si > b)
-            e = len2 + s;
-    }
-    return e;
-}
 
 } // namespace
 
@@ -144,39 +106,40 @@ void Tform_Raum::UpdateShiftControls()
     }
 }
 
-void Tform_Raum::UpdateGeometry()
+void Tform_Raum::ShowRoomVolumes()
 {
-    TNumericData_Raum &n = WorkData.NumData;
-    const std::string m3 = GetLngText("UNIT_m3"), m2 = GetLngText("UNIT_[m2]");
-    // 1, 2: volumes, and the user's volume where its box is ticked.
-    const long double v[2] = {n.R1.L * n.R1.W * n.R1.H, n.R2.L * n.R2.W * n.R2.H};
-    ROOM_T *rooms[2] = {&n.R1, &n.R2};
+    ROOM_T *rooms[2] = {&WorkData.NumData.R1, &WorkData.NumData.R2};
     for (std::size_t r = 0; r < 2; ++r) {
-        lb_VolR[r]->Caption = "V" + std::to_string(r + 1) + " = " + Fixed(v[r], 2) + " " + m3;
-        rooms[r]->VOLUME = v[r];
+        const long double v = RoomVolume(*rooms[r]);
+        lb_VolR[r]->Caption = "V" + std::to_string(r + 1) + " = " + Fixed(v, 2) + " " + GetLngText("UNIT_m3");
+        rooms[r]->VOLUME = v;
         if (!chk_VolumeV[r]->Checked) {
-            SetTextSilently(edit_VolumeV[r], Fixed(v[r], 2));
+            SetTextSilently(edit_VolumeV[r], Fixed(v, 2));
         } else {
             long double user = 0;
             if (TryEvaluateTyped(edit_VolumeV[r]->Text.Get(), user))
                 rooms[r]->VOLUME = user;
         }
     }
+}
+
+void Tform_Raum::UpdateGeometry()
+{
+    TNumericData_Raum &n = WorkData.NumData;
+    const std::string m2 = GetLngText("UNIT_[m2]");
+    const TRaumGeometry g = RaumGeometry(n);
+    // 1, 2: volumes, and the user's volume where its box is ticked.
+    ShowRoomVolumes();
     // 3, 4: length along z in both situations, then height (side by side) or width.
-    const long double l =
-        Overlap(GetRoom1LengthInt(), GetRoom2LengthInt(), GetShiftZInt(), n.R1.L, n.R2.L, n.SHIFT_Z, false);
+    const long double l = g.Length, e = g.Extent;
     lb_L_SE->Caption = GetLngText("Length") + " l  = " + Fixed(l, 2) + " [m]";
     const bool beside = GetRoomSit() == 0;
-    long double e = 0;
-    if (beside) {
-        e = Overlap(GetRoom1HeightInt(), GetRoom2HeightInt(), GetShiftYInt(), n.R1.H, n.R2.H, n.SHIFT_Y, true);
+    if (beside)
         lb_H_SE->Caption = GetLngText("Height") + " h = " + Fixed(e, 2) + " [m]";
-    } else if (GetRoomSit() == 1) {
-        e = Overlap(GetRoom1WidthInt(), GetRoom2WidthInt(), GetShiftXInt(), n.R1.W, n.R2.W, n.SHIFT_X, false);
+    else if (GetRoomSit() == 1)
         lb_H_SE->Caption = GetLngText("Width") + " w = " + Fixed(e, 2) + " [m]";
-    }
     // 5, 6: the area and its text.
-    long double area = l * e;
+    long double area = g.Area;
     SepElementDraw = {area, e, l};
     const int d = beside && area >= 100 ? 1 : 2;
     lb_GeoSE->Caption = GetLngText("Area") + (beside ? " Ss = " : " Ss= ") + Fixed(area, d) + " " + m2 + "   " +

@@ -10,30 +10,6 @@
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
 
-namespace {
-
-constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244), kHeaderGrooveDark = RGBColor(91, 91, 91);
-// The wall-type index of a massive grid's construction.
-constexpr int kWallTypeCol = 4, kWallTypeRow = 2;
-
-std::string WallTypeText(TStringGrid *grid) { return grid->Cells[kWallTypeCol][kWallTypeRow]; }
-
-// The flat header look: a white line below the cell and a groove left of it.
-void DrawHeaderLines(TCanvas &canvas, const TRect &r)
-{
-    canvas.Pen->Color = clWhite;
-    canvas.MoveTo(r.Left, r.Bottom);
-    canvas.LineTo(r.Right, r.Bottom);
-    canvas.Pen->Color = kHeaderGrooveLight;
-    canvas.MoveTo(r.Left - 2, r.Top);
-    canvas.LineTo(r.Left - 2, r.Bottom + 1);
-    canvas.Pen->Color = kHeaderGrooveDark;
-    canvas.MoveTo(r.Left - 1, r.Top);
-    canvas.LineTo(r.Left - 1, r.Bottom + 1);
-}
-
-} // namespace
-
 TStringGrid *Tform_Raum::MassiveGrid(TObject *sender) const
 {
     for (const TRaumConstruction &k : Construction)
@@ -70,9 +46,7 @@ void Tform_Raum::ConnectGridHandlers()
             grid_SEMouseDown(s, b, sh, x, y);
         };
         g->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) { GridSetEditText(s, c, r, v); };
-        g->OnDrawCell = [this](TObject *s, int c, int r, TRect rect, unsigned st) {
-            MassiveGridDrawCell(s, c, r, rect, st);
-        };
+        g->OnDrawCell = [g](TObject *, int c, int r, TRect rect, unsigned) { DrawLayerGridCell(g, c, r, rect); };
     }
     for (TStringGrid *g : ConstructionGrids())
         if (!MassiveGrid(g))
@@ -85,7 +59,7 @@ void Tform_Raum::SetMassiveGridOptions(TStringGrid *grid, int col, int row)
 {
     if (!grid || MassiveGrid(grid) != grid)
         return;
-    const std::string wall = WallTypeText(grid);
+    const std::string wall = LayerGridWallType(grid);
     TGridOptions o;
     o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine;
     if (MassiveCellEditable(wall, col, row))
@@ -148,7 +122,7 @@ void Tform_Raum::grid_SEKeyPress(TObject *Sender, TKeyChar &Key)
     const bool hasCell = grid->HasSelection();
     const int col = hasCell ? grid->Col.Get() : -1, row = hasCell ? grid->Row.Get() : -1;
     const std::string text = hasCell ? grid->Cells[col][row] : std::string();
-    const TMassiveKeyOutcome out = MassiveGridKey(Key, col, row, WallTypeText(grid), text, GridEditing);
+    const TMassiveKeyOutcome out = MassiveGridKey(Key, col, row, LayerGridWallType(grid), text, GridEditing);
     ApplyKeyOutcome(out, Key, GridEditing, [&] { SelectNextGridCell(grid, col, row); });
 }
 
@@ -171,24 +145,7 @@ void Tform_Raum::GridSetEditText(TObject *Sender, int ACol, int ARow, const std:
     SetModified();
 }
 
-void Tform_Raum::MassiveGridDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned)
+void Tform_Raum::grid_SE_VS1DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State)
 {
-    auto *grid = dynamic_cast<TStringGrid *>(Sender);
-    if (!grid)
-        return;
-    TCanvas &canvas = *grid->Canvas();
-    if (MassiveCellEditable(WallTypeText(grid), ACol, ARow))
-        canvas.Brush->Color = clWhite;
-    canvas.Font->Color = clBlack;
-    canvas.FillRect(Rect);
-    canvas.TextRect(Rect, Rect.Left + 2, Rect.Top + 2, grid->Cells[ACol][ARow]);
-    if (ARow == 0)
-        DrawHeaderLines(canvas, Rect);
-}
-
-void Tform_Raum::grid_SE_VS1DrawCell(TObject *Sender, int, int ARow, TRect Rect, unsigned)
-{
-    auto *grid = dynamic_cast<TStringGrid *>(Sender);
-    if (grid && ARow == 0)
-        DrawHeaderLines(*grid->Canvas(), Rect);
+    DrawGridHeaderCell(Sender, ACol, ARow, Rect, State);
 }

@@ -61,12 +61,6 @@ void ShowHintLabel(TLabel *label, const TRaumHint &h)
     label->Caption = h.Text;
 }
 
-void WriteIfGiven(TEdit *edit, const std::optional<std::string> &text)
-{
-    if (text)
-        edit->Text = *text;
-}
-
 } // namespace
 
 void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
@@ -85,22 +79,26 @@ void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
     if (r.ShiftError && !PDFReportRunning)
         AppMessageBox(GetLngTextLines("Shift_Flank"), GetLngText("Error"), MB_OK | MB_ICONERROR);
 
+    auto showIfGiven = [this](TEdit *e, const std::optional<std::string> &text) {
+        if (text)
+            ShowResult(e, *text);
+    };
     const TRaumSepBlock &se = r.SE;
     TRaumConstruction &kse = Construction[0];
-    kse.editM->Text = se.M;
-    edit_K_SE->Text = se.KRw;
-    WriteIfGiven(kse.editR, se.Rs);
-    WriteIfGiven(kse.editC, se.C);
-    WriteIfGiven(kse.editCtr, se.Ctr);
+    ShowResult(kse.editM, se.M);
+    ShowResult(edit_K_SE, se.KRw);
+    showIfGiven(kse.editR, se.Rs);
+    showIfGiven(kse.editC, se.C);
+    showIfGiven(kse.editCtr, se.Ctr);
     ShowHintLabel(ControlNamed<TLabel>("lb_SE"), se.Note);
-    ControlNamed<TEdit>("edit_dRDd_SE")->Text = se.dRDd;
-    ControlNamed<TEdit>("edit_RDd_SE")->Text = se.RDd;
-    kse.gridVS->Cells[1][1] = se.Lining1;
-    grid_SE_VS2->Cells[1][1] = se.Lining2;
-    edit_SE_DLw->Text = se.DLw;
-    ControlNamed<TEdit>("edit_K_TSS")->Text = se.K;
-    ControlNamed<TEdit>("edit_Lnweq")->Text = se.Lnweq;
-    ControlNamed<TEdit>("edit_LnDdw")->Text = se.LnDdw;
+    ShowResult(ControlNamed<TEdit>("edit_dRDd_SE"), se.dRDd);
+    ShowResult(ControlNamed<TEdit>("edit_RDd_SE"), se.RDd);
+    ShowResult(kse.gridVS, 1, 1, se.Lining1);
+    ShowResult(grid_SE_VS2, 1, 1, se.Lining2);
+    ShowResult(edit_SE_DLw, se.DLw);
+    ShowResult(ControlNamed<TEdit>("edit_K_TSS"), se.K);
+    ShowResult(ControlNamed<TEdit>("edit_Lnweq"), se.Lnweq);
+    ShowResult(ControlNamed<TEdit>("edit_LnDdw"), se.LnDdw);
 
     for (std::size_t n = 0; n < 4; ++n) {
         const TRaumFlankBlock &b = r.Flanks[n];
@@ -108,25 +106,25 @@ void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
         for (std::size_t room = 0; room < 2; ++room) {
             TRaumConstruction &k = Construction[n + 1 + 4 * room];
             const TRaumSideBlock &s = b.Side[room];
-            k.editM->Text = s.M;
-            k.editR->Text = s.Rw;
-            k.editC->Text = s.C;
-            k.editCtr->Text = s.Ctr;
+            ShowResult(k.editM, s.M);
+            ShowResult(k.editR, s.Rw);
+            ShowResult(k.editC, s.C);
+            ShowResult(k.editCtr, s.Ctr);
             ShowHintLabel(ControlNamed<TLabel>("lb_F" + d + "R" + std::to_string(room + 1)), s.Hint);
         }
         const std::pair<const char *, const std::string *> paths[] = {
             {"_dRFf", &b.dRFf}, {"_dRFd", &b.dRFd}, {"_dRDf", &b.dRDf}, {"_KFf", &b.KFf}, {"_KFd", &b.KFd},
             {"_KDf", &b.KDf},   {"_RFf", &b.RFf},   {"_RFd", &b.RFd},   {"_RDf", &b.RDf}, {"_R", &b.R}};
         for (const auto &[suffix, text] : paths)
-            ControlNamed<TEdit>("edit_F" + d + suffix)->Text = *text;
-        Construction[n + 1].gridVS->Cells[1][1] = b.Lining1;
-        Construction[n + 5].gridVS->Cells[1][1] = b.Lining2;
+            ShowResult(ControlNamed<TEdit>("edit_F" + d + suffix), *text);
+        ShowResult(Construction[n + 1].gridVS, 1, 1, b.Lining1);
+        ShowResult(Construction[n + 5].gridVS, 1, 1, b.Lining2);
         ControlNamed<TLabel>("lb_DKij_F" + d)->Caption = b.DeltaKij;
         if (b.JunctionLetter)
             ControlNamed<TLabel>("lb_StossTypF" + d)->Caption = *b.JunctionLetter;
-        ControlNamed<TEdit>("edit_TS_DfFd_F" + d)->Text = b.ImpactDfFd;
+        ShowResult(ControlNamed<TEdit>("edit_TS_DfFd_F" + d), b.ImpactDfFd);
         if (b.ImpactFf)
-            ControlNamed<TEdit>("edit_TS_Ff_F4")->Text = *b.ImpactFf;
+            ShowResult(ControlNamed<TEdit>("edit_TS_Ff_F4"), *b.ImpactFf);
         TChartModel &m = Flank[n].chart->Model;
         m.ClearAll();
         for (int s = 0; s < 4; ++s)

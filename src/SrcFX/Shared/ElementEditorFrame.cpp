@@ -364,31 +364,73 @@ void TElementEditorFrame::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey())
 bool TElementEditorFrame::ReadWorkingCopy(TTreeElement &working)
 {
     CheckMessageList.clear();
-    if (!working.DialogValidData(CheckMessageList, this)) {
-        ShowInputErrors(this, working.GetName(), CheckMessageList);
+    if (working.DialogValidData(CheckMessageList, this))
+        return true;
+    ShowInputErrors(this, working.GetName(), CheckMessageList);
+    return false;
+}
+
+bool TElementEditorFrame::AcceptWorkingCopy(TTreeElement &working, TProjectNode *node)
+{
+    if (!FElementeTree || !node)
         return false;
-    }
-    working.GetData(this);
+    FElementeTree->AcceptWorkingCopy(node, working);
+    ShowPendingState(false);
+    CalculateProject();
+    FShownResults.clear();
+    ShowAccepted(*node->Element());
+    if (TreeWindowHooks.ShowResults)
+        TreeWindowHooks.ShowResults(node);
+    FElementeTree->NotifyChildrenChanged(node->Parent());
     return true;
 }
 
 bool TElementEditorFrame::ApplyWorkingCopy(TTreeElement &working, TProjectNode *node)
 {
-    if (!FElementeTree || !node || !ReadWorkingCopy(working))
-        return false;
-    FElementeTree->AcceptDialogData(node, this);
-    MarkProjectModified(true);
-    ShowPendingState(false);
-    return true;
+    return FElementeTree && node && ReadWorkingCopy(working) && AcceptWorkingCopy(working, node);
 }
 
-void TElementEditorFrame::AfterAccept(TProjectNode *node)
+void TElementEditorFrame::ShowResult(TEdit *edit, const std::string &text)
 {
-    CalculateProject();
-    if (TreeWindowHooks.ShowResults)
-        TreeWindowHooks.ShowResults(node);
-    if (FElementeTree)
-        FElementeTree->NotifyChildrenChanged(node->Parent());
+    edit->Text = text;
+    NoteShownResult(edit);
+}
+
+void TElementEditorFrame::ShowResult(TStringGrid *grid, int col, int row, const std::string &text)
+{
+    grid->Cells[col][row] = text;
+    NoteShownResult(grid, col, row);
+}
+
+void TElementEditorFrame::NoteShownResult(const TControl *control, int col, int row)
+{
+    for (const TShownResult &r : FShownResults)
+        if (r.Control == control && r.Col == col && r.Row == row)
+            return;
+    FShownResults.push_back({control, col, row});
+}
+
+void TElementEditorFrame::KeepShownResults(TDataItems &element, TDataItems &working)
+{
+    const bool tablesFitControls =
+        element.size() == FRowControls.size() + 1 && working.size() == FRowControls.size() + 1;
+    SONITUS_ASSERT(tablesFitControls);
+    for (std::size_t i = 0; i < FRowControls.size(); ++i) {
+        TControl *control = FRowControls[i];
+        const TDataItem &row = element[i];
+        auto shown = std::find_if(FShownResults.begin(), FShownResults.end(), [&](const TShownResult &r) {
+            return r.Control == control && (r.Col < 0 || (r.Col == row.Col && r.Row == row.Row));
+        });
+        std::string *text = ItemString(row);
+        if (!control || shown == FShownResults.end() || !text)
+            continue;
+        if (auto *grid = dynamic_cast<TStringGrid *>(control))
+            *text = grid->Cells[row.Col][row.Row].Get();
+        else
+            *text = dynamic_cast<TEdit *>(control)->Text.Get();
+        *ItemString(working[i]) = *text;
+    }
+    FShownResults.clear();
 }
 
 void TElementEditorFrame::ShowRows(const TDataItems &items, int index)
@@ -473,8 +515,10 @@ bool TElementEditorFrame::MayOpenAnother(int openCount)
 
 void TElementEditorFrame::CloseWithoutQuery(TForm *open)
 {
-    if (auto *editor = dynamic_cast<TElementEditorFrame *>(open))
+    if (auto *editor = dynamic_cast<TElementEditorFrame *>(open)) {
         editor->SkipCloseQuery = true;
+        editor->IsClosing = true;
+    }
     if (open)
         open->Close();
 }

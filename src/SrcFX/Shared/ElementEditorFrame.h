@@ -130,6 +130,11 @@ public:
     static TColor MainWindowTabColour();
     // Closing asks nothing once set (Cancel, a successful Yes, the element closing it).
     bool SkipCloseQuery = false;
+    // Set while the element closes its editor.
+    bool IsClosing = false;
+    // Set while code fills controls (a load, a display of results): the change handlers
+    // that test it mark nothing and run no rules.
+    bool IsLoading = false;
     // Cancel closes without the question.
     void btnCancelClick(TObject *Sender);
     // The language key of the manual's page for the active page ("" for none).
@@ -174,6 +179,18 @@ public:
     }
     // The element closes its open editor (if any) without the close question.
     static void CloseWithoutQuery(TForm *open);
+    // The number of open editors of each kind is the kind's editor's OpenEditors; the
+    // count follows this editor's life.
+    class TOpenEditorCount {
+    public:
+        explicit TOpenEditorCount(int &count) : Count(count) { ++Count; }
+        ~TOpenEditorCount() { --Count; }
+        TOpenEditorCount(const TOpenEditorCount &) = delete;
+        TOpenEditorCount &operator=(const TOpenEditorCount &) = delete;
+
+    private:
+        int &Count;
+    };
 
 protected:
     // The close question of an editor with pending changes: Yes applies (a failure
@@ -182,14 +199,30 @@ protected:
     // The caption of the close question.
     virtual std::string WorkName() = 0;
 
-    // The working copy checks the form and, when valid, reads it; else the messages are shown.
+    // The working copy reads the form once, checks it and, when valid, converts it; else
+    // the messages are shown.
     bool ReadWorkingCopy(TTreeElement &working);
-    // Accept: the working copy reads and checks the form; when valid it and the tree
-    // element of the node take the form's data and the project is modified, else the
-    // messages are shown and the changes stay pending. False without a tree window or node.
+    // Accept of a working copy that has just read the form: the tree element of the node
+    // takes it, the project is marked modified and calculated (the element once), the
+    // editor shows the element's results (ShowAccepted), the result panel shows them and
+    // the folder is told. False without a tree window or node.
+    bool AcceptWorkingCopy(TTreeElement &working, TProjectNode *node);
+    // The working copy reads the form and, when valid, is accepted; else the messages
+    // are shown and the changes stay pending. False without a tree window or node.
     bool ApplyWorkingCopy(TTreeElement &working, TProjectNode *node);
-    // After accepting: the project recalculated, the node's results shown and its folder told.
-    void AfterAccept(TProjectNode *node);
+    // The editor's part of an accept: the element's results shown (and kept in its rows
+    // and the working copy's, KeepShownResults), captions brought up to date.
+    virtual void ShowAccepted(TTreeElement &element) = 0;
+
+    // A calculated value shown in a bound edit or grid cell: after an accept the rows
+    // it shows take the text, so that what the element stores is what the editor shows.
+    void ShowResult(TEdit *edit, const std::string &text);
+    void ShowResult(TStringGrid *grid, int col, int row, const std::string &text);
+    // For a value the editor wrote into the control itself (col and row for a grid cell).
+    void NoteShownResult(const TControl *control, int col = -1, int row = -1);
+    // The rows of the controls that showed results since the last call take the shown
+    // texts, in the element's table and in the working copy's.
+    void KeepShownResults(TDataItems &element, TDataItems &working);
     // On activation of a normal window the node is selected and its results shown.
     void ShowNodeOnActivate(TProjectNode *node);
     // The node's element forgets its open editor.
@@ -211,6 +244,8 @@ protected:
         TElementEditorFrame &F;
     };
     bool ModifiedByLoad() const { return FModifiedByLoad; }
+    // True from the start of a load (LoadFromData) to its end.
+    bool LoadInProgress() const { return LoadDepth > 0; }
 
     // The main window's picture of the name; without the window (tests, reports) the
     // image stays empty.
@@ -264,4 +299,9 @@ private:
     int LoadDepth = 0;
     bool FModifiedByLoad = false;
     std::vector<TControl *> FRowControls;
+    struct TShownResult {
+        const TControl *Control;
+        int Col, Row;
+    };
+    std::vector<TShownResult> FShownResults;
 };

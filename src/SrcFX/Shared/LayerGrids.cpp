@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kWallTypeCol = 4, kMasonryRow = 2;
 constexpr TKeyChar kEnter = 13;
+constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244), kHeaderGrooveDark = RGBColor(91, 91, 91);
 
 TMenuItem *NewItem(TForm &owner, const std::string &name, const std::string &caption = "")
 {
@@ -442,4 +443,37 @@ bool PasteLining(TStringGrid *grid)
     }
     PasteBufferIntoGrid(LiningCopyBuffer, grid, grid->ColCount);
     return true;
+}
+
+std::string LayerGridWallType(const TStringGrid *grid) { return grid->Cells[kWallTypeCol][kMasonryRow]; }
+
+void DrawGridHeaderLines(TCanvas &canvas, const TRect &r)
+{
+    canvas.Pen->Color = clWhite;
+    canvas.MoveTo(r.Left, r.Bottom);
+    canvas.LineTo(r.Right, r.Bottom);
+    canvas.Pen->Color = kHeaderGrooveLight;
+    canvas.MoveTo(r.Left - 2, r.Top);
+    canvas.LineTo(r.Left - 2, r.Bottom + 1);
+    canvas.Pen->Color = kHeaderGrooveDark;
+    canvas.MoveTo(r.Left - 1, r.Top);
+    canvas.LineTo(r.Left - 1, r.Bottom + 1);
+}
+
+void DrawLayerGridCell(TStringGrid *grid, int col, int row, const TRect &r)
+{
+    TCanvas &canvas = *grid->Canvas();
+    if (MassiveCellEditable(LayerGridWallType(grid), col, row))
+        canvas.Brush->Color = clWhite;
+    canvas.Font->Color = clBlack;
+    canvas.FillRect(r);
+    canvas.TextRect(r, r.Left + 2, r.Top + 2, grid->Cells[col][row]);
+    if (row == 0)
+        DrawGridHeaderLines(canvas, r);
+}
+
+void DrawGridHeaderCell(TObject *sender, int, int row, TRect r, unsigned)
+{
+    if (auto *grid = dynamic_cast<TStringGrid *>(sender); grid && row == 0)
+        DrawGridHeaderLines(*grid->Canvas(), r);
 }

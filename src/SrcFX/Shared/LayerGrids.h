@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class TCanvas;
 class TForm;
 class TMenuItem;
 class TObject;
@@ -96,6 +97,16 @@ std::string KeepDescriptionFit(TMemo *memo, bool loading);
 // same count (outside linings 8, room-side 5); otherwise the refusal box. Whether it pasted.
 void CopyLining(const TStringGrid *grid);
 bool PasteLining(TStringGrid *grid);
+
+// The drawing of the construction grids: every grid's header row flat (a white line
+// below the cell, a groove left of it); a massive layer grid's cells that take input
+// white, as its wall type allows.
+void DrawGridHeaderLines(TCanvas &canvas, const TRect &r);
+void DrawLayerGridCell(TStringGrid *grid, int col, int row, const TRect &r);
+// OnDrawCell of a lining or lightweight grid: its header row only.
+void DrawGridHeaderCell(TObject *sender, int col, int row, TRect r, unsigned state);
+// The wall-type index text of a massive layer grid (cell 4, 2).
+std::string LayerGridWallType(const TStringGrid *grid);
 
 // The last column Enter walks to: the last visible one that has a width (hidden data
 // columns have none).

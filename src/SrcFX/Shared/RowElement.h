@@ -13,6 +13,7 @@
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/Shared/InfoLines.h"
+#include "platform/base/Assert.h"
 
 #include <string>
 #include <tuple>
@@ -24,11 +25,13 @@ template <class... Extra> class TMoreInputs {
 protected:
     virtual ~TMoreInputs() = default;
     virtual std::tuple<const Extra &...> MoreInputs() const = 0;
+    virtual std::tuple<Extra &...> MoreInputsToTake() = 0;
 };
 template <> class TMoreInputs<> {
 protected:
     virtual ~TMoreInputs() = default;
     virtual std::tuple<> MoreInputs() const { return {}; }
+    virtual std::tuple<> MoreInputsToTake() { return {}; }
 };
 
 template <class N, class... Extra> class TRowElement : public TTreeElement, protected TMoreInputs<Extra...> {
@@ -105,6 +108,18 @@ public:
         ReadNotes.clear();
         ReadFault = false;
         UpdateNumData();
+    }
+    // The values (converted there) of an editor's working copy of this kind; the next
+    // calculation starts from them.
+    void TakeEditedData(const TTreeElement &working) override
+    {
+        const auto *from = dynamic_cast<const TRowElement *>(&working);
+        SONITUS_ASSERT(from);
+        Values = from->Values;
+        NumData = from->NumData;
+        this->MoreInputsToTake() = from->MoreInputs();
+        InitDataItems();
+        Last.Forget();
     }
     // The editor read and checked; the rows are converted only when valid, so a text
     // that is no number is reported once, by the check.
@@ -197,4 +212,25 @@ private:
     unsigned ItemsLanguageLoads = 0; // and the language file then in use
     TLastCalculation<TElementValues, Extra...> Last;
     int Runs = 0;
+};
+
+// An element kind edited in its Form: the editor made (none beyond four while the limit
+// holds), recognised, loaded, shown again and closed, and the form read back into the
+// rows (then what it holds beyond its bound rows, where its ReadBeyondRows says), the
+// same for every kind. Element is the kind itself. The members are defined in
+// EditedRowElement.h, where Form is known, and instantiated beside the kind.
+template <class Element, class Form, class N, class... Extra> class TEditedRowElement
+    : public TRowElement<N, Extra...> {
+public:
+    TForm *MakeDialog(TForm *owner, TProjectNode *node) override;
+    bool DialogGood(TForm *form) override;
+    void PutData(TForm *form) override;
+    // Makes an open editor show this element again; its unapplied edits are lost.
+    void RefreshOpenForm();
+    void CloseForm() override;
+    // The editor's controls into the rows (binding first), without converting.
+    void ReadFromForm(TForm *form) override;
+
+protected:
+    using TRowElement<N, Extra...>::TRowElement;
 };

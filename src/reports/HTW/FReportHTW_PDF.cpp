@@ -8,6 +8,7 @@
 #include "SrcFX/HTW/II_HTW_Form.h"
 #include "SrcFX/HTW/II_HTW_Results.h"
 #include "calc/CalcHTW.h"
+#include "platform/ComponentNamed.h"
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
 #include "platform/TMemo.h"
@@ -425,21 +426,22 @@ void Tform_ReportHTW_PDF::qr_HTW_Page3DblClick()
     StackBands({DetailBand2, HTW_Sub0, HTW_Sub1, HTW_Sub2, HTW_Sub3, HTW_Sub4}, 35);
 }
 
+void Tform_ReportHTW_PDF::SetCaption(const char *name, const std::string &text)
+{
+    ComponentNamed<TLabel>(*this, name)->Caption = text;
+}
+
 void Tform_ReportHTW_PDF::FillSituation()
 {
     TControls &c = *C;
     const TData_HTW &e = *FData;
     const TNumericData_HTW &n = e.NumData;
     auto item = [&](const char *key) { return ItemText(e.DataItems, key); };
-    auto set = [&](const char *name, const std::string &text) {
-        if (auto *l = dynamic_cast<TLabel *>(FindComponent(name)))
-            l->Caption = text;
-    };
     c.Z1->Caption = ProjectText("NAME");
     c.Z2->Caption = ElementName();
-    set("lb2_Text_Z3", GetLngText("Rep_HTW_Situation"));
-    set("lb_Bld1", GetLngText("HTW_lb_Bld1"));
-    set("lb_Bld2", GetLngText("HTW_lb_Bld2"));
+    SetCaption("lb2_Text_Z3", GetLngText("Rep_HTW_Situation"));
+    SetCaption("lb_Bld1", GetLngText("HTW_lb_Bld1"));
+    SetCaption("lb_Bld2", GetLngText("HTW_lb_Bld2"));
     const bool basement = n.TYP_GROUND == 0;
     const std::string lower = GetLngText(basement ? "HTW_KG" : "HTW_EG"),
                       upper = GetLngText(basement ? "HTW_EG" : "HTW_OG");
@@ -481,11 +483,11 @@ void Tform_ReportHTW_PDF::FillSituation()
         const std::string t = item(key);
         return t == "0" ? std::string() : "(RDK " + t + ")";
     };
-    set("lb2_Text_Z8a", GetLngText("Rep_HTW_WallER"));
+    SetCaption("lb2_Text_Z8a", GetLngText("Rep_HTW_WallER"));
     c.Z8b->Caption = n.L1_D > 0 ? item("L1_D") + "m " + item("L1_NAME") : "";
     c.Z8c->Caption = item("L2_D") + "m " + item("L2_NAME") + rdk("L2_RDK");
-    set("lb2_Text_Z9", GetLngText("Rep_HTW_Gap"));
-    set("lb2_Text_Z10a", GetLngText("Rep_HTW_WallSR"));
+    SetCaption("lb2_Text_Z9", GetLngText("Rep_HTW_Gap"));
+    SetCaption("lb2_Text_Z10a", GetLngText("Rep_HTW_WallSR"));
     c.Z10b->Caption = item("L3_D") + "m " + item("L3_NAME") + rdk("L3_RDK");
     c.Z10c->Caption = n.L4_D > 0 ? item("L4_D") + "m " + item("L4_NAME") : "";
 }
@@ -495,23 +497,19 @@ void Tform_ReportHTW_PDF::FillResults()
     TControls &c = *C;
     const TData_HTW &e = *FData;
     const TNumericData_HTW &n = e.NumData;
-    auto set = [&](const char *name, const std::string &text) {
-        if (auto *l = dynamic_cast<TLabel *>(FindComponent(name)))
-            l->Caption = text;
-    };
     const std::string kg = " " + GetLngText("UNIT_kgm2");
     const std::string vhm = " (" + GetLngText("rb_VHM") + " = " + F1(n.VHM) + " dB)";
-    set("lb2_Text_Z11", GetLngText("Rep_HTW_Results"));
+    SetCaption("lb2_Text_Z11", GetLngText("Rep_HTW_Results"));
     c.Z11a1->Caption = GetLngText("HTW_chk_mTr1");
     c.Z11a2->Caption = GetLngText("HTW_chk_mTr2");
     c.Z11a->Caption = GetLngText("Rep_HTW_m");
     c.Z11b->Caption = GetLngText("Rep_HTW_Rw1") + " (" + GetLngText("Rep_HTW_NoSurcharge") + ")";
-    set("lb2_Text_Z12d", GetLngText("Rep_HTW_Surcharge_o"));
-    set("lb2_Text_Z12d1", GetLngText("Rep_DIN_4109-2_Abs.4.2_Tab.1"));
+    SetCaption("lb2_Text_Z12d", GetLngText("Rep_HTW_Surcharge_o"));
+    SetCaption("lb2_Text_Z12d1", GetLngText("Rep_DIN_4109-2_Abs.4.2_Tab.1"));
     c.Z12e->Caption = GetLngText("Rep_HTW_Flank_corr") + " (" + c.o2->Caption() + ")";
-    set("lb2_Text_Z12", GetLngText("Rep_HTW_Rw2"));
-    set("lb2_Text_Z121", GetLngText("DIN_4109-2:2016-07_Abs.4.2"));
-    set("lb2_Text_Z12b", GetLngText("Rep_HTW_no_VHM"));
+    SetCaption("lb2_Text_Z12", GetLngText("Rep_HTW_Rw2"));
+    SetCaption("lb2_Text_Z121", GetLngText("DIN_4109-2:2016-07_Abs.4.2"));
+    SetCaption("lb2_Text_Z12b", GetLngText("Rep_HTW_no_VHM"));
     c.Z12c->Caption = GetLngText("Rep_HTW_with_VHM") + vhm;
     for (int r = 0; r < 3; ++r) {
         const std::string abbreviation = GetLngText(r == 0 ? "Abb_Requirement" : "Abb_Recommendation");
@@ -519,21 +517,21 @@ void Tform_ReportHTW_PDF::FillResults()
         c.RowFormula[r]->Caption = abbreviation + "R'";
         FitFormula(c.RowFormula[r], c.Sign[r], 492);
     }
-    set("lb_AnfDIN", GetLngText("Rep_DIN_HTW"));
-    set("lb_EmpfMaker_DIN", GetLngText("Res_Evaluation_Maker"));
+    SetCaption("lb_AnfDIN", GetLngText("Rep_DIN_HTW"));
+    SetCaption("lb_EmpfMaker_DIN", GetLngText("Res_Evaluation_Maker"));
     c.EmpfRwUser->Caption = c.EmpfDnTwUser->Caption = ItemText(e.DataItems, "EVAL_USER");
-    set("lb2_Text_Z15", GetLngText("Rep_HTW_DnTw"));
-    set("lb2_Text_Z151", GetLngText("Rep_DIN4109-2:2016-07_AnhB"));
-    set("lb2_Text_Z15a", GetLngText("Rep_HTW_no_VHM"));
+    SetCaption("lb2_Text_Z15", GetLngText("Rep_HTW_DnTw"));
+    SetCaption("lb2_Text_Z151", GetLngText("Rep_DIN4109-2:2016-07_AnhB"));
+    SetCaption("lb2_Text_Z15a", GetLngText("Rep_HTW_no_VHM"));
     c.Z15b->Caption = GetLngText("Rep_HTW_with_VHM") + vhm;
-    set("lb2_Text_Z15g", GetLngText("Rep_HTW_Volume"));
-    set("lb2_Text_Z15h", GetLngText("Rep_HTW_Area"));
-    set("lb_empfDnTw_user1", GetLngText("Abb_Recommendation") + " DnT,w");
-    set("lb_empfDnTw_user2", GetLngText("Abb_Recommendation") + "DnT,w");
+    SetCaption("lb2_Text_Z15g", GetLngText("Rep_HTW_Volume"));
+    SetCaption("lb2_Text_Z15h", GetLngText("Rep_HTW_Area"));
+    SetCaption("lb_empfDnTw_user1", GetLngText("Abb_Recommendation") + " DnT,w");
+    SetCaption("lb_empfDnTw_user2", GetLngText("Abb_Recommendation") + "DnT,w");
     FitFormula(c.EmpfDnTwUser2, c.SignDnTw, 510);
-    set("lb2_Text_Z16", GetLngText("Rep_HTW_SIA181"));
-    set("lb2_Text_Z16a", GetLngText("Rep_HTW_SIA"));
-    set("lb2_SIA_Cv", GetLngText("Rep_SIA_Cv"));
+    SetCaption("lb2_Text_Z16", GetLngText("Rep_HTW_SIA181"));
+    SetCaption("lb2_Text_Z16a", GetLngText("Rep_HTW_SIA"));
+    SetCaption("lb2_SIA_Cv", GetLngText("Rep_SIA_Cv"));
     for (TLabel *v : c.Values)
         v->Caption = "---";
     for (TLabel *l : {c.VerdictDinU, c.VerdictDinO, c.VerdictMakerU, c.VerdictMakerO, c.VerdictUserU, c.VerdictUserO,

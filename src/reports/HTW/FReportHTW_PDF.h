@@ -31,6 +31,8 @@ protected:
 private:
     struct TControls;
     void MakePage3();
+    // The caption of a label the page was built with.
+    void SetCaption(const char *name, const std::string &text);
     void FillSituation();
     void FillResults();
     std::unique_ptr<TControls> C;

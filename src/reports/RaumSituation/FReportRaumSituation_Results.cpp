@@ -8,10 +8,10 @@
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
 #include "platform/base/Assert.h"
-#include "reports/Engine/ControlRenderer.h"
-#include "reports/Engine/PdfText.h"
 #include "reports/RaumSituation/RSReportResults.h"
 #include "reports/Shared/ReportSketches.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,12 +36,19 @@ struct TImageDef {
     const char *Name;
     int X, Y, W, H;
 };
+// A >= or <= sign between the two symbols of a comparison, and the right-hand symbol's label.
+struct TSignDef {
+    const char *Name;
+    int X, Y, W, H;
+    const char *Right;
+};
 struct TBandDef {
     const char *Name;
     int Height;
     std::vector<TCellDef> Cells;
     std::vector<TLabelDef> Labels;
-    std::vector<TImageDef> Images, Signs; // verdict pictures; the >= and <= signs
+    std::vector<TImageDef> Images; // verdict pictures
+    std::vector<TSignDef> Signs;
 };
 
 constexpr TColor kAirborneBar = TColor(0xEAEAEA), kImpactBar = TColor(0xD8D8D8), kBarColour = TColor(0xC08080);
@@ -139,7 +146,9 @@ const std::vector<TBandDef> &Bands()
           Value("lb3_Rw_User", 111),
           Value("lb3_rec_User", 132)},
          {{"Img_DIN_LS", 808, 29, 16, 16}, {"Img_Maker_LS", 808, 82, 16, 16}, {"Img_User_LS", 808, 131, 16, 16}},
-         {{"Img_GT1", 568, 34, 7, 11}, {"Img_GT2", 568, 87, 7, 11}, {"QRImage1", 568, 136, 7, 11}}},
+         {{"Img_GT1", 568, 34, 7, 11, "lb3_erfRw_2a"},
+          {"Img_GT2", 568, 87, 7, 11, "lb3_recRwMaker_2a"},
+          {"QRImage1", 568, 136, 7, 11, "lb3_recRwUser_2a"}}},
         {"LSD_Sub2",
          112,
          Cells({Row(0, {25}, 49), Row(49, {71}, 99)}),
@@ -168,7 +177,7 @@ const std::vector<TBandDef> &Bands()
           Value("lb3_DnTw_User", 52),
           Value("lb3_recDnTw_User", 74)},
          {{"Img_User_DnTw", 808, 73, 16, 16}},
-         {{"QRImage2", 568, 78, 7, 11}}},
+         {{"QRImage2", 568, 78, 7, 11, "lb3_recRw_6"}}},
         {"LSD_Sub3",
          102,
          Cells({Row(0, {32, 64}, 89)}),
@@ -264,7 +273,9 @@ const std::vector<TBandDef> &Bands()
           Value("lb3_Lnw_User", 111),
           Value("lb3_recLnw_User", 132)},
          {{"Img_DIN_TS", 808, 29, 16, 16}, {"Img_Maker_TS", 808, 82, 16, 16}, {"Img_User_TS", 808, 131, 16, 16}},
-         {{"Img_LT1", 570, 34, 7, 11}, {"Img_LT2", 570, 87, 7, 11}, {"QRImage3", 570, 136, 7, 11}}},
+         {{"Img_LT1", 570, 34, 7, 11, "lb3_erfLnw_2"},
+          {"Img_LT2", 570, 87, 7, 11, "lb3_recLnw_2"},
+          {"QRImage3", 570, 136, 7, 11, "lb3_recLnw_4"}}},
         {"TSD_Sub2",
          108,
          Cells({Row(0, {25}, 50), Row(50, {72}, 100)}),
@@ -293,7 +304,7 @@ const std::vector<TBandDef> &Bands()
           Value("lb3_LnTw_User", 52),
           Value("lb3_recLnTw_User", 74)},
          {{"Img_User_LnTw", 808, 73, 16, 16}},
-         {{"QRImage5", 568, 78, 7, 11}}},
+         {{"QRImage5", 568, 78, 7, 11, "lb3_recLnw_6"}}},
         {"TSD_Sub3",
          102,
          Cells({Row(0, {32, 64}, 89)}),
@@ -344,12 +355,6 @@ const char *PictureName(TRaumPicture p)
     return "img_Leer";
 }
 
-float PrintedWidth(const TLabel *l)
-{
-    const TPdfFont font = SelectPdfFont(l->Font->Name(), l->Font->Style().Contains(fsBold));
-    return PdfTextWidth(font, float(PdfFontSize(l->Font->Size())), ToWinAnsi(l->Caption())) / kScaleX;
-}
-
 } // namespace
 
 void Tform_RSReport_PDF::MakePage4()
@@ -381,8 +386,8 @@ void Tform_RSReport_PDF::MakePage4()
         for (const TImageDef &i : b.Images)
             r.Images[i.Name] = Picture(band, i.Name, i.X, i.Y, i.W, i.H, false);
         const bool impact = b.Name[0] == 'T';
-        for (const TImageDef &i : b.Signs)
-            FixedPicture(band, i.Name, i.X, i.Y, i.W, i.H, impact ? le : ge);
+        for (const TSignDef &i : b.Signs)
+            r.Images[i.Name] = FixedPicture(band, i.Name, i.X, i.Y, i.W, i.H, impact ? le : ge);
     }
     MakePathBands();
     Page4.Page->OnDblClick = [this](TObject *) { qr_RS_P4DblClick(); };
@@ -413,6 +418,7 @@ void Tform_RSReport_PDF::MakePathBands()
         c->BottomAxis().SetMinMax(30, 90);
         c->BottomAxis().Increment = 5;
         c->BottomAxis().Grid = false;
+        c->BottomAxis().LabelColor = clGray;
         // The position axis takes in every bar: the direct path lies above flank 1's, flank 4's below.
         if (series == 5)
             c->LeftAxis().SetMinMax(-0.45, 6.41);
@@ -423,6 +429,7 @@ void Tform_RSReport_PDF::MakePathBands()
         for (int s = 0; s < series; ++s) {
             TChartSeries *x = c->AddSeries(TSeriesKind::HorizBar, "", kBarColour);
             x->BarWidthPercent = 60;
+            x->Outline = false;
         }
         r.Charts[name] = c;
     };
@@ -517,9 +524,17 @@ void Tform_RSReport_PDF::qr_RS_P4DblClick()
     for (const TSymbolDef &s : kSymbols) {
         TLabel *main = named(r.Labels, s.Main), *sub = named(r.Labels, s.Sub);
         const int right =
-            main->Alignment() == taRightJustify ? main->Left() + main->Width() : main->Left() + int(PrintedWidth(main));
+            main->Alignment() == taRightJustify ? main->Left() + main->Width() : main->Left() + CaptionWidth(main) - 1;
         sub->Left = right + 1;
     }
+    // A right-aligned symbol wider than its label grows to the left: the sign before it
+    // moves aside rather than be covered (the French abbreviations are longer).
+    for (const TBandDef &b : Bands())
+        for (const TSignDef &s : b.Signs) {
+            const TLabel *right = named(r.Labels, s.Right);
+            const int textLeft = right->Left() + right->Width() - CaptionWidth(right);
+            named(r.Images, s.Name)->Left = std::min(int(s.X * PageScale), textLeft - s.W - 2);
+        }
     const std::map<std::string, bool> printed = RSBandsPrinted(FData->NumData, CalcNorm);
     for (TPanel *band : r.Order)
         band->Visible = named(printed, band->Name());

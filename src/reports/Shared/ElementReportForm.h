@@ -101,12 +101,9 @@ private:
 template <class D, class Editor> std::unique_ptr<D> ReportSnapshot(TTreeElement *element)
 {
     const D *source = nullptr;
-    if (auto *editor = element ? dynamic_cast<Editor *>(element->OpenForm) : nullptr) {
-        if constexpr (requires { editor->GetWorkData(); })
-            source = &editor->GetWorkData();
-        else
-            source = &editor->WorkingCopy;
-    } else
+    if (auto *editor = element ? dynamic_cast<Editor *>(element->OpenForm) : nullptr)
+        source = &editor->WorkData;
+    else
         source = dynamic_cast<D *>(element);
     auto copy = source ? std::make_unique<D>(*source) : std::make_unique<D>();
     copy->UpdateNumData();

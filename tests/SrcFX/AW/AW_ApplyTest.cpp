@@ -1,10 +1,16 @@
 // The external-wall editor on the example project: opening every wall, OK, Cancel,
 // bad input, the close question and the element closing its editor.
 #include "AWFormSupport.h"
+#include "../Shared/EveryAcceptCheck.h"
 #include "../Shared/ExampleProjectFixture.h"
 #include "SrcBA/FormControls.h"
+#include "SrcBA/PendingEdits.h"
+#include "SrcBA/UProjectIO.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Numbers.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -305,6 +311,29 @@ TEST_F(AWApplyTest, AreaElementNoteOpensAndClosesItself)
     EXPECT_FALSE(note->Visible);
     EXPECT_EQ(std::string(help->Caption), "?");
     EXPECT_FALSE(Editor->HasChanges());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AWApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
+{
+    auto *core = dynamic_cast<TStringGrid *>(E("grid_AW"));
+    ExpectEveryAcceptShowsAndStoresOneCalculation<Tform_AW, TData_AW, &CalcAW>(
+        Window, Shown, Dir,
+        {Editor,
+         Node,
+         [core](const std::string &d) {
+             core->Cells[1][2] = d;
+             core->OnSetEditText(core, 1, 2, d);
+         },
+         "AW_L2_D",
+         {"0.25", "0.16", "0.3"},
+         [](const TData_AW &d) { return d.NumData.RwResultNet; },
+         [this] { return std::string(dynamic_cast<TLabel *>(E("lb_Rwres"))->Caption); },
+         [](const TData_AW &d) { return FormatFixed(d.NumData.RwResultNet, 7, 1); },
+         {{"AW_RDd", "edit_RDd_AW"}, {"AW_M", "edit_m_AW"}, {"F1_RFd", "edit_F1_RFd"}, {"F1_R_RES", "edit_F1_R"}}});
 }
 
 } // namespace

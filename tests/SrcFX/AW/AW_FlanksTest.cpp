@@ -43,9 +43,9 @@ TEST_F(AWFlanksTest, SituationThreeInformsOncePerChoice)
     EXPECT_TRUE(sketch(0)->Visible);
     EXPECT_FALSE(sketch(3)->Visible);
     // While the editor is filled nothing happens.
-    Editor->LoadingData = true;
+    Editor->IsLoading = true;
     Editor->Flank[0].rbSituation[3]->OnClick(Editor->Flank[0].rbSituation[3]);
-    Editor->LoadingData = false;
+    Editor->IsLoading = false;
     EXPECT_EQ(boxes.Count(), 2);
 }
 

@@ -166,9 +166,9 @@ TEST_F(AWResultsTest, ConstructionNotesAndSpectrumTerms)
                                      "Info_equation_mass_calc_4",   "", "", ""};
     for (const auto &c : cases) {
         Load({{"F1_CHK_ID", "0"}, {"F1_CHK_M", c.userM ? "1" : "0"}});
-        Form->LoadingData = true; // the mode without its fallback check
+        Form->IsLoading = true; // the mode without its fallback check
         Form->rg_calcRwCCtr->ItemIndex = c.mode;
-        Form->LoadingData = false;
+        Form->IsLoading = false;
         TNumericData_AW d = ValidWall();
         AW_NUMDATA_FLANKE_T &fl = d.Flank[0];
         fl.F.M = 300;

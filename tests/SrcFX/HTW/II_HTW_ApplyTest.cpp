@@ -1,8 +1,11 @@
 // The double-wall editor on the example project: OK, bad input, Cancel, the close
 // question and the open-editor limit.
 #include "../Shared/EditorFormTest.h"
+#include "../Shared/EveryAcceptCheck.h"
 #include "../Shared/ExampleEditorTest.h"
 #include "SrcFX/HTW/II_HTW_Form.h"
+#include "SrcFX/HTW/II_HTW_Results.h"
+#include "calc/CalcHTW.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -117,7 +120,7 @@ TEST_F(HTWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
         TMessageBoxScript boxes;
         Editor->btnUebernehmen->Click();
         ASSERT_EQ(boxes.Count(), 1) << c.text;
-        EXPECT_EQ(boxes.Last().Caption, "Form: " + Editor->WorkingCopy.GetName());
+        EXPECT_EQ(boxes.Last().Caption, "Form: " + Editor->WorkData.GetName());
         EXPECT_EQ(boxes.Last().Flags, MB_ICONERROR | MB_OK);
         EXPECT_TRUE(Editor->HasChanges()) << c.text;
         EXPECT_EQ(std::string(E(c.edit)->Text), c.text);
@@ -221,6 +224,31 @@ TEST_F(HTWApplyTest, AFifthEditorIsRefused)
     delete report;
     for (TForm *f : forms)
         delete f;
+}
+
+TEST_F(HTWApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
+{
+    TStringGrid *wall = Editor->grid_Wall1;
+    auto rw2Lower = [](const TData_HTW &d) {
+        for (const auto &[name, text] : HTWResultTexts(d.NumData, [](std::string_view k) { return GetLngText(k); }))
+            if (name == "lb_Rw2_u")
+                return text;
+        return std::string("(none)");
+    };
+    ExpectEveryAcceptShowsAndStoresOneCalculation<Tform_HTW, TData_HTW, &CalcHTW>(
+        Window, Shown, Dir,
+        {Editor,
+         Node,
+         [wall](const std::string &d) {
+             wall->Cells[1][2] = d;
+             wall->OnSetEditText(wall, 1, 2, d);
+         },
+         "L2_D",
+         {"0.25", "0.16", "0.3"},
+         [](const TData_HTW &d) { return d.NumData.Rw_EG; },
+         [this] { return std::string(E("lb_Rw2_u")->Caption); },
+         rw2Lower,
+         {{"MTR1", "edit_mTr1"}, {"RW1", "edit_Rw1"}, {"MFM", "edit_mfm"}, {"K", "edit_K"}}});
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // and the protection option offscreen; OK, bad input and Cancel on the example project.
 #include "../Shared/EditorFormTest.h"
 #include "../Shared/EditorLayoutCheck.h"
+#include "../Shared/EveryAcceptCheck.h"
 #include "../Shared/ExampleEditorTest.h"
 #include "SrcFX/LW/LW_Form.h"
+#include "calc/CalcLW.h"
 #include "SrcBA/MainGlobals.h"
 #include "platform/MessageBox.h"
 #include "platform/TSpeedButton.h"
@@ -275,6 +277,25 @@ TEST_F(LWApplyTest, OkAppliesTheSituationAndALayer)
     EXPECT_GT(Element->CalculationRuns(), runs);
     ASSERT_FALSE(Shown.empty());
     EXPECT_EQ(Shown.back(), Node);
+}
+
+TEST_F(LWApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
+{
+    TStringGrid *wall = Editor->grid_TRW;
+    ExpectEveryAcceptShowsAndStoresOneCalculation<Tform_LW, TData_LW, &CalcLW>(
+        Window, Shown, Dir,
+        {Editor,
+         Node,
+         [wall](const std::string &d) {
+             wall->Cells[1][2] = d;
+             wall->OnSetEditText(wall, 1, 2, d);
+         },
+         "TRW_L2_D",
+         {"0.3", "0.175", "0.2"},
+         [](const TData_LW &d) { return d.NumData.mTRW; },
+         [this] { return std::string(Editor->lb_mGes[1]->Caption); },
+         [](const TData_LW &d) { return LWWallResult(d.NumData, TLWWall::TRW).Mass; },
+         {}});
 }
 
 TEST_F(LWApplyTest, BadLayerInputIsRefusedAndCancelDropsIt)

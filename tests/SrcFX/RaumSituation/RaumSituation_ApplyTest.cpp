@@ -1,10 +1,15 @@
 // The room-situation editor on the example project: OK, Cancel, the close question and
 // the main window's check for pending edits.
+#include "../Shared/EveryAcceptCheck.h"
 #include "../Shared/ExampleProjectFixture.h"
 #include "RaumFormSupport.h"
 #include "SrcBA/FormControls.h"
 #include "SrcBA/PendingEdits.h"
+#include "SrcBA/UProjectIO.h"
 #include "platform/MessageBox.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -287,6 +292,30 @@ TEST_F(RaumApplyTest, EveryExampleSituationOpensWithoutADialogAndUnchanged)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     TForm::ModalHook = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RaumApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
+{
+    auto *core = dynamic_cast<TStringGrid *>(E("grid_SE"));
+    ExpectEveryAcceptShowsAndStoresOneCalculation<Tform_Raum, TData_Raum, &CalcRaumSituation>(
+        Window, Shown, Dir,
+        {Editor,
+         Node,
+         [core](const std::string &d) {
+             core->Cells[1][2] = d;
+             core->OnSetEditText(core, 1, 2, d);
+         },
+         "SE_L2_D",
+         {"0.25", "0.16", "0.3"},
+         [](const TData_Raum &d) { return d.NumData.RwPrime; },
+         [this] { return std::string(dynamic_cast<TLabel *>(E("lb_Rw"))->Caption); },
+         [](const TData_Raum &d) { return SummariseRaum(d.NumData, false).Rw; },
+         // The values the editor derives, by the key of their row and the name of their edit.
+         {{"SE_RDd", "edit_RDd_SE"}, {"SE_M", "edit_m_SE"}, {"F1_RFd", "edit_F1_RFd"}, {"F1_R_RES", "edit_F1_R"}}});
 }
 
 } // namespace

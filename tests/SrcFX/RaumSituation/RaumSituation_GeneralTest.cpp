@@ -1,6 +1,7 @@
 // The general page of the room-situation editor: shift limits and room-size cells.
 #include "RaumFormSupport.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -91,15 +92,15 @@ TEST_F(RaumGeneralTest, UnfinishedShiftLeftBehindReadsZeroAndTroublesNoRoomCell)
 
 TEST_F(RaumGeneralTest, RoomCellsAreClampedWhileTyping)
 {
-    // A pasted number keeps its first five digits, then meets the bound.
+    // A pasted number keeps its first five digits, then meets the bound of its row.
     const std::string pasted(10000, '7');
     struct {
         int Col;
         const char *Typed, *Cell;
         long double Length;
     } cases[] = {
-        {0, "0", "1.00", 1.0L}, {0, "60", "50.00", 50.0L}, {0, "4.12345", "4.123", 4.123L},     {0, "x", "3.00", 3.0L},
-        {2, "-", "2.50", 2.5L}, {0, "5.5", "5.5", 5.5L},   {0, pasted.c_str(), "50.00", 50.0L},
+        {0, "0", "1.00", 1.0L}, {0, "60", "20.00", 20.0L}, {0, "4.12345", "4.123", 4.123L},     {0, "x", "3.00", 3.0L},
+        {2, "-", "2.50", 2.5L}, {0, "5.5", "5.5", 5.5L},   {0, pasted.c_str(), "20.00", 20.0L},
     };
     for (const auto &c : cases) {
         Load(0);
@@ -156,7 +157,7 @@ TEST_F(RaumGeneralTest, ShrinkingARoomBringsTheShiftWithinIt)
     }
 }
 
-TEST_F(RaumGeneralTest, EmptyRoomCellWaitsAndOversizedRoomIsReported)
+TEST_F(RaumGeneralTest, EmptyRoomCellWaitsAndOversizedRoomIsLimited)
 {
     Load(0);
     TStringGrid *grid = Form->grid_Room[1];
@@ -177,10 +178,32 @@ TEST_F(RaumGeneralTest, EmptyRoomCellWaitsAndOversizedRoomIsReported)
     grid = Form->grid_Room[0];
     grid->Cells[0][1] = "25";
     grid->OnSetEditText(grid, 0, 1, "25");
-    EXPECT_EQ(grid->Cells[0][1].Get(), "25") << "the grid allows up to 50 while typing";
-    EXPECT_EQ(more.Count(), 1);
-    EXPECT_EQ(Form->GetRoom1Length(), 25.0L);
-    EXPECT_TRUE(Form->HasChanges()) << "the reported size is kept, so closing asks";
+    EXPECT_EQ(grid->Cells[0][1].Get(), "20.00") << "one bound: the row's, while typing and on checking";
+    EXPECT_EQ(more.Count(), 0);
+    EXPECT_EQ(Form->GetRoom1Length(), 20.0L);
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+// The volume follows the room's cells, whatever they were given: a size beyond the
+// row's bound is limited to it, an emptied cell counts 0; no volume stays behind.
+TEST_F(RaumGeneralTest, TheVolumeFollowsALimitedOrEmptiedRoomSize)
+{
+    Load(0); // room 1: 4.0 x 3.0 x 2.6 m
+    TStringGrid *grid = Form->grid_Room[0];
+    const struct {
+        const char *Typed, *Cell;
+        long double Width;
+    } cases[] = {{"6", "6", 6}, {"999", "20.00", 20}, {"", "", 0}, {"4.5", "4.5", 4.5}};
+    for (const auto &c : cases) {
+        TMessageBoxScript boxes;
+        grid->Cells[1][1] = c.Typed;
+        grid->OnSetEditText(grid, 1, 1, c.Typed);
+        EXPECT_EQ(grid->Cells[1][1].Get(), c.Cell) << c.Typed;
+        EXPECT_EQ(boxes.Count(), 0) << c.Typed;
+        const std::string volume = FormatFixed(4.0L * c.Width * 2.6L, 7, 2);
+        EXPECT_EQ(Form->lb_VolR[0]->Caption.Get(), "V1 = " + volume + " " + GetLngText("UNIT_m3")) << c.Typed;
+        EXPECT_EQ(Form->edit_VolumeV[0]->Text.Get(), volume) << c.Typed;
+    }
 }
 
 } // namespace

@@ -6,10 +6,15 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "platform/TButton.h"
+#include "platform/TChart.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
 #include "platform/TPageControl.h"
 #include "platform/base/Files.h"
 #include "SrcBA/UBTdataIO.h"
 #include "platform/base/Numbers.h"
+#include "reports/Engine/ControlRenderer.h"
+#include "reports/Engine/PdfText.h"
 #include "reports/RaumSituation/FReportRaumSituation_PDF.h"
 #include "reports/RaumSituation/RSReportResults.h"
 #include "reports/RaumSituation/RSReportTexts.h"
@@ -225,12 +230,46 @@ TEST_F(RoomSituationReport, EveryExampleSituationGetsItsPagesInGermanAndFrench)
             EXPECT_TRUE(PdfStructureOk(pdf));
             const auto &flanks = Form->Data()->NumData.Flank;
             const bool continued = !(flanks[1].CHK && flanks[2].CHK && flanks[3].CHK);
-            const int remarks = PdfPages(pdf) - 2 - int(continued);
+            const int remarks = PdfPages(pdf) - 3 - int(continued);
             EXPECT_GE(remarks, 0) << i;
             const std::string all = PdfText(pdf);
             EXPECT_NE(all.find(GetLngText("ConstructionSE")), std::string::npos) << i;
             EXPECT_EQ(all.find("#"), std::string::npos) << "a key without text in " << e->GetName();
             EXPECT_EQ(all.find("nan"), std::string::npos);
+        }
+    }
+}
+
+// A right-aligned symbol wider than its label grows to the left; the comparison sign before
+// it stays clear of it and of the margin symbol on its left, in every language.
+TEST_F(RoomSituationReport, ComparisonSignsStayClearOfTheirSymbols)
+{
+    const struct {
+        const char *sign, *left, *right;
+    } rows[] = {{"Img_GT1", "lb_uprog_b2", "lb3_erfRw_2a"},    {"Img_GT2", "lb_uprog_c2", "lb3_recRwMaker_2a"},
+                {"QRImage1", nullptr, "lb3_recRwUser_2a"},     {"QRImage2", nullptr, "lb3_recRw_6"},
+                {"Img_LT1", "lb_TS_uprog_b2", "lb3_erfLnw_2"}, {"Img_LT2", "lb_TS_uprog_c2", "lb3_recLnw_2"},
+                {"QRImage3", nullptr, "lb3_recLnw_4"},         {"QRImage5", nullptr, "lb3_recLnw_6"}};
+    auto textWidth = [](const TLabel *l) {
+        const TPdfFont font = SelectPdfFont(l->Font->Name(), l->Font->Style().Contains(fsBold));
+        return PdfTextWidth(font, float(PdfFontSize(l->Font->Size())), ToWinAnsi(l->Caption())) / kScaleX;
+    };
+    for (int language : {1, 2, 3}) {
+        LanguageIndex = language;
+        ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_FALSE(Print(Element(i)).empty());
+            for (const auto &r : rows) {
+                const auto *sign = dynamic_cast<TImage *>(Form->FindComponent(r.sign));
+                const auto *right = dynamic_cast<TLabel *>(Form->FindComponent(r.right));
+                ASSERT_TRUE(sign && right) << r.sign;
+                const float textLeft = float(right->Left() + right->Width()) - textWidth(right);
+                EXPECT_LE(float(sign->Left() + sign->Width()), textLeft)
+                    << "language " << language << ", " << Element(i)->GetName() << ": " << r.sign << " under "
+                    << right->Caption();
+                if (const auto *left = r.left ? dynamic_cast<TLabel *>(Form->FindComponent(r.left)) : nullptr)
+                    EXPECT_GE(float(sign->Left()), float(left->Left()) + textWidth(left)) << r.sign;
+            }
         }
     }
 }
@@ -587,6 +626,21 @@ TEST_F(RoomSituationReport, ResultsPageShowsWhatTheEditorShows)
                     << e->GetName() << " under " << (norm == 2 ? "SIA 181" : "DIN") << ": " << quantity << " as '"
                     << text << "'";
             EXPECT_EQ(results.find("nan"), std::string::npos);
+            // The bars are the chart model's points: the path values the editor shows.
+            auto bar = [&](const std::string &chart, int series) {
+                const auto *c = dynamic_cast<TChart *>(Form->FindComponent(chart));
+                return c && c->Series(series) && c->Series(series)->Count() == 1 ? N(c->Series(series)->XValue(0), 1)
+                                                                                 : std::string("<no bar>");
+            };
+            EXPECT_EQ(bar("QRChart_SE", 4), edit("edit_RDd_SE")) << e->GetName();
+            for (int f = 1; f <= 4; ++f) {
+                if (n.Flank[size_t(f - 1)].CHK)
+                    continue;
+                const std::string d = std::to_string(f);
+                EXPECT_EQ(bar("QRChart_SE", 4 - f), edit("edit_F" + d + "_RFd")) << e->GetName() << " flank " << f;
+                EXPECT_EQ(bar("QRChart_F" + d, 1), edit("edit_F" + d + "_RFf")) << e->GetName() << " flank " << f;
+                EXPECT_EQ(bar("QRChart_F" + d, 0), edit("edit_F" + d + "_RDf")) << e->GetName() << " flank " << f;
+            }
             editor->Close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

@@ -109,6 +109,21 @@ TEST_F(ElementReports, DoubleWallReportPrintsCoverAndTheCalculatedResults)
     EXPECT_EQ(last.find(GetLngText("Rep_DIN_HTW")) != std::string::npos, n.CHK_DIN);
 }
 
+// A caption the double-wall page fills by name is a fault once its label is gone.
+TEST_F(ElementReports, DoubleWallPageNeverSkipsALabelItFills)
+{
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(wall);
+    for (const char *name : {"lb2_Text_Z9", "lb_AnfDIN", "lb2_SIA_Cv"}) {
+        TComponent *label = HTW->FindComponent(name);
+        ASSERT_NE(label, nullptr) << name;
+        label->Name = std::string("gone_") + name;
+        EXPECT_DEATH(Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall),
+                     std::string("control \"") + name + "\" of .* was never created");
+        label->Name = name;
+    }
+}
+
 TEST_F(ElementReports, ALongDescriptionContinuesOnTheNextRemarksPage)
 {
     TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
