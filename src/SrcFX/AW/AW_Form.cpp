@@ -469,25 +469,17 @@ void Tform_AW::UpdateNodeCaptions(TProjectNode *node)
     auto *element = node ? dynamic_cast<TData_AW *>(node->Element()) : nullptr;
     if (!element)
         return;
-    for (int i = 0; i < node->Count(); ++i) {
-        TProjectNode *child = node->Item(i);
-        TTreeElement *navi = child->Element();
-        const int page = navi ? navi->PageCode : 0;
-        if (page == 200) {
-            child->Text = element->Text(AWRow::AW_NAME);
-        } else if (page >= 201 && page <= 204) {
-            const int flank = page - 201;
-            const std::string key = "F" + std::to_string(flank + 1);
-            child->Text = element->Values.Flag(AWRow::OfFlank(AWRow::F1_CHK, flank))
-                              ? GetLngText(key) + ": " + GetLngText("Nonactive flank")
-                              : element->Text(AWRow::OfFlank(AWRow::F1_MAINNAME, flank));
-        } else {
-            continue;
-        }
-        if (FElementeTree)
-            if (TTreeNode *view = FElementeTree->ViewNode(child))
-                view->Text = child->Text;
-    }
+    RenameNaviNodes(node, [element](int page) -> std::optional<std::string> {
+        if (page == 200)
+            return element->Text(AWRow::AW_NAME);
+        if (page < 201 || page > 204)
+            return std::nullopt;
+        const int flank = page - 201;
+        const std::string key = "F" + std::to_string(flank + 1);
+        return element->Values.Flag(AWRow::OfFlank(AWRow::F1_CHK, flank))
+                   ? GetLngText(key) + ": " + GetLngText("Nonactive flank")
+                   : element->Text(AWRow::OfFlank(AWRow::F1_MAINNAME, flank));
+    });
 }
 
 void Tform_AW::btnUebernehmenClick(TObject *)

@@ -11,7 +11,9 @@
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
+#include "calc/AW_Geometry.h"
 
+#include <array>
 #include <cmath>
 
 using namespace EditorLayout;
@@ -64,8 +66,12 @@ void Tform_AW::UpdateGeometry()
 {
     const long double L = GetRoomLength(), W = GetRoomWidth(), H = GetRoomHeight();
     const std::string m2 = GetLngText("UNIT_[m2]");
+    std::array<bool, 4> facade{};
+    for (std::size_t i = 0; i < facade.size(); ++i)
+        facade[i] = Flank[i].rbSituation[1]->Checked;
+    const TAWGeometry geometry = AWGeometry(L, W, H, facade);
 
-    const long double V = L * W * H;
+    const long double V = geometry.Volume;
     ControlNamed<TLabel>("lb_Volume")->Caption = "V = " + Fixed(V, 2) + " " + GetLngText("UNIT_[m3]");
     WorkData.NumData.R_VOLUME = V;
     if (ControlNamed<TCheckBox>("chk_Volume")->Checked) {
@@ -77,11 +83,11 @@ void Tform_AW::UpdateGeometry()
     }
 
     AW_NUMDATA_TRENNBAUTEIL_T &wall = GetSepElementData();
-    wall.WallLength = L;
-    wall.WallHeight = H;
+    wall.WallLength = geometry.WallLength;
+    wall.WallHeight = geometry.WallHeight;
     ControlNamed<TLabel>("lb_AW_L")->Caption = GetLngText("Length") + " l = " + Fixed(L, 2) + " [m]";
     ControlNamed<TLabel>("lb_AW_H")->Caption = GetLngText("Height") + " h = " + Fixed(H, 2) + " [m]";
-    long double A = L * H;
+    long double A = geometry.WallArea;
     wall.AW_AREA = A;
     const int digits = A < 100 ? 2 : 1;
     ControlNamed<TLabel>("lb_GeoAW")->Caption = GetLngText("Area") + " A = " + Fixed(A, digits) + " " + m2 +
@@ -115,24 +121,23 @@ void Tform_AW::UpdateGeometry()
     for (int n = 1; n <= 4; ++n) {
         const std::string d = D(n);
         AW_NUMDATA_FLANKE_T &rec = FlankData[static_cast<std::size_t>(n - 1)].Record;
-        const bool side = n == 1 || n == 3; // the side walls stand W x H, the others lie W x L
-        const long double planeH = side ? H : L;
-        ControlNamed<TLabel>("lb_F" + d + "_H")->Caption = GetLngText("Height") + " h = " + Fixed(planeH, 2) + " [m]";
-        ControlNamed<TLabel>("lb_F" + d + "_L")->Caption = GetLngText("Length") + " l = " + Fixed(W, 2) + " [m]";
-        const bool facade = Flank[static_cast<std::size_t>(n - 1)].rbSituation[1]->Checked;
-        const long double plane = planeH * W;
+        const TAWFlankGeometry &plane = geometry.Flanks[static_cast<std::size_t>(n - 1)];
+        ControlNamed<TLabel>("lb_F" + d + "_H")->Caption =
+            GetLngText("Height") + " h = " + Fixed(plane.Height, 2) + " [m]";
+        ControlNamed<TLabel>("lb_F" + d + "_L")->Caption =
+            GetLngText("Length") + " l = " + Fixed(plane.Width, 2) + " [m]";
         derive("chk_Area_AW_F" + d, ControlNamed<TEdit>("edit_Area_AW_F" + d), ControlNamed<TLabel>("lb_Area_AW_F" + d),
-               facade ? plane : H * L, rec.F.AREA, m2, 2);
+               plane.Area, rec.F.AREA, m2, 2);
         TEdit *roomEdit = ControlNamed<TEdit>("edit_Area_Room_f" + d);
-        if (facade || FlankConstruction(n, true).comboType->ItemIndex == 3) {
+        if (facade[static_cast<std::size_t>(n - 1)] || FlankConstruction(n, true).comboType->ItemIndex == 3) {
             rec.f.AREA = 0;
             SetTextSilently(roomEdit, "0.00");
             ControlNamed<TLabel>("lb_Area_Room_f" + d)->Caption = roomEdit->Text.Get() + " " + m2;
         } else {
-            derive("chk_Area_Room_f" + d, roomEdit, ControlNamed<TLabel>("lb_Area_Room_f" + d), plane, rec.f.AREA, m2,
-                   2);
+            derive("chk_Area_Room_f" + d, roomEdit, ControlNamed<TLabel>("lb_Area_Room_f" + d), plane.RoomArea,
+                   rec.f.AREA, m2, 2);
         }
-        derive("chk_L_F" + d, ControlNamed<TEdit>("edit_L_F" + d), ControlNamed<TLabel>("lb_L_F" + d), side ? H : L,
+        derive("chk_L_F" + d, ControlNamed<TEdit>("edit_L_F" + d), ControlNamed<TLabel>("lb_L_F" + d), plane.Height,
                rec.L, GetLngText("UNIT_[m]"), n == 1 ? 3 : 2);
     }
 

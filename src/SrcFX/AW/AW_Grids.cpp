@@ -4,19 +4,20 @@
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/RoomSizeCell.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/ReportGlobals.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
 
 namespace {
 
 constexpr TKeyChar kEnter = 13;
 constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244);
-constexpr int kRoomCellLength = 5;
 
 // The numeric edits by the character class they take.
 struct TKeyFields {
@@ -302,16 +303,14 @@ void Tform_AW::grid_RaumMassEditText(TObject *Sender, int ACol, int ARow, const 
         SetModified();
         return;
     }
-    if (Utf8Length(Value) > kRoomCellLength)
-        grid->Cells[ACol][ARow] = Utf8Left(Value, kRoomCellLength);
-    long double v = 0;
-    if (!TryTextToFloat(Value, v))
-        grid->Cells[ACol][ARow] = ACol == 2 ? "2.50" : "3.00";
-    else if (v > 50.0L)
-        grid->Cells[ACol][ARow] = "50.00";
-    else if (v < 1.0L)
-        grid->Cells[ACol][ARow] = "1.00";
     const char *keys[3] = {"R_L", "R_W", "R_H"};
+    if (ACol >= 0 && ACol < 3) {
+        const TDataItem *row = FindDataItem(WorkData.DataItems, keys[ACol]);
+        SONITUS_ASSERT(row);
+        const std::string cell = RoomSizeCellText(Value, ACol, *row);
+        if (cell != Value)
+            grid->Cells[ACol][ARow] = cell;
+    }
     long double *twins[3] = {&WorkData.NumData.R_L, &WorkData.NumData.R_W, &WorkData.NumData.R_H};
     for (int c = 0; c < 3; ++c) {
         const std::string cell = grid->Cells[c][1];

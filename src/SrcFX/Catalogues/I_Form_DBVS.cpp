@@ -5,6 +5,7 @@
 #include "SrcFX/Catalogues/CatalogueHost.h"
 #include "SrcFX/Catalogues/DBVSExchange.h"
 #include "catalogues/DB_VS.h"
+#include "platform/ComponentNamed.h"
 #include "platform/TCanvas.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
@@ -195,7 +196,7 @@ void Tform_DBVS::CreateCalculator()
 
 void Tform_DBVS::LayOutCalculator()
 {
-    auto control = [this](const char *name) { return dynamic_cast<TControl *>(FindComponent(name)); };
+    auto control = [this](const char *name) { return ComponentNamed<TControl>(*this, name); };
     auto needed = [](TControl *c) {
         return QFontMetrics(c->Widget()->font()).horizontalAdvance(QString::fromStdString(c->Caption.Get())) + 6;
     };
@@ -283,14 +284,13 @@ void Tform_DBVS::ApplyLanguage()
         {"BitBtn1", "DB_Paneling"},
     };
     for (const Row &r : rows)
-        if (auto *c = dynamic_cast<TControl *>(FindComponent(r.Control)))
-            c->Caption = GetLngText(r.Key);
+        ComponentNamed<TControl>(*this, r.Control)->Caption = GetLngText(r.Key);
     if (LanguageIndex == 3)
-        for (const char *name : {"btn_UserDB_Edit", "lb_VSS_F"})
-            if (auto *c = dynamic_cast<TControl *>(FindComponent(name))) {
-                c->Font->Name = "Arial";
-                c->Font->Size = 7;
-            }
+        for (const char *name : {"btn_UserDB_Edit", "lb_VSS_F"}) {
+            auto *c = ComponentNamed<TControl>(*this, name);
+            c->Font->Name = "Arial";
+            c->Font->Size = 7;
+        }
 }
 
 LiningCaller Tform_DBVS::Caller() const

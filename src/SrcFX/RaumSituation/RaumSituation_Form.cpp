@@ -443,17 +443,11 @@ void Tform_Raum::UpdateNodeCaptions(TProjectNode *node)
     auto *element = node ? dynamic_cast<TData_Raum *>(node->Element()) : nullptr;
     if (!element)
         return;
-    for (int i = 0; i < node->Count(); ++i) {
-        TProjectNode *child = node->Item(i);
-        TTreeElement *navi = child->Element();
-        const int page = navi ? navi->PageCode : 0;
+    RenameNaviNodes(node, [element](int page) -> std::optional<std::string> {
         if (page < TData_Raum::NaviSeparating || page > TData_Raum::NaviFlank1 + 3)
-            continue;
-        child->Text = element->NaviCaption(page);
-        if (FElementeTree)
-            if (TTreeNode *view = FElementeTree->ViewNode(child))
-                view->Text = child->Text;
-    }
+            return std::nullopt;
+        return element->NaviCaption(page);
+    });
 }
 
 void Tform_Raum::btnUebernehmenClick(TObject *)

@@ -1,6 +1,7 @@
 // The general page of the room-situation editor: typed shifts and room sizes.
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation/RaumSituation_Items.h"
+#include "SrcFX/Shared/RoomSizeCell.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/base/Numbers.h"
@@ -75,19 +76,9 @@ void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &te
     TStringGrid *grid = grid_Room[room];
     const int first = RaumRowRooms + 6 * static_cast<int>(room) + 1;
     // An empty cell waits for the size; any other text becomes a size within its row's bounds.
-    if (!text.empty()) {
-        const TDataItem &row = WorkData.DataItems[static_cast<std::size_t>(first + col)];
-        std::string cell = text.substr(0, 5);
-        long double v = 0;
-        if (!PlainNumber(cell, v))
-            cell = col == 2 ? "2.50" : "3.00";
-        else if (v > row.MaxValue())
-            cell = FormatFixed(row.MaxValue(), 7, 2);
-        else if (v < row.MinValue())
-            cell = FormatFixed(row.MinValue(), 7, 2);
-        if (cell != text)
-            grid->Cells[col][1] = cell;
-    }
+    const std::string cell = RoomSizeCellText(text, col, WorkData.DataItems[static_cast<std::size_t>(first + col)]);
+    if (cell != text)
+        grid->Cells[col][1] = cell;
     ROOM_T &r = room == 0 ? WorkData.NumData.R1 : WorkData.NumData.R2;
     long double *dims[3] = {&r.L, &r.W, &r.H};
     for (int c = 0; c < 3; ++c) {

@@ -461,6 +461,22 @@ void TElementEditorFrame::ShowNodeOnActivate(TProjectNode *node)
     }
 }
 
+void TElementEditorFrame::RenameNaviNodes(TProjectNode *node,
+                                          const std::function<std::optional<std::string>(int page)> &caption)
+{
+    for (int i = 0; i < node->Count(); ++i) {
+        TProjectNode *child = node->Item(i);
+        const TTreeElement *navi = child->Element();
+        const std::optional<std::string> text = caption(navi ? navi->PageCode : 0);
+        if (!text)
+            continue;
+        child->Text = *text;
+        if (FElementeTree)
+            if (TTreeNode *view = FElementeTree->ViewNode(child))
+                view->Text = child->Text;
+    }
+}
+
 void TElementEditorFrame::DetachEditor(TProjectNode *node)
 {
     // Whatever was pending goes with the window: the main window's Save need not offer it.

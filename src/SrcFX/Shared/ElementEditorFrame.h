@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -227,6 +228,9 @@ protected:
     void ShowNodeOnActivate(TProjectNode *node);
     // The node's element forgets its open editor.
     void DetachEditor(TProjectNode *node);
+    // The navigation nodes below the node take the captions `caption` gives their page
+    // codes (a page it gives none keeps its caption), in the tree window too.
+    static void RenameNaviNodes(TProjectNode *node, const std::function<std::optional<std::string>(int page)> &caption);
 
     // Brackets a load: SetModified calls inside are remembered (ModifiedByLoad).
     class TLoadRecording {

@@ -58,6 +58,23 @@ TEST_F(DBVSDialog, CalculatorOpensWithTheEditorsLiningAndMarksTheEditor)
     EXPECT_TRUE(dlg.LiningsOnly);
 }
 
+// A caption or font the dialog sets by name is a fault once its control is gone.
+TEST_F(DBVSDialog, NoCaptionIsSkippedInSilence)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
+    Tform_DBVS dlg(&host);
+    const int language = LanguageIndex;
+    for (const char *name : {"lb_VSS_KD", "lb_VSS_F"}) {
+        TComponent *control = dlg.FindComponent(name);
+        ASSERT_NE(control, nullptr) << name;
+        control->Name = std::string("gone_") + name;
+        LanguageIndex = 3;
+        EXPECT_DEATH(dlg.ApplyLanguage(), std::string("control \"") + name + "\" of .* was never created");
+        control->Name = name;
+    }
+    LanguageIndex = language;
+}
+
 TEST_F(DBVSDialog, AfterAChangeTheOkButtonLiesAboveTheGreyOne)
 {
     LiningHost host(CatalogueHostKind::Raum, "grid_F2_VS1", 5, -1);
