@@ -1,6 +1,6 @@
-// The 3-D view embedded in the room-situation editor on the software renderer: one
-// repaint of the shown editor's view (scene from the controls, paint, composition), every
-// surface textured with the shipped pictures. Run under an X server (xvfb-run) with
+// The 3-D view embedded in the room-situation editor (a 1560 x 950 window) on the software
+// renderer: one frame of the shown editor's view while it turns (scene from the controls,
+// paint, the window's flush), every surface textured with the shipped pictures. Run under an X server (xvfb-run) with
 // LIBGL_ALWAYS_SOFTWARE=1.
 #include "BenchRuns.h"
 #include "SrcBA/LanguageTable.h"
@@ -38,15 +38,20 @@ void BM_EmbeddedRoomSituationViewRepaint(benchmark::State &state)
     data.UpdateNumData();
     Tform_Raum editor(nullptr, nullptr);
     editor.LoadFromData(data);
+    editor.SetBounds(0, 0, 1560, 950);
     editor.Show();
     QApplication::processEvents();
     TGLViewFrame *view = editor.GLView;
     int textured = 0;
     for (const COLOR_T &c : view->View.Colors)
         textured += c.TexID != 0;
+    // Turning as a drag does; each frame painted as the window system asks for it.
+    QEventLoop frame;
+    QObject::connect(view, &TGLViewFrame::frameSwapped, &frame, &QEventLoop::quit);
     for (auto _ : state) {
-        view->repaint();
-        QApplication::processEvents();
+        view->View.Camera.RotY += 1;
+        view->update();
+        frame.exec();
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["textured"] = textured;

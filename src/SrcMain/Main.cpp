@@ -217,10 +217,6 @@ void TMainForm::FormCreate()
     CreateMenus();
     CreateToolBar();
     CreateHiddenControls();
-    if (MainFormHooks.CreateFormGLContext)
-        MainFormHooks.CreateFormGLContext(panel_OGL_Main);
-    if (MainFormHooks.CreateReportGLContext)
-        MainFormHooks.CreateReportGLContext(Panel_Test);
     ReadSettings();
     SetProgramPaths();
     const LngLoadStatus status = LoadLanguageFile(LanguageFilePath());

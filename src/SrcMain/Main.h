@@ -27,10 +27,6 @@ class TTimer;
 
 // What the 3-D view and tools issues plug into the main window. Empty hooks do nothing.
 struct TMainFormHooks {
-    // Create handler, right after the settings file is located: the window
-    // context on panel_OGL_Main, then the off-screen report context.
-    std::function<void(TPanel *panel_OGL_Main)> CreateFormGLContext;
-    std::function<void(TPanel *Panel_Test)> CreateReportGLContext;
     // Constructor body: the two texture caches, created empty.
     std::function<void()> CreateTextureCaches;
     // Close handler, first of all.

@@ -28,7 +28,8 @@ void ShowStartError(const std::string &text) { AppMessageBox(text, "Sonitus", MB
 
 int main(int argc, char **argv)
 {
-    // Before the application object: compatibility contexts that share their lists and textures.
+    // Before the application object: compatibility contexts. OpenGL itself waits for
+    // the first 3-D view or report picture.
     PrepareOpenGL();
     QApplication app(argc, argv);
     SetDecimalPoint();
@@ -43,8 +44,6 @@ int main(int argc, char **argv)
     Application->Title = GetLngText("SONITUS");
     RegisterElementKinds();
     MainFormHooks.AutomaticUpdateCheck = AutomaticUpdateCheck;
-    MainFormHooks.CreateFormGLContext = [](TPanel *panel) { TGLViewFrame::PrepareWindow(panel->Widget()); };
-    MainFormHooks.CreateReportGLContext = [](TPanel *) { CreateReportGLContext(); };
     MainFormHooks.CreateTextureCaches = ClearTextureCaches;
     TMainForm mainForm(nullptr, CommandLineProject(argc, argv));
     mainForm.SetSplash(splash);

@@ -1,6 +1,5 @@
 #include "platform/GLContext.h"
 
-#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -18,7 +17,22 @@ void PrepareOpenGL()
     format.setGreenBufferSize(8);
     format.setBlueBufferSize(8);
     QSurfaceFormat::setDefaultFormat(format);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+QOpenGLContext *SharedGLContext()
+{
+    // Qt's application-wide sharing would make its context when the application object
+    // is made, loading the driver at every start: this one waits for the first view.
+    static QOpenGLContext *const context = [] {
+        auto *c = new QOpenGLContext;
+        c->setFormat(QSurfaceFormat::defaultFormat());
+        if (!c->create()) {
+            delete c;
+            c = nullptr;
+        }
+        return c;
+    }();
+    return context;
 }
 
 TOffscreenGL::TOffscreenGL() = default;
@@ -39,7 +53,7 @@ bool TOffscreenGL::Create(int width, int height)
     FSurface->create();
     FContext = std::make_unique<QOpenGLContext>();
     FContext->setFormat(QSurfaceFormat::defaultFormat());
-    if (QOpenGLContext *shared = QOpenGLContext::globalShareContext())
+    if (QOpenGLContext *shared = SharedGLContext())
         FContext->setShareContext(shared);
     if (!FSurface->isValid() || !FContext->create() || !FContext->makeCurrent(FSurface.get()))
         return false;

@@ -1,5 +1,7 @@
 #include "views/GLSides.h"
 
+#include "platform/GLContext.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
@@ -25,7 +27,7 @@ bool TGLSideContext::EnsureLoader()
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(QSurfaceFormat::defaultFormat());
     if (FSide == TGLSide::Window)
-        context->setShareContext(QOpenGLContext::globalShareContext());
+        context->setShareContext(SharedGLContext());
     if (!surface->isValid() || !context->create())
         return false;
     FSurface = std::move(surface);
@@ -36,8 +38,7 @@ bool TGLSideContext::EnsureLoader()
 QOpenGLContext *TGLSideContext::Root()
 {
     if (FSide == TGLSide::Window)
-        if (QOpenGLContext *global = QOpenGLContext::globalShareContext())
-            return global;
+        return SharedGLContext();
     return EnsureLoader() ? FLoader.get() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The two share groups of the 3-D views. The window side is the application's global
-// share context (every view and the texture dialog's preview join it); the report side
+// The two share groups of the 3-D views. The window side is SharedGLContext's group
+// (every view and the texture dialog's preview join it); the report side
 // is a context of its own for off-screen pictures. Each side has a private context on
 // an off-screen surface, so that a texture can be loaded when no context of the side
 // is current.

@@ -9,15 +9,10 @@
 
 #include <GL/gl.h>
 #include <QMouseEvent>
-#include <QVBoxLayout>
-#include <QGuiApplication>
-#include <QOpenGLContext>
 #include <QWheelEvent>
 
-TGLViewFrame::TGLViewFrame(TViewKind kind, QWidget *parent) : QOpenGLWidget(parent), FKind(kind)
+TGLViewFrame::TGLViewFrame(TViewKind kind) : FKind(kind)
 {
-    setTextureFormat(0x8051); // GL_RGB8: the widget's picture has no alpha to compose
-    setMouseTracking(true);
     View.Camera = ResetViewCamera(kind, true);
     FRotationTimer.setInterval(AnimationIntervalMs);
     connect(&FRotationTimer, &QTimer::timeout, this, [this] { RotationTick(); });
@@ -36,42 +31,11 @@ TGLViewFrame::TGLViewFrame(TViewKind kind, QWidget *parent) : QOpenGLWidget(pare
 
 TGLViewFrame::~TGLViewFrame() { StopAnimations(); }
 
-bool TGLViewFrame::WindowGLAvailable()
-{
-    // The offscreen and minimal platforms have no composition of GL widgets.
-    static const bool available = [] {
-        const QString platform = QGuiApplication::platformName();
-        QOpenGLContext probe;
-        return platform != "offscreen" && platform != "minimal" && probe.create();
-    }();
-    return available;
-}
-
 TGLViewFrame *TGLViewFrame::CreateIn(TViewKind kind, QWidget *panel)
 {
-    if (!WindowGLAvailable()) {
-        auto *view = new TGLViewFrame(kind, nullptr);
-        QObject::connect(panel, &QObject::destroyed, view, [view] { delete view; });
-        return view;
-    }
-    auto *view = new TGLViewFrame(kind, panel);
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    auto *view = new TGLViewFrame(kind);
+    view->PlaceIn(panel);
     return view;
-}
-
-void TGLViewFrame::PrepareWindow(QWidget *hiddenPanel)
-{
-    if (hiddenPanel && WindowGLAvailable())
-        (new QOpenGLWidget(hiddenPanel))->hide();
-}
-
-void TGLViewFrame::setVisible(bool visible)
-{
-    // Without OpenGL the widget would break the painting of its whole window; the
-    // view then exists only for its records and the off-screen pictures.
-    QOpenGLWidget::setVisible(visible && WindowGLAvailable());
 }
 
 int &TGLViewFrame::BlinkTickCount()
@@ -163,7 +127,7 @@ void TGLViewFrame::paintGL()
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatio();
     const int w = int(width() * ratio), h = int(height() * ratio);
     if (w > 0 && h > 0)
         SetViewProjection(w, h);
@@ -214,10 +178,11 @@ void TGLViewFrame::mouseDoubleClickEvent(QMouseEvent *)
     update();
 }
 
-void TGLViewFrame::leaveEvent(QEvent *e)
+bool TGLViewFrame::event(QEvent *e)
 {
-    PointerOutsideView = true; // the hammers move again
-    QOpenGLWidget::leaveEvent(e);
+    if (e->type() == QEvent::Leave)
+        PointerOutsideView = true; // the hammers move again
+    return TGLPanelWindow::event(e);
 }
 
 void TGLViewFrame::wheelEvent(QWheelEvent *e)

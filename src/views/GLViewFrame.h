@@ -7,14 +7,15 @@
 #include "views/SurfaceColors.h"
 #include "views/ViewCamera.h"
 
-#include <QOpenGLWidget>
+#include "views/GLPanelWindow.h"
+
 #include <QTimer>
 #include <functional>
 
-class TGLViewFrame : public QOpenGLWidget {
+class TGLViewFrame : public TGLPanelWindow {
     Q_OBJECT
 public:
-    explicit TGLViewFrame(TViewKind kind, QWidget *parent = nullptr);
+    explicit TGLViewFrame(TViewKind kind);
     ~TGLViewFrame() override;
 
     OGLDATA_T View;
@@ -54,16 +55,10 @@ public:
     void StartAnimations();
     void StopAnimations();
     static int &BlinkTickCount();
-    // The platform can show OpenGL widgets in windows (the offscreen one cannot).
-    static bool WindowGLAvailable();
-    // Puts the view into the panel, or, where windows cannot show it, keeps it apart
-    // (for its records and off-screen pictures) and deletes it with the panel.
+    // The platform can show OpenGL in windows (the offscreen one cannot).
+    static bool WindowGLAvailable() { return Available(); }
+    // A view placed in the panel (see TGLPanelWindow::PlaceIn).
     static TGLViewFrame *CreateIn(TViewKind kind, QWidget *panel);
-    // Gives the window holding the hidden panel OpenGL composition before it is first
-    // shown: the first view would otherwise make the windowing system create the window
-    // anew, and its late activation put the previously active sub-window back in front.
-    static void PrepareWindow(QWidget *hiddenPanel);
-    void setVisible(bool visible) override;
     TViewKind Kind() const { return FKind; }
 
 protected:
@@ -74,7 +69,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    bool event(QEvent *event) override; // the pointer leaving the view
 
 private:
     void RotationTick();

@@ -16,18 +16,15 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include <QOpenGLWidget>
+#include "views/GLPanelWindow.h"
 #include <QWheelEvent>
 #include <algorithm>
 
 // The preview square on the window side: the surface's colour, or its texture repeated
 // ZoomFactor times per metre across 1 or 3 m.
-class TTexturePreview : public QOpenGLWidget {
+class TTexturePreview : public TGLPanelWindow {
 public:
-    TTexturePreview(Tform_SelectTexture *form, QWidget *parent) : QOpenGLWidget(parent), FForm(form)
-    {
-        setTextureFormat(0x8051); // GL_RGB8
-    }
+    explicit TTexturePreview(Tform_SelectTexture *form) : FForm(form) {}
 
 protected:
     void initializeGL() override
@@ -38,7 +35,7 @@ protected:
     void paintGL() override
     {
         const Tform_SelectTexture &f = *FForm;
-        const int w = int(width() * devicePixelRatioF()), h = int(height() * devicePixelRatioF());
+        const int w = int(width() * devicePixelRatio()), h = int(height() * devicePixelRatio());
         if (w > 0 && h > 0)
             SetViewProjection(w, h);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -160,8 +157,8 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     HelpButton = btn_Help;
     OnCloseQuery = [this](TObject *, bool &canClose) { canClose = FormCloseQuery(); };
 
-    FPreview = new TTexturePreview(this, static_cast<QWidget *>(panel_OGL));
-    FPreview->setGeometry(0, 0, 200, 200);
+    FPreview = new TTexturePreview(this);
+    FPreview->PlaceIn(static_cast<QWidget *>(panel_OGL));
     SetScrollPosSilently(sb_TextureZoom, std::clamp(Work.Zoom, 100, 5000));
     panel_ElementColor->Color = Work.DialogColor;
     panel_Color->Color = Work.DialogColor;

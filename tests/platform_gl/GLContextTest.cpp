@@ -36,7 +36,7 @@ TEST(OffscreenGL, RendersIntoAnRgbFramebufferOfACompatibilityContext)
     EXPECT_TRUE(gl.Valid());
     const QSurfaceFormat f = gl.Context()->format();
     EXPECT_TRUE(f.profile() == QSurfaceFormat::CompatibilityProfile || f.version() < qMakePair(3, 2));
-    EXPECT_TRUE(QOpenGLContext::areSharing(gl.Context(), QOpenGLContext::globalShareContext()));
+    EXPECT_TRUE(QOpenGLContext::areSharing(gl.Context(), SharedGLContext()));
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     const QImage image = gl.Grab();

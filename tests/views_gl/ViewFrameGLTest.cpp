@@ -7,12 +7,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
+// The view's next frame: painted as the window system asks for it, then read back.
+QImage Frame(TGLViewFrame &view)
+{
+    QSignalSpy swapped(&view, &QOpenGLWindow::frameSwapped);
+    view.update();
+    return swapped.wait(5000) ? view.grabFramebuffer() : QImage();
+}
+
 int CountColor(const QImage &image, QColor color)
 {
     int n = 0;
@@ -46,12 +56,12 @@ protected:
 
 TEST_F(ViewFrameGL, PaintsOnlyTheBackgroundUntilTheTexturesAreLoaded)
 {
-    QImage before = View.grabFramebuffer();
+    QImage before = Frame(View);
     ASSERT_FALSE(before.isNull());
     EXPECT_EQ(CountColor(before, QColor(0xF0, 0xE0, 0xD0)), before.width() * before.height());
     View.LoadTextures();
     EXPECT_TRUE(View.ViewReady());
-    const QImage after = View.grabFramebuffer();
+    const QImage after = Frame(View);
     EXPECT_EQ(after.pixelColor(after.width() / 2, after.height() / 2), QColor(255, 0, 0));
     EXPECT_GT(CountColor(after, QColor(0, 0, 255)), 3);
 }
@@ -62,7 +72,7 @@ TEST_F(ViewFrameGL, TextStillDrawsAfterAnOffscreenPicture)
     std::array<COLOR_T, SurfaceCount> colors = View.View.Colors;
     const QImage picture = RenderViewPicture(TViewKind::ExternalWall, 120, 90, colors, View.RenderScene);
     EXPECT_GT(CountColor(picture, QColor(0, 0, 255)), 3);
-    EXPECT_GT(CountColor(View.grabFramebuffer(), QColor(0, 0, 255)), 3);
+    EXPECT_GT(CountColor(Frame(View), QColor(0, 0, 255)), 3);
 }
 
 TEST_F(ViewFrameGL, DragTurnsOnceAndTheWheelStepsTheZoomBar)
@@ -77,8 +87,8 @@ TEST_F(ViewFrameGL, DragTurnsOnceAndTheWheelStepsTheZoomBar)
     QApplication::sendEvent(&View, &move);
     const TCamera turned = View.View.Camera;
     EXPECT_DOUBLE_EQ(double(turned.RotY), 11.0);
-    View.grabFramebuffer(); // frames while the button is held do not turn it further
-    View.grabFramebuffer();
+    Frame(View); // frames while the button is held do not turn it further
+    Frame(View);
     EXPECT_EQ(View.View.Camera, turned);
     QTest::mouseRelease(&View, Qt::LeftButton, {}, QPoint(60, 50));
     EXPECT_EQ(cameraChanges, 1);
@@ -93,9 +103,9 @@ TEST_F(ViewFrameGL, BackgroundCycleAndAutoRotation)
 {
     View.LoadTextures();
     View.CycleBackground();
-    EXPECT_EQ(View.grabFramebuffer().pixelColor(2, 2), QColor(0, 0, 0));
+    EXPECT_EQ(Frame(View).pixelColor(2, 2), QColor(0, 0, 0));
     View.CycleBackground();
-    EXPECT_EQ(View.grabFramebuffer().pixelColor(2, 2), QColor(252, 252, 252));
+    EXPECT_EQ(Frame(View).pixelColor(2, 2), QColor(252, 252, 252));
     View.ToggleAutoRotation();
     EXPECT_TRUE(View.AutoRotating());
     const long double start = View.View.Camera.RotY;
@@ -173,7 +183,7 @@ TEST(ViewFrameAnimations, TheBlinkRepaintsOnlyASelectionOnScreen)
     bool selected = false;
     view.SelectionDrawn = [&] { return selected; };
     int frames = 0;
-    QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] { ++frames; });
+    QObject::connect(&view, &TGLViewFrame::frameSwapped, [&] { ++frames; });
     view.StartAnimations();
     const int wait = 8 * BlinkIntervalMs;
     QTest::qWait(wait);
@@ -236,24 +246,32 @@ TEST(ViewFrameAnimations, RenderViewToBitmapWritesThePictureFileOrTheClipboard)
 }
 } // namespace
 
-// The first view in an already shown window must not make the window system create
-// the window anew (its late activation would put another sub-window in front).
-TEST(ViewFrameWindow, FirstViewKeepsThePreparedWindow)
+// The first view in an already shown window leaves the window as it was: not made anew
+// by the window system (its late activation would put another sub-window in front), its
+// focus and focus order kept, and its widgets still drawn without OpenGL.
+TEST(ViewFrameWindow, TheFirstViewLeavesItsWindowAsItWas)
 {
-    for (const bool prepared : {false, true}) {
-        QWidget window;
-        window.resize(300, 200);
-        auto *hidden = new QWidget(&window);
-        hidden->hide();
-        if (prepared)
-            TGLViewFrame::PrepareWindow(hidden);
-        auto *panel = new QWidget(&window);
-        panel->setGeometry(0, 0, 200, 150);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const WId before = window.winId();
-        TGLViewFrame::CreateIn(TViewKind::ExternalWall, panel)->show();
-        QApplication::processEvents();
-        EXPECT_EQ(window.winId() == before, prepared) << (prepared ? "prepared" : "not prepared");
-    }
+    QWidget window;
+    window.resize(300, 200);
+    auto *first = new QLineEdit(&window);
+    auto *second = new QLineEdit(&window);
+    second->move(0, 160);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(100, 0, 200, 150);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    second->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->hasFocus(); }, 5000));
+    const WId before = window.winId();
+    TGLViewFrame *view = TGLViewFrame::CreateIn(TViewKind::ExternalWall, panel);
+    view->LoadTextures();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(20, 20));
+    QApplication::processEvents();
+    EXPECT_EQ(window.winId(), before);
+    EXPECT_EQ(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+    EXPECT_TRUE(second->hasFocus());
+    EXPECT_EQ(first->nextInFocusChain(), second);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->size() == QSize(200, 150); }, 5000));
 }

@@ -126,8 +126,10 @@ public:
         const auto type = event->type();
         if ((type != QEvent::MouseMove && type != QEvent::MouseButtonPress) || FForm.Destroying() || FForm.IsClosing)
             return false;
+        // The view is a window of its own: its events come to it, not to a widget.
+        const bool view = watched == FForm.GLView;
         auto *w = qobject_cast<QWidget *>(watched);
-        if (!w)
+        if (!w && !view)
             return false;
         // The widget under the pointer sees the move first, its parents then see copies.
         const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -135,7 +137,7 @@ public:
         if (seen == FLast)
             return false;
         FLast = seen;
-        const int room = RoomOf(w);
+        const int room = view ? -1 : RoomOf(w);
         // A press over the view clears the highlight; over other controls only a move counts.
         if (type == QEvent::MouseMove || room < 0)
             RunGuarded([&] { FForm.SelectHoverRoom(room); });
@@ -191,9 +193,9 @@ void ConnectRoomHover(Tform_Raum &f)
     }
     for (const TRaumFlank &k : f.Flank)
         AddRoomControl(rooms, k.chkIdentical, 2);
-    rooms[f.GLView] = -1;
-
     auto *filter = new TRoomHoverFilter(f, std::move(rooms));
+    if (f.GLView)
+        f.GLView->installEventFilter(filter);
     QWidget *form = f.Widget();
     form->setMouseTracking(true);
     form->installEventFilter(filter);

@@ -363,6 +363,15 @@ TEST_F(AWReport, UnusualWallsGiveACompleteReport)
          {"Außenwand Süd-Ost", "Ziegel für Straßenseite é", "Brüstung", "…", L("Rep_RoomGeo")},
          // (the element list gives the wall's name whole, on as many lines as it needs)
          {std::string(100, 'z'), std::string(200, 'w')}},
+        {"a description line of several hundred characters, broken on the remarks page",
+         [](AWReport &t, TData_AW *w) {
+             std::string line;
+             for (int i = 0; i < 40; ++i)
+                 line += "Straße " + std::to_string(i) + " é Ω ";
+             t.Set(w, "RS_REM", line + "Ende");
+         },
+         {"Straße 0 ", "Straße 21 ", "Straße 39 ", "Ende"},
+         {}},
         {"a project picture that is missing",
          [](AWReport &, TData_AW *) { CurrentProjectData->IMAGE = "/nowhere/plan.jpg"; },
          {L("Rep_Schalltechnische_Untersuchung")},
