@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -253,6 +254,23 @@ void TForm::reject()
 
 namespace {
 
+// An MDI child's frame holds the key when the user activated the window by its title bar and
+// no control has taken the focus since: Escape there is the form's as well.
+class TFrameEscapeFilter : public QObject {
+public:
+    explicit TFrameEscapeFilter(QWidget *form) : QObject(form), FForm(form) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != FForm->parentWidget() || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && TForm::PressCancelButtonOf(FForm);
+    }
+
+private:
+    QWidget *FForm;
+};
+
 // The form a widget lies on; an MDI child's window is the frame, so the widget's own form is sought.
 const TForm *FormOf(const QWidget *w)
 {
@@ -379,9 +397,12 @@ void TForm::SetFormStyle(TFormStyle s)
             FSubWindow->resize(g.size() + FSubWindow->size() - size());
             resize(g.size());
             FSubWindow->setVisible(FVisible);
+            FSubWindow->installEventFilter(new TFrameEscapeFilter(this));
             ApplyBorderIcons();
             Connect(frame->FMdiArea, &QMdiArea::subWindowActivated, [this](QMdiSubWindow *w) {
                 const bool active = w && w == FSubWindow;
+                if (active && !FSubWindow->isAncestorOf(QApplication::focusWidget()))
+                    FocusFirstControl();
                 if (active != FMdiActive) {
                     FMdiActive = active;
                     Fire(active ? OnActivate : OnDeactivate);
@@ -391,6 +412,16 @@ void TForm::SetFormStyle(TFormStyle s)
     } else if (s == fsStayOnTop) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
+}
+
+void TForm::FocusFirstControl()
+{
+    // As a window the class library activates: the keys go to its first control.
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
 }
 
 void TForm::SetWindowState(TWindowState s)

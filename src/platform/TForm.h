@@ -105,6 +105,8 @@ private:
     void ApplyVisible() override;
     void SetMenu(TMainMenu *m);
     TControl *FindCancelButton() const;
+    // An MDI child made active while the keys lie elsewhere takes them into its first control.
+    void FocusFirstControl();
     TModalResult FModalResult = mrNone;
     TFormStyle FFormStyle = fsNormal;
     TWindowState FWindowState = wsNormal;

@@ -17,9 +17,11 @@
 #include "platform/MessageBox.h"
 #include "platform/TEdit.h"
 #include "platform/TTimer.h"
+#include "platform/TTreeView.h"
 #include "platform/base/Files.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 
@@ -44,6 +46,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainFormTestBase::TearDown();
     }
+    // The open project's room-situation folder.
+    TProjectNode *RoomFolder() const
+    {
+        for (int i = 0; i < Form->ProjectNode()->Count(); ++i)
+            if (Form->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_ROOMSIT)
+                return Form->ProjectNode()->Item(i);
+        return nullptr;
+    }
     std::string Path;
 };
 
@@ -51,10 +61,7 @@ TEST_F(MainRaumEditorTest, SaveAppliesThePendingEditsOfAnOpenEditor)
 {
     TMessageBoxScript boxes;
     ASSERT_TRUE(Form->OpenProject(Path));
-    TProjectNode *folder = nullptr;
-    for (int i = 0; i < Form->ProjectNode()->Count(); ++i)
-        if (Form->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_ROOMSIT)
-            folder = Form->ProjectNode()->Item(i);
+    TProjectNode *folder = RoomFolder();
     ASSERT_NE(folder, nullptr);
     TProjectNode *node = folder->Item(0);
     OpenEditorForNode(FElementeTree, node);
@@ -99,6 +106,27 @@ TEST_F(MainRaumEditorTest, SaveAppliesThePendingEditsOfAnOpenEditor)
     }
 }
 
+// An editor opened from the project tree takes the keys: Escape then cancels it.
+TEST_F(MainRaumEditorTest, AnEditorOpenedFromTheTreeTakesTheKeys)
+{
+    ASSERT_TRUE(Form->OpenProject(Path));
+    TProjectNode *folder = RoomFolder();
+    ASSERT_NE(folder, nullptr);
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    FElementeTree->TV->SetFocus();
+    TProjectNode *node = folder->Item(0);
+    OpenEditorForNode(FElementeTree, node);
+    TForm *editor = node->Element()->OpenForm;
+    ASSERT_NE(editor, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor->isAncestorOf(Form->focusWidget()));
+    QTest::keyClick(Form->focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(node->Element()->OpenForm, nullptr);
+}
+
 // Tool bar and menu follow one rule: Save is offered while there is something to save,
 // in the project or in an open editor's pending edits.
 TEST_F(MainRaumEditorTest, ToolBarAndMenuSaveFollowOneRule)
@@ -110,10 +138,7 @@ TEST_F(MainRaumEditorTest, ToolBarAndMenuSaveFollowOneRule)
         return bool(Form->sbtn_Save->Enabled);
     };
     EXPECT_FALSE(offered()) << "a project just opened";
-    TProjectNode *folder = nullptr;
-    for (int i = 0; i < Form->ProjectNode()->Count(); ++i)
-        if (Form->ProjectNode()->Item(i)->Data()->NodeType == NT_FOLDER_ROOMSIT)
-            folder = Form->ProjectNode()->Item(i);
+    TProjectNode *folder = RoomFolder();
     ASSERT_NE(folder, nullptr);
     TProjectNode *node = folder->Item(0);
     OpenEditorForNode(FElementeTree, node);

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -237,6 +238,14 @@ TEST(Forms, EscapeClicksTheCancelButtonAndEnterTheDefault)
         EXPECT_EQ(cancels, 1);
         EXPECT_EQ(oks, 1);
         EXPECT_TRUE(form.Visible);
+        if (mdiChild) {
+            // Activated by its title bar, the window's frame holds the key.
+            auto *windowFrame = qobject_cast<QMdiSubWindow *>(form.parentWidget());
+            ASSERT_NE(windowFrame, nullptr);
+            windowFrame->setFocus();
+            QTest::keyClick(windowFrame, Qt::Key_Escape);
+            EXPECT_EQ(cancels, 2);
+        }
         Application->MainForm = nullptr;
     }
 }
