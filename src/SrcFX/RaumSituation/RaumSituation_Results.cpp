@@ -17,18 +17,6 @@
 
 namespace {
 
-const char *PictureName(TRaumPicture p)
-{
-    switch (p) {
-    case TRaumPicture::OK: return "img_OK";
-    case TRaumPicture::NoOK: return "img_noOK";
-    case TRaumPicture::MakerNoOK: return "img_MakernoOK";
-    case TRaumPicture::UserNoOK: return "img_User_noOK";
-    case TRaumPicture::Leer: break;
-    }
-    return "img_Leer";
-}
-
 // A line at v is a vertical mark across the band of the single bar.
 void FillChart(TChart *chart, const TRaumEvalChart &c)
 {
@@ -236,7 +224,7 @@ void Tform_Raum::ShowEvaluation(TNumericData_Raum &data)
                                                           {img_User_Rw, e.UserRw},   {img_DIN_TS, e.DinTS},
                                                           {img_Maker_TS, e.MakerTS}, {img_User_Lnw, e.UserLnw}};
     for (const auto &[img, picture] : pictures)
-        ShowMainWindowPicture(img, PictureName(picture));
+        ShowMainWindowPicture(img, RaumPictureName(picture));
     if (e.LS.Shown)
         chart_DIN_LS->Visible = true;
     if (e.TS.Shown)

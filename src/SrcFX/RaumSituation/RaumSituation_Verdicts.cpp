@@ -90,6 +90,18 @@ void Impact(TNumericData_Raum &d, TRaumEvaluation &e)
 
 std::string RaumNumber(long double value) { return FormatFixed(value, 7, 1); }
 
+const char *RaumPictureName(TRaumPicture p)
+{
+    switch (p) {
+    case TRaumPicture::OK: return "img_OK";
+    case TRaumPicture::NoOK: return "img_noOK";
+    case TRaumPicture::MakerNoOK: return "img_MakernoOK";
+    case TRaumPicture::UserNoOK: return "img_User_noOK";
+    case TRaumPicture::Leer: break;
+    }
+    return "img_Leer";
+}
+
 TRaumEvaluation EvaluateRaum(TNumericData_Raum &d, int buildingType, int calcNorm)
 {
     TRaumEvaluation e;

@@ -9,6 +9,8 @@
 #include <string>
 
 enum class TRaumPicture { Leer, OK, NoOK, MakerNoOK, UserNoOK };
+// The main window's picture of a verdict ("img_Leer" for none).
+const char *RaumPictureName(TRaumPicture p);
 
 // One evaluation chart: series 0 and 1 are bars, 2 to 4 lines (requirement,
 // recommendation, own value); an empty value leaves its series empty.

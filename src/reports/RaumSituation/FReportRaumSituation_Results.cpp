@@ -241,7 +241,7 @@ const std::vector<TBandDef> &Bands()
           {"lb3_Text_Z11b", 15, 22, 465, 15, 11, 0, nullptr},
           {"lb3_Text_Z11c", 15, 36, 465, 15, 11, 0, nullptr},
           {"lb3_erfLnw_1", 491, 5, 39, 18, 13, kBold, nullptr},
-          Sub(527, 10, "n,w", kBold),
+          {"lb3_erfLnw_1b", 527, 10, 60, 15, 11, kBold, "n,w"},
           Fixed(491, 30, "L'"),
           Sub(500, 35, "n,w"),
           {"lb_TS_uprog_b1", 522, 30, 30, 18, 13, 0, nullptr},
@@ -252,7 +252,7 @@ const std::vector<TBandDef> &Bands()
           Value("lb3_Text_Z11d", 30),
           {"lb3_Empf_TS_Maker", 15, 62, 465, 40, 13, kWrap, nullptr},
           {"lb3_recLnw_1", 491, 62, 45, 18, 13, 0, nullptr},
-          Sub(532, 67, "n,w"),
+          {"lb3_recLnw_1b", 532, 67, 60, 15, 11, 0, "n,w"},
           Fixed(491, 83, "L'"),
           Sub(501, 88, "n,w"),
           {"lb_TS_uprog_c1", 522, 83, 30, 18, 13, 0, nullptr},
@@ -263,7 +263,7 @@ const std::vector<TBandDef> &Bands()
           Value("lb3_Text_Z12b", 83),
           {"lb3_Empf_TS_User", 15, 111, 465, 39, 13, kWrap, nullptr},
           {"lb3_recLnw_3", 491, 111, 45, 18, 13, 0, nullptr},
-          Sub(532, 116, "n,w"),
+          {"lb3_recLnw_3b", 532, 116, 60, 15, 11, 0, "n,w"},
           Fixed(491, 132, "L'"),
           Sub(501, 137, "n,w"),
           Fixed(522, 132, "+ u"),
@@ -341,19 +341,10 @@ constexpr TSymbolDef kSymbols[] = {
     {"lb3_recRwMaker_2a", "lb3_recRwMaker_2b"},
     {"lb3_recRwUser_1a", "lb3_recRwUser_1b"},
     {"lb3_recRwUser_2a", "lb3_recRwUser_2b"},
+    {"lb3_erfLnw_1", "lb3_erfLnw_1b"},
+    {"lb3_recLnw_1", "lb3_recLnw_1b"},
+    {"lb3_recLnw_3", "lb3_recLnw_3b"},
 };
-
-const char *PictureName(TRaumPicture p)
-{
-    switch (p) {
-    case TRaumPicture::OK: return "img_OK";
-    case TRaumPicture::NoOK: return "img_noOK";
-    case TRaumPicture::MakerNoOK: return "img_MakernoOK";
-    case TRaumPicture::UserNoOK: return "img_User_noOK";
-    case TRaumPicture::Leer: break;
-    }
-    return "img_Leer";
-}
 
 } // namespace
 
@@ -509,7 +500,7 @@ void Tform_RSReport_PDF::qr_RS_P4DblClick()
     for (const auto &[name, right] : page.RightAligned)
         named(r.Labels, name)->Alignment = right ? taRightJustify : taLeftJustify;
     for (const auto &[name, picture] : page.Picture)
-        named(r.Images, name)->Picture->SetImage(MainWindowPicture(PictureName(picture)));
+        named(r.Images, name)->Picture->SetImage(MainWindowPicture(RaumPictureName(picture)));
     for (const auto &[name, visible] : page.Visible)
         named(r.Images, name)->Visible = visible;
     for (const auto &[key, bars] : page.Bar) {

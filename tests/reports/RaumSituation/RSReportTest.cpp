@@ -241,9 +241,15 @@ TEST_F(RoomSituationReport, EveryExampleSituationGetsItsPagesInGermanAndFrench)
 }
 
 // A right-aligned symbol wider than its label grows to the left; the comparison sign before
-// it stays clear of it and of the margin symbol on its left, in every language.
-TEST_F(RoomSituationReport, ComparisonSignsStayClearOfTheirSymbols)
+// it stays clear of it and of the margin symbol on its left, and a subscript starts behind
+// its letter as printed, in every language.
+TEST_F(RoomSituationReport, SymbolsAndSignsStayClearOfEachOther)
 {
+    const std::pair<const char *, const char *> subscripts[] = {{"lb3_erfRw_1a", "lb3_erfRw_1b"},
+                                                                {"lb3_recRwMaker_1a", "lb3_recRwMaker_1b"},
+                                                                {"lb3_erfLnw_1", "lb3_erfLnw_1b"},
+                                                                {"lb3_recLnw_1", "lb3_recLnw_1b"},
+                                                                {"lb3_recLnw_3", "lb3_recLnw_3b"}};
     const struct {
         const char *sign, *left, *right;
     } rows[] = {{"Img_GT1", "lb_uprog_b2", "lb3_erfRw_2a"},    {"Img_GT2", "lb_uprog_c2", "lb3_recRwMaker_2a"},
@@ -267,8 +273,16 @@ TEST_F(RoomSituationReport, ComparisonSignsStayClearOfTheirSymbols)
                 EXPECT_LE(float(sign->Left() + sign->Width()), textLeft)
                     << "language " << language << ", " << Element(i)->GetName() << ": " << r.sign << " under "
                     << right->Caption();
-                if (const auto *left = r.left ? dynamic_cast<TLabel *>(Form->FindComponent(r.left)) : nullptr)
+                if (const auto *left = r.left ? dynamic_cast<TLabel *>(Form->FindComponent(r.left)) : nullptr) {
                     EXPECT_GE(float(sign->Left()), float(left->Left()) + textWidth(left)) << r.sign;
+                }
+            }
+            for (const auto &[main, sub] : subscripts) {
+                const auto *m = dynamic_cast<TLabel *>(Form->FindComponent(main));
+                const auto *b = dynamic_cast<TLabel *>(Form->FindComponent(sub));
+                ASSERT_TRUE(m && b) << main;
+                EXPECT_GE(float(b->Left()), float(m->Left()) + textWidth(m))
+                    << "language " << language << ": " << sub << " behind " << m->Caption();
             }
         }
     }
