@@ -59,9 +59,8 @@ void Tform_AW::ConnectFlankHandlers()
             ShowFlankSwitch(n);
             chk_F1Click(n);
         };
-        ControlNamed<TImage>("img_ActiveF" + std::to_string(n))->OnClick = [this, n](TObject *) {
-            btn_ActiveF1Click(n);
-        };
+        for (const char *name : {"img_ActiveF", "lb_FlankSwitch_F"})
+            ControlNamed(name + std::to_string(n))->OnClick = [this, n](TObject *) { btn_ActiveF1Click(n); };
         ShowFlankSwitch(n);
         for (int s = 0; s < 4; ++s) {
             auto *button = ControlNamed<TSpeedButton>("btn_AW_F" + std::to_string(n) + "_" + std::to_string(s));

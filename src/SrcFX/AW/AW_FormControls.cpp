@@ -375,6 +375,9 @@ void Tform_AW::CreateFlankPage(int n)
     Label(this, "lb_ActiveF" + d, top, 212, 6, 300);
     f.editMainName = Edit(this, "MainName_F" + d, top, 520, 4, 300);
     f.editMainName->MaxLength = 25;
+    TLabel *switchNote = Label(this, "lb_FlankSwitch_F" + d, top, 828, 2, kPageWidth - 832);
+    switchNote->WordWrap = true;
+    switchNote->Height = 28;
     f.pgctrl = Create<TPageControl>("pgctrl_Flank" + d, top, 0, 32, kPageWidth, 556);
     f.tsConstruct = Sheet(this, "ts_Flank" + d + "_Construct", f.pgctrl);
     f.tsElements = Sheet(this, "ts_Flank" + d + "_Elements", f.pgctrl);

@@ -196,6 +196,7 @@ void Tform_Raum::ConnectFlankHandlers()
         TRaumFlank &f = Flank[static_cast<std::size_t>(n - 1)];
         f.chkIdentical->OnClick = [this, n](TObject *s) { IdenticalClick(n, s); };
         f.chkCoupD->OnClick = [this](TObject *s) { UserSettingClick(s); };
-        ControlNamed("img_ActiveF" + std::to_string(n))->OnClick = [this, n](TObject *) { btn_ActiveFClick(n); };
+        for (const char *name : {"img_ActiveF", "lb_FlankSwitch_F"})
+            ControlNamed(name + std::to_string(n))->OnClick = [this, n](TObject *) { btn_ActiveFClick(n); };
     }
 }

@@ -321,6 +321,13 @@ void Tform_Raum::CheckClicked(TObject *)
     SetModified();
 }
 
+void Tform_Raum::UserGeometryClick(TObject *Sender)
+{
+    // The box shows its value's edit, and the geometry takes the typed value or the derived one.
+    UserSettingClick(Sender);
+    UpdateGeometry();
+}
+
 void Tform_Raum::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
@@ -392,10 +399,7 @@ void Tform_Raum::ConnectHandlers()
         grid_Room[r]->OnGetEditMask = [this](TObject *s, int c, int row, std::string &v) {
             SGridGetEditMask(s, c, row, v);
         };
-        chk_VolumeV[r]->OnClick = [this](TObject *) {
-            UpdateGeometry();
-            SetModified();
-        };
+        chk_VolumeV[r]->OnClick = [this](TObject *s) { UserGeometryClick(s); };
         edit_VolumeV[r]->OnChange = [this](TObject *s) {
             if (IsLoading)
                 return;
@@ -403,10 +407,7 @@ void Tform_Raum::ConnectHandlers()
             EditChanged(s);
         };
     }
-    chk_Area_SE->OnClick = [this](TObject *) {
-        UpdateGeometry();
-        SetModified();
-    };
+    chk_Area_SE->OnClick = [this](TObject *s) { UserGeometryClick(s); };
     edit_Area_SE->OnChange = [this](TObject *s) {
         if (IsLoading)
             return;

@@ -337,6 +337,8 @@ public:
     void LiningClick(TObject *Sender);
     void IdenticalClick(int flank, TObject *Sender);
     void UserSettingClick(TObject *Sender);
+    // A volume or area box of the geometry: its edit shows and the geometry follows.
+    void UserGeometryClick(TObject *Sender);
     // The flank's switch picture: on/off by a click, its picture by the refresh.
     void btn_ActiveFClick(int flank);
     // A construction's name: the tab captions, the room highlight and the window width follow.

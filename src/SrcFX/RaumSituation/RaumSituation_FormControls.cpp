@@ -406,6 +406,7 @@ void Tform_Raum::CreateFlankPage(int n)
     active->Align = alTop;
     active->BevelOuter = bvNone;
     Create<TImage>("img_ActiveF" + d, active, 4, 2, 24, 24);
+    Label(this, "lb_FlankSwitch_F" + d, active, 32, 7, 700);
     f.pgctrl = Create<TPageControl>("pgctrl_Flank" + d, f.ts, 0, 28, kPageWidth, 532);
     f.pgctrl->Align = alClient;
     f.tsConstruct = Sheet(this, "ts_Flank" + d + "_Construct", f.pgctrl);

@@ -12,6 +12,9 @@ void ShowFlankSwitchPicture(TForm &editor, int flank, bool off, int &shown)
 {
     auto *img = ComponentNamed<TImage>(editor, "img_ActiveF" + std::to_string(flank));
     img->Hint = "Deactivate flank";
+    // Beside the picture, in words: whether the flank counts and how to change that.
+    ComponentNamed<TLabel>(editor, "lb_FlankSwitch_F" + std::to_string(flank))->Caption =
+        GetLngText(off ? "FlankSwitchedOff" : "FlankSwitchOn");
     const int wanted = off ? 2 : 1;
     if (shown == wanted)
         return;

@@ -93,6 +93,10 @@ TEST_F(AWFlanksTest, SwitchPictureTurnsAFlankOffAndOnAgain)
     sw->OnClick(sw);
     EXPECT_TRUE(f.chkF->Checked);
     EXPECT_FALSE(f.pgctrl->Visible);
+    auto *note = dynamic_cast<TLabel *>(Editor->FindComponent("lb_FlankSwitch_F2"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Caption.Get(), GetLngText("FlankSwitchedOff")) << "the page says how to switch it on";
+    EXPECT_TRUE(note->Visible);
     EXPECT_EQ(sw->Picture->Image(), stock["imgFlankOFF"]);
     EXPECT_TRUE(offLabel->Visible);
     EXPECT_TRUE(Editor->HasChanges());

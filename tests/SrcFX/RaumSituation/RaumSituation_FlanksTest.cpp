@@ -158,6 +158,15 @@ TEST_F(RaumFlanksTest, SwitchPictureTurnsAFlankOffAndOnAgain)
     EXPECT_TRUE(sw->Visible) << "the switch stays reachable";
     EXPECT_EQ(sw->Picture->Image(), stock["imgFlankOFF"]);
     EXPECT_TRUE(Form->HasChanges());
+    // The page says in words that the flank is off and how to switch it on; the words switch too.
+    auto *note = C<TLabel>("lb_FlankSwitch_F2");
+    EXPECT_EQ(note->Caption.Get(), GetLngText("FlankSwitchedOff"));
+    for (TControl *c = note; c != Form->Flank[1].ts; c = c->Parent)
+        EXPECT_TRUE(c->Visible) << std::string(c->Name);
+    note->OnClick(note);
+    EXPECT_FALSE(Form->Flank[1].chkF->Checked);
+    EXPECT_EQ(note->Caption.Get(), GetLngText("FlankSwitchOn"));
+    sw->OnClick(sw);
     sw->OnClick(sw);
     EXPECT_FALSE(Form->Flank[1].chkF->Checked);
     EXPECT_TRUE(Form->Flank[1].pgctrl->Visible);

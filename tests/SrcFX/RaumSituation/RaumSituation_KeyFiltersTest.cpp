@@ -29,6 +29,28 @@ TEST_F(RaumFormTest, TypedTextPassesTheFieldsFilter)
     }
 }
 
+// Ticking a volume or area box shows its edit at once, and an expression typed there is
+// the value the geometry takes.
+TEST_F(RaumFormTest, ATickedGeometryBoxShowsItsEditAndTakesAnExpression)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    Form->Show();
+    for (const auto &[box, field] :
+         {std::pair{"chk_VolumeV1", "edit_VolumeV1"}, std::pair{"chk_Area_SE", "edit_Area_SE"}}) {
+        auto *edit = C<TEdit>(field);
+        ASSERT_FALSE(edit->Visible.Get()) << field;
+        C<TCheckBox>(box)->Checked = true;
+        EXPECT_TRUE(edit->Visible.Get()) << box;
+        EXPECT_TRUE(Form->HasChanges());
+        edit->Text = "";
+        QTest::keyClicks(edit, "2*35");
+        EXPECT_EQ(edit->Text.Get(), "2*35") << field;
+    }
+    EXPECT_EQ(static_cast<double>(Form->WorkData.NumData.R1.VOLUME), 70.0);
+    EXPECT_EQ(C<TLabel>("lb_Area_SE")->Caption.Get().rfind("70.00 ", 0), 0u) << C<TLabel>("lb_Area_SE")->Caption.Get();
+}
+
 } // namespace
 
 namespace {

@@ -26,12 +26,15 @@ TEST(FlankSwitch, ShowsTheStockPictureOfTheStateAndRetriesWithoutIt)
     TForm editor(nullptr);
     auto *sw = new TImage(&editor);
     sw->Name = "img_ActiveF3";
+    auto *note = new TLabel(&editor);
+    note->Name = "lb_FlankSwitch_F3";
     TForm *const savedMain = MainForm;
     int shown = 0;
     MainForm = nullptr;
     ShowFlankSwitchPicture(editor, 3, false, shown);
     EXPECT_EQ(shown, 0) << "nothing was shown, so a later call must try again";
     EXPECT_EQ(std::string(sw->Hint), "Deactivate flank");
+    EXPECT_EQ(note->Caption.Get(), GetLngText("FlankSwitchOn")) << "the words need no picture";
 
     TForm stockWindow(nullptr);
     const QImage on = Picture(stockWindow, "imgFlankON", Qt::green)->Picture->Image();
@@ -42,13 +45,16 @@ TEST(FlankSwitch, ShowsTheStockPictureOfTheStateAndRetriesWithoutIt)
     ShowFlankSwitchPicture(editor, 3, true, shown);
     EXPECT_EQ(sw->Picture->Image(), off);
     EXPECT_EQ(shown, 2);
+    EXPECT_EQ(note->Caption.Get(), GetLngText("FlankSwitchedOff"));
     // Another flank's number shows that flank's switch and leaves this one alone.
     auto *other = new TImage(&editor);
     other->Name = "img_ActiveF1";
+    (new TLabel(&editor))->Name = "lb_FlankSwitch_F1";
     int otherShown = 0;
     ShowFlankSwitchPicture(editor, 1, false, otherShown);
     EXPECT_EQ(other->Picture->Image(), on);
     EXPECT_EQ(sw->Picture->Image(), off);
+    EXPECT_EQ(note->Caption.Get(), GetLngText("FlankSwitchedOff"));
     MainForm = savedMain;
 }
 
