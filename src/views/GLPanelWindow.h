@@ -17,4 +17,10 @@ public:
     // The platform can show OpenGL in windows (the offscreen one cannot); asks the
     // driver on the first call.
     static bool Available();
+    // The window system exposes a child surface under sibling windows that cover it:
+    // whether windows of its window frame lie over all of it.
+    bool CoveredOnScreen() const;
+
+private:
+    QWidget *FContainer = nullptr;
 };

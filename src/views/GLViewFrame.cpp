@@ -18,8 +18,10 @@ TGLViewFrame::TGLViewFrame(TViewKind kind) : FKind(kind)
     connect(&FRotationTimer, &QTimer::timeout, this, [this] { RotationTick(); });
     FHammerTimer.setInterval(AnimationIntervalMs);
     connect(&FHammerTimer, &QTimer::timeout, this, [this] {
-        // A scene without the tapping machine shows nothing of the hammers' motion.
-        if (StepHammers(HammerPhases, ReportRunning && ReportRunning(), PointerOutsideView) && FHammersShown)
+        // A scene without the tapping machine, or one under other editors, shows nothing
+        // of the hammers' motion.
+        if (StepHammers(HammerPhases, ReportRunning && ReportRunning(), PointerOutsideView) && FHammersShown &&
+            !CoveredOnScreen())
             update();
     });
     FBlinkTimer.setInterval(BlinkIntervalMs);

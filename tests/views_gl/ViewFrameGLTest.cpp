@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,6 +173,54 @@ TEST(ViewFrameAnimations, HammersRepaintOnlyAViewThatDrawsThem)
         }
         view.StopAnimations();
     }
+}
+
+// An editor that another one covers whole draws none of its hammers' motion; uncovered,
+// or covered in part, it moves again.
+TEST(ViewFrameAnimations, HammersOfAViewUnderAnotherEditorDrawNothing)
+{
+    QMdiArea area;
+    area.resize(600, 400);
+    auto *panel = new QWidget;
+    QMdiSubWindow *below = area.addSubWindow(panel);
+    below->setGeometry(0, 0, 300, 250);
+    QMdiSubWindow *above = area.addSubWindow(new QWidget);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    TGLViewFrame *view = TGLViewFrame::CreateIn(TViewKind::RoomSituation, panel);
+    int frames = 0;
+    view->RenderScene = [&](TSceneDraw &d) {
+        ++frames;
+        d.BeginScene({});
+        d.Hammer(view->HammerPhases[0]);
+        d.EndScene();
+    };
+    view->LoadTextures();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames > 0; }, 5000));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view, &leave);
+    view->StartAnimations();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames > 2; }, 5000)) << "nothing over it";
+
+    for (const QRect cover : {QRect(-10, -10, 400, 300), QRect(150, 0, 400, 300)}) {
+        above->setGeometry(cover);
+        area.setActiveSubWindow(above);
+        QApplication::processEvents();
+        const bool whole = cover.contains(below->geometry());
+        EXPECT_EQ(view->CoveredOnScreen(), whole);
+        QTest::qWait(2 * AnimationIntervalMs); // a frame asked for before the cover
+        const int before = frames;
+        const auto phases = view->HammerPhases;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->HammerPhases != phases; }, 5000));
+        if (whole) {
+            QTest::qWait(6 * AnimationIntervalMs);
+            EXPECT_EQ(frames, before) << "covered whole";
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frames > before + 2; }, 5000)) << "covered in part";
+        }
+    }
+    view->StopAnimations();
 }
 
 // A blinking view without a selected element draws no frames, nor does a hidden one.
