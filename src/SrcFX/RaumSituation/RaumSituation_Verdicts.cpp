@@ -102,10 +102,15 @@ const char *RaumPictureName(TRaumPicture p)
     return "img_Leer";
 }
 
+bool RaumJudgeable(const TNumericData_Raum &d)
+{
+    return d.SE.RDd > 0 && d.SE.RDd <= kNoLimit && d.RwPrime > 0 && d.RwPrime <= kNoLimit;
+}
+
 TRaumEvaluation EvaluateRaum(TNumericData_Raum &d, int buildingType, int calcNorm)
 {
     TRaumEvaluation e;
-    e.Valid = d.SE.RDd > 0 && d.SE.RDd <= kNoLimit && d.RwPrime > 0 && d.RwPrime <= kNoLimit;
+    e.Valid = RaumJudgeable(d);
     if (!e.Valid || buildingType <= 0)
         return e;
     Airborne(d, calcNorm, e);

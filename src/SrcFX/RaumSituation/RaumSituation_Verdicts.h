@@ -31,6 +31,9 @@ struct TRaumEvaluation {
 // The shown number format: fixed, one decimal, at most 7 significant digits.
 std::string RaumNumber(long double value);
 
+// Verdicts are given only for a situation with a direct path and an R'w to judge.
+bool RaumJudgeable(const TNumericData_Raum &d);
+
 // Evaluates d for the building type on the page (0: none). Recommendations above 666
 // become not available in d, as the calculation's copy keeps them for the report.
 TRaumEvaluation EvaluateRaum(TNumericData_Raum &d, int buildingType, int calcNorm);

@@ -22,7 +22,8 @@ std::string DB(long double v, int digits) { return ReportNumber(v, digits) + " d
 class TResultsWriter {
 public:
     TResultsWriter(const TData_Raum &data, int calcNorm)
-        : D(data), N(data.NumData), CalcNorm(calcNorm), Missing(RSMainResultMissing(data.NumData))
+        : D(data), N(data.NumData), CalcNorm(calcNorm), Missing(RSMainResultMissing(data.NumData)),
+          Judgeable(RaumJudgeable(data.NumData))
     {}
     TRSResultsPage Write()
     {
@@ -43,9 +44,10 @@ private:
         std::string Text;
         TRaumPicture Picture = TRaumPicture::Leer;
     };
-    static TVerdict Judge(bool valid, long double value, long double target, bool impact, TRaumPicture notMet)
+    // As in the editor, a situation it cannot judge gets no verdict at all.
+    TVerdict Judge(bool valid, long double value, long double target, bool impact, TRaumPicture notMet) const
     {
-        if (!valid)
+        if (!valid || !Judgeable)
             return {};
         const bool met = MeetsLimit(value, target, impact);
         return {GetLngText(met ? "fulfiled" : "notfulfiled"), met ? TRaumPicture::OK : notMet};
@@ -92,6 +94,7 @@ private:
     const TNumericData_Raum &N;
     const int CalcNorm;
     const bool Missing;
+    const bool Judgeable;
     TRSResultsPage P;
 };
 

@@ -209,6 +209,24 @@ TEST_F(RoomSituationResults, HeightsSymbolsAndVerdictPictures)
     EXPECT_EQ(RSResultsPage(d, 1).Height.at("LSD_Sub1"), 107);
 }
 
+// A situation the editor cannot judge (no direct path to weigh R'w against) shows no
+// verdict there, and prints none.
+TEST_F(RoomSituationResults, NoVerdictWithoutADirectPath)
+{
+    for (const long double rdd : {0.0L, 1000.0L}) {
+        TData_Raum d = Floor();
+        d.NumData.CHK_RW_USER = 1, d.NumData.RW_USER = 50;
+        d.NumData.CHK_LNW_USER = 1, d.NumData.LNW_USER = 50;
+        ASSERT_EQ(RSResultsPage(d, 1).Picture.at("Img_DIN_LS"), TRaumPicture::NoOK) << "judged with a path";
+        d.NumData.SE.RDd = rdd;
+        const TRSResultsPage p = RSResultsPage(d, 1);
+        for (const char *image :
+             {"Img_DIN_LS", "Img_Maker_LS", "Img_User_LS", "Img_DIN_TS", "Img_Maker_TS", "Img_User_TS"})
+            EXPECT_EQ(p.Picture.at(image), TRaumPicture::Leer) << image << " with R_Dd " << double(rdd);
+        EXPECT_EQ(Text(p, "lb3_Text_Z5d"), "") << "no verdict text either";
+    }
+}
+
 TEST_F(RoomSituationResults, ImpactBlock)
 {
     using TSetup = std::function<void(TNumericData_Raum &)>;
