@@ -73,6 +73,7 @@ struct TChartAxis {
     // The first position at the far end (top of a left axis).
     bool Inverted = false;
     bool AxisLineVisible = true;
+    bool TicksVisible = true;
     int MinorTickCount = 0;
     TColor LabelColor = clBlack;
     // A category axis: one label per position, the label of the points there, and
@@ -93,6 +94,8 @@ public:
     // The plot's back and the panel around it (clNone: the panel takes the back colour).
     TColor BackColor = clWhite;
     TColor Color = clNone;
+    // A frame round the plot apart from the axis lines (clNone: none).
+    TColor FrameColor = clNone;
     bool LegendVisible = false;
     // Pixels kept free below the bottom axis (for controls placed on the chart).
     int MarginBottom = 0;

@@ -123,6 +123,10 @@ template <class Draw> void Ticks(const TChartAxisRange &r, Draw draw)
 
 void DrawAxisLines(const TChartModel &chart, QPainter &p, const Frame &f)
 {
+    if (chart.FrameColor != clNone) {
+        p.setPen(QPen(ColorToQColor(chart.FrameColor), 1));
+        p.drawRect(f.plot);
+    }
     p.setPen(QPen(Qt::black, 1));
     if (chart.BottomAxis.AxisLineVisible && chart.LeftAxis.AxisLineVisible) {
         p.drawRect(f.plot);
@@ -145,8 +149,9 @@ void DrawBottomAxis(const TChartModel &chart, QPainter &p, const Frame &f, const
             p.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
         }
         p.setPen(Qt::black);
-        p.drawLine(QPointF(x, f.plot.bottom()), QPointF(x, f.plot.bottom() + 3));
-        for (int m = 1; m <= axis.MinorTickCount && v + f.x.Increment <= f.x.Maximum + 1e-9; ++m) {
+        if (axis.TicksVisible)
+            p.drawLine(QPointF(x, f.plot.bottom()), QPointF(x, f.plot.bottom() + 3));
+        for (int m = 1; axis.TicksVisible && m <= axis.MinorTickCount && v + f.x.Increment <= f.x.Maximum + 1e-9; ++m) {
             const double mx = f.PX(v + f.x.Increment * m / (axis.MinorTickCount + 1));
             p.drawLine(QPointF(mx, f.plot.bottom()), QPointF(mx, f.plot.bottom() + 2));
         }

@@ -74,6 +74,32 @@ TEST(Chart, TheSamePainterDrawsTheBarsIntoAnImage)
     EXPECT_EQ(empty.pixelColor(60, y), QColor(255, 255, 255));
 }
 
+// A frame of its own colour round the plot, and an axis shown by its labels alone.
+TEST(Chart, AFrameInItsColourAndAnAxisWithoutLineOrTicks)
+{
+    TChartModel m;
+    m.BottomAxis.SetMinMax(30, 90);
+    m.BottomAxis.Increment = 5;
+    m.BottomAxis.Grid = false;
+    m.BottomAxis.LabelColor = clGray;
+    m.LeftAxis.Visible = false;
+    m.LeftAxis.AxisLineVisible = false;
+    const auto count = [&](QColor colour) {
+        const QImage image = RenderChart(m, QSize(246, 80), QFont("Arial", 8));
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        return n;
+    };
+    EXPECT_GT(count(Qt::black), 200) << "the axis line and its ticks";
+    EXPECT_LT(count(QColor(192, 192, 192)), 50) << "no frame asked for (only the labels' soft edges)";
+    m.BottomAxis.AxisLineVisible = m.BottomAxis.TicksVisible = false;
+    m.FrameColor = clSilver;
+    EXPECT_EQ(count(Qt::black), 0);
+    EXPECT_GT(count(QColor(192, 192, 192)), 2 * 200) << "the frame's top and bottom at least";
+}
+
 TEST(Chart, ValueFormatsGroupThousandsShowUpToTheirDecimalsAndKeepQuotedText)
 {
     const struct {

@@ -410,6 +410,8 @@ void Tform_RSReport_PDF::MakePathBands()
         c->BottomAxis().Increment = 5;
         c->BottomAxis().Grid = false;
         c->BottomAxis().LabelColor = clGray;
+        c->BottomAxis().AxisLineVisible = c->BottomAxis().TicksVisible = false;
+        c->Model.FrameColor = clSilver;
         // The position axis takes in every bar: the direct path lies above flank 1's, flank 4's below.
         if (series == 5)
             c->LeftAxis().SetMinMax(-0.45, 6.41);
