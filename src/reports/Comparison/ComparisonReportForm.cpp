@@ -37,12 +37,12 @@ void OpenComparisonWindowHidden(TProjectNode *folderNode)
         window->Hide();
 }
 
-TComparisonReportForm::TComparisonReportForm(TComponent *owner, const TComparisonReportSpec &spec)
-    : TReportFrame(owner), Spec(spec)
+TComparisonReportForm::TComparisonReportForm(TComponent *owner, const TComparisonReportLayout &layout)
+    : TReportFrame(owner), Layout(layout)
 {
-    Name = spec.FormName;
-    const std::string one = spec.NumberedLogos ? "1" : "";
-    MakeCoverPage(spec.CoverName, spec.NormName, spec.Cover,
+    Name = layout.FormName;
+    const std::string one = layout.NumberedLogos ? "1" : "";
+    MakeCoverPage(layout.CoverName, layout.NormName, layout.Cover,
                   {"QRImage_LogoMaker" + one, "QRImage_LogoAssoc" + one, "lb_Footer2", "lb_PageNr"});
     Shape_100x100 = Create<TShape>("Shape_100x100", CoverPage.Body, 0, 0, 100, 100);
     Shape_100x100->Visible = false;
@@ -53,9 +53,9 @@ TComparisonReportForm::TComparisonReportForm(TComponent *owner, const TCompariso
         Print_P1_Footer();
     };
 
-    P2 = Page(spec.BodyName);
+    P2 = Page(layout.BodyName);
     PrintArea_P2 = PrintArea(P2, "PrintArea_P2");
-    PrintArea_P2->Tag = int(spec.Tag);
+    PrintArea_P2->Tag = int(layout.Tag);
     Header_P2 = Band(PrintArea_P2, "Header_P2", 0, 35);
     lb_Header2 = Label(Header_P2, "lb_Header2", 10, 5, 822, 20, 13);
     SetControlTagFlags(lb_Header2, kTagBottomLine, true);
@@ -69,11 +69,11 @@ TComparisonReportForm::TComparisonReportForm(TComponent *owner, const TCompariso
     OnActivate = [this](TObject *) { Hide(); };
 }
 
-std::string TComparisonReportForm::CoverTitle() { return GetLngText(Spec.ContentsTitleKey); }
+std::string TComparisonReportForm::CoverTitle() { return GetLngText(Layout.ContentsTitleKey); }
 
 std::string TComparisonReportForm::Title() const
 {
-    return GetLngText("Compare_FormTitle") + " " + GetLngText(Spec.KindKey);
+    return GetLngText("Compare_FormTitle") + " " + GetLngText(Layout.KindKey);
 }
 
 void TComparisonReportForm::Print_P1()
@@ -81,7 +81,7 @@ void TComparisonReportForm::Print_P1()
     BodyPageIndex = 0;
     if (ReportKind == kReportKindProject)
         OpenWindowForProject();
-    FillCoverPage(GetLngText(Spec.StandardKey), ProjectTitle(), "", VariantsTitle());
+    FillCoverPage(GetLngText(Layout.StandardKey), ProjectTitle(), "", VariantsTitle());
     lb_Header2->Caption = FittedCaption(lb_Header2, ReportHeaderText());
     FillCharts();
 }

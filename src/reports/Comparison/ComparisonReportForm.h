@@ -18,7 +18,7 @@ class TProjectNode;
 class TShape;
 
 // What tells the comparison report forms apart.
-struct TComparisonReportSpec {
+struct TComparisonReportLayout {
     const char *FormName, *CoverName, *BodyName;
     std::uint32_t Tag; // of the body page's print area
     const char *ContentsTitleKey;
@@ -32,7 +32,7 @@ struct TComparisonReportSpec {
 
 class TComparisonReportForm : public TReportFrame, public TComparisonReport {
 public:
-    TComparisonReportForm(TComponent *owner, const TComparisonReportSpec &spec);
+    TComparisonReportForm(TComponent *owner, const TComparisonReportLayout &layout);
 
     std::string CoverTitle() override;
     TReportPageRef Cover() override { return {CoverPage.Page, CoverPage.PageNr}; }
@@ -90,7 +90,7 @@ protected:
     // A centred caption or value cell; grey ones are shaded.
     TLabel *Cell(TPanel *band, const std::string &name, int l, int t, int w, bool bold, bool grey);
 
-    const TComparisonReportSpec &Spec;
+    const TComparisonReportLayout &Layout;
 };
 
 // An evaluation line: the text of "Res_Evaluation_DIN", the comparison (" (R'w >= …) : ")

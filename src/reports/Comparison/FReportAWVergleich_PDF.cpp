@@ -16,7 +16,7 @@
 
 namespace {
 
-const TComparisonReportSpec kSpec = {
+const TComparisonReportLayout kLayout = {
     "form_ReportAWVergleich_PDF",
     "AW_Vergl_P1",
     "AW_Vergl_P2",
@@ -100,7 +100,7 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
     return b;
 }
 
-Tform_ReportAWVergleich_PDF::Tform_ReportAWVergleich_PDF(TComponent *owner) : TComparisonReportForm(owner, kSpec)
+Tform_ReportAWVergleich_PDF::Tform_ReportAWVergleich_PDF(TComponent *owner) : TComparisonReportForm(owner, kLayout)
 {
     MakeBands();
     Print_P2_BeforePrint();

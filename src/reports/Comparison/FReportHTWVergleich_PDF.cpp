@@ -18,7 +18,7 @@
 
 namespace {
 
-const TComparisonReportSpec kSpec = {
+const TComparisonReportLayout kLayout = {
     "form_ReportHTWVergleich_PDF",
     "qr_HTWVergleich_Page1",
     "HTW_Vergl_P2",
@@ -123,7 +123,7 @@ THTWComparisonBand HTWComparisonBand(const TNumericData_HTW &d, const std::strin
     return b;
 }
 
-Tform_ReportHTWVergleich_PDF::Tform_ReportHTWVergleich_PDF(TComponent *owner) : TComparisonReportForm(owner, kSpec)
+Tform_ReportHTWVergleich_PDF::Tform_ReportHTWVergleich_PDF(TComponent *owner) : TComparisonReportForm(owner, kLayout)
 {
     MakeElementBand();
     qrb_Element_Anm = RemarkBandWithMemo(76, 252, 6, 581, 67);

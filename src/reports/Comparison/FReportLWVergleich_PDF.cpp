@@ -15,7 +15,7 @@
 
 namespace {
 
-const TComparisonReportSpec kSpec = {
+const TComparisonReportLayout kLayout = {
     "form_Report_LWVergleich_PDF",
     "qr_Vergleich_Page1",
     "rep_Element",
@@ -86,7 +86,7 @@ TLWComparisonBand LWComparisonBand(const TNumericData_LW &d, const std::string &
     return b;
 }
 
-Tform_Report_LWVergleich_PDF::Tform_Report_LWVergleich_PDF(TComponent *owner) : TComparisonReportForm(owner, kSpec)
+Tform_Report_LWVergleich_PDF::Tform_Report_LWVergleich_PDF(TComponent *owner) : TComparisonReportForm(owner, kLayout)
 {
     MakeBands();
     Print_P2_BeforePrint();

@@ -18,7 +18,7 @@
 
 namespace {
 
-const TComparisonReportSpec kSpec = {
+const TComparisonReportLayout kLayout = {
     "form_ReportRSVergleich_PDF",
     "RS_Vergleich_P1",
     "RS_Vergleich_P2",
@@ -156,7 +156,7 @@ TRSComparisonBand RSComparisonBand(const TNumericData_Raum &d, const std::string
     return b;
 }
 
-Tform_ReportRSVergleich_PDF::Tform_ReportRSVergleich_PDF(TComponent *owner) : TComparisonReportForm(owner, kSpec)
+Tform_ReportRSVergleich_PDF::Tform_ReportRSVergleich_PDF(TComponent *owner) : TComparisonReportForm(owner, kLayout)
 {
     MakeBands();
     Print_P2_BeforePrint();
