@@ -306,6 +306,35 @@ void ProjectReportAgainstHaruAlone(benchmark::State &state)
 }
 BENCHMARK(ProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(3));
 
+// The example's folder of the kind, its elements copied round until it holds `count`, in
+// the project read (under the German table); null when the file or the folder is missing.
+TProjectNode *ExampleFolderCopied(const std::string &file, int folderType, int count,
+                                  std::unique_ptr<TProjectNode> &project)
+{
+    LanguageIndex = 1;
+    LoadLanguageFile(LanguageFilePath());
+    std::string bytes;
+    const std::string path = ProgramFile(file);
+    if (ReadWholeFile(path, bytes) != ReadResult::Ok)
+        return nullptr;
+    project = ReadProjectLines(FileTextLines(bytes), path);
+    TProjectNode *folder = nullptr;
+    for (int i = 0; project && i < project->Count(); ++i)
+        if (project->Item(i)->Data()->NodeType == folderType)
+            folder = project->Item(i);
+    if (!folder || folder->Count() == 0)
+        return nullptr;
+    std::vector<std::vector<std::string>> blocks;
+    for (int i = 0; i < folder->Count(); ++i) {
+        TLineList lines;
+        folder->Item(i)->Element()->WriteToList(folder->Item(i), lines, 0);
+        blocks.push_back(lines.Strings());
+    }
+    for (int i = folder->Count(); i < count; ++i)
+        folder->Data()->Template->InsertFromLines("", folder, blocks[size_t(i) % blocks.size()]);
+    return folder;
+}
+
 // The shipped example's external walls, copied to 30, in a whole-project report with a
 // cover per wall, and one wall's report as its editor's print button starts it. Under
 // an X server with OpenGL the covers and data pages carry the 3-D view.
@@ -313,27 +342,10 @@ struct TAWBenchProject {
     static constexpr int kWalls = 30;
     TAWBenchProject()
     {
-        LanguageIndex = 1;
-        LoadLanguageFile(LanguageFilePath());
-        std::string bytes;
-        const std::string path = ProgramFile("Examples/Aussenwaende.son");
-        if (ReadWholeFile(path, bytes) != ReadResult::Ok)
-            return;
-        Project = ReadProjectLines(FileTextLines(bytes), path);
+        Folder = ExampleFolderCopied("Examples/Aussenwaende.son", NT_FOLDER_AW, kWalls, Project);
         Data = CurrentProjectData;
-        for (int i = 0; Project && i < Project->Count(); ++i)
-            if (Project->Item(i)->Data()->NodeType == NT_FOLDER_AW)
-                Folder = Project->Item(i);
-        if (!Folder || Folder->Count() == 0)
+        if (!Folder)
             return;
-        std::vector<std::vector<std::string>> blocks;
-        for (int i = 0; i < Folder->Count(); ++i) {
-            TLineList lines;
-            Folder->Item(i)->Element()->WriteToList(Folder->Item(i), lines, 0);
-            blocks.push_back(lines.Strings());
-        }
-        for (int i = Folder->Count(); i < kWalls; ++i)
-            Folder->Data()->Template->InsertFromLines("", Folder, blocks[size_t(i) % blocks.size()]);
         Dialog = std::make_unique<TFormProject>(nullptr, Project.get());
         FormProject = Dialog.get();
         Dialog->chk_PrintFrontPage->Checked = true;
@@ -449,27 +461,10 @@ struct TRSBenchProject {
     static constexpr int kSituations = 20;
     TRSBenchProject()
     {
-        LanguageIndex = 1;
-        LoadLanguageFile(LanguageFilePath());
-        std::string bytes;
-        const std::string path = ProgramFile("Examples/Raumsituationen.son");
-        if (ReadWholeFile(path, bytes) != ReadResult::Ok)
-            return;
-        Project = ReadProjectLines(FileTextLines(bytes), path);
+        Folder = ExampleFolderCopied("Examples/Raumsituationen.son", NT_FOLDER_ROOMSIT, kSituations, Project);
         Data = CurrentProjectData;
-        for (int i = 0; Project && i < Project->Count(); ++i)
-            if (Project->Item(i)->Data()->NodeType == NT_FOLDER_ROOMSIT)
-                Folder = Project->Item(i);
-        if (!Folder || Folder->Count() == 0)
+        if (!Folder)
             return;
-        std::vector<std::vector<std::string>> blocks;
-        for (int i = 0; i < Folder->Count(); ++i) {
-            TLineList lines;
-            Folder->Item(i)->Element()->WriteToList(Folder->Item(i), lines, 0);
-            blocks.push_back(lines.Strings());
-        }
-        for (int i = Folder->Count(); i < kSituations; ++i)
-            Folder->Data()->Template->InsertFromLines("", Folder, blocks[size_t(i) % blocks.size()]);
         Dialog = std::make_unique<TFormProject>(nullptr, Project.get());
         Dialog->chk_PrintFrontPage->Checked = true;
         Dialog->chk_PrintContent->Checked = true;
