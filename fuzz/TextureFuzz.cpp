@@ -1,11 +1,10 @@
-// Any bytes as a texture picture: the JPEG header reader tells what the file is,
-// and SOIL decodes what the texture loader would hand it (baseline JPEG only) (SOIL_load_OGL_texture
-// decodes with SOIL_load_image, forced to RGB, then uploads). A picture the header
-// calls decodable that SOIL decodes has the header's size.
+// Any bytes as a texture picture: the JPEG header reader tells what the file is, and
+// the decoder decodes what the texture loader would hand it (baseline JPEG only) before
+// SOIL uploads the pixels. A picture the header calls decodable that decodes has the
+// header's size.
 #include "FuzzSupport.h"
 #include "views/JpegInfo.h"
 
-#include <SOIL/SOIL.h>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,12 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TJpegInfo info = ReadJpegInfo(path);
     if (!JpegDecodable(info))
         return 0; // refused before the decoder, as the loader does
-    int width = 0, height = 0, channels = 0;
-    unsigned char *pixels = SOIL_load_image(path.c_str(), &width, &height, &channels, SOIL_LOAD_RGB);
-    if (pixels) {
-        Require(width > 0 && height > 0, "a decoded picture has a size");
-        Require(width == info.Width && height == info.Height, "the header tells the decoded size");
-        SOIL_free_image_data(pixels);
+    TRgbPicture picture;
+    std::string error;
+    if (DecodeJpegRgb(path, picture, error)) {
+        Require(picture.Width > 0 && picture.Height > 0, "a decoded picture has a size");
+        Require(picture.Width == info.Width && picture.Height == info.Height, "the header tells the decoded size");
+        Require(picture.Pixels.size() == std::size_t(picture.Width) * std::size_t(picture.Height) * 3,
+                "three bytes a pixel");
     }
     return 0;
 }

@@ -1,6 +1,10 @@
 #include "views/JpegInfo.h"
 
+#include <QImage>
+#include <QImageReader>
+
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -65,4 +69,22 @@ bool JpegDecodable(const TJpegInfo &info)
 {
     return info.IsJpeg && info.Sequential && info.Precision == 8 && (info.Components == 1 || info.Components == 3) &&
            info.MaxSampling >= 1 && info.MaxSampling <= 2;
+}
+
+bool DecodeJpegRgb(const std::string &path, TRgbPicture &picture, std::string &error)
+{
+    QImageReader reader(QString::fromStdString(path), "jpeg");
+    QImage image = reader.read();
+    if (image.isNull()) {
+        error = reader.errorString().toStdString();
+        return false;
+    }
+    image.convertTo(QImage::Format_RGB888);
+    picture.Width = image.width();
+    picture.Height = image.height();
+    const auto row = std::size_t(picture.Width) * 3;
+    picture.Pixels.resize(row * std::size_t(picture.Height));
+    for (int y = 0; y < picture.Height; ++y)
+        std::memcpy(picture.Pixels.data() + row * std::size_t(y), image.constScanLine(y), row);
+    return true;
 }

@@ -50,8 +50,13 @@ unsigned TTextureLoader::Upload(const std::string &path, std::string &error)
         error = info.Sequential ? "unsupported JPEG layout" : "progressive JPEG not supported";
         return 0;
     }
-    const unsigned id =
-        SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_RGB, SOIL_CREATE_NEW_ID, SOIL_FLAG_TEXTURE_REPEATS);
+    // SOIL's own JPEG decoder corrupts its heap on some damaged files; the pixels come
+    // from the image library's decoder and SOIL only uploads them.
+    TRgbPicture picture;
+    if (!DecodeJpegRgb(path, picture, error))
+        return 0;
+    const unsigned id = SOIL_create_OGL_texture(picture.Pixels.data(), picture.Width, picture.Height, SOIL_LOAD_RGB,
+                                                SOIL_CREATE_NEW_ID, SOIL_FLAG_TEXTURE_REPEATS);
     if (!id)
         error = SOIL_last_result() ? SOIL_last_result() : "";
     return id;

@@ -114,6 +114,22 @@ TEST_F(TextureCacheGL, APictureThatIsNoJpegNeverReachesTheDecoder)
     EXPECT_EQ(Loader.Uploads, 2);
 }
 
+// A damaged baseline JPEG on which SOIL's own decoder corrupts its heap: the loader
+// decodes it without harm (the sanitizer build would stop here otherwise).
+TEST_F(TextureCacheGL, ADamagedBaselineJpegDoesNoHarm)
+{
+    std::filesystem::copy_file(std::string(SONITUS_FIXTURES_DIR) + "/views/heap-breaking.jpg", Path("damaged.jpg"));
+    const TJpegInfo info = ReadJpegInfo(Path("damaged.jpg"));
+    ASSERT_TRUE(JpegDecodable(info)) << "it reaches the decoder";
+    TRgbPicture picture;
+    std::string error;
+    if (DecodeJpegRgb(Path("damaged.jpg"), picture, error))
+        EXPECT_EQ(picture.Pixels.size(), std::size_t(info.Width) * std::size_t(info.Height) * 3);
+    else
+        EXPECT_FALSE(error.empty());
+    Cache.Load("damaged.jpg");
+}
+
 TEST_F(TextureCacheGL, MissingNamesAreNotCachedAndTriedAgain)
 {
     EXPECT_EQ(Cache.Load("no_texture"), 0u);
