@@ -6,8 +6,9 @@
 // row holds the same.
 //
 // The values carry an edit mark: every access that can change a value (the non-const
-// accessors, the storage a table binds to, an assignment) sets it, so that a
-// recalculation knows an element was edited without comparing its texts.
+// accessors, an assignment, and the element's table when its rows are used for change)
+// sets it, so that a recalculation knows an element was edited without comparing its
+// texts.
 #include "SrcBA/UBTdataIO.h"
 #include "platform/base/Assert.h"
 
@@ -65,11 +66,11 @@ public:
     void MarkEdited() { Mark.On = true; }
     void ClearEdited() { Mark.On = false; }
 
-    // The storage a table row binds to (the table may change the value: marked).
+    // The storage a table row binds to. Binding is no edit: a table that hands out its
+    // rows for change marks the values itself.
     TItemText Storage(int row)
     {
         SONITUS_ASSERT(Layout);
-        Mark.On = true;
         const TValueLayout::TSlot &slot = Layout->Slot(row);
         const auto i = static_cast<std::size_t>(slot.Index);
         switch (slot.Storage) {

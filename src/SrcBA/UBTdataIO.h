@@ -4,10 +4,11 @@
 // conversion and (in the editors) the control binding.
 //
 // A kind declares its rows as data (DataItemRows.h) and keeps their values in a
-// TElementValues (ElementValues.h); every element gets a copy of the kind's table
-// bound to its own values and numeric twin. Rows are addressed by position: two
-// rows may share a key. The rows point into the element: a copied element builds
-// its table again before it is used.
+// TElementValues (ElementValues.h); an element that is being edited, shown or
+// reported gets a copy of the kind's table bound to its own values and numeric twin
+// (the file rows are written straight from the values). Rows are addressed by
+// position: two rows may share a key. The rows point into the element: a copied
+// element builds its table again when it is used.
 //
 // The jobs live apart: the table and its descriptions (UBTdataIO.cpp), the file
 // rows (UBTdataIOFile.cpp), the check and conversion (UBTdataIOCheck.cpp) and the
@@ -33,6 +34,7 @@
 
 class TControl;
 class EProjectRead;
+class TElementValues;
 
 enum DataItemType : uint8_t {
     DIT_END = 0,
@@ -238,6 +240,11 @@ public:
     static void WriteItems(const TDataItems &items, TLineList &lines, std::string_view indent, size_t first = 1,
                            const TAfterRowWrite &afterRow = {});
     static void WriteDefaults(const TDataItems &items, TLineList &lines, std::string_view indent, size_t first = 1);
+    // The same lines as WriteItems of a table bound to `values`, straight from the values:
+    // `rows` is the kind's table (keys and types), bound or not.
+    static void WriteValues(const TDataItems &rows, const TElementValues &values, TLineList &lines,
+                            std::string_view indent, size_t first = 1, const TAfterRowWrite &afterRow = {});
+    static void AppendValueText(const TDataItem &row, const TElementValues &values, TLineList &line);
 
     // The reverse of InitDataTable: the bound control's state into the row's
     // value (type 8: the memo's lines joined by CR LF); nothing for a row

@@ -1,4 +1,5 @@
 #include "SrcBA/UBTdataIO.h"
+#include "SrcBA/ElementValues.h"
 
 #include "SrcBA/ExprEval.h"
 #include "SrcBA/FormUtils.h"
@@ -172,21 +173,22 @@ template <class Out> void AppendEscapedMemo(std::string_view text, Out &out)
     out += text.substr(plain);
 }
 
-// The text of the row as the file holds it.
-template <class Out> void AppendRowText(const TDataItem &row, Out &out)
+// The text of a value of the row type as the file holds it; `value` gives it as the
+// type keeps it (Flag, Int, Text or Texts).
+template <class Out, class Value> void AppendTypedText(int type, const Value &value, Out &out)
 {
-    switch (row.Type) {
-    case DIT_CHECK: out += Stored<bool>(row) ? '1' : '0'; return;
+    switch (type) {
+    case DIT_CHECK: out += value.Flag() ? '1' : '0'; return;
     case DIT_COMBO:
     case DIT_RADIO:
-    case DIT_INT: out += IntToText(Stored<int>(row)); return;
+    case DIT_INT: out += IntToText(value.Int()); return;
     case DIT_INTTEXT:
-    case DIT_DECIMAL: out += Stored<std::string>(row); return;
-    case DIT_TEXT: AppendSingleLine(Stored<std::string>(row), out); return;
-    case DIT_MEMO: AppendEscapedMemo(Stored<std::string>(row), out); return;
+    case DIT_DECIMAL: out += value.Text(); return;
+    case DIT_TEXT: AppendSingleLine(value.Text(), out); return;
+    case DIT_MEMO: AppendEscapedMemo(value.Text(), out); return;
     default: {
-        SONITUS_ASSERT(IsArray(row.Type));
-        const auto &texts = StoredArray(row);
+        SONITUS_ASSERT(IsArray(type));
+        const std::vector<std::string> &texts = value.Texts();
         for (size_t i = 0; i < texts.size(); ++i) {
             if (i)
                 out += ", ";
@@ -194,6 +196,30 @@ template <class Out> void AppendRowText(const TDataItem &row, Out &out)
         }
     }
     }
+}
+
+// The value a table row is bound to.
+struct TBoundValue {
+    const TDataItem &Row;
+    bool Flag() const { return Stored<bool>(Row); }
+    int Int() const { return Stored<int>(Row); }
+    const std::string &Text() const { return Stored<std::string>(Row); }
+    const std::vector<std::string> &Texts() const { return StoredArray(Row); }
+};
+
+// The value an element keeps for row `Index` of its kind.
+struct TKeptValue {
+    const TElementValues &Values;
+    int Index;
+    bool Flag() const { return Values.Flag(Index); }
+    int Int() const { return Values.Int(Index); }
+    const std::string &Text() const { return Values.Text(Index); }
+    const std::vector<std::string> &Texts() const { return Values.Texts(Index); }
+};
+
+template <class Out> void AppendRowText(const TDataItem &row, Out &out)
+{
+    AppendTypedText(row.Type, TBoundValue{row}, out);
 }
 
 } // namespace
@@ -289,6 +315,26 @@ void TDataIO::WriteItems(const TDataItems &items, TLineList &lines, std::string_
         if (afterRow)
             afterRow(row, lines);
     }
+}
+
+void TDataIO::WriteValues(const TDataItems &rows, const TElementValues &values, TLineList &lines,
+                          std::string_view indent, size_t first, const TAfterRowWrite &afterRow)
+{
+    for (size_t i = first; i < rows.size() && !rows[i].IsEnd(); ++i) {
+        const TDataItem &row = rows[i];
+        lines += indent;
+        lines += row.Key;
+        lines += " = ";
+        AppendTypedText(row.Type, TKeptValue{values, static_cast<int>(i)}, lines);
+        lines.EndLine();
+        if (afterRow)
+            afterRow(row, lines);
+    }
+}
+
+void TDataIO::AppendValueText(const TDataItem &row, const TElementValues &values, TLineList &line)
+{
+    AppendTypedText(row.Type, TKeptValue{values, row.Index()}, line);
 }
 
 void TDataIO::WriteDefaults(const TDataItems &items, TLineList &lines, std::string_view indent, size_t first)

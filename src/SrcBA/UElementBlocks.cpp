@@ -20,25 +20,44 @@ void CloseBlock(TLineList &lines, const std::string &in, std::string_view block)
 
 char Flag(bool on) { return on ? '1' : '0'; }
 
+// The frame of an element block around its rows, which `writeRows` writes (`name`
+// appends the value of row 0).
+template <class Name, class Rows>
+void WriteBlockFrame(TProjectNode *node, TLineList &lines, int level, std::string_view block, Name name, Rows writeRows)
+{
+    const std::string in = Indent(level);
+    const std::string rows = in + "  ";
+    OpenBlock(lines, in, block);
+    lines += rows;
+    lines += "NAME = ";
+    name();
+    lines.EndLine();
+    lines.AddLine(rows, "EXPND = ", Flag(node && node->Expanded));
+    lines.AddLine(rows, "FLAGS = 0");
+    writeRows(rows);
+    if (node)
+        WriteChildrenToList(node->Element(), node, lines, level);
+    CloseBlock(lines, in, block);
+}
+
 } // namespace
 
 void WriteElementBlock(TProjectNode *node, TLineList &lines, int level, std::string_view block, const TDataItems &items,
                        const TAfterRowWrite &afterRow)
 {
     SONITUS_ASSERT(!items.empty() && !items[0].IsEnd());
-    const std::string in = Indent(level);
-    const std::string rows = in + "  ";
-    OpenBlock(lines, in, block);
-    lines += rows;
-    lines += "NAME = ";
-    TDataIO::AppendValueText(items[0], lines);
-    lines.EndLine();
-    lines.AddLine(rows, "EXPND = ", Flag(node && node->Expanded));
-    lines.AddLine(rows, "FLAGS = 0");
-    TDataIO::WriteItems(items, lines, rows, 1, afterRow);
-    if (node)
-        WriteChildrenToList(node->Element(), node, lines, level);
-    CloseBlock(lines, in, block);
+    WriteBlockFrame(
+        node, lines, level, block, [&] { TDataIO::AppendValueText(items[0], lines); },
+        [&](const std::string &indent) { TDataIO::WriteItems(items, lines, indent, 1, afterRow); });
+}
+
+void WriteElementBlock(TProjectNode *node, TLineList &lines, int level, std::string_view block, const TDataItems &rows,
+                       const TElementValues &values, const TAfterRowWrite &afterRow)
+{
+    SONITUS_ASSERT(!rows.empty() && !rows[0].IsEnd());
+    WriteBlockFrame(
+        node, lines, level, block, [&] { TDataIO::AppendValueText(rows[0], values, lines); },
+        [&](const std::string &indent) { TDataIO::WriteValues(rows, values, lines, indent, 1, afterRow); });
 }
 
 void WriteTemplateBlock(TLineList &lines, int level, std::string_view block, const TDataItems &items)

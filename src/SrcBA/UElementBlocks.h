@@ -24,6 +24,9 @@
 
 void WriteElementBlock(TProjectNode *node, TLineList &lines, int level, std::string_view block, const TDataItems &items,
                        const TAfterRowWrite &afterRow = {});
+// The same block straight from an element's values; `rows` is its kind's table.
+void WriteElementBlock(TProjectNode *node, TLineList &lines, int level, std::string_view block, const TDataItems &rows,
+                       const TElementValues &values, const TAfterRowWrite &afterRow = {});
 // The template block: NAME and every row with its default, EXPND 0, no children.
 void WriteTemplateBlock(TLineList &lines, int level, std::string_view block, const TDataItems &items);
 void WriteFolderBlock(TProjectNode *node, TLineList &lines, int level, std::string_view block);

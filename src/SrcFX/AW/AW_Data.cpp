@@ -463,7 +463,7 @@ TData_AW::TData_AW(std::string objectName) : TEditedRowElement(AwRows(), kBlock,
 void TData_AW::WriteToList(TProjectNode *node, TLineList &lines, int level)
 {
     const std::string indent = Indent(level) + "  ";
-    WriteElementBlock(node, lines, level, kBlock, DataItems, [&](const TDataItem &row, TLineList &out) {
+    WriteElementBlock(node, lines, level, kBlock, KindRows(), Values, [&](const TDataItem &row, TLineList &out) {
         if (row.Index() == AWRow::AW_AREAS)
             WriteSubElements(kAreaKind, AreaElements, indent, out);
         else if (row.Index() == AWRow::AW_LINES)
@@ -547,6 +547,7 @@ TElementPtr ReadElementAW(TProjectNode *node)
 {
     auto element = std::make_unique<TData_AW>("DataObj for AW Node");
     TData_AW &e = *element;
+    const auto rows = e.RowsInUse();
     const bool read = ReadElementItemsByKey(e, e.DataItems, TReadRecovery::StopOnFault, [&e](TDataItem &row) {
         if (row.Index() == AWRow::AW_AREAS)
             ReadSubElementLines(kAreaKind, e.AreaElements);

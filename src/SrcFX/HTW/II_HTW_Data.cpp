@@ -166,6 +166,7 @@ void TData_HTW::RunCalculation(const TCalcSettings &settings) { CalcHTW(NumData,
 TElementPtr ReadElementHTW(TProjectNode *node)
 {
     auto element = std::make_unique<TData_HTW>("DataObj for HTW Node");
+    const auto rows = element->RowsInUse();
     ReadElementItemsByKey(*element, element->DataItems, TReadRecovery::DefaultOnFault);
     // The calculation type chosen for a new element.
     if (DefaultCalcType >= 0 && DefaultCalcType <= 2)

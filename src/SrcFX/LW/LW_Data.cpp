@@ -109,6 +109,7 @@ void TData_LW::RunCalculation(const TCalcSettings &settings) { CalcLW(NumData, s
 TElementPtr ReadElementLW(TProjectNode *node)
 {
     auto element = std::make_unique<TData_LW>("DataObj for LW Node");
+    const auto rows = element->RowsInUse();
     ReadElementItemsByKey(*element, element->DataItems, TReadRecovery::DefaultOnFault);
     element->ElementNode = node;
     return element;

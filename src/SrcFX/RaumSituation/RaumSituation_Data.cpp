@@ -30,6 +30,7 @@ TData_Raum::TData_Raum() : TData_Raum(kUnknownObject) {}
 
 TData_Raum::TData_Raum(const std::string &objectName) : TEditedRowElement(RaumRows(), RaumElementBlock, objectName)
 {
+    const auto rows = RowsInUse();
     TDataIO::SetDefaults(DataItems);
     UpdateNumData();
 }
@@ -43,6 +44,7 @@ void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages) { Ch
 void TData_Raum::ReadFromList(const std::string &name)
 {
     ReaderNodeName = name;
+    const auto rows = RowsInUse();
     if (!ReadElementItemsByKey(*this, DataItems))
         FailElementRead();
     UpdateNumData();

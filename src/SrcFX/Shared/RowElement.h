@@ -39,6 +39,71 @@ protected:
 
 template <class N, class... Extra> class TRowElement : public TTreeElement, protected TMoreInputs<Extra...> {
 public:
+    // The element's table: its kind's rows bound to its values and twin, made when first
+    // used and kept while the element is shown in an editor, a view or a report; the
+    // calculation, the file reader and the writer make one only for as long as they
+    // need it, so that an element no one looks at holds its values and twin, not a copy
+    // of its kind's table. Use through a non-const element may change values through
+    // the rows: it marks them edited.
+    class TRows {
+    public:
+        explicit TRows(TRowElement &owner) : Owner(owner) {}
+        TRows(const TRows &) = delete;
+        TRows &operator=(const TRows &) = delete;
+
+        operator TDataItems &() { return Get(); }
+        operator const TDataItems &() const { return Get(); }
+        TDataItem &operator[](std::size_t i) { return Get()[i]; }
+        const TDataItem &operator[](std::size_t i) const { return Get()[i]; }
+        std::size_t size() const { return Get().size(); }
+        bool empty() const { return Get().empty(); }
+        auto begin() { return Get().begin(); }
+        auto end() { return Get().end(); }
+        auto begin() const { return Get().begin(); }
+        auto end() const { return Get().end(); }
+        TDataItem &at(std::size_t i) { return Get().at(i); }
+        const TDataItem &at(std::size_t i) const { return Get().at(i); }
+        TDataItem &front() { return Get().front(); }
+        const TDataItem &front() const { return Get().front(); }
+        TDataItem &back() { return Get().back(); }
+        const TDataItem &back() const { return Get().back(); }
+
+        bool Made() const { return !Table.empty(); }
+        void Drop() { TDataItems().swap(Table); }
+
+    private:
+        friend class TRowElement;
+        TDataItems &Get()
+        {
+            Owner.Values.MarkEdited();
+            return const_cast<TDataItems &>(std::as_const(*this).Get());
+        }
+        const TDataItems &Get() const
+        {
+            if (Table.empty())
+                Owner.BindTable(Table);
+            return Table;
+        }
+        TRowElement &Owner;
+        mutable TDataItems Table;
+    };
+    // The table in use while this lives: one it made is dropped afterwards.
+    class TRowsInUse {
+    public:
+        explicit TRowsInUse(TRows &rows) : Rows(rows), Had(rows.Made()) {}
+        ~TRowsInUse()
+        {
+            if (!Had)
+                Rows.Drop();
+        }
+        TRowsInUse(const TRowsInUse &) = delete;
+        TRowsInUse &operator=(const TRowsInUse &) = delete;
+
+    private:
+        TRows &Rows;
+        bool Had;
+    };
+
     // The stored value of a row by position.
     std::string &Text(int row) { return Values.Text(row); }
     const std::string &Text(int row) const { return Values.Text(row); }
@@ -48,17 +113,15 @@ public:
     bool Flag(int row) const { return Values.Flag(row); }
 
     // The table anew: the kind's rows bound to this element, no control bound.
-    void InitDataItems()
-    {
-        Rows->Bind(DataItems, Values, NumData);
-        ItemsLanguage = LanguageIndex;
-        ItemsLanguageLoads = LanguageFileLoads();
-    }
+    void InitDataItems() { BindTable(DataItems.Table); }
+    // The table in use while the returned object lives (readers hold it while they read).
+    [[nodiscard]] TRowsInUse RowsInUse() { return TRowsInUse(DataItems); }
     // Converts every row's text into the numeric twin (a number the check read, from
     // `checked`); the table is built anew when the language or its file changed, else
     // it only loses its control binding.
     void UpdateNumData(const TRowNumbers *checked = nullptr)
     {
+        const TRowsInUse use(DataItems);
         if (ItemsLanguage != LanguageIndex || ItemsLanguageLoads != LanguageFileLoads() ||
             DataItems.size() != static_cast<std::size_t>(Rows->Layout().RowCount()) + 1)
             InitDataItems();
@@ -76,6 +139,7 @@ public:
         if (Last.Holds(settings, Values.Edited(), this->MoreInputs())) {
             CheckMessageList = Last.CheckMessages();
         } else {
+            const TRowsInUse use(DataItems);
             CheckMessageList.clear();
             bool valid = true;
             TRowNumbers checked;
@@ -124,7 +188,8 @@ public:
         Values = from->Values;
         NumData = from->NumData;
         this->MoreInputsToTake() = from->MoreInputs();
-        InitDataItems();
+        if (DataItems.Made())
+            InitDataItems();
         Last.Forget();
     }
     // The editor read and checked; the rows are converted only when valid, so a text
@@ -145,13 +210,16 @@ public:
     // The element block with its rows (and the folder's node data).
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override
     {
-        WriteElementBlock(node, lines, level, Block, DataItems);
+        WriteElementBlock(node, lines, level, Block, KindRows(), Values);
     }
     // The block of a new element: the rows' defaults.
-    void WriteToList(TLineList &lines, int level) override { WriteTemplateBlock(lines, level, Block, DataItems); }
+    void WriteToList(TLineList &lines, int level) override { WriteTemplateBlock(lines, level, Block, KindRows()); }
+    // The rows as the kind has them (keys, types, descriptions, defaults): the element's
+    // table where it has one (the descriptions it was built with), else its kind's.
+    const TDataItems &KindRows() const { return DataItems.Made() ? DataItems.Table : Rows->Prototype(); }
 
     TElementValues Values;
-    TDataItems DataItems;
+    TRows DataItems{*this};
     N NumData;
     TProjectNode *ElementNode = nullptr;
     std::string ObjectName;
@@ -159,16 +227,13 @@ public:
 protected:
     TRowElement(TKindRows<N> &rows, const char *block, std::string objectName)
         : Values(rows.Layout()), ObjectName(std::move(objectName)), Block(block), Rows(&rows)
-    {
-        InitDataItems();
-    }
-    // A copy gets its own table, bound to its own values, and remembers no calculation.
+    {}
+    // A copy gets its own table when it needs one, bound to its own values, and
+    // remembers no calculation.
     TRowElement(const TRowElement &other)
         : TTreeElement(other), Values(other.Values), NumData(other.NumData), ElementNode(other.ElementNode),
           ObjectName(other.ObjectName), Block(other.Block), Rows(other.Rows)
-    {
-        InitDataItems();
-    }
+    {}
     TRowElement &operator=(const TRowElement &other)
     {
         if (this == &other)
@@ -179,7 +244,8 @@ protected:
         ElementNode = other.ElementNode;
         ObjectName = other.ObjectName;
         Last.Forget();
-        InitDataItems();
+        if (DataItems.Made())
+            InitDataItems();
         return *this;
     }
 
@@ -227,6 +293,13 @@ protected:
     }
 
 private:
+    void BindTable(TDataItems &table)
+    {
+        Rows->Bind(table, Values, NumData);
+        ItemsLanguage = LanguageIndex;
+        ItemsLanguageLoads = LanguageFileLoads();
+    }
+
     const char *Block; // the element block's name in the file
     TKindRows<N> *Rows;
     int ItemsLanguage = -1;          // language the table's descriptions and defaults were built in

@@ -175,6 +175,22 @@ TYPED_TEST(Recalculation, OnlyAnEditMakesItGoTheWholeWay)
     EXPECT_EQ(e.CalculationRuns(), 3);
 }
 
+// The element's table of rows hands out its values for change: its non-const use is an
+// edit, its const use none.
+TYPED_TEST(Recalculation, TheTableUsedForChangeIsAnEdit)
+{
+    auto &e = *this->e;
+    this->Calculate(e);
+    const int runs = e.CalculationRuns();
+    EXPECT_FALSE(std::as_const(e).DataItems[static_cast<std::size_t>(this->Edited)].Key.empty());
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), runs);
+    *ItemString(e.DataItems[static_cast<std::size_t>(this->Edited)]) = TypeParam::Other;
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), runs + 1);
+    EXPECT_EQ(std::as_const(e).Text(this->Edited), TypeParam::Other);
+}
+
 TYPED_TEST(Recalculation, TheStandardTheLanguageAndTheBoundsCount)
 {
     auto &e = *this->e;
