@@ -370,6 +370,12 @@ bool TElementEditorFrame::ReadWorkingCopy(TTreeElement &working)
     return false;
 }
 
+bool TElementEditorFrame::ReadWorkingCopyQuietly(TTreeElement &working)
+{
+    std::vector<std::string> messages;
+    return working.DialogValidData(messages, this);
+}
+
 bool TElementEditorFrame::AcceptWorkingCopy(TTreeElement &working, TProjectNode *node)
 {
     if (!FElementeTree || !node)

@@ -203,6 +203,8 @@ protected:
     // The working copy reads the form once, checks it and, when valid, converts it; else
     // the messages are shown.
     bool ReadWorkingCopy(TTreeElement &working);
+    // The same without a word: false when the form does not convert or is out of range.
+    bool ReadWorkingCopyQuietly(TTreeElement &working);
     // Accept of a working copy that has just read the form: the tree element of the node
     // takes it, the project is marked modified and calculated (the element once), the
     // editor shows the element's results (ShowAccepted), the result panel shows them and
