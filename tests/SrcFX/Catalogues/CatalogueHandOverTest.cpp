@@ -116,6 +116,15 @@ TEST_F(CatalogueHandOverTest, TakenConstructionShowsWhatOkShowsAndStores)
          "ts_AW",
          "AW_NAME",
          {{"edit_m_AW"}, {"edit_Rw_AW"}, {"edit_RDd_AW"}, {"edit_dRDd_AW"}, {"grid_AW_VS", 1, 1}}},
+        {"Aussenwaende.son",
+         NT_FOLDER_AW,
+         "btn_DB_AW",
+         "comboTypeAW",
+         1,
+         "editName_AW",
+         "ts_AW",
+         "AW_NAME",
+         {{"edit_RDd_AW"}, {"grid_AW_leicht", 0, 1}, {"edit_C_AW"}}},
     };
     for (const THandOverCase &c : cases) {
         SCOPED_TRACE(c.Button);
