@@ -151,6 +151,7 @@ TEST_F(CatalogueHandOverTest, TakenConstructionShowsWhatOkShowsAndStores)
         TForm::ModalHook = nullptr;
         ASSERT_TRUE(editor->HasChanges());
         EXPECT_EQ(ShownText(*editor, {c.NameEdit}), entryName);
+        EXPECT_EQ(int(dynamic_cast<TEdit *>(editor->FindComponent(c.NameEdit))->SelStart), 0) << "its beginning shows";
         EXPECT_NE(ShownText(*editor, {c.Tab}).find(ShownText(*editor, {c.NameEdit})), std::string::npos);
         EXPECT_NE(ShownText(*editor, {c.Values[0]}), before[0]) << "the entry has another area mass";
         std::vector<std::string> taken;
