@@ -358,11 +358,17 @@ std::unique_ptr<TProjectNode> ReadProjectFile(const std::string &path, TFileStam
 
 namespace {
 
+// A project is written again at about the size it had last time: its text gets that
+// room (and a little more) at once.
 TLineList ProjectLineList(TProjectNode *projectNode)
 {
+    static std::size_t lastCharacters = 0, lastLines = 0;
     TLineList lines;
+    lines.Reserve(lastCharacters + lastCharacters / 16, lastLines + lastLines / 16);
     if (TTreeElement *root = projectNode ? projectNode->Element() : nullptr)
         root->WriteToList(projectNode, lines, 0);
+    lastCharacters = lines.Text().size();
+    lastLines = lines.size();
     return lines;
 }
 

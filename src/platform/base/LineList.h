@@ -69,6 +69,14 @@ public:
     }
     // One line as given.
     void push_back(std::string_view line) { AddLine(line); }
+    // Room for this many characters and lines in all, made at once: a text of about a
+    // known size is put together without being copied as it grows.
+    void Reserve(size_t characters, size_t lines)
+    {
+        if (Buffer.size() < characters)
+            Buffer.resize(characters);
+        Ends.reserve(lines);
+    }
     void clear();
 
     // The text of the closed lines: every line followed by CR LF.

@@ -107,6 +107,26 @@ TEST(LineList, ManyLinesSurviveTheBufferGrowingAndTheTextIsTakenWhole)
 
 } // namespace
 
+// Room made beforehand, too little, enough or after lines were added, changes no line
+// and no text, and a list given room beyond its text takes out just its text.
+TEST(LineList, RoomMadeBeforehandChangesNothingOfTheText)
+{
+    TLineList plain;
+    for (int i = 0; i < 300; ++i)
+        plain.AddLine("KEY_", std::to_string(i), " = ", std::string(static_cast<size_t>(i % 23), 'v'));
+    for (const size_t room : {size_t(0), size_t(10), plain.Text().size(), size_t(1) << 16}) {
+        TLineList lines;
+        lines.Reserve(room, room / 8);
+        for (int i = 0; i < 300; ++i) {
+            if (i == 150)
+                lines.Reserve(room * 2, room / 4);
+            lines.AddLine("KEY_", std::to_string(i), " = ", std::string(static_cast<size_t>(i % 23), 'v'));
+        }
+        EXPECT_TRUE(lines == plain) << room;
+        EXPECT_EQ(lines.TakeText(), std::string(plain.Text())) << room;
+    }
+}
+
 TEST(LineList, ALineRepeatedFromTheListSurvivesTheBufferGrowing)
 {
     TLineList lines;
