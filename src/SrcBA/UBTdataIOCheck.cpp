@@ -89,7 +89,26 @@ void ConvertDecimal(const std::string &text, const std::string &name, long doubl
     }
 }
 
+// A typed row checked by the field it is shown in; true when it passes.
+bool CheckNamedRow(const TDataItem &row, const std::string &text, std::vector<std::string> &messages)
+{
+    const TFieldName name = TDataIO::FieldNamer(row);
+    const std::string fault = TDataIO::InputFault(row, text, name);
+    if (!fault.empty())
+        messages.push_back(FieldMessage(name, fault));
+    return fault.empty();
+}
+
 } // namespace
+
+TDataIO::TFieldNamer TDataIO::FieldNamer;
+
+std::string TDataIO::InputFault(const TDataItem &row, const std::string &text, const TFieldName &name)
+{
+    if ((row.Flags() & DIF_EMPTY_ALLOWED) && Trim(text).empty())
+        return "";
+    return NumberFault(text, row.MinValue(), row.MaxValue(), name, row.Type == DIT_INTTEXT);
+}
 
 void TDataIO::TextToValue(TDataItem &row, int)
 {
@@ -140,6 +159,11 @@ void TDataIO::TextToValue(TDataItem &row, int)
 
 void TDataIO::CheckRange(const TDataItem &row, bool &valid, int, std::vector<std::string> &messages)
 {
+    if (FieldNamer && (row.Type == DIT_DECIMAL || row.Type == DIT_INTTEXT) && !row.ControlName().empty()) {
+        if (!CheckNamedRow(row, Stored<std::string>(row), messages))
+            valid = false;
+        return;
+    }
     switch (row.Type) {
     case DIT_COMBO:
     case DIT_RADIO:

@@ -1,5 +1,6 @@
 #include "SrcBA/MainWindowControl.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
+#include "SrcFX/Shared/FieldCaptions.h"
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/HelpDocuments.h"
@@ -363,11 +364,20 @@ void TElementEditorFrame::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey())
 
 bool TElementEditorFrame::ReadWorkingCopy(TTreeElement &working)
 {
+    if (!TypedCells.CheckPending())
+        return false;
     CheckMessageList.clear();
+    const TFieldNaming naming([this](const TDataItem &row) { return FieldNameOfRow(*this, row); });
     if (working.DialogValidData(CheckMessageList, this))
         return true;
     ShowInputErrors(this, working.GetName(), CheckMessageList);
     return false;
+}
+
+bool TElementEditorFrame::ReadWorkingCopyQuietly(TTreeElement &working)
+{
+    std::vector<std::string> messages;
+    return working.DialogValidData(messages, this);
 }
 
 bool TElementEditorFrame::AcceptWorkingCopy(TTreeElement &working, TProjectNode *node)

@@ -8,6 +8,7 @@
 #include "SrcBA/UPendingChanges.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
+#include "SrcFX/Shared/TypedCellCheck.h"
 #include "platform/ComponentNamed.h"
 #include "platform/TForm.h"
 #include "platform/base/Assert.h"
@@ -119,6 +120,9 @@ public:
     // An editor may keep a second print button in its place, seen while changes are pending.
     TButton *btn_NoPrint = nullptr;
 
+    // The grid cells checked when they are left or OK is pressed.
+    TTypedCellCheck TypedCells{[this] { return WorkName(); }};
+
     // Pending changes: the OK button shows, the print button hides. While a load runs
     // the mark is also remembered, so that the end of the load keeps it.
     void SetModified() override;
@@ -201,8 +205,10 @@ protected:
     virtual std::string WorkName() = 0;
 
     // The working copy reads the form once, checks it and, when valid, converts it; else
-    // the messages are shown.
+    // the messages are shown. A cell typed into is checked first, as if it were left.
     bool ReadWorkingCopy(TTreeElement &working);
+    // The same while the planner is still typing: no box, whatever is wrong; false then.
+    bool ReadWorkingCopyQuietly(TTreeElement &working);
     // Accept of a working copy that has just read the form: the tree element of the node
     // takes it, the project is marked modified and calculated (the element once), the
     // editor shows the element's results (ShowAccepted), the result panel shows them and
@@ -239,6 +245,7 @@ protected:
         {
             if (F.LoadDepth++ == 0)
                 F.FModifiedByLoad = false;
+            F.TypedCells.Forget();
         }
         ~TLoadRecording() { --F.LoadDepth; }
         TLoadRecording(const TLoadRecording &) = delete;
