@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the editor's junction and path pictures (80 x 80 PNG line drawings seen from above)
-and its five coupling pictures (40 x 40) into data/Images/Junctions. Run it again after
+"""Draws the editor's junction pictures (one per coupling) and path pictures (80 x 80 PNG
+line drawings seen from above) and its five coupling pictures (40 x 40) into
+data/Images/Junctions. Run it again after
 changing a drawing; the PNGs are shipped."""
 import os
 import struct
@@ -45,33 +46,66 @@ class Picture:
         return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
-def junction(kind, pair):
+def junction(kind, pair, code=0):
     """Rooms side by side: the separating wall runs up the middle, the flank across.
-    Flanks 1/4 stand below the rooms, flanks 2/3 above them."""
-    p = Picture()
+    Flanks 1/4 stand below the rooms, flanks 2/3 above them. The coupling code colours a
+    decoupled element as the coupling pictures do: 1 the separating element, 2 the flank
+    in room 1 (left), 3 the flank in room 2 (right), 4 both flank parts; 0 is rigid."""
     flank_y = 56 if pair == "14" else 16
     room_side = -1 if pair == "14" else 1  # direction from the flank into the rooms
     t = 8
-    if kind == "X":
-        p.rect(36, 0, 44, SIZE, WALL)
-        p.rect(0, flank_y, SIZE, flank_y + t, FLANK)
-        p.rect(36, flank_y, 44, flank_y + t, WALL)
-    elif kind == "T":
-        p.rect(0, flank_y, SIZE, flank_y + t, FLANK)
-        if room_side < 0:
-            p.rect(36, 0, 44, flank_y, WALL)
+    # Each pixel's element: S separating, L and R the flank in room 1 and 2, C their joint.
+    role = [[None] * SIZE for _ in range(SIZE)]
+
+    def mark(x0, y0, x1, y1, r):
+        for y in range(max(0, y0), min(SIZE, y1)):
+            for x in range(max(0, x0), min(SIZE, x1)):
+                role[y][x] = r
+
+    if kind in "TX":
+        mark(0, flank_y, 36, flank_y + t, "L")
+        mark(44, flank_y, SIZE, flank_y + t, "R")
+        mark(36, flank_y, 44, flank_y + t, "C")
+        if kind == "X":
+            mark(36, 0, 44, flank_y, "S")
+            mark(36, flank_y + t, 44, SIZE, "S")
+        elif room_side < 0:
+            mark(36, 0, 44, flank_y, "S")
         else:
-            p.rect(36, flank_y + t, 44, SIZE, WALL)
+            mark(36, flank_y + t, 44, SIZE, "S")
     else:
         # Offset: the flank of room 2 (right) stands further out (q) or further in (p).
         shift = 12 if kind == "q" else -12
         shift *= -room_side
-        p.rect(0, flank_y, 40, flank_y + t, FLANK)
-        p.rect(40, flank_y + shift, SIZE, flank_y + shift + t, FLANK)
+        mark(0, flank_y, 40, flank_y + t, "L")
+        mark(40, flank_y + shift, SIZE, flank_y + shift + t, "R")
         if room_side < 0:
-            p.rect(36, 0, 44, max(flank_y, flank_y + shift) + t, WALL)
+            mark(36, 0, 44, max(flank_y, flank_y + shift) + t, "S")
         else:
-            p.rect(36, min(flank_y, flank_y + shift), 44, SIZE, WALL)
+            mark(36, min(flank_y, flank_y + shift), 44, SIZE, "S")
+    free = {"S": code == 1, "L": code in (2, 4), "R": code in (3, 4), "C": False}
+    # The joint goes with the flank under a T, with the wall where the wall runs through;
+    # a decoupled flank leaves it to the wall, a decoupled wall to the flank.
+    joint = FLANK if kind == "T" else WALL
+    if free["L"] or free["R"]:
+        joint = WALL
+    elif free["S"]:
+        joint = FLANK
+    rigid = {"S": WALL, "L": FLANK, "R": FLANK, "C": joint}
+    p = Picture()
+    for y in range(SIZE):
+        for x in range(SIZE):
+            r = role[y][x]
+            if r is None:
+                continue
+            p.px[y][x] = DECOUPLED if free[r] else rigid[r]
+            # A decoupled element stands on an elastic strip where it meets another one.
+            if free[r] and any(
+                role[yy][xx] not in (None, r)
+                for yy in range(max(0, y - 3), min(SIZE, y + 4))
+                for xx in range(max(0, x - 3), min(SIZE, x + 4))
+            ):
+                p.px[y][x] = ELASTIC
     return p
 
 
@@ -149,11 +183,14 @@ def main():
     os.makedirs(out, exist_ok=True)
     for kind in "TXqp":
         for pair in ("14", "23"):
-            hor = junction(kind, pair)
-            # Rooms above each other: the same drawing with the floor lying across.
-            for name, pic in ((f"{kind}{pair}_hor", hor), (f"{kind}{pair}_vert", hor.transposed())):
-                with open(os.path.join(out, name + ".png"), "wb") as f:
-                    f.write(pic.png())
+            for code in range(5):
+                hor = junction(kind, pair, code)
+                # The rigid junction carries the plain name, a decoupled one its code.
+                suffix = f"_c{code}" if code else ""
+                # Rooms above each other: the same drawing with the floor lying across.
+                for name, pic in ((f"{kind}{pair}_hor", hor), (f"{kind}{pair}_vert", hor.transposed())):
+                    with open(os.path.join(out, name + suffix + ".png"), "wb") as f:
+                        f.write(pic.png())
     for v in range(3):
         with open(os.path.join(out, f"Path_hor{v}.png"), "wb") as f:
             f.write(path(v).png())

@@ -11,7 +11,14 @@
 
 int LanguageIndex = 1;
 
-const char *ToolkitLanguageCode(int languageIndex) { return languageIndex == 3 ? "fr" : "de"; }
+const char *ToolkitLanguageCode(int languageIndex)
+{
+    switch (languageIndex) {
+    case 2: return "de_CH";
+    case 3: return "fr_FR";
+    default: return "de_DE";
+    }
+}
 
 namespace {
 

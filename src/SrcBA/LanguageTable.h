@@ -13,7 +13,7 @@
 // 0 and below read the Default column (German texts for Germany).
 extern int LanguageIndex;
 
-// The toolkit's language code of a language index ("de" or "fr").
+// The toolkit's language and country of a language index ("de_DE", "de_CH" or "fr_FR").
 const char *ToolkitLanguageCode(int languageIndex);
 
 enum class LngLoadStatus { Ok, Missing, Unreadable, NoHeader, NoChecksumRow, WrongChecksum };

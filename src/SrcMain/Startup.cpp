@@ -3,6 +3,11 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 int CheckLanguageAtStart(const std::function<void(const std::string &text)> &showError)
 {
@@ -18,4 +23,13 @@ int CheckLanguageAtStart(const std::function<void(const std::string &text)> &sho
         return 1;
     }
     return 0;
+}
+
+bool SetProgramIcon()
+{
+    const QPixmap picture(QString::fromStdString(ProgramFile("Images/Sonitus.png")));
+    if (picture.isNull())
+        return false;
+    QApplication::setWindowIcon(QIcon(picture));
+    return true;
 }

@@ -34,6 +34,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SetDecimalPoint();
     LocateSettingsFile();
+    SetProgramIcon();
     auto *splash = new TSplashForm(nullptr, false);
     if (int code = CheckLanguageAtStart(ShowStartError)) {
         delete splash;

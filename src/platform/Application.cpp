@@ -176,6 +176,7 @@ bool TApplication::SetToolkitLanguage(const std::string &code)
         delete FToolkitTranslator;
         FToolkitTranslator = nullptr;
     }
+    FToolkitLocale = code.empty() ? QLocale::c() : QLocale(QString::fromStdString(code));
     if (code.empty())
         return true;
     auto translator = std::make_unique<QTranslator>();

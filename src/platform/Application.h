@@ -4,6 +4,7 @@
 #include "platform/Types.h"
 
 #include <functional>
+#include <QLocale>
 #include <string>
 
 class TControl;
@@ -41,13 +42,16 @@ public:
     void Initialize();
     // The text a control's hint shows after the hint handler, or "" when it shows none.
     std::string HintText(const std::string &hint) const;
-    // The toolkit's own texts (standard buttons, file and colour dialogs) in a language ("de",
-    // "fr"; "" for its built-in English). False when the system has no translation for it: the
-    // toolkit then speaks English.
+    // The toolkit's own texts (standard buttons, file and colour dialogs) and the dates of the
+    // file dialogs in a language and country ("de_CH", "fr_FR"; "" for its built-in English).
+    // False when the system has no translation for it: the toolkit then speaks English.
     bool SetToolkitLanguage(const std::string &code);
+    // The locale of those dates; the process's number formats stay those of "C".
+    QLocale ToolkitLocale() const { return FToolkitLocale; }
 
 private:
     bool FRunning = false;
+    QLocale FToolkitLocale = QLocale::c();
     QTranslator *FToolkitTranslator = nullptr;
 };
 

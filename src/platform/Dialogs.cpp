@@ -1,8 +1,12 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Application.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QStringList>
 
 namespace {
@@ -37,36 +41,64 @@ std::string TOpenDialog::QtFilter(const std::string &filter)
     return out.join(";;").toStdString();
 }
 
+namespace {
+
+// The file list's dates in the planner's language: the toolkit's model writes them in the
+// system's locale, which the program's language does not change.
+class TFileDateProxy : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (role == Qt::DisplayRole && index.column() == 3 && files)
+            return Application->ToolkitLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QFileDialog> TOpenDialog::CreateQtDialog() const
+{
+    QString dir = QString::fromStdString(InitialDir);
+    if (!FileName.empty())
+        dir = QDir(dir).filePath(QString::fromStdString(FileName));
+    const QString filters = QString::fromStdString(QtFilter(Filter));
+    auto dialog =
+        std::make_unique<QFileDialog>(QApplication::activeWindow(), QString::fromStdString(Title), dir, filters);
+    // Our own dialog, so that its dates can follow the language.
+    QFileDialog::Options opts = QFileDialog::DontUseNativeDialog;
+    const bool save = SaveMode() || !(Options & ofFileMustExist);
+    if (!SaveMode() || !(Options & ofOverwritePrompt))
+        opts |= QFileDialog::DontConfirmOverwrite;
+    dialog->setOptions(opts);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setLocale(Application->ToolkitLocale());
+    dialog->setProxyModel(new TFileDateProxy(dialog.get()));
+    const QStringList list = filters.split(";;");
+    if (FilterIndex >= 1 && FilterIndex <= list.size())
+        dialog->selectNameFilter(list[FilterIndex - 1]);
+    return dialog;
+}
+
 bool TOpenDialog::Execute()
 {
     if (gScript)
         return gScript->Take(*this);
     if (Offscreen())
         return false;
-    const QString filters = QString::fromStdString(QtFilter(Filter));
-    const QStringList list = filters.split(";;");
-    QString selected = FilterIndex >= 1 && FilterIndex <= list.size() ? list[FilterIndex - 1] : QString();
-    QString dir = QString::fromStdString(InitialDir);
-    if (!FileName.empty())
-        dir = QDir(dir).filePath(QString::fromStdString(FileName));
-    QFileDialog::Options opts;
-    if (!(Options & ofOverwritePrompt))
-        opts |= QFileDialog::DontConfirmOverwrite;
-    const QString title = QString::fromStdString(Title);
-    QString chosen;
-    if (SaveMode() || !(Options & ofFileMustExist))
-        chosen = SaveMode()
-                     ? QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filters, &selected, opts)
-                     : QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filters, &selected,
-                                                    opts | QFileDialog::DontConfirmOverwrite);
-    else
-        chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filters, &selected, opts);
+    const std::unique_ptr<QFileDialog> dialog = CreateQtDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return false;
+    QString chosen = dialog->selectedFiles().first();
     if (chosen.isEmpty())
         return false;
     if (!DefaultExt.empty() && QFileInfo(chosen).suffix().isEmpty())
         chosen += "." + QString::fromStdString(DefaultExt);
     FileName = chosen.toStdString();
-    FilterIndex = int(list.indexOf(selected)) + 1;
+    FilterIndex = int(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;
     return true;
 }
 

@@ -6,7 +6,10 @@
 #include "platform/Types.h"
 
 #include <QObject>
+
+class QFileDialog;
 #include <deque>
+#include <memory>
 #include <functional>
 #include <string>
 
@@ -37,6 +40,8 @@ public:
     bool Execute() override;
     // "Desc|*.a;*.b|Desc2|*.c" as Qt name filters, each pattern in both cases.
     static std::string QtFilter(const std::string &filter);
+    // The toolkit's dialog that Execute shows, set up from the properties.
+    std::unique_ptr<QFileDialog> CreateQtDialog() const;
 
 protected:
     virtual bool SaveMode() const { return false; }

@@ -5,6 +5,7 @@
 
 #include "platform/base/Files.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -232,6 +233,64 @@ TEST(LanguageKeys, GermanTextsKeepTheSharpS)
         }
     }
     EXPECT_GT(withSharpS, 0u);
+}
+
+// The Swiss column is German (Germany) spelled the Swiss way, "ss" for "ß", and nothing else:
+// a Swiss text with its own wording names a thing differently from the German one beside it.
+TEST(LanguageKeys, SwissGermanIsGermanWithSsForSharpS)
+{
+    TLanguageTable table;
+    ASSERT_TRUE(LoadShippedTable(table));
+    const std::string sharpS = "\xC3\x9F";
+    for (const std::string &key : table.Keys()) {
+        std::string expected(table.Field(key, 3));
+        for (size_t at; (at = expected.find(sharpS)) != std::string::npos;)
+            expected.replace(at, sharpS.size(), "ss");
+        EXPECT_EQ(table.Field(key, 4), expected) << "key \"" << key << "\"";
+    }
+}
+
+// German (Germany) spells a word one way in every text: "Maß" beside "Schalldämm-Mass" is a
+// slip. Masse (mass) and Maße (dimensions) are two words.
+TEST(LanguageKeys, GermanSpellsEachWordOneWay)
+{
+    TLanguageTable table;
+    ASSERT_TRUE(LoadShippedTable(table));
+    const std::set<std::string> twoWords = {"masse"};
+    const std::string sharpS = "\xC3\x9F";
+    // word with "ss" for "ß", ASCII letters in lower case -> spellings seen, with a key of each
+    std::map<std::string, std::map<std::string, std::string>> spellings;
+    for (const std::string &key : table.Keys())
+        for (size_t col : {2, 3}) {
+            const std::string_view text = table.Field(key, col);
+            for (size_t i = 0; i < text.size();) {
+                const auto letter = [&](size_t at) {
+                    const unsigned char c = static_cast<unsigned char>(text[at]);
+                    return std::isalpha(c) || c >= 0x80;
+                };
+                if (!letter(i)) {
+                    ++i;
+                    continue;
+                }
+                std::string word;
+                for (; i < text.size() && letter(i); ++i)
+                    word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+                std::string folded = word;
+                for (size_t at; (at = folded.find(sharpS)) != std::string::npos;)
+                    folded.replace(at, sharpS.size(), "ss");
+                if (folded.find("ss") != std::string::npos)
+                    spellings[folded].emplace(word, key);
+            }
+        }
+    ASSERT_FALSE(spellings.empty());
+    for (const auto &[folded, seen] : spellings) {
+        if (seen.size() < 2 || twoWords.count(folded))
+            continue;
+        std::string list;
+        for (const auto &[word, key] : seen)
+            list += " \"" + word + "\" (" + key + ")";
+        ADD_FAILURE() << "German spells one word in " << seen.size() << " ways:" << list;
+    }
 }
 
 } // namespace

@@ -2,11 +2,16 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
+#include "platform/TForm.h"
 #include "platform/base/Files.h"
 #include "platform/base/LngCodec.h"
 #include "platform/base/Paths.h"
 #include "TestFolders.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +76,29 @@ TEST_F(StartupTest, ValidFileAndLanguageFromTheSettings)
     EXPECT_TRUE(errors_.empty());
     EXPECT_EQ(LanguageIndex, 3);
     EXPECT_EQ(GetLngText("Yes"), "Oui");
+}
+
+// Every window shows the program's own picture as its icon, not the toolkit's; without the
+// picture in the program folder the icon is left as it was.
+TEST_F(StartupTest, WindowsShowTheProgramsIcon)
+{
+    const QIcon before = QApplication::windowIcon();
+    EXPECT_FALSE(SetProgramIcon());
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), before.cacheKey());
+
+    SetProgramFolder(SONITUS_BIN_DIR);
+    const QImage picture(QString::fromStdString(ProgramFile("Images/Sonitus.png")));
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_TRUE(SetProgramIcon());
+    const QIcon icon = QApplication::windowIcon();
+    const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+    EXPECT_EQ(icon.pixmap(picture.size()).toImage().convertToFormat(premultiplied),
+              picture.convertToFormat(premultiplied));
+    TForm form(nullptr);
+    QMessageBox box;
+    for (QWidget *window : std::initializer_list<QWidget *>{&form, &box})
+        EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey()) << window->metaObject()->className();
+    QApplication::setWindowIcon(before);
 }
 
 } // namespace

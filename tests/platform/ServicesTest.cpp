@@ -1,4 +1,5 @@
 // Dialogs, clipboard, shell, path shortening, menus, timers.
+#include "platform/Application.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Font.h"
@@ -8,10 +9,12 @@
 #include "platform/TTimer.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +23,59 @@ TEST(Dialogs, FiltersMatchBothCases)
     EXPECT_EQ(TOpenDialog::QtFilter("File (*.dbl)|*.DBL"), "File (*.dbl *.DBL)");
     EXPECT_EQ(TOpenDialog::QtFilter("Pictures|*.jpg;*.JPEG|All|*.*"),
               "Pictures (*.jpg *.JPG *.jpeg *.JPEG);;All (*.*)");
+}
+
+// The file list gives the dates in the language the program speaks, whatever the system's
+// locale is; the dialog keeps the filters, title, folder and file it was given.
+TEST(Dialogs, FileDatesFollowTheToolkitLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("report.pdf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QDateTime modified(QDate(2026, 12, 27), QTime(17, 50));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    struct Case {
+        const char *Code, *Month;
+    };
+    for (const Case c : {Case{"de_DE", "27.12."}, Case{"de_CH", "27.12."}, Case{"fr_FR", "27/12/"}}) {
+        SCOPED_TRACE(c.Code);
+        Application->SetToolkitLanguage(c.Code);
+        TSaveDialog save(nullptr);
+        save.Filter = "Reports (*.pdf)|*.PDF";
+        save.Title = "Save";
+        save.InitialDir = dir.path().toStdString();
+        save.FileName = "report";
+        const std::unique_ptr<QFileDialog> dialog = save.CreateQtDialog();
+        EXPECT_EQ(dialog->windowTitle(), "Save");
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"Reports (*.pdf *.PDF)"});
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+        // What the dialog's detail list shows.
+        auto *list = dialog->findChild<QTreeView *>("treeView");
+        ASSERT_NE(list, nullptr);
+        QModelIndex row;
+        for (int wait = 0; wait < 500 && !row.isValid(); ++wait) {
+            QTest::qWait(10);
+            const QModelIndex folder = list->rootIndex();
+            for (int r = 0; r < list->model()->rowCount(folder); ++r)
+                if (list->model()->index(r, 0, folder).data().toString() == "report.pdf")
+                    row = list->model()->index(r, 3, folder);
+        }
+        ASSERT_TRUE(row.isValid());
+        const QString shown = row.data().toString();
+        EXPECT_EQ(shown.toStdString(), QLocale(c.Code).toString(modified, QLocale::ShortFormat).toStdString());
+        EXPECT_TRUE(shown.contains(c.Month)) << shown.toStdString();
+        EXPECT_FALSE(shown.contains("Dec")) << shown.toStdString();
+    }
+    Application->SetToolkitLanguage("");
 }
 
 TEST(Dialogs, ScriptAnswersExecuteInOrder)

@@ -484,8 +484,10 @@ void Tform_AW::btnUebernehmenClick(TObject *)
         return;
     RefreshForm();
     UpdateConstructionValues();
+    // The refresh writes controls (identical flanks take the wall's layers): the element
+    // takes the form as it now stands.
     if (TreeNode)
-        AcceptWorkingCopy(WorkData, TreeNode);
+        ApplyChanges();
     UpdateControlStates();
 }
 

@@ -271,6 +271,7 @@ public:
     TLiningContext LiningContext() const override { return Lining; }
     void ClearLiningGrid() override { p_VSgrid = nullptr; }
     bool SeparatingElementPageActive() const override;
+    void ShowTakenConstruction() override;
 
     // --- construction grids: layers, linings, lightweight values, the room
     TStringGrid *CopyPasteGrid = nullptr, *LiningCopyPasteGrid = nullptr, *LightweightCopyPasteGrid = nullptr;

@@ -297,6 +297,17 @@ void Tform_AW::CalculateAndShow()
     IsLoading = false;
 }
 
+// The working copy's calculation, shown as OK then shows it; the element takes it with
+// OK. A form that does not convert yet shows its values at OK, with the messages.
+void Tform_AW::ShowTakenConstruction()
+{
+    UpdateConstructionValues();
+    if (!ReadWorkingCopyQuietly(WorkData))
+        return;
+    CalcAW(WorkData.NumData, CurrentCalcSettings());
+    ShowAWFormResults(WorkData.NumData);
+}
+
 // The display writes result controls only, so typed and unapplied inputs stay.
 void Tform_AW::rb_ResultRelativClick(TObject *)
 {

@@ -115,7 +115,7 @@ void Tform_AW::CreateView()
     WriteCameraEdits(*this, GLView->View.Camera);
     GLView->StartAnimations();
     TSpeedButton *rot = EditorLayout::Button(this, "btn_Rot", grafics, 216, 48, 28, "\u21BB");
-    TSpeedButton *bg = EditorLayout::Button(this, "btn_BG", grafics, 248, 48, 40, "BG");
+    TSpeedButton *bg = EditorLayout::Button(this, "btn_BG", grafics, 248, 48, 40, kViewBackgroundSymbol);
     TSpeedButton *copy = EditorLayout::Button(this, "btn_CopyGrafic", grafics, 292, 48, 28, "\u2750");
     ShowViewHints(bg, rot, copy, sb_TransZ_RoomSit);
     rot->OnClick = [this](TObject *) {

@@ -122,7 +122,7 @@ int TCatalogueDialogFrame::LabelColumnWidth() const
     const QFontMetrics metrics(font());
     int widest = 120;
     for (const std::string &text :
-         {GetLngText("PathFileName"), "Sonitus " + GetLngText("Database") + ":", GetLngText("Category"),
+         {GetLngText("PathFileName"), GetLngText("Sonitus_Database"), GetLngText("Category"),
           GetLngText("Construction"), GetLngText("DB_InfoCategory"), GetLngText("DB_InfoConstruct")})
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)) + 8);
     return widest;
@@ -200,8 +200,8 @@ void TCatalogueDialogFrame::ShowFilePath()
 
 void TCatalogueDialogFrame::ShowPathLabel()
 {
-    lb_DB_PathName->Caption = IsMakerCatalogue(Kind, CataloguePath()) ? "Sonitus " + GetLngText("Database") + ":"
-                                                                      : GetLngText("PathFileName");
+    lb_DB_PathName->Caption =
+        IsMakerCatalogue(Kind, CataloguePath()) ? GetLngText("Sonitus_Database") : GetLngText("PathFileName");
     lb_DB_PathName->Visible = true;
     lb_DBFile->Visible = true;
 }

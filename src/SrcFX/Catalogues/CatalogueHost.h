@@ -50,6 +50,9 @@ public:
     virtual int CatalogueCaller() const = 0;
     virtual void RefreshForm() = 0;
     virtual void SetModified() = 0;
+    // After a dialog wrote a construction into the editor, refreshed and modified it: the
+    // editor shows the values the construction gives, as OK will then show and store them.
+    virtual void ShowTakenConstruction() {}
 
     // Published controls by name. Cells beyond a grid read as "". Setting a text or a
     // check state runs the control's own handler as a user's change would; setting a

@@ -11,20 +11,20 @@ using catalogues::DBL_CONSTRUCTION_T;
 namespace {
 
 constexpr TLightTarget kTargets[] = {
-    {1, "grid_SE_leicht", "ed_Img_SE", "img_SE", "memo_SE", "ed_Memo_SE"},
-    {2, "grid_F1R1_leicht", "ed_Img_F1R1", "img_F1R1", "memo_F1R1", "ed_Memo_F1R1"},
-    {3, "grid_F2R1_leicht", "ed_Img_F2R1", "img_F2R1", "memo_F2R1", "ed_Memo_F2R1"},
-    {4, "grid_F3R1_leicht", "ed_Img_F3R1", "img_F3R1", "memo_F3R1", "ed_Memo_F3R1"},
-    {5, "grid_F4R1_leicht", "ed_Img_F4R1", "img_F4R1", "memo_F4R1", "ed_Memo_F4R1"},
-    {6, "grid_F1R2_leicht", "ed_Img_F1R2", "img_F1R2", "memo_F1R2", "ed_Memo_F1R2"},
-    {7, "grid_F2R2_leicht", "ed_Img_F2R2", "img_F2R2", "memo_F2R2", "ed_Memo_F2R2"},
-    {8, "grid_F3R2_leicht", "ed_Img_F3R2", "img_F3R2", "memo_F3R2", "ed_Memo_F3R2"},
-    {9, "grid_F4R2_leicht", "ed_Img_F4R2", "img_F4R2", "memo_F4R2", "ed_Memo_F4R2"},
-    {10, "grid_AW_leicht", "ed_Img_AW", "img_AW_leicht", "memo_AW_leicht", "ed_Memo_AW"},
-    {11, "grid_F1_leicht", "ed_Img_F1", "img_F1_leicht", "memo_F1_leicht", "ed_Memo_F1"},
-    {12, "grid_F2_leicht", "ed_Img_F2", "img_F2_leicht", "memo_F2_leicht", "ed_Memo_F2"},
-    {13, "grid_F3_leicht", "ed_Img_F3", "img_F3_leicht", "memo_F3_leicht", "ed_Memo_F3"},
-    {14, "grid_F4_leicht", "ed_Img_F4", "img_F4_leicht", "memo_F4_leicht", "ed_Memo_F4"},
+    {1, "editName_SE", "grid_SE_leicht", "ed_Img_SE", "img_SE", "memo_SE", "ed_Memo_SE"},
+    {2, "editName_F1R1", "grid_F1R1_leicht", "ed_Img_F1R1", "img_F1R1", "memo_F1R1", "ed_Memo_F1R1"},
+    {3, "editName_F2R1", "grid_F2R1_leicht", "ed_Img_F2R1", "img_F2R1", "memo_F2R1", "ed_Memo_F2R1"},
+    {4, "editName_F3R1", "grid_F3R1_leicht", "ed_Img_F3R1", "img_F3R1", "memo_F3R1", "ed_Memo_F3R1"},
+    {5, "editName_F4R1", "grid_F4R1_leicht", "ed_Img_F4R1", "img_F4R1", "memo_F4R1", "ed_Memo_F4R1"},
+    {6, "editName_F1R2", "grid_F1R2_leicht", "ed_Img_F1R2", "img_F1R2", "memo_F1R2", "ed_Memo_F1R2"},
+    {7, "editName_F2R2", "grid_F2R2_leicht", "ed_Img_F2R2", "img_F2R2", "memo_F2R2", "ed_Memo_F2R2"},
+    {8, "editName_F3R2", "grid_F3R2_leicht", "ed_Img_F3R2", "img_F3R2", "memo_F3R2", "ed_Memo_F3R2"},
+    {9, "editName_F4R2", "grid_F4R2_leicht", "ed_Img_F4R2", "img_F4R2", "memo_F4R2", "ed_Memo_F4R2"},
+    {10, "editName_AW", "grid_AW_leicht", "ed_Img_AW", "img_AW_leicht", "memo_AW_leicht", "ed_Memo_AW"},
+    {11, "editName_F1", "grid_F1_leicht", "ed_Img_F1", "img_F1_leicht", "memo_F1_leicht", "ed_Memo_F1"},
+    {12, "editName_F2", "grid_F2_leicht", "ed_Img_F2", "img_F2_leicht", "memo_F2_leicht", "ed_Memo_F2"},
+    {13, "editName_F3", "grid_F3_leicht", "ed_Img_F3", "img_F3_leicht", "memo_F3_leicht", "ed_Memo_F3"},
+    {14, "editName_F4", "grid_F4_leicht", "ed_Img_F4", "img_F4_leicht", "memo_F4_leicht", "ed_Memo_F4"},
 };
 
 const std::string &ValueAt(const DBL_CONSTRUCTION_T &e, int place)
@@ -124,6 +124,7 @@ bool AcceptLightIntoCaller(TCatalogueHost &host, int position, const DBL_CONSTRU
     LightValues(e, LightValuePlace(position), values);
     for (int c = 0; c < 3; ++c)
         host.SetGridCell(t->Grid, c, 1, values[c]);
+    host.SetControlText(t->Name, e.Name);
     const std::string path = folder + e.Picture;
     host.SetControlText(t->PictureEdit, path);
     host.LoadConstructionImage(path, t->Image);

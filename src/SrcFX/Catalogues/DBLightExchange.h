@@ -6,7 +6,7 @@
 // Controls of the editor for one position code (1..9 room situation, 10..14 external wall).
 struct TLightTarget {
     int Code;
-    const char *Grid, *PictureEdit, *Image, *Memo, *DescriptionEdit;
+    const char *Name, *Grid, *PictureEdit, *Image, *Memo, *DescriptionEdit;
 };
 const TLightTarget *LightTarget(int code);
 
@@ -36,7 +36,7 @@ struct TLightShown {
 };
 bool LoadLightFromCaller(const TCatalogueHost &host, int position, TLightShown &shown);
 
-// The entry into the caller's controls (values, picture, description), then RefreshForm.
+// The entry into the caller's controls (name, values, picture, description), then RefreshForm.
 // False when the position has no target controls.
 bool AcceptLightIntoCaller(TCatalogueHost &host, int position, const catalogues::DBL_CONSTRUCTION_T &e,
                            const std::string &folder);

@@ -12,33 +12,42 @@ using catalogues::IsImpactOnlyLiningName;
 namespace {
 
 constexpr TMassiveTarget kTargets[] = {
-    {1, "grid_SE", "edit_C_SE", "edit_CTR_SE", "chk_Rs_SE", "chk_VS_SER1", "grid_SE_VS1", "chk_VS_SER2", "grid_SE_VS2"},
-    {2, "grid_F1R1", "edit_C_F1R1", "edit_CTR_F1R1", "chk_R_F1R1", "chk_F1_VS1", "grid_F1_VS1", nullptr, nullptr},
-    {3, "grid_F2R1", "edit_C_F2R1", "edit_CTR_F2R1", "chk_R_F2R1", "chk_F2_VS1", "grid_F2_VS1", nullptr, nullptr},
-    {4, "grid_F3R1", "edit_C_F3R1", "edit_CTR_F3R1", "chk_R_F3R1", "chk_F3_VS1", "grid_F3_VS1", nullptr, nullptr},
-    {5, "grid_F4R1", "edit_C_F4R1", "edit_CTR_F4R1", "chk_R_F4R1", "chk_F4_VS1", "grid_F4_VS1", nullptr, nullptr},
-    {6, "grid_F1R2", "edit_C_F1R2", "edit_CTR_F1R2", "chk_R_F1R2", "chk_F1_VS2", "grid_F1_VS2", nullptr, nullptr},
-    {7, "grid_F2R2", "edit_C_F2R2", "edit_CTR_F2R2", "chk_R_F2R2", "chk_F2_VS2", "grid_F2_VS2", nullptr, nullptr},
-    {8, "grid_F3R2", "edit_C_F3R2", "edit_CTR_F3R2", "chk_R_F3R2", "chk_F3_VS2", "grid_F3_VS2", nullptr, nullptr},
-    {9, "grid_F4R2", "edit_C_F4R2", "edit_CTR_F4R2", "chk_R_F4R2", "chk_F4_VS2", "grid_F4_VS2", nullptr, nullptr},
-    {10, "grid_AW", "edit_C_AW", "edit_CTR_AW", "chk_Rw_AW", "chk_VS_AW", "grid_AW_VS", "chk_VS_AW_Room",
+    {1, "editName_SE", "grid_SE", "edit_C_SE", "edit_CTR_SE", "chk_Rs_SE", "chk_VS_SER1", "grid_SE_VS1", "chk_VS_SER2",
+     "grid_SE_VS2"},
+    {2, "editName_F1R1", "grid_F1R1", "edit_C_F1R1", "edit_CTR_F1R1", "chk_R_F1R1", "chk_F1_VS1", "grid_F1_VS1",
+     nullptr, nullptr},
+    {3, "editName_F2R1", "grid_F2R1", "edit_C_F2R1", "edit_CTR_F2R1", "chk_R_F2R1", "chk_F2_VS1", "grid_F2_VS1",
+     nullptr, nullptr},
+    {4, "editName_F3R1", "grid_F3R1", "edit_C_F3R1", "edit_CTR_F3R1", "chk_R_F3R1", "chk_F3_VS1", "grid_F3_VS1",
+     nullptr, nullptr},
+    {5, "editName_F4R1", "grid_F4R1", "edit_C_F4R1", "edit_CTR_F4R1", "chk_R_F4R1", "chk_F4_VS1", "grid_F4_VS1",
+     nullptr, nullptr},
+    {6, "editName_F1R2", "grid_F1R2", "edit_C_F1R2", "edit_CTR_F1R2", "chk_R_F1R2", "chk_F1_VS2", "grid_F1_VS2",
+     nullptr, nullptr},
+    {7, "editName_F2R2", "grid_F2R2", "edit_C_F2R2", "edit_CTR_F2R2", "chk_R_F2R2", "chk_F2_VS2", "grid_F2_VS2",
+     nullptr, nullptr},
+    {8, "editName_F3R2", "grid_F3R2", "edit_C_F3R2", "edit_CTR_F3R2", "chk_R_F3R2", "chk_F3_VS2", "grid_F3_VS2",
+     nullptr, nullptr},
+    {9, "editName_F4R2", "grid_F4R2", "edit_C_F4R2", "edit_CTR_F4R2", "chk_R_F4R2", "chk_F4_VS2", "grid_F4_VS2",
+     nullptr, nullptr},
+    {10, "editName_AW", "grid_AW", "edit_C_AW", "edit_CTR_AW", "chk_Rw_AW", "chk_VS_AW", "grid_AW_VS", "chk_VS_AW_Room",
      "grid_AW_VS_Room"},
-    {11, "grid_AW_F1", "edit_C_F1R1", "edit_CTR_F1R1", "chk_Rw_AW_F1", "chk_VS_AW_F1", "grid_VS_AW_F1", nullptr,
-     nullptr},
-    {12, "grid_AW_F2", "edit_C_F2R1", "edit_CTR_F2R1", "chk_Rw_AW_F2", "chk_VS_AW_F2", "grid_VS_AW_F2", nullptr,
-     nullptr},
-    {13, "grid_AW_F3", "edit_C_F3R1", "edit_CTR_F3R1", "chk_Rw_AW_F3", "chk_VS_AW_F3", "grid_VS_AW_F3", nullptr,
-     nullptr},
-    {14, "grid_AW_F4", "edit_C_F4R1", "edit_CTR_F4R1", "chk_Rw_AW_F4", "chk_VS_AW_F4", "grid_VS_AW_F4", nullptr,
-     nullptr},
-    {15, "grid_Room_f1", "edit_C_F1R2", "edit_CTR_F1R2", "chk_Rw_Room_f1", "chk_VS_Room_f1", "grid_VS_Room_f1", nullptr,
-     nullptr},
-    {16, "grid_Room_f2", "edit_C_F2R2", "edit_CTR_F2R2", "chk_Rw_Room_f2", "chk_VS_Room_f2", "grid_VS_Room_f2", nullptr,
-     nullptr},
-    {17, "grid_Room_f3", "edit_C_F3R2", "edit_CTR_F3R2", "chk_Rw_Room_f3", "chk_VS_Room_f3", "grid_VS_Room_f3", nullptr,
-     nullptr},
-    {18, "grid_Room_f4", "edit_C_F4R2", "edit_CTR_F4R2", "chk_Rw_Room_f4", "chk_VS_Room_f4", "grid_VS_Room_f4", nullptr,
-     nullptr},
+    {11, "editName_F1", "grid_AW_F1", "edit_C_F1R1", "edit_CTR_F1R1", "chk_Rw_AW_F1", "chk_VS_AW_F1", "grid_VS_AW_F1",
+     nullptr, nullptr},
+    {12, "editName_F2", "grid_AW_F2", "edit_C_F2R1", "edit_CTR_F2R1", "chk_Rw_AW_F2", "chk_VS_AW_F2", "grid_VS_AW_F2",
+     nullptr, nullptr},
+    {13, "editName_F3", "grid_AW_F3", "edit_C_F3R1", "edit_CTR_F3R1", "chk_Rw_AW_F3", "chk_VS_AW_F3", "grid_VS_AW_F3",
+     nullptr, nullptr},
+    {14, "editName_F4", "grid_AW_F4", "edit_C_F4R1", "edit_CTR_F4R1", "chk_Rw_AW_F4", "chk_VS_AW_F4", "grid_VS_AW_F4",
+     nullptr, nullptr},
+    {15, "editName_f1_inside", "grid_Room_f1", "edit_C_F1R2", "edit_CTR_F1R2", "chk_Rw_Room_f1", "chk_VS_Room_f1",
+     "grid_VS_Room_f1", nullptr, nullptr},
+    {16, "editName_f2_inside", "grid_Room_f2", "edit_C_F2R2", "edit_CTR_F2R2", "chk_Rw_Room_f2", "chk_VS_Room_f2",
+     "grid_VS_Room_f2", nullptr, nullptr},
+    {17, "editName_f3_inside", "grid_Room_f3", "edit_C_F3R2", "edit_CTR_F3R2", "chk_Rw_Room_f3", "chk_VS_Room_f3",
+     "grid_VS_Room_f3", nullptr, nullptr},
+    {18, "editName_f4_inside", "grid_Room_f4", "edit_C_F4R2", "edit_CTR_F4R2", "chk_Rw_Room_f4", "chk_VS_Room_f4",
+     "grid_VS_Room_f4", nullptr, nullptr},
 };
 
 // Columns of each layer row the exchange copies: rows 1 and 3 to column 3, row 2 to 7.
@@ -159,6 +168,8 @@ void AcceptMassiveIntoCaller(TCatalogueHost &host, const DB_MASSIVE_ELEMENT_T &e
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < kAcceptColumns[r]; ++c)
             host.SetGridCell(t->Layers, c, r + 1, g.Layers[r][c]);
+    // The construction is the entry now, so it takes the entry's name.
+    host.SetControlText(t->Name, e.Name);
     if (host.ControlChecked(t->UserSet)) {
         AppMessageBox(GetLngTextLines("MSGBOX_UserSet_Rw_C_Ctr"), GetLngText("Warning"), MB_ICONWARNING);
     } else {

@@ -17,7 +17,7 @@ struct TMassiveGrids {
 // Controls of the editor for one caller code (1..9 room situation, 10..18 external wall).
 struct TMassiveTarget {
     int Code;
-    const char *Layers, *C, *Ctr, *UserSet, *Lining1Box, *Lining1Grid, *Lining2Box, *Lining2Grid;
+    const char *Name, *Layers, *C, *Ctr, *UserSet, *Lining1Box, *Lining1Grid, *Lining2Box, *Lining2Grid;
 };
 const TMassiveTarget *MassiveTarget(int code);
 

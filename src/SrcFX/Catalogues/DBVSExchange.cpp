@@ -46,5 +46,6 @@ bool WriteLiningBack(TCatalogueHost &host, const TLiningValues &v)
     host.ClearLiningGrid();
     host.RefreshForm();
     host.SetModified();
+    host.ShowTakenConstruction();
     return true;
 }

@@ -278,6 +278,8 @@ bool Tform_DBLight::HandBack()
         AcceptLightIntoCaller(*Host, Position, *e, GetLightCatalogueFolder());
     Host->RefreshForm();
     Host->SetModified();
+    if (e)
+        Host->ShowTakenConstruction();
     return true;
 }
 

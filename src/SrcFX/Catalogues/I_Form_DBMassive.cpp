@@ -291,13 +291,16 @@ bool Tform_DBMassive::HandBack()
             Host->SetModified();
         return true;
     }
-    if (!HasSelection())
+    const bool taken = HasSelection();
+    if (!taken)
         Box(GetLngText("DB_invalid_data"));
     else
         AcceptMassiveIntoCaller(*Host, p_DBMassiv->Categories[cb_Category->ItemIndex][cb_Construction->ItemIndex], g,
                                 MakerCatalogueShown == 1);
     Host->RefreshForm();
     Host->SetModified();
+    if (taken)
+        Host->ShowTakenConstruction();
     return true;
 }
 

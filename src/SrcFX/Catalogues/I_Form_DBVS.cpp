@@ -131,13 +131,14 @@ void Tform_DBVS::CreateCalculator()
     lb_KEa->Caption = "+ K";
     lb_KEb = Value(this, p, "lb_KEb", 270, 156, 10);
     lb_KEb->Caption = "E";
+    lb_KEb->Font->Size = 6; // the index of K
     for (int i = 0; i < 4; ++i)
         panel_fo[i] = Create<TPanel>("panel_fo_" + std::to_string(i), p, 330, 82, 170, 90);
     Value(this, p, "lb_VSS_fo", 8, 180, 180);
     lb_VS_fo = Value(this, p, "lb_VS_fo", 190, 180);
     panel_C_2 = Create<TPanel>("panel_C_2", p, 250, 200, 60, 16);
     panel_Ctr_2 = Create<TPanel>("panel_Ctr_2", p, 250, 200, 60, 16);
-    Value(this, p, "lb_VSS_DR", 8, 200, 180)->Caption = "DRw";
+    Value(this, p, "lb_VSS_DR", 8, 200, 180);
     lb_VS_DR = Value(this, p, "lb_VS_DR", 190, 200);
     panel_calcDLw = Create<TPanel>("panel_calcDLw", p, 0, 220, kClientWidth, 22);
     Value(this, panel_calcDLw, "lb_VSS_DLw", 8, 2, 180);
@@ -221,8 +222,10 @@ void Tform_DBVS::LayOutCalculator()
                                                          lb_VS_DLw, edit_VS_WDVS_F, edit_VS_WDVS_r})
         c->Left = values;
     lb_VS_Rw0->Width = 56;
-    lb_KEa->SetBounds(values + 58, lb_KEa->Top, 24, lb_KEa->Height);
-    lb_KEb->SetBounds(values + 82, lb_KEb->Top, 12, lb_KEb->Height);
+    // The index stands close behind its K.
+    const int k = needed(lb_KEa) - 2;
+    lb_KEa->SetBounds(values + 58, lb_KEa->Top, k, lb_KEa->Height);
+    lb_KEb->SetBounds(values + 58 + k, lb_KEb->Top, 12, lb_KEb->Height);
     lb_VS_Unit_s->Left = values + 66;
     for (TControl *c : {static_cast<TControl *>(panel_C_2), static_cast<TControl *>(panel_Ctr_2)})
         c->Left = values + 72;
@@ -257,6 +260,7 @@ void Tform_DBVS::ApplyLanguage()
         {"lb_VSS_fo", "VSS_fo"},
         {"lb_fres", "VSS_fo"},
         {"lb_VSS_DLw", "DLw_TS"},
+        {"lb_VSS_DR", "VSS_DR"},
         {"lb_VSS_F", "VSS_F"},
         {"lb_VSS_r", "VSS_r"},
         {"lb_VSS_KT", "VSS_KT"},

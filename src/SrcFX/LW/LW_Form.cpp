@@ -282,7 +282,7 @@ void Tform_LW::SetCaptions()
     LayerMenus->SetCaptions();
     for (TStringGrid *g : {grid_SW1, grid_TRW, grid_SW2}) {
         g->Cells[1][0] = "d [m]";
-        g->Cells[2][0] = "[kg/m³]";
+        g->Cells[2][0] = GetLngText("UNIT_[kgm3]");
     }
 }
 

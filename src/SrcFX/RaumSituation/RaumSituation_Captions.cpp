@@ -96,7 +96,9 @@ const TTitleRow kSepElementTitles[] = {
     {"grid_SE", 0, "SE_Construction", " "},
     {"grid_SE", 1, "", "   d [m]"},
     {"grid_SE", 2, "UNIT_[kgm3]", "    "},
+    {"grid_SE_VS1", 0, "Name", " "},
     {"grid_SE_VS1", 1, ""},
+    {"grid_SE_VS2", 0, "Name", " "},
     {"grid_SE_VS2", 1, ""},
 };
 
@@ -115,6 +117,7 @@ const TTitleRow kFlankTitles[] = {
     {"grid_F#R1", 0, "SE_Construction", " "},
     {"grid_F#R1", 1, "", "   d [m]"},
     {"grid_F#R1", 2, "UNIT_[kgm3]", "    "},
+    {"grid_F#_VS1", 0, "Name", " "},
     {"grid_F#_VS1", 1, ""},
     {"grid_F#R2_leicht", 0, "", "Dn,f,w [dB]"},
     {"grid_F#R2_leicht", 1, "", "    C [dB]"},
@@ -122,6 +125,7 @@ const TTitleRow kFlankTitles[] = {
     {"grid_F#R2", 0, "SE_Construction", " "},
     {"grid_F#R2", 1, "", "   d [m]"},
     {"grid_F#R2", 2, "UNIT_[kgm3]", "    "},
+    {"grid_F#_VS2", 0, "Name", " "},
     {"grid_F#_VS2", 1, ""},
 };
 const TCaptionRow kFlankSummary[] = {

@@ -473,7 +473,8 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
     UpdateEvaluation();
     if (!TreeNode)
         return;
-    AcceptWorkingCopy(WorkData, TreeNode);
+    // The refresh and the evaluation write controls: the element takes the form as it now stands.
+    ApplyChanges();
     UpdateControlStates();
     btn_Print->Visible = true;
     btn_NoPrint->Visible = false;
@@ -556,6 +557,16 @@ void Tform_Raum::OpenLiningCatalogue()
 {
     std::unique_ptr<Tform_DBVS> dialog(new Tform_DBVS(this));
     dialog->ShowModal();
+}
+
+// The working copy's calculation, shown; the element takes it with OK. A form that does
+// not convert yet shows its values at OK, with the messages.
+void Tform_Raum::ShowTakenConstruction()
+{
+    if (!ReadWorkingCopyQuietly(WorkData))
+        return;
+    CalculateWorkingCopy();
+    ShowRaumFormResults(GetWorkNumData());
 }
 
 void Tform_Raum::SetLiningGrid(TStringGrid *grid)

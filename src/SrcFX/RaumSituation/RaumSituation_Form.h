@@ -467,6 +467,7 @@ public:
     int CatalogueCaller() const override { return CatalogueCaller_; }
     void LoadConstructionImage(const std::string &path, const std::string &image) override;
     TLiningContext LiningContext() const override { return Lining; }
+    void ShowTakenConstruction() override;
     void ClearLiningGrid() override { SetLiningGrid(nullptr); }
     bool SeparatingElementPageActive() const override;
     TLiningContext Lining;

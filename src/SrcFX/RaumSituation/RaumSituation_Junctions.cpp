@@ -56,7 +56,9 @@ TJunctionState JunctionStateOf(int flank, const TJunctionInputs &in)
     return in.XTicked ? TJunctionState::X : TJunctionState::T;
 }
 
-TJunctionPictures JunctionPicturesOf(int flank, bool sideBySide, TJunctionState state)
+namespace {
+
+TJunctionPictures FormPicturesOf(int flank, bool sideBySide, TJunctionState state)
 {
     const std::string pair = flank == 1 || flank == 4 ? "14" : "23";
     const std::string sep = sideBySide ? "_hor" : "_vert";
@@ -75,4 +77,14 @@ TJunctionPictures JunctionPicturesOf(int flank, bool sideBySide, TJunctionState 
         return {"p" + pair + sep, sideBySide ? "Path_hor1" : "Path_hor2"};
     }
     return {};
+}
+
+} // namespace
+
+TJunctionPictures JunctionPicturesOf(int flank, bool sideBySide, TJunctionState state, int coupling)
+{
+    TJunctionPictures pictures = FormPicturesOf(flank, sideBySide, state);
+    if (coupling >= 1 && coupling <= 4)
+        pictures.Junction += "_c" + std::to_string(coupling);
+    return pictures;
 }

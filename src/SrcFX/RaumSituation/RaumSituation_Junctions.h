@@ -19,8 +19,10 @@ struct TJunctionInputs {
 // all numbers keeps T or X.
 TJunctionState JunctionStateOf(int flank, const TJunctionInputs &in);
 
-// The stock pictures of a state: junction (e.g. "T14_hor") and path ("Path_hor0").
+// The stock pictures of a state: junction (e.g. "T14_hor") and path ("Path_hor0"). The
+// junction picture also shows the coupling (0 rigid .. 4, as the flank's coupling choice):
+// a decoupled one carries its code ("T14_hor_c2").
 struct TJunctionPictures {
     std::string Junction, Path;
 };
-TJunctionPictures JunctionPicturesOf(int flank, bool sideBySide, TJunctionState state);
+TJunctionPictures JunctionPicturesOf(int flank, bool sideBySide, TJunctionState state, int coupling = 0);

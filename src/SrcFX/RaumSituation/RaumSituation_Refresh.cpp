@@ -177,15 +177,18 @@ void Tform_Raum::RefreshJunctionDisplay()
     for (std::size_t n = 0; n < 4; ++n) {
         TRaumFlank &f = Flank[n];
         const std::string d = FlankDigit(n);
-        bool improved = false;
+        int coupling = 0;
         for (std::size_t b = 1; b < f.rbCoupling.size(); ++b)
-            improved = improved || f.rbCoupling[b]->Checked;
+            if (f.rbCoupling[b]->Checked)
+                coupling = static_cast<int>(b);
+        const bool improved = coupling > 0;
         f.chkCoupD->Visible = improved;
         f.editCoupD->Visible = improved;
         ControlNamed("lb_F" + d + "_Coup_Db")->Visible = improved;
         in.XTicked = f.chkX->Checked;
         JunctionState[n] = JunctionStateOf(static_cast<int>(n + 1), in);
-        const TJunctionPictures pictures = JunctionPicturesOf(static_cast<int>(n + 1), in.SideBySide, JunctionState[n]);
+        const TJunctionPictures pictures =
+            JunctionPicturesOf(static_cast<int>(n + 1), in.SideBySide, JunctionState[n], coupling);
         ShowJunctionPicture(2 * n, ControlNamed<TImage>("img_F" + d), pictures.Junction);
         ShowJunctionPicture(2 * n + 1, ControlNamed<TImage>("img_Path_F" + d), pictures.Path);
     }

@@ -47,6 +47,9 @@ bool ChooseSurface(const TEditorSurfaces &s, int panel);
 // colour, panel colour, hidden edits, working-copy texts) and loads the target's texture.
 void CopySurface(const TEditorSurfaces &s, int from, int to);
 
+// The background button's symbol, a half-filled circle: like the rotation and copy
+// buttons it shows a sign, not a word, and says what it does in its hint.
+inline constexpr const char *kViewBackgroundSymbol = "\u25D0";
 // The hints of the view's background, rotation and copy buttons and of its zoom bar.
 void ShowViewHints(TControl *background, TControl *rotation, TControl *copy, TControl *zoom);
 

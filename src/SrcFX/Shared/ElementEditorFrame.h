@@ -207,7 +207,7 @@ protected:
     // The working copy reads the form once, checks it and, when valid, converts it; else
     // the messages are shown. A cell typed into is checked first, as if it were left.
     bool ReadWorkingCopy(TTreeElement &working);
-    // The same while the planner is still typing: no box, whatever is wrong; false then.
+    // The same without a word: false when the form does not convert or is out of range.
     bool ReadWorkingCopyQuietly(TTreeElement &working);
     // Accept of a working copy that has just read the form: the tree element of the node
     // takes it, the project is marked modified and calculated (the element once), the

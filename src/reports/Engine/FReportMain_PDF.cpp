@@ -452,7 +452,7 @@ void Tform_ReportMain_PDF::SavePDFReportAs(const std::string &bytes)
 {
     btn_Abort_PDF->Enabled = false;
     TSaveDialog dialog(this);
-    dialog.Filter = "(*.pdf)|*.PDF";
+    dialog.Filter = GetLngText("Filter_PDF") + " (*.pdf)|*.PDF";
     dialog.FilterIndex = 1;
     dialog.Title = GetLngText("_Save_Report_");
     dialog.InitialDir = ReportFolder();

@@ -27,6 +27,7 @@ struct WallHost : TCatalogueHostForm {
     {
         const TLightTarget *t = LightTarget(1);
         Grid(t->Grid, 3, 2);
+        Edit(t->Name);
         Edit(t->PictureEdit);
         Edit(t->DescriptionEdit);
         Memo(t->Memo);

@@ -45,6 +45,7 @@ public:
     int CatalogueCaller() const override { return Code; }
     void RefreshForm() override { ++Refreshed; }
     void SetModified() override { ++Modified; }
+    void ShowTakenConstruction() override { ++TakenShown; }
     void LoadConstructionImage(const std::string &path, const std::string &image) override { Images[image] = path; }
     TLiningContext LiningContext() const override { return Lining; }
     void ClearLiningGrid() override { Lining.Grid.clear(); }
@@ -54,7 +55,7 @@ public:
     int Code;
     TLiningContext Lining;
     bool SepPage = true;
-    int Refreshed = 0, Modified = 0;
+    int Refreshed = 0, Modified = 0, TakenShown = 0;
     std::map<std::string, int> Changes, Clicks;
     std::map<std::string, std::string> Images;
 };

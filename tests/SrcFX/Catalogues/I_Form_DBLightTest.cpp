@@ -29,6 +29,7 @@ struct LightHost : TCatalogueHostForm {
         if (!t)
             return;
         Grid(t->Grid, 3, 2);
+        Edit(t->Name);
         Edit(t->PictureEdit);
         Edit(t->DescriptionEdit);
         Memo(t->Memo);
@@ -89,10 +90,12 @@ TEST_F(DBLightDialog, FlankPickListsFlankEntriesAndHandsThemBack)
     dlg.btn_Accept->Click();
     EXPECT_EQ(host.GridCell("grid_F3R1_leicht", 0, 1), e.DnFw);
     EXPECT_EQ(host.GridCell("grid_F3R1_leicht", 1, 1), e.FlankC);
+    EXPECT_EQ(host.ControlText("editName_F3R1"), e.Name);
     EXPECT_EQ(host.ControlText("ed_Img_F3R1"), GetLightCatalogueFolderOf(CatalogueFileDBL) + e.Picture);
     EXPECT_EQ(host.MemoLines("memo_F3R1"), e.Description);
     EXPECT_EQ(host.Images["img_F3R1"], GetLightCatalogueFolderOf(CatalogueFileDBL) + e.Picture);
     EXPECT_EQ(host.Modified, 1);
+    EXPECT_EQ(host.TakenShown, 1);
     EXPECT_EQ(p_DBLeicht, nullptr);
 }
 

@@ -24,7 +24,7 @@ struct RaumHost : TCatalogueHostForm {
     RaumHost() : TCatalogueHostForm(CatalogueHostKind::Raum, 1)
     {
         Grid("grid_SE", 8);
-        for (const char *e : {"edit_C_SE", "edit_CTR_SE", "edit_SE_DLw", "edit_SE_CID"})
+        for (const char *e : {"editName_SE", "edit_C_SE", "edit_CTR_SE", "edit_SE_DLw", "edit_SE_CID"})
             Edit(e);
         for (const char *b : {"chk_Rs_SE", "chk_VS_SER1", "chk_VS_SER2", "chk_VS_DLw"})
             Box(b);
@@ -82,10 +82,12 @@ TEST_F(DBMassiveDialog, PickFromTheMakersCatalogueAndAccept)
     dlg.grid_CCtr->Cells[0][1] = "-3.0";
     dlg.btn_Accept->Click();
     EXPECT_EQ(host.GridCell("grid_SE", 1, 2), floor.Layer2.D);
+    EXPECT_EQ(host.ControlText("editName_SE"), floor.Name);
     EXPECT_EQ(host.ControlText("edit_C_SE"), "-3.0");
     EXPECT_EQ(host.ControlChecked("chk_VS_SER1"), floor.VS1.Kind == 1);
     EXPECT_EQ(host.Refreshed, 1);
     EXPECT_EQ(host.Modified, 1);
+    EXPECT_EQ(host.TakenShown, 1) << "after the refresh the editor shows the construction's values";
     EXPECT_EQ(p_DBMassiv, nullptr) << "closing frees the catalogue";
 }
 
@@ -293,7 +295,8 @@ struct AWHost : TCatalogueHostForm {
         Grid("grid_AW_VS", 8, 2);
         Grid("grid_AW_VS_Room", 5, 2);
         Grid("grid_VS_Room_f1", 5, 2);
-        for (const char *e : {"edit_C_AW", "edit_CTR_AW", "edit_C_F1R2", "edit_CTR_F1R2"})
+        for (const char *e :
+             {"editName_AW", "editName_f1_inside", "edit_C_AW", "edit_CTR_AW", "edit_C_F1R2", "edit_CTR_F1R2"})
             Edit(e);
         for (const char *b : {"chk_Rw_AW", "chk_VS_AW", "chk_VS_AW_Room", "chk_Rw_Room_f1", "chk_VS_Room_f1"})
             Box(b);

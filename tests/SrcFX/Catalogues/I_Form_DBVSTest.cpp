@@ -7,12 +7,17 @@
 #include "SrcBA/Settings.h"
 #include "catalogues/DB_VS.h"
 #include "platform/MessageBox.h"
+#include "platform/TComboBox.h"
 #include "platform/TRadioButton.h"
 #include "platform/TRadioGroup.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Paths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace catalogues;
 
@@ -195,6 +200,53 @@ TEST_F(DBVSDialog, LayoutFitsInEveryState)
         dlg.btn_MakerDB_Load->Click();
         ASSERT_TRUE(dlg.btn_Accept->Visible);
         EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        dlg.Closing = true;
+    }
+    LanguageIndex = saved;
+}
+
+// What the dialog shows is in the planner's language: every caption with a letter is one text
+// of the language table in that language (a whole text, not pieces put together in another
+// language's order), a number, or one of the dialog's symbols.
+TEST_F(DBVSDialog, EveryShownCaptionIsATextOfTheLanguage)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const std::set<std::string> symbols = {"+ K", "E", "s", "s'", "OK"};
+    // The editor's caption, the catalogue's entries and its path are data, in no language.
+    const std::set<std::string> data = {"panel_VSS_Caption", "lb_DBFile"};
+    const int saved = LanguageIndex;
+    for (int language : {1, 2, 3}) {
+        LanguageIndex = language;
+        std::set<std::string> texts;
+        for (const std::string &key : LanguageTable().Keys())
+            texts.emplace(LanguageTable().Find(key, language));
+        const auto expectLanguage = [&](TForm &form, const char *view) {
+            for (int i = 0; i < form.ComponentCount; ++i) {
+                auto *c = dynamic_cast<TControl *>(form.Components(i));
+                if (!c || !c->Widget()->isVisibleTo(&form) || dynamic_cast<TEdit *>(c) ||
+                    dynamic_cast<TComboBox *>(c) || data.count(c->Name))
+                    continue;
+                const std::string caption = c->Caption;
+                long double number;
+                if (std::none_of(caption.begin(), caption.end(), [](char ch) { return std::isalpha(ch); }) ||
+                    TryTextToFloat(caption, number) || symbols.count(caption))
+                    continue;
+                // A type line is the type's letter before its text.
+                const bool typeLine =
+                    caption.size() > 3 && caption.compare(1, 2, ": ") == 0 && texts.count(caption.substr(3));
+                EXPECT_TRUE(texts.count(caption) || typeLine)
+                    << c->Name.Get() << " shows '" << caption << "' in " << view << ", language " << language;
+            }
+        };
+        LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
+        if (!p_DBVS)
+            p_DBVS = new DB_VS;
+        Tform_DBVS dlg(&host);
+        dlg.Show();
+        expectLanguage(dlg, "the calculator");
+        dlg.btn_OpenDBVSClick(nullptr);
+        dlg.btn_MakerDB_Load->Click();
+        expectLanguage(dlg, "the catalogue");
         dlg.Closing = true;
     }
     LanguageIndex = saved;

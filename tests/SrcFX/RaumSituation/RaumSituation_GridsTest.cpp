@@ -5,9 +5,11 @@
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Paths.h"
 #include "SrcBA/MainGlobals.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -919,6 +921,32 @@ TEST_F(RaumGridsTest, HeaderCellsShowAGrooveAndAWhiteLineBelow)
         EXPECT_EQ(at(r.Left - 1, midY), 0x5B5B5Bu) << name;
         EXPECT_EQ(at(r.Left - 2, midY), 0xEAEAF4u) << name;
         EXPECT_EQ(at((r.Left + r.Right) / 2, r.Bottom), 0xFFFFFFu) << name;
+    }
+}
+
+// A lining grid's header row names its name column, and every lining of the shipped
+// catalogues (German and French) shows whole in that column.
+TEST_F(RaumGridsTest, LiningGridsNameTheirColumnAndShowTheCataloguesNamesWhole)
+{
+    std::vector<QString> names;
+    for (const char *file : {"DB/DB_P/Data.DBP", "DB/DB_P/Data_fr.DBP"}) {
+        QFile f(QString::fromStdString(ProgramFile(file)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        const QStringList lines = QString::fromLatin1(f.readAll()).split('\n');
+        for (const QString &line : lines)
+            if (line.startsWith('"'))
+                names.push_back(line.section('"', 3, 3));
+    }
+    ASSERT_GT(names.size(), 10u);
+    Tform_Raum &f = Make();
+    for (const char *grid : {"grid_SE_VS1", "grid_SE_VS2", "grid_F1_VS1", "grid_F3_VS2", "grid_F4_VS1"}) {
+        TStringGrid *g = Grid(grid);
+        ASSERT_NE(g, nullptr) << grid;
+        EXPECT_NE(std::string(g->Cells[0][0]).find_first_not_of(' '), std::string::npos) << grid << ": an empty header";
+        const QFontMetrics metrics(g->font());
+        for (const QString &name : names)
+            EXPECT_LE(metrics.horizontalAdvance(name) + 4, g->CellRect(0, 1).Right - g->CellRect(0, 1).Left)
+                << grid << " cuts '" << name.toStdString() << "'";
     }
 }
 

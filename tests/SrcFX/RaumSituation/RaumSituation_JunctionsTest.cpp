@@ -3,6 +3,12 @@
 #include "SrcFX/RaumSituation/RaumSituation_Junctions.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Paths.h"
+
+#include <QImage>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -89,6 +95,29 @@ TEST(RaumJunctions, PictureTable)
     }
 }
 
+TEST(RaumJunctions, TheJunctionPictureShowsTheCouplingAndEveryOneIsShipped)
+{
+    EXPECT_EQ(JunctionPicturesOf(1, true, S::T, 0).Junction, "T14_hor");
+    EXPECT_EQ(JunctionPicturesOf(1, true, S::T, 1).Junction, "T14_hor_c1");
+    EXPECT_EQ(JunctionPicturesOf(2, false, S::Offset2, 4).Junction, "p23_vert_c4");
+    EXPECT_EQ(JunctionPicturesOf(3, true, S::X, 3).Path, "Path_hor0") << "the paths do not change with the coupling";
+    for (int flank = 1; flank <= 4; ++flank)
+        for (bool sideBySide : {true, false})
+            for (S state : {S::T, S::X, S::Offset2, S::Offset3}) {
+                std::set<std::string> drawings;
+                for (int coupling = 0; coupling <= 4; ++coupling) {
+                    const std::string name = JunctionPicturesOf(flank, sideBySide, state, coupling).Junction;
+                    QImage picture(QString::fromStdString(ProgramFile("Images/Junctions/" + name + ".png")));
+                    ASSERT_FALSE(picture.isNull()) << name;
+                    EXPECT_EQ(picture.width(), 80) << name;
+                    const QByteArray bits(reinterpret_cast<const char *>(picture.constBits()),
+                                          static_cast<int>(picture.sizeInBytes()));
+                    drawings.insert(bits.toStdString());
+                }
+                EXPECT_EQ(drawings.size(), 5u) << "each coupling draws its own junction: flank " << flank;
+            }
+}
+
 class RaumJunctionFormTest : public RaumFormTest {};
 
 TEST_F(RaumJunctionFormTest, BadShiftOrRoomTextNeverStopsTheRefresh)
@@ -124,6 +153,16 @@ TEST_F(RaumJunctionFormTest, ShiftChoosesThePictureAndCouplingShowsItsImprovemen
     EXPECT_EQ(C<TImage>("img_F1")->Picture->Width(), 80) << "the shipped picture is loaded";
     C<TEdit>("edit_Shift_Z")->Text = "0.000";
     C<TCheckBox>("chk_XStoss_F1")->Checked = true;
+    EXPECT_EQ(Form->JunctionPictureShown[0], "X14_hor");
+
+    // A coupling picked by its button or its picture is drawn into the junction at once.
+    TRaumFlank &f1 = Form->Flank[0];
+    f1.rbCoupling[2]->Checked = true;
+    EXPECT_EQ(Form->JunctionPictureShown[0], "X14_hor_c2");
+    EXPECT_EQ(C<TImage>("img_F1")->Picture->Width(), 80);
+    f1.imgCoupling[4]->OnClick(f1.imgCoupling[4]);
+    EXPECT_EQ(Form->JunctionPictureShown[0], "X14_hor_c4");
+    f1.imgCoupling[0]->OnClick(f1.imgCoupling[0]);
     EXPECT_EQ(Form->JunctionPictureShown[0], "X14_hor");
 
     for (int k = 1; k <= 5; ++k) {

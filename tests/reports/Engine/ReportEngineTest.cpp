@@ -307,10 +307,20 @@ TEST_F(ReportKit, TheReportOpensWithTheAssociatedProgramOrIsOfferedForSaving)
                                                               : std::string("viewer.desktop");
         };
         TDialogScript dialogs;
+        // The save dialog names the kind of file it offers.
+        std::vector<std::string> filters;
         for (const std::string &choice : c.choices)
-            dialogs.ChooseFile(choice);
+            dialogs.Answer([&filters, choice](TCommonDialog &d) {
+                auto &save = dynamic_cast<TOpenDialog &>(d);
+                filters.push_back(TOpenDialog::QtFilter(save.Filter));
+                save.FileName = choice;
+                return true;
+            });
         TMessageBoxScript boxes;
         CreatePDFReport();
+        EXPECT_EQ(filters.size(), c.choices.size()) << row;
+        for (const std::string &filter : filters)
+            EXPECT_EQ(filter, GetLngText("Filter_PDF") + " (*.pdf *.PDF)") << row;
         const std::string file = ReportEngineForm()->LastReportPath;
         ASSERT_FALSE(file.empty()) << row;
         if (c.associated) {
