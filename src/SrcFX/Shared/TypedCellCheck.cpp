@@ -5,6 +5,15 @@
 #include "platform/MessageBox.h"
 #include "platform/TStringGrid.h"
 
+TTypedCellCheck::~TTypedCellCheck()
+{
+    for (const TWatched &w : Grids) {
+        w.Grid->OnSetEditText = nullptr;
+        w.Grid->OnSelectCell = nullptr;
+        w.Grid->OnExit = nullptr;
+    }
+}
+
 void TTypedCellCheck::Watch(TStringGrid *grid, TCellRule rule, TCellRestored restored)
 {
     Grids.push_back({grid, std::move(rule), std::move(restored)});

@@ -26,6 +26,11 @@ class TTypedCellCheck {
 public:
     // `title` names the editor in the box's title.
     explicit TTypedCellCheck(std::function<std::string()> title) : Title(std::move(title)) {}
+    // The grids outlive the check (the form's controls go after its members): they let go
+    // of the handlers that would reach it.
+    ~TTypedCellCheck();
+    TTypedCellCheck(const TTypedCellCheck &) = delete;
+    TTypedCellCheck &operator=(const TTypedCellCheck &) = delete;
     // The grid's cells follow the rule; its OnSetEditText, OnSelectCell and OnExit are
     // wrapped, so set them first.
     void Watch(TStringGrid *grid, TCellRule rule, TCellRestored restored = {});
