@@ -175,12 +175,24 @@ void BM_TData_Raum_Calculate_500_OneEdited(benchmark::State &state)
         state.SkipWithError("example project not found");
         return;
     }
+    // Every element calculated once before, as after the project was opened.
+    auto runs = [&] {
+        int n = 0;
+        for (auto &e : project) {
+            e->Calculate(nullptr);
+            n += e->CalculationRuns();
+        }
+        return n;
+    };
+    const int before = runs();
     std::size_t next = 0;
     for (auto _ : state) {
         ToggleTrailingZero(project[next++ % project.size()]->Text(row));
         for (auto &e : project)
             e->Calculate(nullptr);
     }
+    // How many elements went the whole way in a pass (the edited one alone).
+    state.counters["calculated_per_pass"] = double(runs() - before) / double(state.iterations());
 }
 BENCHMARK(BM_TData_Raum_Calculate_500_OneEdited)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,10 @@
 // row's value lies is the kind's layout, made once from the kind's rows and
 // shared by all its elements. Two elements' values compare equal when every
 // row holds the same.
+//
+// The values carry an edit mark: every access that can change a value (the non-const
+// accessors, the storage a table binds to, an assignment) sets it, so that a
+// recalculation knows an element was edited without comparing its texts.
 #include "SrcBA/UBTdataIO.h"
 #include "platform/base/Assert.h"
 
@@ -46,18 +50,26 @@ public:
     // Every value empty, 0 or off (not the defaults: TDataIO::SetDefaults sets those).
     explicit TElementValues(const TValueLayout &layout);
 
-    std::string &Text(int row) { return TextValues[Index(row, TValueStorage::Text)]; }
+    std::string &Text(int row) { return TextValues[IndexToChange(row, TValueStorage::Text)]; }
     const std::string &Text(int row) const { return TextValues[Index(row, TValueStorage::Text)]; }
-    int &Int(int row) { return IntValues[Index(row, TValueStorage::Int)]; }
+    int &Int(int row) { return IntValues[IndexToChange(row, TValueStorage::Int)]; }
     int Int(int row) const { return IntValues[Index(row, TValueStorage::Int)]; }
-    bool &Flag(int row) { return FlagValues[Index(row, TValueStorage::Flag)].Value; }
+    bool &Flag(int row) { return FlagValues[IndexToChange(row, TValueStorage::Flag)].Value; }
     bool Flag(int row) const { return FlagValues[Index(row, TValueStorage::Flag)].Value; }
-    std::vector<std::string> &Texts(int row) { return ArrayValues[Index(row, TValueStorage::Texts)]; }
+    std::vector<std::string> &Texts(int row) { return ArrayValues[IndexToChange(row, TValueStorage::Texts)]; }
+    const std::vector<std::string> &Texts(int row) const { return ArrayValues[Index(row, TValueStorage::Texts)]; }
 
-    // The storage a table row binds to.
+    // Whether a value may have changed since the mark was last cleared; new and
+    // assigned values are marked.
+    bool Edited() const { return Mark.On; }
+    void MarkEdited() { Mark.On = true; }
+    void ClearEdited() { Mark.On = false; }
+
+    // The storage a table row binds to (the table may change the value: marked).
     TItemText Storage(int row)
     {
         SONITUS_ASSERT(Layout);
+        Mark.On = true;
         const TValueLayout::TSlot &slot = Layout->Slot(row);
         const auto i = static_cast<std::size_t>(slot.Index);
         switch (slot.Storage) {
@@ -76,6 +88,11 @@ public:
     }
 
 private:
+    std::size_t IndexToChange(int row, TValueStorage storage)
+    {
+        Mark.On = true;
+        return Index(row, storage);
+    }
     std::size_t Index(int row, TValueStorage storage) const
     {
         SONITUS_ASSERT(Layout);
@@ -89,7 +106,19 @@ private:
         bool Value = false;
         bool operator==(const TFlag &) const = default;
     };
+    // On for new values; a copy or an assignment is marked whatever its source was.
+    struct TEditMark {
+        bool On = true;
+        TEditMark() = default;
+        TEditMark(const TEditMark &) {}
+        TEditMark &operator=(const TEditMark &)
+        {
+            On = true;
+            return *this;
+        }
+    };
     const TValueLayout *Layout = nullptr;
+    TEditMark Mark;
     std::vector<TFlag> FlagValues;
     std::vector<int> IntValues;
     std::vector<std::string> TextValues;

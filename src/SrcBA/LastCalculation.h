@@ -1,12 +1,13 @@
 #pragma once
-// What an element was last calculated from, and what that gave: its inputs (the
-// values of its rows and whatever else the kind calculates from), the calculation
-// settings, the language file in use (the texts of the check's messages), its rows'
-// descriptions and bounds, the verdict and the check's messages. A project is
-// calculated anew after every applied edit; an element whose inputs are all as
-// they were replays its verdict and messages instead of checking, converting and
-// calculating again, and its twin still holds what the calculation gave. A copy
-// starts with nothing remembered.
+// What an element was last calculated from, and what that gave: the calculation
+// settings, the language file in use (the texts of the check's messages), how many row
+// descriptions had been changed (their bounds), whatever the kind calculates from
+// beyond its rows, the verdict and the check's messages. The rows' values are not kept
+// here: their edit mark (ElementValues.h) says whether they changed. A project is
+// calculated anew after every applied edit; an element that was not edited and whose
+// other inputs are all as they were replays its verdict and messages instead of
+// checking, converting and calculating again, and its twin still holds what the
+// calculation gave. A copy starts with nothing remembered.
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/UBTdataIO.h"
 #include "calc/CalcSettings.h"
@@ -15,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-template <class... Inputs> class TLastCalculation {
+template <class... Extra> class TLastCalculation {
 public:
     TLastCalculation() = default;
     TLastCalculation(const TLastCalculation &) {}
@@ -25,25 +26,19 @@ public:
         return *this;
     }
 
-    bool Holds(const TCalcSettings &settings, const TDataItems &rows, const std::tuple<const Inputs &...> &inputs) const
+    bool Holds(const TCalcSettings &settings, bool edited, const std::tuple<const Extra &...> &extra) const
     {
-        if (!Known || settings.CalcNorm != Settings.CalcNorm || settings.LanguageIndex != Settings.LanguageIndex ||
-            Texts != LanguageFileLoads() || rows.size() != Rows.size())
-            return false;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].Descr != Rows[i]) // one shared copy per description: same pointer, same bounds
-                return false;
-        return inputs == From;
+        return Known && !edited && settings.CalcNorm == Settings.CalcNorm &&
+               settings.LanguageIndex == Settings.LanguageIndex && Texts == LanguageFileLoads() &&
+               Descrs == ItemDescrChanges() && extra == From;
     }
-    void Remember(const TCalcSettings &settings, const TDataItems &rows, bool valid,
-                  const std::vector<std::string> &messages, const std::tuple<const Inputs &...> &inputs)
+    void Remember(const TCalcSettings &settings, bool valid, const std::vector<std::string> &messages,
+                  const std::tuple<const Extra &...> &extra)
     {
-        From = inputs;
+        From = extra;
         Settings = settings;
         Texts = LanguageFileLoads();
-        Rows.resize(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            Rows[i] = rows[i].Descr;
+        Descrs = ItemDescrChanges();
         WasValid = valid;
         Messages = messages;
         Known = true;
@@ -52,7 +47,6 @@ public:
     {
         Known = false;
         From = {};
-        Rows.clear();
         Messages.clear();
     }
 
@@ -63,10 +57,10 @@ public:
 
 private:
     bool Known = false;
-    std::tuple<Inputs...> From;
+    std::tuple<Extra...> From;
     TCalcSettings Settings;
     unsigned Texts = 0;
-    std::vector<const TDataItemDescr *> Rows;
+    unsigned Descrs = 0;
     bool WasValid = false;
     std::vector<std::string> Messages;
 };

@@ -5,6 +5,7 @@
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -63,12 +64,19 @@ const TDataItemDescr *TDataItem::EmptyDescr()
     return empty;
 }
 
+namespace {
+std::atomic<unsigned> DescrChanges{0};
+} // namespace
+
 void ChangeItemDescr(TDataItem &row, const std::function<void(TDataItemDescr &)> &change)
 {
     TDataItemDescr d = *row.Descr;
     change(d);
     row.Descr = SharedDescr(d);
+    ++DescrChanges;
 }
+
+unsigned ItemDescrChanges() { return DescrChanges.load(); }
 
 void SetItemDefault(TDataItem &row, std::string_view text)
 {

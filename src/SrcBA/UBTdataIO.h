@@ -124,6 +124,9 @@ static_assert(sizeof(TDataItem) <= 64);
 
 // The row's description changed by `change`, as one shared copy.
 void ChangeItemDescr(TDataItem &row, const std::function<void(TDataItemDescr &)> &change);
+// How often a row's description was changed so far in this run (any row of any table): a
+// calculation that remembers the count knows its rows' bounds as they were then.
+unsigned ItemDescrChanges();
 void SetItemDefault(TDataItem &row, std::string_view text);
 void SetItemDescription(TDataItem &row, std::string_view text);
 
@@ -176,6 +179,26 @@ using TAfterRowWrite = std::function<void(const TDataItem &, TLineList &)>;
 // stop (the element cannot be read) or keep the row's default and go on.
 enum class TReadRecovery { StopOnFault, DefaultOnFault };
 
+// The numbers a range check read from the rows' texts, by row, kept for the conversion
+// that follows a check that passed, so that each text is read once. A row the check
+// did not read is converted from its text.
+class TRowNumbers {
+public:
+    void Put(int row, long double value) { Put(row, std::span<const long double>(&value, 1)); }
+    // All numbers of an array row, or the one of any other.
+    void Put(int row, std::span<const long double> values);
+    // The numbers put for the row, or none.
+    std::span<const long double> Of(int row) const;
+
+private:
+    struct TRange {
+        int32_t First = 0;
+        int32_t Count = -1; // none put
+    };
+    std::vector<TRange> Rows;
+    std::vector<long double> Numbers;
+};
+
 class TDataIO {
 public:
     // One row. The index selects an array element where it matters; the
@@ -186,8 +209,11 @@ public:
     static void AppendValueText(const TDataItem &row, TLineList &line);
     // Reads the row's line at the reader's cursor; throws EProjectRead.
     static void ReadItem(TDataItem &row, int index = 0);
-    static void TextToValue(TDataItem &row, int index = 0);
-    static void CheckRange(const TDataItem &row, bool &valid, int index, std::vector<std::string> &messages);
+    // With `checked`, a row's number that the check read is taken from there.
+    static void TextToValue(TDataItem &row, int index = 0, const TRowNumbers *checked = nullptr);
+    // With `checked`, each number read is put there.
+    static void CheckRange(const TDataItem &row, bool &valid, int index, std::vector<std::string> &messages,
+                           TRowNumbers *checked = nullptr);
     // A reader note: to the remark list (and an empty line), project modified, and
     // kept with the element being read.
     static void ShowReadMessage(const std::string &text);
@@ -199,8 +225,9 @@ public:
 
     // The whole table, from row `first` to the end row.
     static void SetDefaults(TDataItems &items, size_t first = 0);
-    static void TextToValues(TDataItems &items, int index = 0);
-    static void CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages, int index = 0);
+    static void TextToValues(TDataItems &items, int index = 0, const TRowNumbers *checked = nullptr);
+    static void CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages, int index = 0,
+                            TRowNumbers *checked = nullptr);
     // While an editor checks its working copy: how it names the field of a row, so that
     // a typed decimal or integer is reported by the field's caption with its bounds in
     // the field's unit and decimals. Unset, the rows' descriptions name them.

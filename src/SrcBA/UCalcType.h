@@ -5,13 +5,20 @@
 // 2 diagonal, 3 upward) for the next new element.
 #include "platform/TForm.h"
 
+#include <array>
+
 class TButton;
 class TRadioGroup;
+
+// The language keys of the three calculation types as the editor of the folder kind
+// names them under the standard: under SIA 181 the type its SIA value belongs to reads
+// as the editor's SIA choice (room situations and double walls: C, external walls: Ctr).
+std::array<const char *, 3> CalcTypeKeys(int folderType, int calcNorm);
 
 class TCalcType_Form : public TForm {
     Q_OBJECT
 public:
-    TCalcType_Form(TComponent *Owner, bool withDirection, int presetCalcType);
+    TCalcType_Form(TComponent *Owner, int folderType, int presetCalcType);
     TRadioGroup *rg_CalcType, *rg_Direction;
     TButton *btn_OK, *btn_Cancel;
 };

@@ -144,9 +144,7 @@ TProjectNode *InsertElementBlock(const std::string &mode, TProjectNode *folderNo
     descr->IsElementNode = true;
     descr->PopupMenu = ProjectEvents.NodePopup;
     GetDefaultNodeType(kind.ElementType, descr->NodeTypeInfo);
-    const TFolderKind *folderKind = FindFolderKind(kind.FolderType);
-    if (folderKind && folderKind->CreateTemplate)
-        descr->Template = folderKind->CreateTemplate("Insert");
+    descr->TemplateFolderType = kind.FolderType;
     node.Get()->SetData(std::move(descr));
     node.Get()->Text = name;
     ExpectEnd(kind.ElementType, kind.ElementBlock);
@@ -155,6 +153,13 @@ TProjectNode *InsertElementBlock(const std::string &mode, TProjectNode *folderNo
 }
 
 } // namespace
+
+TTreeElement *TNodeDescr::TemplateElement()
+{
+    if (!Template && TemplateFolderType)
+        Template = CreateFolderDataObject(TemplateFolderType, "Insert");
+    return Template.get();
+}
 
 void TTreeElement::Reserved() {}
 void TTreeElement::Service() { NotImplemented("Service"); }

@@ -103,6 +103,11 @@ struct TNodeDescr {
     TElementPtr Element; // owned
     NODE_TYPE_T NodeTypeInfo;
     TElementPtr Template; // owned; a folder's element from which New makes new ones
+    // An inserted element's node has a template too, its kind's element "Insert", made
+    // when first asked for: one made with every element would hold as much memory as
+    // the element itself, and nothing but this asks for it.
+    int TemplateFolderType = 0; // the folder kind that makes it (0: none)
+    TTreeElement *TemplateElement();
 };
 
 // The fields every tree element carries; CopyBaseFields copies them as a whole.

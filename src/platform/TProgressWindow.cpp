@@ -15,8 +15,9 @@ constexpr auto kEventsEvery = std::chrono::milliseconds(30);
 TProgressWindow::TProgressWindow(const std::string &caption, const std::string &text, const std::string &cancelText)
     : FDialog(
           std::make_unique<QProgressDialog>(QString::fromStdString(text), QString::fromStdString(cancelText), 0, 1000)),
-      FLastEvents(std::chrono::steady_clock::now())
+      FEvents(kEventsEvery)
 {
+    FEvents.Start(std::chrono::steady_clock::now());
     // File names in the text are shown as they stand, never as markup.
     auto *label = new QLabel(QString::fromStdString(text));
     label->setTextFormat(Qt::PlainText);
@@ -35,10 +36,8 @@ bool TProgressWindow::Step(std::size_t done, std::size_t total)
 {
     if (TestStep && !TestStep(done, total))
         return false;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - FLastEvents < kEventsEvery)
+    if (!FEvents.Due(std::chrono::steady_clock::now()))
         return !FDialog->wasCanceled();
-    FLastEvents = now;
     // setValue shows the window once the minimum duration has passed and lets it paint.
     FDialog->setValue(total ? int(std::min<std::size_t>(done, total) * 1000 / total) : 0);
     QApplication::processEvents();

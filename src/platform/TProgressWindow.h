@@ -3,6 +3,8 @@
 // event loop's thread: it shows only once the task has taken a moment, and each
 // Step lets the events run (so that Cancel can be pressed) at most every few
 // milliseconds.
+#include "platform/base/RedrawThrottle.h"
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -28,5 +30,5 @@ public:
 
 private:
     std::unique_ptr<QProgressDialog> FDialog;
-    std::chrono::steady_clock::time_point FLastEvents;
+    TRedrawThrottle FEvents;
 };

@@ -411,6 +411,56 @@ TEST(DataItems, TextToValuesAfterCheckRangesFollowsTheTexts)
     EXPECT_EQ(log.Boxes.Count(), 1);
 }
 
+// A check that keeps the numbers it reads gives the conversion after it the numbers that
+// reading the texts gives, for every kind of row with a number; the twin takes the kept
+// number without reading the text again, and a text the check could not read keeps none.
+TEST(DataItems, TheConversionTakesTheNumbersTheCheckRead)
+{
+    EventLog log;
+    TData_Test read, taken;
+    for (TData_Test *e : {&read, &taken}) {
+        TDataIO::SetDefaults(e->Items);
+        e->T_DEC = "2*3.5";
+        e->T_INTTEXT = "-1";
+        e->T_DECEMPTY = " ";
+        e->T_INTS = {"3", "9", "0"};
+        e->T_DECS = {"0.5", "1e-2"};
+    }
+    TDataIO::TextToValues(read.Items);
+    bool valid = true;
+    std::vector<std::string> m;
+    TRowNumbers checked;
+    TDataIO::CheckRanges(taken.Items, valid, m, 0, &checked);
+    ASSERT_TRUE(valid) << (m.empty() ? "" : m.front());
+    for (const char *key : {"T_DEC", "T_INTTEXT", "T_DECEMPTY", "T_INTS", "T_DECS"})
+        EXPECT_FALSE(checked.Of(Row(taken, key).Index()).empty()) << key;
+    TDataIO::TextToValues(taken.Items, 0, &checked);
+    EXPECT_EQ(taken.Numeric.T_DEC, 7.0L);
+    EXPECT_EQ(taken.Numeric.T_DEC, read.Numeric.T_DEC);
+    EXPECT_EQ(taken.Numeric.T_INTTEXT, read.Numeric.T_INTTEXT);
+    EXPECT_EQ(taken.Numeric.T_DECEMPTY, EmptyDecimalValue);
+    EXPECT_EQ(taken.Numeric.T_INTS, read.Numeric.T_INTS);
+    EXPECT_EQ(taken.Numeric.T_DECS, read.Numeric.T_DECS);
+    EXPECT_EQ(taken.Numeric.T_COMBO, read.Numeric.T_COMBO);
+
+    TRowNumbers other;
+    other.Put(Row(taken, "T_DEC").Index(), 9.25L);
+    TDataIO::TextToValues(taken.Items, 0, &other);
+    EXPECT_EQ(taken.Numeric.T_DEC, 9.25L);
+    EXPECT_EQ(taken.Numeric.T_INTTEXT, -1);
+
+    taken.T_DEC = "1+";
+    taken.T_INTTEXT = "q";
+    taken.T_DECS = {"0.5", "x"};
+    TRowNumbers unread;
+    TDataIO::CheckRanges(taken.Items, valid, m, 0, &unread);
+    EXPECT_FALSE(valid);
+    for (const char *key : {"T_DEC", "T_INTTEXT", "T_DECS"})
+        EXPECT_TRUE(unread.Of(Row(taken, key).Index()).empty()) << key;
+    EXPECT_FALSE(unread.Of(Row(taken, "T_INTS").Index()).empty());
+    EXPECT_EQ(log.Boxes.Count(), 0);
+}
+
 TEST(DataItems, CheckRangeMessagesByType)
 {
     TData_Test e;

@@ -1,10 +1,14 @@
 #include "SrcBA/UCalcType.h"
 
+#include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/TRadioGroup.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,37 @@ TEST(CalcTypeChooser, StoresTypeAndForRoomSituationsTheDirection)
         TNewElementChoiceGuard g;
     }
     EXPECT_EQ(DefaultCalcType, -1);
+}
+
+// Under SIA 181 the chooser names the types as the new element's editor will.
+TEST(CalcTypeChooser, NamesTheTypesAsTheEditorOfTheKindUnderTheStandard)
+{
+    using K = std::array<std::string, 3>;
+    struct {
+        int Folder, Norm;
+        K Keys;
+    } cases[] = {
+        {NT_FOLDER_ROOMSIT, 1, {"CalcType_Rw", "CalcType_RwC", "CalcType_RwCtr"}},
+        {NT_FOLDER_ROOMSIT, 2, {"CalcType_Rw", "rb_calc_RwC_SIA", "CalcType_RwCtr"}},
+        {NT_FOLDER_HTW, 2, {"CalcType_Rw", "rb_calc_RwC_SIA", "CalcType_RwCtr"}},
+        {NT_FOLDER_AW, 1, {"CalcType_Rw", "CalcType_RwC", "CalcType_RwCtr"}},
+        {NT_FOLDER_AW, 2, {"CalcType_Rw", "CalcType_RwC", "rb_calc_RwCtr_SIA"}},
+    };
+    for (const auto &c : cases) {
+        const auto keys = CalcTypeKeys(c.Folder, c.Norm);
+        EXPECT_EQ((K{keys[0], keys[1], keys[2]}), c.Keys) << c.Folder << " " << c.Norm;
+    }
+    std::vector<std::string> shown;
+    HookGuard hook([&](TForm &f) {
+        for (int i = 0; i < 3; ++i)
+            shown.push_back(static_cast<TCalcType_Form &>(f).rg_CalcType->Items->Strings[i].Get());
+        f.ModalResult = mrCancel;
+    });
+    CalcNorm = 2;
+    ChooseCalcType(NT_FOLDER_AW);
+    CalcNorm = 1;
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2], GetLngText("rb_calc_RwCtr_SIA"));
 }
 
 TEST(CalcTypeChooser, CancelAndLiftShaftWallsLeaveTheChoiceUnset)

@@ -278,7 +278,12 @@ TEST_F(ProjectFile, InsertFromLinesNumbersVariantsPerKind)
     EXPECT_EQ(c->Text, "(V3) " + name) << "the folder's next number in place of the copied one's";
     EXPECT_EQ(TestElement(root.get(), 0, 2)->T_MEMO, "x\r\ny");
     EXPECT_TRUE(c->Data()->IsElementNode);
-    EXPECT_NE(c->Data()->Template, nullptr);
+    // Its template element is made when asked for, by its folder's kind.
+    EXPECT_EQ(c->Data()->Template, nullptr);
+    TTreeElement *insertTemplate = c->Data()->TemplateElement();
+    ASSERT_NE(insertTemplate, nullptr);
+    EXPECT_EQ(c->Data()->TemplateElement(), insertTemplate);
+    EXPECT_EQ(static_cast<TData_Test *>(insertTemplate)->ObjectName, "Insert");
     EXPECT_EQ(c->Count(), 1); // navigation node
 
     TProjectNode *d = tmpl->InsertFromLines("no_name_merge", folder, own);

@@ -19,6 +19,7 @@
 #include "SrcBA/Settings.h"
 #include "catalogues/DB_Leicht.h"
 #include "SrcMain/UUpdate.h"
+#include "SrcMain/UResultPanel.h"
 #include "SrcMain/UdBCalc.h"
 #include "catalogues/DB_Massiv.h"
 #include "platform/Application.h"
@@ -643,6 +644,90 @@ TEST_F(MainFormTest, AStandardChangeWithAModifiedProjectAsksToSave)
         EXPECT_EQ(IniReadInt("PROGRAM", "CALCNORM", 0), 2);
         EXPECT_EQ(form.ProjectNode(), nullptr);
     }
+}
+
+// What the result panel shows for every element of the open project, in tree order.
+struct TElementShown {
+    std::string Name, Results1, Results2;
+    TPanelPicture Din1, Maker1, Din2, Maker2;
+    bool DinLabel1, DinLabel2;
+    TRemarkLines Lines;
+    bool operator==(const TElementShown &) const = default;
+};
+
+std::vector<TElementShown> ShownForEveryElement(TMainForm &form)
+{
+    std::vector<TElementShown> shown;
+    std::vector<TProjectNode *> stack{form.ProjectNode()};
+    while (!stack.empty()) {
+        TProjectNode *n = stack.back();
+        stack.pop_back();
+        for (int i = n->Count() - 1; i >= 0; --i)
+            stack.push_back(n->Item(i));
+        if (!n->Data() || !n->Data()->IsElementNode || !n->Element())
+            continue;
+        form.ResultPanel->ShowResults(n);
+        const TResultPanelModel &m = form.ResultPanel->Model;
+        shown.push_back({n->Text, m.Charts[0].Results, m.Charts[1].Results, m.Charts[0].DinPicture,
+                         m.Charts[0].MakerPicture, m.Charts[1].DinPicture, m.Charts[1].MakerPicture,
+                         m.Charts[0].DinLabelVisible, m.Charts[1].DinLabelVisible, form.ResultPanel->Lines});
+    }
+    return shown;
+}
+
+TEST_F(MainFormTest, AStandardSwitchRecalculatesEveryElementOfTheExamplesAndSwitchingBackRestoresThem)
+{
+    ValidSettings(1, 1);
+    TMainForm &form = Make();
+    for (const char *example : {"Raumsituationen.son", "Aussenwaende.son", "Beispielprojekt.son"}) {
+        const std::string path = Dir + "/" + example;
+        fs::copy_file(ExamplesFolder() + example, path, fs::copy_options::overwrite_existing);
+        auto openUnder = [&](int norm) {
+            if (CalcNorm != norm) {
+                // Yes to the change; the project is unmodified, so nothing else is asked.
+                TMessageBoxScript boxes{IDYES};
+                EXPECT_TRUE(form.ApplyStandard(norm)) << example;
+                EXPECT_EQ(form.ProjectNode(), nullptr) << "the switch closes the project";
+            }
+            TMessageBoxScript boxes;
+            EXPECT_TRUE(form.OpenProject(path)) << example;
+            return ShownForEveryElement(form);
+        };
+        const std::vector<TElementShown> din = openUnder(1), sia = openUnder(2), back = openUnder(1);
+        ASSERT_FALSE(din.empty()) << example;
+        ASSERT_EQ(sia.size(), din.size()) << example;
+        EXPECT_EQ(back, din) << example << ": switching back shows what DIN showed";
+        bool someDiffer = false;
+        for (std::size_t i = 0; i < din.size(); ++i) {
+            const std::string name = din[i].Name;
+            someDiffer = someDiffer || !(sia[i] == din[i]);
+            for (const std::string &t : {din[i].Results1, din[i].Results2})
+                EXPECT_EQ(t.find("SIA 181"), std::string::npos) << name << ": " << t;
+            // An element set up for SIA 181 shows its SIA value under that standard only.
+            if (name.find("SIA 181") != std::string::npos) {
+                EXPECT_NE(sia[i].Results1.find("SIA 181"), std::string::npos) << name << ": " << sia[i].Results1;
+                EXPECT_EQ(sia[i].Din1, TPanelPicture::Leer) << name << ": no requirement verdict on the SIA value";
+                EXPECT_FALSE(sia[i].DinLabel1) << name;
+            }
+        }
+        EXPECT_TRUE(someDiffer) << example << ": the SIA 181 run shows something of its own";
+    }
+    // The room situation of 9.1 m2 is judged by Dn,w under DIN and by R'w under SIA 181.
+    const std::string path = Dir + "/Raumsituationen.son";
+    auto judged = [&](int norm) {
+        if (CalcNorm != norm) {
+            TMessageBoxScript boxes{IDYES};
+            EXPECT_TRUE(form.ApplyStandard(norm));
+        }
+        TMessageBoxScript boxes;
+        EXPECT_TRUE(form.OpenProject(path));
+        for (const TElementShown &e : ShownForEveryElement(form))
+            if (e.Name == "Versetzte Räume")
+                return e.Results1;
+        return std::string("none");
+    };
+    EXPECT_EQ(judged(1).rfind("Dn,w = ", 0), 0u) << judged(1);
+    EXPECT_EQ(judged(2).rfind("R'w = ", 0), 0u) << judged(2);
 }
 
 TEST_F(MainFormTest, ALanguageChangeOrExitWithAModifiedProjectAsksFirst)

@@ -502,7 +502,7 @@ void TData_AW::CheckPointElements(bool &valid, std::vector<std::string> &message
 
 void TData_AW::CheckData(bool &valid, std::vector<std::string> &messages)
 {
-    TDataIO::CheckRanges(DataItems, valid, messages);
+    CheckRows(valid, messages);
     CheckSpectrumTerms(*this, valid, messages);
     CheckAreaElements(valid, messages);
     CheckLineElements(valid, messages);
@@ -523,10 +523,11 @@ bool TData_AW::DialogValidData(std::vector<std::string> &messages, TForm *form)
         // The check below reports what the form held.
     }
     bool valid = true;
-    CheckData(valid, messages);
+    TRowNumbers checked;
+    CheckKeepingNumbers(checked, [&] { CheckData(valid, messages); });
     // Converted only when valid: a text that is no number is reported once, by the check.
     if (valid)
-        UpdateNumData();
+        UpdateNumData(&checked);
     return valid;
 }
 

@@ -301,6 +301,9 @@ void Tform_AW::CalculateAndShow()
 // OK. A form that does not convert yet shows its values at OK, with the messages.
 void Tform_AW::ShowTakenConstruction()
 {
+    // A long name taken over shows its beginning.
+    for (TAWConstruction &k : Construction)
+        k.editName->SelStart = 0;
     UpdateConstructionValues();
     if (!ReadWorkingCopyQuietly(WorkData))
         return;

@@ -110,6 +110,8 @@ TCatalogueDialogFrame::TCatalogueDialogFrame(TComponent *Owner, CatalogueKind ki
     OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     OnShow = [this](TObject *) {
+        if (OpensOnCatalogue())
+            OpenStartCatalogue();
         if (btn_MakerDB_Load->Visible && btn_MakerDB_Load->Enabled)
             btn_MakerDB_Load->SetFocus();
     };
@@ -303,7 +305,7 @@ std::string TCatalogueDialogFrame::AskUserCataloguePath(const std::string &path,
 
 void TCatalogueDialogFrame::EnterEditMode(bool always)
 {
-    const std::string path = AskUserCataloguePath(CataloguePath(), always);
+    const std::string path = AskUserCataloguePath(UserCataloguePath(), always);
     if (path.empty() || !SwitchUserCatalogue(path))
         return;
     ShowPathLabel();
@@ -351,7 +353,7 @@ void TCatalogueDialogFrame::btn_MakerDB_LoadClick(TObject *)
 void TCatalogueDialogFrame::btn_UserDB_LoadClick(TObject *)
 {
     btn_DBPath->Enabled = true;
-    std::string path = CataloguePath();
+    std::string path = UserCataloguePath();
     if (!FileExists(path)) {
         Box(kTwoLf + GetLngText("No_User_DB_file") + kTwoLf + path, MB_ICONWARNING);
         TOpenDialog dialog(nullptr);
@@ -410,7 +412,7 @@ void TCatalogueDialogFrame::FormCloseQuery(TObject *, bool &CanClose)
 {
     CanClose = true;
     // In edit mode the grids hold the editor's own construction: nothing to hand back.
-    if (Closing || !btn_Accept->Enabled || InEditMode() || !AsksOnClose())
+    if (Closing || !btn_Accept->Enabled || InEditMode() || !AsksOnClose() || (FStartOpened && !FPicked))
         return;
     const int answer =
         AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), Caption, MB_ICONWARNING | MB_YESNOCANCEL);
@@ -453,3 +455,41 @@ void TCatalogueDialogFrame::NameEditKeyPress(TObject *, TKeyChar &Key)
 }
 
 void TCatalogueDialogFrame::OpenManual() { OpenManualAtPage(""); }
+
+void TCatalogueDialogFrame::OpenStartCatalogue()
+{
+    if (FStartOpened || panel_Catalogue->Visible)
+        return;
+    FStartOpened = true;
+    FStartPath = CataloguePath();
+    const bool user = !IsMakerCatalogue(Kind, FStartPath) && FileExists(FStartPath);
+    if (user && OpenCatalogue(FStartPath)) {
+        btn_DBPath->Enabled = true;
+        PickMode("DB_UserLoad");
+    } else if (FileExists(MakerCatalogueFile(Kind))) {
+        btn_MakerDB_LoadClick(nullptr);
+    }
+    if (!panel_Catalogue->Visible)
+        return;
+    const bool makerShown = IsMakerCatalogue(Kind, CataloguePath());
+    btn_UserDB_Load->Visible = btn_UserDB_Load->Enabled = makerShown;
+    btn_MakerDB_Load->Visible = btn_MakerDB_Load->Enabled = !makerShown;
+    btn_UserDB_Edit->Visible = HasEditMode();
+    LayOutCommandRow();
+    // What the user does from here is a choice the close question asks about.
+    auto noteChoice = [this](TNotifyEvent &event) {
+        event = [this, inner = event](TObject *s) {
+            FPicked = true;
+            if (inner)
+                inner(s);
+        };
+    };
+    for (TNotifyEvent *e :
+         {&cb_Category->OnChange, &cb_Construction->OnChange, &btn_UserDB_Load->OnClick, &btn_MakerDB_Load->OnClick})
+        noteChoice(*e);
+}
+
+std::string TCatalogueDialogFrame::UserCataloguePath()
+{
+    return FStartOpened && IsMakerCatalogue(Kind, CataloguePath()) ? FStartPath : CataloguePath();
+}

@@ -65,6 +65,10 @@ public:
     void KeepGridAtFirstCell(TObject *Sender);
     // Opens the manual of the current language; a message when it cannot be opened.
     static void OpenManual();
+    // Shown, the dialog opens for picking on the user catalogue its object names when that
+    // file exists, else on the maker's; the commands to the other catalogue and to edit
+    // mode stay in the command row.
+    void OpenStartCatalogue();
 
     // A box with the catalogue's caption.
     int Box(const std::string &text, unsigned flags = MB_ICONERROR);
@@ -86,6 +90,10 @@ protected:
     virtual bool HandBack() = 0;
     // The close question about a construction not yet handed back.
     virtual bool AsksOnClose() const { return true; }
+    // The dialog opens on a catalogue when it is shown (OpenStartCatalogue).
+    virtual bool OpensOnCatalogue() const { return false; }
+    // Edit mode exists for this caller.
+    virtual bool HasEditMode() const { return true; }
     // Hooks of the state changes.
     virtual void EnterPickMode() {}
     virtual void EditModeChosen() {}
@@ -103,6 +111,15 @@ protected:
     catalogues::CatalogueKind Kind;
     bool FreeDone = false;
     bool TopLeftLock = false;
+
+private:
+    // The user catalogue's path: the one the object named when the dialog opened on the
+    // maker's catalogue in its place.
+    std::string UserCataloguePath();
+    std::string FStartPath;
+    bool FStartOpened = false;
+    // The user chose a list entry or a catalogue since the dialog opened on its own.
+    bool FPicked = false;
 };
 
 // A name as the user typed it, without blanks and tabs around it.

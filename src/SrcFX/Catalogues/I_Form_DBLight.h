@@ -44,6 +44,7 @@ protected:
     void EnterPickMode() override;
     void AfterEnterEditMode() override;
     void AfterOpen() override { FillPictureCombo(); }
+    bool OpensOnCatalogue() const override { return true; }
     void AfterSwitch() override { FillPictureCombo(); }
 
 private:

@@ -51,6 +51,10 @@ protected:
     void EditModeChosen() override { MakeCCtrEditable(); }
     void AfterOpen() override;
     void AfterSwitch() override;
+    // Edit mode stores the editor's construction, which the grids show again.
+    void AfterEnterEditMode() override { ResetSelection(); }
+    bool OpensOnCatalogue() const override { return true; }
+    bool HasEditMode() const override { return !RowCaller(); }
     void ShowPathLabel() override;
 
 private:

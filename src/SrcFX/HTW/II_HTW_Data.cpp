@@ -152,7 +152,7 @@ TData_HTW::TData_HTW(std::string objectName) : TEditedRowElement(HTWRows(), kBlo
 
 void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
 {
-    TDataIO::CheckRanges(DataItems, valid, messages);
+    CheckRows(valid, messages);
     CheckSituation(*this, messages, valid);
     CheckSpectrumTerm(*this, messages, valid);
 }

@@ -98,10 +98,7 @@ TData_LW::TData_LW(std::string objectName) : TEditedRowElement(LWRows(), kBlock,
     Flag(LWRow::chk_GraficON) = true;
 }
 
-void TData_LW::CheckData(bool &valid, std::vector<std::string> &messages)
-{
-    TDataIO::CheckRanges(DataItems, valid, messages);
-}
+void TData_LW::CheckData(bool &valid, std::vector<std::string> &messages) { CheckRows(valid, messages); }
 
 void TData_LW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_LW::ReadFromList"); }
 

@@ -322,6 +322,13 @@ void Tform_Raum::SetCaptionsResults()
     else
         chk_VHM_LS->Font->Assign(*chk_VHM_LS->Parent.Get()->Font);
     ApplyRows(this, kResultsJudgment);
+    // The path values beside the margin-reduced ratings hold no margin; under SIA 181 the
+    // building types and their requirements are still those of DIN 4109-1.
+    ControlNamed("panel_ResultsHeaderLSb")->Caption =
+        GetLngText("Results_LSb") + " " +
+        GetLngText(CalcNorm == 2 ? LngKey("Res_PathsNoKp") : LngKey("Res_PathsNoUprog"));
+    if (CalcNorm == 2)
+        ControlNamed("panel_ResultsHeaderDIN1")->Caption = GetLngText("Res_DIN1_SIA");
     memo_NoEvalTS->Lines->Clear();
     memo_NoEvalTS->Lines->Add(GetLngTextLines("Res_NoEvaluation_TS"));
     ApplyRows(this, kResultsJudgmentTS);

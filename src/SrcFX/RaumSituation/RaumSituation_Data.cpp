@@ -38,10 +38,7 @@ TData_Raum::TData_Raum(const std::string &objectName, TForReading)
     : TEditedRowElement(RaumRows(), RaumElementBlock, objectName)
 {}
 
-void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages)
-{
-    TDataIO::CheckRanges(DataItems, valid, messages);
-}
+void TData_Raum::CheckData(bool &valid, std::vector<std::string> &messages) { CheckRows(valid, messages); }
 
 void TData_Raum::ReadFromList(const std::string &name)
 {

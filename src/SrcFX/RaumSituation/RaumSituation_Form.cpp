@@ -563,6 +563,9 @@ void Tform_Raum::OpenLiningCatalogue()
 // not convert yet shows its values at OK, with the messages.
 void Tform_Raum::ShowTakenConstruction()
 {
+    // A long name taken over shows its beginning.
+    for (TRaumConstruction &k : Construction)
+        k.editName->SelStart = 0;
     if (!ReadWorkingCopyQuietly(WorkData))
         return;
     CalculateWorkingCopy();

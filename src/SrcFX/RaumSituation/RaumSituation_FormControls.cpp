@@ -691,13 +691,14 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_Ld", sia2, 280, 0, 30);
     Create<TRadioButton>("rb_ResultRelativ", page, 8, 404, 200, 20);
     Create<TRadioButton>("rb_ResultAbsolut", page, 216, 404, 200, 20)->Checked = true;
-    chk_VHM_LS = Check(this, "chk_VHM_LS", page, 8, 428, 200);
-    Edit(this, "edit_VHM_LS", page, 212, 427, 50);
-    Check(this, "chk_VHM_TS", page, 268, 428, 190);
-    Edit(this, "edit_VHM_TS", page, 462, 427, 50);
-    Check(this, "chk_calcLnwDIN12354", page, 8, 452, 508);
+    // The two margins, each box for an own value beside the value in force.
+    chk_VHM_LS = Check(this, "chk_VHM_LS", page, 8, 428, 300);
+    Edit(this, "edit_VHM_LS", page, 312, 427, 50);
+    Check(this, "chk_VHM_TS", page, 8, 452, 300);
+    Edit(this, "edit_VHM_TS", page, 312, 451, 50);
+    Check(this, "chk_calcLnwDIN12354", page, 8, 476, 508);
     // With a spectrum term and a lining: the term belongs to the construction without it.
-    TLabel *footnote = Label(this, "lb_RemFootNote2", page, 8, 476, 508);
+    TLabel *footnote = Label(this, "lb_RemFootNote2", page, 8, 500, 508);
     footnote->WordWrap = true;
     footnote->Height = 32;
     // The report settings below the rating choices.

@@ -2,8 +2,11 @@
 // What the element kinds share: values kept by row (TElementValues), the kind's
 // table bound to them and to the numeric twin N, the conversion, and the
 // calculation step of a project recalculation, which replays the verdict and
-// messages of an element whose inputs are as at its last calculation. Extra are
-// inputs beyond the rows (the external wall's facade elements).
+// messages of an element that was not edited since its last calculation (the values'
+// edit mark) and whose other inputs are as they were. Extra are inputs beyond the
+// rows (the external wall's facade elements), compared with their last state. The
+// range check puts the numbers it reads into a TRowNumbers that the conversion after
+// a passed check takes, so a full calculation reads each text once.
 #include "SrcBA/DataItemRows.h"
 #include "SrcBA/ElementValues.h"
 #include "SrcBA/LanguageTable.h"
@@ -51,16 +54,17 @@ public:
         ItemsLanguage = LanguageIndex;
         ItemsLanguageLoads = LanguageFileLoads();
     }
-    // Converts every row's text into the numeric twin; the table is built anew when
-    // the language or its file changed, else it only loses its control binding.
-    void UpdateNumData()
+    // Converts every row's text into the numeric twin (a number the check read, from
+    // `checked`); the table is built anew when the language or its file changed, else
+    // it only loses its control binding.
+    void UpdateNumData(const TRowNumbers *checked = nullptr)
     {
         if (ItemsLanguage != LanguageIndex || ItemsLanguageLoads != LanguageFileLoads() ||
             DataItems.size() != static_cast<std::size_t>(Rows->Layout().RowCount()) + 1)
             InitDataItems();
         else
             UnbindControls(DataItems);
-        TDataIO::TextToValues(DataItems);
+        TDataIO::TextToValues(DataItems, 0, checked);
         ConvertMore();
         Last.Forget(); // the twin holds the texts' numbers, not the results
     }
@@ -69,22 +73,24 @@ public:
     void Calculate(TProjectNode *node) override
     {
         const TCalcSettings settings = CurrentCalcSettings();
-        if (Last.Holds(settings, DataItems, Inputs())) {
+        if (Last.Holds(settings, Values.Edited(), this->MoreInputs())) {
             CheckMessageList = Last.CheckMessages();
         } else {
             CheckMessageList.clear();
             bool valid = true;
-            CheckForCalculation(valid, CheckMessageList);
+            TRowNumbers checked;
+            CheckKeepingNumbers(checked, [&] { CheckForCalculation(valid, CheckMessageList); });
             if (ReadFault) {
                 valid = false;
                 CheckMessageList.push_back(GetLngText("MSGBOX_ValueNotReadable"));
             }
             if (valid) {
-                UpdateNumData();
+                UpdateNumData(&checked);
                 RunCalculation(settings);
                 ++Runs;
             }
-            Last.Remember(settings, DataItems, valid, CheckMessageList, Inputs());
+            Values.ClearEdited();
+            Last.Remember(settings, valid, CheckMessageList, this->MoreInputs());
         }
         if (!Last.Valid()) {
             AddInfoLines("        ", CheckMessageList);
@@ -127,14 +133,15 @@ public:
     {
         ReadFromForm(form);
         bool valid = true;
-        CheckData(valid, messages);
+        TRowNumbers checked;
+        CheckKeepingNumbers(checked, [&] { CheckData(valid, messages); });
         if (valid)
-            UpdateNumData();
+            UpdateNumData(&checked);
         return valid;
     }
 
-    // Every kind's first row is its name.
-    std::string GetName() override { return Text(0); }
+    // Every kind's first row is its name (read without the edit mark).
+    std::string GetName() override { return std::as_const(Values).Text(0); }
     // The element block with its rows (and the folder's node data).
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override
     {
@@ -176,6 +183,24 @@ protected:
         return *this;
     }
 
+    // The range check of every row, for a kind's CheckData; while CheckKeepingNumbers
+    // runs, the numbers it reads are kept there.
+    void CheckRows(bool &valid, std::vector<std::string> &messages)
+    {
+        TDataIO::CheckRanges(DataItems, valid, messages, 0, Checking);
+    }
+    template <class Check> void CheckKeepingNumbers(TRowNumbers &checked, Check check)
+    {
+        TRowNumbers *const outer = Checking;
+        Checking = &checked;
+        try {
+            check();
+        } catch (...) {
+            Checking = outer;
+            throw;
+        }
+        Checking = outer;
+    }
     // The check of a calculation: by default the caption, then CheckData.
     virtual void CheckForCalculation(bool &valid, std::vector<std::string> &messages)
     {
@@ -198,20 +223,17 @@ protected:
             TDataIO::GetFromControl(row, Int(indexRow));
         }
         UnbindControls(DataItems);
+        Values.MarkEdited();
     }
 
 private:
-    std::tuple<const TElementValues &, const Extra &...> Inputs() const
-    {
-        return std::tuple_cat(std::tie(Values), this->MoreInputs());
-    }
-
     const char *Block; // the element block's name in the file
     TKindRows<N> *Rows;
     int ItemsLanguage = -1;          // language the table's descriptions and defaults were built in
     unsigned ItemsLanguageLoads = 0; // and the language file then in use
-    TLastCalculation<TElementValues, Extra...> Last;
+    TLastCalculation<Extra...> Last;
     int Runs = 0;
+    TRowNumbers *Checking = nullptr; // while a check keeps the numbers it reads
 };
 
 // An element kind edited in its Form: the editor made (none beyond four while the limit

@@ -40,6 +40,7 @@ int ReportPageNumber = 0;
 int ReportPageCount = 1;
 const PageData_t *CurrentReportPage = nullptr;
 std::function<void(int)> ReportProgressHook;
+std::function<std::chrono::steady_clock::time_point()> ReportProgressClock;
 std::string ReportFolderOverride;
 std::function<void(TPanel *)> ReportPageDrawnHook;
 Tform_ReportMain_PDF *form_ReportMain_PDF = nullptr;
@@ -98,12 +99,14 @@ public:
         FForm.Caption = GetLngText("_Title_PDF_Report_");
         FForm.Show();
         FForm.BringToFront();
+        FForm.BeginProgress();
     }
     ~TRunScope()
     {
         ReportPageCount = 0;
         CurrentReportPage = nullptr;
         PDFReportRunning = false;
+        FForm.EndProgress();
         FForm.Hide();
     }
     TRunScope(const TRunScope &) = delete;
@@ -200,6 +203,21 @@ Tform_ReportMain_PDF::~Tform_ReportMain_PDF()
         form_ReportMain_PDF = nullptr;
 }
 
+namespace {
+std::chrono::steady_clock::time_point ProgressNow()
+{
+    return ReportProgressClock ? ReportProgressClock() : std::chrono::steady_clock::now();
+}
+} // namespace
+
+void Tform_ReportMain_PDF::BeginProgress()
+{
+    setUpdatesEnabled(false);
+    FRedraw.Start(ProgressNow());
+}
+
+void Tform_ReportMain_PDF::EndProgress() { setUpdatesEnabled(true); }
+
 void Tform_ReportMain_PDF::ShowProgress(int i)
 {
     const int n = int(Pages.size());
@@ -212,13 +230,20 @@ void Tform_ReportMain_PDF::ShowProgress(int i)
             Lng("_Creating_PDF_Report_") + ": " + Lng("Page") + " " + std::to_string(i) + " / " + std::to_string(n);
         ProgressBar->setValue(PDFReportRunning && n > 0 ? i * 100 / n : 0);
     }
-    // The window is drawn and Cancel looked at ten times a second, and always at
-    // the end: drawing it for every page of a long report costs more than the pages.
-    const auto now = std::chrono::steady_clock::now();
-    if (i >= n || now - FLastShown >= std::chrono::milliseconds(100)) {
-        Repaint();
-        QApplication::processEvents();
-        FLastShown = now;
+    // The window is drawn and Cancel looked at at most ten times a second, the first
+    // time a tenth of a second after it was shown, so the report never waits for a
+    // paint of it, and its controls draw nothing in between (a progress bar repaints
+    // itself at once when its value changes): drawing it for every page of a long
+    // report costs more than the pages. After the last page it is drawn by the next
+    // events that run.
+    if (!updatesEnabled()) { // in a run, since BeginProgress
+        const bool due = FRedraw.Due(ProgressNow()), last = n > 0 && i >= n;
+        if (due || last)
+            setUpdatesEnabled(true);
+        if (due)
+            QApplication::processEvents();
+        if (due && !last)
+            setUpdatesEnabled(false);
     }
     if (ReportProgressHook)
         ReportProgressHook(i);

@@ -2,6 +2,7 @@
 // The report engine: the run with its progress window and Cancel, the page list of
 // every report kind, and the writer that fills, renders, saves and opens the PDF.
 #include "platform/TForm.h"
+#include "platform/base/RedrawThrottle.h"
 
 #include <chrono>
 #include <functional>
@@ -103,6 +104,8 @@ extern const PageData_t *CurrentReportPage;
 // Test hooks: called after each progress display with its argument (Cancel can be
 // pressed there); the folder reports are saved in (empty: a private folder per run).
 extern std::function<void(int)> ReportProgressHook;
+// Test hook: the clock by which the progress window is drawn (none: the steady clock).
+extern std::function<std::chrono::steady_clock::time_point()> ReportProgressClock;
 extern std::string ReportFolderOverride;
 // Benchmark hook: called with each page's print area right after it was drawn.
 extern std::function<void(TPanel *)> ReportPageDrawnHook;
@@ -116,6 +119,10 @@ public:
     TButton *btn_Abort_PDF;
 
     TPDFReportContainer Pages;
+    // The run begins (the window was just shown) and ends: while it runs, the window
+    // is drawn only when ShowProgress lets the events run.
+    void BeginProgress();
+    void EndProgress();
     void ShowProgress(int i);
     void BuildPageList();
     // Fills, renders and saves the pages; the saved file's path, "" when none.
@@ -124,7 +131,7 @@ public:
     std::string LastReportPath;
 
 private:
-    std::chrono::steady_clock::time_point FLastShown{};
+    TRedrawThrottle FRedraw{std::chrono::milliseconds(100)};
     void AddElementPages(TTreeElement *element, TElementReport &report, bool project, bool frontPages);
     void OpenPDFReport(const std::string &path, const std::string &bytes);
     void SavePDFReportAs(const std::string &bytes);

@@ -125,6 +125,10 @@ TEST(LiningWriteBack, ColumnsByCallerAndPosition)
         EXPECT_EQ(host.Texts.count("edit_SE_DLw"), seFirst ? 1u : 0u);
         EXPECT_TRUE(host.Lining.Grid.empty());
         EXPECT_EQ(host.Modified, 1);
+        // The editor shows the values of the lining once it is refreshed and marked.
+        ASSERT_GE(host.Log.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(host.Log.end() - 3, host.Log.end()),
+                  (std::vector<std::string>{"RefreshForm", "SetModified", "ShowTakenConstruction"}));
     }
 }
 

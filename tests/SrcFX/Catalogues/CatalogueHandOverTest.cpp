@@ -116,6 +116,15 @@ TEST_F(CatalogueHandOverTest, TakenConstructionShowsWhatOkShowsAndStores)
          "ts_AW",
          "AW_NAME",
          {{"edit_m_AW"}, {"edit_Rw_AW"}, {"edit_RDd_AW"}, {"edit_dRDd_AW"}, {"grid_AW_VS", 1, 1}}},
+        {"Aussenwaende.son",
+         NT_FOLDER_AW,
+         "btn_DB_AW",
+         "comboTypeAW",
+         1,
+         "editName_AW",
+         "ts_AW",
+         "AW_NAME",
+         {{"edit_RDd_AW"}, {"grid_AW_leicht", 0, 1}, {"edit_C_AW"}}},
     };
     for (const THandOverCase &c : cases) {
         SCOPED_TRACE(c.Button);
@@ -142,6 +151,7 @@ TEST_F(CatalogueHandOverTest, TakenConstructionShowsWhatOkShowsAndStores)
         TForm::ModalHook = nullptr;
         ASSERT_TRUE(editor->HasChanges());
         EXPECT_EQ(ShownText(*editor, {c.NameEdit}), entryName);
+        EXPECT_EQ(int(dynamic_cast<TEdit *>(editor->FindComponent(c.NameEdit))->SelStart), 0) << "its beginning shows";
         EXPECT_NE(ShownText(*editor, {c.Tab}).find(ShownText(*editor, {c.NameEdit})), std::string::npos);
         EXPECT_NE(ShownText(*editor, {c.Values[0]}), before[0]) << "the entry has another area mass";
         std::vector<std::string> taken;

@@ -39,6 +39,7 @@ public:
         ++Modified;
         Log.push_back("SetModified");
     }
+    void ShowTakenConstruction() override { Log.push_back("ShowTakenConstruction"); }
     std::string GridCell(const std::string &g, int c, int r) const override
     {
         auto it = Cells.find(Key(g, c, r));

@@ -152,6 +152,57 @@ TEST_F(DBMassiveDialog, CloseQuestionAfterPicking)
     }
 }
 
+// Shown, the dialog opens on a catalogue at once: the user catalogue its object names
+// when that file exists, else the maker's. The other catalogue and edit mode stay one
+// click away; closing asks only after a choice of the user's; edit mode stores the
+// editor's construction, not the entry the dialog opened on.
+TEST_F(DBMassiveDialog, ShownItOpensOnACatalogueWithTheOthersAtHand)
+{
+    const std::string user = dir + "/own.DBS";
+    std::filesystem::copy_file(MakerCatalogueFile(CatalogueKind::Massive), user);
+    const struct {
+        std::string Path;
+        bool MakerShown, Pick;
+    } cases[] = {
+        {NoUserCatalogue, true, false}, {dir + "/missing.DBS", true, true}, {user, false, false}, {user, false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Path + (c.Pick ? " pick" : ""));
+        if (!p_DBMassiv)
+            p_DBMassiv = new DB_Massiv;
+        p_DBMassiv->Path = c.Path;
+        RaumHost host;
+        Tform_DBMassive dlg(&host, 1);
+        dlg.Visible = true;
+        ASSERT_TRUE(dlg.panel_Catalogue->Visible) << "no empty box";
+        EXPECT_EQ(std::string(p_DBMassiv->Path), c.MakerShown ? MakerCatalogueFile(CatalogueKind::Massive) : user);
+        EXPECT_EQ(MakerCatalogueShown, c.MakerShown ? 1 : 0);
+        EXPECT_GT(dlg.cb_Construction->Items->Count, 0);
+        EXPECT_EQ(std::string(dlg.grid_DBMassive->Cells[0][2]), p_DBMassiv->Categories[0][0].Layer2.Name);
+        EXPECT_TRUE(dlg.btn_Accept->Visible && dlg.btn_Accept->Enabled);
+        EXPECT_EQ(bool(dlg.btn_UserDB_Load->Visible), c.MakerShown);
+        EXPECT_EQ(bool(dlg.btn_MakerDB_Load->Visible), !c.MakerShown);
+        EXPECT_TRUE(dlg.btn_UserDB_Edit->Visible);
+        for (TButton *b : {dlg.btn_Accept, dlg.btn_UserDB_Load, dlg.btn_MakerDB_Load, dlg.btn_UserDB_Edit})
+            if (b->Visible)
+                EXPECT_GT(int(b->Width), 100) << b->Name.str();
+        if (c.Pick) {
+            dlg.cb_Category->ItemIndex = 1;
+            dlg.cb_Category->OnChange(dlg.cb_Category);
+        }
+        if (!c.MakerShown && c.Pick) {
+            dlg.btn_UserDB_Edit->Click();
+            ASSERT_TRUE(dlg.InEditMode());
+            EXPECT_EQ(std::string(p_DBMassiv->Path), user);
+            EXPECT_EQ(std::string(dlg.grid_DBMassive->Cells[0][2]), "Concrete");
+            continue;
+        }
+        TMessageBoxScript boxes{IDNO};
+        dlg.Close();
+        EXPECT_EQ(boxes.Count(), c.Pick ? 1 : 0);
+        EXPECT_EQ(host.Modified, 0);
+    }
+}
+
 // The user catalogue's categories as a save left them in its file.
 auto SavedCategories(const std::string &path)
 {

@@ -161,6 +161,36 @@ TEST_F(RaumFormTest, StandardAndLanguageChangeTheirControls)
     }
 }
 
+// A new element under each standard: the margin's symbol and what the path values and the
+// evaluation's building types stand for follow the standard in force.
+TEST_F(RaumFormTest, ANewElementIsLabelledForTheStandardInForce)
+{
+    struct {
+        int Norm;
+        const char *Margin, *PathsNote, *Basis;
+        bool ProgShown;
+    } cases[] = {{1, "u", "Res_PathsNoUprog", "Res_DIN1", true}, {2, "Kp", "Res_PathsNoKp", "Res_DIN1_SIA", false}};
+    for (const auto &c : cases) {
+        CalcNorm = c.Norm;
+        Make();
+        TData_Raum d("x");
+        Form->LoadFromData(d);
+        EXPECT_EQ(Text("lb_uprogLS1"), c.Margin) << c.Norm;
+        EXPECT_EQ(Text("lb_uprogTS1"), c.Margin) << c.Norm;
+        EXPECT_EQ(C("lb_uprogLS2")->Visible.Get(), c.ProgShown) << c.Norm;
+        EXPECT_EQ(C("lb_uprog_Rw")->Visible.Get(), c.ProgShown) << c.Norm;
+        EXPECT_EQ(Text("lb_CCtr_Res_a"), std::string("- ") + c.Margin) << c.Norm;
+        EXPECT_EQ(Text("panel_ResultsHeaderLSb"), GetLngText("Results_LSb") + " " + GetLngText(c.PathsNote));
+        EXPECT_EQ(Text("panel_ResultsHeaderDIN1"), GetLngText(c.Basis));
+        // The building types offered are the same six under both standards.
+        ASSERT_EQ(int(Form->rg_BuildingType->Items->Count), 6);
+        EXPECT_EQ(Form->rg_BuildingType->Items->Lines()[1], GetLngText("rb_Txt_BldType1"));
+    }
+    EXPECT_NE(GetLngText("Res_DIN1_SIA").find("DIN 4109-1"), std::string::npos);
+    EXPECT_NE(GetLngText("Res_PathsNoKp").find("Kp"), std::string::npos);
+    EXPECT_NE(GetLngText("Res_PathsNoUprog").find("u-prog"), std::string::npos);
+}
+
 // At 1280 x 800: the form fits, controls lie inside their parents, controls shown side by
 // side do not overlap, and no caption is cut, in German and in French.
 TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)

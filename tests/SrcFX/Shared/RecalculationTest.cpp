@@ -1,6 +1,7 @@
-// A recalculation skips an element whose inputs, calculation settings and row bounds
-// are as at its last calculation, and replays its verdict and remark lines; any
-// change, a conversion in between or a copy makes it go the whole way again.
+// A recalculation skips an element that was not edited and whose calculation settings,
+// row bounds and other inputs are as at its last calculation, and replays its verdict
+// and remark lines; an edit, any other change, a conversion in between or a copy makes
+// it go the whole way again.
 #include "SrcBA/LanguageDocument.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -17,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +144,35 @@ TYPED_TEST(Recalculation, AnUnchangedElementIsNotCalculatedAgainAndAnEditedOneIs
     this->Calculate(e);
     EXPECT_EQ(e.CalculationRuns(), 3);
     EXPECT_EQ(TypeParam::Result(e), first);
+}
+
+// Reading an element (its name, its block for the file, a value through the const
+// element) is no edit; each way of changing a value is one, even to the same text,
+// since no text is compared.
+TYPED_TEST(Recalculation, OnlyAnEditMakesItGoTheWholeWay)
+{
+    auto &e = *this->e;
+    this->Calculate(e);
+    ASSERT_EQ(e.CalculationRuns(), 1);
+    EXPECT_FALSE(e.GetName().empty());
+    TLineList lines;
+    e.WriteToList(nullptr, lines, 0);
+    EXPECT_FALSE(std::as_const(e).Text(this->Edited).empty());
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 1);
+
+    const std::string same = std::as_const(e).Text(this->Edited);
+    e.Text(this->Edited) = same;
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 2);
+
+    // An editor's working copy taken over, here one with the same values.
+    const typename TypeParam::Element working(e);
+    e.TakeEditedData(working);
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 3);
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 3);
 }
 
 TYPED_TEST(Recalculation, TheStandardTheLanguageAndTheBoundsCount)

@@ -135,4 +135,66 @@ TEST_F(StoredAgainstShownTest, StoredAgainstShownValuesAfterOkAndSave)
     }
 }
 
+// The planner's room situation built from scratch, in German and in French: rooms
+// 4.0 x 5.0 x 2.6 m side by side, a concrete separating wall 0.20 m of density 2300
+// (m' 460) and four sand-lime flanks 0.15 m of density 2000 (m' 300), no linings.
+TEST_F(StoredAgainstShownTest, RoomSituationBuiltFromScratchAgreesInEditorFileAndReopenedEditor)
+{
+    const int savedLanguage = LanguageIndex;
+    for (int language : {1, 3}) {
+        SCOPED_TRACE(language);
+        LanguageIndex = language;
+        ASSERT_TRUE(OpenExample("scratch", "Raumsituationen.son"));
+        TProjectNode *folder = FirstFolderOf(NT_FOLDER_ROOMSIT);
+        ASSERT_NE(folder, nullptr);
+        TForm::ModalHook = [](TForm &f) { f.ModalResult = mrOk; };
+        Window->SelectNode(folder);
+        Window->NodeNewClick(nullptr);
+        TForm::ModalHook = nullptr;
+        TProjectNode *node = folder->Item(folder->Count() - 1);
+        auto *editor = dynamic_cast<TElementEditorFrame *>(node->Element()->OpenForm);
+        ASSERT_NE(editor, nullptr);
+        for (const char *room : {"grid_Room1", "grid_Room2"}) {
+            SetCell(*editor, room, 0, 1, "4.0");
+            SetCell(*editor, room, 1, 1, "5.0");
+            SetCell(*editor, room, 2, 1, "2.6");
+        }
+        const std::pair<const char *, const char *> layers[] = {{"grid_SE", "0.20|2300"},
+                                                                {"grid_F1R1", "0.15|2000"},
+                                                                {"grid_F2R1", "0.15|2000"},
+                                                                {"grid_F3R1", "0.15|2000"},
+                                                                {"grid_F4R1", "0.15|2000"}};
+        for (const auto &[grid, core] : layers) {
+            const std::string c = core;
+            const std::size_t bar = c.find('|');
+            for (int row : {1, 3}) {
+                SetCell(*editor, grid, 1, row, "0.0");
+                SetCell(*editor, grid, 2, row, "0");
+            }
+            SetCell(*editor, grid, 1, 2, c.substr(0, bar).c_str());
+            SetCell(*editor, grid, 2, 2, c.substr(bar + 1).c_str());
+        }
+        TMessageBoxScript boxes;
+        editor->btnUebernehmen->Click();
+        ASSERT_EQ(boxes.Count(), 0) << boxes.Last().Text;
+        ASSERT_FALSE(editor->HasChanges());
+        EXPECT_EQ(std::string(editor->ControlNamed<TEdit>("edit_m_SE")->Text), "460.0");
+        for (int n = 1; n <= 4; ++n)
+            for (const char *room : {"R1", "R2"}) {
+                const std::string edit = "edit_m_F" + std::to_string(n) + room;
+                EXPECT_EQ(std::string(editor->ControlNamed<TEdit>(edit)->Text), "300.0") << edit;
+            }
+        ASSERT_FALSE(Shown.empty()) << "the result panel shows the element";
+        EXPECT_EQ(Shown.back(), node);
+        ExpectRowsHoldWhatIsShown(*editor, *node->Element(), "element");
+        const std::string path = Dir + "/scratch.son";
+        ASSERT_TRUE(SaveProjectFile(Window->ProjectNode(), path));
+        std::unique_ptr<TProjectNode> saved = ReadProjectFile(path);
+        ASSERT_NE(saved, nullptr);
+        ExpectRowsHoldWhatIsShown(*editor, *saved->Item(folder->Index())->Item(node->Index())->Element(), "saved file");
+        CloseExample();
+    }
+    LanguageIndex = savedLanguage;
+}
+
 } // namespace

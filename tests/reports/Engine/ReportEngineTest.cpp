@@ -6,12 +6,15 @@
 #include "reports/Comparison/ComparisonLayout.h"
 #include "platform/base/Files.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QProgressBar>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -210,6 +213,53 @@ TEST_F(ReportKit, CancelAtAnyPointEndsSilentlyWithoutAFileAndTheNextRunWorks)
     }
     ReportProgressHook = nullptr;
     EXPECT_FALSE(Run().empty());
+}
+
+// The progress window is shown without waiting for its paint and drawn at most ten
+// times a second by the report's clock: never in the first tenth of a second, then at
+// most once in any tenth (here every progress step takes 30 ms).
+TEST_F(ReportKit, TheProgressWindowIsDrawnAtMostTenTimesASecond)
+{
+    Options(true, true, true);
+    for (const char *name : {"A", "B", "C", "D"})
+        AddElement(name);
+    struct TPaints : QObject {
+        int N = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            N += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    Tform_ReportMain_PDF &form = *ReportEngineForm();
+    for (QObject *o : {static_cast<QObject *>(&form), static_cast<QObject *>(form.ProgressBar)})
+        o->installEventFilter(&paints);
+    const auto start = std::chrono::steady_clock::time_point(std::chrono::hours(1));
+    int ms = 0;
+    ReportProgressClock = [&] { return start + std::chrono::milliseconds(ms); };
+    std::vector<std::pair<int, int>> steps; // the time of each progress step, and the paints until then
+    ReportProgressHook = [&](int) {
+        steps.push_back({ms, paints.N});
+        ms += 30;
+    };
+    const bool saved = !Run().empty();
+    ReportProgressHook = nullptr;
+    ReportProgressClock = nullptr;
+    for (QObject *o : {static_cast<QObject *>(&form), static_cast<QObject *>(form.ProgressBar)})
+        o->removeEventFilter(&paints);
+    ASSERT_TRUE(saved);
+    ASSERT_GT(steps.size(), 10u);
+    EXPECT_EQ(steps.front().second, 0);
+    int lastDrawn = -1000, draws = 0;
+    for (std::size_t k = 1; k < steps.size(); ++k) {
+        if (steps[k].second == steps[k - 1].second)
+            continue;
+        ++draws;
+        EXPECT_GE(steps[k].first, 100) << k;
+        EXPECT_GE(steps[k].first - lastDrawn, 100) << k;
+        lastDrawn = steps[k].first;
+    }
+    EXPECT_GT(draws, 0) << "the window was never drawn";
 }
 
 TEST_F(ReportKit, FailuresEndWithOneMessageNoFileAndTheMainWindowEnabled)

@@ -156,6 +156,7 @@ protected:
     void TearDown() override
     {
         ReportProgressHook = nullptr;
+        ReportProgressClock = nullptr;
         ReportFolderOverride.clear();
         RegisterElementReport(NT_FOLDER_HTW, nullptr);
         RegisterProjectReport(nullptr);
