@@ -35,7 +35,7 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
     ConnectGridHandlers();
     ConnectFlankHandlers();
     ConnectElementHandlers();
-    WatchRoomCells();
+    WatchRowCells();
     WatchElementCells();
     Left = 200;
     InitForm();

@@ -308,8 +308,8 @@ public:
     const TDataItem &RoomSizeRow(int col) const;
     // The room's sizes and their rows as the cells give them while they are typed.
     void RoomSizesFromCells();
-    // The room cells are checked when they are left or OK is pressed.
-    void WatchRoomCells();
+    // The typed cells of its grids are checked when they are left or OK is pressed.
+    void WatchRowCells();
     // So are the cells of the element tables, by their rules against the row's host.
     void WatchElementCells();
     TElementCellCheck CheckElementCellOf(TStringGrid &grid, int col, int row) const;

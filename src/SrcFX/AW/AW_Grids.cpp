@@ -273,14 +273,8 @@ void Tform_AW::GridSetEditText(TObject *Sender, int ACol, int ARow, const std::s
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid)
         return;
+    // A thickness beyond its bound is told when the cell is left (WatchRowCells).
     KeepFittingCellText(grid, ACol, ARow, Value);
-    if (grid->Col == 1) {
-        const int col = grid->Col, row = grid->Row;
-        if (ThicknessTooLarge(std::string(grid->Cells[col][row]))) {
-            AppMessageBox(GetLngTextLines("Warning_Thickness"), GetLngText("Warning"), MB_ICONWARNING | MB_OK);
-            grid->Cells[col][row] = "0";
-        }
-    }
     if (!IsLoading)
         SetModified();
 }
@@ -336,20 +330,18 @@ void Tform_AW::RoomSizesFromCells()
     }
 }
 
-void Tform_AW::WatchRoomCells()
+void Tform_AW::WatchRowCells()
 {
-    auto rule = [this](TStringGrid &, int col, int, const std::string &text) {
-        const TDataItem &row = RoomSizeRow(col);
-        const TFieldName name = FieldNameOfRow(*this, row);
-        return TCellVerdict{TDataIO::InputFault(row, text, name), name};
-    };
-    TypedCells.Watch(grid_Room, rule, [this](TStringGrid &, int, int) {
-        RoomSizesFromCells();
-        if (ReadWorkingCopyQuietly(WorkData)) {
-            RefreshForm();
-            ElementGeometryChanged();
-        }
-    });
+    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; },
+                                       [this](TStringGrid &grid, int, int) {
+                                           if (&grid != grid_Room)
+                                               return;
+                                           RoomSizesFromCells();
+                                           if (ReadWorkingCopyQuietly(WorkData)) {
+                                               RefreshForm();
+                                               ElementGeometryChanged();
+                                           }
+                                       });
 }
 
 // --- linings ----------------------------------------------------------------------------

@@ -422,7 +422,7 @@ void Tform_Raum::ConnectHandlers()
     // The flank handlers take the type boxes and user boxes over from the evaluation's.
     ConnectFlankHandlers();
     ConnectGridHandlers();
-    WatchRoomCells();
+    WatchRowCells();
 }
 
 // --- accept and close ------------------------------------------------------------------

@@ -2,7 +2,6 @@
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcBA/FormControls.h"
 #include "SrcFX/RaumSituation/RaumSituation_Items.h"
-#include "SrcFX/Shared/FieldCaptions.h"
 #include "SrcFX/Shared/RoomSizeCell.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
@@ -109,23 +108,18 @@ void Tform_Raum::RoomSizesFromCells(std::size_t room)
     }
 }
 
-void Tform_Raum::WatchRoomCells()
+void Tform_Raum::WatchRowCells()
 {
-    for (std::size_t room = 0; room < 2; ++room) {
-        const int first = RaumRowRooms + 6 * static_cast<int>(room) + 1;
-        auto rule = [this, first](TStringGrid &, int col, int, const std::string &text) {
-            const TDataItem &row = WorkData.DataItems[static_cast<std::size_t>(first + col)];
-            const TFieldName name = FieldNameOfRow(*this, row);
-            return TCellVerdict{TDataIO::InputFault(row, text, name), name};
-        };
-        TypedCells.Watch(grid_Room[room], rule, [this, room](TStringGrid &, int, int) {
-            RoomSizesFromCells(room);
-            ShowRoomVolumes();
-            UpdateShiftControls();
-            if (ReadWorkingCopyQuietly(WorkData)) {
-                RefreshForm();
-                UpdateGeometry();
-            }
-        });
-    }
+    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; },
+                                       [this](TStringGrid &grid, int, int) {
+                                           for (std::size_t room = 0; room < 2; ++room)
+                                               if (&grid == grid_Room[room])
+                                                   RoomSizesFromCells(room);
+                                           ShowRoomVolumes();
+                                           UpdateShiftControls();
+                                           if (ReadWorkingCopyQuietly(WorkData)) {
+                                               RefreshForm();
+                                               UpdateGeometry();
+                                           }
+                                       });
 }

@@ -374,6 +374,26 @@ bool TElementEditorFrame::ReadWorkingCopy(TTreeElement &working)
     return false;
 }
 
+void TElementEditorFrame::WatchRowCells(std::function<const TDataItems &()> rows, TCellRestored restored)
+{
+    std::vector<TStringGrid *> grids;
+    for (TControl *c : FRowControls)
+        if (auto *g = dynamic_cast<TStringGrid *>(c); g && std::find(grids.begin(), grids.end(), g) == grids.end())
+            grids.push_back(g);
+    auto rule = [this, rows](TStringGrid &grid, int col, int row, const std::string &text) {
+        for (const TDataItem &r : rows()) {
+            const bool typed = r.Type == DIT_DECIMAL || r.Type == DIT_INTTEXT;
+            if (!r.IsEnd() && typed && r.Col == col && r.Row == row && r.ControlName().str() == grid.Name.Get()) {
+                const TFieldName name = FieldNameOfRow(*this, r);
+                return TCellVerdict{TDataIO::InputFault(r, text, name), name, {}};
+            }
+        }
+        return TCellVerdict{};
+    };
+    for (TStringGrid *g : grids)
+        TypedCells.Watch(g, rule, restored);
+}
+
 bool TElementEditorFrame::ReadWorkingCopyQuietly(TTreeElement &working)
 {
     std::vector<std::string> messages;

@@ -122,6 +122,10 @@ public:
 
     // The grid cells checked when they are left or OK is pressed.
     TTypedCellCheck TypedCells{[this] { return WorkName(); }};
+    // Every grid that shows rows of the kind's table checks a cell typed into against its
+    // row (the bounds, a number at all) when it is left or OK is pressed; `restored` runs
+    // when a refused cell went back. `rows` gives the working copy's table.
+    void WatchRowCells(std::function<const TDataItems &()> rows, TCellRestored restored = {});
 
     // Pending changes: the OK button shows, the print button hides. While a load runs
     // the mark is also remembered, so that the end of the load keeps it.
