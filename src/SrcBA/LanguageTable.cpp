@@ -248,21 +248,37 @@ std::string GetLngText(std::string_view key)
     return text.empty() ? "#" + std::string(key) : std::string(text);
 }
 
-std::string GetLngTextLines(std::string_view key) { return ReplaceAll(GetLngText(key), kEscapedLineBreak, "\r\n"); }
+std::string GetLngTextLines(std::string_view key)
+{
+    const std::string_view text = GlobalTable().Find(key, LanguageIndex);
+    return text.empty() ? ReplaceAll("#" + std::string(key), kEscapedLineBreak, "\r\n")
+                        : ReplaceAll(text, kEscapedLineBreak, "\r\n");
+}
+
+void AppendFilledIn(std::string &out, std::string_view text, std::initializer_list<std::string_view> values)
+{
+    out.reserve(out.size() + text.size());
+    for (;;) {
+        const size_t mark = text.find('%');
+        if (mark == std::string_view::npos || mark + 1 == text.size())
+            break;
+        const size_t place = size_t(text[mark + 1] - '1');
+        if (text[mark + 1] >= '1' && place < values.size()) {
+            out += text.substr(0, mark);
+            out += values.begin()[place];
+            text.remove_prefix(mark + 2);
+        } else {
+            out += text.substr(0, mark + 1);
+            text.remove_prefix(mark + 1);
+        }
+    }
+    out += text;
+}
 
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values)
 {
     std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const size_t place = i + 1 < text.size() && text[i] == '%' ? size_t(text[i + 1] - '1') : values.size();
-        if (place < values.size() && text[i + 1] >= '1') {
-            out += values.begin()[place];
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
+    AppendFilledIn(out, text, values);
     return out;
 }
 

@@ -85,6 +85,8 @@ std::string GetLngTextLines(std::string_view key);
 // A language text with its places "%1" to "%9" filled by values[0] to values[8]
 // (a value is never searched again for places).
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values);
+// The same appended to `out`.
+void AppendFilledIn(std::string &out, std::string_view text, std::initializer_list<std::string_view> values);
 
 // Empties `lines`, then splits the text at every four-character \r\n; the last
 // piece is kept even when empty; a text without the sequence gives one line.

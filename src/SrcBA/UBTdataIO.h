@@ -34,6 +34,7 @@
 
 class TControl;
 class EProjectRead;
+enum class TReadErrorKind;
 
 enum DataItemType : uint8_t {
     DIT_END = 0,
@@ -209,6 +210,10 @@ public:
     static void AppendValueText(const TDataItem &row, TLineList &line);
     // Reads the row's line at the reader's cursor; throws EProjectRead.
     static void ReadItem(TDataItem &row, int index = 0);
+    // The same, but a line of another key (or none) is no fault: false, the cursor on
+    // that line (past comments) and ReaderMessageLine naming it, as for the message
+    // NoteMissingItem notes. A value that does not read still throws.
+    static bool ReadItemAtCursor(TDataItem &row);
     // With `checked`, a row's number that the check read is taken from there.
     static void TextToValue(TDataItem &row, int index = 0, const TRowNumbers *checked = nullptr);
     // With `checked`, each number read is put there.
@@ -220,6 +225,9 @@ public:
     // A fault an element reader recovers from: noted; a value that could not be read
     // (a bad decimal) also marks the element being read as not to be calculated.
     static void NoteReadFault(const EProjectRead &fault);
+    static void NoteReadFault(TReadErrorKind kind, const std::string &text);
+    // The "entry expected" fault of a row whose line ReadItemAtCursor did not find.
+    static void NoteMissingItem(const TDataItem &row);
     // A line that is no row's, skipped: noted with its text.
     static void NoteSkippedLine(std::string_view line);
 

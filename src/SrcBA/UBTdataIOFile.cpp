@@ -207,25 +207,35 @@ std::string TDataIO::ValueToText(const TDataItem &row, int)
     return out;
 }
 
-void TDataIO::ReadItem(TDataItem &row, int)
+bool TDataIO::ReadItemAtCursor(TDataItem &row)
 {
     std::string_view plain;
     if (TakePlainKeyLine(row.Key, plain)) {
         ReadValue(row, plain);
-        return;
+        return true;
     }
     SkipCommentLines();
     if (ProjectFileLineIndex >= ProjectFileLineCount()) {
         ReaderMessageLine = ProjectFileLineCount();
-        Fail(TReadErrorKind::MissingEntry, "READ_EntryMissing", {row.Key});
+        return false;
     }
-    const int offered = ProjectFileLineIndex;
-    ReaderMessageLine = offered + 1;
-    const std::string_view line = ProjectFileLines[ProjectFileLineIndex++];
+    ReaderMessageLine = ProjectFileLineIndex + 1;
     std::string_view key, value;
-    if (!SplitKeyView(line, key, value) || key != row.Key)
-        Fail(TReadErrorKind::MissingEntry, "READ_EntryMissing", {row.Key}, offered);
+    if (!SplitKeyView(ProjectFileLines[ProjectFileLineIndex], key, value) || key != row.Key)
+        return false;
+    ++ProjectFileLineIndex;
     ReadValue(row, value);
+    return true;
+}
+
+void TDataIO::ReadItem(TDataItem &row, int)
+{
+    if (ReadItemAtCursor(row))
+        return;
+    if (ProjectFileLineIndex >= ProjectFileLineCount())
+        Fail(TReadErrorKind::MissingEntry, "READ_EntryMissing", {row.Key});
+    const int offered = ProjectFileLineIndex++;
+    Fail(TReadErrorKind::MissingEntry, "READ_EntryMissing", {row.Key}, offered);
 }
 
 void TDataIO::ShowReadMessage(const std::string &text)
@@ -238,14 +248,21 @@ void TDataIO::ShowReadMessage(const std::string &text)
     NotifyProjectModified(true);
 }
 
-void TDataIO::NoteReadFault(const EProjectRead &fault)
+void TDataIO::NoteReadFault(const EProjectRead &fault) { NoteReadFault(fault.Kind, fault.what()); }
+
+void TDataIO::NoteReadFault(TReadErrorKind kind, const std::string &text)
 {
-    ShowReadMessage(fault.what());
+    ShowReadMessage(text);
     TReaderNotes *notes = TReaderNotes::Current();
-    if (notes && fault.Kind == TReadErrorKind::BadDecimal)
+    if (notes && kind == TReadErrorKind::BadDecimal)
         notes->ValueUnreadable = true;
-    if (notes && fault.Kind == TReadErrorKind::MissingEntry)
+    if (notes && kind == TReadErrorKind::MissingEntry)
         notes->RowMissing = true;
+}
+
+void TDataIO::NoteMissingItem(const TDataItem &row)
+{
+    NoteReadFault(TReadErrorKind::MissingEntry, ReaderMessage("READ_EntryMissing", {row.Key}));
 }
 
 void TDataIO::NoteSkippedLine(std::string_view line)
@@ -260,18 +277,21 @@ bool TDataIO::ReadItems(TDataItems &items, size_t first, TReadRecovery recovery,
     for (size_t i = first; i < items.size() && !items[i].IsEnd(); ++i) {
         TDataItem &row = items[i];
         try {
-            ReadItem(row);
-            if (afterRow)
-                afterRow(row);
+            if (ReadItemAtCursor(row)) {
+                if (afterRow)
+                    afterRow(row);
+                continue;
+            }
+            NoteMissingItem(row);
         } catch (const EProjectRead &e) {
             NoteReadFault(e);
             if (e.Kind == TReadErrorKind::Other && recovery == TReadRecovery::StopOnFault)
                 return false;
             if (e.Kind == TReadErrorKind::MissingEntry && e.LineIndex >= 0)
                 ProjectFileLineIndex = e.LineIndex;
-            SetDefault(row);
-            NotifyProjectModified(true);
         }
+        SetDefault(row);
+        NotifyProjectModified(true);
     }
     return true;
 }

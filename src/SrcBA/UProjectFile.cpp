@@ -5,6 +5,9 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
+#include <functional>
+#include <map>
+
 std::vector<std::string_view> ProjectFileLines;
 int ProjectFileLineIndex = 0;
 std::string ProjectFileName;
@@ -195,13 +198,40 @@ bool SplitKeyLine(const std::string &line, std::string &key, std::string &value)
     return true;
 }
 
+namespace {
+
+// A reader text with its line breaks, looked up once per language in use: a damaged
+// file has a message for nearly every row.
+const std::string &MessageText(std::string_view key)
+{
+    struct TTexts {
+        unsigned Loads = ~0u;
+        int Language = -1;
+        std::map<std::string, std::string, std::less<>> ByKey;
+    };
+    static TTexts texts;
+    if (texts.Loads != LanguageFileLoads() || texts.Language != LanguageIndex)
+        texts = {LanguageFileLoads(), LanguageIndex, {}};
+    auto at = texts.ByKey.find(key);
+    if (at == texts.ByKey.end())
+        at = texts.ByKey.emplace(std::string(key), GetLngTextLines(key)).first;
+    return at->second;
+}
+
+} // namespace
+
 std::string ReaderMessage(std::string_view key, std::initializer_list<std::string_view> values)
 {
     // Lines the program made itself (an insertion) have no file to name.
     const std::string line = IntToText(ReaderMessageLine);
-    const std::string place = ProjectFileName.empty() ? FillIn(GetLngTextLines("READ_PlaceLine"), {line})
-                                                      : FillIn(GetLngTextLines("READ_Place"), {ProjectFileName, line});
-    return place + "\r\n" + FillIn(GetLngTextLines(key), values);
+    std::string message;
+    if (ProjectFileName.empty())
+        AppendFilledIn(message, MessageText("READ_PlaceLine"), {line});
+    else
+        AppendFilledIn(message, MessageText("READ_Place"), {ProjectFileName, line});
+    message += "\r\n";
+    AppendFilledIn(message, MessageText(key), values);
+    return message;
 }
 
 std::string QuotedFileText(std::string_view text)

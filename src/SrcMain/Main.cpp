@@ -215,8 +215,9 @@ void TMainForm::FormCreate()
     WindowState = wsMaximized;
     SettingsFilePath(); // located once, by WinMain (or set by the caller)
     CreateMenus();
-    CreateToolBar();
+    // The tool bar's result panel shows the hidden verdict images from its start.
     CreateHiddenControls();
+    CreateToolBar();
     ReadSettings();
     SetProgramPaths();
     const LngLoadStatus status = LoadLanguageFile(LanguageFilePath());

@@ -10,6 +10,7 @@
 #include "SrcFX/LW/LW_Data.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "SrcMain/ResultKinds.h"
+#include "platform/ComponentNamed.h"
 #include "platform/TChart.h"
 #include "platform/TForm.h"
 #include "platform/TImage.h"
@@ -265,8 +266,7 @@ void TResultPanel::Render()
 
     auto picture = [this](TPanelPicture p) {
         static const char *const kNames[] = {"img_Leer", "img_OK", "img_noOK", "img_MakernoOK"};
-        auto *image = dynamic_cast<TImage *>(FForm->FindComponent(kNames[int(p)]));
-        return image ? image->Picture : nullptr;
+        return ComponentNamed<TImage>(*FForm, kNames[int(p)])->Picture;
     };
     struct TChartControls {
         const TPanelChart &Model;

@@ -177,6 +177,9 @@ bool TApplication::SetToolkitLanguage(const std::string &code)
         FToolkitTranslator = nullptr;
     }
     FToolkitLocale = code.empty() ? QLocale::c() : QLocale(QString::fromStdString(code));
+    // The toolkit's descriptions (file types in the file dialogs) follow the default locale.
+    // The program converts its numbers itself and never through a locale.
+    QLocale::setDefault(FToolkitLocale);
     if (code.empty())
         return true;
     auto translator = std::make_unique<QTranslator>();

@@ -46,7 +46,8 @@ public:
     // file dialogs in a language and country ("de_CH", "fr_FR"; "" for its built-in English).
     // False when the system has no translation for it: the toolkit then speaks English.
     bool SetToolkitLanguage(const std::string &code);
-    // The locale of those dates; the process's number formats stay those of "C".
+    // The locale of those dates and of the toolkit's file-type descriptions; the program's
+    // number texts never go through it.
     QLocale ToolkitLocale() const { return FToolkitLocale; }
 
 private:

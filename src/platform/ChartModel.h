@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class TSeriesKind { HorizBar, Bar, Line, Point };
@@ -79,6 +80,9 @@ struct TChartAxis {
     // A category axis: one label per position, the label of the points there, and
     // the range from half a step before the first position to half a step after the last.
     bool LabelsFromPoints = false;
+    // Texts at given positions in place of the numbers (left axis): each bar of a band named
+    // beside it, whatever its points are labelled.
+    std::vector<std::pair<double, std::string>> Labels;
     void SetMinMax(double lo, double hi)
     {
         Automatic = false;

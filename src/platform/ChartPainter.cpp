@@ -161,12 +161,24 @@ void DrawBottomAxis(const TChartModel &chart, QPainter &p, const Frame &f, const
     });
 }
 
+// The left axis's texts by position: its own labels, else those of its category points.
+std::vector<std::pair<double, QString>> LeftTexts(const TChartModel &chart)
+{
+    std::vector<std::pair<double, QString>> texts;
+    for (const auto &[at, label] : chart.LeftAxis.Labels)
+        texts.emplace_back(at, QString::fromStdString(label));
+    if (texts.empty() && chart.LeftAxis.LabelsFromPoints)
+        for (const auto &[at, label] : CategoryLabels(chart, true))
+            texts.emplace_back(double(at), label);
+    return texts;
+}
+
 void DrawLeftAxis(const TChartModel &chart, QPainter &p, const Frame &f, const QFontMetrics &fm, int labelWidth)
 {
     const TChartAxis &axis = chart.LeftAxis;
     p.setPen(ColorToQColor(axis.LabelColor));
-    if (axis.LabelsFromPoints) {
-        for (const auto &[at, label] : CategoryLabels(chart, true)) {
+    if (axis.LabelsFromPoints || !axis.Labels.empty()) {
+        for (const auto &[at, label] : LeftTexts(chart)) {
             const QString t =
                 fm.horizontalAdvance(label) <= labelWidth ? label : fm.elidedText(label, Qt::ElideRight, labelWidth);
             p.drawText(QPointF(f.plot.left() - 5 - fm.horizontalAdvance(t), f.PY(at) + fm.ascent() / 2.0 - 1), t);
@@ -266,11 +278,11 @@ int LeftLabelWidth(const TChartModel &chart, const Frame &f, const QFontMetrics 
     const TChartAxis &axis = chart.LeftAxis;
     if (!axis.Visible)
         return 0;
-    if (!axis.LabelsFromPoints)
+    if (!axis.LabelsFromPoints && axis.Labels.empty())
         return std::max(fm.horizontalAdvance(AxisLabel(f.y.Maximum, axis.LabelDecimals)),
                         fm.horizontalAdvance(AxisLabel(f.y.Minimum, axis.LabelDecimals)));
     int widest = 0;
-    for (const auto &[at, label] : CategoryLabels(chart, true))
+    for (const auto &[at, label] : LeftTexts(chart))
         widest = std::max(widest, fm.horizontalAdvance(label));
     return std::min(widest, areaWidth / 3);
 }

@@ -6,8 +6,13 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QMimeDatabase>
+#include <QSplitter>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 
 namespace {
 TDialogScript *gScript = nullptr;
@@ -43,16 +48,24 @@ std::string TOpenDialog::QtFilter(const std::string &filter)
 
 namespace {
 
-// The file list's dates in the planner's language: the toolkit's model writes them in the
-// system's locale, which the program's language does not change.
+// The file list's dates and types in the planner's language: the toolkit's model writes the
+// dates in the system's locale, which the program's language does not change.
 class TFileDateProxy : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex &index, int role) const override
     {
         auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
-        if (role == Qt::DisplayRole && index.column() == 3 && files)
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        if (index.column() == 3)
             return Application->ToolkitLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        // The toolkit has no translation of its word for a folder; the system's file types do.
+        if (index.column() == 2 && files->isDir(mapToSource(index))) {
+            const QString folder = QMimeDatabase().mimeTypeForName("inode/directory").comment();
+            if (!folder.isEmpty())
+                return folder;
+        }
         return QIdentityProxyModel::data(index, role);
     }
 };
@@ -77,6 +90,17 @@ std::unique_ptr<QFileDialog> TOpenDialog::CreateQtDialog() const
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setLocale(Application->ToolkitLocale());
     dialog->setProxyModel(new TFileDateProxy(dialog.get()));
+    // Wide enough for the whole name, size, type and date of a file.
+    dialog->resize(std::max(dialog->width(), 860), std::max(dialog->height(), 520));
+    if (auto *places = dialog->findChild<QSplitter *>("splitter"))
+        places->setSizes({170, dialog->width() - 170});
+    if (auto *list = dialog->findChild<QTreeView *>("treeView")) {
+        QHeaderView *head = list->header();
+        head->setStretchLastSection(false);
+        head->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < 4; ++column)
+            head->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     const QStringList list = filters.split(";;");
     if (FilterIndex >= 1 && FilterIndex <= list.size())
         dialog->selectNameFilter(list[FilterIndex - 1]);

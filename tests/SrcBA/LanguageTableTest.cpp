@@ -1,4 +1,5 @@
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/UProjectFile.h"
 
 #include "platform/base/Files.h"
 #include "platform/base/LngCodec.h"
@@ -105,6 +106,56 @@ TEST_F(LanguageTableTest, EscapedLineBreaks)
         SplitEscapedLines(c.text, lines);
         EXPECT_EQ(lines, c.lines) << c.text;
     }
+}
+
+TEST(FillIn, EachValueGoesToItsPlaceOnce)
+{
+    const struct {
+        const char *text;
+        std::initializer_list<std::string_view> values;
+        const char *filled;
+    } cases[] = {
+        {"%1 und %2", {"a", "b"}, "a und b"},
+        {"%2%1", {"x", "y"}, "yx"},
+        {"", {"a"}, ""},
+        {"100%", {"a"}, "100%"},
+        {"%", {}, "%"},
+        {"%%1", {"v"}, "%v"},
+        {"%0 %a %3 %\xC3\xA4", {"v", "w"}, "%0 %a %3 %\xC3\xA4"}, // no such place
+        {"%1 %2", {"%2", "b"}, "%2 b"},                           // a value is not searched again
+        {"%9%1", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "91"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(FillIn(c.text, c.values), c.filled) << c.text;
+        std::string out = "head ";
+        AppendFilledIn(out, c.text, c.values);
+        EXPECT_EQ(out, std::string("head ") + c.filled) << c.text;
+    }
+}
+
+// The reader looks its texts up once for many messages: they still follow a change
+// of language and a newly loaded file.
+TEST_F(LanguageTableTest, ReaderMessagesFollowTheLanguageInUse)
+{
+    const std::string header = "Key,Comment,Default,DE,CH,FR";
+    const std::string place = "READ_Place,,Datei %1 Zeile %2,Datei %1 Zeile %2,Datei %1 Zeile %2,Fichier %1 ligne %2";
+    ASSERT_EQ(LoadFixture(BuildLngFile({header, place, "READ_EntryMissing,,%1 fehlt,%1 fehlt,%1 fehlt,%1 manque"})),
+              LngLoadStatus::Ok);
+    const std::string savedName = ProjectFileName;
+    const int savedLine = ReaderMessageLine;
+    ProjectFileName = "p.son";
+    ReaderMessageLine = 7;
+    LanguageIndex = 1;
+    EXPECT_EQ(ReaderMessage("READ_EntryMissing", {"A"}), "Datei p.son Zeile 7\r\nA fehlt");
+    LanguageIndex = 3;
+    EXPECT_EQ(ReaderMessage("READ_EntryMissing", {"B"}), "Fichier p.son ligne 7\r\nB manque");
+    ASSERT_EQ(LoadFixture(BuildLngFile({header, place, "READ_EntryMissing,,%1 fehlt,%1 fehlt,%1 fehlt,%1 absent"})),
+              LngLoadStatus::Ok);
+    EXPECT_EQ(ReaderMessage("READ_EntryMissing", {"C"}), "Fichier p.son ligne 7\r\nC absent");
+    ProjectFileName.clear(); // a line the program made: no file to name, and no text for that here
+    EXPECT_EQ(ReaderMessage("READ_EntryMissing", {"D"}), "#READ_PlaceLine\r\nD absent");
+    ProjectFileName = savedName;
+    ReaderMessageLine = savedLine;
 }
 
 TEST_F(LanguageTableTest, BadFilesKeepTheTableInUse)

@@ -204,6 +204,28 @@ TEST_F(ResultPanelTest, ControlsShowTheModel)
     EXPECT_TRUE(checked);
 }
 
+// The verdict pictures are the main window's images: one that is gone is a fault that
+// names it, not a verdict shown without its picture.
+TEST_F(ResultPanelTest, AVerdictPictureThatIsGoneIsAFault)
+{
+    TMainForm &form = Open("Beispielprojekt.son", 1);
+    TProjectNode *element = nullptr;
+    Walk(form.ProjectNode(), [&](TProjectNode *node) {
+        if (!element && IsElement(node) && node->Element())
+            element = node;
+    });
+    ASSERT_NE(element, nullptr);
+    const char *const names[] = {"img_Leer", "img_OK", "img_noOK", "img_MakernoOK"};
+    for (const char *name : names) {
+        TComponent *image = form.FindComponent(name);
+        ASSERT_NE(image, nullptr) << name;
+        image->Name = std::string("gone_") + name;
+    }
+    EXPECT_DEATH(Click(element), "control \"img_[A-Za-z]*\" of .* was never created");
+    for (const char *name : names)
+        form.FindComponent(std::string("gone_") + name)->Name = name;
+}
+
 TEST_F(ResultPanelTest, OpeningAnotherProjectHidesThePanel)
 {
     TMainForm &form = Open("Beispielprojekt.son", 1);

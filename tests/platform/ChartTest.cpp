@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -166,6 +167,52 @@ TEST(Chart, BarsOfNeighbouringRowsDoNotOverlapWhereOtherRowsAreEmpty)
         }
     EXPECT_EQ(bars, (std::vector<QColor>{ColorToQColor(clLime), ColorToQColor(clBlue), ColorToQColor(clRed)}));
     EXPECT_EQ(image.pixelColor(100, 450), QColor(255, 255, 255));
+}
+
+// Texts of the left axis stand beside their bands, in place of the points' labels and the numbers.
+TEST(Chart, ALeftAxisNamesEachBandBesideItsBar)
+{
+    TChartModel m;
+    m.BottomAxis.SetMinMax(0, 100);
+    m.BottomAxis.Visible = false;
+    m.LeftAxis.SetMinMax(0, 4);
+    m.LeftAxis.Grid = false;
+    m.LeftAxis.AxisLineVisible = false;
+    const TColor colours[] = {clRed, clBlue};
+    for (int i = 0; i < 2; ++i) {
+        TChartSeries *bar = m.AddSeries(TSeriesKind::HorizBar, "", colours[i]);
+        bar->Outline = false;
+        bar->BarWidthPercent = 40;
+        bar->AddXY(100, 1 + 2 * i, "R-" + std::to_string(i));
+    }
+    m.LeftAxis.Labels = {{1, "Weg Df"}, {3, "Weg Dd"}};
+    const QImage image = RenderChart(m, QSize(300, 200), QFont("Arial", 8));
+    // The rows of each bar, and the first column of the plot.
+    std::map<QRgb, std::pair<int, int>> rows;
+    int plotLeft = image.width();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            if (c == (ColorToQColor(clRed).rgb() & 0xFFFFFF) || c == (ColorToQColor(clBlue).rgb() & 0xFFFFFF)) {
+                auto [it, fresh] = rows.emplace(c, std::pair{y, y});
+                it->second.second = y;
+                plotLeft = std::min(plotLeft, x);
+            }
+        }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_GT(plotLeft, 40) << "room for the texts";
+    const auto darkBesideTheBars = [&](int from, int to) {
+        int dark = 0;
+        for (int y = from; y <= to; ++y)
+            for (int x = 0; x < plotLeft - 2; ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    const auto [red, blue] =
+        std::pair{rows[ColorToQColor(clRed).rgb() & 0xFFFFFF], rows[ColorToQColor(clBlue).rgb() & 0xFFFFFF]};
+    EXPECT_GT(darkBesideTheBars(red.first, red.second), 0) << "the lower bar's text";
+    EXPECT_GT(darkBesideTheBars(blue.first, blue.second), 0) << "the upper bar's text";
+    EXPECT_EQ(darkBesideTheBars(blue.second + 4, red.first - 4), 0) << "nothing between";
 }
 
 TEST(Chart, ACategoryAxisSpansItsPositionsAndCanRunTopDown)

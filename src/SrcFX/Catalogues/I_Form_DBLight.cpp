@@ -3,6 +3,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
 #include "catalogues/DB_Leicht.h"
+#include "platform/ComponentNamed.h"
 #include "platform/FormHelpers.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Files.h"
@@ -131,10 +132,8 @@ void Tform_DBLight::LoadFromCaller()
     for (int c = 0; c < 3; ++c)
         grid_DBLeicht->Cells[c][1] = shown.Values[c];
     PicturePath = shown.PicturePath;
-    const TLightTarget *t = LightTarget(Position);
-    auto *form = dynamic_cast<TComponent *>(Owner());
-    if (auto *image = form ? dynamic_cast<TImage *>(form->FindComponent(t->Image)) : nullptr)
-        image_DBLeicht->Picture->Assign(image->Picture);
+    // The dialog's owner is the editor (its host): the construction's picture is its image's.
+    image_DBLeicht->Picture->Assign(ComponentNamed<TImage>(*Owner(), LightTarget(Position)->Image)->Picture);
     memo_DBLeicht->Lines->Clear();
     for (const auto &line : shown.Description)
         memo_DBLeicht->Lines->Add(line);

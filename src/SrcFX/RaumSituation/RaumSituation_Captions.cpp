@@ -3,12 +3,14 @@
 // After (an empty key adds nothing). In the flank tables "#" is the flank digit, in
 // control names and keys alike.
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/RaumSituation/RaumSituation_Paths.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
+#include "platform/TChart.h"
 #include "platform/base/Assert.h"
 
 #include <span>
@@ -272,11 +274,9 @@ void Tform_Raum::SetCaptionsGeneral()
     ApplyRows(this, kViewOwn);
     LayerMenus->SetCaptions();
     SetCopyMenuCaptions(*this);
-    if (LanguageIndex == 3) {
-        for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4", "chk_K_TSS", "lb_Evaluation_Lnw"})
+    if (LanguageIndex == 3)
+        for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4"})
             SetArial7(ControlNamed(name));
-        ControlNamed("lb_Evaluation_Lnw")->Top = 15;
-    }
 }
 
 void Tform_Raum::SetCaptionsSepElement()
@@ -300,6 +300,11 @@ void Tform_Raum::SetCaptionsFlank(int n)
     else
         ApplyRows(this, kFlankSummaryF4, digit);
     ApplyRows(this, kFlankCharts, digit);
+    TChart *chart = Flank[static_cast<std::size_t>(n - 1)].chart;
+    chart->Model.LeftAxis.Labels.clear();
+    for (int s = 0; s < 4; ++s)
+        chart->Model.LeftAxis.Labels.emplace_back(RaumPathBarPosition(s), GetLngText(RaumPathBarKeys[s]));
+    chart->update();
 }
 
 void Tform_Raum::SetCaptionsResults()

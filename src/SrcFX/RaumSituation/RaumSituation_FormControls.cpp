@@ -525,10 +525,10 @@ void Tform_Raum::CreateFlankPage(int n)
     for (int s = 0; s < 4; ++s)
         m.AddSeries(TSeriesKind::HorizBar, "", s == 3 ? kDirectPathColour : kFlankPathColour);
     m.LeftAxis.SetMinMax(0, 6);
-    m.LeftAxis.Visible = false;
     m.LeftAxis.Grid = false;
+    // The chart names every bar beside it (its left axis); these labels under it stay hidden.
     for (int i = 0; i < 3; ++i)
-        Label(this, "lb_Path" + std::string(paths[i]) + "_ChartF" + d, page, 710 + 116 * i, 408, 112);
+        Label(this, "lb_Path" + std::string(paths[i]) + "_ChartF" + d, page, 710 + 116 * i, 408, 112)->Visible = false;
 }
 
 void Tform_Raum::CreateCouplingChoice(int n, TControl *parent)
@@ -763,7 +763,6 @@ void Tform_Raum::CreateResultsPage()
     Label(this, "lb_Evaluation_DIN_TS", page, 196, 346, 110);
     Label(this, "lb_Evaluation_Maker_TS", page, 310, 346, 110);
     Check(this, "chk_Evaluation_Maker_TS", page, 424, 346, 160);
-    // The French texts move this label down within its own strip.
     TPanel *lnw = Create<TPanel>("panel_Evaluation_Lnw", page, 4, 360, 188, 36);
     lnw->BevelOuter = bvNone;
     Label(this, "lb_Evaluation_Lnw", lnw, 4, 12, 90);

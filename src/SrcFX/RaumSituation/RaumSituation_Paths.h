@@ -59,6 +59,8 @@ const char *RaumEquationKey(int wallType);
 // The bar position of series s in a flank chart: four equal bands from 0 to 6.
 inline double RaumPathBarPosition(int series) { return (series + 0.5) * 1.5; }
 inline constexpr const char *RaumPathBarLabels[4] = {"R-Df", "R-Fd", "R-Ff", "R-Dd"};
+// The language keys of the names shown beside those bars.
+inline constexpr const char *RaumPathBarKeys[4] = {"Path Df", "Path Fd", "Path Ff", "Path Dd"};
 
 // text(key) gives the shown text of a language key.
 TRaumPathResults DescribeRaumPaths(const TNumericData_Raum &d, const TRaumPathChoices &choices,

@@ -5,6 +5,8 @@
 #include "platform/base/TextUtil.h"
 
 #include <algorithm>
+#include <compare>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +21,8 @@ bool IsBlockFrame(std::string_view line)
     return t.starts_with("BEGIN ") || t.starts_with("END ");
 }
 
-// Which row a line goes to: the first unread row with its key. The row after the
-// last one read is asked first, so that after a missing or misplaced line the
-// lines that follow in table order are found without a search.
+// Which row a line goes to: the first unread row with its key. Lines in table order
+// need no lookup; after a missing or misplaced line the rows are looked up by key.
 class TUnreadRows {
 public:
     // The rows are `first` up to the end row that closes the table.
@@ -39,21 +40,13 @@ public:
     void ReadUpTo(std::size_t row) { Low = row; }
     bool IsRead(std::size_t row) const { return row < Low || (!Ahead.empty() && Ahead[row]); }
 
-    // Whether `expected` is the first unread row of its key: true when every row
-    // before it is read, or when no row before it has its key.
-    bool IsFirstOfItsKey(std::size_t expected)
-    {
-        return IsRow(expected) && (expected == Low || (!IsRead(expected) && !HasEarlierTwin(expected)));
-    }
-
+    // The first unread row with the key: the expected row when every row before it is
+    // read, else looked up.
     std::size_t Find(std::string_view key, std::size_t expected)
     {
-        if (IsRow(expected) && Items[expected].Key == key && IsFirstOfItsKey(expected))
+        if (IsRow(expected) && expected == Low && Items[expected].Key == key)
             return expected;
-        for (std::size_t i = Low; i < End; ++i)
-            if (!IsRead(i) && Items[i].Key == key)
-                return i;
-        return kNoRow;
+        return FirstUnreadOfKey(key);
     }
 
     // Rows read in table order only move Low; a row read ahead of it is marked.
@@ -72,23 +65,30 @@ public:
     }
 
 private:
-    // Built once, when a line comes out of order: the rows whose key an earlier row has.
-    bool HasEarlierTwin(std::size_t row)
+    // Looked up by the hash of the key, built once, when a line comes out of order: a
+    // damaged file has many such lines, and comparing each with every row's key would
+    // cost as much as the rest of the read.
+    std::size_t FirstUnreadOfKey(std::string_view key)
     {
-        if (Twin.empty()) {
-            std::vector<std::size_t> order;
+        if (ByKey.empty()) {
+            ByKey.reserve(End - First);
             for (std::size_t i = First; i < End; ++i)
-                order.push_back(i);
-            std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-                return std::string_view(Items[a].Key) < std::string_view(Items[b].Key);
-            });
-            Twin.assign(Items.size(), false);
-            for (std::size_t k = 1; k < order.size(); ++k)
-                if (Items[order[k]].Key == Items[order[k - 1]].Key)
-                    Twin[order[k]] = true;
+                ByKey.push_back({std::hash<std::string_view>{}(Items[i].Key), i});
+            std::sort(ByKey.begin(), ByKey.end());
         }
-        return Twin[row];
+        const std::size_t hash = std::hash<std::string_view>{}(key);
+        auto at = std::lower_bound(ByKey.begin(), ByKey.end(), THashedRow{hash, 0});
+        for (; at != ByKey.end() && at->Hash == hash; ++at) // rows in table order
+            if (!IsRead(at->Row) && Items[at->Row].Key == key)
+                return at->Row;
+        return kNoRow;
     }
+
+    struct THashedRow {
+        std::size_t Hash;
+        std::size_t Row;
+        auto operator<=>(const THashedRow &) const = default;
+    };
 
     const TDataItems &Items;
     std::size_t First;
@@ -96,7 +96,7 @@ private:
     std::size_t Low;                  // the first unread row
     std::vector<unsigned char> Ahead; // rows read after Low, by row (empty: none yet)
     std::size_t AheadCount = 0;       // of them, the rows after Low
-    std::vector<bool> Twin;
+    std::vector<THashedRow> ByKey;    // the rows by the hash of their key (empty: not yet needed)
 };
 
 void SkipUnknownLine(std::string_view line)
@@ -153,13 +153,9 @@ TInTableOrder ReadInTableOrder(TDataItems &items, std::size_t row, std::size_t e
 {
     for (; row < end; ++row) {
         try {
-            TDataIO::ReadItem(items[row]);
-        } catch (const EProjectRead &e) {
-            if (e.Kind == TReadErrorKind::MissingEntry) {
-                if (e.LineIndex >= 0)
-                    ProjectFileLineIndex = e.LineIndex; // the line offered to the row
+            if (!TDataIO::ReadItemAtCursor(items[row]))
                 return {row, true};
-            }
+        } catch (const EProjectRead &e) {
             if (!KeepDefault(items[row], e, recovery))
                 return {row, false};
         }
@@ -181,7 +177,8 @@ void DefaultMissingRow(TDataItem &row)
 {
     const int stop = ProjectFileLineIndex;
     try {
-        TDataIO::ReadItem(row);
+        if (!TDataIO::ReadItemAtCursor(row))
+            TDataIO::NoteMissingItem(row);
     } catch (const EProjectRead &e) {
         TDataIO::NoteReadFault(e);
     }

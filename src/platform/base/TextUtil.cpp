@@ -227,12 +227,16 @@ std::string LegacyToUtf8(std::string_view s)
         return std::string(s);
     std::string out;
     out.reserve(s.size() + s.size() / 8);
-    for (char ch : s) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        char32_t cp = c;
-        if (c >= 0x80 && c < 0xA0 && kCp1252High[c - 0x80])
-            cp = kCp1252High[c - 0x80];
-        AppendUtf8(out, cp);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const size_t plain = i; // ASCII is taken as it stands, a run at a time
+        while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+            ++i;
+        out.append(s.substr(plain, i - plain));
+        if (i == s.size())
+            break;
+        const auto c = static_cast<unsigned char>(s[i]);
+        const char32_t high = c < 0xA0 ? kCp1252High[c - 0x80] : 0;
+        AppendUtf8(out, high ? high : c);
     }
     return out;
 }
@@ -259,19 +263,20 @@ std::string ReplaceInvalidUtf8(std::string_view s, std::vector<size_t> *bad)
     std::string out;
     out.reserve(s.size() + 16);
     char32_t cp = 0;
+    size_t valid = 0; // start of the valid bytes not yet appended
     for (size_t i = 0; i < s.size();) {
         const size_t at = i;
         if (static_cast<unsigned char>(s[i]) < 0x80) {
-            out += s[i++];
-        } else if (NextUtf8(s, i, cp)) {
-            out.append(s.substr(at, i - at));
-        } else {
+            ++i;
+        } else if (!NextUtf8(s, i, cp)) {
+            out.append(s.substr(valid, at - valid));
             out += "\xEF\xBF\xBD";
             if (bad)
                 bad->push_back(at);
-            ++i;
+            valid = ++i;
         }
     }
+    out.append(s.substr(valid));
     return out;
 }
 

@@ -8,8 +8,10 @@
 #include "catalogues/DB_Leicht.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/TImage.h"
 #include "platform/base/Paths.h"
 
+#include <QImage>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -52,6 +54,27 @@ TEST_F(DBLightDialog, StartShowsTheEditorsConstruction)
     EXPECT_EQ(dlg.PicturePath, "/somewhere/own.JPG");
     EXPECT_EQ(dlg.memo_DBLeicht->Lines->Lines(), std::vector<std::string>{"own wall F3"});
     EXPECT_EQ(dlg.cb_Category->Items->Count, 0);
+}
+
+// The dialog shows the picture of the editor's image control; an editor without that
+// control is a fault that names it, not a dialog without a picture.
+TEST_F(DBLightDialog, TheEditorsImageIsShownAndItsAbsenceIsAFault)
+{
+    LightHost host(CatalogueHostKind::Raum, 4, "F3");
+    const std::string image = LightTarget(4)->Image;
+    auto *own = dynamic_cast<TImage *>(host.FindComponent(image));
+    ASSERT_NE(own, nullptr);
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    own->Picture->SetImage(red);
+    {
+        Tform_DBLight dlg(&host, 4);
+        EXPECT_EQ(dlg.image_DBLeicht->Picture->Image(), red);
+    }
+    own->Name = "gone_" + image;
+    if (!p_DBLeicht)
+        p_DBLeicht = new DB_Leicht; // each closed dialog frees its catalogue
+    EXPECT_DEATH(Tform_DBLight(&host, 4), "control \"" + image + "\" of HostForm was never created");
 }
 
 // The value grid stays at its first value cell and shows no selection once left.

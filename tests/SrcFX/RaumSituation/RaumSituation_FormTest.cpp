@@ -154,10 +154,13 @@ TEST_F(RaumFormTest, StandardAndLanguageChangeTheirControls)
         EXPECT_EQ(Form->rg_calcRwCCtr->Items->Lines()[1], GetLngText(c.Item1));
         auto arial7 = [](TControl *x) { return x->Font->Name.Get() == "Arial" && int(x->Font->Size) == 7; };
         EXPECT_EQ(arial7(Form->chk_VHM_LS), c.Arial7VHM) << c.Language;
-        for (const char *name : {"chk_L_F1", "chk_L_F4", "chk_K_TSS", "lb_Evaluation_Lnw"})
+        for (const char *name : {"chk_L_F1", "chk_L_F4"})
             EXPECT_EQ(arial7(C(name)), c.French) << name << " " << c.Language;
+        // Texts that fit in every language keep the form's font and place.
+        for (const char *name : {"chk_K_TSS", "lb_Evaluation_Lnw"})
+            EXPECT_FALSE(arial7(C(name))) << name << " " << c.Language;
         EXPECT_EQ(int(C("chk_R1_Fall")->Left) == 48 && int(C("chk_R2_Fall")->Width) == 118, c.French);
-        EXPECT_EQ(int(C("lb_Evaluation_Lnw")->Top) == 15, c.French);
+        EXPECT_EQ(int(C("lb_Evaluation_Lnw")->Top), 12);
     }
 }
 

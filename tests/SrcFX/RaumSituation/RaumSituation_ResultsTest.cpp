@@ -15,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TChart.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -248,17 +249,23 @@ protected:
         data.UpdateNumData();
         Form->LoadFromData(data);
     }
+    // The example room situations as the program reads them (with the folder kinds registered).
+    static std::unique_ptr<TProjectNode> ReadExample()
+    {
+        const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
+        std::string bytes;
+        if (ReadWholeFile(path, bytes) != ReadResult::Ok)
+            return nullptr;
+        return ReadProjectLines(FileTextLines(bytes), path);
+    }
 };
 
 // Each example room situation, judged for apartment buildings: the editor shows what
 // the calculation of the tree element gives, and its charts hold the same numbers.
 TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
 {
-    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
-    std::string bytes;
-    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
     TAllFolderKinds kinds;
-    std::unique_ptr<TProjectNode> project = ReadProjectLines(FileTextLines(bytes), path);
+    std::unique_ptr<TProjectNode> project = ReadExample();
     ASSERT_NE(project, nullptr);
     TProjectNode *folder = project->Item(0);
     ASSERT_GE(folder->Count(), 1);
@@ -324,15 +331,51 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
     }
 }
 
+// Every bar of a flank's chart is named beside it in the planner's language, the direct
+// path's too; nothing stands under the value axis.
+TEST_F(RaumResultsTest, FlankChartsNameEveryBarBesideIt)
+{
+    TAllFolderKinds kinds;
+    std::unique_ptr<TProjectNode> project = ReadExample();
+    ASSERT_NE(project, nullptr);
+    TProjectNode *node = project->Item(0)->Item(0);
+    auto *element = dynamic_cast<TData_Raum *>(node->Element());
+    ASSERT_NE(element, nullptr);
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        element->UpdateNumData();
+        Form = std::make_unique<Tform_Raum>(nullptr, node);
+        Form->LoadFromData(*element);
+        for (int n = 1; n <= 4; ++n) {
+            const std::string d = std::to_string(n);
+            const TChartModel &m = C<TChart>("Chart_F" + d)->Model;
+            EXPECT_TRUE(m.LeftAxis.Visible) << n;
+            int bars = 0;
+            for (int s = 0; s < m.SeriesCount(); ++s)
+                for (int i = 0; i < m.Series(s)->Count(); ++i) {
+                    ++bars;
+                    const TChartPoint &bar = m.Series(s)->Point(i);
+                    const std::string key = "Path " + bar.Label.substr(2); // "R-Dd" is the path Dd
+                    const auto named = std::find_if(m.LeftAxis.Labels.begin(), m.LeftAxis.Labels.end(),
+                                                    [&](const auto &l) { return l.first == bar.Y; });
+                    ASSERT_NE(named, m.LeftAxis.Labels.end()) << n << " " << bar.Label;
+                    EXPECT_EQ(named->second, GetLngText(key.c_str())) << n << " " << language;
+                }
+            EXPECT_EQ(bars, 4) << "flank " << n;
+            for (const char *p : {"Ff", "Fd", "Df"})
+                EXPECT_FALSE(C("lb_Path" + std::string(p) + "_ChartF" + d)->Visible) << n;
+        }
+        Form.reset();
+    }
+    LanguageIndex = 1;
+}
+
 // The impact paths are listed where the detailed method computed them, each with its
 // level (never the not-available marker) under its symbol; the simplified method lists none.
 TEST_F(RaumResultsTest, ImpactPathsShownWhereTheDetailedMethodComputedThem)
 {
-    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
-    std::string bytes;
-    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
     TAllFolderKinds kinds;
-    std::unique_ptr<TProjectNode> project = ReadProjectLines(FileTextLines(bytes), path);
+    std::unique_ptr<TProjectNode> project = ReadExample();
     ASSERT_NE(project, nullptr);
     const char *const edits[] = {"edit_LnDdw",      "edit_TS_DfFd_F1", "edit_TS_DfFd_F2",
                                  "edit_TS_DfFd_F3", "edit_TS_DfFd_F4", "edit_TS_Ff_F4"};

@@ -131,6 +131,39 @@ TEST(TextUtil, LegacyTextBecomesUtf8)
     }
 }
 
+// The converters copy runs of plain bytes whole: a fault at a run's edge would drop,
+// double or shift bytes next to a converted one.
+TEST(TextUtil, ConvertersKeepEveryByteAroundTheConvertedOnes)
+{
+    const struct {
+        const char *what;
+        std::string in, legacy, replaced;
+        std::vector<size_t> bad;
+    } cases[] = {
+        {"plain", "abc", "abc", "abc", {}},
+        {"empty", "", "", "", {}},
+        {"first byte", "\x80x", "€x", "\uFFFDx", {0}},
+        {"last byte", "x\x9f", "xŸ", "x\uFFFD", {1}},
+        {"two in a row", "a\xfc\xdf", "aüß", "a\uFFFD\uFFFD", {1, 2}},
+        {"undefined in Windows-1252",
+         "\x81\x8d\x8f\x90\x9d",
+         "\u0081\u008D\u008F\u0090\u009D",
+         "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD",
+         {0, 1, 2, 3, 4}},
+        {"latin range", "\xa0\xff", "\u00A0ÿ", "\uFFFD\uFFFD", {0, 1}},
+        {"UTF-8 beside a stray byte", "é\xe9é", "Ã©éÃ©", "é\uFFFDé", {2}},
+        {"sequence cut at the end", "ab\xe2\x82", "abâ‚", "ab\uFFFD\uFFFD", {2, 3}},
+    };
+    for (const auto &c : cases) {
+        if (!IsValidUtf8(c.in)) {
+            EXPECT_EQ(LegacyToUtf8(c.in), c.legacy) << c.what;
+        }
+        std::vector<size_t> bad;
+        EXPECT_EQ(ReplaceInvalidUtf8(c.in, &bad), c.replaced) << c.what;
+        EXPECT_EQ(bad, c.bad) << c.what;
+    }
+}
+
 TEST(TextUtil, Utf8CodePointsOneToFourBytes)
 {
     for (char32_t cp : {U'A', U'\u00FC', U'\u20AC', U'\U0001F600', U'\U0010FFFF'}) {
