@@ -110,16 +110,19 @@ void Tform_Raum::RoomSizesFromCells(std::size_t room)
 
 void Tform_Raum::WatchRowCells()
 {
-    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; },
-                                       [this](TStringGrid &grid, int, int) {
-                                           for (std::size_t room = 0; room < 2; ++room)
-                                               if (&grid == grid_Room[room])
-                                                   RoomSizesFromCells(room);
-                                           ShowRoomVolumes();
-                                           UpdateShiftControls();
-                                           if (ReadWorkingCopyQuietly(WorkData)) {
-                                               RefreshForm();
-                                               UpdateGeometry();
-                                           }
-                                       });
+    // A room size that went back changes the room; other cells wait for OK as before.
+    auto restored = [this](TStringGrid &grid, int, int) {
+        for (std::size_t room = 0; room < 2; ++room) {
+            if (&grid != grid_Room[room])
+                continue;
+            RoomSizesFromCells(room);
+            ShowRoomVolumes();
+            UpdateShiftControls();
+            if (ReadWorkingCopyQuietly(WorkData)) {
+                RefreshForm();
+                UpdateGeometry();
+            }
+        }
+    };
+    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; }, restored);
 }
