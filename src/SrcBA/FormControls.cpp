@@ -106,11 +106,13 @@ std::string InputErrorText(const std::vector<std::string> &messages)
     return text + "\r\n\n";
 }
 
+std::string InputErrorCaption(const std::string &name) { return FillIn(GetLngText("InputErrorCaption"), {name}); }
+
 void ShowInputErrors(TForm *form, const std::string &name, const std::vector<std::string> &messages)
 {
     if (form) {
         form->Show();
         form->BringToFront();
     }
-    AppMessageBox(InputErrorText(messages), "Form: " + name, MB_ICONERROR | MB_OK);
+    AppMessageBox(InputErrorText(messages), InputErrorCaption(name), MB_ICONERROR | MB_OK);
 }

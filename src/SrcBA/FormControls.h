@@ -31,8 +31,10 @@ void KeepMemoLines(TMemo *memo, const std::vector<std::string> &lines, int maxLe
 // LimitMemoText; returns its result.
 bool SetMemoText(const std::string &text, TMemo *memo, int maxLength, int maxLines);
 
-// Brings the form (if any) to the front and shows the error box "Form: " + name
-// with the text of "ErrorInputDialog" and at most the first ten messages.
+// Brings the form (if any) to the front and shows the error box titled by
+// InputErrorCaption with the text of "ErrorInputDialog" and at most the first ten messages.
 void ShowInputErrors(TForm *form, const std::string &name, const std::vector<std::string> &messages);
+// The title of that box: the form's or element's name in the planner's words.
+std::string InputErrorCaption(const std::string &name);
 // The text of that box.
 std::string InputErrorText(const std::vector<std::string> &messages);

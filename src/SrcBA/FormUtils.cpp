@@ -109,6 +109,65 @@ void CheckIntRange(bool &valid, int v, int minimum, std::string_view label, std:
         AddMessage(valid, messages, label, GetLngText("Invalid Input! (Maximum = ") + IntToText(maximum) + ")");
 }
 
+TFieldName FieldNameFromCaption(std::string_view caption, int decimals)
+{
+    TFieldName name;
+    name.Caption = std::string(Trim(caption));
+    name.Decimals = decimals;
+    const std::size_t open = name.Caption.rfind('['), close = name.Caption.rfind(']');
+    if (open != std::string::npos && close == name.Caption.size() - 1 && close > open + 1)
+        name.Unit = name.Caption.substr(open + 1, close - open - 1);
+    return name;
+}
+
+int DecimalsOf(std::string_view number)
+{
+    const std::size_t point = number.find('.');
+    if (point == std::string_view::npos)
+        return 0;
+    std::size_t digits = 0;
+    while (point + 1 + digits < number.size() && IsDigitChar(number[point + 1 + digits]))
+        ++digits;
+    return static_cast<int>(digits);
+}
+
+std::string FieldValueText(long double value, const TFieldName &name)
+{
+    const std::string number = FormatFixed(value, kBoundPrecision + name.Decimals, name.Decimals);
+    return name.Unit.empty() || name.Unit == "-" ? number : number + " " + name.Unit;
+}
+
+std::string NumberFault(std::string_view text, long double minimum, long double maximum, const TFieldName &name,
+                        bool whole, long double *number)
+{
+    const std::string typed(Trim(text));
+    if (typed.empty())
+        return GetLngText("Input_Empty");
+    long double v = 0;
+    try {
+        v = StrToFloatExpr(typed);
+    } catch (const ExprError &) {
+        return FillIn(GetLngText("Input_NoNumber"), {typed});
+    }
+    if (!std::isfinite(v))
+        return FillIn(GetLngText("Input_NoNumber"), {typed});
+    if (number)
+        *number = v;
+    int integer = 0;
+    if (whole && !TryTextToInt(typed, integer))
+        return FillIn(GetLngText("Input_NoWholeNumber"), {typed});
+    if (!std::isnan(minimum) && v < minimum)
+        return FillIn(GetLngText("Input_BelowMinimum"), {typed, FieldValueText(minimum, name)});
+    if (!std::isnan(maximum) && v > maximum)
+        return FillIn(GetLngText("Input_AboveMaximum"), {typed, FieldValueText(maximum, name)});
+    return "";
+}
+
+std::string FieldMessage(const TFieldName &name, const std::string &fault)
+{
+    return "*  " + name.Caption + ":  " + fault;
+}
+
 bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
 bool IsNumberChar(char c) { return IsDigitChar(c) || c == '.' || c == '-'; }
 bool IsUnsignedNumberChar(char c) { return IsDigitChar(c) || c == '.'; }

@@ -43,6 +43,27 @@ bool PlainNumberInRange(std::string_view text, int minimum, int maximum, int &va
 void CheckIntRange(bool &valid, int value, int minimum, std::string_view label, std::vector<std::string> &messages,
                    int maximum);
 
+// How an editor names one of its fields in a message: the caption the form shows beside
+// it, the unit of its numbers and the decimals it writes them with.
+struct TFieldName {
+    std::string Caption;
+    std::string Unit;
+    int Decimals = 1;
+};
+// A caption as the form shows it, trimmed; a trailing "[unit]" also gives the unit.
+TFieldName FieldNameFromCaption(std::string_view caption, int decimals);
+// The decimals of a number's text ("4.0": 1, "7": 0).
+int DecimalsOf(std::string_view number);
+// A number as the field shows it, with its unit: "20.0 m".
+std::string FieldValueText(long double value, const TFieldName &name);
+// What is wrong with a typed text against a field's bounds (NaN: that side is open), as a
+// sentence in the planner's language; "" when it is a number within them, a whole one where
+// `whole` asks. `number` gets the number the text reads as, if any.
+std::string NumberFault(std::string_view text, long double minimum, long double maximum, const TFieldName &name,
+                        bool whole, long double *number = nullptr);
+// One line of the input-error list: the field's caption and what is wrong.
+std::string FieldMessage(const TFieldName &name, const std::string &fault);
+
 // Key filters of the numeric inputs.
 bool IsDigitChar(char c);           // 0-9
 bool IsNumberChar(char c);          // 0-9 . -   (signed decimal inputs)

@@ -162,7 +162,13 @@ std::string TLanguageDocument::FileText() const
             continue;
         }
         const TRow &row = FRows[size_t(r)];
-        lines.push_back(row.Edited ? JoinCsvLine(row.Fields) : row.Raw);
+        if (!row.Edited) {
+            lines.push_back(row.Raw);
+            continue;
+        }
+        // A blank line is no row: a row of one emptied field is written quoted.
+        const std::string line = JoinCsvLine(row.Fields);
+        lines.push_back(Trim(line).empty() ? "\"" + line + "\"" : line);
     }
     return BuildLngFile(lines);
 }

@@ -15,6 +15,7 @@
 // binding to an editor's controls (UBTdataIOControls.cpp, the only one that needs
 // the platform layer).
 
+#include "SrcBA/FormUtils.h"
 #include "calc/CalcConstants.h"
 #include "platform/base/LineList.h"
 #include "platform/base/SharedText.h"
@@ -237,6 +238,14 @@ public:
     static void TextToValues(TDataItems &items, int index = 0, const TRowNumbers *checked = nullptr);
     static void CheckRanges(const TDataItems &items, bool &valid, std::vector<std::string> &messages, int index = 0,
                             TRowNumbers *checked = nullptr);
+    // While an editor checks its working copy: how it names the field of a row, so that
+    // a typed decimal or integer is reported by the field's caption with its bounds in
+    // the field's unit and decimals. Unset, the rows' descriptions name them.
+    using TFieldNamer = std::function<TFieldName(const TDataItem &)>;
+    static TFieldNamer FieldNamer;
+    // What is wrong with a typed text of a decimal or integer row, as the field `name`
+    // says it ("" nothing); an empty text passes where the row allows one.
+    static std::string InputFault(const TDataItem &row, const std::string &text, const TFieldName &name);
     // Reads rows with the element readers' recovery: every fault is noted in
     // the remark list; a missing line keeps the default and is offered to the
     // next row; a bad decimal keeps the default, the line consumed; any other
@@ -258,6 +267,21 @@ public:
     // value (type 8: the memo's lines joined by CR LF); nothing for a row
     // without control or of type 4.
     static void GetFromControl(TDataItem &row, int index = 0);
+};
+
+// Names the fields by `namer` for as long as it lives.
+class TFieldNaming {
+public:
+    explicit TFieldNaming(TDataIO::TFieldNamer namer) : Before(std::move(TDataIO::FieldNamer))
+    {
+        TDataIO::FieldNamer = std::move(namer);
+    }
+    ~TFieldNaming() { TDataIO::FieldNamer = std::move(Before); }
+    TFieldNaming(const TFieldNaming &) = delete;
+    TFieldNaming &operator=(const TFieldNaming &) = delete;
+
+private:
+    TDataIO::TFieldNamer Before;
 };
 
 // Writes the row's value into its bound control with the control's change or

@@ -45,6 +45,20 @@ bool CheckDecimal(const TDataItem &row, const std::string &text, const std::stri
                            value);
 }
 
+// While an editor checks its form, a row it shows is named by its field: the caption, the
+// bound in the field's unit and digits. True, with the number, when the text passes.
+bool IsNamed(const TDataItem &row) { return TDataIO::FieldNamer && !row.ControlName().empty(); }
+
+bool CheckNamedRow(const TDataItem &row, const std::string &text, std::vector<std::string> &messages,
+                   long double &value)
+{
+    const TFieldName name = TDataIO::FieldNamer(row);
+    const std::string fault = NumberFault(text, row.MinValue(), row.MaxValue(), name, row.Type == DIT_INTTEXT, &value);
+    if (!fault.empty())
+        messages.push_back(FieldMessage(name, fault));
+    return fault.empty();
+}
+
 // The range check of a decimal row: true, with the number the conversion gives, when
 // the text passes. A plain number within the bounds needs no message label.
 bool CheckDecimalRow(const TDataItem &row, const std::string &text, std::vector<std::string> &messages,
@@ -58,6 +72,8 @@ bool CheckDecimalRow(const TDataItem &row, const std::string &text, std::vector<
     const long double minimum = Bound(row.MinValue(), -open), maximum = Bound(row.MaxValue(), open);
     if (PlainNumberInRange(text, minimum, maximum, value))
         return true;
+    if (IsNamed(row))
+        return CheckNamedRow(row, text, messages, value);
     bool valid = true;
     CheckFloatInput(valid, text, messages, row.Description(), maximum, minimum, &value);
     return valid;
@@ -68,6 +84,12 @@ bool CheckIntTextRow(const TDataItem &row, const std::string &text, std::vector<
     const int minimum = IntBound(row.MinValue(), INT_MIN), maximum = IntBound(row.MaxValue(), INT_MAX);
     if (PlainNumberInRange(text, minimum, maximum, value))
         return true;
+    if (IsNamed(row)) {
+        long double number = 0;
+        const bool passes = CheckNamedRow(row, text, messages, number);
+        value = passes ? static_cast<int>(number) : value;
+        return passes;
+    }
     bool valid = true;
     CheckIntInput(valid, text, minimum, row.Description(), messages, maximum, &value);
     return valid;
@@ -122,6 +144,15 @@ void CheckArrayRow(const TDataItem &row, bool &valid, std::vector<std::string> &
 }
 
 } // namespace
+
+TDataIO::TFieldNamer TDataIO::FieldNamer;
+
+std::string TDataIO::InputFault(const TDataItem &row, const std::string &text, const TFieldName &name)
+{
+    if ((row.Flags() & DIF_EMPTY_ALLOWED) && Trim(text).empty())
+        return "";
+    return NumberFault(text, row.MinValue(), row.MaxValue(), name, row.Type == DIT_INTTEXT);
+}
 
 void TRowNumbers::Put(int row, std::span<const long double> values)
 {

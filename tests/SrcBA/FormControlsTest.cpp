@@ -59,7 +59,7 @@ TEST(FormControls, InputErrorBoxShowsTheFirstTenMessages)
     ShowInputErrors(&form, "Room situation", messages);
 
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().Caption, "Form: Room situation");
+    EXPECT_EQ(boxes.Last().Caption, InputErrorCaption("Room situation")); // its words: the next test
     EXPECT_EQ(boxes.Last().Flags, MB_ICONERROR | MB_OK);
     std::string expected = GetLngText("ErrorInputDialog") + "\r\n\n";
     for (int i = 0; i < 10; ++i)
@@ -69,4 +69,25 @@ TEST(FormControls, InputErrorBoxShowsTheFirstTenMessages)
 
     ShowInputErrors(nullptr, "x", {});
     EXPECT_EQ(boxes.Last().Text, GetLngText("ErrorInputDialog") + "\r\n\n\r\n\n");
+}
+
+// The box's title names the element in the planner's language, not the form.
+TEST(FormControls, InputErrorBoxTitleIsInThePlannersLanguage)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int saved = LanguageIndex;
+    const struct {
+        int Language;
+        const char *Title;
+    } cases[] = {{1, "Eingabefehler: Wohnungstrenndecke"},
+                 {2, "Eingabefehler: Wohnungstrenndecke"},
+                 {3, "Erreur de saisie : Wohnungstrenndecke"}};
+    for (const auto &c : cases) {
+        LanguageIndex = c.Language;
+        TMessageBoxScript boxes;
+        ShowInputErrors(nullptr, "Wohnungstrenndecke", {"*  Raum 1, W [m]:  bad"});
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().Caption, c.Title);
+    }
+    LanguageIndex = saved;
 }

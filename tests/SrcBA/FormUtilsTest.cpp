@@ -224,3 +224,46 @@ TEST_F(InputChecks, PlainNumberInRangeAgreesWithTheChecks)
         }
     }
 }
+
+namespace {
+
+// A field is named by its caption; its bound is told in the field's unit and decimals,
+// in the planner's language.
+TEST_F(InputChecks, NumberFaultNamesTheBoundInTheFieldsUnitAndDigits)
+{
+    const long double open = std::numeric_limits<long double>::quiet_NaN();
+    const struct {
+        int Language;
+        const char *Caption;
+        int Decimals;
+        const char *Text;
+        long double Min, Max;
+        bool Whole;
+        const char *Message;
+    } cases[] = {
+        {1, "Raum 1, W [m]", 1, "99", 0.9999L, 20, false, "*  Raum 1, W [m]:  99 ist zu groß: höchstens 20.0 m."},
+        {1, "Raum 1, W [m]", 2, "0.5", 0.9999L, 20, false, "*  Raum 1, W [m]:  0.5 ist zu klein: mindestens 1.00 m."},
+        {2, "Rw [dB]", 1, "5000", 0, 999.9L, false, "*  Rw [dB]:  5000 ist zu gross: höchstens 999.9 dB."},
+        {3, "Rw [dB]", 1, " -5 ", 0, 999.9L, false, "*  Rw [dB]:  -5 est trop petit : au moins 0.0 dB."},
+        {3, "Anzahl [-]", 0, "1.5", 1, 100, true, "*  Anzahl [-]:  1.5 n'est pas un nombre entier."},
+        {1, "Anzahl [-]", 0, "250", 1, 100, true, "*  Anzahl [-]:  250 ist zu groß: höchstens 100."},
+        {1, "Fläche", 1, "2*(3", open, open, false, "*  Fläche:  „2*(3“ ist keine Zahl."},
+        {1, "Fläche", 1, "1e5000", open, open, false, "*  Fläche:  „1e5000“ ist keine Zahl."},
+        {3, "Fläche", 1, "", 0, 1, false, "*  Fläche:  Le champ est vide ; un nombre est nécessaire ici."},
+        {1, "Fläche", 1, "2*3", 0, 6, false, ""}, // an expression within the bounds
+        {1, "Fläche", 1, "6", open, 6, false, ""},
+    };
+    for (const auto &c : cases) {
+        LanguageIndex = c.Language;
+        const TFieldName name = FieldNameFromCaption(c.Caption, c.Decimals);
+        const std::string fault = NumberFault(c.Text, c.Min, c.Max, name, c.Whole);
+        EXPECT_EQ(fault.empty() ? "" : FieldMessage(name, fault), c.Message) << c.Text;
+    }
+    EXPECT_EQ(FieldNameFromCaption("  L [m] ", 2).Unit, "m");
+    EXPECT_EQ(FieldNameFromCaption("Volumen V1", 2).Unit, "");
+    EXPECT_EQ(DecimalsOf("4.0"), 1);
+    EXPECT_EQ(DecimalsOf("7"), 0);
+    EXPECT_EQ(DecimalsOf("0.000"), 3);
+}
+
+} // namespace

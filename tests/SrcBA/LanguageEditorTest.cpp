@@ -109,6 +109,19 @@ TEST(LanguageDocument, EmptyAndDoubleKeysBlockSaving)
     EXPECT_EQ(lines[7], "greeting,,,,,");
 }
 
+TEST(LanguageDocument, ARowWhoseOnlyFieldIsEmptiedStaysARow)
+{
+    TLanguageDocument doc;
+    std::string error;
+    ASSERT_TRUE(doc.LoadText(BuildLngFile({kLines[0], "Lonely", "Next,,x"}), error)) << error;
+    doc.SetCell(0, 0, "");
+    TLanguageDocument again;
+    ASSERT_TRUE(again.LoadText(doc.FileText(), error)) << error;
+    ASSERT_EQ(again.RowCount(), 2);
+    EXPECT_EQ(again.Cell(0, 0), "");
+    EXPECT_EQ(again.Cell(1, 0), "Next");
+}
+
 TEST(LanguageDocument, SearchFindsKeysAndTextsWithoutCaseAndWraps)
 {
     const TLanguageDocument doc = Loaded();

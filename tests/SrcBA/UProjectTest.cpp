@@ -17,6 +17,7 @@
 #include "platform/TListBox.h"
 #include "platform/TMemo.h"
 #include "platform/base/Files.h"
+#include "ShownTexts.h"
 #include "TestFolders.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,19 @@ TEST_F(ProjectDialog, FieldsRoundTripThroughTheProjectFile)
         EXPECT_EQ(again.Edit(key)->Text(), value) << key;
     EXPECT_EQ(again.memo_Anm->Lines->Count(), 3);
     EXPECT_FALSE(again.HasChanges());
+}
+
+// What the dialog shows is in the planner's language.
+TEST_F(ProjectDialog, EveryShownCaptionIsATextOfTheLanguage)
+{
+    for (int language : {1, 2, 3}) {
+        LanguageIndex = language;
+        TFormProject form(nullptr, Project.get());
+        form.LoadFrom(*CurrentProjectData);
+        form.Show();
+        EXPECT_EQ(CaptionsNotInLanguage(form, language, {"OK"}), std::vector<std::string>{}) << language;
+    }
+    LanguageIndex = 1;
 }
 
 TEST_F(ProjectDialog, ALogoPositionOutOfRangeIsRefused)

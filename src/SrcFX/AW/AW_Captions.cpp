@@ -183,7 +183,7 @@ void Tform_AW::SetCaptionsResults()
         SetHeader(k.grid, {" " + GetLngText("SE_Construction"), "   d [m]", "    " + GetLngText("UNIT_[kgm3]")});
         for (TStringGrid *lining : {k.gridVS, k.gridVS2})
             if (lining)
-                SetHeader(lining, {"", "   Rw [dB]"});
+                SetHeader(lining, {" " + GetLngText("Name"), "   Rw [dB]"});
         if (k.gridLeicht)
             SetHeader(k.gridLeicht, {"  Rw [dB]", "    C [dB]", " Ctr [dB]"});
     }

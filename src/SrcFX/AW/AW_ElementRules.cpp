@@ -143,82 +143,56 @@ TFieldFit ElementCellFit(TAWTable table, int col, std::string_view text, std::st
     return fit;
 }
 
-TElementEdit ApplyElementCellRule(TAWTable table, int col, TElementCells &cells, long double X, long double Y)
+TFieldName ElementColumnName(TAWTable table, int col, const std::string &caption)
 {
-    TElementEdit out;
-    if (col < 0 || col >= static_cast<int>(cells.size()))
+    TFieldName name = FieldNameFromCaption(caption, 1);
+    if (col == CountColumn(table))
+        name.Decimals = 0;
+    else if (name.Unit == "m")
+        name.Decimals = 2;
+    return name;
+}
+
+TElementCellCheck CheckElementCell(TAWTable table, int col, const TElementCells &cells, long double X, long double Y,
+                                   const TFieldName &name)
+{
+    TElementCellCheck out;
+    out.Cells = cells;
+    if (col < 1 || col >= SwatchColumn(table) || col >= static_cast<int>(cells.size()))
         return out;
-    std::string &cell = cells[static_cast<std::size_t>(col)];
-    const int lastValueColumn = SwatchColumn(table) - 1;
-    if (col >= 1 && col <= lastValueColumn && Utf8Length(cell) > kValueLength) {
-        cell = Utf8Left(cell, kValueLength);
-        return out;
-    }
-    const std::string trimmed = TrimBlanks(cell);
-    if (trimmed.empty() || (IsSpectrumColumn(table, col) && trimmed == "-"))
-        return out;
-    if (col == 0) {
-        if (Utf8Length(cell) > kNameLength)
-            cell = Utf8Left(cell, kNameLength);
-        out.Recompute = true;
-        return out;
-    }
-    if (col > lastValueColumn)
-        return out;
-    long double v = 0;
-    if (col == CountColumn(table)) {
-        int n = 1;
-        if (!TryTextToInt(trimmed, n)) {
-            cell = "1";
-            n = 1;
-            out.CloseEditor = true;
-        }
-        if (n > 100)
-            cell = "100";
-        else if (n < 1)
-            cell = "1";
-        out.Recompute = true;
-        return out;
-    }
-    if (!TryTextToFloat(trimmed, v)) {
-        cell = "0.00";
-        v = 0;
-        out.CloseEditor = true;
-    }
-    out.Recompute = true;
-    auto at = [&cells](int c) -> std::string & { return cells[static_cast<std::size_t>(c)]; };
+    auto at = [&out](int c) -> std::string & { return out.Cells[static_cast<std::size_t>(c)]; };
+    const std::string typed = TrimBlanks(at(col));
+    if (typed.empty())
+        return out; // an empty value is told on OK where one is needed
     const TGeometryColumns g = GeometryOf(table);
     const long double hy = Value(at(1)), lz = Value(at(2));
     const long double L = g.Length >= 0 ? Value(at(g.Length)) : kPointSize;
     const long double H = g.Height >= 0 ? Value(at(g.Height)) : (table == TAWTable::Line ? kLineHeight : kPointSize);
-    if (col == 1) {
-        if (Beyond(H + hy, Y)) {
-            if (g.Height >= 0)
-                at(g.Height) = Fixed2(H);
-            at(1) = "0.00";
-        }
-    } else if (col == 2) {
-        if (Beyond(L + lz, X)) {
-            if (table == TAWTable::Area)
-                at(g.Length) = Fixed2(L);
-            at(2) = "0.00";
-        }
-    } else if (col == g.Length) {
-        if (Beyond(L + lz, X) && L <= X)
-            at(2) = Fixed2(X - L);
-        if (L > X) {
-            at(col) = Fixed2(X);
-            at(2) = "0.00";
-        }
-    } else if (col == g.Height) {
-        if (Beyond(H + hy, Y) && H <= Y)
-            at(1) = Fixed2(Y - H);
-        if (H >= Y) {
-            at(col) = Fixed2(Y);
-            at(1) = "0.00";
-        }
-    } else if (OutOfValueRange(table, col, v)) {
-        cell = "0.00";
+    long double minimum = 0, maximum = kValueLimit;
+    if (col == 1)
+        maximum = std::max(0.0L, Y - H);
+    else if (col == 2)
+        maximum = std::max(0.0L, X - L);
+    else if (col == g.Length)
+        maximum = X;
+    else if (col == g.Height)
+        maximum = Y;
+    else if (col == CountColumn(table))
+        minimum = 1, maximum = 100;
+    else if (IsSpectrumColumn(table, col))
+        minimum = -kValueLimit;
+    // Sums of typed decimals that equal the extent count as inside.
+    const long double slack = col == 1 || col == 2 || col == g.Length || col == g.Height ? 1e-9L : 0;
+    out.Fault = NumberFault(typed, minimum, maximum + slack, name, col == CountColumn(table));
+    if (!out.Fault.empty() || slack == 0)
+        return out;
+    // A wider or taller element that still fits moves its offset back to make room.
+    if (col == g.Length && Beyond(L + lz, X)) {
+        at(2) = Fixed2(X - L);
+        out.MovedColumn = 2;
+    } else if (col == g.Height && Beyond(H + hy, Y)) {
+        at(1) = Fixed2(Y - H);
+        out.MovedColumn = 1;
     }
     return out;
 }
@@ -231,10 +205,8 @@ TKeyChar ElementKeyFilter(TAWTable table, int col, TKeyChar key)
         return key;
     if (key == kEnter || key == kKeyBackspace || key == kKeyDelete)
         return key;
-    if (col == CountColumn(table))
-        return key >= '0' && key <= '9' ? key : 0;
-    return FilterNumberChar(key, IsSpectrumColumn(table, col) ? NumberKeyClass::SignedDecimal
-                                                              : NumberKeyClass::UnsignedDecimal);
+    // A sign or a point where the column takes none is told when the cell is left, not dropped.
+    return FilterNumberChar(key, NumberKeyClass::SignedDecimal);
 }
 
 namespace {

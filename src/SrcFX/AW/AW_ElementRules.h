@@ -33,22 +33,32 @@ T_AW_Point PointFromCells(const TElementCells &cells);
 void HostExtent(int host, long double roomLength, long double roomWidth, long double roomHeight,
                 long double &horizontal, long double &vertical);
 
-// What a typed cell text did to its row.
-struct TElementEdit {
-    bool Recompute = false;   // the geometry follows the new value
-    bool CloseEditor = false; // the text was no number and was replaced
+// The field named by `caption`, whose "[unit]" gives the unit: metres with two
+// decimals as the tables write them, dB with one, the count whole.
+TFieldName ElementColumnName(TAWTable table, int col, const std::string &caption);
+
+// The check of a typed cell, once it is left: cells[col] holds the text as typed, the
+// other cells the row's current texts; X and Y are the host's extents, other values of
+// the row that are empty or no number count as 0.
+struct TElementCellCheck {
+    std::string Fault;    // why the text is refused ("" taken)
+    int MovedColumn = -1; // taken: the offset column (hy 1, lz 2) moved to make room
+    TElementCells Cells;  // the row as it stands when taken
 };
-// Applies the checks of a typed cell: cells[col] holds the text as typed, the other
-// cells the row's current texts; X and Y are the host's extents. Other values of the
-// row that are empty or no number count as 0.
-TElementEdit ApplyElementCellRule(TAWTable table, int col, TElementCells &cells, long double X, long double Y);
+// A value beyond its bounds is refused with them: an offset or size that puts the element
+// outside its host, a value beyond 999.9 dB (C and Ctr -999.9 to 999.9), a count outside
+// 1 to 100 or not whole, a text that is no number. A size that fits its host but not
+// beside its offset is taken and the offset moved. An empty cell and the name pass.
+TElementCellCheck CheckElementCell(TAWTable table, int col, const TElementCells &cells, long double X, long double Y,
+                                   const TFieldName &name);
 
 // What a cell keeps of a text that reached it through its editor, typed or pasted, when
 // `before` was its text: a name cut to its length, a value that does not fit or a pasted
 // text that is no number refused whole (FitFieldText).
 TFieldFit ElementCellFit(TAWTable table, int col, std::string_view text, std::string_view before);
 
-// The character a column takes for a typed one, 0 when it is refused.
+// The character a column takes for a typed one, 0 when it is refused: in a value column
+// the characters of a signed decimal, whatever the column's bounds.
 TKeyChar ElementKeyFilter(TAWTable table, int col, TKeyChar key);
 
 // Whether a copied element may be inserted: its geometry and values convert.

@@ -537,25 +537,59 @@ void Tform_AW::grid_AW_SubElements_SetEditText(TObject *Sender, int ACol, int AR
         return;
     }
     const TAWTable kind = TableKind(*this, grid);
-    TElementCells cells = RowCells(grid, ARow);
-    if (ACol < 0 || ACol >= static_cast<int>(cells.size()))
+    if (ACol < 0 || ACol >= ElementColumnCount(kind))
         return;
     const TFieldFit fit = ElementCellFit(kind, ACol, Value, grid->TextBeforeEdit());
-    cells[static_cast<std::size_t>(ACol)] = fit.Text;
-    long double X = 0, Y = 0;
-    GetHostExtent(GetRowHost(grid, ARow), X, Y);
-    const TElementEdit out = ApplyElementCellRule(kind, ACol, cells, X, Y);
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c)
-        if (grid->Cells[c][ARow] != cells[static_cast<std::size_t>(c)])
-            grid->Cells[c][ARow] = cells[static_cast<std::size_t>(c)];
-    if (out.CloseEditor) {
-        grid->Enabled = false;
-        grid->Enabled = true;
-    }
-    if (out.Recompute)
+    if (grid->Cells[ACol][ARow] != fit.Text)
+        grid->Cells[ACol][ARow] = fit.Text;
+    // The view follows a value as soon as it fits as typed; what does not is told when the
+    // cell is left.
+    const TElementCellCheck check = CheckElementCellOf(*grid, ACol, ARow);
+    if (check.Fault.empty() && check.MovedColumn < 0)
         ElementGeometryChanged();
     SetModified();
     ReportFieldFit(fit);
+}
+
+TElementCellCheck Tform_AW::CheckElementCellOf(TStringGrid &grid, int col, int row) const
+{
+    long double X = 0, Y = 0;
+    GetHostExtent(GetRowHost(&grid, row), X, Y);
+    const TAWTable kind = TableKind(*this, &grid);
+    return CheckElementCell(kind, col, RowCells(&grid, row), X, Y, ElementCellName(grid, col, row));
+}
+
+TFieldName Tform_AW::ElementCellName(const TStringGrid &grid, int col, int row) const
+{
+    const TAWTable kind = TableKind(*this, &grid);
+    const char *title = kind == TAWTable::Line    ? "AW_SubElement_Line"
+                        : kind == TAWTable::Point ? "AW_SubElement_Point"
+                                                  : "AW_SubElement_Area";
+    const std::string head = col == 1   ? GetLngText("AW_Element_hy")
+                             : col == 2 ? GetLngText("AW_Element_lz")
+                                        : Trimmed(grid.Cells[col][0]);
+    const std::string element = GetLngText(title) + std::to_string(row) + " (" + Trimmed(grid.Cells[0][row]) + ")";
+    return ElementColumnName(kind, col, element + ", " + head);
+}
+
+void Tform_AW::WatchElementCells()
+{
+    auto rule = [this](TStringGrid &grid, int col, int row, const std::string &) {
+        const TElementCellCheck check = CheckElementCellOf(grid, col, row);
+        TCellVerdict verdict{check.Fault, ElementCellName(grid, col, row), {}};
+        if (check.MovedColumn >= 0) {
+            const std::string &moved = check.Cells[static_cast<std::size_t>(check.MovedColumn)];
+            grid.Cells[check.MovedColumn][row] = moved;
+            const TFieldName offset = ElementCellName(grid, check.MovedColumn, row);
+            verdict.Note = FillIn(GetLngText("AW_ElementOffsetMoved"),
+                                  {offset.Caption, FieldValueText(TextToFloatDef(moved, 0.0L), offset)});
+        }
+        if (verdict.Fault.empty())
+            ElementGeometryChanged();
+        return verdict;
+    };
+    for (TStringGrid *g : {grid_AW_SubElements_Area, grid_AW_SubElements_Line, grid_AW_SubElements_Point})
+        TypedCells.Watch(g, rule, [this](TStringGrid &, int, int) { ElementGeometryChanged(); });
 }
 
 void Tform_AW::grid_AW_SubElements_DrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned)

@@ -23,12 +23,6 @@
 
 int OpenAWEditorCount = 0;
 
-namespace {
-
-constexpr int kRoomDimensionRow = 31; // R_L, R_W, R_H follow one another
-
-} // namespace
-
 Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame(AOwner)
 {
     CreateControls();
@@ -41,6 +35,8 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
     ConnectGridHandlers();
     ConnectFlankHandlers();
     ConnectElementHandlers();
+    WatchRowCells();
+    WatchElementCells();
     Left = 200;
     InitForm();
     ProposeRw = [this](TEdit *rw, TEdit *c, TEdit *ctr, long double proposal, int wallType, bool flank) {
@@ -596,18 +592,6 @@ void Tform_AW::ConnectHandlers()
                 RefreshForm();
                 EditChanged(s);
             };
-    // The room's dimensions: a cell that reads as a number becomes the working copy's number.
-    grid_Room->OnSetEditText = [this](TObject *s, int col, int row, const std::string &text) {
-        long double *dims[3] = {&WorkData.NumData.R_L, &WorkData.NumData.R_W, &WorkData.NumData.R_H};
-        for (int i = 0; i < 3; ++i) {
-            const TDataItem &item = WorkData.DataItems[static_cast<std::size_t>(kRoomDimensionRow + i)];
-            long double v = 0;
-            if (item.Col == col && item.Row == row && TryTextToFloat(Trim(text), v))
-                *dims[i] = v;
-        }
-        UpdateGeometry();
-        EditChanged(s);
-    };
     auto geometryChanged = [this](TObject *s) {
         UpdateGeometry();
         EditChanged(s);

@@ -304,6 +304,17 @@ public:
     void mi_GridMassiveCopyClick(TObject *Sender);
     void mi_GridMassivePasteClick(TObject *Sender);
     void grid_RaumMassEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
+    // The row of a room-size column (0 length, 1 width, 2 height).
+    const TDataItem &RoomSizeRow(int col) const;
+    // The room's sizes and their rows as the cells give them while they are typed.
+    void RoomSizesFromCells();
+    // The typed cells of its grids are checked when they are left or OK is pressed.
+    void WatchRowCells();
+    // So are the cells of the element tables, by their rules against the row's host.
+    void WatchElementCells();
+    TElementCellCheck CheckElementCellOf(TStringGrid &grid, int col, int row) const;
+    // An element cell as the table names it: table, number, element name and column.
+    TFieldName ElementCellName(const TStringGrid &grid, int col, int row) const;
     void grid_AW_VSMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void grid_AW_VSKeyPress(TObject *Sender, TKeyChar &Key);
     void mi_Calc_VSClick(TObject *Sender);

@@ -4,8 +4,10 @@
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/FieldCaptions.h"
 #include "SrcFX/Shared/RoomSizeCell.h"
 
+#include "SrcBA/FormControls.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/ReportGlobals.h"
 #include "platform/AllControls.h"
@@ -13,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
 
 namespace {
 
@@ -270,14 +273,8 @@ void Tform_AW::GridSetEditText(TObject *Sender, int ACol, int ARow, const std::s
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid)
         return;
+    // A thickness beyond its bound is told when the cell is left (WatchRowCells).
     KeepFittingCellText(grid, ACol, ARow, Value);
-    if (grid->Col == 1) {
-        const int col = grid->Col, row = grid->Row;
-        if (ThicknessTooLarge(std::string(grid->Cells[col][row]))) {
-            AppMessageBox(GetLngTextLines("Warning_Thickness"), GetLngText("Warning"), MB_ICONWARNING | MB_OK);
-            grid->Cells[col][row] = "0";
-        }
-    }
     if (!IsLoading)
         SetModified();
 }
@@ -299,31 +296,52 @@ void Tform_AW::grid_RaumMassEditText(TObject *Sender, int ACol, int ARow, const 
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid || IsLoading)
         return;
-    if (Value.empty()) {
-        SetModified();
+    const TFieldFit fit = RoomSizeCellFit(Value, grid->TextBeforeEdit());
+    if (fit.Text != Value)
+        grid->Cells[ACol][ARow] = fit.Text;
+    RoomSizesFromCells();
+    SetModified();
+    ReportFieldFit(fit);
+    if (Trim(fit.Text).empty())
         return;
-    }
-    const char *keys[3] = {"R_L", "R_W", "R_H"};
-    if (ACol >= 0 && ACol < 3) {
-        const TDataItem *row = FindDataItem(WorkData.DataItems, keys[ACol]);
-        SONITUS_ASSERT(row);
-        const std::string cell = RoomSizeCellText(Value, ACol, *row);
-        if (cell != Value)
-            grid->Cells[ACol][ARow] = cell;
-    }
-    long double *twins[3] = {&WorkData.NumData.R_L, &WorkData.NumData.R_W, &WorkData.NumData.R_H};
-    for (int c = 0; c < 3; ++c) {
-        const std::string cell = grid->Cells[c][1];
-        const long double d = cell.empty() ? 0.0L : TextToFloatDef(cell, 0.0L);
-        if (const TDataItem *item = FindDataItem(WorkData.DataItems, keys[c]))
-            WorkData.Text(item->Index()) = FormatFixed(d, 7, 2);
-        *twins[c] = d;
-    }
-    if (ReadWorkingCopy(WorkData)) {
-        SetModified();
+    // Still typing: what is wrong elsewhere is told on OK, this cell's fault when it is left.
+    if (ReadWorkingCopyQuietly(WorkData)) {
         RefreshForm();
         ElementGeometryChanged();
     }
+}
+
+const TDataItem &Tform_AW::RoomSizeRow(int col) const
+{
+    static const char *const keys[3] = {"R_L", "R_W", "R_H"};
+    const TDataItem *row = col >= 0 && col < 3 ? FindDataItem(WorkData.DataItems, keys[col]) : nullptr;
+    SONITUS_ASSERT(row);
+    return *row;
+}
+
+void Tform_AW::RoomSizesFromCells()
+{
+    long double *twins[3] = {&WorkData.NumData.R_L, &WorkData.NumData.R_W, &WorkData.NumData.R_H};
+    for (int c = 0; c < 3; ++c) {
+        const TDataItem &item = RoomSizeRow(c);
+        const std::string cell = grid_Room->Cells[item.Col][item.Row];
+        WorkData.Text(item.Index()) = cell;
+        RoomSizeWhileTyping(cell, item, *twins[c]);
+    }
+}
+
+void Tform_AW::WatchRowCells()
+{
+    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; },
+                                       [this](TStringGrid &grid, int, int) {
+                                           if (&grid != grid_Room)
+                                               return;
+                                           RoomSizesFromCells();
+                                           if (ReadWorkingCopyQuietly(WorkData)) {
+                                               RefreshForm();
+                                               ElementGeometryChanged();
+                                           }
+                                       });
 }
 
 // --- linings ----------------------------------------------------------------------------

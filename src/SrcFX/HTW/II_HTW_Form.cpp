@@ -174,6 +174,7 @@ Tform_HTW::Tform_HTW(TComponent *AOwner) : TElementEditorFrame(AOwner)
     CreateControls();
     ResolveRowControls(HTWRows().Prototype());
     ConnectHandlers();
+    WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; });
     InitForm();
 }
 

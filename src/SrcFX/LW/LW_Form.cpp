@@ -126,6 +126,7 @@ Tform_LW::Tform_LW(TComponent *AOwner) : TElementEditorFrame(AOwner)
     CreateControls();
     ResolveRowControls(LWRows().Prototype());
     ConnectHandlers();
+    WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; });
     InitForm();
 }
 

@@ -422,6 +422,7 @@ void Tform_Raum::ConnectHandlers()
     // The flank handlers take the type boxes and user boxes over from the evaluation's.
     ConnectFlankHandlers();
     ConnectGridHandlers();
+    WatchRowCells();
 }
 
 // --- accept and close ------------------------------------------------------------------

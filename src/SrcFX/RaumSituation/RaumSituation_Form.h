@@ -321,6 +321,10 @@ public:
     std::pair<long double, long double> ShiftLimits(int axis) const;
     // A room grid's cell text changed: clamps, re-reads the room, validates.
     void RoomCellEdited(std::size_t room, int col, const std::string &text);
+    // The room's sizes and their rows as its cells give them while they are typed.
+    void RoomSizesFromCells(std::size_t room);
+    // The typed cells of its grids are checked when they are left or OK is pressed.
+    void WatchRowCells();
     // The junction boxes of a flank (X junction, butt joint, junction correction).
     void chk_XStossClick(TObject *Sender);
     // The coupling choice: a radio button, a picture (which selects its button), the hover mark.

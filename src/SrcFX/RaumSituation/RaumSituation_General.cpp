@@ -1,5 +1,6 @@
 // The general page of the room-situation editor: typed shifts and room sizes.
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcBA/FormControls.h"
 #include "SrcFX/RaumSituation/RaumSituation_Items.h"
 #include "SrcFX/Shared/RoomSizeCell.h"
 #include "platform/AllControls.h"
@@ -74,29 +75,54 @@ void Tform_Raum::edit_ShiftExit(TObject *Sender)
 void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &text)
 {
     TStringGrid *grid = grid_Room[room];
+    const TFieldFit fit = RoomSizeCellFit(text, grid->TextBeforeEdit());
+    if (fit.Text != text)
+        grid->Cells[col][1] = fit.Text;
+    RoomSizesFromCells(room);
+    if (IsLoading)
+        return;
+    // The volume follows every size the room takes, an empty one included.
+    ShowRoomVolumes();
+    SetModified();
+    ReportFieldFit(fit);
+    if (Trim(fit.Text).empty())
+        return;
+    UpdateShiftControls();
+    // Still typing: what is wrong elsewhere is told on OK, this cell's fault when it is left.
+    if (ReadWorkingCopyQuietly(WorkData)) {
+        RefreshForm();
+        UpdateGeometry();
+    }
+}
+
+void Tform_Raum::RoomSizesFromCells(std::size_t room)
+{
+    TStringGrid *grid = grid_Room[room];
     const int first = RaumRowRooms + 6 * static_cast<int>(room) + 1;
-    // An empty cell waits for the size; any other text becomes a size within its row's bounds.
-    const std::string cell = RoomSizeCellText(text, col, WorkData.DataItems[static_cast<std::size_t>(first + col)]);
-    if (cell != text)
-        grid->Cells[col][1] = cell;
     ROOM_T &r = room == 0 ? WorkData.NumData.R1 : WorkData.NumData.R2;
     long double *dims[3] = {&r.L, &r.W, &r.H};
     for (int c = 0; c < 3; ++c) {
         const std::string t = grid->Cells[c][1];
         WorkData.Text(first + c) = t;
-        long double d = 0;
-        *dims[c] = !t.empty() && PlainNumber(t, d) ? d : 0;
+        RoomSizeWhileTyping(t, WorkData.DataItems[static_cast<std::size_t>(first + c)], *dims[c]);
     }
-    if (IsLoading)
-        return;
-    // The volume follows every size, an empty one included.
-    ShowRoomVolumes();
-    SetModified();
-    if (text.empty())
-        return;
-    UpdateShiftControls();
-    if (ValidateAndGetData()) {
-        RefreshForm();
-        UpdateGeometry();
-    }
+}
+
+void Tform_Raum::WatchRowCells()
+{
+    // A room size that went back changes the room; other cells wait for OK as before.
+    auto restored = [this](TStringGrid &grid, int, int) {
+        for (std::size_t room = 0; room < 2; ++room) {
+            if (&grid != grid_Room[room])
+                continue;
+            RoomSizesFromCells(room);
+            ShowRoomVolumes();
+            UpdateShiftControls();
+            if (ReadWorkingCopyQuietly(WorkData)) {
+                RefreshForm();
+                UpdateGeometry();
+            }
+        }
+    };
+    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; }, restored);
 }

@@ -68,12 +68,6 @@ TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_vi
     return out;
 }
 
-bool ThicknessTooLarge(std::string_view text)
-{
-    long double v = 0;
-    return TryTextToFloat(text, v) && v > 1.0L;
-}
-
 void NextGridCell(int col, int row, int lastCol, int lastRow, int &nextCol, int &nextRow)
 {
     if (col == lastCol && row == lastRow) {
@@ -124,33 +118,10 @@ TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view ce
     return out;
 }
 
-std::string LightweightCellText(int col, std::string_view text)
-{
-    std::string t = Utf8Left(text, LightweightLength(col));
-    if (t.empty() || (col != 0 && t == "-"))
-        return t;
-    long double v = 0;
-    if (!TryTextToFloat(t, v))
-        return "";
-    if (col == 0) {
-        if (v > 999.9L)
-            return "999.9";
-        if (v < 0)
-            return "0.0";
-    } else {
-        if (v > 999.9L)
-            return " 999.9";
-        if (v < -999.9L)
-            return "-999.9";
-    }
-    return t;
-}
-
 TFieldFit LightweightCellFit(int col, std::string_view text, std::string_view before)
 {
     TFieldFit fit = FitFieldText(text, before, LightweightLength(col), true);
-    if (!RefuseAPasteThatIsNoNumber(fit, text, before) && !fit.Refused)
-        fit.Text = LightweightCellText(col, fit.Text);
+    RefuseAPasteThatIsNoNumber(fit, text, before);
     return fit;
 }
 

@@ -41,9 +41,6 @@ struct TMassiveKeyOutcome {
 TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_view wallTypeText,
                                   std::string_view cellText, bool editorOpen);
 
-// A typed thickness above 1 m; a text that is no number counts as 0.
-bool ThicknessTooLarge(std::string_view text);
-
 // The cell after (col, row) when lastCol, lastRow is the last visible cell: on along
 // the row, then to the start of the next row, from the last cell back to (0, 1).
 void NextGridCell(int col, int row, int lastCol, int lastRow, int &nextCol, int &nextRow);
@@ -59,11 +56,9 @@ TMasonryFlags CheckMasonryRule(int wallType, int densityClass, int thicknessInde
 // A key in the value row of a lightweight construction (column 0 Rw or Dn,f,w, never
 // negative, 5 characters; columns 1 and 2 C and Ctr, 6 characters).
 TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view cellText, bool editorOpen);
-// The text a lightweight value cell keeps after a change: cut to its length, clamped
-// to its range, emptied when it is no number; a lone "-" is kept while typing.
-std::string LightweightCellText(int col, std::string_view text);
-// The same for a text that reached the cell when `before` was its text: a number too
-// long for the cell, or a pasted text that is no number, is refused whole (FitFieldText).
+// The text a lightweight value cell keeps of a text that reached it when `before` was
+// its text: as typed, but a number too long for the cell, or a pasted text that is no
+// number, is refused whole (FitFieldText). Its range is told when the cell is left.
 TFieldFit LightweightCellFit(int col, std::string_view text, std::string_view before);
 
 // The description of a lightweight construction keeps at most ten lines of 64

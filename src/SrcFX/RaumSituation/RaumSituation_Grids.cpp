@@ -131,17 +131,9 @@ void Tform_Raum::GridSetEditText(TObject *Sender, int ACol, int ARow, const std:
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid)
         return;
-    if (Value.empty())
-        SetModified();
-    else
+    // A thickness beyond its bound is told when the cell is left (WatchRowCells).
+    if (!Value.empty())
         KeepFittingCellText(grid, ACol, ARow, Value);
-    if (grid->Col == 1) {
-        const int col = grid->Col, row = grid->Row;
-        if (ThicknessTooLarge(std::string(grid->Cells[col][row]))) {
-            AppMessageBox(GetLngTextLines("Warning_Thickness"), GetLngText("Warning"), MB_ICONWARNING | MB_OK);
-            grid->Cells[col][row] = "0";
-        }
-    }
     SetModified();
 }
 

@@ -1,5 +1,6 @@
 #include "SrcBA/MainWindowControl.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
+#include "SrcFX/Shared/FieldCaptions.h"
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/HelpDocuments.h"
@@ -363,11 +364,34 @@ void TElementEditorFrame::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey())
 
 bool TElementEditorFrame::ReadWorkingCopy(TTreeElement &working)
 {
+    if (!TypedCells.CheckPending())
+        return false;
     CheckMessageList.clear();
+    const TFieldNaming naming([this](const TDataItem &row) { return FieldNameOfRow(*this, row); });
     if (working.DialogValidData(CheckMessageList, this))
         return true;
     ShowInputErrors(this, working.GetName(), CheckMessageList);
     return false;
+}
+
+void TElementEditorFrame::WatchRowCells(std::function<const TDataItems &()> rows, TCellRestored restored)
+{
+    std::vector<TStringGrid *> grids;
+    for (TControl *c : FRowControls)
+        if (auto *g = dynamic_cast<TStringGrid *>(c); g && std::find(grids.begin(), grids.end(), g) == grids.end())
+            grids.push_back(g);
+    auto rule = [this, rows](TStringGrid &grid, int col, int row, const std::string &text) {
+        for (const TDataItem &r : rows()) {
+            const bool typed = r.Type == DIT_DECIMAL || r.Type == DIT_INTTEXT;
+            if (!r.IsEnd() && typed && r.Col == col && r.Row == row && r.ControlName().str() == grid.Name.Get()) {
+                const TFieldName name = FieldNameOfRow(*this, r);
+                return TCellVerdict{TDataIO::InputFault(r, text, name), name, {}};
+            }
+        }
+        return TCellVerdict{};
+    };
+    for (TStringGrid *g : grids)
+        TypedCells.Watch(g, rule, restored);
 }
 
 bool TElementEditorFrame::ReadWorkingCopyQuietly(TTreeElement &working)

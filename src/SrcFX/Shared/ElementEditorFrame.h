@@ -8,6 +8,7 @@
 #include "SrcBA/UPendingChanges.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
+#include "SrcFX/Shared/TypedCellCheck.h"
 #include "platform/ComponentNamed.h"
 #include "platform/TForm.h"
 #include "platform/base/Assert.h"
@@ -119,6 +120,13 @@ public:
     // An editor may keep a second print button in its place, seen while changes are pending.
     TButton *btn_NoPrint = nullptr;
 
+    // The grid cells checked when they are left or OK is pressed.
+    TTypedCellCheck TypedCells{[this] { return WorkName(); }};
+    // Every grid that shows rows of the kind's table checks a cell typed into against its
+    // row (the bounds, a number at all) when it is left or OK is pressed; `restored` runs
+    // when a refused cell went back. `rows` gives the working copy's table.
+    void WatchRowCells(std::function<const TDataItems &()> rows, TCellRestored restored = {});
+
     // Pending changes: the OK button shows, the print button hides. While a load runs
     // the mark is also remembered, so that the end of the load keeps it.
     void SetModified() override;
@@ -201,7 +209,7 @@ protected:
     virtual std::string WorkName() = 0;
 
     // The working copy reads the form once, checks it and, when valid, converts it; else
-    // the messages are shown.
+    // the messages are shown. A cell typed into is checked first, as if it were left.
     bool ReadWorkingCopy(TTreeElement &working);
     // The same without a word: false when the form does not convert or is out of range.
     bool ReadWorkingCopyQuietly(TTreeElement &working);
@@ -241,6 +249,7 @@ protected:
         {
             if (F.LoadDepth++ == 0)
                 F.FModifiedByLoad = false;
+            F.TypedCells.Forget();
         }
         ~TLoadRecording() { --F.LoadDepth; }
         TLoadRecording(const TLoadRecording &) = delete;

@@ -4,20 +4,22 @@
 #include "platform/base/TextUtil.h"
 
 namespace {
-constexpr int kRoomCellLength = 5, kHeightColumn = 2;
+constexpr int kRoomCellLength = 5;
 }
 
-std::string RoomSizeCellText(const std::string &typed, int col, const TDataItem &row)
+TFieldFit RoomSizeCellFit(const std::string &typed, const std::string &before)
 {
-    if (typed.empty())
-        return typed;
-    const std::string cell = Utf8Left(typed, kRoomCellLength);
-    long double v = 0;
-    if (!TryTextToFloat(cell, v))
-        return col == kHeightColumn ? "2.50" : "3.00";
-    if (v > row.MaxValue())
-        return FormatFixed(row.MaxValue(), 7, 2);
-    if (v < row.MinValue())
-        return FormatFixed(row.MinValue(), 7, 2);
-    return cell;
+    TFieldFit fit = FitFieldText(typed, before, kRoomCellLength, true);
+    RefuseAPasteThatIsNoNumber(fit, typed, before);
+    return fit;
+}
+
+bool RoomSizeWhileTyping(const std::string &text, const TDataItem &row, long double &size)
+{
+    const std::string_view t = Trim(text);
+    if (t.empty()) {
+        size = 0;
+        return true;
+    }
+    return PlainNumberInRange(t, row.MinValue(), row.MaxValue(), size);
 }

@@ -1,6 +1,7 @@
 // The element tables' rules of the external-wall editor as tables: the column maps,
 // the typed-cell checks against the host, the keys, the menu buffers.
 #include "SrcFX/AW/AW_ElementRules.h"
+#include "SrcBA/LanguageTable.h"
 #include "SrcFX/Shared/ConstructionPicture.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +48,21 @@ TEST(AWElementRules, HostExtents)
 }
 
 // A row of a table with the typed text in one column.
-struct EditCase {
+struct CheckCase {
     TAWTable Table;
     int Col;
     TElementCells Before;
+    const char *Fault; // "" taken
     TElementCells After;
-    bool CloseEditor;
 };
 
-TEST(AWElementRules, TypedCellsAgainstTheHost)
+// A typed cell, once left: refused with its bound in the field's unit and digits when it
+// would put the element outside its host or a value beyond its range, never turned into
+// another number; a size that fits only beside a smaller offset moves the offset.
+TEST(AWElementRules, LeftCellsAgainstTheHost)
 {
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    LanguageIndex = 1;
     using T = TAWTable;
     // Area: name, hy, lz, L, H, Rw, C, Ctr, swatch, colour, alpha, position.
     auto area = [](std::string hy, std::string lz, std::string L, std::string H, std::string Rw = "30",
@@ -69,68 +75,52 @@ TEST(AWElementRules, TypedCellsAgainstTheHost)
     auto point = [](std::string hy, std::string lz, std::string n, std::string C = "0") {
         return TElementCells{"V", hy, lz, n, "40", C, "0", "", "1", "0"};
     };
-    const EditCase cases[] = {
-        // L moves lz back inside, or is cut to the wall and lz reset.
-        {T::Area, 3, area("0.5", "4.00", "1.50", "1"), area("0.5", "3.50", "1.50", "1"), false},
-        {T::Area, 3, area("0.5", "4.00", "6.00", "1"), area("0.5", "0.00", "5.00", "1"), false},
-        // An L equal to the wall's length stays as typed; an H equal to its height is rewritten.
-        {T::Area, 3, area("0.5", "0", "5", "1"), area("0.5", "0", "5", "1"), false},
-        {T::Area, 4, area("0.5", "0", "1", "2.5"), area("0.00", "0", "1", "2.50"), false},
-        {T::Area, 4, area("2.0", "0", "1", "1"), area("1.50", "0", "1", "1"), false},
-        // hy or lz beyond the wall resets the offset and rewrites the size.
-        {T::Area, 1, area("2.0", "0", "1", "1"), area("0.00", "0", "1", "1.00"), false},
-        {T::Area, 2, area("0", "4.5", "1", "1"), area("0", "0.00", "1.00", "1"), false},
-        {T::Area, 1, area("1.5", "0", "1", "1"), area("1.5", "0", "1", "1"), false},
-        // Value bounds are inclusive.
-        {T::Area, 5, area("0", "0", "1", "1", "999.9"), area("0", "0", "1", "1", "999.9"), false},
-        {T::Area, 5, area("0", "0", "1", "1", "1000"), area("0", "0", "1", "1", "0.00"), false},
-        {T::Area, 6, area("0", "0", "1", "1", "30", "-999"), area("0", "0", "1", "1", "30", "-999"), false},
-        {T::Area, 6, area("0", "0", "1", "1", "30", "-1000"), area("0", "0", "1", "1", "30", "0.00"), false},
-        // A lone minus in C waits for more; text that is no number becomes 0.00.
-        {T::Area, 6, area("0", "0", "1", "1", "30", "-"), area("0", "0", "1", "1", "30", "-"), false},
-        {T::Area, 5, area("0", "0", "1", "1", "ab"), area("0", "0", "1", "1", "0.00"), true},
-        // A sixth character is cut off at once.
-        {T::Area, 5, area("0", "0", "1", "1", "12.345"), area("0", "0", "1", "1", "12.34"), false},
-        // Lines count 0.3 m high; their lz resets without touching L.
-        {T::Line, 1, line("2.30", "0", "1"), line("0.00", "0", "1"), false},
-        {T::Line, 1, line("2.20", "0", "1"), line("2.20", "0", "1"), false},
-        {T::Line, 2, line("0", "4.5", "1"), line("0", "0.00", "1"), false},
-        {T::Line, 3, line("0", "4", "7"), line("0", "0.00", "5.00"), false},
-        {T::Line, 4, line("0", "0", "1", "1000"), line("0", "0", "1", "0.00"), false},
-        // Points count 0.3 m square; the count stays within 1 to 100.
-        {T::Point, 1, point("2.30", "0", "1"), point("0.00", "0", "1"), false},
-        {T::Point, 1, point("2.20", "0", "1"), point("2.20", "0", "1"), false},
-        {T::Point, 2, point("0", "4.8", "1"), point("0", "0.00", "1"), false},
-        {T::Point, 3, point("0", "0", "0"), point("0", "0", "1"), false},
-        {T::Point, 3, point("0", "0", "250"), point("0", "0", "100"), false},
-        {T::Point, 3, point("0", "0", "1.5"), point("0", "0", "1"), true},
-        {T::Point, 3, point("0", "0", "10000"), point("0", "0", "100"), false},
-        // Six characters never reach the bound check: -999.9 is cut like any other.
-        {T::Point, 5, point("0", "0", "1", "-999.9"), point("0", "0", "1", "-999."), false},
-        {T::Point, 5, point("0", "0", "1", "-999"), point("0", "0", "1", "-999"), false},
+    const TElementCells same;
+    const CheckCase cases[] = {
+        // On a wall 5.00 m long and 2.50 m high: L moves lz back inside, a door wider than the wall is refused.
+        {T::Area, 3, area("0.5", "4.00", "1.50", "1"), "", area("0.5", "3.50", "1.50", "1")},
+        {T::Area, 3, area("0.5", "0", "20.45", "1"), "20.45 ist zu groß: höchstens 5.00 m.", same},
+        {T::Area, 3, area("0.5", "0", "5", "1"), "", same},
+        {T::Area, 4, area("0.5", "0", "1", "2.5"), "", area("0.00", "0", "1", "2.5")},
+        {T::Area, 4, area("2.0", "0", "1", "1"), "", area("1.50", "0", "1", "1")},
+        {T::Area, 4, area("0", "0", "1", "2.6"), "2.6 ist zu groß: höchstens 2.50 m.", same},
+        // An offset that puts the element beyond the wall: refused, the most it may be told.
+        {T::Area, 1, area("2.0", "0", "1", "1"), "2.0 ist zu groß: höchstens 1.50 m.", same},
+        {T::Area, 2, area("0", "4.5", "1", "1"), "4.5 ist zu groß: höchstens 4.00 m.", same},
+        {T::Area, 1, area("1.5", "0", "1", "1"), "", same},
+        // Value bounds are inclusive; a sign where none belongs is told, not dropped.
+        {T::Area, 5, area("0", "0", "1", "1", "999.9"), "", same},
+        {T::Area, 5, area("0", "0", "1", "1", "5000"), "5000 ist zu groß: höchstens 999.9 dB.", same},
+        {T::Area, 5, area("0", "0", "1", "1", "-5"), "-5 ist zu klein: mindestens 0.0 dB.", same},
+        {T::Area, 6, area("0", "0", "1", "1", "30", "-999"), "", same},
+        {T::Area, 6, area("0", "0", "1", "1", "30", "-1000"), "-1000 ist zu klein: mindestens -999.9 dB.", same},
+        {T::Area, 6, area("0", "0", "1", "1", "30", "-"), "„-“ ist keine Zahl.", same},
+        {T::Area, 5, area("0", "0", "1", "1", "ab"), "„ab“ ist keine Zahl.", same},
+        {T::Area, 5, area("0", "0", "1", "1", "  "), "", same}, // empty: told on OK where needed
+        // Lines count 0.3 m high, points 0.3 m square; the count is whole, 1 to 100.
+        {T::Line, 1, line("2.30", "0", "1"), "2.30 ist zu groß: höchstens 2.20 m.", same},
+        {T::Line, 1, line("2.20", "0", "1"), "", same},
+        {T::Line, 3, line("0", "4", "7"), "7 ist zu groß: höchstens 5.00 m.", same},
+        {T::Line, 4, line("0", "0", "1", "1000"), "1000 ist zu groß: höchstens 999.90 m.", same},
+        {T::Point, 2, point("0", "4.8", "1"), "4.8 ist zu groß: höchstens 4.70 m.", same},
+        {T::Point, 3, point("0", "0", "0"), "0 ist zu klein: mindestens 1.", same},
+        {T::Point, 3, point("0", "0", "250"), "250 ist zu groß: höchstens 100.", same},
+        {T::Point, 3, point("0", "0", "1.5"), "1.5 ist keine ganze Zahl.", same},
+        {T::Point, 5, point("0", "0", "1", "-999"), "", same},
     };
-    for (const EditCase &c : cases) {
-        TElementCells cells = c.Before;
-        const TElementEdit out = ApplyElementCellRule(c.Table, c.Col, cells, 5, 2.5);
-        EXPECT_EQ(cells, c.After) << "table " << int(c.Table) << " col " << c.Col << " text " << c.Before[c.Col];
-        EXPECT_EQ(out.CloseEditor, c.CloseEditor) << "table " << int(c.Table) << " col " << c.Col;
+    auto unitOf = [](T table, int col) {
+        const bool metres = col <= 2 || (table != T::Point && col <= 4);
+        return metres ? "X [m]" : table == T::Point && col == 3 ? "X [-]" : "X [dB]";
+    };
+    for (const CheckCase &c : cases) {
+        const TFieldName name = ElementColumnName(c.Table, c.Col, unitOf(c.Table, c.Col));
+        const TElementCellCheck out = CheckElementCell(c.Table, c.Col, c.Before, 5, 2.5, name);
+        const std::string at = "table " + std::to_string(int(c.Table)) + " col " + std::to_string(c.Col) + " text " +
+                               c.Before[static_cast<std::size_t>(c.Col)];
+        EXPECT_EQ(out.Fault, c.Fault) << at;
+        EXPECT_EQ(out.Cells, c.After.empty() ? c.Before : c.After) << at;
+        EXPECT_EQ(out.MovedColumn >= 0, !c.After.empty()) << at;
     }
-}
-
-TEST(AWElementRules, LongAndEmptyTexts)
-{
-    TElementCells cells = ElementToCells(DefaultAreaElement(0));
-    cells[0] = std::string(200, 'n');
-    EXPECT_TRUE(ApplyElementCellRule(TAWTable::Area, 0, cells, 5, 2.5).Recompute);
-    EXPECT_EQ(cells[0], std::string(32, 'n'));
-    // An emptied cell is accepted without a check and without a new geometry.
-    cells[3] = "  ";
-    EXPECT_FALSE(ApplyElementCellRule(TAWTable::Area, 3, cells, 5, 2.5).Recompute);
-    EXPECT_EQ(cells[3], "  ");
-    // A value column longer than five characters is cut before anything else.
-    cells[4] = "999999";
-    ApplyElementCellRule(TAWTable::Area, 4, cells, 5, 2.5);
-    EXPECT_EQ(cells[4], "99999");
 }
 
 TEST(AWElementRules, APastedTextTakesWhatFitsAndANumberIsNeverCutShort)
@@ -169,12 +159,12 @@ TEST(AWElementRules, KeysByColumn)
         int Col;
         TKeyChar Key, Result;
     } cases[] = {
-        {T::Area, 0, ',', ','},  {T::Area, 0, 'x', 'x'},       {T::Area, 1, ',', '.'},     {T::Area, 1, '-', 0},
+        {T::Area, 0, ',', ','},  {T::Area, 0, 'x', 'x'},       {T::Area, 1, ',', '.'},     {T::Area, 1, '-', '-'},
         {T::Area, 1, 'a', 0},    {T::Area, 6, '-', '-'},       {T::Area, 7, ',', '.'},     {T::Area, 8, '1', 0},
-        {T::Area, 11, '1', 0},   {T::Area, 5, kEnter, kEnter}, {T::Area, 5, kBack, kBack}, {T::Line, 5, '-', 0},
-        {T::Line, 6, '-', '-'},  {T::Line, 8, '1', 0},         {T::Point, 3, '.', 0},      {T::Point, 3, ',', 0},
+        {T::Area, 11, '1', 0},   {T::Area, 5, kEnter, kEnter}, {T::Area, 5, kBack, kBack}, {T::Line, 5, '-', '-'},
+        {T::Line, 6, '-', '-'},  {T::Line, 8, '1', 0},         {T::Point, 3, '.', '.'},    {T::Point, 3, ',', '.'},
         {T::Point, 3, '7', '7'}, {T::Point, 3, kDel, kDel},    {T::Point, 5, '-', '-'},    {T::Point, 7, '1', 0},
-        {T::Point, 4, '-', 0},   {T::Area, 2, 3, 0},
+        {T::Point, 4, '-', '-'}, {T::Area, 2, 3, 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ElementKeyFilter(c.Table, c.Col, c.Key), c.Result)

@@ -55,26 +55,53 @@ TEST_F(AWElementsTest, RefusedTypeChangeRestoresTheTypeShownBefore)
     EXPECT_EQ(room->ItemIndex.Get(), 2) << "back to coupling, not to lightweight";
 }
 
-TEST_F(AWElementsTest, RoomDimensionsAreClampedAndWrittenToTheWorkingCopy)
+// A planner's typing, key by key as the cell editor hands it on; then the cell is left.
+// Every key stays as typed and no box interrupts; the box, if any, comes on leaving.
+struct TTyped {
+    std::string Kept;
+    int BoxesWhileTyping = 0;
+};
+TTyped TypeAndLeave(TStringGrid *grid, int col, int row, const std::string &text, const TMessageBoxScript &boxes)
+{
+    TTyped out;
+    const int before = boxes.Count();
+    for (std::size_t n = 1; n <= text.size(); ++n) {
+        grid->SetEditText(col, row, text.substr(0, n));
+        EXPECT_EQ(std::string(grid->Cells[col][row]), text.substr(0, n)) << "a half-typed value stays as typed";
+    }
+    out.BoxesWhileTyping = boxes.Count() - before;
+    grid->OnExit(grid);
+    out.Kept = grid->Cells[col][row];
+    return out;
+}
+
+TEST_F(AWElementsTest, RoomDimensionsAreCheckedWhenLeftAndWrittenToTheWorkingCopy)
 {
     TStringGrid *room = Editor->grid_Room;
     const int length = RowOf(Editor->WorkData, "R_L");
     struct Case {
         int Col;
-        const char *Typed, *Cell;
-    } cases[] = {{0, "60", "50.00"}, {1, "0.5", "1.00"}, {2, "x", "2.50"}, {0, "y", "3.00"}, {0, "12.345", "12.34"}};
-    TMessageBoxScript boxes;
+        const char *Typed;
+        bool Kept;
+        const char *Message;
+    } cases[] = {
+        {0, "60", false, "Raum, L [m]:  60 ist zu groß: höchstens 50.0 m."},
+        {1, "0.5", false, "Raum, W [m]:  0.5 ist zu klein: mindestens 1.0 m."},
+        {0, "12.34", true, ""},
+    };
     for (const Case &c : cases) {
-        room->SetEditText(c.Col, 1, c.Typed);
-        EXPECT_EQ(std::string(room->Cells[c.Col][1]), c.Cell) << c.Typed;
+        const std::string before = room->Cells[c.Col][1];
+        TMessageBoxScript boxes;
+        const TTyped typed = TypeAndLeave(room, c.Col, 1, c.Typed, boxes);
+        EXPECT_EQ(typed.BoxesWhileTyping, 0) << c.Typed;
+        EXPECT_EQ(typed.Kept, c.Kept ? std::string(c.Typed) : before) << c.Typed;
+        ASSERT_EQ(boxes.Count(), *c.Message ? 1 : 0) << c.Typed;
+        if (*c.Message)
+            EXPECT_EQ(boxes.Last().Text.substr(0, boxes.Last().Text.find('\r')), c.Message);
     }
-    EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
     EXPECT_EQ(Editor->WorkData.Text(length), "12.34");
     EXPECT_EQ(Editor->WorkData.NumData.R_L, 12.34L);
     EXPECT_TRUE(Editor->HasChanges());
-    // An emptied cell keeps the last dimension in the working copy.
-    room->SetEditText(0, 1, "");
-    EXPECT_EQ(Editor->WorkData.Text(length), "12.34");
 }
 
 TEST_F(AWElementsTest, LiningCalculatorAsksAboutTheUsersImprovement)
@@ -105,7 +132,7 @@ TEST_F(AWElementsTest, MoreWindowsThanTheWallHoldsGiveNoBrokenResult)
     for (int i = 0; i < 40; ++i)
         Command(Area(), 1, "mi_Insert_New_Element");
     Command(Point(), 1, "mi_Insert_New_Element");
-    Point()->SetEditText(3, Point()->RowCount - 1, "10000");
+    Point()->SetEditText(3, Point()->RowCount - 1, "100");
     EXPECT_EQ(std::string(Point()->Cells[3][Point()->RowCount - 1]), "100");
     TMessageBoxScript boxes;
     Editor->btnUebernehmen->Click();
@@ -279,35 +306,82 @@ TEST_F(AWElementsTest, EveryTableRoundTripsThroughOkAndTheProjectFile)
     }
 }
 
+// The element tables as a planner types into them: a door on a 4.50 m wall. Each key stays
+// as typed; a value that does not fit is refused when the cell is left, the box says why
+// and by what bound, and the cell goes back: no value turns silently into another.
+TEST_F(AWElementsTest, ElementCellsAreCheckedWhenLeftAndSayWhy)
+{
+    SetRoom("4.50", "4.00", "2.50");
+    ShowPage(Editor->ts_AW);
+    Command(Area(), 1, "mi_Insert_New_Element");
+    const int row = Area()->RowCount - 1;
+    {
+        TMessageBoxScript none;
+        TypeAndLeave(Area(), 0, row, "Tür", none);
+        EXPECT_EQ(none.Count(), 0);
+    }
+    const std::string door = "Flächenelement " + std::to_string(row) + " (Tür), ";
+    struct Case {
+        int Col;
+        const char *Typed;
+        bool Kept;
+        std::string Message;
+    } cases[] = {
+        {3, "20.45", false, door + "L [m]:  20.45 ist zu groß: höchstens 4.50 m."},
+        {5, "5000", false, door + "Rw [dB]:  5000 ist zu groß: höchstens 999.9 dB."},
+        {5, "-5", false, door + "Rw [dB]:  -5 ist zu klein: mindestens 0.0 dB."},
+        {5, "42.5", true, ""},
+        {2, "1.00", true, ""},
+        {4, "2.6", false, door + "H [m]:  2.6 ist zu groß: höchstens 2.50 m."},
+        {7, "-1000", false, door + "Ctr [dB]:  -1000 ist zu klein: mindestens -999.9 dB."},
+    };
+    for (const Case &c : cases) {
+        const std::string before = Area()->Cells[c.Col][row];
+        TMessageBoxScript boxes;
+        const TTyped typed = TypeAndLeave(Area(), c.Col, row, c.Typed, boxes);
+        EXPECT_EQ(typed.BoxesWhileTyping, 0) << c.Typed;
+        EXPECT_EQ(typed.Kept, c.Kept ? std::string(c.Typed) : before) << c.Typed;
+        ASSERT_EQ(boxes.Count(), c.Message.empty() ? 0 : 1) << c.Typed;
+        if (!c.Message.empty()) {
+            EXPECT_EQ(boxes.Last().Text.substr(0, boxes.Last().Text.find('\r')), c.Message);
+            EXPECT_EQ(boxes.Last().Caption, "Eingabefehler: " + Editor->WorkData.GetName());
+        }
+        EXPECT_EQ(Editor->WorkData.AreaElements.size(), std::size_t(row)) << "the door never vanishes";
+    }
+    // A door that fits the wall only further left is taken, and its offset moved with a word.
+    TMessageBoxScript boxes;
+    EXPECT_EQ(TypeAndLeave(Area(), 3, row, "4.00", boxes).Kept, "4.00");
+    EXPECT_EQ(std::string(Area()->Cells[2][row]), "0.50");
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().Text.find("Abstand von links lz [m]“ auf 0.50 m gesetzt"), std::string::npos)
+        << boxes.Last().Text;
+    // OK with a value still being typed checks it first and refuses.
+    Area()->SetEditText(1, row, "9");
+    TMessageBoxScript onOk;
+    Editor->btnUebernehmen->Click();
+    ASSERT_EQ(onOk.Count(), 1);
+    EXPECT_NE(onOk.Last().Text.find("9 ist zu groß"), std::string::npos) << onOk.Last().Text;
+    EXPECT_TRUE(Editor->HasChanges());
+}
+
 TEST_F(AWElementsTest, TypedCellsFollowTheRulesOfTheirHost)
 {
     SetRoom("5.00", "4.00", "2.50");
     ShowPage(Editor->ts_AW);
     Command(Area(), 1, "mi_Insert_New_Element");
     const int row = Area()->RowCount - 1;
-    Area()->SetEditText(2, row, "4.00");
-    EXPECT_EQ(std::string(Area()->Cells[2][row]), "4.00") << "lz 4 + L 1 ends at the 5 m wall's edge";
-    Area()->SetEditText(2, row, "4.50");
-    EXPECT_EQ(std::string(Area()->Cells[2][row]), "0.00") << "lz 4.5 + L 1 passes the edge";
-    Area()->Cells[2][row] = "4.00";
-    Area()->SetEditText(3, row, "1.50");
-    EXPECT_EQ(std::string(Area()->Cells[2][row]), "3.50");
-    Area()->SetEditText(3, row, "6.00");
-    EXPECT_EQ(std::string(Area()->Cells[3][row]), "5.00");
     // Bad input: letters, a long name; nothing else of the row changes.
     TMessageBoxScript boxes;
-    Area()->SetEditText(5, row, "abc");
-    EXPECT_EQ(std::string(Area()->Cells[5][row]), "0.00");
-    EXPECT_EQ(boxes.Count(), 0) << "typed letters are replaced by the rule, as before";
     Area()->SetEditText(0, row, std::string(200, 'x'));
     EXPECT_EQ(std::string(Area()->Cells[0][row]), std::string(32, 'x'));
     ASSERT_EQ(boxes.Count(), 1) << "a name pasted too long says what went";
     EXPECT_NE(boxes.Last().Text.find(std::string(60, 'x')), std::string::npos);
     // A pasted number that does not fit, or a pasted text that is no number, is refused whole.
+    const std::string length = Area()->Cells[3][row];
     Area()->SetEditText(3, row, "1.2345");
-    EXPECT_EQ(std::string(Area()->Cells[3][row]), "5.00");
+    EXPECT_EQ(std::string(Area()->Cells[3][row]), length);
     Area()->SetEditText(3, row, "zwei Meter");
-    EXPECT_EQ(std::string(Area()->Cells[3][row]), "5.00");
+    EXPECT_EQ(std::string(Area()->Cells[3][row]), length);
     ASSERT_EQ(boxes.Count(), 3);
     EXPECT_EQ(boxes.Last().Text, GetLngTextLines("MSGBOX_PasteNotANumber"));
     // On flank F2 (4 m wide, 5 m long) the same element is foreign on the wall's page.
@@ -315,10 +389,11 @@ TEST_F(AWElementsTest, TypedCellsFollowTheRulesOfTheirHost)
     Command(Point(), 1, "mi_Insert_New_Element");
     const int prow = Point()->RowCount - 1;
     EXPECT_EQ(std::string(Point()->Cells[9][prow]), "2");
-    Point()->SetEditText(1, prow, "3.8");
-    EXPECT_EQ(std::string(Point()->Cells[1][prow]), "0.00") << "3.8 + 0.3 passes the 4 m width";
-    Point()->SetEditText(3, prow, "0");
-    EXPECT_EQ(std::string(Point()->Cells[3][prow]), "1");
+    const std::string hy = Point()->Cells[1][prow];
+    EXPECT_EQ(TypeAndLeave(Point(), 1, prow, "3.8", boxes).Kept, hy) << "3.8 + 0.3 passes the 4 m width";
+    EXPECT_NE(boxes.Last().Text.find("3.8 ist zu groß: höchstens 3.70 m."), std::string::npos) << boxes.Last().Text;
+    EXPECT_EQ(TypeAndLeave(Point(), 3, prow, "0", boxes).Kept, "1");
+    EXPECT_EQ(boxes.Count(), 5);
     ShowPage(Editor->ts_AW);
     EXPECT_TRUE(Editor->IsForeignElement(Point(), prow, 1));
     Point()->SetEditText(1, prow, "9");

@@ -117,15 +117,24 @@ TEST_F(AWGridsTest, LayerGridEntrySelectionAndTypedCells)
     can = true;
     Form->Wall().gridVS->OnSelectCell(Form->Wall().gridVS, 1, 1, can);
     EXPECT_TRUE(can);
-    // The thickness warning leaves "0"; 1.0 passes.
+    // A thickness above 1 m stays while it is typed; leaving the cell refuses it with its
+    // bound, and the cell goes back. 1.0 passes.
     wall->Col = 1;
     wall->Row = 1;
     {
+        const std::string before = wall->Cells[1][1];
         TMessageBoxScript boxes;
+        wall->SetEditText(1, 1, "1");
         wall->SetEditText(1, 1, "1.2");
-        EXPECT_EQ(boxes.Count(), 1);
-        EXPECT_EQ(std::string(wall->Cells[1][1]), "0");
+        EXPECT_EQ(boxes.Count(), 0);
+        EXPECT_EQ(std::string(wall->Cells[1][1]), "1.2");
+        wall->OnExit(wall);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_NE(boxes.Last().Text.find("d [m]:  1.2 ist zu groß: höchstens 1.0 m."), std::string::npos)
+            << boxes.Last().Text;
+        EXPECT_EQ(std::string(wall->Cells[1][1]), before);
         wall->SetEditText(1, 1, "1.0");
+        wall->OnExit(wall);
         EXPECT_EQ(boxes.Count(), 1);
         EXPECT_EQ(std::string(wall->Cells[1][1]), "1.0");
     }
@@ -345,22 +354,35 @@ TEST_F(AWGridsTest, LiningsPasteOnlyIntoTheirKind)
     EXPECT_EQ(std::string(room->Cells[0][1]), before);
 }
 
-TEST_F(AWGridsTest, LightweightValuesAreClampedAndAPasteThatDoesNotFitIsRefused)
+TEST_F(AWGridsTest, LightweightValuesAreCheckedWhenLeftAndAPasteThatDoesNotFitIsRefused)
 {
     TStringGrid *g = Form->Wall().gridLeicht;
     struct Case {
         int Col;
         const char *Before, *Text, *Kept;
-        bool Box; // the paste was refused, and the user told
-    } cases[] = {{1, "-3", "1234567", "-3", true}, {1, "", "-", "-", false},     {0, "48", "abcd", "48", true},
-                 {0, "", "1000", "999.9", false},  {0, "", "-5", "0.0", false},  {2, "", "-2000", "-999.9", false},
-                 {2, "", "-4", "-4", false},       {0, "4", "52.375", "4", true}};
+        bool Box;           // the paste was refused, and the user told
+        const char *OnExit; // what leaving the cell says ("" nothing), the cell back to Before
+    } cases[] = {{1, "-3", "1234567", "-3", true, ""},
+                 {1, "", "-", "-", false, "„-“ ist keine Zahl."},
+                 {0, "48", "abcd", "48", true, ""},
+                 {0, "", "1000", "1000", false, "1000 ist zu groß: höchstens 999.9 dB."},
+                 {0, "", "-5", "-5", false, "-5 ist zu klein: mindestens 0.0 dB."},
+                 {2, "", "-2000", "-2000", false, "-2000 ist zu klein: mindestens -999.9 dB."},
+                 {2, "", "-4", "-4", false, ""},
+                 {0, "4", "52.375", "4", true, ""}};
     for (const Case &c : cases) {
         TMessageBoxScript boxes;
         g->Cells[c.Col][1] = c.Before;
         g->SetEditText(c.Col, 1, c.Text);
         EXPECT_EQ(std::string(g->Cells[c.Col][1]), c.Kept) << c.Col << " " << c.Text;
         EXPECT_EQ(boxes.Count(), c.Box ? 1 : 0) << c.Col << " " << c.Text;
+        g->OnExit(g);
+        const bool refused = *c.OnExit != 0;
+        ASSERT_EQ(boxes.Count(), (c.Box ? 1 : 0) + (refused ? 1 : 0)) << c.Col << " " << c.Text;
+        if (refused) {
+            EXPECT_NE(boxes.Last().Text.find(c.OnExit), std::string::npos) << boxes.Last().Text;
+            EXPECT_EQ(std::string(g->Cells[c.Col][1]), c.Before) << c.Col << " " << c.Text;
+        }
     }
     g->Col = 0;
     g->Row = 1;

@@ -5,16 +5,13 @@
 #include "../Shared/EditorLayoutCheck.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
+#include "ShownTexts.h"
 #include "catalogues/DB_VS.h"
 #include "platform/MessageBox.h"
-#include "platform/TComboBox.h"
 #include "platform/TRadioButton.h"
 #include "platform/TRadioGroup.h"
-#include "platform/base/Numbers.h"
 #include "platform/base/Paths.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -205,48 +202,31 @@ TEST_F(DBVSDialog, LayoutFitsInEveryState)
     LanguageIndex = saved;
 }
 
-// What the dialog shows is in the planner's language: every caption with a letter is one text
-// of the language table in that language (a whole text, not pieces put together in another
-// language's order), a number, or one of the dialog's symbols.
+// What the dialog shows is in the planner's language, in both of its views.
 TEST_F(DBVSDialog, EveryShownCaptionIsATextOfTheLanguage)
 {
     ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
     const std::set<std::string> symbols = {"+ K", "E", "s", "s'", "OK"};
-    // The editor's caption, the catalogue's entries and its path are data, in no language.
+    // The editor's caption and the catalogue's path are data, in no language.
     const std::set<std::string> data = {"panel_VSS_Caption", "lb_DBFile"};
+    // A type line is the type's letter before its text.
+    const auto typeLine = [](const std::string &caption, const std::set<std::string> &texts) {
+        return caption.size() > 3 && caption.compare(1, 2, ": ") == 0 && texts.count(caption.substr(3)) > 0;
+    };
     const int saved = LanguageIndex;
     for (int language : {1, 2, 3}) {
         LanguageIndex = language;
-        std::set<std::string> texts;
-        for (const std::string &key : LanguageTable().Keys())
-            texts.emplace(LanguageTable().Find(key, language));
-        const auto expectLanguage = [&](TForm &form, const char *view) {
-            for (int i = 0; i < form.ComponentCount; ++i) {
-                auto *c = dynamic_cast<TControl *>(form.Components(i));
-                if (!c || !c->Widget()->isVisibleTo(&form) || dynamic_cast<TEdit *>(c) ||
-                    dynamic_cast<TComboBox *>(c) || data.count(c->Name))
-                    continue;
-                const std::string caption = c->Caption;
-                long double number;
-                if (std::none_of(caption.begin(), caption.end(), [](char ch) { return std::isalpha(ch); }) ||
-                    TryTextToFloat(caption, number) || symbols.count(caption))
-                    continue;
-                // A type line is the type's letter before its text.
-                const bool typeLine =
-                    caption.size() > 3 && caption.compare(1, 2, ": ") == 0 && texts.count(caption.substr(3));
-                EXPECT_TRUE(texts.count(caption) || typeLine)
-                    << c->Name.Get() << " shows '" << caption << "' in " << view << ", language " << language;
-            }
-        };
         LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
         if (!p_DBVS)
             p_DBVS = new DB_VS;
         Tform_DBVS dlg(&host);
         dlg.Show();
-        expectLanguage(dlg, "the calculator");
+        EXPECT_EQ(CaptionsNotInLanguage(dlg, language, symbols, data, typeLine), std::vector<std::string>{})
+            << "the calculator, language " << language;
         dlg.btn_OpenDBVSClick(nullptr);
         dlg.btn_MakerDB_Load->Click();
-        expectLanguage(dlg, "the catalogue");
+        EXPECT_EQ(CaptionsNotInLanguage(dlg, language, symbols, data, typeLine), std::vector<std::string>{})
+            << "the catalogue, language " << language;
         dlg.Closing = true;
     }
     LanguageIndex = saved;

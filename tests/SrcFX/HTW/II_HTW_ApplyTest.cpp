@@ -120,8 +120,14 @@ TEST_F(HTWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
         TMessageBoxScript boxes;
         Editor->btnUebernehmen->Click();
         ASSERT_EQ(boxes.Count(), 1) << c.text;
-        EXPECT_EQ(boxes.Last().Caption, "Form: " + Editor->WorkData.GetName());
+        EXPECT_EQ(boxes.Last().Caption, "Eingabefehler: " + Editor->WorkData.GetName());
         EXPECT_EQ(boxes.Last().Flags, MB_ICONERROR | MB_OK);
+        // The fields by the captions the form shows, each wall by its house.
+        for (const char *field :
+             {"Kellergeschoss, ", "Haus 1, Kalksandstein, d [m]:  -0.2 ist zu klein: mindestens 0.0 m.",
+              "Haus 1, Kalksandstein, ρ [kg/m³]:  „x“ ist keine Zahl.", "Haus 2, Kalksandstein, d [m]:  -0.2"})
+            EXPECT_NE(boxes.Last().Text.find(field), std::string::npos) << boxes.Last().Text;
+        EXPECT_EQ(boxes.Last().Text.find("L2_D"), std::string::npos) << boxes.Last().Text;
         EXPECT_TRUE(Editor->HasChanges()) << c.text;
         EXPECT_EQ(std::string(E(c.edit)->Text), c.text);
         EXPECT_EQ(Element->Text(Row("L2_D")), before);

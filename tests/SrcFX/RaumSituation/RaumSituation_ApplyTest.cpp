@@ -94,9 +94,12 @@ TEST_F(RaumApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
         TMessageBoxScript boxes;
         Editor->btnUebernehmen->Click();
         ASSERT_EQ(boxes.Count(), 1) << bad;
-        EXPECT_EQ(boxes.Last().Caption, "Form: " + Editor->WorkData.GetName());
+        EXPECT_EQ(boxes.Last().Caption, "Eingabefehler: " + Editor->WorkData.GetName());
         EXPECT_EQ(boxes.Last().Flags, MB_ICONERROR | MB_OK);
-        EXPECT_NE(boxes.Last().Text.find("R1_L"), std::string::npos) << bad << "\n" << boxes.Last().Text;
+        // The fields by the captions the form shows, not by their keys.
+        EXPECT_NE(boxes.Last().Text.find("*  Raum 1, L [m]:  "), std::string::npos) << bad << "\n" << boxes.Last().Text;
+        EXPECT_EQ(boxes.Last().Text.find("R1_L"), std::string::npos) << bad << "\n" << boxes.Last().Text;
+        EXPECT_EQ(boxes.Last().Text.find("SE_KRw"), std::string::npos) << bad << "\n" << boxes.Last().Text;
         EXPECT_TRUE(Editor->HasChanges()) << bad;
         EXPECT_EQ(std::string(E("edit_K_SE")->Text), bad);
         EXPECT_EQ(TDataIO::ValueToText(Element->DataItems[static_cast<std::size_t>(RowOf(*Element, "SE_KRw"))]),

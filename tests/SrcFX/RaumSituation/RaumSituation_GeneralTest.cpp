@@ -90,28 +90,88 @@ TEST_F(RaumGeneralTest, UnfinishedShiftLeftBehindReadsZeroAndTroublesNoRoomCell)
     }
 }
 
-TEST_F(RaumGeneralTest, RoomCellsAreClampedWhileTyping)
+// Typed keys as the cell editor hands them on: each the whole text so far.
+void TypeIntoCell(TStringGrid *grid, int col, int row, const std::string &text)
 {
-    // A pasted number keeps its first five digits, then meets the bound of its row.
-    const std::string pasted(10000, '7');
-    struct {
+    for (std::size_t n = 1; n <= text.size(); ++n)
+        grid->SetEditText(col, row, text.substr(0, n));
+}
+
+// While a size is typed its cell keeps every key, whatever the bounds; the room takes the
+// sizes within them and keeps its last one meanwhile; no box interrupts.
+TEST_F(RaumGeneralTest, AHalfTypedRoomSizeIsNotChanged)
+{
+    Load(0); // room 1: 4.0 x 3.0 x 2.6 m
+    TStringGrid *grid = Form->grid_Room[0];
+    TMessageBoxScript boxes;
+    const struct {
+        const char *Typed;
+        long double Width;
+    } keys[] = {{"2", 2}, {"20", 20}, {"20.", 20}, {"20.4", 20}, {"20.45", 20}};
+    for (const auto &k : keys) {
+        grid->SetEditText(1, 1, k.Typed);
+        EXPECT_EQ(grid->Cells[1][1].Get(), k.Typed);
+        EXPECT_EQ(Form->GetRoom1Width(), k.Width) << k.Typed;
+        EXPECT_EQ(Form->edit_VolumeV[0]->Text.Get(), FormatFixed(4.0L * k.Width * 2.6L, 7, 2)) << k.Typed;
+    }
+    grid->SetEditText(1, 1, "20.451");
+    EXPECT_EQ(grid->Cells[1][1].Get(), "20.45") << "a sixth key is refused, the number is not cut into another";
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_TRUE(Form->HasChanges());
+}
+
+// Leaving a cell checks it: a size beyond its row's bounds, or none, goes back to what the
+// cell held, and one box names the field as the form shows it, with the bound in metres.
+TEST_F(RaumGeneralTest, ALeftRoomCellIsCheckedAndNamedByItsCaption)
+{
+    const struct {
         int Col;
-        const char *Typed, *Cell;
-        long double Length;
+        const char *Typed, *Kept, *Message;
+        long double Size;
     } cases[] = {
-        {0, "0", "1.00", 1.0L}, {0, "60", "20.00", 20.0L}, {0, "4.12345", "4.123", 4.123L},     {0, "x", "3.00", 3.0L},
-        {2, "-", "2.50", 2.5L}, {0, "5.5", "5.5", 5.5L},   {0, pasted.c_str(), "20.00", 20.0L},
+        {1, "99", "3.0", "Raum 1, W [m]:  99 ist zu groß: höchstens 20.0 m.", 3.0L},
+        {0, "0.5", "4.0", "Raum 1, L [m]:  0.5 ist zu klein: mindestens 1.0 m.", 4.0L},
+        {2, "", "2.6", "Raum 1, H [m]:  Das Feld ist leer; hier wird eine Zahl gebraucht.", 2.6L},
+        {1, "5.5", "5.5", "", 5.5L},
+        {1, "20", "20", "", 20.0L},
     };
     for (const auto &c : cases) {
         Load(0);
-        TMessageBoxScript boxes;
         TStringGrid *grid = Form->grid_Room[0];
-        grid->Cells[c.Col][1] = c.Typed;
-        grid->OnSetEditText(grid, c.Col, 1, c.Typed);
-        EXPECT_EQ(grid->Cells[c.Col][1].Get(), c.Cell) << c.Typed;
-        const long double dim = c.Col == 0 ? Form->GetRoom1Length() : Form->GetRoom1Height();
-        EXPECT_NEAR(double(dim), double(c.Length), 1e-12) << c.Typed;
+        TypeIntoCell(grid, c.Col, 1, c.Typed);
+        if (!*c.Typed)
+            grid->SetEditText(c.Col, 1, "");
+        TMessageBoxScript boxes;
+        grid->OnExit(grid);
+        EXPECT_EQ(grid->Cells[c.Col][1].Get(), c.Kept) << c.Typed;
+        const long double sizes[3] = {Form->GetRoom1Length(), Form->GetRoom1Width(), Form->GetRoom1Height()};
+        EXPECT_EQ(sizes[c.Col], c.Size) << c.Typed;
+        if (!*c.Message) {
+            EXPECT_EQ(boxes.Count(), 0) << c.Typed;
+            continue;
+        }
+        ASSERT_EQ(boxes.Count(), 1) << c.Typed;
+        EXPECT_EQ(boxes.Last().Text.substr(0, boxes.Last().Text.find('\r')), c.Message);
+        EXPECT_NE(boxes.Last().Text.find("bisherigen Wert " + std::string(c.Kept)), std::string::npos)
+            << boxes.Last().Text;
+        EXPECT_EQ(boxes.Last().Caption, "Eingabefehler: " + Form->WorkData.GetName());
+        EXPECT_EQ(boxes.Last().Text.find("R1_"), std::string::npos) << "no internal key";
+        EXPECT_EQ(Form->edit_VolumeV[0]->Text.Get(), FormatFixed(sizes[0] * sizes[1] * sizes[2], 7, 2)) << c.Typed;
     }
+}
+
+// OK with a cell still being typed checks it first: refused, the cell back, the changes pending.
+TEST_F(RaumGeneralTest, OkChecksTheCellBeingTyped)
+{
+    Load(0);
+    TStringGrid *grid = Form->grid_Room[1];
+    TypeIntoCell(grid, 0, 1, "99");
+    TMessageBoxScript boxes;
+    Form->btnUebernehmen->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text.rfind("Raum 2, L [m]:  99 ist zu groß: höchstens 20.0 m.", 0), 0u) << boxes.Last().Text;
+    EXPECT_EQ(grid->Cells[0][1].Get(), "4.0");
+    EXPECT_TRUE(Form->HasChanges());
 }
 
 // A room made smaller than the shift takes the shift back to the new bound, as the bar shows it:
@@ -157,53 +217,23 @@ TEST_F(RaumGeneralTest, ShrinkingARoomBringsTheShiftWithinIt)
     }
 }
 
-TEST_F(RaumGeneralTest, EmptyRoomCellWaitsAndOversizedRoomIsLimited)
+// An emptied cell waits while other cells are typed; OK names it by its caption.
+TEST_F(RaumGeneralTest, AnEmptiedRoomCellWaitsAndOkNamesIt)
 {
     Load(0);
     TStringGrid *grid = Form->grid_Room[1];
     TMessageBoxScript boxes;
-    grid->Cells[1][1] = "";
-    grid->OnSetEditText(grid, 1, 1, "");
+    grid->SetEditText(1, 1, "");
     EXPECT_EQ(grid->Cells[1][1].Get(), "");
+    EXPECT_EQ(Form->GetRoom2Width(), 0.0L) << "the volume counts an empty size 0";
+    EXPECT_EQ(Form->edit_VolumeV[1]->Text.Get(), "0.00");
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_TRUE(Form->HasChanges());
-    // Another cell of the same room: the empty width is read as 0 and reported.
-    grid->Cells[0][1] = "5";
-    grid->OnSetEditText(grid, 0, 1, "5");
-    EXPECT_EQ(Form->GetRoom2Width(), 0.0L);
-    EXPECT_EQ(boxes.Count(), 1) << "the list of input errors";
-
-    Load(0);
-    TMessageBoxScript more;
-    grid = Form->grid_Room[0];
-    grid->Cells[0][1] = "25";
-    grid->OnSetEditText(grid, 0, 1, "25");
-    EXPECT_EQ(grid->Cells[0][1].Get(), "20.00") << "one bound: the row's, while typing and on checking";
-    EXPECT_EQ(more.Count(), 0);
-    EXPECT_EQ(Form->GetRoom1Length(), 20.0L);
-    EXPECT_TRUE(Form->HasChanges());
-}
-
-// The volume follows the room's cells, whatever they were given: a size beyond the
-// row's bound is limited to it, an emptied cell counts 0; no volume stays behind.
-TEST_F(RaumGeneralTest, TheVolumeFollowsALimitedOrEmptiedRoomSize)
-{
-    Load(0); // room 1: 4.0 x 3.0 x 2.6 m
-    TStringGrid *grid = Form->grid_Room[0];
-    const struct {
-        const char *Typed, *Cell;
-        long double Width;
-    } cases[] = {{"6", "6", 6}, {"999", "20.00", 20}, {"", "", 0}, {"4.5", "4.5", 4.5}};
-    for (const auto &c : cases) {
-        TMessageBoxScript boxes;
-        grid->Cells[1][1] = c.Typed;
-        grid->OnSetEditText(grid, 1, 1, c.Typed);
-        EXPECT_EQ(grid->Cells[1][1].Get(), c.Cell) << c.Typed;
-        EXPECT_EQ(boxes.Count(), 0) << c.Typed;
-        const std::string volume = FormatFixed(4.0L * c.Width * 2.6L, 7, 2);
-        EXPECT_EQ(Form->lb_VolR[0]->Caption.Get(), "V1 = " + volume + " " + GetLngText("UNIT_m3")) << c.Typed;
-        EXPECT_EQ(Form->edit_VolumeV[0]->Text.Get(), volume) << c.Typed;
-    }
+    Form->TypedCells.Forget(); // as if the cell had not been left
+    Form->btnUebernehmen->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().Text.find("Raum 2, W [m]:  Das Feld ist leer"), std::string::npos) << boxes.Last().Text;
+    EXPECT_EQ(boxes.Last().Flags, MB_ICONERROR | MB_OK);
 }
 
 } // namespace

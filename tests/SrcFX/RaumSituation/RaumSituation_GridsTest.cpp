@@ -79,16 +79,6 @@ TEST(MassiveGridRules, KeysByCellAndText)
     }
 }
 
-TEST(MassiveGridRules, ThicknessAboveOneMetre)
-{
-    const std::pair<const char *, bool> cases[] = {
-        {"1.5", true}, {"1.01", true}, {"2", true},      {"1", false},  {"1.0", false},  {"0.175", false},
-        {"", false},   {"abc", false}, {"1.2.3", false}, {"-2", false}, {"1e400", true},
-    };
-    for (auto [text, large] : cases)
-        EXPECT_EQ(ThicknessTooLarge(text), large) << text;
-}
-
 TEST(MassiveGridRules, AnEditedTextKeepsItsColumnsLengthAndANumberIsNeverCutShort)
 {
     const std::string name(200, 'a'), longNumber(200, '9');
@@ -193,23 +183,47 @@ TEST_F(RaumGridsTest, EnteringAGridClearsTheOthers)
     EXPECT_EQ(flank->Row.Get(), 1);
 }
 
-TEST_F(RaumGridsTest, TypedThicknessAboveOneMetreIsWarnedAndEmptied)
+// A layer's or a lightweight construction's typed value keeps every key; when the cell is
+// left a value beyond its row's bounds goes back, and the box names the field by its
+// caption with the bound in the field's unit.
+TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
 {
     Tform_Raum &f = Make();
-    TStringGrid *g = Grid("grid_F2R1");
-    Select(g, 1, 1);
-    TMessageBoxScript boxes;
-    g->Cells[1][1] = "1.5";
-    g->SetEditText(1, 1, "1.5");
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().Caption, GetLngText("Warning"));
-    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("Warning_Thickness"));
-    EXPECT_EQ(boxes.Last().Flags, MB_ICONWARNING | MB_OK);
-    EXPECT_EQ(g->Cells[1][1], "0");
-    EXPECT_TRUE(f.HasChanges());
-    g->SetEditText(1, 1, "1.0");
-    EXPECT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(g->Cells[1][1], "1.0");
+    const struct {
+        const char *Grid;
+        int Col, Row;
+        const char *Typed;
+        bool Kept;
+        const char *Message;
+    } cases[] = {
+        {"grid_F2R1", 1, 1, "1.5", false, "1.5 ist zu groß: höchstens 1.0 m."},
+        {"grid_F2R1", 1, 1, "1.0", true, ""},
+        {"grid_F2R1", 2, 2, "-100", false, "-100 ist zu klein: mindestens 0.0 kg/m³."},
+        {"grid_SE_leicht", 0, 1, "1000", false, "1000 ist zu groß: höchstens 999.9 dB."},
+        {"grid_SE_leicht", 1, 1, "-1000", false, "-1000 ist zu klein: mindestens -999.9 dB."},
+        {"grid_SE_leicht", 0, 1, "52.5", true, ""},
+    };
+    for (const auto &c : cases) {
+        TStringGrid *g = Grid(c.Grid);
+        Select(g, c.Col, c.Row);
+        const std::string before = g->Cells[c.Col][c.Row];
+        TMessageBoxScript boxes;
+        const std::string typed = c.Typed;
+        for (std::size_t n = 1; n <= typed.size(); ++n) {
+            g->SetEditText(c.Col, c.Row, typed.substr(0, n));
+            EXPECT_EQ(g->Cells[c.Col][c.Row], typed.substr(0, n)) << "a half-typed value stays as typed";
+        }
+        EXPECT_EQ(boxes.Count(), 0) << c.Typed;
+        g->OnExit(g);
+        EXPECT_EQ(g->Cells[c.Col][c.Row], c.Kept ? typed : before) << c.Grid << " " << c.Typed;
+        ASSERT_EQ(boxes.Count(), *c.Message ? 1 : 0) << c.Grid << " " << c.Typed;
+        if (*c.Message) {
+            const std::string shown = boxes.Last().Text.substr(0, boxes.Last().Text.find('\r'));
+            EXPECT_NE(shown.find(std::string(":  ") + c.Message), std::string::npos) << shown;
+            EXPECT_EQ(shown.find("_D"), std::string::npos) << shown;
+        }
+        EXPECT_TRUE(f.HasChanges());
+    }
 }
 
 TEST_F(RaumGridsTest, APastedNameIsCutAndAPastedNumberRefusedEachWithAWord)
@@ -749,31 +763,6 @@ TEST_F(RaumGridsTest, AClickOnAFlanksLightweightBlockHighlightsItsRoom)
     EXPECT_FALSE(f.Room2Highlighted);
 }
 
-TEST(LightweightGridRules, CellTextsAfterAChange)
-{
-    struct Case {
-        int Col;
-        const char *Typed, *Kept;
-    } cases[] = {
-        {0, "1000", "999.9"},
-        {0, "-5", "0.0"},
-        {0, "52.5", "52.5"},
-        {0, "123456", "999.9"},
-        {1, "1000", " 999.9"},
-        {2, "-1000", "-999.9"},
-        {1, "-", "-"},
-        {0, "-", ""},
-        {1, "1.2.3", ""},
-        {2, "abc", ""},
-        {1, "-4.6", "-4.6"},
-        {2, "1e400", " 999.9"},
-        {1, "1234567", " 999.9"},
-        {0, "", ""},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(LightweightCellText(c.Col, c.Typed), c.Kept) << c.Col << " '" << c.Typed << "'";
-}
-
 TEST(LightweightGridRules, APasteThatDoesNotFitOrIsNoNumberIsRefusedWhole)
 {
     const struct {
@@ -787,11 +776,11 @@ TEST(LightweightGridRules, APasteThatDoesNotFitOrIsNoNumberIsRefusedWhole)
         {2, "abcd", "-4", "-4", false, true},
         {2, "keine Zahl", "-4", "-4", false, true}, // no number, whatever its length
         {0, "x1", "", "", false, true},
-        // What fits is taken, and the cell's own rules hold (clamped, no control character).
+        // What fits is taken as it is, without control characters; its range is told on leaving.
         {0, "52.5", "", "52.5", false, false},
         {0, std::string("5\a2\0.5", 6), "", "52.5", false, false},
         {1, "-4.6", "0", "-4.6", false, false},
-        {0, "-5", "48", "0.0", false, false},
+        {0, "-5", "48", "-5", false, false},
         {1, "", "3", "", false, false},
     };
     for (const auto &c : cases) {

@@ -249,17 +249,23 @@ protected:
         data.UpdateNumData();
         Form->LoadFromData(data);
     }
+    // The example room situations as the program reads them (with the folder kinds registered).
+    static std::unique_ptr<TProjectNode> ReadExample()
+    {
+        const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
+        std::string bytes;
+        if (ReadWholeFile(path, bytes) != ReadResult::Ok)
+            return nullptr;
+        return ReadProjectLines(FileTextLines(bytes), path);
+    }
 };
 
 // Each example room situation, judged for apartment buildings: the editor shows what
 // the calculation of the tree element gives, and its charts hold the same numbers.
 TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
 {
-    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
-    std::string bytes;
-    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
     TAllFolderKinds kinds;
-    std::unique_ptr<TProjectNode> project = ReadProjectLines(FileTextLines(bytes), path);
+    std::unique_ptr<TProjectNode> project = ReadExample();
     ASSERT_NE(project, nullptr);
     TProjectNode *folder = project->Item(0);
     ASSERT_GE(folder->Count(), 1);
@@ -329,11 +335,8 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
 // path's too; nothing stands under the value axis.
 TEST_F(RaumResultsTest, FlankChartsNameEveryBarBesideIt)
 {
-    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
-    std::string bytes;
-    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
     TAllFolderKinds kinds;
-    std::unique_ptr<TProjectNode> project = ReadProjectLines(FileTextLines(bytes), path);
+    std::unique_ptr<TProjectNode> project = ReadExample();
     ASSERT_NE(project, nullptr);
     TProjectNode *node = project->Item(0)->Item(0);
     auto *element = dynamic_cast<TData_Raum *>(node->Element());
@@ -371,11 +374,8 @@ TEST_F(RaumResultsTest, FlankChartsNameEveryBarBesideIt)
 // level (never the not-available marker) under its symbol; the simplified method lists none.
 TEST_F(RaumResultsTest, ImpactPathsShownWhereTheDetailedMethodComputedThem)
 {
-    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
-    std::string bytes;
-    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
     TAllFolderKinds kinds;
-    std::unique_ptr<TProjectNode> project = ReadProjectLines(FileTextLines(bytes), path);
+    std::unique_ptr<TProjectNode> project = ReadExample();
     ASSERT_NE(project, nullptr);
     const char *const edits[] = {"edit_LnDdw",      "edit_TS_DfFd_F1", "edit_TS_DfFd_F2",
                                  "edit_TS_DfFd_F3", "edit_TS_DfFd_F4", "edit_TS_Ff_F4"};

@@ -1,0 +1,80 @@
+#include "SrcFX/Shared/TypedCellCheck.h"
+
+#include "SrcBA/FormControls.h"
+#include "SrcBA/LanguageTable.h"
+#include "platform/MessageBox.h"
+#include "platform/TStringGrid.h"
+
+TTypedCellCheck::~TTypedCellCheck()
+{
+    for (const TWatched &w : Grids) {
+        w.Grid->OnSetEditText = nullptr;
+        w.Grid->OnSelectCell = nullptr;
+        w.Grid->OnExit = nullptr;
+    }
+}
+
+void TTypedCellCheck::Watch(TStringGrid *grid, TCellRule rule, TCellRestored restored)
+{
+    Grids.push_back({grid, std::move(rule), std::move(restored)});
+    TSetEditEvent edited = grid->OnSetEditText;
+    grid->OnSetEditText = [this, grid, edited](TObject *s, int col, int row, const std::string &text) {
+        Typed(grid, col, row);
+        if (edited)
+            edited(s, col, row, text);
+    };
+    TSelectCellEvent select = grid->OnSelectCell;
+    grid->OnSelectCell = [this, select](TObject *s, int col, int row, bool &canSelect) {
+        CheckPending();
+        if (select)
+            select(s, col, row, canSelect);
+    };
+    TNotifyEvent exit = grid->OnExit;
+    grid->OnExit = [this, exit](TObject *s) {
+        CheckPending();
+        if (exit)
+            exit(s);
+    };
+}
+
+void TTypedCellCheck::Typed(TStringGrid *grid, int col, int row)
+{
+    if (IsPending(grid, col, row))
+        return;
+    // Another cell still waiting is left now, even if no move was announced.
+    if (Pending.Grid)
+        CheckPending();
+    Pending = {grid, col, row, grid->TextBeforeEdit()};
+}
+
+const TTypedCellCheck::TWatched *TTypedCellCheck::WatchedOf(const TStringGrid *grid) const
+{
+    for (const TWatched &w : Grids)
+        if (w.Grid == grid)
+            return &w;
+    return nullptr;
+}
+
+bool TTypedCellCheck::CheckPending()
+{
+    const TPending cell = Pending;
+    Pending = {};
+    const TWatched *watched = WatchedOf(cell.Grid);
+    if (!watched)
+        return true;
+    TStringGrid &grid = *cell.Grid;
+    const std::string typed = grid.Cells[cell.Col][cell.Row];
+    const TCellVerdict verdict = watched->Rule(grid, cell.Col, cell.Row, typed);
+    if (verdict.Fault.empty()) {
+        if (!verdict.Note.empty())
+            AppMessageBox(verdict.Note, GetLngText("SONITUS"), MB_OK | MB_ICONINFORMATION);
+        return true;
+    }
+    grid.Cells[cell.Col][cell.Row] = cell.Before;
+    if (watched->Restored)
+        watched->Restored(grid, cell.Col, cell.Row);
+    AppMessageBox(verdict.Name.Caption + ":  " + verdict.Fault + "\r\n\r\n" +
+                      FillIn(GetLngText("Input_KeptBefore"), {cell.Before}),
+                  InputErrorCaption(Title()), MB_OK | MB_ICONWARNING);
+    return false;
+}

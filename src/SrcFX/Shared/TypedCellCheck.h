@@ -1,0 +1,64 @@
+#pragma once
+// A grid cell typed into is checked when it is left (another cell, another control) or
+// when OK is pressed, never while the keys come: until then it keeps what was typed.
+// A refused text goes back to what the cell held before the typing, and a box names the
+// field, what was wrong and the value kept.
+#include "SrcBA/FormUtils.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TStringGrid;
+
+// What a cell's rule says of its text: the fault ("" when it passes), the field's name,
+// and what taking it changed elsewhere, told in a box of its own ("" nothing).
+struct TCellVerdict {
+    std::string Fault;
+    TFieldName Name;
+    std::string Note;
+};
+using TCellRule = std::function<TCellVerdict(TStringGrid &grid, int col, int row, const std::string &text)>;
+// The cell holds its text from before the typing again.
+using TCellRestored = std::function<void(TStringGrid &grid, int col, int row)>;
+
+class TTypedCellCheck {
+public:
+    // `title` names the editor in the box's title.
+    explicit TTypedCellCheck(std::function<std::string()> title) : Title(std::move(title)) {}
+    // The grids outlive the check (the form's controls go after its members): they let go
+    // of the handlers that would reach it.
+    ~TTypedCellCheck();
+    TTypedCellCheck(const TTypedCellCheck &) = delete;
+    TTypedCellCheck &operator=(const TTypedCellCheck &) = delete;
+    // The grid's cells follow the rule; its OnSetEditText, OnSelectCell and OnExit are
+    // wrapped, so set them first.
+    void Watch(TStringGrid *grid, TCellRule rule, TCellRestored restored = {});
+    // Checks the cell typed into, if any: true when it passed or none was typed into.
+    bool CheckPending();
+    // A load filled the grids: nothing typed is pending.
+    void Forget() { Pending = {}; }
+    // The cell typed into and its text from before (tests).
+    bool IsPending(const TStringGrid *grid, int col, int row) const
+    {
+        return Pending.Grid == grid && Pending.Col == col && Pending.Row == row;
+    }
+
+private:
+    struct TWatched {
+        TStringGrid *Grid;
+        TCellRule Rule;
+        TCellRestored Restored;
+    };
+    struct TPending {
+        TStringGrid *Grid = nullptr;
+        int Col = -1, Row = -1;
+        std::string Before;
+    };
+    void Typed(TStringGrid *grid, int col, int row);
+    const TWatched *WatchedOf(const TStringGrid *grid) const;
+
+    std::function<std::string()> Title;
+    std::vector<TWatched> Grids;
+    TPending Pending;
+};
