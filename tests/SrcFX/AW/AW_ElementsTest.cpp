@@ -38,6 +38,14 @@ protected:
         Editor->grid_Room->Cells[1][1] = W;
         Editor->grid_Room->Cells[2][1] = H;
     }
+    // A new area element on the wall of a room `length` long, 4.00 m wide, 2.50 m high: its row.
+    int NewAreaElement(const std::string &length)
+    {
+        SetRoom(length, "4.00", "2.50");
+        ShowPage(Editor->ts_AW);
+        Command(Area(), 1, "mi_Insert_New_Element");
+        return Area()->RowCount - 1;
+    }
 };
 
 TEST_F(AWElementsTest, RefusedTypeChangeRestoresTheTypeShownBefore)
@@ -311,10 +319,7 @@ TEST_F(AWElementsTest, EveryTableRoundTripsThroughOkAndTheProjectFile)
 // and by what bound, and the cell goes back: no value turns silently into another.
 TEST_F(AWElementsTest, ElementCellsAreCheckedWhenLeftAndSayWhy)
 {
-    SetRoom("4.50", "4.00", "2.50");
-    ShowPage(Editor->ts_AW);
-    Command(Area(), 1, "mi_Insert_New_Element");
-    const int row = Area()->RowCount - 1;
+    const int row = NewAreaElement("4.50");
     {
         TMessageBoxScript none;
         TypeAndLeave(Area(), 0, row, "Tür", none);
@@ -366,10 +371,7 @@ TEST_F(AWElementsTest, ElementCellsAreCheckedWhenLeftAndSayWhy)
 
 TEST_F(AWElementsTest, TypedCellsFollowTheRulesOfTheirHost)
 {
-    SetRoom("5.00", "4.00", "2.50");
-    ShowPage(Editor->ts_AW);
-    Command(Area(), 1, "mi_Insert_New_Element");
-    const int row = Area()->RowCount - 1;
+    const int row = NewAreaElement("5.00");
     // Bad input: letters, a long name; nothing else of the row changes.
     TMessageBoxScript boxes;
     Area()->SetEditText(0, row, std::string(200, 'x'));
