@@ -155,10 +155,10 @@ TEST_F(AWElementsTest, ARowThatDoesNotReadIsRefusedOnOkAndNothingIsStored)
     enum { A, L, P };
     const struct {
         int Table, Col;
-        const char *Text, *Item; // the item the message names; none when accepted
-    } cases[] = {{A, 4, "", "H"},      {A, 5, "abc", "Rw"},      {A, 4, "-1.0", "H"},
-                 {A, 3, "0", nullptr}, {L, 3, "x", "L"},         {L, 5, "", "Dnelabw"},
-                 {P, 3, "0", "Count"}, {P, 3, "10000", "Count"}, {P, 4, "--", "Dnew"}};
+        const char *Text, *Item; // the column the message names, as the table heads it; none when accepted
+    } cases[] = {{A, 4, "", "H [m]"},     {A, 5, "abc", "Rw [dB]"},    {A, 4, "-1.0", "H [m]"},
+                 {A, 3, "0", nullptr},    {L, 3, "x", "L [m]"},        {L, 5, "", "Dn,e,lab,w [dB]"},
+                 {P, 3, "0", "Anz. [-]"}, {P, 3, "10000", "Anz. [-]"}, {P, 4, "--", "Dn,e,w [dB]"}};
     ShowPage(Editor->ts_AW);
     for (const auto &c : cases) {
         TStringGrid *grid = c.Table == A ? Area() : c.Table == L ? Line() : Point();
@@ -171,7 +171,7 @@ TEST_F(AWElementsTest, ARowThatDoesNotReadIsRefusedOnOkAndNothingIsStored)
         Editor->btnUebernehmen->Click();
         ASSERT_EQ(boxes.Count(), c.Item ? 1 : 0) << what;
         if (c.Item) {
-            EXPECT_NE(boxes.Last().Text.find(std::string(" ") + c.Item + " "), std::string::npos)
+            EXPECT_NE(boxes.Last().Text.find(std::string("), ") + c.Item + ":  "), std::string::npos)
                 << what << ": " << boxes.Last().Text;
             EXPECT_TRUE(Editor->HasChanges()) << what;
             EXPECT_EQ(Element->AreaElements, before.AreaElements) << what;
