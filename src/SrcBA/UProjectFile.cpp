@@ -5,8 +5,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
-#include <functional>
-#include <map>
+#include <utility>
+#include <vector>
 
 std::vector<std::string_view> ProjectFileLines;
 int ProjectFileLineIndex = 0;
@@ -201,21 +201,22 @@ bool SplitKeyLine(const std::string &line, std::string &key, std::string &value)
 namespace {
 
 // A reader text with its line breaks, looked up once per language in use: a damaged
-// file has a message for nearly every row.
+// file has a message for nearly every row. The reader asks for a few keys only; the
+// text stays valid until the next call.
 const std::string &MessageText(std::string_view key)
 {
     struct TTexts {
         unsigned Loads = ~0u;
         int Language = -1;
-        std::map<std::string, std::string, std::less<>> ByKey;
+        std::vector<std::pair<std::string, std::string>> ByKey;
     };
     static TTexts texts;
     if (texts.Loads != LanguageFileLoads() || texts.Language != LanguageIndex)
         texts = {LanguageFileLoads(), LanguageIndex, {}};
-    auto at = texts.ByKey.find(key);
-    if (at == texts.ByKey.end())
-        at = texts.ByKey.emplace(std::string(key), GetLngTextLines(key)).first;
-    return at->second;
+    for (const auto &[k, text] : texts.ByKey)
+        if (k == key)
+            return text;
+    return texts.ByKey.emplace_back(std::string(key), GetLngTextLines(key)).second;
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "SrcBA/UProjectFile.h"
 #include "platform/base/TextUtil.h"
 
-#include <algorithm>
-#include <compare>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -65,29 +63,42 @@ public:
     }
 
 private:
-    // Looked up by the hash of the key, built once, when a line comes out of order: a
-    // damaged file has many such lines, and comparing each with every row's key would
-    // cost as much as the rest of the read.
+    // Looked up in a hash table of the keys, built once, when a line comes out of order:
+    // a damaged file has many such lines, and comparing each with every row's key would
+    // cost as much as the rest of the read. Open addressing with the rows inserted in
+    // table order, so that the rows of one key are met in table order.
     std::size_t FirstUnreadOfKey(std::string_view key)
     {
-        if (ByKey.empty()) {
-            ByKey.reserve(End - First);
-            for (std::size_t i = First; i < End; ++i)
-                ByKey.push_back({std::hash<std::string_view>{}(Items[i].Key), i});
-            std::sort(ByKey.begin(), ByKey.end());
-        }
+        if (Slots.empty())
+            BuildSlots();
+        const std::size_t mask = Slots.size() - 1;
         const std::size_t hash = std::hash<std::string_view>{}(key);
-        auto at = std::lower_bound(ByKey.begin(), ByKey.end(), THashedRow{hash, 0});
-        for (; at != ByKey.end() && at->Hash == hash; ++at) // rows in table order
-            if (!IsRead(at->Row) && Items[at->Row].Key == key)
-                return at->Row;
+        for (std::size_t at = hash & mask; Slots[at].Row != kNoRow; at = (at + 1) & mask) {
+            const TSlot &s = Slots[at];
+            if (s.Hash == hash && !IsRead(s.Row) && Items[s.Row].Key == key)
+                return s.Row;
+        }
         return kNoRow;
     }
 
-    struct THashedRow {
+    void BuildSlots()
+    {
+        std::size_t size = 16;
+        while (size < 2 * (End - First))
+            size *= 2;
+        Slots.assign(size, TSlot{0, kNoRow});
+        for (std::size_t row = First; row < End; ++row) {
+            const std::size_t hash = std::hash<std::string_view>{}(Items[row].Key);
+            std::size_t at = hash & (size - 1);
+            while (Slots[at].Row != kNoRow)
+                at = (at + 1) & (size - 1);
+            Slots[at] = {hash, row};
+        }
+    }
+
+    struct TSlot {
         std::size_t Hash;
-        std::size_t Row;
-        auto operator<=>(const THashedRow &) const = default;
+        std::size_t Row; // kNoRow: empty
     };
 
     const TDataItems &Items;
@@ -96,7 +107,7 @@ private:
     std::size_t Low;                  // the first unread row
     std::vector<unsigned char> Ahead; // rows read after Low, by row (empty: none yet)
     std::size_t AheadCount = 0;       // of them, the rows after Low
-    std::vector<THashedRow> ByKey;    // the rows by the hash of their key (empty: not yet needed)
+    std::vector<TSlot> Slots;         // the rows by the hash of their key (empty: not yet needed)
 };
 
 void SkipUnknownLine(std::string_view line)

@@ -26,6 +26,21 @@ std::uint64_t BytesEqual(std::uint64_t w, unsigned char c)
     return ~(((x & kLowBits) + kLowBits) | x) & kHighBits;
 }
 
+// The first byte from i on that is not ASCII, or s.size(): 32 bytes at a time, then
+// eight, then one by one.
+size_t AsciiRunEnd(std::string_view s, size_t i)
+{
+    const char *d = s.data();
+    const size_t n = s.size();
+    while (i + 32 <= n && ((Load8(d + i) | Load8(d + i + 8) | Load8(d + i + 16) | Load8(d + i + 24)) & kHighBits) == 0)
+        i += 32;
+    while (i + 8 <= n && (Load8(d + i) & kHighBits) == 0)
+        i += 8;
+    while (i < n && static_cast<unsigned char>(d[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
@@ -101,21 +116,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 bool IsValidUtf8(std::string_view s)
 {
     size_t i = 0, n = s.size();
-    while (i < n) {
-        // Plain ASCII 32 bytes, then eight at a time, up to the word with a byte that is not.
-        const char *d = s.data();
-        while (i + 32 <= n &&
-               ((Load8(d + i) | Load8(d + i + 8) | Load8(d + i + 16) | Load8(d + i + 24)) & kHighBits) == 0)
-            i += 32;
-        while (i + 8 <= n && (Load8(d + i) & kHighBits) == 0)
-            i += 8;
-        if (i == n)
-            break;
+    while ((i = AsciiRunEnd(s, i)) < n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
         int len = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         if (len == 0 || i + len > n || (len == 2 && c < 0xC2))
             return false;
@@ -229,8 +231,7 @@ std::string LegacyToUtf8(std::string_view s)
     out.reserve(s.size() + s.size() / 8);
     for (size_t i = 0; i < s.size(); ++i) {
         const size_t plain = i; // ASCII is taken as it stands, a run at a time
-        while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
-            ++i;
+        i = AsciiRunEnd(s, i);
         out.append(s.substr(plain, i - plain));
         if (i == s.size())
             break;
@@ -245,10 +246,8 @@ TUtf8Census CountUtf8(std::string_view s)
 {
     TUtf8Census census;
     char32_t cp = 0;
-    for (size_t i = 0; i < s.size();) {
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
-        } else if (NextUtf8(s, i, cp)) {
+    for (size_t i = AsciiRunEnd(s, 0); i < s.size(); i = AsciiRunEnd(s, i)) {
+        if (NextUtf8(s, i, cp)) {
             ++census.Multibyte;
         } else {
             ++census.Invalid;
@@ -264,11 +263,9 @@ std::string ReplaceInvalidUtf8(std::string_view s, std::vector<size_t> *bad)
     out.reserve(s.size() + 16);
     char32_t cp = 0;
     size_t valid = 0; // start of the valid bytes not yet appended
-    for (size_t i = 0; i < s.size();) {
+    for (size_t i = AsciiRunEnd(s, 0); i < s.size(); i = AsciiRunEnd(s, i)) {
         const size_t at = i;
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
-        } else if (!NextUtf8(s, i, cp)) {
+        if (!NextUtf8(s, i, cp)) {
             out.append(s.substr(valid, at - valid));
             out += "\xEF\xBF\xBD";
             if (bad)

@@ -154,4 +154,41 @@ TEST(ReadItemsByKey, TwoRowsOfOneKeyTakeTheirLinesInFileOrder)
     }
 }
 
+// Every row of a table found through the key lookup: the block's lines in reverse
+// order, each row with a value of its own, read into a fresh element, write out as the
+// lines in table order, without a message.
+TEST(ReadItemsByKey, EveryRowIsFoundWhateverTheOrder)
+{
+    TData_LW source("DataObj for LW Node");
+    TDataIO::SetDefaults(source.DataItems);
+    std::vector<std::string> lines; // in table order
+    for (std::size_t i = 1; i < source.DataItems.size() && !source.DataItems[i].IsEnd(); ++i) {
+        const TDataItem &row = source.DataItems[i];
+        std::string value = TDataIO::ValueToText(row);
+        if (row.Type == DIT_TEXT)
+            value = "text " + std::to_string(i);
+        else if (row.Type == DIT_INT || row.Type == DIT_COMBO || row.Type == DIT_RADIO)
+            value = std::to_string(i);
+        else if (row.Type == DIT_DECIMAL)
+            value = std::to_string(i) + ".25";
+        lines.push_back(row.Key.str() + " = " + value);
+    }
+    ASSERT_GT(lines.size(), 40u);
+    std::vector<std::string> file = {"FLAGS = 0"};
+    file.insert(file.end(), lines.rbegin(), lines.rend());
+    file.push_back("END ELEMENT_LW");
+    WallEventLog log;
+    StartReading(file, "reversed.son");
+    ++ProjectFileLineIndex; // FLAGS is the frame's
+    TData_LW e("DataObj for LW Node");
+    TDataIO::SetDefaults(e.DataItems);
+    EXPECT_TRUE(ReadItemsByKey(e.DataItems));
+    EXPECT_EQ(ProjectFileLines[ProjectFileLineIndex], "END ELEMENT_LW");
+    EXPECT_TRUE(log.Notes().empty());
+    std::vector<std::string> read;
+    for (std::size_t i = 1; i < e.DataItems.size() && !e.DataItems[i].IsEnd(); ++i)
+        read.push_back(e.DataItems[i].Key.str() + " = " + TDataIO::ValueToText(e.DataItems[i]));
+    EXPECT_EQ(read, lines);
+}
+
 } // namespace
