@@ -1,4 +1,5 @@
 #include "SrcFX/AW/AW_Data.h"
+#include "SrcFX/AW/AW_ElementRules.h"
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcBA/UBTdataIO.h"
 
@@ -43,6 +44,7 @@ template <class T, class N> struct FieldCheck {
     const char *Min;
     const char *Max;
     TwinField<N> Twin;
+    int Column = -1; // of the editor's table; -1: none shows it
 };
 
 // A text converted without a check.
@@ -60,6 +62,7 @@ template <class T, class N> struct SubKind {
     std::span<const Parse> Parses;
     std::span<const FieldCheck<T, N>> Checks;     // check order
     std::span<const FieldNumber<T, N>> Unchecked; // converted as well
+    TAWTable Table;                               // the editor's table of the kind
 };
 
 std::string T_AW_Area::*const kAreaFields[] = {&T_AW_Area::Name,  &T_AW_Area::H,     &T_AW_Area::L,  &T_AW_Area::hy,
@@ -69,14 +72,14 @@ const Parse kAreaParses[] = {Parse::Text,    Parse::Decimal, Parse::Decimal, Par
                              Parse::Decimal, Parse::Decimal, Parse::Text,    Parse::Text,
                              Parse::Int,     Parse::Decimal, Parse::Int};
 const FieldCheck<T_AW_Area, AW_NUMDATA_AREA_T> kAreaChecks[] = {
-    {&T_AW_Area::Pos, Check::Int, " : Pos", "0", "3", {nullptr, &AW_NUMDATA_AREA_T::Pos}},
-    {&T_AW_Area::H, Check::Decimal, " : H", "0", "50.00", {&AW_NUMDATA_AREA_T::H}},
-    {&T_AW_Area::L, Check::Decimal, " : L", "0", "50.00", {&AW_NUMDATA_AREA_T::L}},
-    {&T_AW_Area::hy, Check::Decimal, " : hy", "0", "50.00", {&AW_NUMDATA_AREA_T::hy}},
-    {&T_AW_Area::lz, Check::Decimal, " : lz", "0", "50.00", {&AW_NUMDATA_AREA_T::lz}},
-    {&T_AW_Area::Rw, Check::Decimal, " : Rw", "0", "999.9", {&AW_NUMDATA_AREA_T::Rw}},
-    {&T_AW_Area::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9", {&AW_NUMDATA_AREA_T::C}},
-    {&T_AW_Area::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9", {&AW_NUMDATA_AREA_T::Ctr}},
+    {&T_AW_Area::Pos, Check::Int, " : Pos", "0", "3", {nullptr, &AW_NUMDATA_AREA_T::Pos}, -1},
+    {&T_AW_Area::H, Check::Decimal, " : H", "0", "50.00", {&AW_NUMDATA_AREA_T::H}, 4},
+    {&T_AW_Area::L, Check::Decimal, " : L", "0", "50.00", {&AW_NUMDATA_AREA_T::L}, 3},
+    {&T_AW_Area::hy, Check::Decimal, " : hy", "0", "50.00", {&AW_NUMDATA_AREA_T::hy}, 1},
+    {&T_AW_Area::lz, Check::Decimal, " : lz", "0", "50.00", {&AW_NUMDATA_AREA_T::lz}, 2},
+    {&T_AW_Area::Rw, Check::Decimal, " : Rw", "0", "999.9", {&AW_NUMDATA_AREA_T::Rw}, 5},
+    {&T_AW_Area::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9", {&AW_NUMDATA_AREA_T::C}, 6},
+    {&T_AW_Area::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9", {&AW_NUMDATA_AREA_T::Ctr}, 7},
 };
 
 std::string T_AW_Line::*const kLineFields[] = {&T_AW_Line::Name,  &T_AW_Line::L,       &T_AW_Line::hy, &T_AW_Line::lz,
@@ -85,14 +88,14 @@ std::string T_AW_Line::*const kLineFields[] = {&T_AW_Line::Name,  &T_AW_Line::L,
 const Parse kLineParses[] = {Parse::Text,    Parse::Decimal, Parse::Decimal, Parse::Decimal, Parse::Decimal,
                              Parse::Decimal, Parse::Text,    Parse::Text,    Parse::Int,     Parse::Int};
 const FieldCheck<T_AW_Line, AW_NUMDATA_LINE_T> kLineChecks[] = {
-    {&T_AW_Line::Pos, Check::Int, " : Pos", "0", "3", {nullptr, &AW_NUMDATA_LINE_T::Pos}},
-    {&T_AW_Line::L, Check::Decimal, " : L", "0", "50.00", {&AW_NUMDATA_LINE_T::L}},
-    {&T_AW_Line::hy, Check::Decimal, " : hy", "0", "50.00", {&AW_NUMDATA_LINE_T::hy}},
-    {&T_AW_Line::lz, Check::Decimal, " : lz", "0", "50.00", {&AW_NUMDATA_LINE_T::lz}},
-    {&T_AW_Line::Llab, Check::Decimal, " : Llab", "0", "999.9", {&AW_NUMDATA_LINE_T::Llab}},
-    {&T_AW_Line::Dnelabw, Check::Decimal, " : Dnelabw", "0", "999.9", {&AW_NUMDATA_LINE_T::Dnelabw}},
-    {&T_AW_Line::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9", {&AW_NUMDATA_LINE_T::C}},
-    {&T_AW_Line::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9", {&AW_NUMDATA_LINE_T::Ctr}},
+    {&T_AW_Line::Pos, Check::Int, " : Pos", "0", "3", {nullptr, &AW_NUMDATA_LINE_T::Pos}, -1},
+    {&T_AW_Line::L, Check::Decimal, " : L", "0", "50.00", {&AW_NUMDATA_LINE_T::L}, 3},
+    {&T_AW_Line::hy, Check::Decimal, " : hy", "0", "50.00", {&AW_NUMDATA_LINE_T::hy}, 1},
+    {&T_AW_Line::lz, Check::Decimal, " : lz", "0", "50.00", {&AW_NUMDATA_LINE_T::lz}, 2},
+    {&T_AW_Line::Llab, Check::Decimal, " : Llab", "0", "999.9", {&AW_NUMDATA_LINE_T::Llab}, 4},
+    {&T_AW_Line::Dnelabw, Check::Decimal, " : Dnelabw", "0", "999.9", {&AW_NUMDATA_LINE_T::Dnelabw}, 5},
+    {&T_AW_Line::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9", {&AW_NUMDATA_LINE_T::C}, 6},
+    {&T_AW_Line::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9", {&AW_NUMDATA_LINE_T::Ctr}, 7},
 };
 
 std::string T_AW_Point::*const kPointFields[] = {&T_AW_Point::Name,  &T_AW_Point::hy,    &T_AW_Point::lz,
@@ -101,13 +104,13 @@ std::string T_AW_Point::*const kPointFields[] = {&T_AW_Point::Name,  &T_AW_Point
 const Parse kPointParses[] = {Parse::Text, Parse::Decimal, Parse::Decimal, Parse::Int, Parse::Decimal,
                               Parse::Text, Parse::Text,    Parse::Int,     Parse::Int};
 const FieldCheck<T_AW_Point, AW_NUMDATA_POINT_T> kPointChecks[] = {
-    {&T_AW_Point::Pos, Check::Int, " : Pos", "0", "3", {nullptr, &AW_NUMDATA_POINT_T::Pos}},
-    {&T_AW_Point::hy, Check::Decimal, " : hy", "0", "50.00", {&AW_NUMDATA_POINT_T::hy}},
-    {&T_AW_Point::lz, Check::Decimal, " : lz", "0", "50.00", {&AW_NUMDATA_POINT_T::lz}},
-    {&T_AW_Point::Count, Check::Int, " : Count", "1", "100", {nullptr, &AW_NUMDATA_POINT_T::Count}},
-    {&T_AW_Point::Dnew, Check::Decimal, " : Dnew", "0", "999.9", {&AW_NUMDATA_POINT_T::Dnew}},
-    {&T_AW_Point::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9", {&AW_NUMDATA_POINT_T::C}},
-    {&T_AW_Point::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9", {&AW_NUMDATA_POINT_T::Ctr}},
+    {&T_AW_Point::Pos, Check::Int, " : Pos", "0", "3", {nullptr, &AW_NUMDATA_POINT_T::Pos}, -1},
+    {&T_AW_Point::hy, Check::Decimal, " : hy", "0", "50.00", {&AW_NUMDATA_POINT_T::hy}, 1},
+    {&T_AW_Point::lz, Check::Decimal, " : lz", "0", "50.00", {&AW_NUMDATA_POINT_T::lz}, 2},
+    {&T_AW_Point::Count, Check::Int, " : Count", "1", "100", {nullptr, &AW_NUMDATA_POINT_T::Count}, 3},
+    {&T_AW_Point::Dnew, Check::Decimal, " : Dnew", "0", "999.9", {&AW_NUMDATA_POINT_T::Dnew}, 4},
+    {&T_AW_Point::C, Check::OptionalDecimal, " : C", "-999.9", " 999.9", {&AW_NUMDATA_POINT_T::C}, 5},
+    {&T_AW_Point::Ctr, Check::OptionalDecimal, " : Ctr", "-999.9", " 999.9", {&AW_NUMDATA_POINT_T::Ctr}, 6},
 };
 
 const FieldNumber<T_AW_Area, AW_NUMDATA_AREA_T> kAreaUnchecked[] = {
@@ -124,9 +127,12 @@ const FieldNumber<T_AW_Point, AW_NUMDATA_POINT_T> kPointUnchecked[] = {
 using AreaKind = SubKind<T_AW_Area, AW_NUMDATA_AREA_T>;
 using LineKind = SubKind<T_AW_Line, AW_NUMDATA_LINE_T>;
 using PointKind = SubKind<T_AW_Point, AW_NUMDATA_POINT_T>;
-const AreaKind kAreaKind{"AW_A", "AW_SubElement_Area", kAreaFields, kAreaParses, kAreaChecks, kAreaUnchecked};
-const LineKind kLineKind{"AW_L", "AW_SubElement_Line", kLineFields, kLineParses, kLineChecks, kLineUnchecked};
-const PointKind kPointKind{"AW_P", "AW_SubElement_Point", kPointFields, kPointParses, kPointChecks, kPointUnchecked};
+const AreaKind kAreaKind{"AW_A",      "AW_SubElement_Area", kAreaFields,   kAreaParses,
+                         kAreaChecks, kAreaUnchecked,       TAWTable::Area};
+const LineKind kLineKind{"AW_L",      "AW_SubElement_Line", kLineFields,   kLineParses,
+                         kLineChecks, kLineUnchecked,       TAWTable::Line};
+const PointKind kPointKind{"AW_P",       "AW_SubElement_Point", kPointFields,   kPointParses,
+                           kPointChecks, kPointUnchecked,       TAWTable::Point};
 
 std::string ReplaceAll(std::string s, const std::string &from, const std::string &to)
 {
@@ -294,6 +300,18 @@ template <class T, class N> void CheckElement(const SubKind<T, N> &kind, const T
             continue;
         if (FieldPasses(c, text, b, numbers))
             continue;
+        if (TDataIO::FieldNamer && c.Column >= 0) {
+            // An editor checks its tables: the cell named as the table shows it.
+            const TFieldName field = ElementFieldName(kind.Table, static_cast<int>(n) + 1, e.Name, c.Column);
+            const bool whole = c.Test == Check::Int;
+            const std::string fault =
+                NumberFault(text, whole ? b.IntMin : b.Min, whole ? b.IntMax : b.Max, field, whole);
+            if (!fault.empty()) {
+                messages.push_back(FieldMessage(field, fault));
+                valid = false;
+            }
+            continue;
+        }
         if (label.empty())
             label = GetLngText(kind.LabelKey);
         const std::string name = label + std::to_string(n + 1) + c.Suffix;

@@ -1,11 +1,13 @@
 #include "SrcFX/AW/AW_ElementRules.h"
 
 #include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
 #include "platform/base/Numbers.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -141,6 +143,36 @@ TFieldFit ElementCellFit(TAWTable table, int col, std::string_view text, std::st
     if (value)
         RefuseAPasteThatIsNoNumber(fit, text, before);
     return fit;
+}
+
+std::string ElementColumnHead(TAWTable table, int col)
+{
+    static const char *const area[] = {"AW_ElementName", "", "", "L [m]", "H [m]", "Rw [dB]", "C [dB]", "Ctr [dB]"};
+    static const char *const line[] = {"AW_ElementName",  "",       "",        "L [m]", "L,lab [m]",
+                                       "Dn,e,lab,w [dB]", "C [dB]", "Ctr [dB]"};
+    static const char *const point[] = {"AW_ElementName", "",       "",        "AW_SubElement_Point_No",
+                                        "Dn,e,w [dB]",    "C [dB]", "Ctr [dB]"};
+    const std::span<const char *const> heads = table == TAWTable::Line    ? std::span<const char *const>(line)
+                                               : table == TAWTable::Point ? std::span<const char *const>(point)
+                                                                          : std::span<const char *const>(area);
+    if (col < 0 || col >= static_cast<int>(heads.size()))
+        return "";
+    const std::string head = heads[static_cast<std::size_t>(col)];
+    if (head.rfind("AW_", 0) != 0)
+        return head;
+    return GetLngText(head) + (col == CountColumn(table) ? " [-]" : "");
+}
+
+TFieldName ElementFieldName(TAWTable table, int number, const std::string &name, int col)
+{
+    const char *word = table == TAWTable::Line    ? "AW_SubElement_Line"
+                       : table == TAWTable::Point ? "AW_SubElement_Point"
+                                                  : "AW_SubElement_Area";
+    const std::string head = col == 1   ? GetLngText("AW_Element_hy")
+                             : col == 2 ? GetLngText("AW_Element_lz")
+                                        : ElementColumnHead(table, col);
+    return ElementColumnName(table, col,
+                             GetLngText(word) + std::to_string(number) + " (" + TrimBlanks(name) + "), " + head);
 }
 
 TFieldName ElementColumnName(TAWTable table, int col, const std::string &caption)

@@ -33,6 +33,13 @@ T_AW_Point PointFromCells(const TElementCells &cells);
 void HostExtent(int host, long double roomLength, long double roomWidth, long double roomHeight,
                 long double &horizontal, long double &vertical);
 
+// The head of a column as the table shows it ("" for the offset and swatch columns, which
+// show pictures), in the planner's language.
+std::string ElementColumnHead(TAWTable table, int col);
+// An element's cell as the planner reads it in messages: the table's element word, its
+// number, its name and the column ("Flächenelement 1 (Tür), L [m]"; hy and lz by words).
+TFieldName ElementFieldName(TAWTable table, int number, const std::string &name, int col);
+
 // The field named by `caption`, whose "[unit]" gives the unit: metres with two
 // decimals as the tables write them, dB with one, the count whole.
 TFieldName ElementColumnName(TAWTable table, int col, const std::string &caption);

@@ -90,7 +90,6 @@ std::string Trimmed(const std::string &s)
 struct TTableLayout {
     const char *Name, *Title, *TitleLabel, *ColourPanel;
     std::initializer_list<int> Widths; // the columns behind the swatch are never shown
-    std::initializer_list<const char *> Heads;
     int Top, Height;
 };
 
@@ -116,7 +115,6 @@ void Tform_AW::CreateElementTables()
          "lb_AreaElements",
          "panel_ColArea",
          {104, 33, 33, 33, 33, 29, 28, 27, 26, 0, 0, 0},
-         {"AW_ElementName", "", "", "L [m]", "H [m]", "Rw [dB]", "C [dB]", "Ctr [dB]", ""},
          20,
          160},
         {"grid_AW_SubElements_Line",
@@ -124,7 +122,6 @@ void Tform_AW::CreateElementTables()
          "lb_LineElements",
          "panel_ColLine",
          {85, 33, 33, 29, 29, 57, 27, 27, 26, 0, 0}, // the Dn,e,lab,w head needs its width
-         {"AW_ElementName", "", "", "L [m]", "L,lab [m]", "Dn,e,lab,w [dB]", "C [dB]", "Ctr [dB]", ""},
          204,
          124},
         {"grid_AW_SubElements_Point",
@@ -132,7 +129,6 @@ void Tform_AW::CreateElementTables()
          "lb_PointElements",
          "panel_ColPoint",
          {121, 33, 33, 30, 38, 33, 33, 26, 0, 0},
-         {"AW_ElementName", "", "", "AW_SubElement_Point_No", "Dn,e,w [dB]", "C [dB]", "Ctr [dB]", ""},
          352,
          124},
     };
@@ -149,13 +145,9 @@ void Tform_AW::CreateElementTables()
         g->FixedColor = kHeaderGrooveLight;
         *grids[t] = g;
         // The column heads: the header row's texts, drawn by the table itself.
-        int c = 0;
-        for (const char *head : l.Heads) {
-            std::string text = head;
-            if (text.rfind("AW_", 0) == 0)
-                text = GetLngText(text) + (text == "AW_SubElement_Point_No" ? " [-]" : "");
-            g->Cells[c++][0] = text;
-        }
+        const TAWTable kind = TableKind(*this, g);
+        for (int c = 0; c < SwatchColumn(kind); ++c)
+            g->Cells[c][0] = ElementColumnHead(kind, c);
         const std::string table = std::string(l.Title).substr(std::string("AW_SubElement_").size());
         AddHeadPicture(g, 1, Create<TImage>("img_hy_" + table, g, 0, 0, 0, 0), ShiftPictogram(true), "AW_Shift_hy");
         AddHeadPicture(g, 2, Create<TImage>("img_lz_" + table, g, 0, 0, 0, 0), ShiftPictogram(false), "AW_Shift_lz");
@@ -561,15 +553,7 @@ TElementCellCheck Tform_AW::CheckElementCellOf(TStringGrid &grid, int col, int r
 
 TFieldName Tform_AW::ElementCellName(const TStringGrid &grid, int col, int row) const
 {
-    const TAWTable kind = TableKind(*this, &grid);
-    const char *title = kind == TAWTable::Line    ? "AW_SubElement_Line"
-                        : kind == TAWTable::Point ? "AW_SubElement_Point"
-                                                  : "AW_SubElement_Area";
-    const std::string head = col == 1   ? GetLngText("AW_Element_hy")
-                             : col == 2 ? GetLngText("AW_Element_lz")
-                                        : Trimmed(grid.Cells[col][0]);
-    const std::string element = GetLngText(title) + std::to_string(row) + " (" + Trimmed(grid.Cells[0][row]) + ")";
-    return ElementColumnName(kind, col, element + ", " + head);
+    return ElementFieldName(TableKind(*this, &grid), row, grid.Cells[0][row], col);
 }
 
 void Tform_AW::WatchElementCells()

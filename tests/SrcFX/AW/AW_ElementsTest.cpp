@@ -38,6 +38,14 @@ protected:
         Editor->grid_Room->Cells[1][1] = W;
         Editor->grid_Room->Cells[2][1] = H;
     }
+    // A new area element on the wall of a room `length` long, 4.00 m wide, 2.50 m high: its row.
+    int NewAreaElement(const std::string &length)
+    {
+        SetRoom(length, "4.00", "2.50");
+        ShowPage(Editor->ts_AW);
+        Command(Area(), 1, "mi_Insert_New_Element");
+        return Area()->RowCount - 1;
+    }
 };
 
 TEST_F(AWElementsTest, RefusedTypeChangeRestoresTheTypeShownBefore)
@@ -147,10 +155,10 @@ TEST_F(AWElementsTest, ARowThatDoesNotReadIsRefusedOnOkAndNothingIsStored)
     enum { A, L, P };
     const struct {
         int Table, Col;
-        const char *Text, *Item; // the item the message names; none when accepted
-    } cases[] = {{A, 4, "", "H"},      {A, 5, "abc", "Rw"},      {A, 4, "-1.0", "H"},
-                 {A, 3, "0", nullptr}, {L, 3, "x", "L"},         {L, 5, "", "Dnelabw"},
-                 {P, 3, "0", "Count"}, {P, 3, "10000", "Count"}, {P, 4, "--", "Dnew"}};
+        const char *Text, *Item; // the column the message names, as the table heads it; none when accepted
+    } cases[] = {{A, 4, "", "H [m]"},     {A, 5, "abc", "Rw [dB]"},    {A, 4, "-1.0", "H [m]"},
+                 {A, 3, "0", nullptr},    {L, 3, "x", "L [m]"},        {L, 5, "", "Dn,e,lab,w [dB]"},
+                 {P, 3, "0", "Anz. [-]"}, {P, 3, "10000", "Anz. [-]"}, {P, 4, "--", "Dn,e,w [dB]"}};
     ShowPage(Editor->ts_AW);
     for (const auto &c : cases) {
         TStringGrid *grid = c.Table == A ? Area() : c.Table == L ? Line() : Point();
@@ -163,7 +171,7 @@ TEST_F(AWElementsTest, ARowThatDoesNotReadIsRefusedOnOkAndNothingIsStored)
         Editor->btnUebernehmen->Click();
         ASSERT_EQ(boxes.Count(), c.Item ? 1 : 0) << what;
         if (c.Item) {
-            EXPECT_NE(boxes.Last().Text.find(std::string(" ") + c.Item + " "), std::string::npos)
+            EXPECT_NE(boxes.Last().Text.find(std::string("), ") + c.Item + ":  "), std::string::npos)
                 << what << ": " << boxes.Last().Text;
             EXPECT_TRUE(Editor->HasChanges()) << what;
             EXPECT_EQ(Element->AreaElements, before.AreaElements) << what;
@@ -311,10 +319,7 @@ TEST_F(AWElementsTest, EveryTableRoundTripsThroughOkAndTheProjectFile)
 // and by what bound, and the cell goes back: no value turns silently into another.
 TEST_F(AWElementsTest, ElementCellsAreCheckedWhenLeftAndSayWhy)
 {
-    SetRoom("4.50", "4.00", "2.50");
-    ShowPage(Editor->ts_AW);
-    Command(Area(), 1, "mi_Insert_New_Element");
-    const int row = Area()->RowCount - 1;
+    const int row = NewAreaElement("4.50");
     {
         TMessageBoxScript none;
         TypeAndLeave(Area(), 0, row, "Tür", none);
@@ -366,10 +371,7 @@ TEST_F(AWElementsTest, ElementCellsAreCheckedWhenLeftAndSayWhy)
 
 TEST_F(AWElementsTest, TypedCellsFollowTheRulesOfTheirHost)
 {
-    SetRoom("5.00", "4.00", "2.50");
-    ShowPage(Editor->ts_AW);
-    Command(Area(), 1, "mi_Insert_New_Element");
-    const int row = Area()->RowCount - 1;
+    const int row = NewAreaElement("5.00");
     // Bad input: letters, a long name; nothing else of the row changes.
     TMessageBoxScript boxes;
     Area()->SetEditText(0, row, std::string(200, 'x'));

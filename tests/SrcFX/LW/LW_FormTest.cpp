@@ -298,6 +298,53 @@ TEST_F(LWApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
          {}});
 }
 
+// A layer value keeps every key while it is typed; leaving the cell refuses one beyond its
+// row's bounds with the field's caption and bound, and the cell goes back. OK names the
+// fields the same way, under a title in the planner's language.
+TEST_F(LWApplyTest, TypedLayerCellsAreCheckedWhenLeftAndNamedByTheirCaptions)
+{
+    const struct {
+        TStringGrid *Grid;
+        int Col, Row;
+        const char *Typed;
+        bool Kept;
+        const char *Message;
+    } cases[] = {
+        {Editor->grid_TRW, 1, 2, "1.5", false,
+         "Treppenhauswand TRW, Kalksandstein-Mauerwerk, d [m]:  1.5 ist zu groß: höchstens 1.00 m."},
+        {Editor->grid_SW1, 2, 2, "-1720", false,
+         "Schachtwand SW1, Kalksandstein-Mauerwerk, ρ [kg/m³]:  -1720 ist zu klein: mindestens 0.0 kg/m³."},
+        {Editor->grid_TRW, 1, 2, "0.25", true, ""},
+    };
+    for (const auto &c : cases) {
+        const std::string before = c.Grid->Cells[c.Col][c.Row];
+        TMessageBoxScript boxes;
+        const std::string typed = c.Typed;
+        for (std::size_t n = 1; n <= typed.size(); ++n) {
+            c.Grid->SetEditText(c.Col, c.Row, typed.substr(0, n));
+            EXPECT_EQ(c.Grid->Cells[c.Col][c.Row].Get(), typed.substr(0, n)) << "a half-typed value stays as typed";
+        }
+        EXPECT_EQ(boxes.Count(), 0) << c.Typed;
+        c.Grid->OnExit(c.Grid);
+        EXPECT_EQ(c.Grid->Cells[c.Col][c.Row].Get(), c.Kept ? typed : before) << c.Typed;
+        ASSERT_EQ(boxes.Count(), *c.Message ? 1 : 0) << c.Typed;
+        if (*c.Message) {
+            const std::string shown = boxes.Last().Text.substr(0, boxes.Last().Text.find('\r'));
+            EXPECT_EQ(shown, c.Message);
+            EXPECT_EQ(boxes.Last().Caption, "Eingabefehler: " + Editor->WorkData.GetName());
+        }
+    }
+    Editor->grid_SW1->Cells[2][2] = "x";
+    TMessageBoxScript boxes;
+    Editor->btnUebernehmen->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().Text.find("*  Schachtwand SW1, Kalksandstein-Mauerwerk, ρ [kg/m³]:  „x“ ist keine Zahl."),
+              std::string::npos)
+        << boxes.Last().Text;
+    EXPECT_EQ(boxes.Last().Text.find("SW1_L2_R"), std::string::npos) << boxes.Last().Text;
+    EXPECT_EQ(boxes.Last().Caption, "Eingabefehler: " + Editor->WorkData.GetName());
+}
+
 TEST_F(LWApplyTest, BadLayerInputIsRefusedAndCancelDropsIt)
 {
     const std::string before = Element->Text(Row("SW1_L2_R"));
