@@ -7,6 +7,7 @@
 #include "platform/TSpeedButton.h"
 #include "platform/TSplitter.h"
 #include "platform/TTrackBar.h"
+#include "PaintCounter.h"
 
 #include <QAbstractItemView>
 #include <QTemporaryDir>
@@ -175,14 +176,7 @@ TEST(Panel, NewCaptionIsPainted)
     panel->Caption = "?";
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    struct TPaintCounter : QObject {
-        int Paints = 0;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            Paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    TPaintCounter counter;
     QCoreApplication::processEvents();
     panel->installEventFilter(&counter);
     panel->Caption = "X";

@@ -5,6 +5,7 @@
 #include "SrcBA/UProjectReport.h"
 #include "reports/Comparison/ComparisonLayout.h"
 #include "platform/base/Files.h"
+#include "PaintCounter.h"
 
 #include <QEvent>
 #include <QImage>
@@ -223,14 +224,7 @@ TEST_F(ReportKit, TheProgressWindowIsDrawnAtMostTenTimesASecond)
     Options(true, true, true);
     for (const char *name : {"A", "B", "C", "D"})
         AddElement(name);
-    struct TPaints : QObject {
-        int N = 0;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            N += e->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
+    TPaintCounter paints;
     Tform_ReportMain_PDF &form = *ReportEngineForm();
     for (QObject *o : {static_cast<QObject *>(&form), static_cast<QObject *>(form.ProgressBar)})
         o->installEventFilter(&paints);
@@ -239,7 +233,7 @@ TEST_F(ReportKit, TheProgressWindowIsDrawnAtMostTenTimesASecond)
     ReportProgressClock = [&] { return start + std::chrono::milliseconds(ms); };
     std::vector<std::pair<int, int>> steps; // the time of each progress step, and the paints until then
     ReportProgressHook = [&](int) {
-        steps.push_back({ms, paints.N});
+        steps.push_back({ms, paints.Paints});
         ms += 30;
     };
     const bool saved = !Run().empty();
