@@ -324,10 +324,7 @@ TEST_F(AWApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
         Window, Shown, Dir,
         {Editor,
          Node,
-         [core](const std::string &d) {
-             core->Cells[1][2] = d;
-             core->OnSetEditText(core, 1, 2, d);
-         },
+         TypingInto(core, 1, 2),
          "AW_L2_D",
          {"0.25", "0.16", "0.3"},
          [](const TData_AW &d) { return d.NumData.RwResultNet; },

@@ -245,10 +245,7 @@ TEST_F(HTWApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
         Window, Shown, Dir,
         {Editor,
          Node,
-         [wall](const std::string &d) {
-             wall->Cells[1][2] = d;
-             wall->OnSetEditText(wall, 1, 2, d);
-         },
+         TypingInto(wall, 1, 2),
          "L2_D",
          {"0.25", "0.16", "0.3"},
          [](const TData_HTW &d) { return d.NumData.Rw_EG; },

@@ -286,10 +286,7 @@ TEST_F(LWApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
         Window, Shown, Dir,
         {Editor,
          Node,
-         [wall](const std::string &d) {
-             wall->Cells[1][2] = d;
-             wall->OnSetEditText(wall, 1, 2, d);
-         },
+         TypingInto(wall, 1, 2),
          "TRW_L2_D",
          {"0.3", "0.175", "0.2"},
          [](const TData_LW &d) { return d.NumData.mTRW; },

@@ -308,10 +308,7 @@ TEST_F(RaumApplyTest, EveryAcceptShowsAndStoresOneCalculationOfWhatWasTyped)
         Window, Shown, Dir,
         {Editor,
          Node,
-         [core](const std::string &d) {
-             core->Cells[1][2] = d;
-             core->OnSetEditText(core, 1, 2, d);
-         },
+         TypingInto(core, 1, 2),
          "SE_L2_D",
          {"0.25", "0.16", "0.3"},
          [](const TData_Raum &d) { return d.NumData.RwPrime; },

@@ -8,6 +8,7 @@
 #include "SrcBA/PendingEdits.h"
 #include "SrcBA/UProjectIO.h"
 #include "platform/MessageBox.h"
+#include "platform/TStringGrid.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,6 +34,15 @@ template <class Form, class Data> struct TEveryAcceptCase {
     // The rows that keep a result the editor shows: key, the edit that shows it.
     std::vector<std::pair<const char *, const char *>> ShownRows;
 };
+
+// Types into one cell of a grid as its cell editor does: the text, then the grid's edit event.
+inline std::function<void(const std::string &)> TypingInto(TStringGrid *grid, int col, int row)
+{
+    return [grid, col, row](const std::string &text) {
+        grid->Cells[col][row] = text;
+        grid->OnSetEditText(grid, col, row, text);
+    };
+}
 
 template <class Form, class Data, auto Calculate>
 void ExpectEveryAcceptShowsAndStoresOneCalculation(TFElementeTree *window, std::vector<TProjectNode *> &shown,
