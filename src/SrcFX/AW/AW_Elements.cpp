@@ -4,6 +4,7 @@
 // AW_ElementRules.
 #include "SrcFX/AW/AW_ElementRules.h"
 #include "SrcFX/AW/AW_Form.h"
+#include "SrcFX/Shared/LayerGrids.h"
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/LanguageTable.h"
@@ -31,8 +32,6 @@ QImage ShiftPointer(bool up)
     }
     return picture;
 }
-
-constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244), kHeaderGrooveDark = RGBColor(91, 91, 91);
 
 QColor QtColour(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -585,15 +584,7 @@ void Tform_AW::grid_AW_SubElements_DrawCell(TObject *Sender, int ACol, int ARow,
     if (ARow == 0) {
         canvas.Brush->Color = kHeaderGrooveLight;
         canvas.FillRect(Rect);
-        canvas.Pen->Color = clWhite;
-        canvas.MoveTo(Rect.Left, Rect.Bottom);
-        canvas.LineTo(Rect.Right, Rect.Bottom);
-        canvas.Pen->Color = kHeaderGrooveDark;
-        canvas.MoveTo(Rect.Left - 1, Rect.Top);
-        canvas.LineTo(Rect.Left - 1, Rect.Bottom + 1);
-        canvas.Pen->Color = kHeaderGrooveLight;
-        canvas.MoveTo(Rect.Left - 2, Rect.Top);
-        canvas.LineTo(Rect.Left - 2, Rect.Bottom + 1);
+        DrawGridHeaderLines(canvas, Rect);
         // A head wider than its column goes on two lines, broken at its last blank.
         canvas.Font->Color = clBlack;
         const std::string head = grid->Cells[ACol][0];

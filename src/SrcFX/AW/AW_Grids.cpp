@@ -20,7 +20,6 @@
 namespace {
 
 constexpr TKeyChar kEnter = 13;
-constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244);
 
 // The numeric edits by the character class they take.
 struct TKeyFields {

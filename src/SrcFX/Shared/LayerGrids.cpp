@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kWallTypeCol = 4, kMasonryRow = 2;
 constexpr TKeyChar kEnter = 13;
-constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244), kHeaderGrooveDark = RGBColor(91, 91, 91);
+constexpr TColor kHeaderGrooveDark = RGBColor(91, 91, 91);
 
 TMenuItem *NewItem(TForm &owner, const std::string &name, const std::string &caption = "")
 {

@@ -98,6 +98,9 @@ std::string KeepDescriptionFit(TMemo *memo, bool loading);
 void CopyLining(const TStringGrid *grid);
 bool PasteLining(TStringGrid *grid);
 
+// The construction grids' header fill, also the light side of the groove left of a head.
+inline constexpr TColor kHeaderGrooveLight = RGBColor(234, 234, 244);
+
 // The drawing of the construction grids: every grid's header row flat (a white line
 // below the cell, a groove left of it); a massive layer grid's cells that take input
 // white, as its wall type allows.
