@@ -63,11 +63,15 @@ struct TStart {
 };
 
 // Starts the program, waits until its window with the title is on the screen, ends it.
-TStart TimeStart(const QString &program, const QStringList &args, const QString &title)
+// Its settings live in the scratch folder, never in the user's.
+TStart TimeStart(const QString &program, const QStringList &args, const QString &title, const QString &config)
 {
     TStart r;
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config);
+    p.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
     p.start(program, args);
@@ -102,15 +106,16 @@ void BM_StartToMainWindowAgainstBareWindow(benchmark::State &state)
     const QString program = QString(dir) + "/sonitus";
     const QStringList project = {QString(dir) + "/Examples/Beispielprojekt.son"};
     const QString self = QString::fromStdString(JoinPath(ProgramFolder(), "bench_StartupProcessBench"));
+    const QString config = QString(dir) + "/config";
     double programMs = 0, bareMs = 0, programMiB = 0, bareMiB = 0;
     bool programFirst = true;
     for (auto _ : state) {
         TStart a, b;
         for (int turn = 0; turn < 2; ++turn)
             if ((turn == 0) == programFirst)
-                a = TimeStart(program, project, "Sonitus - .*Beispielprojekt");
+                a = TimeStart(program, project, "Sonitus - .*Beispielprojekt", config);
             else
-                b = TimeStart(self, {"--bare-window"}, kBareTitle);
+                b = TimeStart(self, {"--bare-window"}, kBareTitle, config);
         if (!a.Ok || !b.Ok) {
             state.SkipWithError(a.Ok ? "the bare window did not show" : "the main window did not show");
             break;
