@@ -2,9 +2,10 @@
 // a remark memo and two pictures), a project of 30 external walls and one of 20 room
 // situations, each against the PDF library alone writing the same pages: the same texts
 // at the same places, the same pictures, the same compression. And one external wall's
-// and one room situation's report from its print button. Under an X server with OpenGL
-// (xvfb-run, QT_QPA_PLATFORM=xcb) the 3-D pictures are rendered; the counters say how
-// many were.
+// and one room situation's report from its print button, and one double wall's and one
+// lift-shaft wall's of the example project against the PDF library alone. Under an X
+// server with OpenGL (xvfb-run, QT_QPA_PLATFORM=xcb) the 3-D pictures are rendered; the
+// counters say how many were.
 #include "../tests/reports/Support/NamedElement.h"
 #include "../tests/reports/Support/RecordingCanvas.h"
 #include "BenchRuns.h"
@@ -27,6 +28,8 @@
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Engine/FReportMain_PDF.h"
 #include "reports/AW/FReportAW_PDF.h"
+#include "reports/HTW/FReportHTW_PDF.h"
+#include "reports/LW/FReportLW_PDF.h"
 #include "reports/Project/FReportProject_PDF.h"
 #include "reports/RaumSituation/FReportRaumSituation_PDF.h"
 #include "platform/GLContext.h"
@@ -549,6 +552,80 @@ void RoomSituationProjectReportAgainstHaruAlone(benchmark::State &state)
 }
 BENCHMARK(RoomSituationProjectReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(3));
 
+// One element of the shipped example project's folder of a kind, reported as its
+// editor's print button starts it, against the PDF library alone writing the same pages.
+struct TExampleElementBench {
+    TExampleElementBench(int folderType, TProjectNode *&folderNode, std::vector<TTreeElement *> &queue, int &index,
+                         int kind, std::unique_ptr<TElementReportForm> report)
+        : FolderType(folderType), FolderNode(folderNode), Queue(queue), Index(index), Kind(kind),
+          Report(std::move(report))
+    {
+        Folder = ExampleFolderCopied("Examples/Beispielprojekt.son", folderType, 0, Project);
+        Data = CurrentProjectData;
+        if (Folder)
+            Dialog = std::make_unique<TFormProject>(nullptr, Project.get());
+    }
+    void ForOneElement()
+    {
+        CurrentProjectData = Data;
+        FormProject = Dialog.get();
+        RegisterElementReport(FolderType, Report.get());
+        FolderNode = Folder;
+        ReportFolderOverride = Dir.path().toStdString() + "/";
+        Queue.assign(1, Folder->Item(0)->Element());
+        Index = 0;
+        ReportKind = Kind;
+    }
+    QApplication &Application = BenchApp();
+    QTemporaryDir Dir;
+    TAllFolderKinds Kinds;
+    int FolderType;
+    TProjectNode *&FolderNode;
+    std::vector<TTreeElement *> &Queue;
+    int &Index;
+    int Kind;
+    std::unique_ptr<TProjectNode> Project;
+    TProjectData *Data = nullptr;
+    TProjectNode *Folder = nullptr;
+    std::unique_ptr<TFormProject> Dialog;
+    std::unique_ptr<TElementReportForm> Report;
+};
+
+std::unique_ptr<TExampleElementBench> TheHTWBench, TheLWBench;
+TExampleElementBench &HTWBench()
+{
+    if (!TheHTWBench)
+        TheHTWBench = std::make_unique<TExampleElementBench>(NT_FOLDER_HTW, ReportFolderNodeHTW, ReportQueueHTW,
+                                                             ReportQueueIndexHTW, 3,
+                                                             std::make_unique<Tform_ReportHTW_PDF>(nullptr));
+    return *TheHTWBench;
+}
+TExampleElementBench &LWBench()
+{
+    if (!TheLWBench)
+        TheLWBench =
+            std::make_unique<TExampleElementBench>(NT_FOLDER_LW, ReportFolderNodeLW, ReportQueueLW, ReportQueueIndexLW,
+                                                   9, std::make_unique<Tform_ReportLW_PDF>(nullptr));
+    return *TheLWBench;
+}
+
+void ElementReportAgainstHaruAlone(benchmark::State &state, TExampleElementBench &b)
+{
+    if (!b.Folder)
+        return state.SkipWithError("no example element of the kind");
+    b.ForOneElement();
+    const std::vector<TRecordingCanvas> pages = RecordPages();
+    if (pages.empty())
+        return state.SkipWithError("the report has no pages");
+    CompareWithHaruAlone(state, pages, b.Dir.path().toStdString() + "/haru.pdf");
+}
+
+void DoubleWallReportAgainstHaruAlone(benchmark::State &state) { ElementReportAgainstHaruAlone(state, HTWBench()); }
+BENCHMARK(DoubleWallReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(2));
+
+void LiftShaftWallReportAgainstHaruAlone(benchmark::State &state) { ElementReportAgainstHaruAlone(state, LWBench()); }
+BENCHMARK(LiftShaftWallReportAgainstHaruAlone)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(2));
+
 } // namespace
 
 // The windows go before the process ends: a window destroyed by the exit handlers after
@@ -561,6 +638,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    TheLWBench.reset();
+    TheHTWBench.reset();
     TheRSBench.reset();
     TheAWBench.reset();
     TheBench.reset();

@@ -103,6 +103,7 @@ public:
     }
     ~TRunScope()
     {
+        FForm.EndReports();
         ReportPageCount = 0;
         CurrentReportPage = nullptr;
         PDFReportRunning = false;
@@ -249,8 +250,17 @@ void Tform_ReportMain_PDF::ShowProgress(int i)
         ReportProgressHook(i);
 }
 
+void Tform_ReportMain_PDF::EndReports()
+{
+    for (TElementReport *report : FReports)
+        report->RunEnded();
+    FReports.clear();
+}
+
 void Tform_ReportMain_PDF::AddElementPages(TTreeElement *element, TElementReport &report, bool project, bool frontPages)
 {
+    if (std::find(FReports.begin(), FReports.end(), &report) == FReports.end())
+        FReports.push_back(&report);
     const std::string title = project ? element->GetName() : std::string();
     bool titled = !project;
     Pages.CurrentElement = element;

@@ -65,6 +65,8 @@ public:
     // The element's remark lines exactly as its remarks pages print them, and whether a
     // plan picture is shown; the result is the number of remark blocks (0: no remarks page).
     virtual int RemarkLines(TTreeElement *element, std::vector<std::string> &lines, bool &plan) = 0;
+    // The run ended, by whatever way: what the report kept of its elements goes.
+    virtual void RunEnded() {}
 };
 // The report form of the element kind of a folder type (NT_FOLDER_ROOMSIT …); none when
 // that kind has no report yet.
@@ -129,8 +131,11 @@ public:
     std::string WritePDFDocument();
     // The path the last run saved to the report folder ("" after a failure or Cancel).
     std::string LastReportPath;
+    // The run ended: the element reports it used let go of what they kept for it.
+    void EndReports();
 
 private:
+    std::vector<TElementReport *> FReports; // the element reports of the run
     TRedrawThrottle FRedraw{std::chrono::milliseconds(100)};
     void AddElementPages(TTreeElement *element, TElementReport &report, bool project, bool frontPages);
     void OpenPDFReport(const std::string &path, const std::string &bytes);

@@ -115,6 +115,28 @@ void FitFormula(TLabel *formula, TImage *sign, int right)
     ShrinkToFit(formula);
 }
 
+// A label the fill fits to its text (smaller, moved, wrapped), and the sign before it, as
+// built: each element's page fits from the design, not from the page before.
+struct TFittedDesign {
+    TLabel *Label;
+    TImage *Sign;
+    int Size, Left, Width, SignLeft;
+    bool WordWrap;
+    static TFittedDesign Of(TLabel *l, TImage *sign = nullptr)
+    {
+        return {l, sign, l->Font->Size, l->Left(), l->Width(), sign ? sign->Left() : 0, l->WordWrap()};
+    }
+    void Restore() const
+    {
+        Label->Font->Size = Size;
+        Label->Left = Left;
+        Label->Width = Width;
+        Label->WordWrap = WordWrap;
+        if (Sign)
+            Sign->Left = SignLeft;
+    }
+};
+
 } // namespace
 
 int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, bool &plan)
@@ -166,6 +188,7 @@ struct Tform_ReportHTW_PDF::TControls {
     TLabel *DidU, *DidO, *CvU, *CvO;
     TMemo *FootNote;
     std::vector<TLabel *> Values; // every value label, "---" until a value is written
+    std::vector<TFittedDesign> Fitted;
 };
 
 Tform_ReportHTW_PDF::Tform_ReportHTW_PDF(TComponent *owner)
@@ -408,12 +431,17 @@ void Tform_ReportHTW_PDF::MakePage3()
     HTW_Sub4 = Band(area, "HTW_Sub4", 1065, 73);
     c.FootNote = Memo(HTW_Sub4, "memo_FootNote", 10, 14, 822, 55, 11);
 
+    c.Fitted = {TFittedDesign::Of(c.u1), TFittedDesign::Of(c.o1), TFittedDesign::Of(c.EmpfDnTwUser2, c.SignDnTw)};
+    for (int r = 0; r < 3; ++r)
+        c.Fitted.push_back(TFittedDesign::Of(c.RowFormula[r], c.Sign[r]));
     Page3.Page->OnDblClick = [this](TObject *) { qr_HTW_Page3DblClick(); };
 }
 
 void Tform_ReportHTW_PDF::qr_HTW_Page3DblClick()
 {
     TakeCurrent();
+    for (const TFittedDesign &f : C->Fitted)
+        f.Restore();
     for (TPanel *b : {HTW_Sub0, HTW_Sub1, HTW_Sub2, HTW_Sub3, HTW_Sub4})
         b->Visible = true;
     FillDataFrame(Page3);

@@ -119,6 +119,20 @@ public:
     using TElementReportForm::TElementReportForm;
     // The element the pages read, calculated; none before the first page.
     const D *Data() const { return FData.get(); }
+    // The run's snapshots go; the last one stays for a look at it, without its table.
+    void RunEnded() override
+    {
+        FSnapshots.clear();
+        DropTable();
+    }
+    // How many snapshots hold a table of their rows (between runs none).
+    int HeldTables() const
+    {
+        int n = FData && FData->DataItems.Made() ? 1 : 0;
+        for (const auto &[element, data] : FSnapshots)
+            n += data != FData && data->DataItems.Made();
+        return n;
+    }
 
 protected:
     // The page list takes each element once, calculated; the element's pages print
@@ -126,6 +140,7 @@ protected:
     // its first element.
     void TakeElement(TTreeElement *element) override
     {
+        DropTable();
         if (CurrentReportPage)
             if (auto it = FSnapshots.find(element); it != FSnapshots.end()) {
                 FData = it->second;
@@ -153,6 +168,12 @@ protected:
     std::shared_ptr<D> FData;
 
 private:
+    // The snapshot's table is made while its element's pages read it, not for the run.
+    void DropTable()
+    {
+        if (FData)
+            FData->DataItems.Drop();
+    }
     std::map<TTreeElement *, std::shared_ptr<D>> FSnapshots;
 };
 
