@@ -430,6 +430,8 @@ void CompareWithHaruAlone(benchmark::State &state, const std::vector<TRecordingC
     state.counters["engine_ms"] = 1000 * engine / n;
     state.counters["haru_ms"] = 1000 * haru / n;
     state.counters["ratio"] = engine / haru;
+    state.counters["engine_cpu_ms"] = 1000 * engineCpu / n;
+    state.counters["haru_cpu_ms"] = 1000 * haruCpu / n;
     state.counters["cpu_ratio"] = engineCpu / haruCpu;
     state.counters["pages"] = double(pages.size());
 }

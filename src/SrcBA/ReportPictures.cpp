@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -38,10 +39,8 @@ TSample Sample(int i, std::uint32_t step, int sourceSize)
     return {i0, std::min(i0 + 1, sourceSize - 1), std::uint32_t(s & 0xFFFF)};
 }
 
-std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t f)
-{
-    return std::uint32_t((std::uint64_t(a) * (65536 - f) + std::uint64_t(b) * f) >> 16);
-}
+// Exact in 32 bits: a and b are channel values (at most 255), f at most 65535.
+std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t f) { return (a * (65536 - f) + b * f) >> 16; }
 
 } // namespace
 
@@ -85,18 +84,22 @@ void ResizeBitmapBilinear(const QImage &source, QImage &destination)
     }
     const auto xStep = std::uint32_t((std::uint64_t(sw) << 16) / std::uint64_t(dw));
     const auto yStep = std::uint32_t((std::uint64_t(sh) << 16) / std::uint64_t(dh));
+    // The columns' samples are the same in every row: worked out once, as byte offsets.
+    std::vector<TSample> columns(static_cast<size_t>(dw));
+    for (int x = 0; x < dw; ++x) {
+        const TSample sx = Sample(x, xStep, sw);
+        columns[size_t(x)] = {sx.I0 * 3, sx.I1 * 3, sx.F};
+    }
     for (int y = 0; y < dh; ++y) {
         const TSample sy = Sample(y, yStep, sh);
         const std::uint8_t *row0 = src.constScanLine(sy.I0);
         const std::uint8_t *row1 = src.constScanLine(sy.I1);
         std::uint8_t *out = destination.scanLine(y);
-        for (int x = 0; x < dw; ++x) {
-            const TSample sx = Sample(x, xStep, sw);
+        for (const TSample &sx : columns)
             for (int c = 0; c < 3; ++c) {
-                const std::uint32_t top = Blend(row0[sx.I0 * 3 + c], row0[sx.I1 * 3 + c], sx.F);
-                const std::uint32_t bottom = Blend(row1[sx.I0 * 3 + c], row1[sx.I1 * 3 + c], sx.F);
-                out[x * 3 + c] = std::uint8_t(Blend(top, bottom, sy.F));
+                const std::uint32_t top = Blend(row0[sx.I0 + c], row0[sx.I1 + c], sx.F);
+                const std::uint32_t bottom = Blend(row1[sx.I0 + c], row1[sx.I1 + c], sx.F);
+                *out++ = std::uint8_t(Blend(top, bottom, sy.F));
             }
-        }
     }
 }

@@ -34,18 +34,6 @@ constexpr int kContinuedListTop = 55, kContinuedListHeight = 1100;
 // Where the margins' symbols start behind R'w,ges: without and with a spectrum term.
 constexpr int kMarginLeft[2][4] = {{541, 559, 588, 606}, {574, 590, 619, 637}};
 
-// A memo takes its lines in one change (each line on its own would lay out the memo again).
-void SetLines(TStringList *memo, const std::vector<std::string> &lines)
-{
-    if (memo->Lines() == lines)
-        return;
-    memo->BeginUpdate();
-    memo->Clear();
-    for (const std::string &line : lines)
-        memo->Add(line);
-    memo->EndUpdate();
-}
-
 // A construction's catalogue picture in a box of w x h on white, whole and undistorted
 // (the image control stretches what it holds); empty when the file cannot be read.
 QImage CataloguePicture(const std::string &path, int w, int h)
@@ -324,7 +312,7 @@ void Tform_ReportAW_PDF::qr_AW_P3_ADblClick()
 
 void Tform_ReportAW_PDF::ShowConstruction(const TAWConstructionText &text, TImage *image, TStringList *memo)
 {
-    SetLines(memo, text.Lines);
+    SetReportLines(memo, text.Lines);
     image->Tag = 0;
     switch (text.Picture) {
     case TAWPicture::Sketch: image->Picture->SetImage(Sketch(text.Sketch, image->Width(), image->Height())); break;
@@ -679,7 +667,7 @@ void Tform_ReportAW_PDF::FillResults()
 void Tform_ReportAW_PDF::FillElementList(const TAWListPage &page, TControl *left, TControl *right)
 {
     for (auto [memo, lines] : {std::pair{left, &page.Left}, std::pair{right, &page.Right}}) {
-        SetLines(dynamic_cast<TRichEdit *>(memo)->Lines, *lines);
+        SetReportLines(dynamic_cast<TRichEdit *>(memo)->Lines, *lines);
     }
 }
 

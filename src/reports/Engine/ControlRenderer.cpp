@@ -11,6 +11,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 constexpr float kEdgeOffset = 2.0f;
@@ -100,9 +104,19 @@ void TControlRenderer::DrawBand(TPanel *band)
 {
     const int top = band->Top(), height = band->Height();
     auto fits = [&](TControl *c) { return c->Visible() && c->Top() < height; };
+    // Each control's kind is asked once: pictures and shapes are drawn as they come, the
+    // labels' texts, their lines and the memos after them.
+    std::vector<TLabel *> labels;
+    std::vector<TMemo *> memos;
     const int n = band->ControlCount();
+    labels.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         TControl *c = band->Controls(i);
+        if (auto *l = dynamic_cast<TLabel *>(c)) {
+            if (fits(l))
+                labels.push_back(l);
+            continue;
+        }
         if (auto *r = dynamic_cast<TRichEdit *>(c); r && fits(r))
             DrawMemo(r, top);
         else if (auto *img = dynamic_cast<TImage *>(c); img && fits(img) && !img->Picture->Empty())
@@ -111,16 +125,16 @@ void TControlRenderer::DrawBand(TPanel *band)
             DrawShape(s, top);
         else if (auto *ch = dynamic_cast<TChart *>(c); ch && fits(ch))
             DrawChart(ch, top);
+        if (auto *m = dynamic_cast<TMemo *>(c); m && fits(m))
+            memos.push_back(m);
     }
-    for (int i = 0; i < n; ++i)
-        if (auto *l = dynamic_cast<TLabel *>(band->Controls(i)); l && fits(l) && !l->Caption().empty())
+    for (TLabel *l : labels)
+        if (!l->Caption().empty())
             l->WordWrap() ? DrawWrappedLabel(l, top) : DrawLabel(l, top);
-    for (int i = 0; i < n; ++i)
-        if (auto *l = dynamic_cast<TLabel *>(band->Controls(i)); l && fits(l))
-            DrawLabelLines(l, top);
-    for (int i = 0; i < n; ++i)
-        if (auto *m = dynamic_cast<TMemo *>(band->Controls(i)); m && fits(m))
-            DrawMemo(m, top);
+    for (TLabel *l : labels)
+        DrawLabelLines(l, top);
+    for (TMemo *m : memos)
+        DrawMemo(m, top);
     DrawPanelLines(band);
 }
 
@@ -274,12 +288,32 @@ void TControlRenderer::DrawPicture(const QImage &picture, TControl *c, int bandT
                   float(c->Height()) * 0.625f);
 }
 
-const std::string *TPictureCache::Find(long long key, int w, int h, bool stretch) const
+const std::string *TPictureCache::Find(long long key, int w, int h, bool stretch)
 {
+    const auto it = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry &e) {
+        return e.Key == key && e.W == w && e.H == h && e.Stretch == stretch;
+    });
+    if (it == FEntries.end())
+        return nullptr;
+    std::rotate(it, it + 1, FEntries.end());
+    return &FEntries.back().Rgb;
+}
+
+void TPictureCache::KeepAtMost(std::size_t bytes)
+{
+    std::size_t kept = 0;
+    auto first = FEntries.end();
+    while (first != FEntries.begin() && kept + std::prev(first)->Rgb.size() <= bytes)
+        kept += (--first)->Rgb.size();
+    FEntries.erase(FEntries.begin(), first);
+}
+
+std::size_t TPictureCache::Bytes() const
+{
+    std::size_t n = 0;
     for (const TEntry &e : FEntries)
-        if (e.Key == key && e.W == w && e.H == h && e.Stretch == stretch)
-            return &e.Rgb;
-    return nullptr;
+        n += e.Rgb.size();
+    return n;
 }
 
 const std::string &TPictureCache::Add(long long key, int w, int h, bool stretch, std::string rgb)

@@ -4,6 +4,7 @@
 // on an A4 page), pictures and shapes first, texts above them, edge lines last.
 #include "reports/Engine/PdfCanvas.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,12 +38,17 @@ QImage ImageAsShown(const TImage *image);
 // 24-bit RGB rows from the top; transparent pixels are laid on white.
 std::string RawRgb(const QImage &image);
 
-// The raw pictures of one document by picture and size: logos and plans repeat on
-// many pages and are resampled once.
+// The raw pictures by picture and size: logos, plans and sketches repeat on many pages
+// and in the next report, and are resampled once. A picture changed in place has
+// another key.
 class TPictureCache {
 public:
-    const std::string *Find(long long key, int w, int h, bool stretch) const;
+    // A hit counts as the most recent use.
+    const std::string *Find(long long key, int w, int h, bool stretch);
     const std::string &Add(long long key, int w, int h, bool stretch, std::string rgb);
+    // Keeps the pictures used last, as many as fit into `bytes`.
+    void KeepAtMost(std::size_t bytes);
+    std::size_t Bytes() const;
 
 private:
     struct TEntry {

@@ -103,7 +103,7 @@ public:
     }
     ~TRunScope()
     {
-        FForm.EndReports();
+        FForm.EndRun();
         ReportPageCount = 0;
         CurrentReportPage = nullptr;
         PDFReportRunning = false;
@@ -250,11 +250,15 @@ void Tform_ReportMain_PDF::ShowProgress(int i)
         ReportProgressHook(i);
 }
 
-void Tform_ReportMain_PDF::EndReports()
+void Tform_ReportMain_PDF::EndRun()
 {
     for (TElementReport *report : FReports)
         report->RunEnded();
     FReports.clear();
+    // The next report mostly shows the same logos, sketches and signs; the pictures of
+    // its elements (3-D views, plans) are its own.
+    constexpr std::size_t kKeptPictureBytes = 2 << 20;
+    FPictures.KeepAtMost(kKeptPictureBytes);
 }
 
 void Tform_ReportMain_PDF::AddElementPages(TTreeElement *element, TElementReport &report, bool project, bool frontPages)
@@ -298,6 +302,7 @@ void Tform_ReportMain_PDF::AddElementPages(TTreeElement *element, TElementReport
 
 void Tform_ReportMain_PDF::BuildPageList()
 {
+    FReports.clear(); // a list built without a run (tests) left its reports behind
     if (ReportKind == kReportKindProject) {
         if (!FormProject || !ProjectReportForm)
             return;
@@ -413,7 +418,6 @@ std::string NewReportFileName(const std::string &folder)
 std::string Tform_ReportMain_PDF::WritePDFDocument()
 {
     THaruDocument doc;
-    TPictureCache pictures;
     const TProjectPrintOptions options = ProjectPrintOptions();
     const bool project = ReportKind == kReportKindProject;
     if (project && options.Contents && Pages.size() > 1) {
@@ -444,7 +448,7 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
         if (entry.PageNrLabel && (!project || (options.PageNumbers && ReportPageNumber != 0)))
             entry.PageNrLabel->Caption = prefix + std::to_string(ReportPageNumber);
         ++ReportPageNumber;
-        TControlRenderer renderer(canvas, &pictures);
+        TControlRenderer renderer(canvas, &FPictures);
         renderer.Unprintable = &unprintable;
         renderer.ComparisonPage = [](TControlRenderer &r, TPanel *area) {
             for (int kind : kComparisonKinds)

@@ -2,6 +2,7 @@
 // The report engine: the run with its progress window and Cancel, the page list of
 // every report kind, and the writer that fills, renders, saves and opens the PDF.
 #include "platform/TForm.h"
+#include "reports/Engine/ControlRenderer.h"
 #include "platform/base/RedrawThrottle.h"
 
 #include <chrono>
@@ -131,11 +132,14 @@ public:
     std::string WritePDFDocument();
     // The path the last run saved to the report folder ("" after a failure or Cancel).
     std::string LastReportPath;
-    // The run ended: the element reports it used let go of what they kept for it.
-    void EndReports();
+    // The run ended: the element reports it used let go of what they kept for it, and
+    // of the pictures drawn only the ones used last stay, within a bound.
+    void EndRun();
+    const TPictureCache &Pictures() const { return FPictures; }
 
 private:
     std::vector<TElementReport *> FReports; // the element reports of the run
+    TPictureCache FPictures;
     TRedrawThrottle FRedraw{std::chrono::milliseconds(100)};
     void AddElementPages(TTreeElement *element, TElementReport &report, bool project, bool frontPages);
     void OpenPDFReport(const std::string &path, const std::string &bytes);

@@ -18,6 +18,8 @@
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Shared/ReportSketches.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr TColor kGrey = TColor(0x6B6B6B);
@@ -47,15 +49,21 @@ std::vector<int> SizesDownFrom(int designed)
     return sizes;
 }
 
+// The label's font size, set only when it changes (each change lays the label out).
+void SetFontSize(TLabel *l, int size)
+{
+    if (l->Font->Size != size)
+        l->Font->Size = size;
+}
+
 // The caption in the label's font size, or the largest smaller one, at which it fits the
 // label's width (a French abbreviation is longer than its room); 8 points when none does.
 void ShrinkToFit(TLabel *l)
 {
-    for (int size : SizesDownFrom(l->Font->Size)) {
-        l->Font->Size = size;
-        if (TextWidthPx(l, size, l->Caption()) <= float(l->Width()))
-            return;
-    }
+    const std::vector<int> sizes = SizesDownFrom(l->Font->Size);
+    const auto fit = std::find_if(sizes.begin(), sizes.end(),
+                                  [&](int size) { return TextWidthPx(l, size, l->Caption()) <= float(l->Width()); });
+    SetFontSize(l, fit == sizes.end() ? sizes.back() : *fit);
 }
 
 // A storey name in its box over the sketch, never into the drawing: broken at blanks and
@@ -81,7 +89,8 @@ void FitStoreyName(TLabel *l)
     if (!unit.empty())
         units.push_back(unit);
     const std::string caption = l->Caption();
-    for (int size : SizesDownFrom(l->Font->Size)) {
+    const std::vector<int> sizes = SizesDownFrom(l->Font->Size);
+    for (int size : sizes) {
         std::vector<std::string> lines(1);
         bool fits = true;
         for (const std::string &u : units) {
@@ -90,8 +99,8 @@ void FitStoreyName(TLabel *l)
             lines.back() += u;
             fits = fits && TextWidthPx(l, size, std::string(Trim(lines.back()))) <= float(l->Width());
         }
-        l->Font->Size = size;
         if (fits && int(lines.size()) * LinePitch(size) <= l->Height() + 4) {
+            SetFontSize(l, size);
             std::string text;
             for (const std::string &line : lines)
                 text += (text.empty() ? "" : "\n") + std::string(Trim(line));
@@ -100,6 +109,7 @@ void FitStoreyName(TLabel *l)
             return;
         }
     }
+    SetFontSize(l, sizes.back());
     l->Caption = caption;
 }
 
@@ -126,13 +136,18 @@ struct TFittedDesign {
     {
         return {l, sign, l->Font->Size, l->Left(), l->Width(), sign ? sign->Left() : 0, l->WordWrap()};
     }
+    // Only what the fit changed: each change of a control's font or place costs a layout.
     void Restore() const
     {
-        Label->Font->Size = Size;
-        Label->Left = Left;
-        Label->Width = Width;
-        Label->WordWrap = WordWrap;
-        if (Sign)
+        if (Label->Font->Size != Size)
+            Label->Font->Size = Size;
+        if (Label->Left() != Left)
+            Label->Left = Left;
+        if (Label->Width() != Width)
+            Label->Width = Width;
+        if (Label->WordWrap() != WordWrap)
+            Label->WordWrap = WordWrap;
+        if (Sign && Sign->Left() != SignLeft)
             Sign->Left = SignLeft;
     }
 };
@@ -570,7 +585,6 @@ void Tform_ReportHTW_PDF::FillResults()
     for (TImage *i :
          {c.ImgDinU, c.ImgDinO, c.ImgMakerU, c.ImgMakerO, c.ImgUserU, c.ImgUserO, c.ImgUserDnTwU, c.ImgUserDnTwO})
         i->Picture->Clear();
-    c.FootNote->Clear();
 
     // C and Ctr marks; the u-prog symbols move right of them.
     const int rwc = n.RESULT_RwC;
@@ -597,8 +611,10 @@ void Tform_ReportHTW_PDF::FillResults()
     HTW_Sub1->Height = int((n.CHK_DIN && n.CHK_RW_USER && n.RW_DNTW == 0 ? 181 : 121) * PageScale);
     HTW_Sub2->Height = int((n.CHK_DIN && n.CHK_RW_USER && n.RW_DNTW == 1 ? 189 : 129) * PageScale);
 
-    if (!(n.RW1 > 0 && n.RW1 < 999))
+    if (!(n.RW1 > 0 && n.RW1 < 999)) {
+        SetReportLines(c.FootNote->Lines, {});
         return;
+    }
     c.mTr1->Caption = F1(n.MTR1) + kg;
     c.mTr2->Caption = F1(n.MTR2) + kg;
     c.mTrGes->Caption = F1(n.mTrGes) + kg;
@@ -686,6 +702,7 @@ void Tform_ReportHTW_PDF::FillResults()
     }
     // Footnotes: 1) the upper storey's joint surcharge, 2) values the user set.
     const bool flags[6] = {n.CHK_MTR1, n.CHK_MTR2, n.CHK_RW1, n.CHK_DRWTREG, n.CHK_DRWTROG, n.CHK_K};
+    std::vector<std::string> notes;
     if (!n.CHK_DRWTROG && n.CHK_FUGUE) {
         c.Marks[4]->Caption = "1)";
         bool any = false;
@@ -694,9 +711,9 @@ void Tform_ReportHTW_PDF::FillResults()
                 c.Marks[i]->Caption = "2)";
                 any = true;
             }
-        c.FootNote->Lines->Add("1) " + GetLngText("Rep_HTW_Footnote1"));
+        notes.push_back("1) " + GetLngText("Rep_HTW_Footnote1"));
         if (any)
-            c.FootNote->Lines->Add("2) " + GetLngText("Rep_HTW_Footnote2"));
+            notes.push_back("2) " + GetLngText("Rep_HTW_Footnote2"));
     } else {
         bool any = false;
         for (int i = 0; i < 6; ++i)
@@ -705,6 +722,7 @@ void Tform_ReportHTW_PDF::FillResults()
                 any = true;
             }
         if (any)
-            c.FootNote->Lines->Add("1) " + GetLngText("Rep_HTW_Footnote2"));
+            notes.push_back("1) " + GetLngText("Rep_HTW_Footnote2"));
     }
+    SetReportLines(c.FootNote->Lines, notes);
 }

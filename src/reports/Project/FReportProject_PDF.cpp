@@ -9,6 +9,8 @@
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Engine/PdfText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCoverRemarkLines = 8;
@@ -121,12 +123,12 @@ void Tform_ReportProject_PDF::qr_Project_Page1BeforePrint()
     lb_Project->Caption = ProjectText("NAME");
     lb_Comm1->Caption = ProjectText("COMM1");
     lb_Comm2->Caption = ProjectText("COMM2");
-    memo_Anm->Clear();
+    std::vector<std::string> remarks;
     if (CurrentProjectData) {
-        const std::vector<std::string> remarks = CurrentProjectData->RemarkLines();
-        for (size_t i = 0; i < remarks.size() && i < size_t(kCoverRemarkLines); ++i)
-            memo_Anm->Lines->Add(remarks[i]);
+        remarks = CurrentProjectData->RemarkLines();
+        remarks.resize(std::min(remarks.size(), size_t(kCoverRemarkLines)));
     }
+    SetReportLines(memo_Anm->Lines, remarks);
     const std::string location = ProjectText("LOCATION");
     lb_Text5->Caption =
         location.empty() ? std::string() : GetLngText("Aufgestellt") + " " + location + ", " + ProjectText("DATE");
@@ -154,12 +156,11 @@ void Tform_ReportProject_PDF::PrepareContents()
 
 void Tform_ReportProject_PDF::qr_Project_Page2BeforePrint()
 {
-    memo_Content->Clear();
-    memo_ContPage->Clear();
     const TPdfFont font = SelectPdfFont(memo_Content->Font->Name(), memo_Content->Font->Style().Contains(fsBold));
     const float size = float(PdfFontSize(memo_Content->Font->Size()));
     const float width = float(memo_Content->Width()) * kScaleX;
     int taken = 0;
+    std::vector<std::string> titles, numbers;
     for (PageData_t &entry : GetCompositeReport()) {
         if (taken == kContentsTitlesPerPage)
             break;
@@ -167,12 +168,12 @@ void Tform_ReportProject_PDF::qr_Project_Page2BeforePrint()
             continue;
         ++taken;
         // A long title is cut so that it never runs into the page numbers.
-        memo_Content->Lines->Add(ClipPdfText(entry.Title, font, size, width));
-        memo_Content->Lines->Add("");
-        memo_ContPage->Lines->Add(std::to_string(entry.PageNumber));
-        memo_ContPage->Lines->Add("");
+        titles.insert(titles.end(), {ClipPdfText(entry.Title, font, size, width), ""});
+        numbers.insert(numbers.end(), {std::to_string(entry.PageNumber), ""});
         entry.Title.clear();
     }
+    SetReportLines(memo_Content->Lines, titles);
+    SetReportLines(memo_ContPage->Lines, numbers);
 }
 
 void Tform_ReportProject_PDF::SummaryBand1BeforePrint()

@@ -20,16 +20,6 @@ constexpr TColor kGrey = TColor(0x808080);
 constexpr int kViewWidth = 700, kViewHeight = 588;
 constexpr int kFlankBandHeight = 385, kProjectBandHeight = 765;
 
-// The memo's lines at once: the control lays its text out once, not once per line.
-void SetLines(TMemo *memo, const std::vector<std::string> &lines)
-{
-    memo->Lines->BeginUpdate();
-    memo->Clear();
-    for (const std::string &line : lines)
-        memo->Lines->Add(line);
-    memo->Lines->EndUpdate();
-}
-
 // A lightweight construction's catalogue picture; none when the file is missing or unreadable.
 void LoadCataloguePicture(TImage *image, const std::string &path)
 {
@@ -360,7 +350,7 @@ void Tform_RSReport_PDF::FillSeparatingElement()
     c.lb_NameSE->Caption = FittedCaption(c.lb_NameSE, ItemText(e.DataItems, "SE_NAME"));
     c.lb_flankBT->Caption = GetLngText("RepFlanks");
     c.lb_SE_A->Caption = SeparatingElementArea(n);
-    SetLines(c.memo_SE, SeparatingElementLines(e));
+    SetReportLines(c.memo_SE->Lines, SeparatingElementLines(e));
     if (n.SE.TYPE != 0)
         LoadCataloguePicture(c.img_SE, ItemText(e.DataItems, "IMAGE_SE"));
     else
@@ -392,7 +382,7 @@ void Tform_RSReport_PDF::FillFlankBand(int flank)
     for (int side = 0; side < 2; ++side) {
         const auto &s = sides[side];
         s.Area->Caption = FlankSideArea(n, flank, side);
-        SetLines(s.Memo, FlankSideLines(e, flank, side));
+        SetReportLines(s.Memo->Lines, FlankSideLines(e, flank, side));
         const TRSConstruction construction{flank, side};
         if ((side == 0 ? k.F : k.f).TYPE != 0)
             LoadCataloguePicture(s.Img, item("IMAGE_" + construction.Suffix()));

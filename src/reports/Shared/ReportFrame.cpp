@@ -43,6 +43,17 @@ const QImage &AssociationLogo()
 
 } // namespace
 
+void SetReportLines(TStringList *memo, const std::vector<std::string> &lines)
+{
+    if (memo->Lines() == lines)
+        return;
+    memo->BeginUpdate();
+    memo->Clear();
+    for (const std::string &line : lines)
+        memo->Add(line);
+    memo->EndUpdate();
+}
+
 std::string FittedCaption(const TLabel *label, const std::string &text)
 {
     const TPdfFont font = SelectPdfFont(label->Font->Name(), label->Font->Style().Contains(fsBold));
@@ -124,13 +135,9 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     r.Footer->Caption = ReportFooterText();
     r.Project->Caption = ProjectText("NAME");
     r.Situation->Caption = FittedCaption(r.Situation, elementName);
-    // The memo takes its lines in one change, not one layout per line.
-    r.Memo->Lines->BeginUpdate();
-    r.Memo->Clear();
-    const size_t take = plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan;
-    for (NextRemarkLine = 0; size_t(NextRemarkLine) < lines.size() && size_t(NextRemarkLine) < take; ++NextRemarkLine)
-        r.Memo->Lines->Add(lines[size_t(NextRemarkLine)]);
-    r.Memo->Lines->EndUpdate();
+    const size_t take = std::min(lines.size(), size_t(plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan));
+    SetReportLines(r.Memo->Lines, std::vector<std::string>(lines.begin(), lines.begin() + std::ptrdiff_t(take)));
+    NextRemarkLine = int(take);
     r.Plan->Visible = false;
     bool shown = false;
     if (plan && FileExists(planPath)) {
@@ -160,11 +167,11 @@ void TReportFrame::FillRemarksContinued()
     r.HeaderContinued->Caption = FittedCaption(r.HeaderContinued, ReportHeaderText());
     ApplyLogoChoice(r.MakerContinued, r.AssociationContinued);
     r.FooterContinued->Caption = ReportFooterText();
-    r.MemoContinued->Lines->BeginUpdate();
-    r.MemoContinued->Clear();
-    for (int n = 0; n < RemarkLinesPerPage && size_t(NextRemarkLine) < FRemarkLines.size(); ++n, ++NextRemarkLine)
-        r.MemoContinued->Lines->Add(FRemarkLines[size_t(NextRemarkLine)]);
-    r.MemoContinued->Lines->EndUpdate();
+    const size_t from = std::min(size_t(NextRemarkLine), FRemarkLines.size());
+    const size_t take = std::min(FRemarkLines.size() - from, size_t(RemarkLinesPerPage));
+    const auto first = FRemarkLines.begin() + std::ptrdiff_t(from);
+    SetReportLines(r.MemoContinued->Lines, std::vector<std::string>(first, first + std::ptrdiff_t(take)));
+    NextRemarkLine = int(from + take);
 }
 
 std::string TReportFrame::ReportHeaderText()
@@ -280,7 +287,13 @@ void TReportFrame::FillCoverPage(const std::string &standardText, const std::str
         l->Caption = "";
     if (p.lb_Variants)
         p.lb_Variants->Caption = "";
-    p.memo_Anm->Clear();
+    // The project's remarks on a single report's address block, none on a title page.
+    std::vector<std::string> remarks;
+    if (!project && CurrentProjectData) {
+        remarks = CurrentProjectData->RemarkLines();
+        remarks.resize(std::min(remarks.size(), size_t(kCoverRemarkLines)));
+    }
+    SetReportLines(p.memo_Anm->Lines, remarks);
     p.image_Project->Visible = false;
     p.image_Logo->Visible = false;
     if (project) {
@@ -308,13 +321,6 @@ void TReportFrame::FillCoverPage(const std::string &standardText, const std::str
     p.lb_Name->Caption = name;
     if (p.lb_Variants)
         p.lb_Variants->Caption = FittedCaption(p.lb_Variants, variantsTitle);
-    if (CurrentProjectData) {
-        const std::vector<std::string> remarks = CurrentProjectData->RemarkLines();
-        p.memo_Anm->Lines->BeginUpdate();
-        for (size_t i = 0; i < remarks.size() && i < size_t(kCoverRemarkLines); ++i)
-            p.memo_Anm->Lines->Add(remarks[i]);
-        p.memo_Anm->Lines->EndUpdate();
-    }
     const std::string location = ProjectText("LOCATION");
     p.lb_Text5->Caption =
         location.empty() ? std::string() : GetLngText("Aufgestellt") + " " + location + ", " + ProjectText("DATE");

@@ -12,6 +12,7 @@ class TImage;
 class TLabel;
 class TMemo;
 class TPanel;
+class TStringList;
 
 // A text of the open project by key ("" without a project).
 std::string ProjectText(const char *key);
@@ -24,6 +25,10 @@ int ReportFontPoints(int pixels);
 // label's width, or for a word-wrapped label the lines its height holds, the last one
 // cut; a text that fits is kept as it is.
 std::string FittedCaption(const TLabel *label, const std::string &text);
+
+// A memo's lines at once and only when they differ: the control lays its text out once,
+// not once per line, and not again for the same text.
+void SetReportLines(TStringList *memo, const std::vector<std::string> &lines);
 
 // The remark layout: memo top and height with and without a plan picture, and the lines
 // of the remarks page and of each continuation page.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -21,9 +23,7 @@ QImage White(int w, int h)
     return image;
 }
 
-} // namespace
-
-QImage DoubleWallSketch(int index)
+QImage DrawDoubleWallSketch(int index)
 {
     // The left part stays free for the storey names the page prints over the sketch.
     QImage image = White(180, 145);
@@ -61,7 +61,7 @@ QImage DoubleWallSketch(int index)
     return image;
 }
 
-QImage LiftSituationSketch(int situation, bool protection)
+QImage DrawLiftSituationSketch(int situation, bool protection)
 {
     QImage image = White(276, 320);
     QPainter p(&image);
@@ -100,6 +100,31 @@ QImage LiftSituationSketch(int situation, bool protection)
         for (int y = stairs.top() + 15; y < stairs.bottom(); y += 12)
             p.drawLine(stairs.left() + 20, y, stairs.right() - 5, y);
     return image;
+}
+
+// A picture drawn once for its key: the pages show the same image each time, and the
+// renderer's picture cache knows it again.
+template <class Key, class Draw> QImage DrawnOnce(std::map<Key, QImage> &drawn, const Key &key, Draw draw)
+{
+    auto it = drawn.find(key);
+    if (it == drawn.end())
+        it = drawn.emplace(key, draw()).first;
+    return it->second;
+}
+
+} // namespace
+
+QImage DoubleWallSketch(int index)
+{
+    static std::map<int, QImage> drawn;
+    return DrawnOnce(drawn, index, [index] { return DrawDoubleWallSketch(index); });
+}
+
+QImage LiftSituationSketch(int situation, bool protection)
+{
+    static std::map<std::pair<int, bool>, QImage> drawn;
+    return DrawnOnce(drawn, std::pair(situation, protection),
+                     [=] { return DrawLiftSituationSketch(situation, protection); });
 }
 
 QImage LessOrEqualSign() { return GreaterOrEqualSign().mirrored(true, false); }

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures the report pages draw themselves: the section sketches of the double party
 // wall's installation situations, the plan schemes of the lift situations and the
-// cross-sections of massive constructions.
+// cross-sections of massive constructions. A sketch of a situation is drawn once and
+// is the same image on every page that shows it.
 #include <QImage>
 
 #include <string>

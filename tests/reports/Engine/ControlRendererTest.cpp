@@ -11,6 +11,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 // A page panel with its print area and one band at design top 100, 200 high.
@@ -239,6 +243,39 @@ TEST_F(Renderer, ACachedPictureDrawsTheSameAndFollowsAChangedPicture)
         EXPECT_FLOAT_EQ(c->Of(TCanvasOp::Image)[0].Y, plain.Of(TCanvasOp::Image)[0].Y);
     }
     EXPECT_EQ(changed.Of(TCanvasOp::Image)[0].Bytes.substr(0, 3), std::string("\xFF\0\0", 3));
+}
+
+} // namespace
+
+namespace {
+
+// The cache kept from one report to the next holds the pictures used last, as many as
+// the bound takes; a hit counts as a use, and a picture larger than the bound goes.
+TEST(PictureCache, KeepsThePicturesUsedLastWithinItsBound)
+{
+    const struct {
+        std::vector<long long> used; // keys added (sizes 100 × key bytes) or found, in turn
+        std::size_t bound;
+        std::vector<long long> kept;
+    } cases[] = {
+        {{1, 2, 3}, 600, {1, 2, 3}}, {{1, 2, 3}, 500, {2, 3}}, {{1, 2, 3, 1}, 500, {3, 1}},
+        {{1, 2, 3, 2}, 300, {2}},    {{7, 1}, 600, {1}},       {{1, 2}, 0, {}},
+    };
+    for (const auto &c : cases) {
+        TPictureCache cache;
+        for (long long key : c.used)
+            if (!cache.Find(key, 1, 1, true))
+                cache.Add(key, 1, 1, true, std::string(size_t(100 * key), 'x'));
+        cache.KeepAtMost(c.bound);
+        std::size_t bytes = 0;
+        for (long long key = 1; key <= 7; ++key) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), key) != c.kept.end();
+            EXPECT_EQ(cache.Find(key, 1, 1, true) != nullptr, kept) << "key " << key << " bound " << c.bound;
+            bytes += kept ? size_t(100 * key) : 0;
+        }
+        EXPECT_EQ(cache.Bytes(), bytes) << c.bound;
+        EXPECT_LE(cache.Bytes(), c.bound);
+    }
 }
 
 } // namespace
