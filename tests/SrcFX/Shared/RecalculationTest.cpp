@@ -383,11 +383,21 @@ TYPED_TEST(Recalculation, AnEditOfOneRowConvertsThatRow)
     EXPECT_EQ(e.RowsConverted(), before + 1 + static_cast<long long>(e.KindRows().size() - 1));
 }
 
+// The facade lists carry edit marks of their own: reading them (through the const
+// element, or to write the element's block) is no edit, a change through the list is.
 TEST(RecalculationAW, AnEditedFacadeElementCounts)
 {
     ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
     auto e = AWKind::Make();
     e->Calculate(nullptr);
+    const TData_AW &read = *e;
+    EXPECT_EQ(read.AreaElements[0].H, "1.2");
+    EXPECT_EQ(read.AreaElements.size(), 1u);
+    TLineList lines;
+    e->WriteToList(nullptr, lines, 0);
+    e->Calculate(nullptr);
+    EXPECT_EQ(e->CalculationRuns(), 1);
+
     e->AreaElements[0].H = "1.4";
     e->Calculate(nullptr);
     EXPECT_EQ(e->CalculationRuns(), 2);
