@@ -19,6 +19,8 @@ TLanguagePanel::TLanguagePanel(TComponent *Owner, int current) : TForm(Owner)
     Name = "LanguagePanel";
     Caption = GetLngText("LanguagePanel_Caption");
     CloseBox = false;
+    // A fixed dialog: no frame to resize, so the window manager draws no grip strip under it.
+    BorderStyle = bsDialog;
     ClientWidth = 300;
     ClientHeight = 170;
     rg_Language = Create<TRadioGroup>("rg_Language", this, 12, 12, 276, 106);

@@ -8,6 +8,8 @@ TStandardPanel::TStandardPanel(TComponent *Owner, int current) : TForm(Owner)
 {
     Name = "StandardPanel";
     Caption = GetLngText("Standard_Caption");
+    // A fixed dialog: no frame to resize, so the window manager draws no grip strip under it.
+    BorderStyle = bsDialog;
     ClientWidth = 340;
     ClientHeight = 150;
     rg_Standard = Create<TRadioGroup>("rg_Standard", this, 12, 12, 316, 86);

@@ -53,6 +53,7 @@ TStartForm::TStartForm(TComponent *Owner) : TForm(Owner)
 {
     Name = "StartForm";
     Caption = GetLngText("Start_Caption");
+    BorderStyle = bsDialog; // fixed, framed without a grip strip
     ClientWidth = 460;
     ClientHeight = 310;
     lb_Welcome = Create<TLabel>("lb_Welcome", this, 16, 12, 428, 20);

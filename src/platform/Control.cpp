@@ -4,6 +4,7 @@
 #include "platform/Keys.h"
 #include "platform/TForm.h"
 #include "platform/Menus.h"
+#include "platform/MessageBox.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,8 +12,39 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+
+namespace {
+
+// Eats the one mouse press that Qt is about to deliver. A click moves the focus before the
+// clicked control sees the press; when leaving the old control asked something in a box,
+// the box took the user's release, and the press arriving now would leave the clicked
+// button held down and take the next click anywhere as its release.
+class TPressInFlightDrop : public QObject {
+public:
+    TPressInFlightDrop()
+    {
+        qApp->installEventFilter(this);
+        // The press comes before the loop runs again; none coming, nothing is eaten later.
+        QTimer::singleShot(0, this, [this] { deleteLater(); });
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const auto t = event->type();
+        if (FDone || (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick))
+            return false;
+        FDone = true;
+        deleteLater();
+        return true;
+    }
+
+private:
+    bool FDone = false;
+};
+
+} // namespace
 
 // Routes Qt events of the watched objects to the control, guarded.
 class TEventBridge : public QObject {
@@ -352,7 +384,10 @@ bool TControl::Dispatch(QObject *watched, QEvent *event)
             QWidget *now = QApplication::focusWidget();
             if (!now || (now != FWidget && !FWidget->isAncestorOf(now))) {
                 FFocusWithin = false;
+                const int boxes = MessageBoxesShown();
                 Fire(OnExit);
+                if (reason == Qt::MouseFocusReason && MessageBoxesShown() != boxes)
+                    new TPressInFlightDrop;
             }
         }
         return false;

@@ -104,8 +104,15 @@ int MessageBoxDefaultAnswer(unsigned Flags)
     return index < codes.size() ? codes[index] : codes.front();
 }
 
+namespace {
+int gBoxesShown = 0;
+}
+
+int MessageBoxesShown() { return gBoxesShown; }
+
 int AppMessageBox(const std::string &Text, const std::string &Caption, unsigned Flags)
 {
+    ++gBoxesShown;
     if (gScript)
         return gScript->Take(Text, Caption, Flags);
     if (QGuiApplication::platformName() == "offscreen") {

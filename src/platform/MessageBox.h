@@ -14,6 +14,9 @@ constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, ID
 // Shows a modal box and returns the button pressed. Closing the box by its title bar
 // answers Cancel when offered, otherwise No (Yes/No) or OK. Texts are UTF-8.
 int AppMessageBox(const std::string &Text, const std::string &Caption, unsigned Flags);
+// How many boxes were shown (or answered by a script) since the start: a handler that
+// compares it before and after knows whether it asked the user something.
+int MessageBoxesShown();
 
 // The buttons of a box in order, as Windows codes, and the default answer of the flags.
 std::vector<int> MessageBoxButtons(unsigned Flags);

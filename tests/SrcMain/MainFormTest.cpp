@@ -824,6 +824,25 @@ TEST_F(MainFormTest, TheLanguagePanelTakesTheWindowManagersCloseRequestAsCancel)
     EXPECT_EQ(IniReadInt("PROGRAM", "LANGUAGE", 0), 2);
 }
 
+// The start-up panels and the start dialog are fixed dialogs: nothing to resize, maximise or minimise, so the
+// window manager frames them without a grip strip under the buttons.
+TEST_F(MainFormTest, TheStartUpPanelsAreFixedDialogs)
+{
+    ValidSettings();
+    TLanguagePanel language(nullptr, 1);
+    TStandardPanel standard(nullptr, 1);
+    TStartForm start(nullptr);
+    for (TForm *panel : std::initializer_list<TForm *>{&language, &standard, &start}) {
+        const QSize designed = panel->size();
+        panel->Visible = true;
+        EXPECT_EQ(panel->minimumSize(), designed) << panel->Name.Get();
+        EXPECT_EQ(panel->maximumSize(), designed) << panel->Name.Get();
+        EXPECT_FALSE(panel->windowFlags() & Qt::WindowMaximizeButtonHint) << panel->Name.Get();
+        EXPECT_FALSE(panel->windowFlags() & Qt::WindowMinimizeButtonHint) << panel->Name.Get();
+        panel->Visible = false;
+    }
+}
+
 TEST_F(MainFormTest, AboutBoxShowsTheVersion)
 {
     ValidSettings();

@@ -1,4 +1,6 @@
 // Which programmatic changes fire which handler, and which fire none.
+#include "platform/MessageBox.h"
+#include "platform/TButton.h"
 #include "platform/TCheckBox.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
@@ -203,3 +205,44 @@ TEST(EventRules, InvertedScrollRangeThrows)
     EXPECT_EQ(f.scroll->Position, 5);
 }
 } // namespace
+
+// A click that leaves a control whose OnExit asks something in a box is answered by that
+// box: the clicked button neither clicks nor stays held down, and the next click is its own.
+// Leaving without a box, or by the keyboard, keeps every click.
+TEST(EventRules, AClickAnsweredByABoxOnLeavingGoesNoFurther)
+{
+    struct {
+        const char *Name;
+        bool Asks, ByMouse;
+        int ClicksOfTheFirst;
+    } cases[] = {
+        {"a box on leaving", true, true, 0},
+        {"no box on leaving", false, true, 1},
+        {"a box on leaving by Tab", true, false, 1},
+    };
+    for (const auto &c : cases) {
+        Fixture f;
+        auto *button = f.form->Create<TButton>("btn_OK", f.form.get(), 100, 180, 75, 25);
+        int clicks = 0;
+        button->OnClick = [&](TObject *) { ++clicks; };
+        f.edit->OnExit = [&](TObject *) {
+            if (c.Asks)
+                AppMessageBox("refused", "check", MB_OK);
+        };
+        f.form->Visible = true;
+        f.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.form.get()));
+        f.edit->SetFocus();
+        TMessageBoxScript boxes;
+        if (c.ByMouse)
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+        else
+            button->SetFocus(); // as Tab gives it
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.Count(), c.Asks ? 1 : 0) << c.Name;
+        EXPECT_EQ(clicks, c.ByMouse ? c.ClicksOfTheFirst : 0) << c.Name;
+        EXPECT_FALSE(button->isDown()) << c.Name;
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(clicks, (c.ByMouse ? c.ClicksOfTheFirst : 0) + 1) << c.Name << ": the next click is the button's";
+    }
+}

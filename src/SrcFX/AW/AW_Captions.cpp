@@ -44,11 +44,13 @@ const TCaption kGeneral[] = {{"ts_AW_General", "General"},
                              {"chk_Coordinates", "RS_View_Coordinates"},
                              {"chk_BorderLinesRoom", "AW_View_BorderLines"},
                              {"chk_GrafikOnOff", "AW_View_Grafic"}};
-const TCaption kWall[] = {{"ts_AW_Construct", "AW_Constructions"},   {"ts_AW_Elements", "AW_SubElements_LPB"},
-                          {"panel_AW_General", "ElementGeometry"},   {"chk_Area_AW", "Area_AW"},
-                          {"panel_AW_Construct", "AW_Construction"}, {"chk_VS_AW", "AW_addLayer_External"},
-                          {"chk_VS_AW_Room", "AW_addLayer_Roomside"}};
+const TCaption kWall[] = {{"ts_AW_Construct", "AW_Constructions"},    {"ts_AW_Elements", "AW_SubElements_LPB"},
+                          {"panel_AW_General", "ElementGeometry"},    {"chk_Area_AW", "Area_AW"},
+                          {"panel_AW_Construct", "AW_Construction"},  {"chk_VS_AW", "AW_addLayer_External"},
+                          {"chk_VS_AW_Room", "AW_addLayer_Roomside"}, {"btn_DB_AW", "btn_DB"}};
 const TCaption kFlank[] = {{"ts_Flank#_Construct", "AW_Constructions"},
+                           {"btn_DB_AW_F#", "btn_DB"},
+                           {"btn_DB_Room_f#", "btn_DB"},
                            {"ts_Flank#_Result", "AW_F_Summary"},
                            {"lb_ActiveF#", "Nonactive flank"},
                            {"panel_General_F#", "FlankGeometry"},

@@ -78,6 +78,7 @@ const TCaptionRow kViewOwn[] = {
 const TCaptionRow kSepElement[] = {
     {"ts_SepElement", "Separating element"},
     {"panel_General_SE", "Construction"},
+    {"btn_DB_SE", "btn_DB"},
     {"chk_VS_SER1", "VS_room_1"},
     {"chk_VS_SER2", "VS_room_2"},
     {"chk_VS_DLw", "DLw_TS"},
@@ -105,12 +106,20 @@ const TTitleRow kSepElementTitles[] = {
 };
 
 const TCaptionRow kFlankConstruct[] = {
-    {"ts_Flank#_Construct", "Construction"},    {"ts_Flank#_Result", "F_Summary"},
-    {"panel_General_F#", "Flank-Coupling"},     {"lb_ActiveF#", "Nonactive flank"},
-    {"chk_XStoss_F#", "X - Connection"},        {"lb_F#_Coup_Leg_a", "decoupled flank or separating element"},
-    {"lb_F#_Coup_Leg_b", "separating element"}, {"chk_F#_CoupD", "Coupling improvement"},
-    {"panel_F#R1", "Flank F#  (room 1)"},       {"chk_F#_VS1", "AdditionalLayer"},
-    {"chk_Identical_f#", "Flank_f#_identical"}, {"chk_F#_VS2", "AdditionalLayer"},
+    {"ts_Flank#_Construct", "Construction"},
+    {"ts_Flank#_Result", "F_Summary"},
+    {"panel_General_F#", "Flank-Coupling"},
+    {"lb_ActiveF#", "Nonactive flank"},
+    {"chk_XStoss_F#", "X - Connection"},
+    {"lb_F#_Coup_Leg_a", "decoupled flank or separating element"},
+    {"lb_F#_Coup_Leg_b", "separating element"},
+    {"chk_F#_CoupD", "Coupling improvement"},
+    {"panel_F#R1", "Flank F#  (room 1)"},
+    {"chk_F#_VS1", "AdditionalLayer"},
+    {"btn_DB_F#R1", "btn_DB"},
+    {"btn_DB_F#R2", "btn_DB"},
+    {"chk_Identical_f#", "Flank_f#_identical"},
+    {"chk_F#_VS2", "AdditionalLayer"},
 };
 const TTitleRow kFlankTitles[] = {
     {"grid_F#R1_leicht", 0, "", "Dn,f,w [dB]"},

@@ -467,6 +467,10 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
         take("f" + d + "_AREA", f.editAreaR2);
         take("F" + d + "_L", f.editL);
     }
+    // A shift still being typed counts as left; one set to its limit is shown before it is taken.
+    for (std::size_t a = 0; a < 3; ++a)
+        if (!SettleTypedShift(a))
+            return;
     if (!ValidateAndGetData())
         return;
     RefreshForm();

@@ -317,6 +317,9 @@ public:
     void memo_AnmChange(TObject *Sender);
     void edit_ShiftChange(TObject *Sender);
     void edit_ShiftExit(TObject *Sender);
+    // The typed shift of axis `a` when its edit is left or OK is pressed: no number stands
+    // for 0, one beyond the rooms is set to their limit with a box saying so (false then).
+    bool SettleTypedShift(std::size_t a);
     // The range a shift along axis 0 x, 1 y, 2 z may take with the current rooms.
     std::pair<long double, long double> ShiftLimits(int axis) const;
     // A room grid's cell text changed: clamps, re-reads the room, validates.

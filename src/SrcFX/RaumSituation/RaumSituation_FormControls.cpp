@@ -289,7 +289,7 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     k.editName = Edit(this, se ? "editName_SE" : "editName_" + p, row, 0, 3, 220);
     k.editName->MaxLength = room2 ? 30 : 25;
     k.comboType = TypeCombo(this, se ? "comboTypeSE" : "comboType" + p, row, 226, 3);
-    k.btnDB = Button(this, "btn_DB_" + p, row, 432, 3, 80, "DB");
+    k.btnDB = Button(this, "btn_DB_" + p, row, 432, 3, 80, "");
 
     int y = top + 32;
     k.grid = Grid(this, "grid_" + p, parent, left, y, {200, 72, 92, 0, 0, 0, 0, 0}, 4);

@@ -3,6 +3,8 @@
 #include "SrcBA/FormControls.h"
 #include "SrcFX/RaumSituation/RaumSituation_Items.h"
 #include "SrcFX/Shared/RoomSizeCell.h"
+#include "SrcBA/LanguageTable.h"
+#include "platform/MessageBox.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/base/Numbers.h"
@@ -41,16 +43,17 @@ void Tform_Raum::edit_ShiftChange(TObject *Sender)
         // A lone "-" or an empty text while typing stores 0 and waits for more.
         const bool parsed = PlainNumber(edit->Text, typed);
         SetModified();
-        const bool negated = a == 2; // the edit shows z with the other sign
-        long double v = parsed ? (negated ? -typed : typed) : 0;
-        const auto [lo, hi] = ShiftLimits(static_cast<int>(a));
-        if (v > hi || v < lo) {
-            v = v > hi ? hi : lo;
-            SetTextSilently(edit, Fixed(negated ? -v : v, 2));
-        }
-        SetShift(static_cast<int>(a), v);
-        if (!parsed)
+        if (!parsed) {
+            SetShift(static_cast<int>(a), 0);
             return;
+        }
+        // Beyond the rooms the text stays as typed ("5" may yet become "0.5") and the room
+        // keeps its last shift; the limit is applied when the edit is left or OK is pressed.
+        const long double v = a == 2 ? -typed : typed; // the edit shows z with the other sign
+        const auto [lo, hi] = ShiftLimits(static_cast<int>(a));
+        if (v > hi || v < lo)
+            return;
+        SetShift(static_cast<int>(a), v);
         SetScrollPosSilently(sb_Versatz[a], static_cast<int>(std::trunc(v * 200)));
         RefreshForm();
         UpdateGeometry();
@@ -59,17 +62,49 @@ void Tform_Raum::edit_ShiftChange(TObject *Sender)
 
 void Tform_Raum::edit_ShiftExit(TObject *Sender)
 {
-    // An unfinished shift ("-", empty) already stands for 0; once the user moves on the edit
-    // says so as its reset button would, and no later validation trips over the stray text.
-    for (std::size_t a = 0; a < 3; ++a) {
-        long double typed = 0;
-        if (Sender != edit_Shift[a] || IsLoading || PlainNumber(edit_Shift[a]->Text, typed))
-            continue;
+    for (std::size_t a = 0; a < 3; ++a)
+        if (Sender == edit_Shift[a] && !IsLoading)
+            SettleTypedShift(a);
+}
+
+bool Tform_Raum::SettleTypedShift(std::size_t a)
+{
+    TEdit *edit = edit_Shift[a];
+    long double typed = 0;
+    if (!PlainNumber(edit->Text, typed)) {
+        // An unfinished shift ("-", empty) already stands for 0; the edit now says so as its
+        // reset button would, and no later validation trips over the stray text.
         ResetShift(a == 0, a == 1, a == 2);
         SetModified();
         RefreshForm();
         UpdateGeometry();
+        return true;
     }
+    const bool negated = a == 2;
+    const auto [lo, hi] = ShiftLimits(static_cast<int>(a));
+    // A locked axis stays 0; a room too small for any shift (a size missing) is named by
+    // its own cell's check.
+    if (!edit->Enabled || lo > 0 || hi < 0)
+        return true;
+    const long double shownLo = negated ? -hi : lo, shownHi = negated ? -lo : hi;
+    if (typed >= shownLo && typed <= shownHi)
+        return true;
+    const long double shown = typed > shownHi ? shownHi : shownLo;
+    // Named as the page shows it: the shift's heading and its axis, in metres.
+    const TFieldName name{ControlNamed<TLabel>("lb_Shifting")->Caption.Get() + ", " + lb_Shift[a]->Caption.Get(), "m",
+                          2};
+    const std::string fault = FillIn(GetLngText(typed > shownHi ? "Input_AboveMaximum" : "Input_BelowMinimum"),
+                                     {Trim(edit->Text.Get()), FieldValueText(shown, name)});
+    SetTextSilently(edit, Fixed(shown, 2));
+    const long double v = negated ? -shown : shown;
+    SetShift(static_cast<int>(a), v);
+    SetScrollPosSilently(sb_Versatz[a], static_cast<int>(std::trunc(v * 200)));
+    SetModified();
+    RefreshForm();
+    UpdateGeometry();
+    AppMessageBox(name.Caption + ":  " + fault + "\r\n\r\n" + FillIn(GetLngText("Input_SetToBound"), {Fixed(shown, 2)}),
+                  InputErrorCaption(WorkName()), MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &text)

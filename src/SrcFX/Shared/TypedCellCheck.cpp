@@ -71,6 +71,9 @@ bool TTypedCellCheck::CheckPending()
         return true;
     }
     grid.Cells[cell.Col][cell.Row] = cell.Before;
+    // The cell shows what it holds again, not an editor left open on it.
+    if (grid.Col == cell.Col && grid.Row == cell.Row)
+        grid.HideEditor();
     if (watched->Restored)
         watched->Restored(grid, cell.Col, cell.Row);
     AppMessageBox(verdict.Name.Caption + ":  " + verdict.Fault + "\r\n\r\n" +

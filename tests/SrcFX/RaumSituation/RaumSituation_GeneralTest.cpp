@@ -18,30 +18,67 @@ protected:
     }
 };
 
-TEST_F(RaumGeneralTest, TypedShiftIsClampedToTheRooms)
+// A shift keeps every key while typed; the room takes it once it lies within the rooms.
+// Left beyond them it is set to their limit, and a box names the field and the limit.
+TEST_F(RaumGeneralTest, TypedShiftIsSetToTheRoomsLimitWhenLeft)
 {
     struct {
         int RoomSit, Axis;
         const char *Typed, *Shown;
         long double Stored;
         int Bar;
+        const char *Message;
     } cases[] = {
-        {1, 0, "4", "2.50", 2.5L, 500}, // above each other: x within the widths
-        {1, 0, "-9", "-2.50", -2.5L, -500},   {1, 0, "1.2", "1.2", 1.2L, 240},
-        {1, 2, "1.25", "1.25", -1.25L, -250}, // the edit shows z negated
-        {0, 2, "-9", "-3.50", 3.5L, 700},     // beyond room 2's length, shown negated
-        {1, 0, "1e400", "2.50", 2.5L, 500},
+        {1, 0, "4", "2.50", 2.5L, 500,
+         "Versatz von Raum 2, (x-Achse):  4 ist zu groß: höchstens 2.50 m."}, // above each other: x within the widths
+        {1, 0, "-9", "-2.50", -2.5L, -500, "Versatz von Raum 2, (x-Achse):  -9 ist zu klein: mindestens -2.50 m."},
+        {1, 0, "1.2", "1.2", 1.2L, 240, ""},
+        {1, 2, "1.25", "1.25", -1.25L, -250, ""}, // the edit shows z negated
+        {0, 2, "-9", "-3.50", 3.5L, 700,
+         "Versatz von Raum 2, (z-Achse):  -9 ist zu klein: mindestens -3.50 m."}, // beyond room 2's length
+        {1, 0, "1e400", "2.50", 2.5L, 500, "1e400 ist zu groß: höchstens 2.50 m."},
     };
     for (const auto &c : cases) {
         Load(c.RoomSit);
-        Form->edit_Shift[static_cast<std::size_t>(c.Axis)]->Text = c.Typed;
+        TEdit *edit = Form->edit_Shift[static_cast<std::size_t>(c.Axis)];
+        TScrollBar *bar = Form->sb_Versatz[static_cast<std::size_t>(c.Axis)];
         const std::string at = std::to_string(c.Axis) + " " + c.Typed;
-        EXPECT_EQ(Form->edit_Shift[static_cast<std::size_t>(c.Axis)]->Text.Get(), c.Shown) << at;
-        const long double stored[3] = {Form->GetShiftX(), Form->GetShiftY(), Form->GetShiftZ()};
-        EXPECT_NEAR(double(stored[c.Axis]), double(c.Stored), 1e-12) << at;
-        EXPECT_EQ(Form->sb_Versatz[static_cast<std::size_t>(c.Axis)]->Position.Get(), c.Bar) << at;
+        auto stored = [&] {
+            const long double v[3] = {Form->GetShiftX(), Form->GetShiftY(), Form->GetShiftZ()};
+            return double(v[c.Axis]);
+        };
+        TMessageBoxScript boxes;
+        edit->Text = c.Typed;
+        EXPECT_EQ(edit->Text.Get(), c.Typed) << at << ": the typed text stays while typing";
+        const bool beyond = *c.Message != 0;
+        EXPECT_NEAR(stored(), beyond ? 0.0 : double(c.Stored), 1e-12) << at;
+        EXPECT_EQ(boxes.Count(), 0) << at;
+        edit->OnExit(edit);
+        EXPECT_EQ(edit->Text.Get(), c.Shown) << at;
+        EXPECT_NEAR(stored(), double(c.Stored), 1e-12) << at;
+        EXPECT_EQ(bar->Position.Get(), c.Bar) << at;
         EXPECT_TRUE(Form->HasChanges()) << at;
+        ASSERT_EQ(boxes.Count(), beyond ? 1 : 0) << at;
+        if (beyond) {
+            EXPECT_NE(boxes.Last().Text.find(c.Message), std::string::npos) << boxes.Last().Text;
+            EXPECT_NE(boxes.Last().Text.find(std::string("Grenzwert ") + c.Shown), std::string::npos)
+                << boxes.Last().Text;
+        }
     }
+}
+
+// OK with a shift beyond the rooms still in its edit sets it to the limit and says so; the
+// OK that takes it is the next one.
+TEST_F(RaumGeneralTest, OKWithAShiftBeyondTheRoomsSetsItToTheLimitFirst)
+{
+    Load(1);
+    Form->edit_Shift[0]->Text = "7";
+    TMessageBoxScript boxes;
+    Form->btnUebernehmen->OnClick(Form->btnUebernehmen);
+    EXPECT_EQ(Form->edit_Shift[0]->Text.Get(), "2.50");
+    EXPECT_EQ(Form->GetShiftX(), 2.5L);
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(Form->HasChanges()) << "the limit is shown before it is taken";
 }
 
 TEST_F(RaumGeneralTest, UnfinishedShiftStoresZeroAndKeepsTheBar)

@@ -206,6 +206,8 @@ TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
     for (const auto &c : cases) {
         TStringGrid *g = Grid(c.Grid);
         Select(g, c.Col, c.Row);
+        // Typed as a user types: in the cell editor, where the cell takes one.
+        g->EditorMode = true;
         const std::string before = g->Cells[c.Col][c.Row];
         TMessageBoxScript boxes;
         const std::string typed = c.Typed;
@@ -216,6 +218,8 @@ TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
         EXPECT_EQ(boxes.Count(), 0) << c.Typed;
         g->OnExit(g);
         EXPECT_EQ(g->Cells[c.Col][c.Row], c.Kept ? typed : before) << c.Grid << " " << c.Typed;
+        if (!c.Kept)
+            EXPECT_FALSE(g->EditorMode) << c.Grid << " " << c.Typed << ": no editor left open on the refused cell";
         ASSERT_EQ(boxes.Count(), *c.Message ? 1 : 0) << c.Grid << " " << c.Typed;
         if (*c.Message) {
             const std::string shown = boxes.Last().Text.substr(0, boxes.Last().Text.find('\r'));

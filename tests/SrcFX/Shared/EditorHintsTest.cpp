@@ -71,3 +71,38 @@ TEST_F(RaumHints, UserValueBoxesAndShiftResetsCarryTheirHints)
 }
 
 } // namespace
+
+namespace {
+
+// The nine catalogue buttons of a room situation or an external wall are named in the
+// planner's language: French abbreviates the database the other way round.
+template <class TEditor, int &Count> class CatalogueButtons : public EditorFormTest<TEditor, Count> {
+protected:
+    void Check()
+    {
+        const struct {
+            int Language;
+            const char *Caption;
+        } cases[] = {{1, "DB"}, {2, "DB"}, {3, "BD"}};
+        for (const auto &c : cases) {
+            LanguageIndex = c.Language;
+            TForm &form = this->Make();
+            int buttons = 0;
+            for (int i = 0; i < form.ComponentCount; ++i) {
+                auto *b = dynamic_cast<TControl *>(form.Components(i));
+                if (!b || b->Name.Get().rfind("btn_DB_", 0) != 0)
+                    continue;
+                ++buttons;
+                EXPECT_EQ(b->Caption.Get(), c.Caption) << b->Name.Get() << " " << c.Language;
+            }
+            EXPECT_EQ(buttons, 9) << c.Language;
+        }
+    }
+};
+
+using AWCatalogueButtons = CatalogueButtons<Tform_AW, OpenAWEditorCount>;
+using RaumCatalogueButtons = CatalogueButtons<Tform_Raum, OpenEditorCountRS>;
+TEST_F(AWCatalogueButtons, SpeakThePlannersLanguage) { Check(); }
+TEST_F(RaumCatalogueButtons, SpeakThePlannersLanguage) { Check(); }
+
+} // namespace
