@@ -97,7 +97,7 @@ void BM_TData_AW_Calculate_500_Cold(benchmark::State &state)
         state.SkipWithError("an example wall does not calculate");
         return;
     }
-    CalculateWithFreshTables(state, project);
+    CalculateAsAfterReading(state, project);
 }
 BENCHMARK(BM_TData_AW_Calculate_500_Cold)->Unit(benchmark::kMillisecond);
 

@@ -17,14 +17,14 @@ inline void ToggleTrailingZero(std::string &text)
         text += text.find('.') == std::string::npos ? ".0" : "0";
 }
 
-// Every element converted anew since its last calculation (as after reading the
-// project), so every element goes the whole way: every row checked, read and calculated.
-template <class E> void CalculateWithFreshTables(benchmark::State &state, std::vector<std::unique_ptr<E>> &project)
+// Every element a fresh copy, never checked (as after reading the project), so every
+// element goes the whole way: every row checked, read and calculated.
+template <class E> void CalculateAsAfterReading(benchmark::State &state, std::vector<std::unique_ptr<E>> &project)
 {
     for (auto _ : state) {
         state.PauseTiming();
         for (auto &e : project)
-            e->UpdateNumData();
+            e = std::make_unique<E>(*e);
         state.ResumeTiming();
         for (auto &e : project)
             e->Calculate(nullptr);

@@ -204,7 +204,7 @@ void BM_TData_Raum_Calculate_500_Cold(benchmark::State &state)
         state.SkipWithError("example project not found");
         return;
     }
-    CalculateWithFreshTables(state, project);
+    CalculateAsAfterReading(state, project);
 }
 BENCHMARK(BM_TData_Raum_Calculate_500_Cold)->Unit(benchmark::kMillisecond);
 

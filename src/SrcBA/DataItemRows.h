@@ -22,6 +22,10 @@
 #include "SrcBA/ElementValues.h"
 #include "SrcBA/UBTdataIO.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -145,6 +149,17 @@ private:
     std::string FamilyText;
 };
 
+// Points a number binding at `field`, keeping its type.
+inline void RebaseNumber(TItemNumber &number, char *field)
+{
+    std::visit(
+        [&](auto &p) {
+            if constexpr (!std::is_same_v<std::remove_reference_t<decltype(p)>, std::monostate>)
+                p = reinterpret_cast<std::remove_reference_t<decltype(p)>>(field);
+        },
+        number);
+}
+
 // The rows of a kind's table with their descriptions and defaults looked up and
 // no storage bound, made by `build` once per language, and the kind's value
 // layout; an element's table is a copy whose twin fields `build` binds anew. Texts changed in the language file
@@ -178,6 +193,88 @@ public:
         for (std::size_t i = 0; i + 1 < items.size(); ++i)
             items[i].Text = values.Storage(static_cast<int>(i));
     }
+    // Row `row` of `kindRows` (the prototype, or a table the same blocks built) bound to
+    // `values` and `twin` on the spot, as the element's own table would have it: a check or
+    // a conversion needs no table of the element.
+    TDataItem BoundRow(const TDataItems &kindRows, int row, TElementValues &values, N &twin)
+    {
+        const std::vector<int32_t> &offsets = TwinOffsets();
+        const auto i = static_cast<std::size_t>(row);
+        SONITUS_ASSERT(i < offsets.size() && i + 1 < kindRows.size());
+        TDataItem bound = kindRows[i];
+        bound.Text = values.Storage(row);
+        if (offsets[i] >= 0)
+            RebaseNumber(bound.Number, reinterpret_cast<char *>(&twin) + offsets[i]);
+        return bound;
+    }
+    // A row's number as it lay in a twin.
+    struct TNumberBytes {
+        int32_t Row;
+        std::array<unsigned char, sizeof(long double)> Bytes;
+    };
+    // The twin's bytes, to tell afterwards which rows' numbers a calculation wrote.
+    static void KeepBytes(const N &twin, std::vector<unsigned char> &bytes)
+    {
+        const auto *p = reinterpret_cast<const unsigned char *>(&twin);
+        bytes.assign(p, p + sizeof(N));
+    }
+    // The rows whose number in `twin` is no longer as in `before` (KeepBytes), with the
+    // number they had there.
+    void OverwrittenRows(const std::vector<unsigned char> &before, const N &twin, std::vector<TNumberBytes> &rows)
+    {
+        SONITUS_ASSERT(before.size() == sizeof(N));
+        TwinOffsets();
+        rows.clear();
+        const auto *after = reinterpret_cast<const unsigned char *>(&twin);
+        for (std::size_t w = 0; w + 1 < WordFirst.size(); ++w) {
+            if (WordFirst[w] == WordFirst[w + 1])
+                continue;
+            const std::size_t at = w * sizeof(std::uint64_t);
+            if (SameBytes(before.data() + at, after + at, std::min(sizeof(std::uint64_t), sizeof(N) - at)))
+                continue;
+            for (auto i = WordFirst[w]; i < WordFirst[w + 1]; ++i) {
+                const int32_t row = WordRows[static_cast<std::size_t>(i)];
+                const auto r = static_cast<std::size_t>(row);
+                if (!rows.empty() && rows.back().Row == row)
+                    continue;
+                const auto offset = static_cast<std::size_t>(Offsets[r]);
+                if (SameBytes(before.data() + offset, after + offset, Sizes[r]))
+                    continue;
+                TNumberBytes &kept = rows.emplace_back(TNumberBytes{row, {}});
+                std::memcpy(kept.Bytes.data(), before.data() + offset, Sizes[r]);
+            }
+        }
+    }
+    // Short runs of bytes, compared in place (a call per run would cost more).
+    template <class W> static bool SameWord(const unsigned char *a, const unsigned char *b)
+    {
+        W x, y;
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        return x == y;
+    }
+    static bool SameBytes(const unsigned char *a, const unsigned char *b, std::size_t n)
+    {
+        switch (n) {
+        case 8: return SameWord<std::uint64_t>(a, b);
+        case 16: return SameWord<std::uint64_t>(a, b) && SameWord<std::uint64_t>(a + 8, b + 8);
+        case 4: return SameWord<std::uint32_t>(a, b);
+        default:
+            for (std::size_t i = 0; i < n; ++i)
+                if (a[i] != b[i])
+                    return false;
+            return true;
+        }
+    }
+    // Puts the numbers back.
+    void Restore(const std::vector<TNumberBytes> &rows, N &twin)
+    {
+        auto *to = reinterpret_cast<unsigned char *>(&twin);
+        for (const TNumberBytes &kept : rows) {
+            const auto r = static_cast<std::size_t>(kept.Row);
+            std::memcpy(to + Offsets[r], kept.Bytes.data(), Sizes[r]);
+        }
+    }
     // The same table made row by row against `twin` itself (what the prototype is made of).
     void BuildBound(TDataItems &items, TElementValues &values, N &twin)
     {
@@ -188,10 +285,58 @@ public:
     }
 
 private:
+    // Where each row's number lies in a twin (-1: the row has none). The fields of the
+    // twin are members of it, at the same place in every twin of the kind.
+    // Which rows' numbers lie in each eight bytes of a twin: WordRows from WordFirst[w]
+    // to WordFirst[w + 1].
+    const std::vector<int32_t> &TwinOffsets()
+    {
+        if (!Offsets.empty())
+            return Offsets;
+        const auto *base = reinterpret_cast<const char *>(&PrototypeTwin);
+        std::vector<std::vector<int32_t>> byWord((sizeof(N) + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
+        for (const TDataItem &row : Prototype()) {
+            if (row.IsEnd())
+                break;
+            int32_t offset = -1;
+            std::size_t size = 0;
+            std::visit(
+                [&](auto p) {
+                    using T = decltype(p);
+                    if constexpr (!std::is_same_v<T, std::monostate> && !std::is_scalar_v<std::remove_pointer_t<T>>) {
+                        SONITUS_ASSERT(!p); // no kind binds a row to an array of its twin
+                    } else if constexpr (!std::is_same_v<T, std::monostate>) {
+                        if (!p)
+                            return;
+                        static_assert(sizeof(*p) <= sizeof(long double));
+                        const auto at = reinterpret_cast<const char *>(p) - base;
+                        SONITUS_ASSERT(at >= 0 && at + sizeof(*p) <= sizeof(N));
+                        offset = static_cast<int32_t>(at);
+                        size = sizeof(*p);
+                        for (auto w = at / sizeof(std::uint64_t); w <= (at + sizeof(*p) - 1) / sizeof(std::uint64_t);
+                             ++w)
+                            byWord[static_cast<std::size_t>(w)].push_back(row.Index());
+                    }
+                },
+                row.Number);
+            Offsets.push_back(offset);
+            Sizes.push_back(size);
+        }
+        WordFirst.assign(1, 0);
+        for (const std::vector<int32_t> &rows : byWord) {
+            WordRows.insert(WordRows.end(), rows.begin(), rows.end());
+            WordFirst.push_back(static_cast<int32_t>(WordRows.size()));
+        }
+        return Offsets;
+    }
+
     TBuild Build;
     std::vector<std::pair<int, int>> SharedTexts;
     N PrototypeTwin;
     std::unique_ptr<TValueLayout> ValueLayout;
+    std::vector<int32_t> Offsets;
+    std::vector<std::size_t> Sizes;
+    std::vector<int32_t> WordFirst, WordRows;
 };
 
 // The front end of a table whose values are named members of the element E

@@ -8,7 +8,8 @@
 // The values carry an edit mark: every access that can change a value (the non-const
 // accessors, an assignment, and the element's table when its rows are used for change)
 // sets it, so that a recalculation knows an element was edited without comparing its
-// texts.
+// texts. A non-const accessor marks its row alone, so that the recalculation checks and
+// converts that row only; the other ways mark every row.
 #include "SrcBA/UBTdataIO.h"
 #include "platform/base/Assert.h"
 
@@ -62,9 +63,22 @@ public:
 
     // Whether a value may have changed since the mark was last cleared; new and
     // assigned values are marked.
-    bool Edited() const { return Mark.On; }
-    void MarkEdited() { Mark.On = true; }
-    void ClearEdited() { Mark.On = false; }
+    bool Edited() const { return Mark.On || !Mark.Rows.empty(); }
+    // Whether any row may have changed (not only the rows EditedRows names).
+    bool AllEdited() const { return Mark.On; }
+    // Without AllEdited: the rows changed through their accessors, in no order, a row
+    // possibly more than once.
+    std::span<const int32_t> EditedRows() const { return Mark.Rows; }
+    void MarkEdited()
+    {
+        Mark.On = true;
+        Mark.Rows.clear();
+    }
+    void ClearEdited()
+    {
+        Mark.On = false;
+        Mark.Rows.clear();
+    }
 
     // The storage a table row binds to. Binding is no edit: a table that hands out its
     // rows for change marks the values itself.
@@ -91,8 +105,10 @@ public:
 private:
     std::size_t IndexToChange(int row, TValueStorage storage)
     {
-        Mark.On = true;
-        return Index(row, storage);
+        const std::size_t i = Index(row, storage);
+        if (!Mark.On)
+            Mark.Note(row);
+        return i;
     }
     std::size_t Index(int row, TValueStorage storage) const
     {
@@ -108,14 +124,29 @@ private:
         bool operator==(const TFlag &) const = default;
     };
     // On for new values; a copy or an assignment is marked whatever its source was.
+    // Beyond a few rows marked one by one, every row counts as changed.
     struct TEditMark {
+        static constexpr std::size_t MaxRows = 32;
         bool On = true;
+        std::vector<int32_t> Rows;
         TEditMark() = default;
         TEditMark(const TEditMark &) {}
         TEditMark &operator=(const TEditMark &)
         {
             On = true;
+            Rows.clear();
             return *this;
+        }
+        void Note(int row)
+        {
+            if (!Rows.empty() && Rows.back() == row)
+                return;
+            if (Rows.size() == MaxRows) {
+                On = true;
+                Rows.clear();
+                return;
+            }
+            Rows.push_back(row);
         }
     };
     const TValueLayout *Layout = nullptr;

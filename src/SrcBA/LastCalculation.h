@@ -23,15 +23,18 @@ public:
     TLastCalculation &operator=(const TLastCalculation &)
     {
         Forget();
+        Checked = false;
         return *this;
     }
 
     bool Holds(const TCalcSettings &settings, bool edited, const std::tuple<const Extra &...> &extra) const
     {
-        return Known && !edited && settings.CalcNorm == Settings.CalcNorm &&
-               settings.LanguageIndex == Settings.LanguageIndex && Texts == LanguageFileLoads() &&
-               Descrs == ItemDescrChanges() && extra == From;
+        return Known && !edited && SameBasis(settings) && extra == From;
     }
+    // The last check, on the same settings, language file and row bounds, found every
+    // input valid, and the twin took its numbers; a conversion in between (Forget) does
+    // not change that. A row that was not edited since would pass again as it stands.
+    bool Passed(const TCalcSettings &settings) const { return Checked && WasValid && SameBasis(settings); }
     void Remember(const TCalcSettings &settings, bool valid, const std::vector<std::string> &messages,
                   const std::tuple<const Extra &...> &extra)
     {
@@ -42,6 +45,7 @@ public:
         WasValid = valid;
         Messages = messages;
         Known = true;
+        Checked = true;
     }
     void Forget()
     {
@@ -56,7 +60,14 @@ public:
     const std::vector<std::string> &CheckMessages() const { return Messages; }
 
 private:
+    bool SameBasis(const TCalcSettings &settings) const
+    {
+        return settings.CalcNorm == Settings.CalcNorm && settings.LanguageIndex == Settings.LanguageIndex &&
+               Texts == LanguageFileLoads() && Descrs == ItemDescrChanges();
+    }
+
     bool Known = false;
+    bool Checked = false; // a calculation was remembered, even if forgotten since
     std::tuple<Extra...> From;
     TCalcSettings Settings;
     unsigned Texts = 0;

@@ -2,7 +2,8 @@
 // Numeric twin of an external-wall element: the numbers that the conversion fills
 // from the item texts and that CalcAW reads and writes. Member names follow the item
 // keys; a flank's outer construction F<i> and room-side construction f<i> are the
-// members F and f of its flank record.
+// members F and f of its flank record. Two twins compare equal when every field holds
+// the same.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -28,6 +29,7 @@ struct AW_NUMDATA_AREA_T {
     long double Alpha = 0;
     long double Area = 0; // written by CalcAW
     long double Rew = 0;  // written by CalcAW
+    bool operator==(const AW_NUMDATA_AREA_T &) const = default;
 };
 
 struct AW_NUMDATA_LINE_T {
@@ -36,6 +38,7 @@ struct AW_NUMDATA_LINE_T {
     int Color = 0;
     long double Dnew = 0; // written by CalcAW
     long double Rew = 0;  // written by CalcAW
+    bool operator==(const AW_NUMDATA_LINE_T &) const = default;
 };
 
 struct AW_NUMDATA_POINT_T {
@@ -45,12 +48,14 @@ struct AW_NUMDATA_POINT_T {
     long double Dnew = 0, C = 0, Ctr = 0;
     int Color = 0;
     long double Rew = 0; // written by CalcAW
+    bool operator==(const AW_NUMDATA_POINT_T &) const = default;
 };
 
 // The three layers of a massive construction and its masonry indices.
 struct AW_LAYERS_T {
     long double L1_D = 0, L1_R = 0, L2_D = 0, L2_R = 0, L2_RDK = 0, L3_D = 0, L3_R = 0;
     int WALLTYP = 0, MORTARTYP = 0, DTYP = 0, RDKTYP = 0;
+    bool operator==(const AW_LAYERS_T &) const = default;
 };
 
 // The external wall D.
@@ -82,6 +87,7 @@ struct AW_NUMDATA_TRENNBAUTEIL_T {
     long double AW_R = 0, AW_C = 0, AW_Ctr = 0;
     bool AW_CHK_dRDd = false;
     long double AW_dRDd = 0;
+    bool operator==(const AW_NUMDATA_TRENNBAUTEIL_T &) const = default;
 };
 
 // One construction of a flank: F<i> outside or f<i> on the room side.
@@ -100,12 +106,14 @@ struct AW_FLANK_SIDE_T {
     bool CHK_RW = false;
     long double RW = 0;
     long double C = 0, Ctr = 0; // spectrum terms used by the calculation
+    bool operator==(const AW_FLANK_SIDE_T &) const = default;
 };
 
 // A path value with its check item: while CHK is set the typed value stays.
 struct AW_CHECKED_T {
     bool CHK = false;
     long double Value = 0;
+    bool operator==(const AW_CHECKED_T &) const = default;
 };
 
 struct AW_NUMDATA_FLANKE_T {
@@ -127,6 +135,7 @@ struct AW_NUMDATA_FLANKE_T {
     long double RDd = 0;
     long double RewOpaque = 0;
     AW_CHECKED_T RFf, dRFf, KFf, RFd, dRFd, KFd, RDf, dRDf, KDf, R_RES;
+    bool operator==(const AW_NUMDATA_FLANKE_T &) const = default;
 };
 
 struct TNumericData_AW {
@@ -155,4 +164,5 @@ struct TNumericData_AW {
     long double RwWallDdFd = 0, RwWallAllPaths = 0, RwOpaqueParts = 0, RewArea = 0, RewLine = 0, RewPoint = 0,
                 RewElements = 0, RwResultingAW = 0, RwResultNet = 0, KAL = 0, FacadeAreaS = 0, FacingMassFlank1 = 0,
                 FacingMassFlank3 = 0, DnTw = 0, Cv = 0, DeD = 0, DeTot = 0, RFlank = 0, RDdw = 0;
+    bool operator==(const TNumericData_AW &) const = default;
 };

@@ -2,7 +2,8 @@
 // The numeric twin of a room situation: the number of every data item (fields named by
 // their item key without the element prefix "SE_", "F<n>_"/"f<n>_", "R1_"/"R2_") and the
 // results that CalcRaumSituation writes without an item key.
-// Widths: reals long double, integers int, flags std::uint8_t (0/1).
+// Widths: reals long double, integers int, flags std::uint8_t (0/1). Two twins compare
+// equal when every field holds the same.
 #include <array>
 #include <cstdint>
 
@@ -16,18 +17,21 @@ struct LAYERS_T {
     long double L2_D = 0, L2_R = 0, L2_RDK = 0;
     int WALLTYP = 6, MORTARTYP = 0, DTYP = 0, RDKTYP = -1;
     long double L3_D = 0, L3_R = 0;
+    bool operator==(const LAYERS_T &) const = default;
 };
 
 // One lining (the "VS" items); F0 is written by the calculation.
 struct LINING_T {
     long double F0 = 0, S = 0, M = 0;
     int Typ = 0;
+    bool operator==(const LINING_T &) const = default;
 };
 
 struct ROOM_T {
     long double L = 4.0L, W = 3.0L, H = 2.6L;
     flag_t CHK_V = 0;
     long double VOLUME = 26.25L;
+    bool operator==(const ROOM_T &) const = default;
 };
 
 // The separating element: items of rows 43..96 and 497/498, and its computed values.
@@ -70,6 +74,7 @@ struct TRENNBAUTEIL_T {
     // names used by the result panel
     flag_t SE_OutOfMassRange() const { return SeMassOutOfRange; }
     long double SE_RswUsed() const { return RswUsed; }
+    bool operator==(const TRENNBAUTEIL_T &) const = default;
 };
 
 // One side of a flank: F<n> in room 1 or f<n> in room 2.
@@ -86,6 +91,7 @@ struct FLANK_SIDE_T {
     long double M = 0;
     flag_t CHK_RW = 0;
     long double RW = 0, C = -1.6L, Ctr = -4.6L;
+    bool operator==(const FLANK_SIDE_T &) const = default;
 };
 
 // One flank: items of rows 97+100(n-1) .. 196+100(n-1) and its computed values.
@@ -123,6 +129,7 @@ struct FLANKE_T {
     long double FlankShift() const { return ShiftOffset; }
     flag_t F_OutOfMassRange() const { return MassOutOfRangeR1; }
     flag_t f_OutOfMassRange() const { return MassOutOfRangeR2; }
+    bool operator==(const FLANKE_T &) const = default;
 };
 
 struct TNumericData_Raum {
@@ -190,4 +197,5 @@ struct TNumericData_Raum {
     long double &ReqDIN_Lnw() { return PermissibleLnw; }
     long double &RecMaker_Rw() { return RecommendedRw; }
     long double &RecMaker_Lnw() { return RecommendedLnw; }
+    bool operator==(const TNumericData_Raum &) const = default;
 };

@@ -18,6 +18,9 @@
 #include "SrcFX/Shared/InfoLines.h"
 #include "platform/base/Assert.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -117,22 +120,20 @@ public:
     // The table in use while the returned object lives (readers hold it while they read).
     [[nodiscard]] TRowsInUse RowsInUse() { return TRowsInUse(DataItems); }
     // Converts every row's text into the numeric twin (a number the check read, from
-    // `checked`); the table is built anew when the language or its file changed, else
-    // it only loses its control binding.
+    // `checked`), straight from the values where the element has no table; a table it
+    // has is built anew when the language or its file changed, else it only loses its
+    // control binding.
     void UpdateNumData(const TRowNumbers *checked = nullptr)
     {
-        const TRowsInUse use(DataItems);
-        if (ItemsLanguage != LanguageIndex || ItemsLanguageLoads != LanguageFileLoads() ||
-            DataItems.size() != static_cast<std::size_t>(Rows->Layout().RowCount()) + 1)
-            InitDataItems();
-        else
-            UnbindControls(DataItems);
-        TDataIO::TextToValues(DataItems, 0, checked);
+        RefreshTable();
+        ConvertRows(nullptr, checked);
         ConvertMore();
         Last.Forget(); // the twin holds the texts' numbers, not the results
     }
     // Check, convert, calculate; invalid data keep the previous results and their
-    // messages go to the remark list.
+    // messages go to the remark list. When the last check passed on the same basis and
+    // only some rows were edited since, only those rows are checked and converted: the
+    // others would pass as before, and the twin holds their numbers.
     void Calculate(TProjectNode *node) override
     {
         const TCalcSettings settings = CurrentCalcSettings();
@@ -140,6 +141,11 @@ public:
             CheckMessageList = Last.CheckMessages();
         } else {
             const TRowsInUse use(DataItems);
+            std::vector<int32_t> edited;
+            const bool someRows = Last.Passed(settings) && !Values.AllEdited();
+            if (someRows)
+                edited = SortedRows(Values.EditedRows());
+            const TOnlyRows only(OnlyRows, someRows ? &edited : nullptr);
             CheckMessageList.clear();
             bool valid = true;
             TRowNumbers checked;
@@ -149,8 +155,15 @@ public:
                 CheckMessageList.push_back(GetLngText("MSGBOX_ValueNotReadable"));
             }
             if (valid) {
-                UpdateNumData(&checked);
+                RefreshTable();
+                if (someRows)
+                    Rows->Restore(Overwritten, NumData);
+                ConvertRows(OnlyRows, &checked);
+                ConvertMore();
+                std::vector<unsigned char> before;
+                TKindRows<N>::KeepBytes(NumData, before);
                 RunCalculation(settings);
+                Rows->OverwrittenRows(before, NumData, Overwritten);
                 ++Runs;
             }
             Values.ClearEdited();
@@ -169,6 +182,8 @@ public:
     const std::vector<std::string> &LastCheckMessages() const { return Last.CheckMessages(); }
     // How often the element went the whole way (check, conversion, calculation).
     int CalculationRuns() const { return Runs; }
+    // How many rows the conversions converted so far.
+    long long RowsConverted() const { return Converted; }
 
     // The editor's controls into the rows, then converted.
     // The editor's data replace what reading the file noted.
@@ -249,12 +264,16 @@ protected:
         return *this;
     }
 
-    // The range check of every row, for a kind's CheckData; while CheckKeepingNumbers
-    // runs, the numbers it reads are kept there.
+    // The range check of every row (while a calculation checks the edited rows alone,
+    // of those), for a kind's CheckData; while CheckKeepingNumbers runs, the numbers it
+    // reads are kept there.
     void CheckRows(bool &valid, std::vector<std::string> &messages)
     {
-        TDataIO::CheckRanges(DataItems, valid, messages, 0, Checking);
+        ForEachRow(OnlyRows, [&](TDataItem &row) { TDataIO::CheckRange(row, valid, 0, messages, Checking); });
     }
+    // True while a calculation checks the edited rows alone: what else a kind checks
+    // from inputs that were not edited passed at the last check.
+    bool CheckingEditedRowsOnly() const { return OnlyRows != nullptr; }
     template <class Check> void CheckKeepingNumbers(TRowNumbers &checked, Check check)
     {
         TRowNumbers *const outer = Checking;
@@ -293,6 +312,66 @@ protected:
     }
 
 private:
+    // Sets a pointer for as long as it lives.
+    class TOnlyRows {
+    public:
+        TOnlyRows(const std::vector<int32_t> *&only, const std::vector<int32_t> *rows) : Only(only) { Only = rows; }
+        ~TOnlyRows() { Only = nullptr; }
+        TOnlyRows(const TOnlyRows &) = delete;
+        TOnlyRows &operator=(const TOnlyRows &) = delete;
+
+    private:
+        const std::vector<int32_t> *&Only;
+    };
+
+    // A table the element has is built anew when the language or its file changed, else
+    // it only loses its control binding.
+    void RefreshTable()
+    {
+        if (!DataItems.Made())
+            return;
+        if (ItemsLanguage != LanguageIndex || ItemsLanguageLoads != LanguageFileLoads() ||
+            DataItems.size() != static_cast<std::size_t>(Rows->Layout().RowCount()) + 1)
+            InitDataItems();
+        else
+            UnbindControls(DataItems.Table);
+    }
+    // Every row up to the end row, or the rows `only` names, bound to the values and the
+    // twin: the element's table's rows where it has one, else the kind's rows bound on
+    // the spot.
+    template <class F> void ForEachRow(const std::vector<int32_t> *only, F f)
+    {
+        const bool own = DataItems.Made();
+        const TDataItems &rows = own ? DataItems.Table : Rows->Prototype();
+        const int count = static_cast<int>(rows.size()) - 1;
+        auto one = [&](int i) {
+            TDataItem row = own ? rows[static_cast<std::size_t>(i)] : Rows->BoundRow(rows, i, Values, NumData);
+            f(row);
+        };
+        if (!only) {
+            for (int i = 0; i < count; ++i)
+                one(i);
+            return;
+        }
+        for (const int32_t i : *only)
+            if (i < count)
+                one(i);
+    }
+    void ConvertRows(const std::vector<int32_t> *only, const TRowNumbers *checked)
+    {
+        ForEachRow(only, [&](TDataItem &row) {
+            TDataIO::TextToValue(row, 0, checked);
+            ++Converted;
+        });
+    }
+    static std::vector<int32_t> SortedRows(std::span<const int32_t> marked)
+    {
+        std::vector<int32_t> rows(marked.begin(), marked.end());
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        return rows;
+    }
+
     void BindTable(TDataItems &table)
     {
         Rows->Bind(table, Values, NumData);
@@ -306,7 +385,13 @@ private:
     unsigned ItemsLanguageLoads = 0; // and the language file then in use
     TLastCalculation<Extra...> Last;
     int Runs = 0;
-    TRowNumbers *Checking = nullptr; // while a check keeps the numbers it reads
+    long long Converted = 0;
+    TRowNumbers *Checking = nullptr;                // while a check keeps the numbers it reads
+    const std::vector<int32_t> *OnlyRows = nullptr; // while a calculation checks the edited rows alone
+    // The numbers the last conversion gave rows whose number the calculation then wrote
+    // (a value it works out unless one is typed): put back before the next calculation
+    // that converts only the edited rows.
+    std::vector<typename TKindRows<N>::TNumberBytes> Overwritten;
 };
 
 // An element kind edited in its Form: the editor made (none beyond four while the limit
