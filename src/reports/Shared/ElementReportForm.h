@@ -106,6 +106,8 @@ template <class D, class Editor> std::unique_ptr<D> ReportSnapshot(TTreeElement 
     else
         source = dynamic_cast<D *>(element);
     auto copy = source ? std::make_unique<D>(*source) : std::make_unique<D>();
+    // The pages read the rows through the table: made once, for the conversion too.
+    (void)std::as_const(copy->DataItems).size();
     copy->UpdateNumData();
     return copy;
 }
@@ -140,19 +142,21 @@ protected:
     // its first element.
     void TakeElement(TTreeElement *element) override
     {
-        DropTable();
-        if (CurrentReportPage)
-            if (auto it = FSnapshots.find(element); it != FSnapshots.end()) {
-                FData = it->second;
-                return;
-            }
-        FData = ReportSnapshot<D, Editor>(element);
-        Calculate(FData->NumData, CurrentCalcSettings());
+        std::shared_ptr<D> next;
+        if (auto it = FSnapshots.find(element); CurrentReportPage && it != FSnapshots.end())
+            next = it->second;
+        if (!next) {
+            next = ReportSnapshot<D, Editor>(element);
+            Calculate(next->NumData, CurrentCalcSettings());
+        }
         if (!CurrentReportPage) {
             if (Queue().size() <= 1)
                 FSnapshots.clear();
-            FSnapshots[element] = FData;
+            FSnapshots[element] = next;
         }
+        if (next != FData)
+            DropTable();
+        FData = std::move(next);
     }
     // Row 0 holds an element's name.
     std::string ElementName() const override { return FData ? FData->Text(0) : std::string(); }

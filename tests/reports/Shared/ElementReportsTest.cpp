@@ -378,15 +378,10 @@ TEST_F(ElementReports, AProjectReportGivesEveryElementItsOwnPagesWithOrWithoutCo
         dialog.chk_PrintContent->Checked = true;
         dialog.chk_PrintPages->Checked = true;
         dialog.chk_PrintVariants->Checked = false;
-        ReportKind = kReportKindProject;
-        FirstPageNumber = 1;
-        TShellScript shell;
-        TDialogScript dialogs;
-        TMessageBoxScript boxes;
-        CreatePDFReport();
-        const std::string pdf = ReportEngineForm()->LastReportPath;
+        int boxes = -1;
+        const std::string pdf = RunProjectReport(&boxes);
         ASSERT_FALSE(pdf.empty()) << covers;
-        EXPECT_EQ(boxes.Count(), 0) << covers;
+        EXPECT_EQ(boxes, 0) << covers;
         EXPECT_TRUE(PdfStructureOk(pdf));
         // The contents lists the four elements; each element's last page names it alone.
         EXPECT_TRUE(InOrder(PdfText(pdf, 2), names)) << covers;

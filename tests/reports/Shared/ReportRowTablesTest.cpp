@@ -140,14 +140,9 @@ protected:
     std::vector<std::string> Report()
     {
         Pages.clear();
-        ReportKind = kReportKindProject;
-        FirstPageNumber = 1;
-        TShellScript shell;
-        TDialogScript dialogs;
-        TMessageBoxScript boxes;
-        CreatePDFReport();
-        EXPECT_FALSE(ReportEngineForm()->LastReportPath.empty());
-        EXPECT_EQ(boxes.Count(), 0);
+        int boxes = -1;
+        EXPECT_FALSE(RunProjectReport(&boxes).empty());
+        EXPECT_EQ(boxes, 0);
         return Pages;
     }
 

@@ -109,6 +109,20 @@ inline bool PdfStructureOk(const std::string &file)
     RunTool("qpdf", {"--check", QString::fromStdString(file)}, &code);
     return code == 0;
 }
+// A whole-project report from page 1 with no viewer: the written file ("" when none);
+// boxes, when given, takes the number of message boxes it showed.
+inline std::string RunProjectReport(int *boxes = nullptr)
+{
+    ReportKind = kReportKindProject;
+    FirstPageNumber = 1;
+    TShellScript shell;
+    TDialogScript dialogs;
+    TMessageBoxScript script;
+    CreatePDFReport();
+    if (boxes)
+        *boxes = script.Count();
+    return ReportEngineForm()->LastReportPath;
+}
 // True when the words appear in this order in the text.
 inline ::testing::AssertionResult InOrder(const std::string &text, const std::vector<std::string> &words)
 {
