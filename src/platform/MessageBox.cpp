@@ -110,9 +110,22 @@ int gBoxesShown = 0;
 
 int MessageBoxesShown() { return gBoxesShown; }
 
+std::function<void(bool asking)> MessageBoxAside;
+
 int AppMessageBox(const std::string &Text, const std::string &Caption, unsigned Flags)
 {
     ++gBoxesShown;
+    const std::function<void(bool)> aside = MessageBoxAside;
+    if (aside)
+        aside(true);
+    struct TBack {
+        const std::function<void(bool)> &Aside;
+        ~TBack()
+        {
+            if (Aside)
+                Aside(false);
+        }
+    } back{aside};
     if (gScript)
         return gScript->Take(Text, Caption, Flags);
     if (QGuiApplication::platformName() == "offscreen") {
@@ -143,5 +156,7 @@ int TMessageBoxScript::Take(const std::string &Text, const std::string &Caption,
         FAnswers.pop_front();
     }
     FShown.push_back({Text, Caption, Flags, answer});
+    if (OnBox)
+        OnBox(FShown.back());
     return answer;
 }

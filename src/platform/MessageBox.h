@@ -1,6 +1,7 @@
 #pragma once
 // The one message box of the program, with the Windows flags and return codes.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ int AppMessageBox(const std::string &Text, const std::string &Caption, unsigned 
 // How many boxes were shown (or answered by a script) since the start: a handler that
 // compares it before and after knows whether it asked the user something.
 int MessageBoxesShown();
+// While set, called with true before each box shows (scripted ones too) and with false once
+// it is answered: a window that stays on top and would cover the box steps aside meanwhile.
+extern std::function<void(bool asking)> MessageBoxAside;
 
 // The buttons of a box in order, as Windows codes, and the default answer of the flags.
 std::vector<int> MessageBoxButtons(unsigned Flags);
@@ -45,6 +49,8 @@ public:
     int Count() const { return int(FShown.size()); }
     const TMessageBoxRecord &Last() const { return FShown.back(); }
     int Unanswered() const { return FUnanswered; }
+    // Runs as each box is taken, while it stands for one on the screen.
+    std::function<void(const TMessageBoxRecord &)> OnBox;
     void Clear()
     {
         FShown.clear();

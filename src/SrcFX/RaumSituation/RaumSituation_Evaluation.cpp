@@ -2,6 +2,7 @@
 // of the chosen pair and the form state that follows the result choices. It reads
 // controls only; the numbers behind the verdicts come from the calculation.
 #include "SrcFX/RaumSituation/RaumSituation_Evaluation.h"
+#include "SrcFX/RaumSituation/RaumSituation_Paths.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 
 #include "SrcBA/LanguageTable.h"
@@ -187,13 +188,14 @@ void Tform_Raum::CreateSummaryControls(TControl *page)
     Place<TLabel>(*this, "lb_Lnw", levels, 244, 0, 56, 18);
     Place<TLabel>(*this, "lb_LnTw", levels, 244, 20, 56, 18);
     Place<TLabel>(*this, "lb_Dnw", ControlNamed("panel_Dnw"), kValueColumn, 0, 56, 18);
-    // Six bars in equal bands from 0 to 7, R'w on top.
+    // Six bars in equal bands from 0 to 7, R'w on top, each named beside it.
     for (const char *name : {"Chart_Results1", "Chart_Results2"}) {
         TChartModel &m = ControlNamed<TChart>(name)->Model;
-        for (int k = 0; k < 6; ++k)
+        for (int k = 0; k < 6; ++k) {
             m.AddSeries(TSeriesKind::HorizBar, "", k == 5 ? kRwBarColour : kBarColour);
+            m.LeftAxis.Labels.emplace_back(RaumSummaryBarPosition(k), RaumSummaryBarLabels[k]);
+        }
         m.LeftAxis.SetMinMax(0, 7);
-        m.LeftAxis.Visible = false;
         m.LeftAxis.Grid = false;
     }
 }

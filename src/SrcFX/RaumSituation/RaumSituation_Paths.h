@@ -61,6 +61,10 @@ inline double RaumPathBarPosition(int series) { return (series + 0.5) * 1.5; }
 inline constexpr const char *RaumPathBarLabels[4] = {"R-Df", "R-Fd", "R-Ff", "R-Dd"};
 // The language keys of the names shown beside those bars.
 inline constexpr const char *RaumPathBarKeys[4] = {"Path Df", "Path Fd", "Path Ff", "Path Dd"};
+// The results summary's six bars in equal bands from 0 to 7, flank 4 at the bottom and R'w
+// on top, and the label of each bar.
+inline double RaumSummaryBarPosition(int series) { return (series + 0.5) * 7 / 6; }
+inline constexpr const char *RaumSummaryBarLabels[6] = {"R-F4", "R-F3", "R-F2", "R-F1", "Rd", "R'w"};
 
 // text(key) gives the shown text of a language key.
 TRaumPathResults DescribeRaumPaths(const TNumericData_Raum &d, const TRaumPathChoices &choices,

@@ -171,10 +171,10 @@ void Tform_Raum::ShowSummary(const TNumericData_Raum &data)
     for (std::size_t n = 0; n < 4; ++n)
         ControlNamed<TLabel>(kRows[3 - n].Value)->Caption = s.FlankRows[n];
     TChart *chart = inPercent ? percent : levels;
-    static const char *const kNames[6] = {"R-F4", "R-F3", "R-F2", "R-F1", "Rd", "R'w"};
-    for (std::size_t k = 0; k < 6; ++k)
-        if (s.Bars[k])
-            chart->Model.Series(int(k))->AddXY(double(*s.Bars[k]), (double(k) + 0.5) * 7 / 6, kNames[k]);
+    for (int k = 0; k < 6; ++k)
+        if (s.Bars[std::size_t(k)])
+            chart->Model.Series(k)->AddXY(double(*s.Bars[std::size_t(k)]), RaumSummaryBarPosition(k),
+                                          RaumSummaryBarLabels[k]);
     chart->update();
 
     // The room's name as its panel's heading carries it.

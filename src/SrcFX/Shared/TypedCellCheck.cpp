@@ -4,6 +4,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "platform/MessageBox.h"
 #include "platform/TStringGrid.h"
+#include "platform/base/TextUtil.h"
 
 TTypedCellCheck::~TTypedCellCheck()
 {
@@ -77,7 +78,8 @@ bool TTypedCellCheck::CheckPending()
     if (watched->Restored)
         watched->Restored(grid, cell.Col, cell.Row);
     AppMessageBox(verdict.Name.Caption + ":  " + verdict.Fault + "\r\n\r\n" +
-                      FillIn(GetLngText("Input_KeptBefore"), {cell.Before}),
+                      (Trim(cell.Before).empty() ? GetLngText("Input_KeptEmpty")
+                                                 : FillIn(GetLngText("Input_KeptBefore"), {cell.Before})),
                   InputErrorCaption(Title()), MB_OK | MB_ICONWARNING);
     return false;
 }

@@ -87,11 +87,13 @@ std::string LowerExtension(const std::string &path)
 }
 
 // While it lives, a run is marked running and the progress window is shown; both are
-// undone on every way out.
+// undone on every way out. The window stays on top: it steps aside while a box asks the
+// user something, so that it never covers the box's buttons.
 class TRunScope {
 public:
-    explicit TRunScope(Tform_ReportMain_PDF &form) : FForm(form)
+    explicit TRunScope(Tform_ReportMain_PDF &form) : FForm(form), FOuterAside(MessageBoxAside)
     {
+        MessageBoxAside = [this](bool asking) { StepAside(asking); };
         PDFReportRunning = true;
         PDFReportAborted = false;
         FForm.btn_Abort_PDF->Caption = GetLngText("Cancel");
@@ -109,12 +111,30 @@ public:
         PDFReportRunning = false;
         FForm.EndProgress();
         FForm.Hide();
+        MessageBoxAside = FOuterAside;
     }
     TRunScope(const TRunScope &) = delete;
     TRunScope &operator=(const TRunScope &) = delete;
 
 private:
+    void StepAside(bool asking)
+    {
+        if (asking) {
+            if (FAsking++ == 0 && FForm.isVisible()) {
+                FStepped = true;
+                FForm.Hide();
+            }
+        } else if (--FAsking == 0 && FStepped) {
+            FStepped = false;
+            if (PDFReportRunning)
+                FForm.Show();
+        }
+    }
+
     Tform_ReportMain_PDF &FForm;
+    std::function<void(bool)> FOuterAside;
+    int FAsking = 0;
+    bool FStepped = false;
 };
 
 } // namespace
@@ -491,6 +511,9 @@ void Tform_ReportMain_PDF::OpenPDFReport(const std::string &path, const std::str
 void Tform_ReportMain_PDF::SavePDFReportAs(const std::string &bytes)
 {
     btn_Abort_PDF->Enabled = false;
+    // From here the run only waits for the user: the window kept on top would cover the
+    // dialog's questions.
+    Hide();
     TSaveDialog dialog(this);
     dialog.Filter = GetLngText("Filter_PDF") + " (*.pdf)|*.PDF";
     dialog.FilterIndex = 1;

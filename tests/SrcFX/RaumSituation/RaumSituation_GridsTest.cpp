@@ -202,6 +202,7 @@ TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
         {"grid_SE_leicht", 0, 1, "1000", false, "1000 ist zu groß: höchstens 999.9 dB."},
         {"grid_SE_leicht", 1, 1, "-1000", false, "-1000 ist zu klein: mindestens -999.9 dB."},
         {"grid_SE_leicht", 0, 1, "52.5", true, ""},
+        {"grid_SE_leicht", 2, 1, "-", false, "„-“ ist keine Zahl."}, // a sign alone, in a cell that may stay empty
     };
     for (const auto &c : cases) {
         TStringGrid *g = Grid(c.Grid);
@@ -225,6 +226,8 @@ TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
             const std::string shown = boxes.Last().Text.substr(0, boxes.Last().Text.find('\r'));
             EXPECT_NE(shown.find(std::string(":  ") + c.Message), std::string::npos) << shown;
             EXPECT_EQ(shown.find("_D"), std::string::npos) << shown;
+            const std::string kept = before.empty() ? "Das Feld bleibt leer." : "bisherigen Wert " + before + ".";
+            EXPECT_NE(boxes.Last().Text.find(kept), std::string::npos) << boxes.Last().Text;
         }
         EXPECT_TRUE(f.HasChanges());
     }

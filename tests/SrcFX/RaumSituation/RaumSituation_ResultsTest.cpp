@@ -16,6 +16,7 @@
 #include "platform/TChart.h"
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 
 namespace {
@@ -328,6 +329,37 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         EXPECT_NEAR(shares->Series(4)->XValue(0), double(PathShare(calc, calc.Rdw)), 1e-9) << name;
         EXPECT_EQ(Form->HasChanges(), pending) << name << ": the switch is a display setting";
         Form.reset();
+    }
+}
+
+// Every bar of the summary, in dB and in per cent, is named beside it by its label.
+TEST_F(RaumResultsTest, SummaryChartsNameEveryBarBesideIt)
+{
+    TAllFolderKinds kinds;
+    std::unique_ptr<TProjectNode> project = ReadExample();
+    ASSERT_NE(project, nullptr);
+    TProjectNode *node = project->Item(0)->Item(0);
+    auto *element = dynamic_cast<TData_Raum *>(node->Element());
+    ASSERT_NE(element, nullptr);
+    element->UpdateNumData();
+    Form = std::make_unique<Tform_Raum>(nullptr, node);
+    Form->LoadFromData(*element);
+    for (const char *chart : {"Chart_Results2", "Chart_Results1"}) {
+        if (chart == std::string("Chart_Results1"))
+            C<TRadioButton>("rb_ResultRelativ")->Checked = true;
+        const TChartModel &m = C<TChart>(chart)->Model;
+        EXPECT_TRUE(m.LeftAxis.Visible) << chart;
+        std::set<std::string> named;
+        for (int s = 0; s < m.SeriesCount(); ++s)
+            for (int i = 0; i < m.Series(s)->Count(); ++i) {
+                const TChartPoint &bar = m.Series(s)->Point(i);
+                const auto label = std::find_if(m.LeftAxis.Labels.begin(), m.LeftAxis.Labels.end(),
+                                                [&](const auto &l) { return l.first == bar.Y; });
+                ASSERT_NE(label, m.LeftAxis.Labels.end()) << chart << " " << bar.Label;
+                EXPECT_EQ(label->second, bar.Label) << chart;
+                named.insert(label->second);
+            }
+        EXPECT_EQ(named, (std::set<std::string>{"R'w", "Rd", "R-F1", "R-F2", "R-F3", "R-F4"})) << chart;
     }
 }
 

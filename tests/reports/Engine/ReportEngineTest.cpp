@@ -538,6 +538,39 @@ TEST_F(ReportKit, ElementsOfAKindWithoutReportPagesAreNamedInANote)
     EXPECT_EQ(PdfPages(file), 2);
 }
 
+// The progress window stays on top: whenever the run asks the user something (a note while
+// the pages are gathered, the save dialog without a viewer, a refusal in its loop) it is
+// out of the way, and it is back for the pages written after a note.
+TEST_F(ReportKit, TheProgressWindowNeverCoversAQuestionOfTheRun)
+{
+    AddElement("A");
+    RegisterElementReport(NT_FOLDER_HTW, nullptr);
+    Options(false, true, true);
+    std::vector<std::string> seen; // what was asked, and whether the progress window showed
+    auto shown = [] { return ReportEngineForm()->isVisible() ? " over the progress window" : ""; };
+    TShellScript shell; // no viewer: the save dialog follows
+    TDialogScript dialogs;
+    dialogs.Answer([&](TCommonDialog &d) {
+        seen.push_back(std::string("save dialog") + shown());
+        dynamic_cast<TOpenDialog &>(d).FileName = ExamplesFolder() + "/x.pdf";
+        return true;
+    });
+    TMessageBoxScript boxes;
+    boxes.OnBox = [&](const TMessageBoxRecord &box) { seen.push_back(box.Text.substr(0, 12) + shown()); };
+    bool writtenShown = false;
+    ReportProgressHook = [&](int page) {
+        if (page > 0)
+            writtenShown = ReportEngineForm()->isVisible();
+    };
+    CreatePDFReport();
+    ReportProgressHook = nullptr;
+    const std::vector<std::string> expected = {GetLngText("_Kind_Not_Reported_").substr(0, 12), "save dialog",
+                                               GetLngTextLines("MSGBOX_Demo_Folder_Forbidden").substr(0, 12)};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(writtenShown) << "the pages after the note show their progress";
+    EXPECT_FALSE(ReportEngineForm()->isVisible());
+}
+
 // Start-up builds no report form: the first report builds them, before it gathers its
 // pages, and later reports use the same forms.
 TEST_F(ReportKit, TheFirstReportBuildsTheReportFormsOnce)
