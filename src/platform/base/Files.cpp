@@ -257,8 +257,10 @@ bool Refuse(std::string *error, WriteFailure *failure, const std::string &what, 
 
 void SetFileWriteHook(FileWriteHook hook) { Hook() = std::move(hook); }
 
-bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, std::string *error, WriteFailure *failure)
+bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, std::string *error, WriteFailure *failure,
+                     WriteDurability durability)
 {
+    const bool durable = durability == WriteDurability::Durable;
     if (failure)
         *failure = WriteFailure::None;
     std::string path;
@@ -302,11 +304,12 @@ bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, st
     }
     // After the owner, which clears the set-user and set-group bits.
     if (!Run(FileWriteStep::Chmod, [&] { return ::fchmod(tmp.Fd, mode); }) ||
-        !Run(FileWriteStep::Sync, [&] { return ::fsync(tmp.Fd); }) || !tmp.Close() ||
+        (durable && !Run(FileWriteStep::Sync, [&] { return ::fsync(tmp.Fd); })) || !tmp.Close() ||
         !Run(FileWriteStep::Rename, [&] { return ::rename(name.c_str(), path.c_str()); }))
         return Fail(error, failure, path);
     tmp.Renamed = true;
-    SyncFolder(FolderOf(path));
+    if (durable)
+        SyncFolder(FolderOf(path));
     return true;
 }
 

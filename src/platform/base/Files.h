@@ -29,16 +29,20 @@ ReadResult ReadFileHead(const std::string &path, size_t maxBytes, std::string &c
 // not give the new file its owner and group.
 enum class WriteFailure { None, Failed, Refused, HardLinked };
 
+// Durable: the file is synced before the rename and its folder after it, so that the
+// new file survives a power loss. Replaced: the file is only ever replaced whole, for a
+// file that is made again when it is lost (a report in the temporary folder).
+enum class WriteDurability { Durable, Replaced };
+
 // Keeps the mode, owner and group of an existing file; a new file gets 0666 minus the
 // umask. Through a symbolic link the linked file is replaced and the link stays (a
-// link that leads nowhere is a failure). The folder is synced after the rename, so
-// the new file survives a power loss. On any failure the old file is untouched, the
+// link that leads nowhere is a failure). On any failure the old file is untouched, the
 // temporary file removed, `error` (when given) says why and `failure` what kind.
 // The temporary file "<name>.tmpXXXXXX" (the name cut where that would pass the
 // folder's name limit) is locked while it is written, so that another writer's
 // clean-up leaves it alone.
 bool WriteFileAtomic(const std::string &path, std::string_view content, std::string *error = nullptr,
-                     WriteFailure *failure = nullptr);
+                     WriteFailure *failure = nullptr, WriteDurability durability = WriteDurability::Durable);
 
 // Removes the temporary files that interrupted writes of path left beside it (beside
 // the linked file, for a link): regular files of exactly the pattern above that no

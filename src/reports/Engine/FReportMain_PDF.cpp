@@ -487,7 +487,8 @@ std::string Tform_ReportMain_PDF::WritePDFDocument()
     if (folder.empty())
         throw TPdfError("no private folder for the report");
     const std::string path = folder + NewReportFileName(folder);
-    if (!WriteFileAtomic(path, bytes))
+    // Printing again makes it again: no sync, but never a half-written report for the viewer.
+    if (!WriteFileAtomic(path, bytes, nullptr, nullptr, WriteDurability::Replaced))
         throw TPdfError(path + "\n" + SystemErrorText(errno));
     LastReportPath = path;
     if (!unprintable.empty())

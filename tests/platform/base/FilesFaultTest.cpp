@@ -145,6 +145,29 @@ TEST(FilesFaults, ShortWritesAreContinuedAndAFailedFolderSyncKeepsTheNewFile)
                                                 FileWriteStep::Rename, FileWriteStep::SyncFolder}));
 }
 
+// A file made again when it is lost is replaced whole, without the syncs.
+TEST(FilesFaults, AReplacedFileIsRenamedIntoPlaceWithoutSyncing)
+{
+    TempDir d;
+    const std::string f = d.path + "/report.pdf";
+    for (const char *content : {"first", "second"}) {
+        std::vector<FileWriteStep> steps;
+        {
+            HookScope hook([&](FileWriteStep step, size_t &) {
+                steps.push_back(step);
+                return 0;
+            });
+            EXPECT_TRUE(WriteFileAtomic(f, content, nullptr, nullptr, WriteDurability::Replaced));
+        }
+        EXPECT_EQ(Text(f), content);
+        EXPECT_EQ(Names(d.path), std::vector<std::string>{"report.pdf"});
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), FileWriteStep::Sync), 0) << content;
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), FileWriteStep::SyncFolder), 0) << content;
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back(), FileWriteStep::Rename) << content;
+    }
+}
+
 TEST(FilesFaults, AFileWithOtherHardLinksIsRefusedAndKeepsThem)
 {
     TempDir d;
