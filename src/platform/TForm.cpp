@@ -398,6 +398,10 @@ void TForm::SetFormStyle(TFormStyle s)
             resize(g.size());
             FSubWindow->setVisible(FVisible);
             FSubWindow->installEventFilter(new TFrameEscapeFilter(this));
+            // A click on a spot that takes no focus (a label, a button that keeps the focus
+            // where it is) leaves the focus in its control, as in a window of its own; the
+            // frame would otherwise take it and the control would be left.
+            FSubWindow->setFocusPolicy(Qt::TabFocus);
             ApplyBorderIcons();
             Connect(frame->FMdiArea, &QMdiArea::subWindowActivated, [this](QMdiSubWindow *w) {
                 const bool active = w && w == FSubWindow;

@@ -224,6 +224,10 @@ void TElementEditorFrame::CreateButtonBar()
     btn_Help->Caption = "?";
     btn_Help->Hint = "Hint_Help";
     HelpButton = btn_Help;
+    // A click on Cancel or help leaves the focus where it is: a cell being typed is dropped
+    // or waits, and is not checked (nor refused in a box) on the way.
+    for (TButton *b : {btnCancel, btn_Help})
+        b->setFocusPolicy(Qt::TabFocus);
     // The print button's stand-in lies under it, greyed: seen while changes are pending, it
     // says why nothing is printed. The same for the four editors.
     btn_NoPrint = Create<TButton>("btn_NoPrint", panel_Buttons, 272, 6, 100, 28);
@@ -352,6 +356,10 @@ void TElementEditorFrame::EditorCloseQuery(bool &CanClose)
     CanClose = SkipCloseQuery || MayCloseWithPendingEdits(this, *this, WorkName());
     // A Yes that applied asks no more; after No the close goes on with the changes dropped.
     SkipCloseQuery = SkipCloseQuery || (CanClose && !HasChanges());
+    // A cell still being typed goes with the editor: the focus leaving it as the window
+    // closes checks nothing.
+    if (CanClose)
+        TypedCells.Forget();
 }
 
 void TElementEditorFrame::btnCancelClick(TObject *)

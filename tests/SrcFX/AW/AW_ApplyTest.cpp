@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/base/Numbers.h"
 
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -170,6 +171,28 @@ TEST_F(AWApplyTest, CancelDropsTheChanges)
     EXPECT_EQ(Element->OpenForm, nullptr);
     EXPECT_EQ(Element->Text(AWRowOf(*Element, "RESULT_La")), before);
     EXPECT_FALSE(Window->ProjectModified);
+}
+
+// Cancel drops what is being typed: a click on it checks no cell first, so a value that
+// would be refused neither asks anything nor holds the editor open.
+TEST_F(AWApplyTest, ACancelClickDropsACellBeingTypedWithoutCheckingIt)
+{
+    Editor->Visible = true;
+    Editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor->window()));
+    auto *core = dynamic_cast<TStringGrid *>(E("grid_AW"));
+    core->SetFocus();
+    core->Col = 1;
+    core->Row = 2;
+    ASSERT_TRUE(core->hasFocus());
+    core->SetEditText(1, 2, "5"); // beyond the thickness bound
+    const std::string before = Element->Text(AWRowOf(*Element, "AW_L2_D"));
+    TMessageBoxScript boxes;
+    QTest::mouseClick(Editor->btnCancel, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
+    EXPECT_EQ(Element->OpenForm, nullptr);
+    EXPECT_EQ(Element->Text(AWRowOf(*Element, "AW_L2_D")), before);
 }
 
 // Bad input of every kind: one box, the element keeps its values and the editor the typed text.
