@@ -1,9 +1,9 @@
 #pragma once
 // What an element was last calculated from, and what that gave: the calculation
 // settings, the language file in use (the texts of the check's messages), how many row
-// descriptions had been changed (their bounds), whatever the kind calculates from
-// beyond its rows, the verdict and the check's messages. The rows' values are not kept
-// here: their edit mark (ElementValues.h) says whether they changed. A project is
+// descriptions had been changed (their bounds), the verdict and the check's messages.
+// The inputs are not kept here: their edit marks (ElementValues.h, EditedList.h) say
+// whether they changed. A project is
 // calculated anew after every applied edit; an element that was not edited and whose
 // other inputs are all as they were replays its verdict and messages instead of
 // checking, converting and calculating again, and its twin still holds what the
@@ -13,10 +13,9 @@
 #include "calc/CalcSettings.h"
 
 #include <string>
-#include <tuple>
 #include <vector>
 
-template <class... Extra> class TLastCalculation {
+class TLastCalculation {
 public:
     TLastCalculation() = default;
     TLastCalculation(const TLastCalculation &) {}
@@ -27,18 +26,13 @@ public:
         return *this;
     }
 
-    bool Holds(const TCalcSettings &settings, bool edited, const std::tuple<const Extra &...> &extra) const
-    {
-        return Known && !edited && SameBasis(settings) && extra == From;
-    }
+    bool Holds(const TCalcSettings &settings, bool edited) const { return Known && !edited && SameBasis(settings); }
     // The last check, on the same settings, language file and row bounds, found every
     // input valid, and the twin took its numbers; a conversion in between (Forget) does
     // not change that. A row that was not edited since would pass again as it stands.
     bool Passed(const TCalcSettings &settings) const { return Checked && WasValid && SameBasis(settings); }
-    void Remember(const TCalcSettings &settings, bool valid, const std::vector<std::string> &messages,
-                  const std::tuple<const Extra &...> &extra)
+    void Remember(const TCalcSettings &settings, bool valid, const std::vector<std::string> &messages)
     {
-        From = extra;
         Settings = settings;
         Texts = LanguageFileLoads();
         Descrs = ItemDescrChanges();
@@ -50,7 +44,6 @@ public:
     void Forget()
     {
         Known = false;
-        From = {};
         Messages.clear();
     }
 
@@ -68,7 +61,6 @@ private:
 
     bool Known = false;
     bool Checked = false; // a calculation was remembered, even if forgotten since
-    std::tuple<Extra...> From;
     TCalcSettings Settings;
     unsigned Texts = 0;
     unsigned Descrs = 0;

@@ -2,7 +2,8 @@
 
 // Numeric twin of a double party wall: the numbers converted from the element's
 // data items plus the results of CalcHTW. EG is the lower storey of the pair judged,
-// OG the upper one. Fields keep the data-item keys; flags are 0/1 bytes.
+// OG the upper one. Fields keep the data-item keys; flags are 0/1 bytes. Two twins compare
+// equal when every field holds the same.
 struct TNumericData_HTW {
     int SELECT = 0;
     int TYP_INSTAL = 0;
@@ -54,4 +55,5 @@ struct TNumericData_HTW {
     long double DnTw_EG = 0, DnTw_OG = 0;
     long double Did_EG = 0, Did_OG = 0;
     long double Cv_EG = 0, Cv_OG = 0;
+    bool operator==(const TNumericData_HTW &) const = default;
 };

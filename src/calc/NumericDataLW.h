@@ -4,7 +4,8 @@
 // SW1, the staircase wall TRW and one leaf of the double-leaf shaft wall SW2 (up to
 // three layers each, layer 2 the masonry layer with its catalogue codes) and the
 // results of CalcLW. COMP_TYPE is -1 until the element's texts were converted:
-// CalcLW leaves such a record alone.
+// CalcLW leaves such a record alone. Two twins compare
+// equal when every field holds the same.
 struct TNumericData_LW {
     int SELECT = 0;
     bool ValidSW1 = true, ValidTRW = true, ValidSW2 = true;
@@ -28,4 +29,5 @@ struct TNumericData_LW {
     // Results of CalcLW [kg/m²]; a required mass of 0 means no requirement.
     long double mSW1 = 0, mTRW = 0, mSW2 = 0;
     long double ReqSW1 = 0, ReqTRW = 0, ReqSW2 = 0;
+    bool operator==(const TNumericData_LW &) const = default;
 };

@@ -19,8 +19,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
-template class TEditedRowElement<TData_AW, Tform_AW, TNumericData_AW, std::vector<T_AW_Area>, std::vector<T_AW_Line>,
-                                 std::vector<T_AW_Point>>;
+template class TEditedRowElement<TData_AW, Tform_AW, TNumericData_AW, TEditedList<T_AW_Area>, TEditedList<T_AW_Line>,
+                                 TEditedList<T_AW_Point>>;
 
 namespace {
 
@@ -483,11 +483,11 @@ void TData_AW::WriteToList(TProjectNode *node, TLineList &lines, int level)
     const std::string indent = Indent(level) + "  ";
     WriteElementBlock(node, lines, level, kBlock, KindRows(), Values, [&](const TDataItem &row, TLineList &out) {
         if (row.Index() == AWRow::AW_AREAS)
-            WriteSubElements(kAreaKind, AreaElements, indent, out);
+            WriteSubElements(kAreaKind, AreaElements.Items(), indent, out);
         else if (row.Index() == AWRow::AW_LINES)
-            WriteSubElements(kLineKind, LineElements, indent, out);
+            WriteSubElements(kLineKind, LineElements.Items(), indent, out);
         else if (row.Index() == AWRow::AW_POINTS)
-            WriteSubElements(kPointKind, PointElements, indent, out);
+            WriteSubElements(kPointKind, PointElements.Items(), indent, out);
     });
 }
 
@@ -498,37 +498,40 @@ void TData_AW::ConvertMore() { ConvertElements(); }
 void TData_AW::ConvertElements()
 {
     AW_NUMDATA_TRENNBAUTEIL_T &w = NumData.Wall;
-    ConvertSubElements(kAreaKind, AreaElements, w.AreaElements);
-    ConvertSubElements(kLineKind, LineElements, w.LineElements);
-    ConvertSubElements(kPointKind, PointElements, w.PointElements);
+    ConvertSubElements(kAreaKind, AreaElements.Items(), w.AreaElements);
+    ConvertSubElements(kLineKind, LineElements.Items(), w.LineElements);
+    ConvertSubElements(kPointKind, PointElements.Items(), w.PointElements);
 }
 
 void TData_AW::CheckAreaElements(bool &valid, std::vector<std::string> &messages)
 {
-    CheckSubElements(kAreaKind, AreaElements, valid, messages);
+    CheckSubElements(kAreaKind, AreaElements.Items(), valid, messages);
 }
 
 void TData_AW::CheckLineElements(bool &valid, std::vector<std::string> &messages)
 {
-    CheckSubElements(kLineKind, LineElements, valid, messages);
+    CheckSubElements(kLineKind, LineElements.Items(), valid, messages);
 }
 
 void TData_AW::CheckPointElements(bool &valid, std::vector<std::string> &messages)
 {
-    CheckSubElements(kPointKind, PointElements, valid, messages);
+    CheckSubElements(kPointKind, PointElements.Items(), valid, messages);
 }
 
 void TData_AW::CheckData(bool &valid, std::vector<std::string> &messages)
 {
     CheckRows(valid, messages);
     CheckSpectrumTerms(*this, valid, messages);
-    CheckAreaElements(valid, messages);
-    CheckLineElements(valid, messages);
-    CheckPointElements(valid, messages);
+    // Each element's own fields passed the last check if no list was edited since.
+    if (!CheckingEditedRowsOnly() || MoreInputsEdited()) {
+        CheckAreaElements(valid, messages);
+        CheckLineElements(valid, messages);
+        CheckPointElements(valid, messages);
+    }
     const int mode = Int(AWRow::RESULT_RwC);
-    CheckTermsOfMode(kAreaKind, AreaElements, mode, valid, messages);
-    CheckTermsOfMode(kLineKind, LineElements, mode, valid, messages);
-    CheckTermsOfMode(kPointKind, PointElements, mode, valid, messages);
+    CheckTermsOfMode(kAreaKind, AreaElements.Items(), mode, valid, messages);
+    CheckTermsOfMode(kLineKind, LineElements.Items(), mode, valid, messages);
+    CheckTermsOfMode(kPointKind, PointElements.Items(), mode, valid, messages);
 }
 
 bool TData_AW::DialogValidData(std::vector<std::string> &messages, TForm *form)
@@ -568,11 +571,11 @@ TElementPtr ReadElementAW(TProjectNode *node)
     const auto rows = e.RowsInUse();
     const bool read = ReadElementItemsByKey(e, e.DataItems, TReadRecovery::StopOnFault, [&e](TDataItem &row) {
         if (row.Index() == AWRow::AW_AREAS)
-            ReadSubElementLines(kAreaKind, e.AreaElements);
+            ReadSubElementLines(kAreaKind, e.AreaElements.ToChange());
         else if (row.Index() == AWRow::AW_LINES)
-            ReadSubElementLines(kLineKind, e.LineElements);
+            ReadSubElementLines(kLineKind, e.LineElements.ToChange());
         else if (row.Index() == AWRow::AW_POINTS)
-            ReadSubElementLines(kPointKind, e.PointElements);
+            ReadSubElementLines(kPointKind, e.PointElements.ToChange());
     });
     if (!read)
         return nullptr;

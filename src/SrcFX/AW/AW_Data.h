@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SrcBA/DataItemRows.h"
+#include "SrcBA/EditedList.h"
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/Shared/RowElement.h"
@@ -73,8 +74,8 @@ TKindRows<TNumericData_AW> &AwRows();
 
 class Tform_AW;
 
-class TData_AW : public TEditedRowElement<TData_AW, Tform_AW, TNumericData_AW, std::vector<T_AW_Area>,
-                                          std::vector<T_AW_Line>, std::vector<T_AW_Point>> {
+class TData_AW : public TEditedRowElement<TData_AW, Tform_AW, TNumericData_AW, TEditedList<T_AW_Area>,
+                                          TEditedList<T_AW_Line>, TEditedList<T_AW_Point>> {
 public:
     explicit TData_AW(std::string objectName = "");
 
@@ -97,9 +98,10 @@ public:
     void CheckLineElements(bool &valid, std::vector<std::string> &messages);
     void CheckPointElements(bool &valid, std::vector<std::string> &messages);
 
-    std::vector<T_AW_Area> AreaElements;
-    std::vector<T_AW_Line> LineElements;
-    std::vector<T_AW_Point> PointElements;
+    // Use for change marks a list edited.
+    TEditedList<T_AW_Area> AreaElements;
+    TEditedList<T_AW_Line> LineElements;
+    TEditedList<T_AW_Point> PointElements;
     // The three lists' numbers for the calculation and the 3-D view.
     void ConvertElements();
 
@@ -107,12 +109,12 @@ protected:
     std::string CheckCaption() override;
     void RunCalculation(const TCalcSettings &settings) override;
     void ConvertMore() override;
-    std::tuple<const std::vector<T_AW_Area> &, const std::vector<T_AW_Line> &, const std::vector<T_AW_Point> &>
+    std::tuple<const TEditedList<T_AW_Area> &, const TEditedList<T_AW_Line> &, const TEditedList<T_AW_Point> &>
     MoreInputs() const override
     {
         return std::tie(AreaElements, LineElements, PointElements);
     }
-    std::tuple<std::vector<T_AW_Area> &, std::vector<T_AW_Line> &, std::vector<T_AW_Point> &>
+    std::tuple<TEditedList<T_AW_Area> &, TEditedList<T_AW_Line> &, TEditedList<T_AW_Point> &>
     MoreInputsToTake() override
     {
         return std::tie(AreaElements, LineElements, PointElements);

@@ -323,15 +323,15 @@ TElementCells RowCells(TStringGrid *grid, int row)
 
 void Tform_AW::FillAreaElements(TData_AW &data)
 {
-    FillElementTable(grid_AW_SubElements_Area, RowsOf(data.AreaElements));
+    FillElementTable(grid_AW_SubElements_Area, RowsOf(data.AreaElements.Items()));
 }
 void Tform_AW::FillLineElements(TData_AW &data)
 {
-    FillElementTable(grid_AW_SubElements_Line, RowsOf(data.LineElements));
+    FillElementTable(grid_AW_SubElements_Line, RowsOf(data.LineElements.Items()));
 }
 void Tform_AW::FillPointElements(TData_AW &data)
 {
-    FillElementTable(grid_AW_SubElements_Point, RowsOf(data.PointElements));
+    FillElementTable(grid_AW_SubElements_Point, RowsOf(data.PointElements.Items()));
 }
 
 void Tform_AW::ReadAreaElements(TData_AW &target)

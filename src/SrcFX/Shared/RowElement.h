@@ -3,10 +3,11 @@
 // table bound to them and to the numeric twin N, the conversion, and the
 // calculation step of a project recalculation, which replays the verdict and
 // messages of an element that was not edited since its last calculation (the values'
-// edit mark) and whose other inputs are as they were. Extra are inputs beyond the
-// rows (the external wall's facade elements), compared with their last state. The
-// range check puts the numbers it reads into a TRowNumbers that the conversion after
-// a passed check takes, so a full calculation reads each text once.
+// edit mark) and whose settings are as they were, and checks and converts only the
+// edited rows when the rest passed before. Extra are inputs beyond the rows (the
+// external wall's facade elements), lists with edit marks of their own. The range
+// check puts the numbers it reads into a TRowNumbers that the conversion after a
+// passed check takes, so a calculation reads each text once.
 #include "SrcBA/DataItemRows.h"
 #include "SrcBA/ElementValues.h"
 #include "SrcBA/LanguageTable.h"
@@ -26,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-// The Extra inputs of a kind: a kind with any names them.
+// The Extra inputs of a kind (edited lists, EditedList.h): a kind with any names them.
 template <class... Extra> class TMoreInputs {
 protected:
     virtual ~TMoreInputs() = default;
@@ -137,7 +138,8 @@ public:
     void Calculate(TProjectNode *node) override
     {
         const TCalcSettings settings = CurrentCalcSettings();
-        if (Last.Holds(settings, Values.Edited(), this->MoreInputs())) {
+        const bool moreEdited = MoreInputsEdited();
+        if (Last.Holds(settings, Values.Edited() || moreEdited)) {
             CheckMessageList = Last.CheckMessages();
         } else {
             const TRowsInUse use(DataItems);
@@ -159,7 +161,8 @@ public:
                 if (someRows)
                     Rows->Restore(Overwritten, NumData);
                 ConvertRows(OnlyRows, &checked);
-                ConvertMore();
+                if (!someRows || moreEdited)
+                    ConvertMore();
                 std::vector<unsigned char> before;
                 TKindRows<N>::KeepBytes(NumData, before);
                 RunCalculation(settings);
@@ -167,7 +170,8 @@ public:
                 ++Runs;
             }
             Values.ClearEdited();
-            Last.Remember(settings, valid, CheckMessageList, this->MoreInputs());
+            std::apply([](auto &...list) { (list.ClearEdited(), ...); }, this->MoreInputsToTake());
+            Last.Remember(settings, valid, CheckMessageList);
         }
         if (!Last.Valid()) {
             AddInfoLines("        ", CheckMessageList);
@@ -274,6 +278,11 @@ protected:
     // True while a calculation checks the edited rows alone: what else a kind checks
     // from inputs that were not edited passed at the last check.
     bool CheckingEditedRowsOnly() const { return OnlyRows != nullptr; }
+    // Whether an Extra input was edited since the last calculation.
+    bool MoreInputsEdited() const
+    {
+        return std::apply([](const auto &...list) { return (list.Edited() || ... || false); }, this->MoreInputs());
+    }
     template <class Check> void CheckKeepingNumbers(TRowNumbers &checked, Check check)
     {
         TRowNumbers *const outer = Checking;
@@ -383,7 +392,7 @@ private:
     TKindRows<N> *Rows;
     int ItemsLanguage = -1;          // language the table's descriptions and defaults were built in
     unsigned ItemsLanguageLoads = 0; // and the language file then in use
-    TLastCalculation<Extra...> Last;
+    TLastCalculation Last;
     int Runs = 0;
     long long Converted = 0;
     TRowNumbers *Checking = nullptr;                // while a check keeps the numbers it reads

@@ -210,8 +210,9 @@ TAWElementList AWElementList(const TData_AW &data)
     out.emplace_back();
     n = int(out.size()) + int(w.AreaElements.size() + w.LineElements.size() + w.PointElements.size());
     const size_t before = out.size();
-    Section(d, w.AreaElements, data.AreaElements, GetLngText("Rep_AW_AreaElements") + " (" + R + Db(d.RewArea) + ")",
-            wallName, flankNames, out, n, [&](const AW_NUMDATA_AREA_T &a, const std::string &name) {
+    Section(d, w.AreaElements, data.AreaElements.Items(),
+            GetLngText("Rep_AW_AreaElements") + " (" + R + Db(d.RewArea) + ")", wallName, flankNames, out, n,
+            [&](const AW_NUMDATA_AREA_T &a, const std::string &name) {
                 return name + ": L = " + F2(a.L) + " m; " + "  H = " + F2(a.H) + " m; " + "  S = " + F2(a.Area) +
                        " m²;   " + "  Rw = " + Db(a.Rw) + ";   " + R + Db(a.Rew);
             });
@@ -220,8 +221,9 @@ TAWElementList AWElementList(const TData_AW &data)
         ++n;
     }
     const size_t beforeLines = out.size();
-    Section(d, w.LineElements, data.LineElements, GetLngText("Rep_AW_LineElements") + " (" + R + Db(d.RewLine) + ")",
-            wallName, flankNames, out, n, [&](const AW_NUMDATA_LINE_T &l, const std::string &name) {
+    Section(d, w.LineElements, data.LineElements.Items(),
+            GetLngText("Rep_AW_LineElements") + " (" + R + Db(d.RewLine) + ")", wallName, flankNames, out, n,
+            [&](const AW_NUMDATA_LINE_T &l, const std::string &name) {
                 return name + ": L = " + F2(l.L) + " m; " + "  L,lab = " + F2(l.Llab) + " m; " +
                        "  Dn,e,Lab,w = " + Db(l.Dnelabw) + "; " + "  Dn,e,w = " + Db(l.Dnew) + ";   " + R + Db(l.Rew);
             });
@@ -233,11 +235,12 @@ TAWElementList AWElementList(const TData_AW &data)
     list.TwoColumns = n + int(w.PointElements.size()) >= 40;
     std::vector<std::string> &points = list.TwoColumns ? list.Points : list.Main;
     int unused = 0;
-    Section(
-        d, w.PointElements, data.PointElements, GetLngText("Rep_AW_PointElements") + " (" + R + Db(d.RewPoint) + ")",
-        wallName, flankNames, points, unused, [&](const AW_NUMDATA_POINT_T &p, const std::string &name) {
-            return std::to_string(p.Count) + " x " + name + ": Dn,e,w = " + Db(p.Dnew) + ";   " + "  " + R + Db(p.Rew);
-        });
+    Section(d, w.PointElements, data.PointElements.Items(),
+            GetLngText("Rep_AW_PointElements") + " (" + R + Db(d.RewPoint) + ")", wallName, flankNames, points, unused,
+            [&](const AW_NUMDATA_POINT_T &p, const std::string &name) {
+                return std::to_string(p.Count) + " x " + name + ": Dn,e,w = " + Db(p.Dnew) + ";   " + "  " + R +
+                       Db(p.Rew);
+            });
     return list;
 }
 

@@ -135,7 +135,6 @@ public:
     // The run ended: the element reports it used let go of what they kept for it, and
     // of the pictures drawn only the ones used last stay, within a bound.
     void EndRun();
-    const TPictureCache &Pictures() const { return FPictures; }
 
 private:
     std::vector<TElementReport *> FReports; // the element reports of the run

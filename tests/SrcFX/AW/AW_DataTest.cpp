@@ -456,26 +456,37 @@ TEST(AW_Data, EditedFacadeFieldsAreReadAgainAndAnInvalidOneReportsEveryPass)
     EXPECT_EQ(w.AreaElements[0].H, 1.2L);
     const long double first = e.NumData.RwResultingAW;
 
+    // The field of the first element of a list, taken for change when it is edited.
+    using Field = std::function<std::string &(TData_AW &)>;
+    auto area = [](std::string T_AW_Area::*f) -> Field {
+        return [f](TData_AW & d) -> auto & { return d.AreaElements[0].*f; };
+    };
+    auto line = [](std::string T_AW_Line::*f) -> Field {
+        return [f](TData_AW & d) -> auto & { return d.LineElements[0].*f; };
+    };
+    auto point = [](std::string T_AW_Point::*f) -> Field {
+        return [f](TData_AW & d) -> auto & { return d.PointElements[0].*f; };
+    };
     struct Edit {
-        std::string *text;
+        Field text;
         const char *value;
         std::function<long double()> number;
         long double expected;
     };
     const Edit edits[] = {
-        {&e.AreaElements[0].H, "2.25", [&] { return w.AreaElements[0].H; }, 2.25L},
-        {&e.AreaElements[0].H, "2.250", [&] { return w.AreaElements[0].H; }, 2.25L},
-        {&e.AreaElements[0].Color, "7", [&] { return w.AreaElements[0].Color; }, 7},
-        {&e.AreaElements[0].Alpha, "0.25", [&] { return w.AreaElements[0].Alpha; }, 0.25L},
-        {&e.AreaElements[0].Ctr, "-4", [&] { return w.AreaElements[0].Ctr; }, -4},
-        {&e.AreaElements[0].Ctr, " ", [&] { return w.AreaElements[0].Ctr; }, AW_EmptyTerm},
-        {&e.LineElements[0].Llab, "0.5", [&] { return w.LineElements[0].Llab; }, 0.5L},
-        {&e.LineElements[0].Pos, "2", [&] { return w.LineElements[0].Pos; }, 2},
-        {&e.PointElements[0].Count, "3", [&] { return w.PointElements[0].Count; }, 3},
-        {&e.PointElements[0].Dnew, " 45", [&] { return w.PointElements[0].Dnew; }, 45},
+        {area(&T_AW_Area::H), "2.25", [&] { return w.AreaElements[0].H; }, 2.25L},
+        {area(&T_AW_Area::H), "2.250", [&] { return w.AreaElements[0].H; }, 2.25L},
+        {area(&T_AW_Area::Color), "7", [&] { return w.AreaElements[0].Color; }, 7},
+        {area(&T_AW_Area::Alpha), "0.25", [&] { return w.AreaElements[0].Alpha; }, 0.25L},
+        {area(&T_AW_Area::Ctr), "-4", [&] { return w.AreaElements[0].Ctr; }, -4},
+        {area(&T_AW_Area::Ctr), " ", [&] { return w.AreaElements[0].Ctr; }, AW_EmptyTerm},
+        {line(&T_AW_Line::Llab), "0.5", [&] { return w.LineElements[0].Llab; }, 0.5L},
+        {line(&T_AW_Line::Pos), "2", [&] { return w.LineElements[0].Pos; }, 2},
+        {point(&T_AW_Point::Count), "3", [&] { return w.PointElements[0].Count; }, 3},
+        {point(&T_AW_Point::Dnew), " 45", [&] { return w.PointElements[0].Dnew; }, 45},
     };
     for (const Edit &edit : edits) {
-        *edit.text = edit.value;
+        edit.text(e) = edit.value;
         log.Remarks.clear();
         e.Calculate(nullptr);
         EXPECT_TRUE(log.Remarks.empty()) << edit.value;

@@ -291,11 +291,113 @@ TYPED_TEST(Recalculation, ALanguageFileTakenIntoUseCounts)
     EXPECT_EQ(after, full);
 }
 
+// A value for a row that differs from `text` and that its check takes, and one it
+// refuses (none for a row without a number).
+struct RowEdit {
+    std::string Other, Refused;
+};
+RowEdit EditFor(const TDataItem &row, const std::string &text)
+{
+    const std::string bound = row.Min() != "?" ? std::string(row.Min()) : std::string(row.Max());
+    switch (row.Type) {
+    case DIT_DECIMAL:
+    case DIT_INTTEXT: return {bound != "?" && bound != text ? bound : text == "1" ? "0" : "1", "1+"};
+    case DIT_TEXT:
+    case DIT_MEMO: return {text + "x", ""};
+    default: return {};
+    }
+}
+
+// Every row changed one at a time, as an editor's accessor changes it, to a value its
+// check takes, to one it refuses and back: the element (which checks and converts the
+// edited row alone when its last check passed) gives what a copy of it gives that
+// checks and converts every row: the same remark lines, verdict, messages and twin.
+TYPED_TEST(Recalculation, AnEditOfAnyRowGivesWhatAFullCheckGives)
+{
+    auto &e = *this->e;
+    this->Calculate(e);
+    ASSERT_FALSE(e.LastCheckFailed());
+    auto same = [&](const char *what, int row) {
+        typename TypeParam::Element full(e);
+        const std::vector<std::string> remarks = this->Calculate(e);
+        ASSERT_EQ(remarks, this->Calculate(full)) << what << " row " << row;
+        ASSERT_EQ(e.LastCheckFailed(), full.LastCheckFailed()) << what << " row " << row;
+        ASSERT_EQ(e.LastCheckMessages(), full.LastCheckMessages()) << what << " row " << row;
+        ASSERT_TRUE(e.NumData == full.NumData) << what << " row " << row;
+    };
+    const TDataItems &kind = e.KindRows();
+    for (const TDataItem &row : kind) {
+        if (row.IsEnd())
+            break;
+        const int i = row.Index();
+        switch (ValueStorageOf(row.Type)) {
+        case TValueStorage::Flag:
+            e.Flag(i) = !e.Flag(i);
+            same("flag", i);
+            e.Flag(i) = !e.Flag(i);
+            same("flag back", i);
+            break;
+        case TValueStorage::Int: {
+            const int was = e.Int(i);
+            e.Int(i) = was + 1;
+            same("integer", i);
+            e.Int(i) = -1000;
+            same("integer below", i);
+            e.Int(i) = was;
+            same("integer back", i);
+            break;
+        }
+        case TValueStorage::Text: {
+            const std::string was = std::as_const(e).Text(i);
+            const RowEdit edit = EditFor(row, was);
+            e.Text(i) = edit.Other;
+            same("text", i);
+            if (!edit.Refused.empty()) {
+                e.Text(i) = edit.Refused;
+                same("refused text", i);
+            }
+            e.Text(i) = was;
+            same("text back", i);
+            break;
+        }
+        case TValueStorage::Texts: break; // no kind has array rows
+        }
+    }
+}
+
+// An edit through a row's accessor converts that row alone; a change of the whole
+// values (an editor's working copy taken over) converts every row.
+TYPED_TEST(Recalculation, AnEditOfOneRowConvertsThatRow)
+{
+    auto &e = *this->e;
+    this->Calculate(e);
+    const long long before = e.RowsConverted();
+    e.Text(this->Edited) = TypeParam::Other;
+    this->Calculate(e);
+    EXPECT_EQ(e.RowsConverted(), before + 1);
+    EXPECT_EQ(e.CalculationRuns(), 2);
+
+    const typename TypeParam::Element working(e);
+    e.TakeEditedData(working);
+    this->Calculate(e);
+    EXPECT_EQ(e.RowsConverted(), before + 1 + static_cast<long long>(e.KindRows().size() - 1));
+}
+
+// The facade lists carry edit marks of their own: reading them (through the const
+// element, or to write the element's block) is no edit, a change through the list is.
 TEST(RecalculationAW, AnEditedFacadeElementCounts)
 {
     ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
     auto e = AWKind::Make();
     e->Calculate(nullptr);
+    const TData_AW &read = *e;
+    EXPECT_EQ(read.AreaElements[0].H, "1.2");
+    EXPECT_EQ(read.AreaElements.size(), 1u);
+    TLineList lines;
+    e->WriteToList(nullptr, lines, 0);
+    e->Calculate(nullptr);
+    EXPECT_EQ(e->CalculationRuns(), 1);
+
     e->AreaElements[0].H = "1.4";
     e->Calculate(nullptr);
     EXPECT_EQ(e->CalculationRuns(), 2);
