@@ -278,8 +278,12 @@ public:
     explicit TFrameClickActivation(QMdiSubWindow *frame) : QObject(frame), FFrame(frame) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The type first: while the frame is destroyed its events still come, and it is no
+        // longer a sub-window to ask.
+        if (event->type() != QEvent::MouseButtonPress || watched != FFrame)
+            return false;
         QMdiArea *area = FFrame->mdiArea();
-        if (watched == FFrame && event->type() == QEvent::MouseButtonPress && area && area->activeSubWindow() != FFrame)
+        if (area && area->activeSubWindow() != FFrame)
             area->setActiveSubWindow(FFrame);
         return false;
     }
