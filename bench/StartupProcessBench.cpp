@@ -81,10 +81,10 @@ TStart TimeStart(const QString &program, const QStringList &args, const QString 
     while (clock.elapsed() < 30000 && p.state() == QProcess::Running && !r.Ok)
         r.Ok = WindowShown(p.processId(), title);
     if (!r.Ok)
-        r.Why = p.state() == QProcess::Running
-                    ? "no window titled \"" + title.toStdString() + "\" after " + std::to_string(clock.elapsed()) + " ms"
-                    : "the process ended with code " + std::to_string(p.exitCode()) + " after " +
-                          std::to_string(clock.elapsed()) + " ms";
+        r.Why = p.state() == QProcess::Running ? "no window titled \"" + title.toStdString() + "\" after " +
+                                                     std::to_string(clock.elapsed()) + " ms"
+                                               : "the process ended with code " + std::to_string(p.exitCode()) +
+                                                     " after " + std::to_string(clock.elapsed()) + " ms";
     // The window is mapped before it is filled: the start ends when the process has
     // drawn its window and waits, the last moment it used the processor.
     long long ticks = CpuTicks(p.processId());
@@ -123,8 +123,8 @@ void BM_StartToMainWindowAgainstBareWindow(benchmark::State &state)
             else
                 b = TimeStart(self, {"--bare-window"}, kBareTitle, config);
         if (!a.Ok || !b.Ok) {
-            const std::string why = a.Ok ? "the bare window did not show: " + b.Why
-                                         : "the main window did not show: " + a.Why;
+            const std::string why =
+                a.Ok ? "the bare window did not show: " + b.Why : "the main window did not show: " + a.Why;
             state.SkipWithError(why.c_str());
             break;
         }
