@@ -60,6 +60,7 @@ bool WindowShown(qint64 pid, const QString &title)
 struct TStart {
     double Ms = 0, MiB = 0;
     bool Ok = false;
+    std::string Why; // when not Ok: how the wait ended
 };
 
 // Starts the program, waits until its window with the title is on the screen, ends it.
@@ -79,6 +80,11 @@ TStart TimeStart(const QString &program, const QStringList &args, const QString 
         return r;
     while (clock.elapsed() < 30000 && p.state() == QProcess::Running && !r.Ok)
         r.Ok = WindowShown(p.processId(), title);
+    if (!r.Ok)
+        r.Why = p.state() == QProcess::Running ? "no window titled \"" + title.toStdString() + "\" after " +
+                                                     std::to_string(clock.elapsed()) + " ms"
+                                               : "the process ended with code " + std::to_string(p.exitCode()) +
+                                                     " after " + std::to_string(clock.elapsed()) + " ms";
     // The window is mapped before it is filled: the start ends when the process has
     // drawn its window and waits, the last moment it used the processor.
     long long ticks = CpuTicks(p.processId());
@@ -117,7 +123,9 @@ void BM_StartToMainWindowAgainstBareWindow(benchmark::State &state)
             else
                 b = TimeStart(self, {"--bare-window"}, kBareTitle, config);
         if (!a.Ok || !b.Ok) {
-            state.SkipWithError(a.Ok ? "the bare window did not show" : "the main window did not show");
+            const std::string why =
+                a.Ok ? "the bare window did not show: " + b.Why : "the main window did not show: " + a.Why;
+            state.SkipWithError(why.c_str());
             break;
         }
         programMs += a.Ms, programMiB += a.MiB, bareMs += b.Ms, bareMiB += b.MiB;

@@ -271,6 +271,27 @@ private:
     QWidget *FForm;
 };
 
+// A click anywhere in an MDI child that is not the active one brings it forward, also where
+// the click takes no focus (the frame takes none by a click either).
+class TFrameClickActivation : public QObject {
+public:
+    explicit TFrameClickActivation(QMdiSubWindow *frame) : QObject(frame), FFrame(frame) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The type first: while the frame is destroyed its events still come, and it is no
+        // longer a sub-window to ask.
+        if (event->type() != QEvent::MouseButtonPress || watched != FFrame)
+            return false;
+        QMdiArea *area = FFrame->mdiArea();
+        if (area && area->activeSubWindow() != FFrame)
+            area->setActiveSubWindow(FFrame);
+        return false;
+    }
+
+private:
+    QMdiSubWindow *FFrame;
+};
+
 // The form a widget lies on; an MDI child's window is the frame, so the widget's own form is sought.
 const TForm *FormOf(const QWidget *w)
 {
@@ -402,6 +423,7 @@ void TForm::SetFormStyle(TFormStyle s)
             // where it is) leaves the focus in its control, as in a window of its own; the
             // frame would otherwise take it and the control would be left.
             FSubWindow->setFocusPolicy(Qt::TabFocus);
+            FSubWindow->installEventFilter(new TFrameClickActivation(FSubWindow));
             ApplyBorderIcons();
             Connect(frame->FMdiArea, &QMdiArea::subWindowActivated, [this](QMdiSubWindow *w) {
                 const bool active = w && w == FSubWindow;

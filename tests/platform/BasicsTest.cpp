@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
+#include "platform/TLabel.h"
 #include "platform/TStrings.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QFontInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +138,37 @@ TEST(Mdi, BringingAChildToFrontActivatesItsWindow)
     second.BringToFront();
     EXPECT_EQ(frame.ActiveMDIChild(), &second);
     first.BringToFront();
+    EXPECT_EQ(frame.ActiveMDIChild(), &first);
+    Application->MainForm = nullptr;
+}
+
+// A click on a spot of an MDI child that takes no focus leaves the focus in its control, as
+// in a window of its own, and still brings an inactive child forward.
+TEST(Mdi, AClickThatTakesNoFocusLeavesItAndBringsTheChildForward)
+{
+    TForm frame(nullptr);
+    ShowAsMdiFrame(frame, 800, 600);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    TForm first(&frame), second(&frame);
+    std::map<TForm *, TEdit *> edits;
+    std::map<TForm *, TLabel *> labels;
+    for (TForm *f : {&first, &second}) {
+        f->FormStyle = fsMDIChild;
+        f->SetBounds(0, 0, 300, 200);
+        edits[f] = f->Create<TEdit>("ed_Value", f, 10, 10, 80, 21);
+        labels[f] = f->Create<TLabel>("lb_Value", f, 10, 60, 120, 20);
+        labels[f]->Caption = "label";
+        f->Visible = true;
+    }
+    second.BringToFront();
+    edits[&second]->SetFocus();
+    int exits = 0;
+    edits[&second]->OnExit = [&](TObject *) { ++exits; };
+    QTest::mouseClick(labels[&second], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(edits[&second]->hasFocus()) << QApplication::focusWidget();
+    EXPECT_EQ(exits, 0);
+    QTest::mouseClick(labels[&first], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(frame.ActiveMDIChild(), &first);
     Application->MainForm = nullptr;
 }

@@ -277,7 +277,7 @@ void Tform_ReportMain_PDF::EndRun()
     FReports.clear();
     // The next report mostly shows the same logos, sketches and signs; the pictures of
     // its elements (3-D views, plans) are its own.
-    constexpr std::size_t kKeptPictureBytes = 2 << 20;
+    constexpr std::size_t kKeptPictureBytes = 512 << 10;
     FPictures.KeepAtMost(kKeptPictureBytes);
 }
 

@@ -259,6 +259,21 @@ protected:
             return nullptr;
         return ReadProjectLines(FileTextLines(bytes), path);
     }
+    // The example's first room situation, read into `project`; null when it cannot be read.
+    static TProjectNode *FirstExample(std::unique_ptr<TProjectNode> &project)
+    {
+        project = ReadExample();
+        TProjectNode *node = project ? project->Item(0)->Item(0) : nullptr;
+        return node && dynamic_cast<TData_Raum *>(node->Element()) ? node : nullptr;
+    }
+    // The name a chart's left axis gives the bar at `y`; null for none.
+    static const std::string *AxisNameAt(const TChartModel &m, double y)
+    {
+        for (const auto &[at, name] : m.LeftAxis.Labels)
+            if (at == y)
+                return &name;
+        return nullptr;
+    }
 };
 
 // Each example room situation, judged for apartment buildings: the editor shows what
@@ -336,11 +351,10 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
 TEST_F(RaumResultsTest, SummaryChartsNameEveryBarBesideIt)
 {
     TAllFolderKinds kinds;
-    std::unique_ptr<TProjectNode> project = ReadExample();
-    ASSERT_NE(project, nullptr);
-    TProjectNode *node = project->Item(0)->Item(0);
+    std::unique_ptr<TProjectNode> project;
+    TProjectNode *node = FirstExample(project);
+    ASSERT_NE(node, nullptr);
     auto *element = dynamic_cast<TData_Raum *>(node->Element());
-    ASSERT_NE(element, nullptr);
     element->UpdateNumData();
     Form = std::make_unique<Tform_Raum>(nullptr, node);
     Form->LoadFromData(*element);
@@ -353,11 +367,10 @@ TEST_F(RaumResultsTest, SummaryChartsNameEveryBarBesideIt)
         for (int s = 0; s < m.SeriesCount(); ++s)
             for (int i = 0; i < m.Series(s)->Count(); ++i) {
                 const TChartPoint &bar = m.Series(s)->Point(i);
-                const auto label = std::find_if(m.LeftAxis.Labels.begin(), m.LeftAxis.Labels.end(),
-                                                [&](const auto &l) { return l.first == bar.Y; });
-                ASSERT_NE(label, m.LeftAxis.Labels.end()) << chart << " " << bar.Label;
-                EXPECT_EQ(label->second, bar.Label) << chart;
-                named.insert(label->second);
+                const std::string *name = AxisNameAt(m, bar.Y);
+                ASSERT_NE(name, nullptr) << chart << " " << bar.Label;
+                EXPECT_EQ(*name, bar.Label) << chart;
+                named.insert(*name);
             }
         EXPECT_EQ(named, (std::set<std::string>{"R'w", "Rd", "R-F1", "R-F2", "R-F3", "R-F4"})) << chart;
     }
@@ -368,11 +381,10 @@ TEST_F(RaumResultsTest, SummaryChartsNameEveryBarBesideIt)
 TEST_F(RaumResultsTest, FlankChartsNameEveryBarBesideIt)
 {
     TAllFolderKinds kinds;
-    std::unique_ptr<TProjectNode> project = ReadExample();
-    ASSERT_NE(project, nullptr);
-    TProjectNode *node = project->Item(0)->Item(0);
+    std::unique_ptr<TProjectNode> project;
+    TProjectNode *node = FirstExample(project);
+    ASSERT_NE(node, nullptr);
     auto *element = dynamic_cast<TData_Raum *>(node->Element());
-    ASSERT_NE(element, nullptr);
     for (int language : {1, 3}) {
         LanguageIndex = language;
         element->UpdateNumData();
@@ -388,10 +400,9 @@ TEST_F(RaumResultsTest, FlankChartsNameEveryBarBesideIt)
                     ++bars;
                     const TChartPoint &bar = m.Series(s)->Point(i);
                     const std::string key = "Path " + bar.Label.substr(2); // "R-Dd" is the path Dd
-                    const auto named = std::find_if(m.LeftAxis.Labels.begin(), m.LeftAxis.Labels.end(),
-                                                    [&](const auto &l) { return l.first == bar.Y; });
-                    ASSERT_NE(named, m.LeftAxis.Labels.end()) << n << " " << bar.Label;
-                    EXPECT_EQ(named->second, GetLngText(key.c_str())) << n << " " << language;
+                    const std::string *named = AxisNameAt(m, bar.Y);
+                    ASSERT_NE(named, nullptr) << n << " " << bar.Label;
+                    EXPECT_EQ(*named, GetLngText(key.c_str())) << n << " " << language;
                 }
             EXPECT_EQ(bars, 4) << "flank " << n;
             for (const char *p : {"Ff", "Fd", "Df"})
