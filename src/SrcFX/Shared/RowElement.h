@@ -147,19 +147,19 @@ public:
             const bool someRows = Last.Passed(settings) && !Values.AllEdited();
             if (someRows)
                 edited = SortedRows(Values.EditedRows());
-            const TOnlyRows only(OnlyRows, someRows ? &edited : nullptr);
-            // Each row that passes its check is converted at once; the twin's numbers
-            // go back to what they were if the element does not pass.
+            const TWhileAlive<const std::vector<int32_t> *> only(OnlyRows, someRows ? &edited : nullptr);
+            // Checking every row, each row that passes is converted at once, and the
+            // twin's numbers go back to what they were if the element does not pass;
+            // the few edited rows are converted after their check passed.
             RefreshTable();
             std::vector<unsigned char> before;
-            TKindRows<N>::KeepBytes(NumData, before);
-            if (someRows)
-                Rows->Restore(Overwritten, NumData);
+            if (!someRows)
+                TKindRows<N>::KeepBytes(NumData, before);
             CheckMessageList.clear();
             bool valid = true;
             TRowNumbers checked(someRows ? 0 : static_cast<std::size_t>(Rows->Layout().RowCount()));
             {
-                const TConverting converting(ConvertChecked);
+                const TWhileAlive<bool> converting(ConvertChecked, !someRows);
                 CheckKeepingNumbers(checked, [&] { CheckForCalculation(valid, CheckMessageList); });
             }
             if (ReadFault) {
@@ -167,10 +167,16 @@ public:
                 CheckMessageList.push_back(GetLngText("MSGBOX_ValueNotReadable"));
             }
             if (!valid) {
-                Rows->OverwrittenRows(before, NumData, Overwritten);
-                Rows->Restore(Overwritten, NumData);
+                if (!someRows) {
+                    Rows->OverwrittenRows(before, NumData, Overwritten);
+                    Rows->Restore(Overwritten, NumData);
+                }
                 Overwritten.clear();
             } else {
+                if (someRows) {
+                    Rows->Restore(Overwritten, NumData);
+                    ConvertRows(&edited, &checked);
+                }
                 if (!someRows || moreEdited)
                     ConvertMore();
                 TKindRows<N>::KeepBytes(NumData, before);
@@ -337,27 +343,17 @@ protected:
     }
 
 private:
-    // Sets a flag for as long as it lives.
-    class TConverting {
+    // Gives a member a value for as long as it lives, then the one it had.
+    template <class T> class TWhileAlive {
     public:
-        explicit TConverting(bool &flag) : Flag(flag) { Flag = true; }
-        ~TConverting() { Flag = false; }
-        TConverting(const TConverting &) = delete;
-        TConverting &operator=(const TConverting &) = delete;
+        TWhileAlive(T &place, T value) : Place(place), Before(place) { Place = value; }
+        ~TWhileAlive() { Place = Before; }
+        TWhileAlive(const TWhileAlive &) = delete;
+        TWhileAlive &operator=(const TWhileAlive &) = delete;
 
     private:
-        bool &Flag;
-    };
-    // Sets a pointer for as long as it lives.
-    class TOnlyRows {
-    public:
-        TOnlyRows(const std::vector<int32_t> *&only, const std::vector<int32_t> *rows) : Only(only) { Only = rows; }
-        ~TOnlyRows() { Only = nullptr; }
-        TOnlyRows(const TOnlyRows &) = delete;
-        TOnlyRows &operator=(const TOnlyRows &) = delete;
-
-    private:
-        const std::vector<int32_t> *&Only;
+        T &Place;
+        T Before;
     };
 
     // A table the element has is built anew when the language or its file changed, else
