@@ -202,7 +202,7 @@ public:
         const auto i = static_cast<std::size_t>(row);
         SONITUS_ASSERT(i < offsets.size() && i + 1 < kindRows.size());
         TDataItem bound = kindRows[i];
-        bound.Text = values.Storage(row);
+        values.Bind(row, bound.Text);
         if (offsets[i] >= 0)
             RebaseNumber(bound.Number, reinterpret_cast<char *>(&twin) + offsets[i]);
         return bound;
@@ -291,8 +291,12 @@ private:
     // to WordFirst[w + 1].
     const std::vector<int32_t> &TwinOffsets()
     {
-        if (!Offsets.empty())
-            return Offsets;
+        if (Offsets.empty())
+            MakeTwinOffsets();
+        return Offsets;
+    }
+    void MakeTwinOffsets()
+    {
         const auto *base = reinterpret_cast<const char *>(&PrototypeTwin);
         std::vector<std::vector<int32_t>> byWord((sizeof(N) + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
         for (const TDataItem &row : Prototype()) {
@@ -327,7 +331,6 @@ private:
             WordRows.insert(WordRows.end(), rows.begin(), rows.end());
             WordFirst.push_back(static_cast<int32_t>(WordRows.size()));
         }
-        return Offsets;
     }
 
     TBuild Build;

@@ -84,16 +84,22 @@ public:
     // rows for change marks the values itself.
     TItemText Storage(int row)
     {
+        TItemText text;
+        Bind(row, text);
+        return text;
+    }
+    // The same, put into `text` in place.
+    void Bind(int row, TItemText &text)
+    {
         SONITUS_ASSERT(Layout);
         const TValueLayout::TSlot &slot = Layout->Slot(row);
         const auto i = static_cast<std::size_t>(slot.Index);
         switch (slot.Storage) {
-        case TValueStorage::Flag: return &FlagValues[i].Value;
-        case TValueStorage::Int: return &IntValues[i];
-        case TValueStorage::Text: return &TextValues[i];
-        case TValueStorage::Texts: return &ArrayValues[i];
+        case TValueStorage::Flag: text = &FlagValues[i].Value; return;
+        case TValueStorage::Int: text = &IntValues[i]; return;
+        case TValueStorage::Text: text = &TextValues[i]; return;
+        case TValueStorage::Texts: text = &ArrayValues[i]; return;
         }
-        return {};
     }
 
     bool operator==(const TElementValues &other) const

@@ -187,6 +187,9 @@ enum class TReadRecovery { StopOnFault, DefaultOnFault };
 // did not read is converted from its text.
 class TRowNumbers {
 public:
+    TRowNumbers() = default;
+    // Room for the numbers of `rows` rows, so that putting them allocates nothing.
+    explicit TRowNumbers(std::size_t rows) : Rows(rows) { Numbers.reserve(rows); }
     void Put(int row, long double value) { Put(row, std::span<const long double>(&value, 1)); }
     // All numbers of an array row, or the one of any other.
     void Put(int row, std::span<const long double> values);

@@ -148,22 +148,31 @@ public:
             if (someRows)
                 edited = SortedRows(Values.EditedRows());
             const TOnlyRows only(OnlyRows, someRows ? &edited : nullptr);
+            // Each row that passes its check is converted at once; the twin's numbers
+            // go back to what they were if the element does not pass.
+            RefreshTable();
+            std::vector<unsigned char> before;
+            TKindRows<N>::KeepBytes(NumData, before);
+            if (someRows)
+                Rows->Restore(Overwritten, NumData);
             CheckMessageList.clear();
             bool valid = true;
-            TRowNumbers checked;
-            CheckKeepingNumbers(checked, [&] { CheckForCalculation(valid, CheckMessageList); });
+            TRowNumbers checked(someRows ? 0 : static_cast<std::size_t>(Rows->Layout().RowCount()));
+            {
+                const TConverting converting(ConvertChecked);
+                CheckKeepingNumbers(checked, [&] { CheckForCalculation(valid, CheckMessageList); });
+            }
             if (ReadFault) {
                 valid = false;
                 CheckMessageList.push_back(GetLngText("MSGBOX_ValueNotReadable"));
             }
-            if (valid) {
-                RefreshTable();
-                if (someRows)
-                    Rows->Restore(Overwritten, NumData);
-                ConvertRows(OnlyRows, &checked);
+            if (!valid) {
+                Rows->OverwrittenRows(before, NumData, Overwritten);
+                Rows->Restore(Overwritten, NumData);
+                Overwritten.clear();
+            } else {
                 if (!someRows || moreEdited)
                     ConvertMore();
-                std::vector<unsigned char> before;
                 TKindRows<N>::KeepBytes(NumData, before);
                 RunCalculation(settings);
                 Rows->OverwrittenRows(before, NumData, Overwritten);
@@ -273,7 +282,14 @@ protected:
     // reads are kept there.
     void CheckRows(bool &valid, std::vector<std::string> &messages)
     {
-        ForEachRow(OnlyRows, [&](TDataItem &row) { TDataIO::CheckRange(row, valid, 0, messages, Checking); });
+        ForEachRow(OnlyRows, [&](TDataItem &row) {
+            bool passes = true;
+            TDataIO::CheckRange(row, passes, 0, messages, Checking);
+            if (!passes)
+                valid = false;
+            else if (ConvertChecked)
+                ConvertRow(row, Checking);
+        });
     }
     // True while a calculation checks the edited rows alone: what else a kind checks
     // from inputs that were not edited passed at the last check.
@@ -321,6 +337,17 @@ protected:
     }
 
 private:
+    // Sets a flag for as long as it lives.
+    class TConverting {
+    public:
+        explicit TConverting(bool &flag) : Flag(flag) { Flag = true; }
+        ~TConverting() { Flag = false; }
+        TConverting(const TConverting &) = delete;
+        TConverting &operator=(const TConverting &) = delete;
+
+    private:
+        bool &Flag;
+    };
     // Sets a pointer for as long as it lives.
     class TOnlyRows {
     public:
@@ -366,12 +393,14 @@ private:
             if (i < count)
                 one(i);
     }
+    void ConvertRow(TDataItem &row, const TRowNumbers *checked)
+    {
+        TDataIO::TextToValue(row, 0, checked);
+        ++Converted;
+    }
     void ConvertRows(const std::vector<int32_t> *only, const TRowNumbers *checked)
     {
-        ForEachRow(only, [&](TDataItem &row) {
-            TDataIO::TextToValue(row, 0, checked);
-            ++Converted;
-        });
+        ForEachRow(only, [&](TDataItem &row) { ConvertRow(row, checked); });
     }
     static std::vector<int32_t> SortedRows(std::span<const int32_t> marked)
     {
@@ -397,6 +426,7 @@ private:
     long long Converted = 0;
     TRowNumbers *Checking = nullptr;                // while a check keeps the numbers it reads
     const std::vector<int32_t> *OnlyRows = nullptr; // while a calculation checks the edited rows alone
+    bool ConvertChecked = false;                    // while a calculation converts each row that passes
     // The numbers the last conversion gave rows whose number the calculation then wrote
     // (a value it works out unless one is typed): put back before the next calculation
     // that converts only the edited rows.

@@ -353,8 +353,13 @@ TYPED_TEST(Recalculation, AnEditOfAnyRowGivesWhatAFullCheckGives)
             e.Text(i) = edit.Other;
             same("text", i);
             if (!edit.Refused.empty()) {
+                // A refused text leaves the twin as it was, numbers of rows that passed
+                // their checks included.
+                const auto twin = e.NumData;
                 e.Text(i) = edit.Refused;
                 same("refused text", i);
+                ASSERT_TRUE(e.LastCheckFailed()) << i;
+                ASSERT_TRUE(e.NumData == twin) << i;
             }
             e.Text(i) = was;
             same("text back", i);
