@@ -90,19 +90,11 @@ const TCaptionRow kSepElement[] = {
     {"lb_PathTS_Dd_SE", "Separating element", "", " (", "Path Dd", ")"},
 };
 const TTitleRow kSepElementTitles[] = {
-    {"grid_SE_leicht", 0, "", "  Rw [dB]"},
-    {"grid_SE_leicht", 1, "", "    C [dB]"},
-    {"grid_SE_leicht", 2, "", " Ctr [dB]"},
-    {"grid_SE_leicht", 3, "", "Dn,f,w [dB]"},
-    {"grid_SE_leicht", 4, "", "    C [dB]"},
-    {"grid_SE_leicht", 5, "", " Ctr [dB]"},
-    {"grid_SE", 0, "SE_Construction", " "},
-    {"grid_SE", 1, "", "   d [m]"},
-    {"grid_SE", 2, "UNIT_[kgm3]", "    "},
-    {"grid_SE_VS1", 0, "Name", " "},
-    {"grid_SE_VS1", 1, ""},
-    {"grid_SE_VS2", 0, "Name", " "},
-    {"grid_SE_VS2", 1, ""},
+    {"grid_SE_leicht", 0, "", "  Rw [dB]"}, {"grid_SE_leicht", 1, "", "    C [dB]"},
+    {"grid_SE_leicht", 2, "", " Ctr [dB]"}, {"grid_SE", 0, "SE_Construction", " "},
+    {"grid_SE", 1, "", "   d [m]"},         {"grid_SE", 2, "UNIT_[kgm3]", "    "},
+    {"grid_SE_VS1", 0, "Name", " "},        {"grid_SE_VS1", 1, ""},
+    {"grid_SE_VS2", 0, "Name", " "},        {"grid_SE_VS2", 1, ""},
 };
 
 const TCaptionRow kFlankConstruct[] = {

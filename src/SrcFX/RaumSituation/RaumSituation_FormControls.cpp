@@ -317,10 +317,7 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     }
     // The lightweight block is shown instead of the layers and linings, in their place.
     y = top + 32;
-    if (se)
-        k.gridLeicht = Grid(this, "grid_SE_leicht", parent, left, y, {80, 80, 80, 90, 80, 80}, 2);
-    else
-        k.gridLeicht = Grid(this, "grid_" + p + "_leicht", parent, left, y, {90, 80, 80}, 2);
+    k.gridLeicht = Grid(this, se ? "grid_SE_leicht" : "grid_" + p + "_leicht", parent, left, y, {90, 80, 80}, 2);
     y += k.gridLeicht->Height + 6;
     k.img = Create<TImage>("img_" + p, parent, left, y, 94, 119);
     k.img->Visible = false;

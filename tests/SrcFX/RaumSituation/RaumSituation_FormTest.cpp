@@ -110,7 +110,11 @@ TEST_F(RaumFormTest, CaptionsFollowTheTables)
     EXPECT_EQ(std::string(C<TStringGrid>("grid_Room1")->Cells[0][0]), "     L [m]");
     EXPECT_EQ(std::string(C<TStringGrid>("grid_SE")->Cells[2][0]), "    " + GetLngText("UNIT_[kgm3]"));
     EXPECT_EQ(std::string(C<TStringGrid>("grid_F3R2_leicht")->Cells[0][0]), "Dn,f,w [dB]");
-    EXPECT_EQ(std::string(C<TStringGrid>("grid_SE_leicht")->Cells[3][0]), "Dn,f,w [dB]");
+    // The separating element's ratings are Rw, C and Ctr; it has no flanking level difference.
+    auto *seLight = C<TStringGrid>("grid_SE_leicht");
+    EXPECT_EQ(seLight->ColCount.Get(), 3);
+    EXPECT_EQ(std::string(seLight->Cells[0][0]), "  Rw [dB]");
+    EXPECT_EQ(std::string(seLight->Cells[2][0]), " Ctr [dB]");
     EXPECT_EQ(Text("lb_PathTS_Dd_SE"), GetLngText("Separating element") + " (" + GetLngText("Path Dd") + ")");
     EXPECT_EQ(Text("panel_F3R1"), GetLngText("Flank F3  (room 1)"));
     EXPECT_EQ(Text("chk_Identical_f2"), GetLngText("Flank_f2_identical"));
