@@ -3,6 +3,8 @@
 // changes from one second to the next), over the elements of the shipped examples.
 // "ratio" is the element's time over the bare calculation's; target: at most 1.5.
 // "calculated_per_pass" says that the edited element went the whole way each time.
+// Argument 0: the text edited through the element's accessor; 1: edited in an editor's
+// working copy that the element takes over (as OK does), the takeover timed with it.
 #include "ElementBenchSupport.h"
 #include "ExampleElements.h"
 #include "SrcBA/MainGlobals.h"
@@ -13,6 +15,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -47,8 +50,13 @@ void TimeCalculateAgainstBare(benchmark::State &state, const char *file, const T
     std::size_t next = 0;
     for (auto _ : state) {
         E &e = *elements[next++ % elements.size()];
-        ToggleTrailingZero(e.Text(row));
+        std::optional<E> working;
+        if (state.range(0) == 1)
+            working.emplace(e);
+        ToggleTrailingZero((working ? *working : e).Text(row));
         const auto t0 = Clock::now();
+        if (working)
+            e.TakeEditedData(*working);
         e.Calculate(nullptr);
         const auto t1 = Clock::now();
         auto twin = e.NumData;
@@ -76,13 +84,17 @@ void BM_RoomSituationCalculateAfterEditAgainstBare(benchmark::State &state)
     TimeCalculateAgainstBare<TData_Raum>(state, "Examples/Raumsituationen.son", RaumRows().Prototype(),
                                          [](TNumericData_Raum &d, const TCalcSettings &s) { CalcRaumSituation(d, s); });
 }
-BENCHMARK(BM_RoomSituationCalculateAfterEditAgainstBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomSituationCalculateAfterEditAgainstBare)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ExternalWallCalculateAfterEditAgainstBare(benchmark::State &state)
 {
     TimeCalculateAgainstBare<TData_AW>(state, "Examples/Aussenwaende.son", AwRows().Prototype(),
                                        [](TNumericData_AW &d, const TCalcSettings &s) { CalcAW(d, s); });
 }
-BENCHMARK(BM_ExternalWallCalculateAfterEditAgainstBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExternalWallCalculateAfterEditAgainstBare)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

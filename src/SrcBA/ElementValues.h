@@ -102,6 +102,22 @@ public:
         }
     }
 
+    // Takes the values of `other` (of the same layout), marking only the rows whose value
+    // differs: an editor's working copy taken over is checked and converted where it
+    // changed.
+    void TakeChanged(const TElementValues &other)
+    {
+        SONITUS_ASSERT(Layout && Layout == other.Layout);
+        // Every differing row is noted before any is taken: rows may share a value.
+        for (int row = 0; row < Layout->RowCount() && !Mark.On; ++row)
+            if (!SameAt(row, other))
+                Mark.Note(row);
+        TakeDiffering(FlagValues, other.FlagValues);
+        TakeDiffering(IntValues, other.IntValues);
+        TakeDiffering(TextValues, other.TextValues);
+        TakeDiffering(ArrayValues, other.ArrayValues);
+    }
+
     bool operator==(const TElementValues &other) const
     {
         return FlagValues == other.FlagValues && IntValues == other.IntValues && TextValues == other.TextValues &&
@@ -109,6 +125,25 @@ public:
     }
 
 private:
+    template <class T> static void TakeDiffering(std::vector<T> &to, const std::vector<T> &from)
+    {
+        SONITUS_ASSERT(to.size() == from.size());
+        for (std::size_t i = 0; i < to.size(); ++i)
+            if (!(to[i] == from[i]))
+                to[i] = from[i];
+    }
+    bool SameAt(int row, const TElementValues &other) const
+    {
+        const TValueLayout::TSlot &slot = Layout->Slot(row);
+        const auto i = static_cast<std::size_t>(slot.Index);
+        switch (slot.Storage) {
+        case TValueStorage::Flag: return FlagValues[i] == other.FlagValues[i];
+        case TValueStorage::Int: return IntValues[i] == other.IntValues[i];
+        case TValueStorage::Text: return TextValues[i] == other.TextValues[i];
+        case TValueStorage::Texts: return ArrayValues[i] == other.ArrayValues[i];
+        }
+        return false;
+    }
     std::size_t IndexToChange(int row, TValueStorage storage)
     {
         const std::size_t i = Index(row, storage);

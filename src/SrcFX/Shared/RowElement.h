@@ -213,18 +213,24 @@ public:
         ReadFault = false;
         UpdateNumData();
     }
-    // The values (converted there) of an editor's working copy of this kind; the next
-    // calculation starts from them.
+    // The values of an editor's working copy of this kind; the next calculation checks
+    // and converts what differs.
     void TakeEditedData(const TTreeElement &working) override
     {
         const auto *from = dynamic_cast<const TRowElement *>(&working);
         SONITUS_ASSERT(from);
-        Values = from->Values;
-        NumData = from->NumData;
-        this->MoreInputsToTake() = from->MoreInputs();
+        // Only what differs counts as edited, so that the next calculation checks and
+        // converts those rows alone from the element's own twin.
+        Values.TakeChanged(from->Values);
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            auto to = this->MoreInputsToTake();
+            const auto given = from->MoreInputs();
+            ((std::get<I>(to) == std::get<I>(given) ? void() : void(std::get<I>(to) = std::get<I>(given))), ...);
+        }
+        (std::index_sequence_for<Extra...>{});
         if (DataItems.Made())
             InitDataItems();
-        Last.Forget();
     }
     // The editor read and checked; the rows are converted only when valid, so a text
     // that is no number is reported once, by the check.

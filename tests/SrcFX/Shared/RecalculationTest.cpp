@@ -147,8 +147,8 @@ TYPED_TEST(Recalculation, AnUnchangedElementIsNotCalculatedAgainAndAnEditedOneIs
 }
 
 // Reading an element (its name, its block for the file, a value through the const
-// element) is no edit; each way of changing a value is one, even to the same text,
-// since no text is compared.
+// element) is no edit; each change through an accessor is one, even to the same text,
+// since no text is compared there.
 TYPED_TEST(Recalculation, OnlyAnEditMakesItGoTheWholeWay)
 {
     auto &e = *this->e;
@@ -166,13 +166,12 @@ TYPED_TEST(Recalculation, OnlyAnEditMakesItGoTheWholeWay)
     this->Calculate(e);
     EXPECT_EQ(e.CalculationRuns(), 2);
 
-    // An editor's working copy taken over, here one with the same values.
+    // An editor's working copy taken over is compared with the element, row by row: one
+    // with the same values is no edit.
     const typename TypeParam::Element working(e);
     e.TakeEditedData(working);
     this->Calculate(e);
-    EXPECT_EQ(e.CalculationRuns(), 3);
-    this->Calculate(e);
-    EXPECT_EQ(e.CalculationRuns(), 3);
+    EXPECT_EQ(e.CalculationRuns(), 2);
 }
 
 // The element's table of rows hands out its values for change: its non-const use is an
@@ -308,70 +307,83 @@ RowEdit EditFor(const TDataItem &row, const std::string &text)
     }
 }
 
-// Every row changed one at a time, as an editor's accessor changes it, to a value its
-// check takes, to one it refuses and back: the element (which checks and converts the
-// edited row alone when its last check passed) gives what a copy of it gives that
-// checks and converts every row: the same remark lines, verdict, messages and twin.
+// Every row changed one at a time, as an editor's accessor changes it or in an editor's
+// working copy that the element takes over, to a value its check takes, to one it
+// refuses and back: the element (which checks and converts the edited row alone when its
+// last check passed) gives what a copy of it gives that checks and converts every row:
+// the same remark lines, verdict, messages and twin.
 TYPED_TEST(Recalculation, AnEditOfAnyRowGivesWhatAFullCheckGives)
 {
-    auto &e = *this->e;
-    this->Calculate(e);
-    ASSERT_FALSE(e.LastCheckFailed());
-    auto same = [&](const char *what, int row) {
-        typename TypeParam::Element full(e);
-        const std::vector<std::string> remarks = this->Calculate(e);
-        ASSERT_EQ(remarks, this->Calculate(full)) << what << " row " << row;
-        ASSERT_EQ(e.LastCheckFailed(), full.LastCheckFailed()) << what << " row " << row;
-        ASSERT_EQ(e.LastCheckMessages(), full.LastCheckMessages()) << what << " row " << row;
-        ASSERT_TRUE(e.NumData == full.NumData) << what << " row " << row;
-    };
-    const TDataItems &kind = e.KindRows();
-    for (const TDataItem &row : kind) {
-        if (row.IsEnd())
-            break;
-        const int i = row.Index();
-        switch (ValueStorageOf(row.Type)) {
-        case TValueStorage::Flag:
-            e.Flag(i) = !e.Flag(i);
-            same("flag", i);
-            e.Flag(i) = !e.Flag(i);
-            same("flag back", i);
-            break;
-        case TValueStorage::Int: {
-            const int was = e.Int(i);
-            e.Int(i) = was + 1;
-            same("integer", i);
-            e.Int(i) = -1000;
-            same("integer below", i);
-            e.Int(i) = was;
-            same("integer back", i);
-            break;
-        }
-        case TValueStorage::Text: {
-            const std::string was = std::as_const(e).Text(i);
-            const RowEdit edit = EditFor(row, was);
-            e.Text(i) = edit.Other;
-            same("text", i);
-            if (!edit.Refused.empty()) {
-                // A refused text leaves the twin as it was, numbers of rows that passed
-                // their checks included.
-                const auto twin = e.NumData;
-                e.Text(i) = edit.Refused;
-                same("refused text", i);
-                ASSERT_TRUE(e.LastCheckFailed()) << i;
-                ASSERT_TRUE(e.NumData == twin) << i;
+    for (const bool takenOver : {false, true}) {
+        SCOPED_TRACE(takenOver ? "taken over from a working copy" : "through the accessors");
+        this->e = TypeParam::Make();
+        auto &e = *this->e;
+        this->Calculate(e);
+        ASSERT_FALSE(e.LastCheckFailed());
+        using Element = typename TypeParam::Element;
+        auto edit = [&](auto change) {
+            if (!takenOver)
+                return change(e);
+            Element working(e);
+            change(working);
+            e.TakeEditedData(working);
+        };
+        auto same = [&](const char *what, int row) {
+            typename TypeParam::Element full(e);
+            const std::vector<std::string> remarks = this->Calculate(e);
+            ASSERT_EQ(remarks, this->Calculate(full)) << what << " row " << row;
+            ASSERT_EQ(e.LastCheckFailed(), full.LastCheckFailed()) << what << " row " << row;
+            ASSERT_EQ(e.LastCheckMessages(), full.LastCheckMessages()) << what << " row " << row;
+            ASSERT_TRUE(e.NumData == full.NumData) << what << " row " << row;
+        };
+        const TDataItems &kind = e.KindRows();
+        for (const TDataItem &row : kind) {
+            if (row.IsEnd())
+                break;
+            const int i = row.Index();
+            switch (ValueStorageOf(row.Type)) {
+            case TValueStorage::Flag:
+                edit([i](Element &x) { x.Flag(i) = !x.Flag(i); });
+                same("flag", i);
+                edit([i](Element &x) { x.Flag(i) = !x.Flag(i); });
+                same("flag back", i);
+                break;
+            case TValueStorage::Int: {
+                const int was = std::as_const(e).Int(i);
+                for (const auto &[what, value] :
+                     {std::pair{"integer", was + 1}, {"integer below", -1000}, {"integer back", was}}) {
+                    edit([i, value](Element &x) { x.Int(i) = value; });
+                    same(what, i);
+                }
+                break;
             }
-            e.Text(i) = was;
-            same("text back", i);
-            break;
-        }
-        case TValueStorage::Texts: break; // no kind has array rows
+            case TValueStorage::Text: {
+                const std::string was = std::as_const(e).Text(i);
+                const RowEdit change = EditFor(row, was);
+                edit([&](Element &x) { x.Text(i) = change.Other; });
+                same("text", i);
+                if (!change.Refused.empty()) {
+                    // A refused text leaves the twin as it was, numbers of rows that passed
+                    // their checks included.
+                    const auto twin = e.NumData;
+                    edit([&](Element &x) { x.Text(i) = change.Refused; });
+                    same("refused text", i);
+                    ASSERT_TRUE(e.LastCheckFailed()) << i;
+                    ASSERT_TRUE(e.NumData == twin) << i;
+                }
+                edit([&](Element &x) { x.Text(i) = was; });
+                same("text back", i);
+                break;
+            }
+            case TValueStorage::Texts: break; // no kind has array rows
+            }
         }
     }
 }
 
-// An edit through a row's accessor converts that row alone; a change of the whole
-// values (an editor's working copy taken over) converts every row.
+// An edit through a row's accessor converts that row alone, and so does an editor's
+// working copy taken over with that one row changed; one taken over unchanged is no
+// edit, and a conversion of the whole values converts every row.
 TYPED_TEST(Recalculation, AnEditOfOneRowConvertsThatRow)
 {
     auto &e = *this->e;
@@ -382,10 +394,18 @@ TYPED_TEST(Recalculation, AnEditOfOneRowConvertsThatRow)
     EXPECT_EQ(e.RowsConverted(), before + 1);
     EXPECT_EQ(e.CalculationRuns(), 2);
 
-    const typename TypeParam::Element working(e);
+    typename TypeParam::Element working(e);
     e.TakeEditedData(working);
     this->Calculate(e);
-    EXPECT_EQ(e.RowsConverted(), before + 1 + static_cast<long long>(e.KindRows().size() - 1));
+    EXPECT_EQ(e.CalculationRuns(), 2);
+    working.Text(this->Edited) = std::as_const(*TypeParam::Make()).Text(this->Edited);
+    e.TakeEditedData(working);
+    this->Calculate(e);
+    EXPECT_EQ(e.CalculationRuns(), 3);
+    EXPECT_EQ(e.RowsConverted(), before + 2);
+
+    e.UpdateNumData();
+    EXPECT_EQ(e.RowsConverted(), before + 2 + static_cast<long long>(e.KindRows().size() - 1));
 }
 
 // The facade lists carry edit marks of their own: reading them (through the const
