@@ -108,14 +108,13 @@ public:
     void TakeChanged(const TElementValues &other)
     {
         SONITUS_ASSERT(Layout && Layout == other.Layout);
-        // Every differing row is noted before any is taken: rows may share a value.
         for (int row = 0; row < Layout->RowCount() && !Mark.On; ++row)
             if (!SameAt(row, other))
                 Mark.Note(row);
-        TakeDiffering(FlagValues, other.FlagValues);
-        TakeDiffering(IntValues, other.IntValues);
-        TakeDiffering(TextValues, other.TextValues);
-        TakeDiffering(ArrayValues, other.ArrayValues);
+        FlagValues = other.FlagValues;
+        IntValues = other.IntValues;
+        TextValues = other.TextValues;
+        ArrayValues = other.ArrayValues;
     }
 
     bool operator==(const TElementValues &other) const
@@ -125,13 +124,6 @@ public:
     }
 
 private:
-    template <class T> static void TakeDiffering(std::vector<T> &to, const std::vector<T> &from)
-    {
-        SONITUS_ASSERT(to.size() == from.size());
-        for (std::size_t i = 0; i < to.size(); ++i)
-            if (!(to[i] == from[i]))
-                to[i] = from[i];
-    }
     bool SameAt(int row, const TElementValues &other) const
     {
         const TValueLayout::TSlot &slot = Layout->Slot(row);

@@ -222,13 +222,12 @@ public:
         // Only what differs counts as edited, so that the next calculation checks and
         // converts those rows alone from the element's own twin.
         Values.TakeChanged(from->Values);
-        [&]<std::size_t... I>(std::index_sequence<I...>)
-        {
-            auto to = this->MoreInputsToTake();
-            const auto given = from->MoreInputs();
-            ((std::get<I>(to) == std::get<I>(given) ? void() : void(std::get<I>(to) = std::get<I>(given))), ...);
-        }
-        (std::index_sequence_for<Extra...>{});
+        std::apply(
+            [&](auto &...to) {
+                std::apply([&](const auto &...given) { ((to == given ? void() : void(to = given)), ...); },
+                           from->MoreInputs());
+            },
+            this->MoreInputsToTake());
         if (DataItems.Made())
             InitDataItems();
     }
@@ -313,15 +312,8 @@ protected:
     }
     template <class Check> void CheckKeepingNumbers(TRowNumbers &checked, Check check)
     {
-        TRowNumbers *const outer = Checking;
-        Checking = &checked;
-        try {
-            check();
-        } catch (...) {
-            Checking = outer;
-            throw;
-        }
-        Checking = outer;
+        const TWhileAlive<TRowNumbers *> keeping(Checking, &checked);
+        check();
     }
     // The check of a calculation: by default the caption, then CheckData.
     virtual void CheckForCalculation(bool &valid, std::vector<std::string> &messages)
