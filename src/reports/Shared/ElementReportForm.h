@@ -107,7 +107,7 @@ template <class D, class Editor> std::unique_ptr<D> ReportSnapshot(TTreeElement 
         source = dynamic_cast<D *>(element);
     auto copy = source ? std::make_unique<D>(*source) : std::make_unique<D>();
     // The pages read the rows through the table: made once, for the conversion too.
-    (void)std::as_const(copy->DataItems).size();
+    copy->InitDataItems();
     copy->UpdateNumData();
     return copy;
 }
