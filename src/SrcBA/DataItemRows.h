@@ -266,6 +266,43 @@ public:
             return true;
         }
     }
+    // The numbers of the rows the calculation may write (DIF_CALCULATED) as `twin` holds
+    // them, one after the other.
+    void KeepCalculated(const N &twin, std::vector<unsigned char> &bytes)
+    {
+        TwinOffsets();
+        bytes.resize(CalculatedBytes);
+        const auto *from = reinterpret_cast<const unsigned char *>(&twin);
+        unsigned char *to = bytes.data();
+        for (const TSpan &span : CalculatedSpans) {
+            std::memcpy(to, from + span.Offset, span.Size);
+            to += span.Size;
+        }
+    }
+    // Puts numbers KeepCalculated kept back into `twin`.
+    void RestoreCalculated(const std::vector<unsigned char> &bytes, N &twin)
+    {
+        TwinOffsets();
+        SONITUS_ASSERT(bytes.size() == CalculatedBytes);
+        auto *to = reinterpret_cast<unsigned char *>(&twin);
+        const unsigned char *from = bytes.data();
+        for (const TSpan &span : CalculatedSpans) {
+            std::memcpy(to + span.Offset, from, span.Size);
+            from += span.Size;
+        }
+    }
+    // The first row whose number differs between `before` (KeepBytes) and `twin` though
+    // the calculation may not write it; -1 when there is none.
+    int FirstUncalculatedRowWritten(const std::vector<unsigned char> &before, const N &twin)
+    {
+        std::vector<TNumberBytes> written;
+        OverwrittenRows(before, twin, written);
+        const TDataItems &rows = Prototype();
+        for (const TNumberBytes &w : written)
+            if (!(rows[static_cast<std::size_t>(w.Row)].Flags() & DIF_CALCULATED))
+                return w.Row;
+        return -1;
+    }
     // Puts the numbers back.
     void Restore(const std::vector<TNumberBytes> &rows, N &twin)
     {
@@ -331,6 +368,35 @@ private:
             WordRows.insert(WordRows.end(), rows.begin(), rows.end());
             WordFirst.push_back(static_cast<int32_t>(WordRows.size()));
         }
+        MakeCalculatedSpans();
+    }
+    // The numbers of the rows the calculation may write, in the order of the twin, runs
+    // that lie side by side joined.
+    void MakeCalculatedSpans()
+    {
+        std::vector<TSpan> spans;
+        for (const TDataItem &row : Prototype()) {
+            if (row.IsEnd())
+                break;
+            if (!(row.Flags() & DIF_CALCULATED))
+                continue;
+            const auto r = static_cast<std::size_t>(row.Index());
+            SONITUS_ASSERT(Offsets[r] >= 0); // a calculated row has a number
+            spans.push_back({static_cast<std::size_t>(Offsets[r]), Sizes[r]});
+        }
+        std::sort(spans.begin(), spans.end(), [](const TSpan &a, const TSpan &b) { return a.Offset < b.Offset; });
+        for (const TSpan &span : spans) {
+            if (!CalculatedSpans.empty() &&
+                CalculatedSpans.back().Offset + CalculatedSpans.back().Size >= span.Offset) {
+                TSpan &last = CalculatedSpans.back();
+                last.Size = std::max(last.Size, span.Offset + span.Size - last.Offset);
+            } else {
+                CalculatedSpans.push_back(span);
+            }
+        }
+        CalculatedBytes = 0;
+        for (const TSpan &span : CalculatedSpans)
+            CalculatedBytes += span.Size;
     }
 
     TBuild Build;
@@ -340,6 +406,11 @@ private:
     std::vector<int32_t> Offsets;
     std::vector<std::size_t> Sizes;
     std::vector<int32_t> WordFirst, WordRows;
+    struct TSpan {
+        std::size_t Offset, Size;
+    };
+    std::vector<TSpan> CalculatedSpans;
+    std::size_t CalculatedBytes = 0;
 };
 
 // The front end of a table whose values are named members of the element E

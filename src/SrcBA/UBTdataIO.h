@@ -66,6 +66,10 @@ enum ControlKind : int {
 // Flag bit 0: an empty decimal text is allowed, is not range-tested and
 // converts to EmptyDecimalValue (calc/CalcConstants.h).
 constexpr int DIF_EMPTY_ALLOWED = 1;
+// Flag bit 1: the calculation may write the row's number (a value it works out unless
+// one is typed), so that the number the text gave is put back before a calculation
+// that converts only the edited rows.
+constexpr int DIF_CALCULATED = 2;
 
 // Where a row keeps its value (by type: bool for 1, int for 2-4, string for
 // 5-8, Count strings for 12-14) and where its number goes.

@@ -19,6 +19,7 @@ template class TEditedRowElement<TData_HTW, Tform_HTW, TNumericData_HTW>;
 namespace {
 
 constexpr const char *kBlock = "ELEMENT_HTW";
+constexpr int C = DIF_CALCULATED;
 
 // The rows in file order; flag bit 0 lets C, Ctr and the own recommendation be empty.
 // clang-format off
@@ -80,28 +81,28 @@ const TRowDef<TNumericData_HTW> kRows[] = {
     {"F5H2_M", "HTW: H2_Flank 5: m'", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_Flanks_H2"}, 1, 5, 0, TWIN(F5H2_M)},
     {"RESULT_RwC", "HTW: R'w, C, Ctr", DIT_RADIO, "0", "0", "2", {CK_RADIOGROUP, "rg_calcRwCCtr"}, 0, 0, 0, TWIN(RESULT_RwC)},
     {"CHK_MTR1", "HTW: chk mTr1", DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_mTr1"}, 0, 0, 0, TWIN(CHK_MTR1)},
-    {"MTR1", "HTW: mTR1", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_mTr1"}, 0, 0, 0, TWIN(MTR1)},
+    {"MTR1", "HTW: mTR1", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_mTr1"}, 0, 0, C, TWIN(MTR1)},
     {"CHK_MTR2", "HTW: chk mTr2", DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_mTr2"}, 0, 0, 0, TWIN(CHK_MTR2)},
-    {"MTR2", "HTW: mTR2", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_mTr2"}, 0, 0, 0, TWIN(MTR2)},
+    {"MTR2", "HTW: mTR2", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_mTr2"}, 0, 0, C, TWIN(MTR2)},
     {"CHK_MFM", "HTW: chk mfm", DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_mfm"}, 0, 0, 0, TWIN(CHK_MFM)},
-    {"MFM", "HTW: mfm", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_mfm"}, 0, 0, 0, TWIN(MFM)},
+    {"MFM", "HTW: mfm", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_mfm"}, 0, 0, C, TWIN(MFM)},
     {"CHK_RW1", "HTW: chk Rw1", DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_Rw1"}, 0, 0, 0, TWIN(CHK_RW1)},
-    {"RW1", "HTW: Rw1", DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_Rw1"}, 0, 0, 0, TWIN(RW1)},
+    {"RW1", "HTW: Rw1", DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_Rw1"}, 0, 0, C, TWIN(RW1)},
     {"C", "HTW: C", DIT_DECIMAL, "-2.0", "-999.9", " 999.9", {CK_EDIT, "edit_C"}, 0, 0, 1, TWIN(C)},
     {"Ctr", "HTW: Ctr", DIT_DECIMAL, "-8.0", "-999.9", " 999.9", {CK_EDIT, "edit_Ctr"}, 0, 0, 1, TWIN(Ctr)},
     {"CHK_VHM", "HTW: chk VHM", DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_VHM"}, 0, 0, 0, TWIN(CHK_VHM)},
     {"VHM", "HTW: VHM", DIT_DECIMAL, "2.0", "0.0", "999.9", {CK_EDIT, "edit_VHM"}, 0, 0, 0, TWIN(VHM)},
     {"CHK_DRWTREG", "HTW: chk_dRwTr_EG", DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_dRwTr_u"}, 0, 0, 0, TWIN(CHK_DRWTREG)},
-    {"DRWTREG", "HTW: dRwTr_EG", DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_dRwTr_u"}, 0, 0, 0, TWIN(DRWTREG)},
+    {"DRWTREG", "HTW: dRwTr_EG", DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_dRwTr_u"}, 0, 0, C, TWIN(DRWTREG)},
     {"CHK_DRWTROG", "HTW: chk_dRwTr_OG", DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_dRwTr_o"}, 0, 0, 0, TWIN(CHK_DRWTROG)},
-    {"DRWTROG", "HTW: dRwTr_OG", DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_dRwTr_o"}, 0, 0, 0, TWIN(DRWTROG)},
+    {"DRWTROG", "HTW: dRwTr_OG", DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_dRwTr_o"}, 0, 0, C, TWIN(DRWTROG)},
     {"CHK_K", "HTW: chk_K", DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_K"}, 0, 0, 0, TWIN(CHK_K)},
-    {"K", "HTW: K", DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_K"}, 0, 0, 0, TWIN(K)},
+    {"K", "HTW: K", DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_K"}, 0, 0, C, TWIN(K)},
     {"CHK_DIN", "HTW: chk DIN", DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_Evaluation"}, 0, 0, 0, TWIN(CHK_DIN)},
     {"CHK_RW_USER", "Results: Chk USER", DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_Evaluation_User"}, 0, 0, 0, TWIN(CHK_RW_USER), 0},
     {"EVAL_USER", "Results: USER", DIT_TEXT, LngDefault("Res_Evaluation_User"), "?", "?", {CK_EDIT, "edit_Evaluation_User"}},
-    {"RW_USER_EG", "ValueResult: USER-EG", DIT_DECIMAL, "0", "0", "999.9", {CK_EDIT, "edit_Res_Rw_User_u"}, 0, 0, 1, TWIN(RW_USER_EG)},
-    {"RW_USER_OG", "ValueResult: USER-OG", DIT_DECIMAL, "0", "0", "999.9", {CK_EDIT, "edit_Res_Rw_User_o"}, 0, 0, 1, TWIN(RW_USER_OG)},
+    {"RW_USER_EG", "ValueResult: USER-EG", DIT_DECIMAL, "0", "0", "999.9", {CK_EDIT, "edit_Res_Rw_User_u"}, 0, 0, DIF_EMPTY_ALLOWED | C, TWIN(RW_USER_EG)},
+    {"RW_USER_OG", "ValueResult: USER-OG", DIT_DECIMAL, "0", "0", "999.9", {CK_EDIT, "edit_Res_Rw_User_o"}, 0, 0, DIF_EMPTY_ALLOWED | C, TWIN(RW_USER_OG)},
     {"RW_DNTW", "Results R'w, Dn,TW", DIT_RADIO, "0", "0", "1", {CK_RADIOGROUP, "rg_Rw_DnTw"}, 0, 0, 0, TWIN(RW_DNTW)},
     {"MEMO_RESULT", "Memo Results", DIT_TEXT, " ", "?", "?", CK_EDIT},
 };

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int E = DIF_EMPTY_ALLOWED;
+constexpr int C = DIF_CALCULATED;
 
 constexpr const char *kColElement = "10768896";
 constexpr const char *kColRoom2 = "12615808";
@@ -52,7 +53,7 @@ const TRowDef<ROOM_T> kRoom[] = {
     {"$_W", nullptr, DIT_DECIMAL, "3.0", "0.9999", "20.0", {CK_GRIDCELL, "grid_Room$"}, 1, 1, 0, TWIN(W)},
     {"$_H", nullptr, DIT_DECIMAL, "2.6", "0.9999", "20.0", {CK_GRIDCELL, "grid_Room$"}, 2, 1, 0, TWIN(H)},
     {"$_CHK_V", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_VolumeV$"}, 0, 0, 0, TWIN(CHK_V)},
-    {"$_VOLUME", nullptr, DIT_DECIMAL, "26.25", "1.0", "9999.9", {CK_EDIT, "edit_VolumeV$"}, 0, 0, 0, TWIN(VOLUME)},
+    {"$_VOLUME", nullptr, DIT_DECIMAL, "26.25", "1.0", "9999.9", {CK_EDIT, "edit_VolumeV$"}, 0, 0, C, TWIN(VOLUME)},
 };
 
 const TRowDef<TNumericData_Raum> kShift[] = {
@@ -82,7 +83,7 @@ const TRowDef<LAYERS_T> kLayers[] = {
 // The five cells of a lining grid; "$" is the lining prefix ("SE_VS1_", "F1_VS_").
 const TRowDef<LINING_T> kLining[] = {
     {"$NAME", nullptr, DIT_TEXT, "", "?", "?", {CK_GRIDCELL, "grid_$"}, 0, 1},
-    {"$F0", nullptr, DIT_DECIMAL, "0", "-999.9", "9999.9", {CK_GRIDCELL, "grid_$"}, 1, 1, 0, TWIN(F0)},
+    {"$F0", nullptr, DIT_DECIMAL, "0", "-999.9", "9999.9", {CK_GRIDCELL, "grid_$"}, 1, 1, C, TWIN(F0)},
     {"$S", nullptr, DIT_DECIMAL, "0", "0.0", "9999.9", {CK_GRIDCELL, "grid_$"}, 2, 1, 0, TWIN(S)},
     {"$M", nullptr, DIT_DECIMAL, "0", "0.0", "9999.9", {CK_GRIDCELL, "grid_$"}, 3, 1, 0, TWIN(M)},
     {"$Typ", nullptr, DIT_INTTEXT, "0", "-1", "10", {CK_GRIDCELL, "grid_$"}, 4, 1, 0, TWIN(Typ)},
@@ -102,7 +103,7 @@ const TRowDef<TRENNBAUTEIL_T> kSeVs1[] = {
     {"SE_CHK_VS1", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_VS_SER1"}, 0, 0, 0, TWIN(CHK_VS1)}};
 const TRowDef<TRENNBAUTEIL_T> kSeImpactLining[] = {
     {"SE_CHK_DLW", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_VS_DLw"}, 0, 0, 0, TWIN(CHK_DLW)},
-    {"SE_DLW", nullptr, DIT_DECIMAL, "0.0", "-999.9", "999.9", {CK_EDIT, "edit_SE_DLw"}, 0, 0, 0, TWIN(DLW)},
+    {"SE_DLW", nullptr, DIT_DECIMAL, "0.0", "-999.9", "999.9", {CK_EDIT, "edit_SE_DLw"}, 0, 0, C, TWIN(DLW)},
     {"SE_CID", nullptr, DIT_DECIMAL, "0.0", "-999.9", "999.9", {CK_EDIT, "edit_SE_CID"}, 0, 0, 0, TWIN(CID)},
     {"SE_CHK_VS2", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_VS_SER2"}, 0, 0, 0, TWIN(CHK_VS2)},
 };
@@ -110,19 +111,19 @@ const TRowDef<TRENNBAUTEIL_T> kSeValues[] = {
     {"SE_CHK_AREA", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_Area_SE"}, 0, 0, 0, TWIN(CHK_AREA)},
     {"SE_AREA", nullptr, DIT_DECIMAL, "10.4", "1.0", "9999.9", {CK_EDIT, "edit_Area_SE"}, 0, 0, 0, TWIN(AREA)},
     {"SE_CHK_M", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_m_SE"}, 0, 0, 0, TWIN(CHK_M)},
-    {"SE_M", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_m_SE"}, 0, 0, 0, TWIN(M)},
+    {"SE_M", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_m_SE"}, 0, 0, C, TWIN(M)},
     {"SE_CHK_K", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_K_SE"}, 0, 0, 0, TWIN(CHK_K)},
-    {"SE_KRw", nullptr, DIT_DECIMAL, "0.0", "-999.9", "999.9", {CK_EDIT, "edit_K_SE"}, 0, 0, 0, TWIN(KRw)},
+    {"SE_KRw", nullptr, DIT_DECIMAL, "0.0", "-999.9", "999.9", {CK_EDIT, "edit_K_SE"}, 0, 0, C, TWIN(KRw)},
     {"SE_CHK_RDd", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_RDd_SE"}, 0, 0, 0, TWIN(CHK_RDd)},
-    {"SE_RDd", nullptr, DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_RDd_SE"}, 0, 0, 0, TWIN(RDd)},
+    {"SE_RDd", nullptr, DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_RDd_SE"}, 0, 0, C, TWIN(RDd)},
     {"SE_CHK_R", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_Rs_SE"}, 0, 0, 0, TWIN(CHK_R)},
-    {"SE_R", nullptr, DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_Rs_SE"}, 0, 0, 0, TWIN(R)},
+    {"SE_R", nullptr, DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_Rs_SE"}, 0, 0, C, TWIN(R)},
     {"SE_C", nullptr, DIT_DECIMAL, "-1.6", "-999.9", "999.9", {CK_EDIT, "edit_C_SE"}, 0, 0, E, TWIN(C)},
     {"SE_Ctr", nullptr, DIT_DECIMAL, "-4.6", "-999.9", "999.9", {CK_EDIT, "edit_CTR_SE"}, 0, 0, E, TWIN(Ctr)},
     {"SE_CHK_dRDd", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_dRDd_SE"}, 0, 0, 0, TWIN(CHK_dRDd)},
-    {"SE_dRDd", nullptr, DIT_DECIMAL, "0.0", "-999.9", "999.9", {CK_EDIT, "edit_dRDd_SE"}, 0, 0, 0, TWIN(dRDd)},
+    {"SE_dRDd", nullptr, DIT_DECIMAL, "0.0", "-999.9", "999.9", {CK_EDIT, "edit_dRDd_SE"}, 0, 0, C, TWIN(dRDd)},
     {"SE_CHK_LN", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_Lnweq"}, 0, 0, 0, TWIN(CHK_LN)},
-    {"SE_Lnweq", nullptr, DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_Lnweq"}, 0, 0, 0, TWIN(Lnweq)},
+    {"SE_Lnweq", nullptr, DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_Lnweq"}, 0, 0, C, TWIN(Lnweq)},
     {"SE_CI", nullptr, DIT_DECIMAL, "2.0", "-999.9", "999.9", {CK_EDIT, "edit_CI"}, 0, 0, 0, TWIN(CI)},
 };
 
@@ -164,46 +165,46 @@ const TRowDef<FLANKE_T> kFlankLength[] = {
 // Mass and Rw of a side; the key of the room-2 mass is "f#_m".
 const TRowDef<FLANK_SIDE_T> kSideMassF[] = {
     {"$_CHK_M", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_m_$"}, 0, 0, 0, TWIN(CHK_M)},
-    {"$_M", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_m_$"}, 0, 0, 0, TWIN(M)},
+    {"$_M", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_m_$"}, 0, 0, C, TWIN(M)},
 };
 const TRowDef<FLANK_SIDE_T> kSideMassf[] = {
     {"$_CHK_M", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_m_$"}, 0, 0, 0, TWIN(CHK_M)},
-    {"$_m", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_m_$"}, 0, 0, 0, TWIN(M)},
+    {"$_m", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_m_$"}, 0, 0, C, TWIN(M)},
 };
 const TRowDef<FLANK_SIDE_T> kSideRw[] = {
     {"$_CHK_RW", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_R_$"}, 0, 0, 0, TWIN(CHK_RW)},
-    {"$_RW", nullptr, DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_R_$"}, 0, 0, 0, TWIN(RW)},
+    {"$_RW", nullptr, DIT_DECIMAL, "0.0", "0.0", "999.9", {CK_EDIT, "edit_R_$"}, 0, 0, C, TWIN(RW)},
     {"$_C", nullptr, DIT_DECIMAL, "-1.6", "-999.9", "999.9", {CK_EDIT, "edit_C_$"}, 0, 0, E, TWIN(C)},
     {"$_Ctr", nullptr, DIT_DECIMAL, "-4.6", "-999.9", "999.9", {CK_EDIT, "edit_CTR_$"}, 0, 0, E, TWIN(Ctr)},
 };
 const TRowDef<FLANKE_T> kFlankPaths[] = {
     {"F#_CHK_RFf", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_F#_RFf"}, 0, 0, 0, TWIN(CHK_RFf)},
-    {"F#_RFf", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_F#_RFf"}, 0, 0, 0, TWIN(RFf)},
+    {"F#_RFf", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_F#_RFf"}, 0, 0, C, TWIN(RFf)},
     {"F#_CHK_dRFf", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_F#_dRFf"}, 0, 0, 0, TWIN(CHK_dRFf)},
-    {"F#_dRFf", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_dRFf"}, 0, 0, 0, TWIN(dRFf)},
+    {"F#_dRFf", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_dRFf"}, 0, 0, C, TWIN(dRFf)},
     {"F#_CHK_KFf", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_F#_KFf"}, 0, 0, 0, TWIN(CHK_KFf)},
-    {"F#_KFf", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_KFf"}, 0, 0, 0, TWIN(KFf)},
+    {"F#_KFf", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_KFf"}, 0, 0, C, TWIN(KFf)},
     {"F#_Calc_DKij", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_CalcDKij_F#"}, 0, 0, 0, TWIN(Calc_DKij)},
     {"F#_Butt_joint", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_StumpfStoss_F#"}, 0, 0, 0, TWIN(Butt_joint)},
     {"F#_CHK_RFd", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_F#_RFd"}, 0, 0, 0, TWIN(CHK_RFd)},
-    {"F#_RFd", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_F#_RFd"}, 0, 0, 0, TWIN(RFd)},
+    {"F#_RFd", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_F#_RFd"}, 0, 0, C, TWIN(RFd)},
     {"F#_CHK_dRFd", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_F#_dRFd"}, 0, 0, 0, TWIN(CHK_dRFd)},
-    {"F#_dRFd", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_dRFd"}, 0, 0, 0, TWIN(dRFd)},
+    {"F#_dRFd", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_dRFd"}, 0, 0, C, TWIN(dRFd)},
     {"F#_CHK_KFd", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_F#_KFd"}, 0, 0, 0, TWIN(CHK_KFd)},
-    {"F#_KFd", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_KFd"}, 0, 0, 0, TWIN(KFd)},
+    {"F#_KFd", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_KFd"}, 0, 0, C, TWIN(KFd)},
     {"F#_CHK_RDf", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_F#_RDf"}, 0, 0, 0, TWIN(CHK_RDf)},
-    {"F#_RDf", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_F#_RDf"}, 0, 0, 0, TWIN(RDf)},
+    {"F#_RDf", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_F#_RDf"}, 0, 0, C, TWIN(RDf)},
     {"F#_CHK_dRDf", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_F#_dRDf"}, 0, 0, 0, TWIN(CHK_dRDf)},
-    {"F#_dRDf", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_dRDf"}, 0, 0, 0, TWIN(dRDf)},
+    {"F#_dRDf", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_dRDf"}, 0, 0, C, TWIN(dRDf)},
     {"F#_CHK_KDf", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_F#_KDf"}, 0, 0, 0, TWIN(CHK_KDf)},
-    {"F#_KDf", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_KDf"}, 0, 0, 0, TWIN(KDf)},
+    {"F#_KDf", nullptr, DIT_DECIMAL, "0.0", "-999.9", "9999.9", {CK_EDIT, "edit_F#_KDf"}, 0, 0, C, TWIN(KDf)},
     {"F#_CHK_R", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_F#_R"}, 0, 0, 0, TWIN(CHK_R)},
-    {"F#_R_RES", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_F#_R"}, 0, 0, 0, TWIN(R_RES)},
+    {"F#_R_RES", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_F#_R"}, 0, 0, C, TWIN(R_RES)},
 };
 
 const TRowDef<TNumericData_Raum> kResults[] = {
     {"SE_CHK_K", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_K_TSS"}, 0, 0, 0, TWIN(SE.CHK_K_TSS)},
-    {"SE_K", nullptr, DIT_DECIMAL, "0.0", "-999.9", "999.9", {CK_EDIT, "edit_K_TSS"}, 0, 0, 0, TWIN(SE.K)},
+    {"SE_K", nullptr, DIT_DECIMAL, "0.0", "-999.9", "999.9", {CK_EDIT, "edit_K_TSS"}, 0, 0, C, TWIN(SE.K)},
     {"CHK_VHM", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_VHM_LS"}, 0, 0, 0, TWIN(CHK_VHM)},
     {"RESULT_VHM", nullptr, DIT_DECIMAL, "2.0", "0.0", "999.9", {CK_EDIT, "edit_VHM_LS"}, 0, 0, 0, TWIN(RESULT_VHM)},
     {"CHK_VHM_TS", nullptr, DIT_CHECK, "0", "0", "1", {CK_CHECKBOX, "chk_VHM_TS"}, 0, 0, 0, TWIN(CHK_VHM_TS)},

@@ -168,20 +168,18 @@ public:
             }
             if (!valid) {
                 if (!someRows) {
-                    Rows->OverwrittenRows(before, NumData, Overwritten);
-                    Rows->Restore(Overwritten, NumData);
+                    std::vector<typename TKindRows<N>::TNumberBytes> converted;
+                    Rows->OverwrittenRows(before, NumData, converted);
+                    Rows->Restore(converted, NumData);
                 }
-                Overwritten.clear();
             } else {
                 if (someRows) {
-                    Rows->Restore(Overwritten, NumData);
+                    Rows->RestoreCalculated(CalculatedInputs, NumData);
                     ConvertRows(&edited, &checked);
                 }
                 if (!someRows || moreEdited)
                     ConvertMore();
-                TKindRows<N>::KeepBytes(NumData, before);
-                RunCalculation(settings);
-                Rows->OverwrittenRows(before, NumData, Overwritten);
+                CalculateKeepingInputs(settings);
                 ++Runs;
             }
             Values.ClearEdited();
@@ -387,6 +385,26 @@ private:
             if (i < count)
                 one(i);
     }
+    // The calculation, the numbers of the rows it may write kept first. A checked build
+    // also finds any other row it wrote.
+    void CalculateKeepingInputs(const TCalcSettings &settings)
+    {
+        Rows->KeepCalculated(NumData, CalculatedInputs);
+        if constexpr (!kCheckedBuild) {
+            RunCalculation(settings);
+        } else {
+            std::vector<unsigned char> before;
+            TKindRows<N>::KeepBytes(NumData, before);
+            RunCalculation(settings);
+            const int row = Rows->FirstUncalculatedRowWritten(before, NumData);
+            if (row >= 0) {
+                const std::string what = "the calculation wrote row " +
+                                         Rows->Prototype()[static_cast<std::size_t>(row)].Key.str() +
+                                         ", which is not marked DIF_CALCULATED";
+                AssertionFailed(what.c_str(), __FILE__, __LINE__);
+            }
+        }
+    }
     void ConvertRow(TDataItem &row, const TRowNumbers *checked)
     {
         TDataIO::TextToValue(row, 0, checked);
@@ -421,10 +439,10 @@ private:
     TRowNumbers *Checking = nullptr;                // while a check keeps the numbers it reads
     const std::vector<int32_t> *OnlyRows = nullptr; // while a calculation checks the edited rows alone
     bool ConvertChecked = false;                    // while a calculation converts each row that passes
-    // The numbers the last conversion gave rows whose number the calculation then wrote
-    // (a value it works out unless one is typed): put back before the next calculation
-    // that converts only the edited rows.
-    std::vector<typename TKindRows<N>::TNumberBytes> Overwritten;
+    // The numbers the last conversion gave the rows the calculation may write (a value it
+    // works out unless one is typed): put back before the next calculation that converts
+    // only the edited rows.
+    std::vector<unsigned char> CalculatedInputs;
 };
 
 // An element kind edited in its Form: the editor made (none beyond four while the limit

@@ -14,3 +14,10 @@ std::string AssertionMessage(const char *expression, const char *file, int line)
 [[noreturn]] void AssertionFailed(const char *expression, const char *file, int line);
 
 #define SONITUS_ASSERT(expr) ((expr) ? (void)0 : AssertionFailed(#expr, __FILE__, __LINE__))
+
+// Builds with the sanitizers (the test and fuzzing trees) also make checks that cost
+// time at every step.
+#ifndef SONITUS_CHECKED_BUILD
+#define SONITUS_CHECKED_BUILD 0
+#endif
+constexpr bool kCheckedBuild = SONITUS_CHECKED_BUILD != 0;

@@ -6,6 +6,8 @@
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "platform/base/Assert.h"
 
+#include <vector>
+
 inline const TDataItems &RowsOf(const TTreeElement *element)
 {
     if (auto *e = dynamic_cast<const TData_Raum *>(element))
@@ -17,4 +19,15 @@ inline const TDataItems &RowsOf(const TTreeElement *element)
     auto *e = dynamic_cast<const TData_LW *>(element);
     SONITUS_ASSERT(e);
     return e->DataItems;
+}
+
+// The elements of kind E in the folders of a project.
+template <class E> std::vector<E *> ElementsOf(TProjectNode &project)
+{
+    std::vector<E *> out;
+    for (int f = 0; f < project.Count(); ++f)
+        for (int i = 0; i < project.Item(f)->Count(); ++i)
+            if (auto *e = dynamic_cast<E *>(project.Item(f)->Item(i)->Element()))
+                out.push_back(e);
+    return out;
 }

@@ -3,6 +3,7 @@
 // elements' values and twins, not a copy of their kinds' tables. A table once used is
 // kept, and the element writes the same text with it or without.
 #include "AllFolderKinds.h"
+#include "ElementRows.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcFX/AW/AW_Data.h"
@@ -17,16 +18,6 @@
 #include <vector>
 
 namespace {
-
-template <class E> std::vector<E *> ElementsOf(TProjectNode &project)
-{
-    std::vector<E *> out;
-    for (int f = 0; f < project.Count(); ++f)
-        for (int i = 0; i < project.Item(f)->Count(); ++i)
-            if (auto *e = dynamic_cast<E *>(project.Item(f)->Item(i)->Element()))
-                out.push_back(e);
-    return out;
-}
 
 template <class E> void CheckTablesOf(const std::string &example)
 {

@@ -10,9 +10,13 @@
 #include "SrcFX/HTW/II_HTW_Data.h"
 #include "SrcFX/LW/LW_Data.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
+#include "AllFolderKinds.h"
+#include "ElementRows.h"
+#include "SrcBA/UProjectIO.h"
 #include "TestFolders.h"
 #include "WallTestSupport.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,7 @@ int RowWithKey(const TDataItems &items, const std::string &key)
 // that changes them, and a text the check refuses.
 struct RaumKind {
     using Element = TData_Raum;
+    static auto &Rows() { return RaumRows(); }
     static std::unique_ptr<Element> Make() { return std::make_unique<Element>("Raum"); }
     static constexpr const char *Edited = "SE_AREA";
     static constexpr const char *Other = "14.5";
@@ -44,6 +49,7 @@ struct RaumKind {
 
 struct AWKind {
     using Element = TData_AW;
+    static auto &Rows() { return AwRows(); }
     static std::unique_ptr<Element> Make()
     {
         auto e = std::make_unique<Element>("Wand");
@@ -60,6 +66,7 @@ struct AWKind {
 
 struct HTWKind {
     using Element = TData_HTW;
+    static auto &Rows() { return HTWRows(); }
     static std::unique_ptr<Element> Make()
     {
         auto e = std::make_unique<Element>("Doppelwand");
@@ -74,6 +81,7 @@ struct HTWKind {
 
 struct LWKind {
     using Element = TData_LW;
+    static auto &Rows() { return LWRows(); }
     static std::unique_ptr<Element> Make()
     {
         auto e = std::make_unique<Element>("Aufzug");
@@ -379,6 +387,80 @@ TYPED_TEST(Recalculation, AnEditOfAnyRowGivesWhatAFullCheckGives)
             }
         }
     }
+}
+
+// The calculation writes the numbers of no rows but those marked calculated (their
+// numbers are put back before a calculation that converts the edited rows alone): for
+// the kind's element and every element of its kind in the shipped examples, as they are
+// and with any one flag switched, any one choice at each of its first values, or any one
+// decimal at either bound or just below the upper one.
+TYPED_TEST(Recalculation, TheCalculationWritesOnlyRowsMarkedCalculated)
+{
+    using Element = typename TypeParam::Element;
+    std::vector<std::unique_ptr<Element>> elements;
+    elements.push_back(TypeParam::Make());
+    {
+        const TAllFolderKinds kinds;
+        for (const char *file : {"Beispielprojekt.son", "Raumsituationen.son", "Aussenwaende.son"}) {
+            const std::unique_ptr<TProjectNode> project =
+                ReadProjectFile(std::string(SONITUS_BIN_DIR) + "/Examples/" + file);
+            ASSERT_TRUE(project) << file;
+            for (Element *e : ElementsOf<Element>(*project))
+                elements.push_back(std::make_unique<Element>(*e));
+        }
+    }
+    int calculated = 0;
+    for (auto &element : elements) {
+        Element &e = *element;
+        auto check = [&](const TDataItem &changed) {
+            e.UpdateNumData();
+            std::vector<unsigned char> before;
+            TKindRows<std::remove_reference_t<decltype(e.NumData)>>::KeepBytes(e.NumData, before);
+            this->Calculate(e);
+            if (e.LastCheckFailed())
+                return;
+            ++calculated;
+            const int row = TypeParam::Rows().FirstUncalculatedRowWritten(before, e.NumData);
+            ASSERT_LT(row, 0) << e.GetName() << ", " << changed.Key.str() << " changed: the calculation wrote "
+                              << e.KindRows()[static_cast<std::size_t>(row)].Key.str();
+        };
+        const TDataItems &kind = e.KindRows();
+        check(kind.back());
+        for (const TDataItem &row : kind) {
+            if (row.IsEnd())
+                break;
+            const int i = row.Index();
+            switch (ValueStorageOf(row.Type)) {
+            case TValueStorage::Flag:
+                e.Flag(i) = !e.Flag(i);
+                check(row);
+                e.Flag(i) = !e.Flag(i);
+                break;
+            case TValueStorage::Int: {
+                const int was = std::as_const(e).Int(i);
+                for (int value = 0; value < 4; ++value) {
+                    e.Int(i) = value;
+                    check(row);
+                }
+                e.Int(i) = was;
+                break;
+            }
+            case TValueStorage::Text:
+                if (long double max = 0; row.Type == DIT_DECIMAL && TryTextToFloat(row.Max(), max)) {
+                    const std::string was = std::as_const(e).Text(i);
+                    for (const std::string &value :
+                         {std::string(row.Min()), std::string(row.Max()), FloatToText(max - 1)}) {
+                        e.Text(i) = value;
+                        check(row);
+                    }
+                    e.Text(i) = was;
+                }
+                break;
+            case TValueStorage::Texts: break;
+            }
+        }
+    }
+    EXPECT_GT(calculated, 0);
 }
 
 // An edit through a row's accessor converts that row alone, and so does an editor's
