@@ -111,10 +111,15 @@ public:
         for (int row = 0; row < Layout->RowCount() && !Mark.On; ++row)
             if (!SameAt(row, other))
                 Mark.Note(row);
-        FlagValues = other.FlagValues;
-        IntValues = other.IntValues;
-        TextValues = other.TextValues;
-        ArrayValues = other.ArrayValues;
+        if (Mark.On) {
+            FlagValues = other.FlagValues;
+            IntValues = other.IntValues;
+            TextValues = other.TextValues;
+            ArrayValues = other.ArrayValues;
+            return;
+        }
+        for (const int32_t row : Mark.Rows)
+            TakeAt(row, other);
     }
 
     bool operator==(const TElementValues &other) const
@@ -135,6 +140,17 @@ private:
         case TValueStorage::Texts: return ArrayValues[i] == other.ArrayValues[i];
         }
         return false;
+    }
+    void TakeAt(int row, const TElementValues &other)
+    {
+        const TValueLayout::TSlot &slot = Layout->Slot(row);
+        const auto i = static_cast<std::size_t>(slot.Index);
+        switch (slot.Storage) {
+        case TValueStorage::Flag: FlagValues[i] = other.FlagValues[i]; return;
+        case TValueStorage::Int: IntValues[i] = other.IntValues[i]; return;
+        case TValueStorage::Text: TextValues[i] = other.TextValues[i]; return;
+        case TValueStorage::Texts: ArrayValues[i] = other.ArrayValues[i]; return;
+        }
     }
     std::size_t IndexToChange(int row, TValueStorage storage)
     {
