@@ -90,6 +90,18 @@ void SetItemDescription(TDataItem &row, std::string_view text)
 
 namespace {
 
+int IntBound(long double v, int open)
+{
+    if (!std::isfinite(v))
+        return open;
+    v = std::trunc(v);
+    if (v < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    if (v > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+
 void SetBounds(TDataItemDescr &d, const char *min, const char *max)
 {
     if (min)
@@ -98,6 +110,8 @@ void SetBounds(TDataItemDescr &d, const char *min, const char *max)
         d.Max = max;
     d.MinValue = BoundValue(d.Min);
     d.MaxValue = BoundValue(d.Max);
+    d.MinInt = IntBound(d.MinValue, std::numeric_limits<int>::min());
+    d.MaxInt = IntBound(d.MaxValue, std::numeric_limits<int>::max());
 }
 
 } // namespace

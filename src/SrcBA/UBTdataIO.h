@@ -92,6 +92,9 @@ struct TDataItemDescr {
     // Min and Max as numbers, converted once for the range check (NaN: that side is open).
     long double MinValue = std::numeric_limits<long double>::quiet_NaN();
     long double MaxValue = std::numeric_limits<long double>::quiet_NaN();
+    // The same for an integer row: truncated, an open side at the integer's limit.
+    int MinInt = std::numeric_limits<int>::min();
+    int MaxInt = std::numeric_limits<int>::max();
     int ControlKind = CK_NONE;
     // The name of the editor control that shows the row ("" for none).
     TSharedText ControlName;
@@ -119,6 +122,8 @@ struct TDataItem {
     const TSharedText &Max() const { return Descr->Max; }
     long double MinValue() const { return Descr->MinValue; }
     long double MaxValue() const { return Descr->MaxValue; }
+    int MinInt() const { return Descr->MinInt; }
+    int MaxInt() const { return Descr->MaxInt; }
     int ControlKind() const { return Descr->ControlKind; }
     const TSharedText &ControlName() const { return Descr->ControlName; }
     int Vertical() const { return Descr->Vertical; }

@@ -8,7 +8,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
-#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -18,23 +17,10 @@ namespace {
 
 long double Bound(long double bound, long double open) { return std::isnan(bound) ? open : bound; }
 
-int IntBound(long double v, int open)
-{
-    if (!std::isfinite(v))
-        return open;
-    v = std::trunc(v);
-    if (v < INT_MIN)
-        return INT_MIN;
-    if (v > INT_MAX)
-        return INT_MAX;
-    return static_cast<int>(v);
-}
-
 bool CheckInt(const TDataItem &row, const std::string &text, const std::string &label, bool &valid,
               std::vector<std::string> &messages, int *value)
 {
-    return CheckIntInput(valid, text, IntBound(row.MinValue(), INT_MIN), label, messages,
-                         IntBound(row.MaxValue(), INT_MAX), value);
+    return CheckIntInput(valid, text, row.MinInt(), label, messages, row.MaxInt(), value);
 }
 
 bool CheckDecimal(const TDataItem &row, const std::string &text, const std::string &label, bool &valid,
@@ -81,7 +67,7 @@ bool CheckDecimalRow(const TDataItem &row, const std::string &text, std::vector<
 
 bool CheckIntTextRow(const TDataItem &row, const std::string &text, std::vector<std::string> &messages, int &value)
 {
-    const int minimum = IntBound(row.MinValue(), INT_MIN), maximum = IntBound(row.MaxValue(), INT_MAX);
+    const int minimum = row.MinInt(), maximum = row.MaxInt();
     if (PlainNumberInRange(text, minimum, maximum, value))
         return true;
     if (IsNamed(row)) {
@@ -98,8 +84,7 @@ bool CheckIntTextRow(const TDataItem &row, const std::string &text, std::vector<
 bool CheckIntRow(const TDataItem &row, int value, std::vector<std::string> &messages)
 {
     bool valid = true;
-    CheckIntRange(valid, value, IntBound(row.MinValue(), INT_MIN), row.Description(), messages,
-                  IntBound(row.MaxValue(), INT_MAX));
+    CheckIntRange(valid, value, row.MinInt(), row.Description(), messages, row.MaxInt());
     return valid;
 }
 
