@@ -1,9 +1,9 @@
 #include "SrcMain/UpdateCheck.h"
 
 #include "SrcBA/FormUtils.h"
-#include <algorithm>
+#include "platform/CurlLibrary.h"
 
-#include <curl/curl.h>
+#include <algorithm>
 
 #include <cctype>
 #include <memory>
@@ -61,14 +61,9 @@ int Progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 }
 
 struct TCurlFree {
-    void operator()(CURL *c) const { curl_easy_cleanup(c); }
+    void (*Cleanup)(CURL *);
+    void operator()(CURL *c) const { Cleanup(c); }
 };
-
-void InitCurlOnce()
-{
-    static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)done;
-}
 
 } // namespace
 
@@ -122,8 +117,13 @@ TFetchResult FetchVersionPage(const std::string &url, const TUpdateFetchOptions 
         result.Error = "address refused";
         return result;
     }
-    InitCurlOnce();
-    std::unique_ptr<CURL, TCurlFree> curl(curl_easy_init());
+    std::string why;
+    const TCurlLibrary *lib = CurlLibrary(&why);
+    if (!lib) {
+        result.Error = "libcurl could not be loaded: " + why;
+        return result;
+    }
+    std::unique_ptr<CURL, TCurlFree> curl(lib->EasyInit(), TCurlFree{lib->EasyCleanup});
     if (!curl) {
         result.Error = "curl_easy_init failed";
         return result;
@@ -133,35 +133,35 @@ TFetchResult FetchVersionPage(const std::string &url, const TUpdateFetchOptions 
     transfer.OnWait = &options.OnWait;
     const bool https = StartsWithNoCase(url, "https://");
     CURL *c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, https ? "https" : "http");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, https ? 1L : 0L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, options.MaxRedirects);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, options.ConnectTimeoutMs);
+    lib->EasySetopt(c, CURLOPT_URL, url.c_str());
+    lib->EasySetopt(c, CURLOPT_PROTOCOLS_STR, https ? "https" : "http");
+    lib->EasySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    lib->EasySetopt(c, CURLOPT_FOLLOWLOCATION, https ? 1L : 0L);
+    lib->EasySetopt(c, CURLOPT_MAXREDIRS, options.MaxRedirects);
+    lib->EasySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->EasySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->EasySetopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib->EasySetopt(c, CURLOPT_CONNECTTIMEOUT_MS, options.ConnectTimeoutMs);
     // No byte for the response time ends it; the whole transfer never takes
     // longer than both timeouts together.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, (options.ResponseTimeoutMs + 999) / 1000));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, options.ConnectTimeoutMs + options.ResponseTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBodyBytes));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, ("Sonitus/" + VersionToText(ProgramVersion)).c_str());
-    const CURLcode code = curl_easy_perform(c);
+    lib->EasySetopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib->EasySetopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, (options.ResponseTimeoutMs + 999) / 1000));
+    lib->EasySetopt(c, CURLOPT_TIMEOUT_MS, options.ConnectTimeoutMs + options.ResponseTimeoutMs);
+    lib->EasySetopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBodyBytes));
+    lib->EasySetopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
+    lib->EasySetopt(c, CURLOPT_WRITEDATA, &transfer);
+    lib->EasySetopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
+    lib->EasySetopt(c, CURLOPT_XFERINFODATA, &transfer);
+    lib->EasySetopt(c, CURLOPT_NOPROGRESS, 0L);
+    lib->EasySetopt(c, CURLOPT_FAILONERROR, 1L);
+    lib->EasySetopt(c, CURLOPT_USERAGENT, ("Sonitus/" + VersionToText(ProgramVersion)).c_str());
+    const CURLcode code = lib->EasyPerform(c);
     if (transfer.TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.Error = "version page too large";
         return result;
     }
     if (code != CURLE_OK) {
-        result.Error = curl_easy_strerror(code);
+        result.Error = lib->EasyStrerror(code);
         return result;
     }
     result.Ok = true;
