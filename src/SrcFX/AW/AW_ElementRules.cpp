@@ -90,13 +90,6 @@ TGeometryColumns GeometryOf(TAWTable table)
 // that equal the extent count as inside.
 bool Beyond(long double end, long double extent) { return end > extent + 1e-9L; }
 
-bool OutOfValueRange(TAWTable table, int col, long double v)
-{
-    if (IsSpectrumColumn(table, col))
-        return v > kValueLimit || v < -kValueLimit;
-    return v > kValueLimit;
-}
-
 } // namespace
 
 int ElementColumnCount(TAWTable table)

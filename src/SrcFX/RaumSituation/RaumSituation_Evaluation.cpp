@@ -97,7 +97,7 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
         sub->Font->Size = 7;
         sub->Caption = "w";
     }
-    CreateSummaryControls(ts_Summary);
+    CreateSummaryControls();
     CreateLegendControls(page);
     lb_Res_Rw = Place<TLabel>(*this, "lb_Res_Rw", page, 100, 230, 90, 18);
     lb_Res_Dnw = Place<TLabel>(*this, "lb_Res_Dnw", page, 100, 252, 90, 18);
@@ -169,7 +169,7 @@ void Tform_Raum::CreateLegendControls(TControl *page)
         }
 }
 
-void Tform_Raum::CreateSummaryControls(TControl *page)
+void Tform_Raum::CreateSummaryControls()
 {
     // The airborne values in one column behind their captions and terms.
     constexpr int kValueColumn = 300;

@@ -515,7 +515,7 @@ private:
     void CreateEvaluationControls(TControl *page);
     void ConnectEvaluationHandlers();
     void ConnectRunHandlers();
-    void CreateSummaryControls(TControl *page);
+    void CreateSummaryControls();
     void CreateLegendControls(TControl *page);
     void ShowSummary(const TNumericData_Raum &data);
     void ShowPathResults(const TNumericData_Raum &data);

@@ -104,8 +104,9 @@ TEST_F(AWElementsTest, RoomDimensionsAreCheckedWhenLeftAndWrittenToTheWorkingCop
         EXPECT_EQ(typed.BoxesWhileTyping, 0) << c.Typed;
         EXPECT_EQ(typed.Kept, c.Kept ? std::string(c.Typed) : before) << c.Typed;
         ASSERT_EQ(boxes.Count(), *c.Message ? 1 : 0) << c.Typed;
-        if (*c.Message)
+        if (*c.Message) {
             EXPECT_EQ(boxes.Last().Text.substr(0, boxes.Last().Text.find('\r')), c.Message);
+        }
     }
     EXPECT_EQ(Editor->WorkData.Text(length), "12.34");
     EXPECT_EQ(Editor->WorkData.NumData.R_L, 12.34L);

@@ -219,8 +219,9 @@ TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
         EXPECT_EQ(boxes.Count(), 0) << c.Typed;
         g->OnExit(g);
         EXPECT_EQ(g->Cells[c.Col][c.Row], c.Kept ? typed : before) << c.Grid << " " << c.Typed;
-        if (!c.Kept)
+        if (!c.Kept) {
             EXPECT_FALSE(g->EditorMode) << c.Grid << " " << c.Typed << ": no editor left open on the refused cell";
+        }
         ASSERT_EQ(boxes.Count(), *c.Message ? 1 : 0) << c.Grid << " " << c.Typed;
         if (*c.Message) {
             const std::string shown = boxes.Last().Text.substr(0, boxes.Last().Text.find('\r'));
@@ -934,7 +935,7 @@ TEST_F(RaumGridsTest, LiningGridsNameTheirColumnAndShowTheCataloguesNamesWhole)
                 names.push_back(line.section('"', 3, 3));
     }
     ASSERT_GT(names.size(), 10u);
-    Tform_Raum &f = Make();
+    Make();
     for (const char *grid : {"grid_SE_VS1", "grid_SE_VS2", "grid_F1_VS1", "grid_F3_VS2", "grid_F4_VS1"}) {
         TStringGrid *g = Grid(grid);
         ASSERT_NE(g, nullptr) << grid;

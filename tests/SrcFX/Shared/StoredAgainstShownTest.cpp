@@ -105,9 +105,10 @@ TEST_F(StoredAgainstShownTest, StoredAgainstShownValuesAfterOkAndSave)
         editor->btnUebernehmen->Click();
         ASSERT_EQ(boxes.Count(), 0) << boxes.Last().Text;
         ASSERT_FALSE(editor->HasChanges());
-        if (c.Result)
+        if (c.Result) {
             EXPECT_NE(std::string(editor->ControlNamed<TEdit>(c.Result)->Text), before)
                 << "the change moves the result";
+        }
         ExpectRowsHoldWhatIsShown(*editor, *node->Element(), "element");
 
         ASSERT_TRUE(SaveProjectFile(Window->ProjectNode(), path));

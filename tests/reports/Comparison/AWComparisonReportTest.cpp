@@ -103,10 +103,11 @@ TEST(AWComparisonBandTexts, FollowTheRoomTypeTheStandardAndTheRequirement)
         EXPECT_EQ(b.RequirementShown, c.Shown) << c.Case;
         EXPECT_EQ(b.RequirementBold, c.Bold) << c.Case;
         EXPECT_EQ(b.Evaluation.empty(), c.Judged == 0) << c.Case;
-        if (c.Judged)
+        if (c.Judged) {
             EXPECT_TRUE(
                 b.Evaluation.ends_with(c.Judged == 1 ? GetLngText("fulfiled") : GetLngText("notfulfiled") + " !"))
                 << c.Case;
+        }
     }
     TNumericData_AW d = Calculated();
     d.RwResultNet = NotAvailable;

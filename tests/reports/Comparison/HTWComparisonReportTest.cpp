@@ -56,8 +56,9 @@ TEST_F(HTWComparisonReport, PrintsBothStoreysOfEveryComparedVariantAndBothGraphi
     for (TChart *chart : {Report->Lower.Rw2, Report->Upper.Rw2, Report->Lower.DnTw, Report->Upper.DnTw})
         EXPECT_EQ(chart->Series(0)->Count(), 10);
     const TNumericData_HTW &d0 = form_HTWVergleich->ReportVariants[0]->NumData;
-    if (InRange(d0.Rw_OG))
+    if (InRange(d0.Rw_OG)) {
         EXPECT_DOUBLE_EQ(Report->Upper.Rw2->Series(0)->XValue(0), double(d0.Rw_OG - d0.VHM));
+    }
 }
 
 TEST_F(HTWComparisonReport, TwelveVariantsPrintEveryBandAndChartTheFirstTen)
@@ -150,8 +151,9 @@ TEST(HTWComparisonBandTexts, FollowTheStoreysTheStandardAndTheRequirements)
         EXPECT_EQ(b.Text.at("lb_Rw1"), "58.0 [dB]") << c.Case;
         EXPECT_EQ(b.RequirementBold, c.Bold) << c.Case;
         EXPECT_EQ(!b.EvaluationLower.empty(), c.LowerJudged) << c.Case;
-        if (c.LowerJudged)
+        if (c.LowerJudged) {
             EXPECT_TRUE(b.EvaluationLower.ends_with(c.LowerFulfilled ? fulfilled : missed)) << c.Case;
+        }
         if (d.CHK_DIN)
             EXPECT_TRUE(b.EvaluationUpper.ends_with(c.UpperFulfilled ? fulfilled : missed)) << c.Case;
         else

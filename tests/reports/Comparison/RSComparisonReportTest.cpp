@@ -162,14 +162,16 @@ TEST(RSComparisonBandTexts, FollowTheAreaTheStandardAndTheRequirements)
         EXPECT_EQ(b.Did, c.Did) << c.Case;
         const bool judged = c.Rw != std::string("--- [dB]");
         EXPECT_EQ(b.EvaluationLS.empty(), !judged) << c.Case;
-        if (judged)
+        if (judged) {
             EXPECT_EQ(b.EvaluationLS.ends_with(c.Fulfilled ? GetLngText("fulfiled") : GetLngText("notfulfiled") + " !"),
                       true)
                 << c.Case << ": " << b.EvaluationLS;
+        }
         // Equality is fulfilled: L'n,w + 3 = 50.
         EXPECT_EQ(b.EvaluationTS.empty(), !c.Impact) << c.Case;
-        if (c.Impact)
+        if (c.Impact) {
             EXPECT_TRUE(b.EvaluationTS.ends_with(GetLngText("fulfiled"))) << c.Case;
+        }
     }
 }
 
