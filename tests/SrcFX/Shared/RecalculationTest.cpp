@@ -298,6 +298,16 @@ TYPED_TEST(Recalculation, ALanguageFileTakenIntoUseCounts)
     EXPECT_EQ(after, full);
 }
 
+// Every row of a kind's table up to the end row, with its index.
+template <class F> void ForEachRow(const TDataItems &kind, F f)
+{
+    for (const TDataItem &row : kind) {
+        if (row.IsEnd())
+            break;
+        f(row, row.Index());
+    }
+}
+
 // A value for a row that differs from `text` and that its check takes, and one it
 // refuses (none for a row without a number).
 struct RowEdit {
@@ -345,10 +355,7 @@ TYPED_TEST(Recalculation, AnEditOfAnyRowGivesWhatAFullCheckGives)
             ASSERT_TRUE(e.NumData == full.NumData) << what << " row " << row;
         };
         const TDataItems &kind = e.KindRows();
-        for (const TDataItem &row : kind) {
-            if (row.IsEnd())
-                break;
-            const int i = row.Index();
+        ForEachRow(kind, [&](const TDataItem &row, int i) {
             switch (ValueStorageOf(row.Type)) {
             case TValueStorage::Flag:
                 edit([i](Element &x) { x.Flag(i) = !x.Flag(i); });
@@ -385,7 +392,7 @@ TYPED_TEST(Recalculation, AnEditOfAnyRowGivesWhatAFullCheckGives)
             }
             case TValueStorage::Texts: break; // no kind has array rows
             }
-        }
+        });
     }
 }
 
@@ -426,10 +433,7 @@ TYPED_TEST(Recalculation, TheCalculationWritesOnlyRowsMarkedCalculated)
         };
         const TDataItems &kind = e.KindRows();
         check(kind.back());
-        for (const TDataItem &row : kind) {
-            if (row.IsEnd())
-                break;
-            const int i = row.Index();
+        ForEachRow(kind, [&](const TDataItem &row, int i) {
             switch (ValueStorageOf(row.Type)) {
             case TValueStorage::Flag:
                 e.Flag(i) = !e.Flag(i);
@@ -458,7 +462,7 @@ TYPED_TEST(Recalculation, TheCalculationWritesOnlyRowsMarkedCalculated)
                 break;
             case TValueStorage::Texts: break;
             }
-        }
+        });
     }
     EXPECT_GT(calculated, 0);
 }
