@@ -23,7 +23,6 @@
 #include "SrcBA/UBTdataIO.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -207,64 +206,23 @@ public:
             RebaseNumber(bound.Number, reinterpret_cast<char *>(&twin) + offsets[i]);
         return bound;
     }
-    // A row's number as it lay in a twin.
-    struct TNumberBytes {
-        int32_t Row;
-        std::array<unsigned char, sizeof(long double)> Bytes;
-    };
-    // The twin's bytes, to tell afterwards which rows' numbers a calculation wrote.
+    // The twin's bytes, to put its rows' numbers back (RestoreRows) or to tell which rows'
+    // numbers a calculation wrote (FirstUncalculatedRowWritten).
     static void KeepBytes(const N &twin, std::vector<unsigned char> &bytes)
     {
         const auto *p = reinterpret_cast<const unsigned char *>(&twin);
         bytes.assign(p, p + sizeof(N));
     }
-    // The rows whose number in `twin` is no longer as in `before` (KeepBytes), with the
-    // number they had there.
-    void OverwrittenRows(const std::vector<unsigned char> &before, const N &twin, std::vector<TNumberBytes> &rows)
+    // Every row's number back as it lay in `before` (KeepBytes); the twin's other fields
+    // stay as they are.
+    void RestoreRows(const std::vector<unsigned char> &before, N &twin)
     {
         SONITUS_ASSERT(before.size() == sizeof(N));
         TwinOffsets();
-        rows.clear();
-        const auto *after = reinterpret_cast<const unsigned char *>(&twin);
-        for (std::size_t w = 0; w + 1 < WordFirst.size(); ++w) {
-            if (WordFirst[w] == WordFirst[w + 1])
-                continue;
-            const std::size_t at = w * sizeof(std::uint64_t);
-            if (SameBytes(before.data() + at, after + at, std::min(sizeof(std::uint64_t), sizeof(N) - at)))
-                continue;
-            for (auto i = WordFirst[w]; i < WordFirst[w + 1]; ++i) {
-                const int32_t row = WordRows[static_cast<std::size_t>(i)];
-                const auto r = static_cast<std::size_t>(row);
-                if (!rows.empty() && rows.back().Row == row)
-                    continue;
-                const auto offset = static_cast<std::size_t>(Offsets[r]);
-                if (SameBytes(before.data() + offset, after + offset, Sizes[r]))
-                    continue;
-                TNumberBytes &kept = rows.emplace_back(TNumberBytes{row, {}});
-                std::memcpy(kept.Bytes.data(), before.data() + offset, Sizes[r]);
-            }
-        }
-    }
-    // Short runs of bytes, compared in place (a call per run would cost more).
-    template <class W> static bool SameWord(const unsigned char *a, const unsigned char *b)
-    {
-        W x, y;
-        std::memcpy(&x, a, sizeof x);
-        std::memcpy(&y, b, sizeof y);
-        return x == y;
-    }
-    static bool SameBytes(const unsigned char *a, const unsigned char *b, std::size_t n)
-    {
-        switch (n) {
-        case 8: return SameWord<std::uint64_t>(a, b);
-        case 16: return SameWord<std::uint64_t>(a, b) && SameWord<std::uint64_t>(a + 8, b + 8);
-        case 4: return SameWord<std::uint32_t>(a, b);
-        default:
-            for (std::size_t i = 0; i < n; ++i)
-                if (a[i] != b[i])
-                    return false;
-            return true;
-        }
+        auto *to = reinterpret_cast<unsigned char *>(&twin);
+        for (std::size_t r = 0; r < Offsets.size(); ++r)
+            if (Offsets[r] >= 0)
+                std::memcpy(to + Offsets[r], before.data() + Offsets[r], Sizes[r]);
     }
     // The numbers of the rows the calculation may write (DIF_CALCULATED) as `twin` holds
     // them, one after the other.
@@ -295,22 +253,15 @@ public:
     // the calculation may not write it; -1 when there is none.
     int FirstUncalculatedRowWritten(const std::vector<unsigned char> &before, const N &twin)
     {
-        std::vector<TNumberBytes> written;
-        OverwrittenRows(before, twin, written);
+        SONITUS_ASSERT(before.size() == sizeof(N));
+        TwinOffsets();
         const TDataItems &rows = Prototype();
-        for (const TNumberBytes &w : written)
-            if (!(rows[static_cast<std::size_t>(w.Row)].Flags() & DIF_CALCULATED))
-                return w.Row;
+        const auto *after = reinterpret_cast<const unsigned char *>(&twin);
+        for (std::size_t r = 0; r < Offsets.size(); ++r)
+            if (Offsets[r] >= 0 && !(rows[r].Flags() & DIF_CALCULATED) &&
+                std::memcmp(before.data() + Offsets[r], after + Offsets[r], Sizes[r]) != 0)
+                return static_cast<int>(r);
         return -1;
-    }
-    // Puts the numbers back.
-    void Restore(const std::vector<TNumberBytes> &rows, N &twin)
-    {
-        auto *to = reinterpret_cast<unsigned char *>(&twin);
-        for (const TNumberBytes &kept : rows) {
-            const auto r = static_cast<std::size_t>(kept.Row);
-            std::memcpy(to + Offsets[r], kept.Bytes.data(), Sizes[r]);
-        }
     }
     // The same table made row by row against `twin` itself (what the prototype is made of).
     void BuildBound(TDataItems &items, TElementValues &values, N &twin)
@@ -322,10 +273,8 @@ public:
     }
 
 private:
-    // Where each row's number lies in a twin (-1: the row has none). The fields of the
-    // twin are members of it, at the same place in every twin of the kind.
-    // Which rows' numbers lie in each eight bytes of a twin: WordRows from WordFirst[w]
-    // to WordFirst[w + 1].
+    // Where each row's number lies in a twin (-1: the row has none) and its size. The
+    // fields of the twin are members of it, at the same place in every twin of the kind.
     const std::vector<int32_t> &TwinOffsets()
     {
         if (Offsets.empty())
@@ -335,7 +284,6 @@ private:
     void MakeTwinOffsets()
     {
         const auto *base = reinterpret_cast<const char *>(&PrototypeTwin);
-        std::vector<std::vector<int32_t>> byWord((sizeof(N) + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
         for (const TDataItem &row : Prototype()) {
             if (row.IsEnd())
                 break;
@@ -354,19 +302,11 @@ private:
                         SONITUS_ASSERT(at >= 0 && at + sizeof(*p) <= sizeof(N));
                         offset = static_cast<int32_t>(at);
                         size = sizeof(*p);
-                        for (auto w = at / sizeof(std::uint64_t); w <= (at + sizeof(*p) - 1) / sizeof(std::uint64_t);
-                             ++w)
-                            byWord[static_cast<std::size_t>(w)].push_back(row.Index());
                     }
                 },
                 row.Number);
             Offsets.push_back(offset);
             Sizes.push_back(size);
-        }
-        WordFirst.assign(1, 0);
-        for (const std::vector<int32_t> &rows : byWord) {
-            WordRows.insert(WordRows.end(), rows.begin(), rows.end());
-            WordFirst.push_back(static_cast<int32_t>(WordRows.size()));
         }
         MakeCalculatedSpans();
     }
@@ -405,7 +345,6 @@ private:
     std::unique_ptr<TValueLayout> ValueLayout;
     std::vector<int32_t> Offsets;
     std::vector<std::size_t> Sizes;
-    std::vector<int32_t> WordFirst, WordRows;
     struct TSpan {
         std::size_t Offset, Size;
     };

@@ -167,11 +167,8 @@ public:
                 CheckMessageList.push_back(GetLngText("MSGBOX_ValueNotReadable"));
             }
             if (!valid) {
-                if (!someRows) {
-                    std::vector<typename TKindRows<N>::TNumberBytes> converted;
-                    Rows->OverwrittenRows(before, NumData, converted);
-                    Rows->Restore(converted, NumData);
-                }
+                if (!someRows)
+                    Rows->RestoreRows(before, NumData);
             } else {
                 if (someRows) {
                     Rows->RestoreCalculated(CalculatedInputs, NumData);
