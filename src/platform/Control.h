@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Font.h"
 #include "platform/Types.h"
+#include "platform/base/ScopedValue.h"
 
 #include <QObject>
 #include <functional>
@@ -154,15 +155,8 @@ T *CreateControl(TComponent *owner, const std::string &name, TControl *parent, i
 template <class T> T *As(TObject *o) { return dynamic_cast<T *>(o); }
 
 // Detach a control's handler while code sets a value: the value changes, no event fires.
-template <class H> class TDetach {
+template <class H> class TDetach : public TScopedValue<H> {
 public:
-    TDetach(H &handler) : FHandler(handler), FSaved(handler) { FHandler = nullptr; }
-    ~TDetach() { FHandler = FSaved; }
-    TDetach(const TDetach &) = delete;
-    TDetach &operator=(const TDetach &) = delete;
-
-private:
-    H &FHandler;
-    H FSaved;
+    TDetach(H &handler) : TScopedValue<H>(handler, nullptr) {}
 };
 template <class H> TDetach<H> DetachHandler(H &h) { return TDetach<H>(h); }

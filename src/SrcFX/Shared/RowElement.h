@@ -18,6 +18,7 @@
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/Shared/InfoLines.h"
 #include "platform/base/Assert.h"
+#include "platform/base/ScopedValue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -147,7 +148,7 @@ public:
             const bool someRows = Last.Passed(settings) && !Values.AllEdited();
             if (someRows)
                 edited = SortedRows(Values.EditedRows());
-            const TWhileAlive<const std::vector<int32_t> *> only(OnlyRows, someRows ? &edited : nullptr);
+            const TScopedValue<const std::vector<int32_t> *> only(OnlyRows, someRows ? &edited : nullptr);
             // Checking every row, each row that passes is converted at once, and the
             // twin's numbers go back to what they were if the element does not pass;
             // the few edited rows are converted after their check passed.
@@ -159,7 +160,7 @@ public:
             bool valid = true;
             TRowNumbers checked(someRows ? 0 : static_cast<std::size_t>(Rows->Layout().RowCount()));
             {
-                const TWhileAlive<bool> converting(ConvertChecked, !someRows);
+                const TScopedValue<bool> converting(ConvertChecked, !someRows);
                 CheckKeepingNumbers(checked, [&] { CheckForCalculation(valid, CheckMessageList); });
             }
             if (ReadFault) {
@@ -307,7 +308,7 @@ protected:
     }
     template <class Check> void CheckKeepingNumbers(TRowNumbers &checked, Check check)
     {
-        const TWhileAlive<TRowNumbers *> keeping(Checking, &checked);
+        const TScopedValue<TRowNumbers *> keeping(Checking, &checked);
         check();
     }
     // The check of a calculation: by default the caption, then CheckData.
@@ -336,19 +337,6 @@ protected:
     }
 
 private:
-    // Gives a member a value for as long as it lives, then the one it had.
-    template <class T> class TWhileAlive {
-    public:
-        TWhileAlive(T &place, T value) : Place(place), Before(place) { Place = value; }
-        ~TWhileAlive() { Place = Before; }
-        TWhileAlive(const TWhileAlive &) = delete;
-        TWhileAlive &operator=(const TWhileAlive &) = delete;
-
-    private:
-        T &Place;
-        T Before;
-    };
-
     // A table the element has is built anew when the language or its file changed, else
     // it only loses its control binding.
     void RefreshTable()

@@ -17,6 +17,7 @@
 #include "platform/TPanel.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/base/ScopedValue.h"
 #include "reports/Comparison/ComparisonLayout.h"
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Engine/HaruDocument.h"
@@ -91,9 +92,9 @@ std::string LowerExtension(const std::string &path)
 // user something, so that it never covers the box's buttons.
 class TRunScope {
 public:
-    explicit TRunScope(Tform_ReportMain_PDF &form) : FForm(form), FOuterAside(MessageBoxAside)
+    explicit TRunScope(Tform_ReportMain_PDF &form)
+        : FForm(form), FAside(MessageBoxAside, [this](bool asking) { StepAside(asking); })
     {
-        MessageBoxAside = [this](bool asking) { StepAside(asking); };
         PDFReportRunning = true;
         PDFReportAborted = false;
         FForm.btn_Abort_PDF->Caption = GetLngText("Cancel");
@@ -111,7 +112,6 @@ public:
         PDFReportRunning = false;
         FForm.EndProgress();
         FForm.Hide();
-        MessageBoxAside = FOuterAside;
     }
     TRunScope(const TRunScope &) = delete;
     TRunScope &operator=(const TRunScope &) = delete;
@@ -132,9 +132,9 @@ private:
     }
 
     Tform_ReportMain_PDF &FForm;
-    std::function<void(bool)> FOuterAside;
     int FAsking = 0;
     bool FStepped = false;
+    const TScopedValue<std::function<void(bool)>> FAside; // the handler of an outer run comes back after
 };
 
 } // namespace
