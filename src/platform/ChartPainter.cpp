@@ -219,7 +219,7 @@ QRectF BarRect(const TChartSeries &s, int i, const Frame &f, double thick, bool 
     return QRectF(QPointF(x - thick / 2, std::min(y0, y1)), QPointF(x + thick / 2, std::max(y0, y1)));
 }
 
-void DrawBars(const TChartModel &chart, const TChartSeries &s, QPainter &p, const Frame &f, const QFontMetrics &fm)
+void DrawBars(const TChartModel &chart, const TChartSeries &s, QPainter &p, const Frame &f)
 {
     const bool horizontal = s.Kind == TSeriesKind::HorizBar;
     const double thick = BarBand(chart, f, horizontal) * s.BarWidthPercent / 100.0;
@@ -246,10 +246,10 @@ void DrawBarMarks(const TChartModel &chart, const TChartSeries &s, QPainter &p, 
     }
 }
 
-void DrawSeries(const TChartModel &chart, const TChartSeries &s, QPainter &p, const Frame &f, const QFontMetrics &fm)
+void DrawSeries(const TChartModel &chart, const TChartSeries &s, QPainter &p, const Frame &f)
 {
     if (s.Kind == TSeriesKind::HorizBar || s.Kind == TSeriesKind::Bar) {
-        DrawBars(chart, s, p, f, fm);
+        DrawBars(chart, s, p, f);
         return;
     }
     QPolygonF line;
@@ -339,7 +339,7 @@ void PaintChart(const TChartModel &chart, QPainter &p, const QRect &area, const 
         p.setClipRect(f.plot.adjusted(0, 0, 1, 1));
         for (int s = 0; s < chart.SeriesCount(); ++s)
             if (chart.Series(s)->Active)
-                DrawSeries(chart, *chart.Series(s), p, f, fm);
+                DrawSeries(chart, *chart.Series(s), p, f);
         for (int s = 0; s < chart.SeriesCount(); ++s)
             if (chart.Series(s)->Active)
                 DrawBarMarks(chart, *chart.Series(s), p, f, fm);

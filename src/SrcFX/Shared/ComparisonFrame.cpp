@@ -72,9 +72,9 @@ const TFrameText kFrameTexts[] = {
 } // namespace
 
 TComparisonFrame::TComparisonFrame(TComponent *AOwner, TProjectNode *node, const TComparisonKind &kind)
-    : TForm(AOwner), Variants([this](const TTreeElement *e) { return IsKindFolder(e); },
-                              [this](const TTreeElement *e) { return IsKindElement(e); }),
-      FolderNode(node), Kind(kind)
+    : TForm(AOwner), FolderNode(node), Variants([this](const TTreeElement *e) { return IsKindFolder(e); },
+                                                [this](const TTreeElement *e) { return IsKindElement(e); }),
+      Kind(kind)
 {
     CreateFrameControls();
     ConnectFrameHandlers();

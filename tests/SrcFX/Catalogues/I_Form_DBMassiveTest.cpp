@@ -183,8 +183,9 @@ TEST_F(DBMassiveDialog, ShownItOpensOnACatalogueWithTheOthersAtHand)
         EXPECT_EQ(bool(dlg.btn_MakerDB_Load->Visible), !c.MakerShown);
         EXPECT_TRUE(dlg.btn_UserDB_Edit->Visible);
         for (TButton *b : {dlg.btn_Accept, dlg.btn_UserDB_Load, dlg.btn_MakerDB_Load, dlg.btn_UserDB_Edit})
-            if (b->Visible)
+            if (b->Visible) {
                 EXPECT_GT(int(b->Width), 100) << b->Name.str();
+            }
         if (c.Pick) {
             dlg.cb_Category->ItemIndex = 1;
             dlg.cb_Category->OnChange(dlg.cb_Category);
