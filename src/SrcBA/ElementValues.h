@@ -129,28 +129,29 @@ public:
     }
 
 private:
-    bool SameAt(int row, const TElementValues &other) const
+    // f(this value, the other's value) for the slot of `row`, whatever its storage.
+    template <class F> bool AtSlot(int row, const TElementValues &other, F f)
     {
         const TValueLayout::TSlot &slot = Layout->Slot(row);
         const auto i = static_cast<std::size_t>(slot.Index);
         switch (slot.Storage) {
-        case TValueStorage::Flag: return FlagValues[i] == other.FlagValues[i];
-        case TValueStorage::Int: return IntValues[i] == other.IntValues[i];
-        case TValueStorage::Text: return TextValues[i] == other.TextValues[i];
-        case TValueStorage::Texts: return ArrayValues[i] == other.ArrayValues[i];
+        case TValueStorage::Flag: return f(FlagValues[i], other.FlagValues[i]);
+        case TValueStorage::Int: return f(IntValues[i], other.IntValues[i]);
+        case TValueStorage::Text: return f(TextValues[i], other.TextValues[i]);
+        case TValueStorage::Texts: return f(ArrayValues[i], other.ArrayValues[i]);
         }
         return false;
     }
+    bool SameAt(int row, const TElementValues &other)
+    {
+        return AtSlot(row, other, [](const auto &mine, const auto &theirs) { return mine == theirs; });
+    }
     void TakeAt(int row, const TElementValues &other)
     {
-        const TValueLayout::TSlot &slot = Layout->Slot(row);
-        const auto i = static_cast<std::size_t>(slot.Index);
-        switch (slot.Storage) {
-        case TValueStorage::Flag: FlagValues[i] = other.FlagValues[i]; return;
-        case TValueStorage::Int: IntValues[i] = other.IntValues[i]; return;
-        case TValueStorage::Text: TextValues[i] = other.TextValues[i]; return;
-        case TValueStorage::Texts: ArrayValues[i] = other.ArrayValues[i]; return;
-        }
+        AtSlot(row, other, [](auto &mine, const auto &theirs) {
+            mine = theirs;
+            return true;
+        });
     }
     std::size_t IndexToChange(int row, TValueStorage storage)
     {
