@@ -4,8 +4,8 @@
 // SW1, the staircase wall TRW and one leaf of the double-leaf shaft wall SW2 (up to
 // three layers each, layer 2 the masonry layer with its catalogue codes) and the
 // results of CalcLW. COMP_TYPE is -1 until the element's texts were converted:
-// CalcLW leaves such a record alone. Two twins compare
-// equal when every field holds the same.
+// CalcLW leaves such a record alone. Two twins compare equal when every field holds the
+// same.
 struct TNumericData_LW {
     int SELECT = 0;
     bool ValidSW1 = true, ValidTRW = true, ValidSW2 = true;

@@ -16,8 +16,9 @@
 #include "platform/TChart.h"
 
 #include <algorithm>
-#include <set>
 #include <cmath>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -266,6 +267,22 @@ protected:
         TProjectNode *node = project ? project->Item(0)->Item(0) : nullptr;
         return node && dynamic_cast<TData_Raum *>(node->Element()) ? node : nullptr;
     }
+    // The room situation of `node` converted anew and shown in a new editor.
+    void Show(TProjectNode *node, TData_Raum &element)
+    {
+        element.UpdateNumData();
+        Form = std::make_unique<Tform_Raum>(nullptr, node);
+        Form->LoadFromData(element);
+    }
+    // Every bar of a chart, series after series.
+    static std::vector<TChartPoint> Bars(const TChartModel &m)
+    {
+        std::vector<TChartPoint> bars;
+        for (int s = 0; s < m.SeriesCount(); ++s)
+            for (int i = 0; i < m.Series(s)->Count(); ++i)
+                bars.push_back(m.Series(s)->Point(i));
+        return bars;
+    }
     // The name a chart's left axis gives the bar at `y`; null for none.
     static const std::string *AxisNameAt(const TChartModel &m, double y)
     {
@@ -354,24 +371,19 @@ TEST_F(RaumResultsTest, SummaryChartsNameEveryBarBesideIt)
     std::unique_ptr<TProjectNode> project;
     TProjectNode *node = FirstExample(project);
     ASSERT_NE(node, nullptr);
-    auto *element = dynamic_cast<TData_Raum *>(node->Element());
-    element->UpdateNumData();
-    Form = std::make_unique<Tform_Raum>(nullptr, node);
-    Form->LoadFromData(*element);
+    Show(node, *dynamic_cast<TData_Raum *>(node->Element()));
     for (const char *chart : {"Chart_Results2", "Chart_Results1"}) {
         if (chart == std::string("Chart_Results1"))
             C<TRadioButton>("rb_ResultRelativ")->Checked = true;
         const TChartModel &m = C<TChart>(chart)->Model;
         EXPECT_TRUE(m.LeftAxis.Visible) << chart;
         std::set<std::string> named;
-        for (int s = 0; s < m.SeriesCount(); ++s)
-            for (int i = 0; i < m.Series(s)->Count(); ++i) {
-                const TChartPoint &bar = m.Series(s)->Point(i);
-                const std::string *name = AxisNameAt(m, bar.Y);
-                ASSERT_NE(name, nullptr) << chart << " " << bar.Label;
-                EXPECT_EQ(*name, bar.Label) << chart;
-                named.insert(*name);
-            }
+        for (const TChartPoint &bar : Bars(m)) {
+            const std::string *name = AxisNameAt(m, bar.Y);
+            ASSERT_NE(name, nullptr) << chart << " " << bar.Label;
+            EXPECT_EQ(*name, bar.Label) << chart;
+            named.insert(*name);
+        }
         EXPECT_EQ(named, (std::set<std::string>{"R'w", "Rd", "R-F1", "R-F2", "R-F3", "R-F4"})) << chart;
     }
 }
@@ -387,24 +399,19 @@ TEST_F(RaumResultsTest, FlankChartsNameEveryBarBesideIt)
     auto *element = dynamic_cast<TData_Raum *>(node->Element());
     for (int language : {1, 3}) {
         LanguageIndex = language;
-        element->UpdateNumData();
-        Form = std::make_unique<Tform_Raum>(nullptr, node);
-        Form->LoadFromData(*element);
+        Show(node, *element);
         for (int n = 1; n <= 4; ++n) {
             const std::string d = std::to_string(n);
             const TChartModel &m = C<TChart>("Chart_F" + d)->Model;
             EXPECT_TRUE(m.LeftAxis.Visible) << n;
-            int bars = 0;
-            for (int s = 0; s < m.SeriesCount(); ++s)
-                for (int i = 0; i < m.Series(s)->Count(); ++i) {
-                    ++bars;
-                    const TChartPoint &bar = m.Series(s)->Point(i);
-                    const std::string key = "Path " + bar.Label.substr(2); // "R-Dd" is the path Dd
-                    const std::string *named = AxisNameAt(m, bar.Y);
-                    ASSERT_NE(named, nullptr) << n << " " << bar.Label;
-                    EXPECT_EQ(*named, GetLngText(key.c_str())) << n << " " << language;
-                }
-            EXPECT_EQ(bars, 4) << "flank " << n;
+            const std::vector<TChartPoint> bars = Bars(m);
+            for (const TChartPoint &bar : bars) {
+                const std::string key = "Path " + bar.Label.substr(2); // "R-Dd" is the path Dd
+                const std::string *named = AxisNameAt(m, bar.Y);
+                ASSERT_NE(named, nullptr) << n << " " << bar.Label;
+                EXPECT_EQ(*named, GetLngText(key.c_str())) << n << " " << language;
+            }
+            EXPECT_EQ(bars.size(), 4u) << "flank " << n;
             for (const char *p : {"Ff", "Fd", "Df"})
                 EXPECT_FALSE(C("lb_Path" + std::string(p) + "_ChartF" + d)->Visible) << n;
         }
