@@ -94,28 +94,6 @@ const char *const kSituationKeys[] = {"HTW_comboSituation1", "HTW_comboSituation
                                       "HTW_comboSituation4"};
 const char *const kGroundKeys[] = {"HTW_comboGround1", "HTW_comboGround2"};
 const char *const kMemoResultKeys[] = {"HTW_Memo1", "HTW_Memo2", "HTW_Memo3", "HTW_Memo4", "HTW_Memo5"};
-const char *const kMoreKeys[] = {"HintLoadPlanImage",
-                                 "rb_calc_Rw",
-                                 "rb_calc_RwC",
-                                 "rb_calc_RwC_SIA",
-                                 "rb_calc_RwCtr",
-                                 "HTW_EG",
-                                 "HTW_KG",
-                                 "HTW_OG",
-                                 "HTW_SelectionNotValid",
-                                 "MSGBOX_NoValid_C_HTW",
-                                 "MSGBOX_NoValid_Ctr_HTW",
-                                 "MSGBOX_NoValid_CCtr",
-                                 "ERROR",
-                                 "HTW_lb_K_H1H2",
-                                 "HTW_lb_K_H2H1",
-                                 "Abb_Requirement",
-                                 "Abb_Recommendation",
-                                 "HTW_calcMa",
-                                 "HTW_invalidM",
-                                 "HintEquationM",
-                                 "HintCalcM",
-                                 "Line"};
 
 void SetControlCaption(TForm *form, const char *name, const std::string &text)
 {
@@ -150,22 +128,6 @@ const TSituationGraphic kSituationGraphics[] = {
 };
 
 } // namespace
-
-std::vector<std::string> HTWCaptionKeys()
-{
-    std::vector<std::string> keys;
-    for (const TCaptionRow &r : kCaptions)
-        keys.push_back(r.Key);
-    keys.insert(keys.end(), std::begin(kSituationKeys), std::end(kSituationKeys));
-    keys.insert(keys.end(), std::begin(kGroundKeys), std::end(kGroundKeys));
-    keys.insert(keys.end(), std::begin(kMemoResultKeys), std::end(kMemoResultKeys));
-    keys.insert(keys.end(), std::begin(kMoreKeys), std::end(kMoreKeys));
-    for (const TSituationGraphic &g : kSituationGraphics)
-        for (const char *k : g.Remarks)
-            if (k)
-                keys.push_back(k);
-    return keys;
-}
 
 Tform_HTW::Tform_HTW(TComponent *AOwner, TProjectNode *Node) : Tform_HTW(AOwner) { TreeNode = Node; }
 

@@ -26,9 +26,6 @@ class TSpeedButton;
 class TStringGrid;
 class TTabSheet;
 
-// The language keys the editor's captions look up.
-std::vector<std::string> HTWCaptionKeys();
-
 class Tform_HTW : public TElementEditorFrame {
 public:
     // The open editors of this kind.

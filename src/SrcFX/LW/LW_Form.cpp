@@ -107,18 +107,6 @@ void PlaceResultLines(TForm *f, const std::string &suffix)
 
 } // namespace
 
-std::vector<std::string> LWCaptionKeys()
-{
-    std::vector<std::string> keys;
-    for (const TCaptionRow &r : kCaptions)
-        keys.push_back(r.Key);
-    for (const char *k :
-         {"Type_LW", "HintLoadPlanImage", "LW_FormTab1", "LW_erf_m", "lb_Txt_Judgment_OK", "lb_Txt_Judgment_noOK",
-          "Hint_LW_Maker_Example", "Wall_Maker", "Plaster2", "LW_RemDIN4109a", "LW_RemDIN4109b"})
-        keys.push_back(k);
-    return keys;
-}
-
 Tform_LW::Tform_LW(TComponent *AOwner, TProjectNode *Node) : Tform_LW(AOwner) { TreeNode = Node; }
 
 Tform_LW::Tform_LW(TComponent *AOwner) : TElementEditorFrame(AOwner)

@@ -28,9 +28,6 @@ class TSpeedButton;
 class TStringGrid;
 class TTabSheet;
 
-// The language keys the editor's captions look up.
-std::vector<std::string> LWCaptionKeys();
-
 class Tform_LW : public TElementEditorFrame {
 public:
     // The open editors of this kind.
