@@ -183,7 +183,7 @@ void Verdict(TPanelPicture &picture, bool &label, long double shown, long double
 {
     picture = (impact ? limit >= shown : limit <= shown) ? TPanelPicture::OK : notMet;
     label = true;
-    if (limit > kPanelNoValue) {
+    if (limit > NoRequirementFrom) {
         picture = TPanelPicture::Leer;
         label = false;
     }
@@ -193,9 +193,9 @@ void Verdict(TPanelPicture &picture, bool &label, long double shown, long double
 void SetMarks(TPanelChart &chart, long double required, long double recommended, bool withRecommendation,
               long double requirementOffset)
 {
-    if (required < kPanelNoValue)
+    if (required < NoRequirementFrom)
         AddMark(chart.Requirement(), required + requirementOffset, clRed);
-    if (withRecommendation && recommended < kPanelNoValue)
+    if (withRecommendation && recommended < NoRequirementFrom)
         AddMark(chart.Recommendation(), recommended, clBlue);
 }
 

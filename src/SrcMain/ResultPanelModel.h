@@ -5,6 +5,7 @@
 // write into it; UResultPanel shows it. No Qt here, so every rule can be tested
 // without a display.
 #include "SrcBA/LanguageTable.h"
+#include "calc/CalcConstants.h"
 #include "platform/ChartModel.h"
 #include "platform/Types.h"
 
@@ -20,11 +21,6 @@ constexpr TColor kTagColor = RGBColor(52, 112, 209);
 constexpr TColor kSummaryColor = RGBColor(91, 91, 91);
 // The bars' own colour; a bar's value is added with the series colour.
 constexpr TColor kBarColor = RGBColor(96, 150, 215);
-
-// Values of 888 and more are no value, requirement or recommendation.
-constexpr long double kPanelNoValue = 888;
-// The impact chart and block accept levels up to this bound.
-constexpr long double kPanelNoImpact = 999;
 
 // The picture a verdict image shows: that of img_Leer, img_OK, img_noOK or img_MakernoOK.
 enum class TPanelPicture { Leer, OK, NoOK, MakerNoOK };
@@ -106,8 +102,6 @@ const char *KindWord(int kind);
 
 // Numbers in value texts: fixed point, one decimal, at most seven significant digits.
 std::string PanelNumber(long double value);
-// True when the value lies strictly between 0 and the bound.
-inline bool InPanelRange(long double value, long double bound = kPanelNoValue) { return value > 0 && value < bound; }
 
 // Frame steps shared by the kinds.
 // Step 1: both charts hidden and emptied of verdicts and value texts; lb_Case shows the name.

@@ -24,7 +24,7 @@ const char *const kAreaSeparator[3] = {": F1: ", ": F2: ", ": F3: "};
 void Chart(const TNumericData_AW &d, TResultPanelModel &panel, const TPanelContext &ctx, TAWTexts &t)
 {
     const long double rw = d.RwResultNet, req = d.RwRequired;
-    if (!InPanelRange(rw)) {
+    if (!IsBelowMarkers(rw)) {
         MainResultMissing = 1;
         return;
     }
@@ -147,7 +147,7 @@ void VolumeAndAreaLines(const TNumericData_AW &d, const TAWNames &names, TRemark
         if (d.Flank[x].F.AREA < 0.5L)
             w.Located(RemarkError, LngKey("ERROR"), LngKey("external_flank"), kSideDetail[x].F, LngKey("AW_area_AF"));
 
-    if (InPanelRange(wall.AW_R)) {
+    if (IsBelowMarkers(wall.AW_R)) {
         auto covered = [&w](const char *separator, const std::string &name) {
             w.Add(RemarkError,
                   w.Indent + w.GetLngText("ERROR") + separator + name + ": " + w.GetLngText("AW_ElementArea"));
@@ -331,7 +331,7 @@ void ShowResultsAW(const TAWNames &names, TNumericData_AW &d, const TResultTarge
     OpenRemarkList(panel, w, names.Name);
     GeneralLines(d, w);
     VolumeAndAreaLines(d, names, w);
-    if (InPanelRange(d.Wall.AW_R)) {
+    if (IsBelowMarkers(d.Wall.AW_R)) {
         ElementLines(d, w);
         FlankLines(d, w);
         LiningAndResultLines(d, texts, w);

@@ -69,7 +69,7 @@ void ShowResultsHTW(const std::string &name, const TNumericData_HTW &d, const TR
     SetCCtrTag(panel, d.RESULT_RwC);
 
     const long double u = d.VHM;
-    const bool lowerValid = InPanelRange(d.Rw_EG), upperValid = InPanelRange(d.Rw_OG);
+    const bool lowerValid = IsBelowMarkers(d.Rw_EG), upperValid = IsBelowMarkers(d.Rw_OG);
     TStoreyTexts lower, upper;
     if (lowerValid || upperValid) {
         lower = StoreyTexts(d.RESULT_RwC, d.Rw_EG, d.DnTw_EG, d.Did_EG, u);

@@ -10,6 +10,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UTreeElement.h"
 #include "calc/CalcAW.h"
+#include "calc/CalcConstants.h"
 #include "platform/AllControls.h"
 #include "platform/TChart.h"
 #include "platform/base/Assert.h"
@@ -22,7 +23,6 @@ using namespace EditorLayout;
 
 namespace {
 
-constexpr long double kNotAvailable = 999.9L;
 constexpr TColor kNoteColour = RGBColor(91, 91, 91);
 const char *const kRule = "___________________________________________________________________";
 
@@ -30,7 +30,7 @@ std::string D(int n) { return std::to_string(n); }
 std::string One(long double v) { return FormatFixed(v, 7, 1); }
 std::string Two(long double v) { return FormatFixed(v, 7, 2); }
 // C and Ctr are shown up to the marker; an empty entry (7777) leaves the edit empty.
-bool TermShown(long double v) { return v <= kNotAvailable; }
+bool TermShown(long double v) { return v <= NotAvailable; }
 
 // The six rows of the share charts, bottom to top: caption, value label, unit label and
 // the label of a spectrum mode's term behind the caption.
@@ -325,7 +325,7 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
     auto *lbAW = ControlNamed<TLabel>("lb_AW");
     lbAW->Caption = "";
     ShowResult(Wall().editM, One(w.AW_M));
-    if (w.AW_R < 999) {
+    if (!IsMissing(w.AW_R)) {
         if (!Wall().chkRw->Checked) {
             ShowResult(Wall().editRw, One(w.AW_R));
             if (Wall().comboType->ItemIndex == 0) {
@@ -404,13 +404,13 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
                                                                        {1, "R-Fd", fl.RFd.Value, 2.25},
                                                                        {0, "R-Df", fl.RDf.Value, 0.75}};
     for (const auto &[series, name, value, position] : bars)
-        if (value < kNotAvailable)
+        if (value < NotAvailable)
             chart->Series(series)->AddXY(double(value), position, name);
     chart->update();
 
     // The notes of both constructions depend on the wall having a value.
     auto note = [&](TAWConstruction &k, TEdit *cEdit, TEdit *ctrEdit, const AW_FLANK_SIDE_T &side, TLabel *l) {
-        if (data.Wall.AW_R >= 999) {
+        if (IsMissing(data.Wall.AW_R)) {
             SetFontColour(l, clRed);
             l->Caption = GetLngText("AW_notdefined");
             return;
@@ -453,7 +453,7 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
     auto *img = ControlNamed<TImage>("img_DIN");
     ShowMainWindowPicture(img, "img_Leer");
     const AW_NUMDATA_TRENNBAUTEIL_T &w = data.Wall;
-    const bool valid = w.AW_RDd > 0 && w.AW_RDd <= 999 && data.RwWallAllPaths > 0 && data.RwWallAllPaths <= 999;
+    const bool valid = PassesGate(w.AW_RDd) && PassesGate(data.RwWallAllPaths);
     if (valid) {
         ControlNamed<TLabel>("lb_Rw")->Caption = One(data.RwOpaqueParts);
         ControlNamed<TLabel>("lb_RwElem")->Caption = One(data.RewElements);
@@ -482,20 +482,20 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
             const std::span<const long double> paths(parts, 5);
             for (int k = 0; k < 5; ++k) {
                 const long double share = PathShare(paths, parts[k]);
-                if (InRange(parts[k]))
+                if (IsAvailableLevel(parts[k]))
                     percent->Series(k)->AddXY(double(share), RowPosition(k));
                 // The direct and flank shares are always written, the element shares only when present.
-                ControlNamed<TLabel>(kShareRows[k].value)->Caption = k >= 3 || InRange(parts[k]) ? One(share) : "";
+                ControlNamed<TLabel>(kShareRows[k].value)->Caption = k >= 3 || IsAvailableLevel(parts[k]) ? One(share) : "";
             }
-            if (InRange(data.RwResultingAW))
+            if (IsAvailableLevel(data.RwResultingAW))
                 percent->Series(5)->AddXY(100, RowPosition(5));
             ControlNamed<TLabel>("lb__Rwges")->Caption = "100";
         } else {
             for (int k = 0; k < 6; ++k) {
                 const bool always = k >= 4, flank = k == 3;
-                const bool shown = always || (flank ? parts[k] > 0 : InRange(parts[k]));
+                const bool shown = always || (flank ? parts[k] > 0 : IsAvailableLevel(parts[k]));
                 ControlNamed<TLabel>(kShareRows[k].value)->Caption = shown ? One(parts[k]) : "";
-                if (parts[k] > 30 && parts[k] < 999)
+                if (parts[k] > 30 && !IsMissing(parts[k]))
                     levels->Series(k)->AddXY(double(parts[k]), RowPosition(k));
             }
         }

@@ -5,8 +5,6 @@
 
 namespace {
 
-// RwSE from here on means the separating element is not defined.
-constexpr long double kNotDefined = 999;
 constexpr long double kShiftLow = 0.0001L, kShiftHigh = 0.5L;
 constexpr long double kMinArea = 0.5L;
 
@@ -52,7 +50,7 @@ TRaumSepBlock SepBlock(const TNumericData_Raum &d, bool userRs, const std::funct
     TRaumSepBlock b;
     b.M = RaumNumber(se.M);
     b.KRw = RaumNumber(se.KRw);
-    if (se.RwSE >= kNotDefined) {
+    if (IsMissing(se.RwSE)) {
         b.Rs = "0.0";
     } else if (!userRs) {
         b.Rs = RaumNumber(se.RwSE - se.KRw);
@@ -98,7 +96,7 @@ TRaumPathResults DescribeRaumPaths(const TNumericData_Raum &d, const TRaumPathCh
         if (f.ShiftOffset > kShiftLow && f.ShiftOffset < kShiftHigh && !f.CHK)
             r.ShiftError = true;
     r.SE = SepBlock(d, choices.UserRsSE, text);
-    const bool defined = d.SE.RwSE < kNotDefined;
+    const bool defined = !IsMissing(d.SE.RwSE);
     for (std::size_t n = 0; n < 4; ++n) {
         const FLANKE_T &f = d.Flank[n];
         TRaumFlankBlock &b = r.Flanks[n];

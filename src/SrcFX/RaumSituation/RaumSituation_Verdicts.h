@@ -53,9 +53,6 @@ struct TRaumSummary {
     std::string Cv, DiTot, Did, LTot, Ld; // SIA 181, whatever the standard
 };
 
-// A level that is a value: above 0 and below the marker of none.
-bool InRange(long double v);
-
 // The share of the level x in the energetic sum of the levels, in per cent; a level out
 // of range adds nothing.
 long double PathShare(std::span<const long double> levels, long double x);

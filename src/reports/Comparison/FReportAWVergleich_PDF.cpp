@@ -45,7 +45,7 @@ const TColumn kColumns[] = {
 };
 constexpr int kChartRows = 10;
 
-bool Counts(const TNumericData_AW &d) { return d.RESULT_TROOM > 0 && IsRequirementValue(d.RwRequired); }
+bool Counts(const TNumericData_AW &d) { return d.RESULT_TROOM > 0 && IsBelowMarkers(d.RwRequired); }
 
 } // namespace
 
@@ -75,9 +75,9 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
         t["QRLabel_erfRw_Ded"] = GetLngText("Abb_Requirement") + " R'w";
         b.RequirementShown = true;
     }
-    if (IsPresentValue(d.RwResultNet)) {
+    if (IsAvailableLevel(d.RwResultNet)) {
         t["lb_Rw"] = OneDecimal(d.RwResultNet);
-        if (ded && IsPresentValue(d.DeD))
+        if (ded && IsAvailableLevel(d.DeD))
             t["lb_erfRw_Ded"] = OneDecimal(d.DeD);
         if (Counts(d)) {
             t["lb_erfRw_Ded"] = ReportNumber(d.RwRequired, 0);
@@ -89,7 +89,7 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
                                                                 {"lb_RwElem", d.RewElements},
                                                                 {"lb_Rwges", d.RwResultingAW}};
         for (auto [label, v] : present)
-            if (IsPresentValue(v))
+            if (IsAvailableLevel(v))
                 t[label] = OneDecimal(v);
         t["lb_VHM"] = OneDecimal(d.RESULT_VHM);
         t["lb_KAL"] = OneDecimal(d.KAL);
@@ -185,8 +185,8 @@ void Tform_ReportAWVergleich_PDF::FillCharts()
             const TNumericData_AW &d = v->NumData;
             label = v->GetName() + " ";
             colour = SpectrumColour(d.RESULT_RwC);
-            bar = IsPresentValue(d.RwResultNet) ? double(d.RwResultNet) : 0;
-            dn = IsPresentValue(d.DnTw) ? double(d.DnTw) : 0;
+            bar = IsAvailableLevel(d.RwResultNet) ? double(d.RwResultNet) : 0;
+            dn = IsAvailableLevel(d.DnTw) ? double(d.DnTw) : 0;
             if (Counts(d)) {
                 req = double(d.RwRequired);
                 lb_erfRw->Caption = GetLngText("Abb_Requirement") + " R'w (DIN 4109-1)";
