@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,3 +133,5 @@ void SetMarks(TPanelChart &chart, long double required, long double recommended,
 // below them, impact levels one at or above them; above 888 the verdict is hidden.
 void SetVerdicts(TPanelChart &chart, long double shown, long double required, long double recommended, bool impact,
                  bool withRecommendation);
+// The requirement's verdict picture of a verdict the kind worked out; none hides it.
+void SetRequirementVerdict(TPanelChart &chart, std::optional<bool> met);

@@ -1,6 +1,7 @@
 // The external wall: one chart of its main value, its check lines on masses,
 // flanks, sub-elements and linings, its result block.
 #include "SrcBA/ReportGlobals.h"
+#include "SrcFX/AW/AW_Verdicts.h"
 #include "SrcMain/ResultFlankKeys.h"
 #include "SrcMain/ResultKinds.h"
 
@@ -50,7 +51,8 @@ void Chart(const TNumericData_AW &d, TResultPanelModel &panel, const TPanelConte
     c.Results = t.Airborne;
     // The mark sits 0.2 dB right of the required value.
     SetMarks(c, req, 0, false, 0.2L);
-    SetVerdicts(c, rw, req, 0, false, false);
+    const TAWVerdict verdict = AWVerdict(d);
+    SetRequirementVerdict(c, verdict == TAWVerdict::None ? std::nullopt : std::optional(verdict == TAWVerdict::Met));
 }
 
 // Language warning and heading come with the list's opening; these are the

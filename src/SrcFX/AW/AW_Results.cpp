@@ -3,6 +3,7 @@
 // remarks and the judgement. The display writes result controls only; the loading flag
 // keeps their change handlers from marking the editor modified.
 #include "SrcFX/AW/AW_Form.h"
+#include "SrcFX/AW/AW_Verdicts.h"
 #include "SrcFX/RaumSituation/RaumSituation_Paths.h"
 #include "SrcFX/RaumSituation/RaumSituation_Verdicts.h"
 
@@ -513,15 +514,13 @@ void Tform_AW::ShowJudgement(const TNumericData_AW &data)
         return;
     ControlNamed<TLabel>("lb_Res_Rw")->Caption = One(data.RwResultNet) + " dB";
     auto *img = ControlNamed<TImage>("img_DIN");
-    ShowMainWindowPicture(img, data.RwResultNet >= data.RwRequired ? "img_OK" : "img_noOK");
-    if (data.RwRequired > 888)
-        ShowMainWindowPicture(img, "img_Leer");
+    ShowMainWindowPicture(img, AWVerdictPicture(AWVerdict(data)));
     auto *din = ControlNamed<TChart>("chart_DIN");
     din->Visible = true;
     din->Series(0)->Clear();
     din->Series(1)->Clear();
     din->Series(0)->AddXY(double(data.RwResultNet), 0.5);
-    if (data.RwRequired < 888) {
+    if (IsBelowMarkers(data.RwRequired)) {
         const double at = data.RwRequired == 30 ? 30.3 : double(data.RwRequired);
         din->Series(1)->AddXY(at, 0);
         din->Series(1)->AddXY(at, 1);

@@ -2,6 +2,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/AW/AW_Data.h"
+#include "SrcFX/AW/AW_Verdicts.h"
 #include "calc/CalcAW.h"
 #include "calc/CalcConstants.h"
 #include "reports/Engine/ControlRenderer.h"
@@ -50,22 +51,21 @@ void Requirement(const TNumericData_AW &d, TAWResultTexts &t)
     t.Required = F0(d.RwRequired) + " dB";
     if (d.RESULT_TROOM < 4)
         t.RoomType = GetLngText(kRoomTypeKeys[d.RESULT_TROOM]);
-    t.Verdict = GetLngText(d.RwRequired <= d.RwResultNet ? LngKey("fulfiled") : LngKey("notfulfiled"));
+    const TAWVerdict verdict = AWVerdict(d);
+    if (verdict != TAWVerdict::None)
+        t.Verdict = GetLngText(verdict == TAWVerdict::Met ? LngKey("fulfiled") : LngKey("notfulfiled"));
     if (IsNoRequirement(d.RwRequired)) {
-        t.Verdict.clear();
         t.Required.clear();
         t.Note = GetLngText("noRequirement");
     }
     if (d.RwRequired == RequirementAbove50) {
         t.Note = GetLngText("Rep_AW_DIN_Rem");
-        t.Verdict.clear();
         t.Required.clear();
     }
     t.Level = F0(d.RESULT_La) + " dB";
     if (room)
         t.Correction = std::to_string(int(room->K)) + " dB";
-    // The same comparison as the verdict text; no picture where no value is required.
-    t.VerdictPicture = !IsBelowMarkers(d.RwRequired) ? "img_Leer" : d.RwRequired <= d.RwResultNet ? "img_OK" : "img_noOK";
+    t.VerdictPicture = AWVerdictPicture(verdict);
 }
 
 // A section of area, line or point elements: heading, then the elements grouped by

@@ -5,6 +5,7 @@
 #include "SrcBA/ReportGlobals.h"
 #include "SrcFX/AW/AW_Data.h"
 #include "SrcFX/AW/AW_Vergleich.h"
+#include "SrcFX/AW/AW_Verdicts.h"
 #include "SrcFX/Shared/ComparisonContent.h"
 #include "platform/TChart.h"
 #include "platform/TImage.h"
@@ -45,7 +46,7 @@ const TColumn kColumns[] = {
 };
 constexpr int kChartRows = 10;
 
-bool Counts(const TNumericData_AW &d) { return d.RESULT_TROOM > 0 && IsBelowMarkers(d.RwRequired); }
+bool Counts(const TNumericData_AW &d) { return d.RESULT_TROOM > 0 && AWVerdict(d) != TAWVerdict::None; }
 
 } // namespace
 
@@ -82,7 +83,7 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
         if (Counts(d)) {
             t["lb_erfRw_Ded"] = ReportNumber(d.RwRequired, 0);
             b.Evaluation = ComparisonEvaluation(" (R'w >= " + GetLngText("Abb_Requirement") + "R'w) : ",
-                                                d.RwRequired <= d.RwResultNet);
+                                                AWVerdict(d) == TAWVerdict::Met);
         }
         const std::pair<const char *, long double> present[] = {{"lb_DnTw", d.DnTw},
                                                                 {"lb_RwWall", d.RwOpaqueParts},
