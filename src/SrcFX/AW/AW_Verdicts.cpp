@@ -4,7 +4,8 @@
 
 TAWVerdict AWVerdict(const TNumericData_AW &d)
 {
-    if (!IsBelowMarkers(d.RwRequired))
+    // 888 itself is still judged; only the markers above it are no requirement.
+    if (!(d.RwRequired > 0.0L) || d.RwRequired > NoRequirementFrom)
         return TAWVerdict::None;
     return d.RwResultNet >= d.RwRequired ? TAWVerdict::Met : TAWVerdict::NotMet;
 }
