@@ -4,7 +4,7 @@
 // construction names that name the pages.
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/Shared/FlankSwitch.h"
-#include "SrcFX/RaumSituation/RaumSituation_Tabs.h"
+#include "SrcFX/Shared/EditorTabs.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -30,7 +30,7 @@ void Tform_AW::ConnectTabDrawing()
         std::array<bool, 4> off{};
         for (std::size_t n = 0; n < 4; ++n)
             off[n] = Flank[n].chkF->Checked;
-        DrawEditorTab(pgctrl_AW, tabIndex, r, RaumMainTabLook(tabIndex, active, false, off), 3);
+        DrawEditorTab(pgctrl_AW, tabIndex, r, EditorMainTabLook(tabIndex, active, false, off), 3);
     };
     std::vector<TPageControl *> inner = {pgctrl_AWall, pgctrl_Results};
     for (TAWFlank &f : Flank)

@@ -443,7 +443,7 @@ public:
     int FindTextureSelectIndex(const TPanel *panel) const;
     void CopyTextureSelection(const TPanel *source, TPanel *target);
     // The view as a report shows it: the general page's layout, off-screen, white.
-    QImage ReportViewPicture(std::string *error = nullptr);
+    QImage ReportViewPicture(std::string *error = nullptr) override;
 
 protected:
     std::string WorkName() override { return WorkData.Text(AWRow::NAME); }

@@ -1,12 +1,12 @@
 // The menus of Tform_AW's construction grids (layer presets, copy and paste of layers,
 // linings and lightweight constructions through the program-wide buffers), the type
-// combos, the catalogue hand-off and the masonry check. The presets and rules are the
-// room-situation editor's.
+// combos, the catalogue hand-off and the masonry check. The presets and rules are
+// the shared LayerPresets and LayerGridRules.
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/Shared/ConstructionPicture.h"
 #include "SrcFX/Shared/LayerGrids.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
-#include "SrcFX/RaumSituation/RaumSituation_Presets.h"
+#include "SrcFX/Shared/LayerGridRules.h"
+#include "SrcFX/Shared/LayerPresets.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"

@@ -1,9 +1,9 @@
 // The construction grids of Tform_AW and its typed inputs: the nine layer grids, the ten
 // lining grids, the five lightweight grids and the room's dimensions, and the key
-// filters of the numeric edits. The rules are the room-situation editor's, shared.
+// filters of the numeric edits. The rules are LayerGridRules, shared with the room situation.
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/AW/AW_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "SrcFX/Shared/FieldCaptions.h"
 #include "SrcFX/Shared/RoomSizeCell.h"
 

@@ -1,7 +1,7 @@
 // The masonry check of Tform_AW: the room-situation editor's rule, a core whose
 // combination the mass law does not cover is switched to a typed Rw with a proposal.
 #include "SrcFX/AW/AW_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcFX/Catalogues/I_Form_RwInput.h"
 #include "calc/MassLaw.h"

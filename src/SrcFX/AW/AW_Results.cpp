@@ -4,8 +4,8 @@
 // keeps their change handlers from marking the editor modified.
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/AW/AW_Verdicts.h"
-#include "SrcFX/RaumSituation/RaumSituation_Paths.h"
-#include "SrcFX/RaumSituation/RaumSituation_Verdicts.h"
+#include "SrcFX/Shared/LayerPresets.h"
+#include "SrcFX/Shared/PathShare.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -331,7 +331,7 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
             ShowResult(Wall().editRw, One(w.AW_R));
             if (Wall().comboType->ItemIndex == 0) {
                 SetFontColour(lbAW, kNoteColour);
-                if (const char *key = RaumEquationKey(w.Layers.WALLTYP))
+                if (const char *key = EquationNoteKey(w.Layers.WALLTYP))
                     lbAW->Caption = GetLngText(key);
             }
             if (w.AW_OutOfMassRange) {
@@ -426,7 +426,7 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
         }
         if (k.chkM->Checked || k.chkRw->Checked)
             text += "  (" + GetLngText("User Input") + ")";
-        if (const char *key = RaumEquationKey(side.Layers.WALLTYP); key && !k.chkRw->Checked)
+        if (const char *key = EquationNoteKey(side.Layers.WALLTYP); key && !k.chkRw->Checked)
             text += "\r\n" + GetLngText(key);
         SetFontColour(l, kNoteColour);
         l->Caption = text;

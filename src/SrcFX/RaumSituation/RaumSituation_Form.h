@@ -498,7 +498,7 @@ public:
     // view): the scene draws that room's outline highlighted.
     void SelectHoverRoom(int room);
     // The view as a report shows it: the general page's layout, off-screen, white.
-    QImage ReportViewPicture(std::string *error = nullptr);
+    QImage ReportViewPicture(std::string *error = nullptr) override;
 
 protected:
     std::string WorkName() override { return GetWorkName(); }

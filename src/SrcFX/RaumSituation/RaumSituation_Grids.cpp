@@ -1,9 +1,9 @@
 // The construction grids of Tform_Raum: the nine massive layer grids (cell rights,
 // keys, the typed-text checks, the walk from cell to cell) and the drawing of all
-// construction grids. The rules themselves live in RaumSituation_GridRules.
+// construction grids. The rules themselves live in LayerGridRules.
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "platform/AllControls.h"

@@ -2,7 +2,7 @@
 // copy and paste of a whole block (values, description, picture).
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcBA/MainGlobals.h"
 #include "platform/AllControls.h"

@@ -2,7 +2,7 @@
 // dialog, the catalogue or copy and paste, never typed into except for its name.
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"

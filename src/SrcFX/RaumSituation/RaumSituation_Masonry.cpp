@@ -1,7 +1,7 @@
 // The masonry check of Tform_Raum: a core whose combination the mass law does not
 // cover is switched to a user value, and the Rw input dialog proposes one.
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcFX/Catalogues/I_Form_RwInput.h"
 #include "calc/MassLaw.h"

@@ -1,6 +1,7 @@
 #include "SrcFX/RaumSituation/RaumSituation_Paths.h"
 
 #include "SrcFX/RaumSituation/RaumSituation_Verdicts.h"
+#include "SrcFX/Shared/LayerPresets.h"
 #include "calc/CalcConstants.h"
 
 namespace {
@@ -36,7 +37,7 @@ TRaumHint SideHint(const TRaumSideBlock &b, const FLANK_SIDE_T &s, bool outOfRan
         h.Text += "  (" + text("User Input") + ")";
     if (!userRw) {
         h.Text += "\r\n";
-        if (const char *key = RaumEquationKey(s.Layers.WALLTYP))
+        if (const char *key = EquationNoteKey(s.Layers.WALLTYP))
             h.Text += text(key);
     }
     if (outOfRange && s.AREA > kMinArea && areaSE > kMinArea)
@@ -56,7 +57,7 @@ TRaumSepBlock SepBlock(const TNumericData_Raum &d, bool userRs, const std::funct
         b.Rs = RaumNumber(se.RwSE - se.KRw);
         if (se.SeMassOutOfRange && se.AREA > kMinArea) {
             b.Note = {text("WarningOutOfMassRange"), true};
-        } else if (const char *key = RaumEquationKey(se.Layers.WALLTYP)) {
+        } else if (const char *key = EquationNoteKey(se.Layers.WALLTYP)) {
             b.Note.Text = text(key);
         }
     }
@@ -76,17 +77,6 @@ TRaumSepBlock SepBlock(const TNumericData_Raum &d, bool userRs, const std::funct
 }
 
 } // namespace
-
-const char *RaumEquationKey(int wallType)
-{
-    switch (wallType) {
-    case 3: return "Info_equation_mass_calc_3";
-    case 4: return "Info_equation_mass_calc_4";
-    case 5: return "Info_equation_mass_calc_5";
-    case 6: return "Info_equation_mass_calc_6";
-    default: return wallType < 3 ? "Info_equation_mass_calc_012" : nullptr;
-    }
-}
 
 TRaumPathResults DescribeRaumPaths(const TNumericData_Raum &d, const TRaumPathChoices &choices,
                                    const std::function<std::string(const char *)> &text)

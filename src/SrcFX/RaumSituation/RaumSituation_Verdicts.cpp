@@ -116,20 +116,9 @@ TRaumEvaluation EvaluateRaum(TNumericData_Raum &d, int buildingType, int calcNor
 
 namespace {
 
-// A level in the path sum: a flank without a level (0, or not available) adds nothing.
-long double Energy(long double level) { return IsAvailableLevel(level) ? std::pow(10.0L, -level / 10) : 0; }
-
 std::string InRangeText(long double v, long double shown) { return IsAvailableLevel(v) ? RaumNumber(shown) : std::string(); }
 
 } // namespace
-
-long double PathShare(std::span<const long double> levels, long double x)
-{
-    long double sum = 0;
-    for (long double level : levels)
-        sum += Energy(level);
-    return sum > 0 ? 100 * Energy(x) / sum : 0;
-}
 
 long double PathShare(const TNumericData_Raum &d, long double x)
 {

@@ -4,7 +4,7 @@
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/HelpDocuments.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/PendingEdits.h"
@@ -369,6 +369,13 @@ void TElementEditorFrame::btnCancelClick(TObject *)
 }
 
 void TElementEditorFrame::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
+
+QImage TElementEditorFrame::ReportViewPicture(std::string *error)
+{
+    if (error)
+        *error = GetLngText("ViewPicture_NoView");
+    return QImage();
+}
 
 bool TElementEditorFrame::ReadWorkingCopy(TTreeElement &working)
 {

@@ -13,6 +13,8 @@
 #include "platform/TForm.h"
 #include "platform/base/Assert.h"
 
+#include <QImage>
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -150,6 +152,9 @@ public:
     virtual std::string HelpKey() const = 0;
     // Help opens the manual at the active page's place.
     void btn_HelpClick(TObject *Sender);
+    // The view as a report shows it: the general page's layout, off-screen, white; a null
+    // image (with the reason) for an editor without a view.
+    virtual QImage ReportViewPicture(std::string *error = nullptr);
 
     // The control each row of the kind's table names, found once (none for a row
     // that names none); every name must exist on the form.

@@ -2,7 +2,7 @@
 // filters, layer grids and their menus, copy and paste, the type combos, the catalogue
 // hand-off per caller, linings, lightweight values and the masonry check.
 #include "AWFormSupport.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "SrcFX/Catalogues/I_Form_DBLight.h"
 #include "SrcFX/Catalogues/I_Form_DBMassive.h"
 #include "SrcFX/Catalogues/I_Form_DBVS.h"

@@ -2,7 +2,7 @@
 // then the same rules through the editor's grids.
 #include "RaumFormSupport.h"
 
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Paths.h"
