@@ -486,7 +486,8 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
                 if (IsAvailableLevel(parts[k]))
                     percent->Series(k)->AddXY(double(share), RowPosition(k));
                 // The direct and flank shares are always written, the element shares only when present.
-                ControlNamed<TLabel>(kShareRows[k].value)->Caption = k >= 3 || IsAvailableLevel(parts[k]) ? One(share) : "";
+                ControlNamed<TLabel>(kShareRows[k].value)->Caption =
+                    k >= 3 || IsAvailableLevel(parts[k]) ? One(share) : "";
             }
             if (IsAvailableLevel(data.RwResultingAW))
                 percent->Series(5)->AddXY(100, RowPosition(5));

@@ -20,7 +20,10 @@ struct THTWCells {
 bool Valid(const TNumericData_HTW &d) { return IsAvailableLevel(d.RW1); }
 
 // A storey value less the margin, when the value is there.
-std::string LessMargin(long double v, long double margin) { return IsAvailableLevel(v) ? OneDecimal(v - margin) : "---"; }
+std::string LessMargin(long double v, long double margin)
+{
+    return IsAvailableLevel(v) ? OneDecimal(v - margin) : "---";
+}
 
 THTWCells Cells(const THTWComparisonVariant &v, int calcNorm)
 {

@@ -98,10 +98,7 @@ const char *RaumPictureName(TRaumPicture p)
     return "img_Leer";
 }
 
-bool RaumJudgeable(const TNumericData_Raum &d)
-{
-    return PassesGate(d.SE.RDd) && PassesGate(d.RwPrime);
-}
+bool RaumJudgeable(const TNumericData_Raum &d) { return PassesGate(d.SE.RDd) && PassesGate(d.RwPrime); }
 
 TRaumEvaluation EvaluateRaum(TNumericData_Raum &d, int buildingType, int calcNorm)
 {
@@ -116,7 +113,10 @@ TRaumEvaluation EvaluateRaum(TNumericData_Raum &d, int buildingType, int calcNor
 
 namespace {
 
-std::string InRangeText(long double v, long double shown) { return IsAvailableLevel(v) ? RaumNumber(shown) : std::string(); }
+std::string InRangeText(long double v, long double shown)
+{
+    return IsAvailableLevel(v) ? RaumNumber(shown) : std::string();
+}
 
 } // namespace
 

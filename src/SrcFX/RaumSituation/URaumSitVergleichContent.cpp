@@ -60,7 +60,8 @@ TRSBarValue OtherQuantity(const TNumericData_Raum &d, TRSQuantity q, int calcNor
     case TRSQuantity::DnTw:
         return {d.DnTwReported - d.RESULT_VHM, IsAvailableLevel(d.DnTwReported), "DnT,w", kValueFormatDbMargin};
     case TRSQuantity::Did:
-        return {d.SiaDid, calcNorm == 2 && d.RESULT_RwC == 1 && IsAvailableLevel(d.SiaDid), "Di,d", kValueFormatDbMargin};
+        return {d.SiaDid, calcNorm == 2 && d.RESULT_RwC == 1 && IsAvailableLevel(d.SiaDid), "Di,d",
+                kValueFormatDbMargin};
     default: break;
     }
     static const char *const kFlankTitles[4] = {"Rf1,w", "Rf2,w", "Rf3,w", "Rf4,w"};

@@ -222,7 +222,8 @@ void TResultsWriter::AirborneEvaluation(long double v)
         T("lb3_Text_Z5d", GetLngText("noRequirement"));
     } else {
         T("lb3_erfRw", DB(N.RequiredRw, 0));
-        Verdict("lb3_Text_Z5d", "Img_DIN_LS", Judge(IsAvailableLevel(v), shown, N.RequiredRw, false, TRaumPicture::NoOK));
+        Verdict("lb3_Text_Z5d", "Img_DIN_LS",
+                Judge(IsAvailableLevel(v), shown, N.RequiredRw, false, TRaumPicture::NoOK));
     }
     if (N.RecommendedRw > NoRecommendationAbove) {
         T("lb3_Text_Z6b", GetLngText("noRecommendation"));
@@ -239,7 +240,8 @@ void TResultsWriter::AirborneEvaluation(long double v)
     if (N.RW_DNTW == 0) {
         T("lb3_Empf_LS_User", description);
         T("lb3_Rw_User", DB(N.RW_USER, 0));
-        Verdict("lb3_rec_User", "Img_User_LS", Judge(IsAvailableLevel(v), shown, N.RW_USER, false, TRaumPicture::UserNoOK));
+        Verdict("lb3_rec_User", "Img_User_LS",
+                Judge(IsAvailableLevel(v), shown, N.RW_USER, false, TRaumPicture::UserNoOK));
     } else if (N.RW_DNTW == 1) {
         const long double dntw = N.DnTwReported;
         T("lb3_Empf_DnTw_User", description);
