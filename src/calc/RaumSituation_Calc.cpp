@@ -535,9 +535,9 @@ void CalcImpact(Num &d, long double &lnTwWithoutCI, long double &ciTerm)
     if (!IsAvailableLevel(lnw))
         return;
     const IMPACT_CI_T terms = ImpactSpectrumTerms(se);
-    ciTerm = terms.CI0 - terms.CIDelta;
     d.ImpactCI0 = terms.CI0;
     d.ImpactCIDelta = terms.CIDelta;
+    ciTerm = d.ImpactCITerm();
     const bool withCI = d.RESULT_LnwCI == 1;
     const long double volume = situation == Impact::Upward ? d.R1.VOLUME : d.R2.VOLUME;
     if (!(volume > 0.0L))
@@ -560,7 +560,7 @@ void CalcSia(Num &d, long double lnTwWithoutCI, long double ciTerm)
     if (lnTwWithoutCI > 0.0L) {
         if (!IsAvailableLevel(d.DnTwReported))
             d.SiaCv = SiaCv(ReportedReceivingVolume(d));
-        const long double ci = (d.RESULT_LnwCI == 1 && ciTerm >= 0.0L) ? ciTerm : 0.0L;
+        const long double ci = (d.RESULT_LnwCI == 1 && !SiaLeavesOutCI(ciTerm)) ? ciTerm : 0.0L;
         d.SiaLTot = Round(lnTwWithoutCI + ci + d.SiaCv);
         d.SiaLd = Round(d.SiaLTot + d.RESULT_VHM_TS);
     }

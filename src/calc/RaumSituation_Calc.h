@@ -21,3 +21,6 @@ struct IMPACT_CI_T {
     long double CI0, CIDelta;
 };
 IMPACT_CI_T ImpactSpectrumTerms(const TRENNBAUTEIL_T &se);
+
+// SIA 181 adds the CI term (CI,0 - CI,delta) to L'tot only when it is not negative.
+inline bool SiaLeavesOutCI(long double ciTerm) { return ciTerm < 0; }
