@@ -75,6 +75,8 @@ class Tform_AW : public TElementEditorFrame {
 public:
     // The open editors of this kind.
     static constexpr int &OpenEditors = OpenAWEditorCount;
+    // The words of the refusal of one more open editor of this kind.
+    static constexpr const char *OpenLimitKey = "MSGBOX_NoOpenForms_AW";
     Tform_AW(TComponent *AOwner, TProjectNode *Node);
     ~Tform_AW() override;
 

@@ -100,6 +100,8 @@ class Tform_Raum : public TElementEditorFrame {
 public:
     // The open editors of this kind.
     static constexpr int &OpenEditors = OpenEditorCountRS;
+    // The words of the refusal of one more open editor of this kind.
+    static constexpr const char *OpenLimitKey = "MSGBOX_NoOpenForms";
     Tform_Raum(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_Raum(TComponent *AOwner);
     ~Tform_Raum() override;

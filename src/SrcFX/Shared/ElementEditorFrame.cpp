@@ -556,12 +556,12 @@ void TElementEditorFrame::BindRows(TDataItems &items) const
         items[i].Control = FRowControls[i];
 }
 
-bool TElementEditorFrame::MayOpenAnother(int openCount)
+bool TElementEditorFrame::MayOpenAnother(int openCount, const char *limitKey)
 {
     constexpr int kMaxOpenEditors = 4;
     if (LimitOpenEditors && openCount >= kMaxOpenEditors) {
-        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
-                      GetLngText("Remark"), MB_ICONWARNING);
+        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines(limitKey), GetLngText("Remark"),
+                      MB_ICONWARNING);
         return false;
     }
     return true;

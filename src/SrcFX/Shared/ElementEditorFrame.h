@@ -171,8 +171,9 @@ public:
     static void RunElementReport(int kind, std::vector<TTreeElement *> &queue, int &index, TTreeElement *element);
 
     // While LimitOpenEditors holds at most four editors of a kind are open: with that
-    // many a box says so and the answer is false.
-    static bool MayOpenAnother(int openCount);
+    // many a box says so, in the words of `limitKey` that name the kind, and the answer
+    // is false.
+    static bool MayOpenAnother(int openCount, const char *limitKey);
     // The element's open editor (if any) loads the element again.
     template <class Form, class Element> static void RefreshOpen(TForm *open, Element &element)
     {
