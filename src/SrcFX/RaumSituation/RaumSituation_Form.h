@@ -83,6 +83,8 @@ struct TRaumFlank {
     std::array<TShape *, 5> shapeCoupling{};
     TCheckBox *chkAreaR1 = nullptr, *chkAreaR2 = nullptr, *chkL = nullptr;
     TEdit *editAreaR1 = nullptr, *editAreaR2 = nullptr, *editL = nullptr;
+    // The computed values, shown in the edits' place while their boxes are clear.
+    TLabel *lbAreaR1 = nullptr, *lbAreaR2 = nullptr, *lbL = nullptr;
     TChart *chart = nullptr;
 };
 
