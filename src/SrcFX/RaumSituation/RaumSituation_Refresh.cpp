@@ -57,7 +57,7 @@ void Tform_Raum::RefreshForm()
         const std::string d = FlankDigit(n);
         const bool off = f.chkF->Checked;
         const std::string name = off ? GetLngText("Nonactive flank") : Construction[n + 1].editName->Text.Get();
-        f.ts->Caption = GetLngText("F" + d) + ": " + name;
+        NameTab(f.ts, GetLngText("F" + d) + ": ", name);
         f.pgctrl->Visible = !off;
         if (off) {
             // The view follows the switch, which is the edit.
@@ -668,6 +668,8 @@ void Tform_Raum::ApplySpecialSituation()
     Flank[1].ts->Caption = GetLngText("Results");
     Flank[2].ts->Caption = "";
     Flank[3].ts->Caption = "";
+    for (std::size_t n = 1; n < 4; ++n)
+        Flank[n].ts->TabHint.clear();
     for (std::size_t n = 1; n < 4; ++n)
         Flank[n].ts->TabVisible = false;
     TControl *labelKT = ControlNamed("lb_KT");

@@ -273,6 +273,15 @@ protected:
     void OpenInMainWindow();
     // The form's place and size, the button bar and the page control filling the rest.
     TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
+    // The window as wide as the captions of the shown tabs need (plus 150 px), never
+    // narrower than it was laid out for and never beyond the main window's right edge; a
+    // maximised window keeps its size.
+    void FitWidthToTabs(const TPageControl *pages);
+    // A page tab named after a construction: `prefix` and the name cut to the characters a
+    // typed name may have (a longer one, from a catalogue, ends in "…"), the whole name as
+    // the tab's hint.
+    static constexpr int kTabNameLength = 25;
+    static void NameTab(TTabSheet *tab, const std::string &prefix, const std::string &name);
     // Carries out what a grid's typing rule decided for a key: the key handed on, the
     // editor marked modified, and on Enter the cell editor closed and `advance` run.
     void ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyChar &key, bool &cellEditing,
@@ -313,6 +322,7 @@ protected:
 
 private:
     int LoadDepth = 0;
+    int FDesignWidth = 0;
     bool FModifiedByLoad = false;
     std::vector<TControl *> FRowControls;
     struct TShownResult {
