@@ -150,6 +150,11 @@ public:
     virtual std::string HelpKey() const = 0;
     // Help opens the manual at the active page's place.
     void btn_HelpClick(TObject *Sender);
+    // A page tab named after a construction: `prefix` and the name cut to the characters a
+    // typed name may have (a longer one, from a catalogue, ends in "…"), the whole name as
+    // the tab's hint.
+    static constexpr int kTabNameLength = 25;
+    static void NameTab(TTabSheet *tab, const std::string &prefix, const std::string &name);
 
     // The control each row of the kind's table names, found once (none for a row
     // that names none); every name must exist on the form.
@@ -277,11 +282,6 @@ protected:
     // narrower than it was laid out for and never beyond the main window's right edge; a
     // maximised window keeps its size.
     void FitWidthToTabs(const TPageControl *pages);
-    // A page tab named after a construction: `prefix` and the name cut to the characters a
-    // typed name may have (a longer one, from a catalogue, ends in "…"), the whole name as
-    // the tab's hint.
-    static constexpr int kTabNameLength = 25;
-    static void NameTab(TTabSheet *tab, const std::string &prefix, const std::string &name);
     // Carries out what a grid's typing rule decided for a key: the key handed on, the
     // editor marked modified, and on Enter the cell editor closed and `advance` run.
     void ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyChar &key, bool &cellEditing,
