@@ -109,8 +109,6 @@ void Tform_AW::ShowPage(int pageCode)
         pgctrl_AW->ActivePage = pages[pageCode - 200];
 }
 
-void Tform_AW::DetachFromElement() { DetachEditor(TreeNode); }
-
 bool Tform_AW::SeparatingElementPageActive() const { return pgctrl_AW->ActivePage.Get() == ts_AW; }
 
 // --- binding and loading -------------------------------------------------------------
@@ -489,29 +487,14 @@ void Tform_AW::btnUebernehmenClick(TObject *)
 
 std::string Tform_AW::HelpKey() const
 {
-    const TTabSheet *page = pgctrl_AW->ActivePage;
-    if (page == ts_AW_General)
-        return "AW_FormTab1";
-    if (page == ts_AW)
-        return "AW_FormTab2";
-    if (page == ts_Results)
-        return "AW_FormTab4";
-    for (const TAWFlank &f : Flank)
-        if (page == f.ts)
-            return "AW_FormTab3";
-    return "";
+    return PageHelpKey(pgctrl_AW->ActivePage, {{ts_AW_General, "AW_FormTab1"},
+                                               {ts_AW, "AW_FormTab2"},
+                                               {Flank[0].ts, "AW_FormTab3"},
+                                               {Flank[1].ts, "AW_FormTab3"},
+                                               {Flank[2].ts, "AW_FormTab3"},
+                                               {Flank[3].ts, "AW_FormTab3"},
+                                               {ts_Results, "AW_FormTab4"}});
 }
-
-void Tform_AW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
-
-void Tform_AW::FormClose(TObject *, TCloseAction &Action)
-{
-    AutoRotate = false;
-    Action = caFree;
-    DetachFromElement();
-}
-
-void Tform_AW::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
 
 void Tform_AW::EditChanged(TObject *)
 {
@@ -532,11 +515,7 @@ void Tform_AW::MemoLightweightChanged(TObject *Sender)
 void Tform_AW::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
-    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
-    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
-    OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
-    OnActivate = [this](TObject *s) { berechnet(s); };
+    ConnectFrameEvents(&TElementEditorFrame::berechnet);
     auto edited = [this](TObject *s) { EditChanged(s); };
     // A box that switches a value to a typed one unlocks its edit; a typed area or
     // length takes the place of the derived one.

@@ -116,7 +116,6 @@ public:
     TPanel *panel_SIA = nullptr, *panel_ResultsHeaderDIN2 = nullptr, *panel_DIN4109 = nullptr;
 
     // --- members besides the controls
-    TProjectNode *TreeNode = nullptr;
     bool ViewReady = false;
     TData_AW WorkData;
     std::array<TAWFlankDraw, 4> FlankData;
@@ -131,7 +130,6 @@ public:
 
     // --- life cycle and accessors
     void InitForm();
-    void DetachFromElement();
     TData_AW &GetWorkData() { return WorkData; }
     TAWFlankDraw &GetFlank1Data() { return FlankData[0]; }
     TAWFlankDraw &GetFlank2Data() { return FlankData[1]; }
@@ -260,9 +258,7 @@ public:
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
-    void FormCloseQuery(TObject *Sender, bool &CanClose);
-    void FormClose(TObject *Sender, TCloseAction &Action);
-    void berechnet(TObject *Sender);
+    void StopOnClose() override { AutoRotate = false; }
     void EditChanged(TObject *Sender);
     void MemoLightweightChanged(TObject *Sender);
 

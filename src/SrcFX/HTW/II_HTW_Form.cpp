@@ -210,11 +210,7 @@ void Tform_HTW::SetCaptions()
 void Tform_HTW::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
-    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
-    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
-    OnActivate = [this](TObject *s) { FormActivate(s); };
-    OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    ConnectFrameEvents(&TElementEditorFrame::FormActivate);
     pgctrl_Main->OnChange = [this](TObject *s) { pgctrl_MainChange(s); };
     btn_ShowMore->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
     btn_CloseMore->OnClick = [this](TObject *s) { btn_CloseMoreClick(s); };
@@ -377,8 +373,6 @@ void Tform_HTW::ShowHTWFormResults(const TNumericData_HTW &d)
         s.Chart->update();
     }
 }
-
-void Tform_HTW::DetachFromElement() { DetachEditor(TreeNode); }
 
 // --- refresh ---------------------------------------------------------------------------
 
@@ -555,33 +549,8 @@ void Tform_HTW::btnUebernehmenClick(TObject *)
 
 std::string Tform_HTW::HelpKey() const
 {
-    const TTabSheet *page = pgctrl_Main->ActivePage;
-    if (page == ts_General)
-        return "II_FormTab1";
-    if (page == ts_Results)
-        return "II_FormTab2";
-    if (page == ts_Evaluation)
-        return "II_FormTab3";
-    return "";
-}
-
-void Tform_HTW::FormActivate(TObject *)
-{
-    if (!TreeNode || !FElementeTree)
-        return;
-    FElementeTree->SelectNode(TreeNode);
-    if (TreeWindowHooks.ShowResults)
-        TreeWindowHooks.ShowResults(TreeNode);
-    Width = kActivatedWidth;
-    Height = kActivatedHeight;
-}
-
-void Tform_HTW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
-
-void Tform_HTW::FormClose(TObject *, TCloseAction &Action)
-{
-    Action = caFree;
-    DetachFromElement();
+    return PageHelpKey(pgctrl_Main->ActivePage,
+                       {{ts_General, "II_FormTab1"}, {ts_Results, "II_FormTab2"}, {ts_Evaluation, "II_FormTab3"}});
 }
 
 void Tform_HTW::btn_ShowMoreClick(TObject *)

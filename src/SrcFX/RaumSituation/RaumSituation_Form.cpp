@@ -163,8 +163,6 @@ void Tform_Raum::ShowPage(int pageCode)
         pgctrl_RaumSituation->ActivePage = pages[pageCode - 100];
 }
 
-void Tform_Raum::DetachFromElement() { DetachEditor(TreeNode); }
-
 bool Tform_Raum::SeparatingElementPageActive() const { return pgctrl_RaumSituation->ActivePage.Get() == ts_SepElement; }
 
 // --- binding and loading -------------------------------------------------------------
@@ -326,11 +324,7 @@ void Tform_Raum::UserGeometryClick(TObject *Sender)
 void Tform_Raum::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
-    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
-    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
-    OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
-    OnActivate = [this](TObject *s) { berechnet(s); };
+    ConnectFrameEvents(&TElementEditorFrame::berechnet);
     auto edited = [this](TObject *s) { EditChanged(s); };
     auto clicked = [this](TObject *s) { CheckClicked(s); };
     // Every bound input marks a change; the handlers of the special ones follow.
@@ -481,29 +475,14 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
 
 std::string Tform_Raum::HelpKey() const
 {
-    const TTabSheet *page = pgctrl_RaumSituation->ActivePage;
-    if (page == ts_RS_General)
-        return "I_FormTab1";
-    if (page == ts_SepElement)
-        return "I_FormTab2";
-    if (page == ts_Results)
-        return "I_FormTab4";
-    for (const TRaumFlank &f : Flank)
-        if (page == f.ts)
-            return "I_FormTab3";
-    return "";
+    return PageHelpKey(pgctrl_RaumSituation->ActivePage, {{ts_RS_General, "I_FormTab1"},
+                                                          {ts_SepElement, "I_FormTab2"},
+                                                          {Flank[0].ts, "I_FormTab3"},
+                                                          {Flank[1].ts, "I_FormTab3"},
+                                                          {Flank[2].ts, "I_FormTab3"},
+                                                          {Flank[3].ts, "I_FormTab3"},
+                                                          {ts_Results, "I_FormTab4"}});
 }
-
-void Tform_Raum::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
-
-void Tform_Raum::FormClose(TObject *, TCloseAction &Action)
-{
-    AutoRotate = false;
-    Action = caFree;
-    DetachFromElement();
-}
-
-void Tform_Raum::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
 
 // --- catalogue hand-off --------------------------------------------------------------
 

@@ -179,7 +179,6 @@ public:
     TChart *chart_DIN_LS = nullptr, *chart_DIN_TS = nullptr;
 
     // --- members besides the controls
-    TProjectNode *TreeNode = nullptr;
     bool ViewReady = false;
     TData_Raum WorkData;
     TRaumSepElementDraw SepElementDraw;
@@ -215,7 +214,6 @@ public:
 
     // --- life cycle and accessors
     void InitForm();
-    void DetachFromElement();
     TRaumSepElementDraw &GetSepElementData() { return SepElementDraw; }
     TRaumFlankDraw &GetFlank1Data() { return FlankDraw[0]; }
     TRaumFlankDraw &GetFlank2Data() { return FlankDraw[1]; }
@@ -307,9 +305,7 @@ public:
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
-    void FormCloseQuery(TObject *Sender, bool &CanClose);
-    void FormClose(TObject *Sender, TCloseAction &Action);
-    void berechnet(TObject *Sender);
+    void StopOnClose() override { AutoRotate = false; }
 
     // --- handlers
     void MemoLightweightChanged(TObject *Sender);
