@@ -66,6 +66,16 @@ void ResetPanel(TResultPanelModel &panel, const std::string &name)
     panel.Case.Caption = name;
 }
 
+void OpenResultPanel(TResultPanelModel &panel, const std::string &name, const TPanelContext &ctx, int ratingRwC,
+                     std::uint8_t &errorFlag)
+{
+    ResetPanel(panel, name);
+    errorFlag = 0;
+    panel.Error.Visible = false;
+    SetLanguageAndStandardTags(panel, ctx);
+    SetCCtrTag(panel, ratingRwC);
+}
+
 void GuardResult(long double &value)
 {
     if (std::fpclassify(static_cast<double>(value)) != FP_NORMAL)

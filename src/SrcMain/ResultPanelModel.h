@@ -113,6 +113,10 @@ void GuardResult(long double &value);
 void SetLanguageAndStandardTags(TResultPanelModel &panel, const TPanelContext &ctx);
 // Step 6: the C/Ctr tag by the rating (0, 1, 2); any other value leaves it.
 void SetCCtrTag(TResultPanelModel &panel, int ratingRwC);
+// Steps 1, 4, 5 and 6 of a kind with charts: the panel reset under the name, the kind's
+// error flag and the error line cleared, the tags set.
+void OpenResultPanel(TResultPanelModel &panel, const std::string &name, const TPanelContext &ctx, int ratingRwC,
+                     std::uint8_t &errorFlag);
 // Step 8 from ClearInfoMessages on: the language warning (red tags), the heading.
 void OpenRemarkList(TResultPanelModel &panel, TRemarkWriter &w, const std::string &name);
 // lb_Remark hidden, empty, grey (the start of step 8).

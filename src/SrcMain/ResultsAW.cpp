@@ -318,13 +318,9 @@ void LiningAndResultLines(const TNumericData_AW &d, const TAWTexts &t, TRemarkWr
 void ShowResultsAW(const TAWNames &names, TNumericData_AW &d, const TResultTarget &to)
 {
     TResultPanelModel &panel = to.Panel;
-    ResetPanel(panel, names.Name);
     GuardResult(d.RwWallAllPaths);
     MainResultMissing = 0;
-    ResultErrorsAW = 0;
-    panel.Error.Visible = false;
-    SetLanguageAndStandardTags(panel, to.Ctx);
-    SetCCtrTag(panel, d.RESULT_RwC);
+    OpenResultPanel(panel, names.Name, to.Ctx, d.RESULT_RwC, ResultErrorsAW);
     TAWTexts texts;
     Chart(d, panel, to.Ctx, texts);
 

@@ -340,14 +340,10 @@ void ResultBlocks(const TNumericData_Raum &d, const TRaumTexts &t, TRemarkWriter
 void ShowResultsRaum(const std::string &name, TNumericData_Raum &d, const TResultTarget &to)
 {
     TResultPanelModel &panel = to.Panel;
-    ResetPanel(panel, name);
     GuardResult(d.Rw_Result());
     GuardResult(d.LnTw_Result());
     MainResultMissing = 0;
-    ResultErrorsRS = 0;
-    panel.Error.Visible = false;
-    SetLanguageAndStandardTags(panel, to.Ctx);
-    SetCCtrTag(panel, d.RESULT_RwC);
+    OpenResultPanel(panel, name, to.Ctx, d.RESULT_RwC, ResultErrorsRS);
     TRaumTexts texts;
     Charts(d, panel, to.Ctx, texts);
 
