@@ -1,4 +1,5 @@
 #include "SrcFX/HTW/II_HTW_Results.h"
+#include "SrcFX/Shared/VerdictChart.h"
 
 #include "calc/CalcConstants.h"
 #include "platform/base/Numbers.h"
@@ -78,19 +79,7 @@ THTWStoreyEvaluation HTWStoreyEvaluation(const TNumericData_HTW &d, THTWStorey s
 
 TColor HTWDnTwBarColour() { return kDnTwBar; }
 
-void AddHTWChartSeries(TChartModel &m)
-{
-    m.AddSeries(TSeriesKind::HorizBar, "R'w", kRwBar);
-    m.AddSeries(TSeriesKind::HorizBar, "DnT,w", kDnTwBar);
-    m.AddSeries(TSeriesKind::Line, "", clRed);
-    m.AddSeries(TSeriesKind::Line, "", clBlue);
-    m.AddSeries(TSeriesKind::Line, "", kOwnLine);
-    m.BottomAxis.SetMinMax(40, 80);
-    m.BottomAxis.Increment = 5;
-    m.LeftAxis.SetMinMax(0, 1);
-    m.LeftAxis.Visible = false;
-    m.LeftAxis.Grid = false;
-}
+void AddHTWChartSeries(TChartModel &m) { AddVerdictChartSeries(m, {"R'w", "DnT,w", kRwBar, kDnTwBar, kOwnLine}); }
 
 void FillHTWChart(TChartModel &m, const TNumericData_HTW &d, THTWStorey storey)
 {
