@@ -160,8 +160,6 @@ void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
     CheckSpectrumTerm(*this, messages, valid);
 }
 
-void TData_HTW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_HTW::ReadFromList"); }
-
 std::string TData_HTW::CheckCaption() { return GetLngText("Separation_Wall") + ": " + GetName(); }
 
 void TData_HTW::RunCalculation(const TCalcSettings &settings) { CalcHTW(NumData, settings); }

@@ -99,8 +99,6 @@ TData_LW::TData_LW(std::string objectName) : TEditedRowElement(LWRows(), kBlock,
 
 void TData_LW::CheckData(bool &valid, std::vector<std::string> &messages) { CheckRows(valid, messages); }
 
-void TData_LW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_LW::ReadFromList"); }
-
 std::string TData_LW::CheckCaption() { return GetLngText("LW_ComponentName") + ": " + GetName(); }
 
 void TData_LW::RunCalculation(const TCalcSettings &settings) { CalcLW(NumData, settings); }
