@@ -78,7 +78,7 @@ void Tform_AW::InitForm()
     for (TControl *c : RowControls())
         if (auto *g = dynamic_cast<TStringGrid *>(c))
             ClearGridSelection(g);
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.comboType->ItemIndex = 0;
     for (std::size_t i = 0; i < panel_SetCol.size(); ++i)
         SurfaceColors[i] = panel_SetCol[i]->Color;
@@ -89,7 +89,7 @@ void Tform_AW::InitForm()
     pgctrl_Results->ActivePage = ts_Summary;
     ts_HiddenTab->TabVisible = false;
     ts_CaptureBitmap->TabVisible = false;
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         if (k.memo)
             k.memo->ReadOnly = false;
     AutoRotate = false;
@@ -202,7 +202,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     SurfaceColors[20] = 0;
     RefreshForm();
     Caption = WorkData.Text(AWRow::NAME);
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         if (k.memo)
             FillMemoFromText(k.edMemo->Text, k.memo);
     const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(AWRow::NAME + 2));
@@ -235,7 +235,7 @@ void Tform_AW::UpdateConstructionValues()
     IsLoading = true;
     // Drawn thickness: the layers of a massive construction, else the default.
     for (int i = 0; i < AWConstructionCount; ++i) {
-        TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
+        TConstructionBlock &k = Construction[static_cast<std::size_t>(i)];
         SetThickness(i, i == 0 ? 0.2L : 0.1L);
         if (k.comboType->ItemIndex == 0) {
             long double d = 0;
@@ -312,7 +312,7 @@ void Tform_AW::UpdateConstructionValues()
 void Tform_AW::ResetSpectrumDefaults()
 {
     IsLoading = true;
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         if (!k.chkRw->Checked) {
             k.editC->Text = "-1.6";
             k.editCtr->Text = "-4.6";
@@ -329,26 +329,15 @@ void Tform_AW::RefreshForm()
     RefreshFlanks();
     // A construction shows the inputs of its type: layers and lining, or values and
     // picture; a room-side flank that couples or is missing shows neither.
-    for (TAWConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         const int type = k.comboType->ItemIndex;
-        k.grid->Visible = type == 0;
-        k.gridVS->Visible = type == 0;
-        k.chkVS->Visible = type == 0;
-        if (k.gridVS2) {
-            k.chkVS2->Visible = type == 0;
-            k.gridVS2->Visible = type == 0;
-        }
-        if (k.gridLeicht)
-            k.gridLeicht->Visible = type == 1;
-        if (k.memo)
-            k.memo->Visible = type == 1;
-        if (k.btnClear)
-            k.btnClear->Visible = type == 1;
+        ShowConstructionInputs(
+            k, ConstructionInputs(type == 0, type == 1, k.chkVS->Checked, k.chkVS2 && k.chkVS2->Checked, false), false);
     }
     // Its note stands instead of the inputs of a lightweight outer flank outside the facade.
     for (int n = 1; n <= 4; ++n)
         if (ControlNamed("lb_AW_FlankType_F" + std::to_string(n))->Visible) {
-            TAWConstruction &outer = FlankConstruction(n, false);
+            TConstructionBlock &outer = FlankConstruction(n, false);
             outer.gridLeicht->Visible = false;
             outer.memo->Visible = false;
             outer.btnClear->Visible = false;
@@ -369,7 +358,7 @@ void Tform_AW::ApplySpectrumTermMode()
     auto missing = [this](bool ctr) {
         std::string list;
         auto add = [&list](const std::string &key) { list += "- " + GetLngText(key) + "\r\n"; };
-        auto empty = [ctr](TAWConstruction &k) { return Trim((ctr ? k.editCtr : k.editC)->Text.Get()).empty(); };
+        auto empty = [ctr](TConstructionBlock &k) { return Trim((ctr ? k.editCtr : k.editC)->Text.Get()).empty(); };
         if (empty(Wall()))
             add("EXTERNAL WALL");
         for (int n = 1; n <= 4; ++n)
@@ -402,7 +391,7 @@ void Tform_AW::ApplySpectrumTermMode()
         if (mode > 0)
             header->Caption = mode == 1 ? "( C )" : "( Ctr )";
     };
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         rwRow(k.editRw, k.editC, k.editCtr, k.lbC);
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
@@ -425,7 +414,7 @@ void Tform_AW::ApplySpectrumTermMode()
         for (char c = 'a'; c <= 'i'; ++c)
             termLabel("lb_CCtr_F" + std::to_string(n) + "_" + c, c == 'a' || c == 'c' || c == 'e' || c == 'h');
     bool lined = false;
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         lined = lined || k.chkVS->Checked || (k.chkVS2 && k.chkVS2->Checked);
     ControlNamed<TLabel>("lb_RemFootNote2")->Caption =
         lined && mode > 0 ? GetLngText(mode == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : "";
@@ -505,7 +494,7 @@ void Tform_AW::EditChanged(TObject *)
 void Tform_AW::MemoLightweightChanged(TObject *Sender)
 {
     auto *memo = dynamic_cast<TMemo *>(Sender);
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         if (k.memo && k.memo == memo)
             k.edMemo->Text = KeepDescriptionFit(memo, IsLoading);
     if (!IsLoading)
@@ -539,7 +528,7 @@ void Tform_AW::ConnectHandlers()
     // gives its text to its twin; an equal text fires nothing, so the echo stops.
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
-        TAWConstruction &outer = FlankConstruction(n, false);
+        TConstructionBlock &outer = FlankConstruction(n, false);
         for (const auto &pair :
              {std::pair{outer.editM, "edit_m_AW_F" + d + "copy"}, std::pair{outer.editRw, "edit_Rw_AW_F" + d + "copy"},
               std::pair{outer.editC, "edit_C_F" + d + "copy"}, std::pair{outer.editCtr, "edit_CTR_F" + d + "copy"}}) {
@@ -574,7 +563,7 @@ void Tform_AW::ConnectHandlers()
     for (TAWFlank &f : Flank)
         for (TRadioButton *b : f.rbSituation)
             b->OnClick = geometryChanged;
-    for (TAWConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         if (k.memo)
             k.memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
         k.comboType->OnChange = [this](TObject *) {

@@ -5,6 +5,7 @@
 // carries its published name for FindComponent.
 #include "SrcFX/AW/AW_Data.h"
 #include "SrcFX/AW/AW_ElementRules.h"
+#include "SrcFX/Shared/ConstructionBlock.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 
 #include <array>
@@ -38,20 +39,6 @@ extern int OpenAWEditorCount;
 inline constexpr int AWConstructionCount = 9;
 // The width of the Rw edits by spectrum mode (R'w, + C, + Ctr): a term needs room beside it.
 inline constexpr int kRwEditWidth[3] = {63, 32, 32};
-
-// The controls of one construction (the wall, a flank's outer or room-side part).
-struct TAWConstruction {
-    TEdit *editName = nullptr;
-    TComboBox *comboType = nullptr;
-    TStringGrid *grid = nullptr, *gridVS = nullptr, *gridVS2 = nullptr, *gridLeicht = nullptr;
-    TCheckBox *chkVS = nullptr, *chkVS2 = nullptr, *chkM = nullptr, *chkRw = nullptr;
-    TEdit *editM = nullptr, *editRw = nullptr, *editC = nullptr, *editCtr = nullptr;
-    TLabel *lbC = nullptr, *lbCtr = nullptr;
-    TImage *img = nullptr;
-    TMemo *memo = nullptr;
-    TEdit *edImg = nullptr, *edMemo = nullptr;
-    TSpeedButton *btnClear = nullptr; // empties a lightweight construction
-};
 
 // The controls of one flank besides its two constructions.
 struct TAWFlank {
@@ -96,11 +83,11 @@ public:
     TEdit *edit_RotX = nullptr, *edit_RotY = nullptr, *edit_TransX = nullptr, *edit_TransY = nullptr;
     TEdit *edit_TransZ = nullptr;
     // --- constructions and flanks
-    std::array<TAWConstruction, AWConstructionCount> Construction;
+    std::array<TConstructionBlock, AWConstructionCount> Construction;
     std::array<TAWFlank, 4> Flank;
-    TAWConstruction &Wall() { return Construction[0]; }
+    TConstructionBlock &Wall() { return Construction[0]; }
     // Flank n (1..4): its outer (room false) or room-side construction.
-    TAWConstruction &FlankConstruction(int n, bool room)
+    TConstructionBlock &FlankConstruction(int n, bool room)
     {
         return Construction[static_cast<std::size_t>(2 * n - 1 + room)];
     }

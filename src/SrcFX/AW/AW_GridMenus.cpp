@@ -63,7 +63,7 @@ void Tform_AW::CreateGridMenus()
     CreateCopyMenus(*this, copy);
 
     for (int i = 0; i < AWConstructionCount; ++i) {
-        TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
+        TConstructionBlock &k = Construction[static_cast<std::size_t>(i)];
         k.comboType->OnChange = [this](TObject *s) { combo_AW_F1Change(s); };
         if (auto *btn = ControlNamed(i == 0       ? std::string("btn_DB_AW")
                                      : i % 2 == 1 ? "btn_DB_AW_F" + std::to_string((i + 1) / 2)
@@ -93,7 +93,7 @@ void Tform_AW::PopUp_GridLayer(TObject *Sender) { LayerMenus->Choose(Sender); }
 void Tform_AW::LayerPresetChosen(TStringGrid *grid)
 {
     const int index = ConstructionOfGrid(grid);
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
     if (k.chkM->Checked || k.chkRw->Checked) {
         if (AppMessageBox(GetLngTextLines("MSGBOX_UncheckBox_Rw"), "Information", MB_ICONINFORMATION | MB_YESNO) ==
             IDYES) {
@@ -209,7 +209,7 @@ void Tform_AW::mi_Copy_LeichtClick(TObject *)
     const int index = LightweightOfGrid(LightweightCopyPasteGrid);
     if (index < 0 || !LightweightCopyBuffer)
         return;
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
     CopyGridIntoBuffer(k.gridLeicht, LightweightCopyBuffer, k.gridLeicht->ColCount);
     LightweightCopyMemo = k.edMemo->Text;
     LightweightCopyPicture = k.edImg->Text;
@@ -222,7 +222,7 @@ void Tform_AW::mi_Paste_LeichtClick(TObject *)
     const int index = LightweightOfGrid(LightweightCopyPasteGrid);
     if (index < 0 || !LightweightCopyBuffer)
         return;
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
     PasteBufferIntoGrid(LightweightCopyBuffer, k.gridLeicht, k.gridLeicht->ColCount);
     k.edMemo->Text = LightweightCopyMemo;
     k.edImg->Text = LightweightCopyPicture;

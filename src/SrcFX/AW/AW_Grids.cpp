@@ -89,7 +89,7 @@ int Tform_AW::LightweightOfGrid(const TObject *grid) const
 
 bool Tform_AW::IsLiningGrid(const TObject *grid) const
 {
-    for (const TAWConstruction &k : Construction)
+    for (const TConstructionBlock &k : Construction)
         if (grid && (k.gridVS == grid || k.gridVS2 == grid))
             return true;
     return false;
@@ -97,7 +97,7 @@ bool Tform_AW::IsLiningGrid(const TObject *grid) const
 
 void Tform_AW::ConnectGridHandlers()
 {
-    for (TAWConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         TStringGrid *g = k.grid;
         TGridOptions o;
         o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine;
@@ -190,7 +190,7 @@ void Tform_AW::ConnectGridHandlers()
 void Tform_AW::ClearGridSelections()
 {
     ClearGridSelection(grid_Room);
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         for (TStringGrid *g : {k.grid, k.gridVS, k.gridVS2, k.gridLeicht})
             if (g)
                 ClearGridSelection(g);
@@ -362,7 +362,7 @@ void Tform_AW::grid_AW_VSMouseDown(TObject *Sender, TMouseButton Button, TShiftS
         for (int i = 1; i < AWConstructionCount; ++i)
             if (Construction[static_cast<std::size_t>(i)].gridVS == grid)
                 carrier = i;
-        const TAWConstruction &k = Construction[static_cast<std::size_t>(carrier)];
+        const TConstructionBlock &k = Construction[static_cast<std::size_t>(carrier)];
         const bool outside = wallOutside || carrier % 2 == 1;
         if (wallOutside || wallRoom)
             Lining.Caption = std::string(Wall().editName->Text) + " / " +
@@ -418,7 +418,7 @@ void Tform_AW::grid_AW_VSKeyPress(TObject *Sender, TKeyChar &Key)
 
 void Tform_AW::btn_ClearAW_leichtClick(int index)
 {
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
     k.memo->Lines->Clear();
     k.edMemo->Text = "";
     k.img->Picture->Clear();

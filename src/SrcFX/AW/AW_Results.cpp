@@ -303,7 +303,7 @@ void Tform_AW::CalculateAndShow()
 void Tform_AW::ShowTakenConstruction()
 {
     // A long name taken over shows its beginning.
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.editName->SelStart = 0;
     UpdateConstructionValues();
     if (!ReadWorkingCopyQuietly(WorkData))
@@ -360,7 +360,7 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
 {
     const AW_NUMDATA_FLANKE_T &fl = data.Flank[static_cast<std::size_t>(n - 1)];
     const std::string d = D(n);
-    TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
+    TConstructionBlock &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
     for (TEdit *e : {outer.editM, ControlNamed<TEdit>("edit_m_AW_F" + d + "copy")})
         ShowResult(e, One(fl.F.M));
     ShowResult(room.editM, One(fl.f.M));
@@ -410,7 +410,7 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
     chart->update();
 
     // The notes of both constructions depend on the wall having a value.
-    auto note = [&](TAWConstruction &k, TEdit *cEdit, TEdit *ctrEdit, const AW_FLANK_SIDE_T &side, TLabel *l) {
+    auto note = [&](TConstructionBlock &k, TEdit *cEdit, TEdit *ctrEdit, const AW_FLANK_SIDE_T &side, TLabel *l) {
         if (IsMissing(data.Wall.AW_R)) {
             SetFontColour(l, clRed);
             l->Caption = GetLngText("AW_notdefined");

@@ -259,7 +259,7 @@ void Tform_Raum::UpdateEvaluation()
 {
     // Drawn thicknesses: a massive construction as the sum of its three layers.
     for (int i = 0; i < RaumConstructionCount; ++i) {
-        const TRaumConstruction &k = Construction[static_cast<std::size_t>(i)];
+        const TConstructionBlock &k = Construction[static_cast<std::size_t>(i)];
         long double t = i == 0 ? kDefaultThicknessSE : kDefaultThicknessFlank;
         if (k.comboType->ItemIndex == kMassive) {
             t = 0;

@@ -84,9 +84,9 @@ Tform_Raum::Tform_Raum(TComponent *AOwner, TProjectNode *Node) : TElementEditorF
     const int memoOrder[RaumConstructionCount] = {0, 1, 5, 2, 6, 3, 7, 4, 8};
     for (int i : memoOrder)
         Construction[static_cast<std::size_t>(i)].memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.memo->Color = clWhite;
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.memo->Font->Color = clBlack;
 }
 
@@ -135,7 +135,7 @@ void Tform_Raum::InitForm()
     for (TControl *c : RowControls())
         if (auto *g = dynamic_cast<TStringGrid *>(c))
             ClearGridSelection(g);
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.comboType->ItemIndex = 0;
     ViewMirrors = {};
     for (std::size_t i = 0; i < SurfaceColors.size(); ++i)
@@ -146,7 +146,7 @@ void Tform_Raum::InitForm()
     pgctrl_Results->ActivePage = ts_Summary;
     ts_HiddenTab->TabVisible = false;
     ts_CaptureBitmap->TabVisible = false;
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.memo->ReadOnly = false;
     AutoRotate = false;
     AutoRotateAngle = 39.0L;
@@ -257,9 +257,9 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     UpdateShiftControls();
     RefreshForm();
     Caption = WorkData.Text(RaumRowName);
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         LoadConstructionImage(k.edImg->Text, k.img);
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         FillMemoFromText(k.edMemo->Text, k.memo);
     const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(4));
     LoadPlanPicture(edit_PlanPath->Text);
@@ -405,7 +405,7 @@ void Tform_Raum::ConnectHandlers()
     };
     ConnectKeyFilters();
     ConnectTabDrawing();
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
     ConnectEvaluationHandlers();
     // The flank handlers take the type boxes and user boxes over from the evaluation's.
@@ -542,7 +542,7 @@ void Tform_Raum::OpenLiningCatalogue()
 void Tform_Raum::ShowTakenConstruction()
 {
     // A long name taken over shows its beginning.
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.editName->SelStart = 0;
     if (!ReadWorkingCopyQuietly(WorkData))
         return;
@@ -557,8 +557,8 @@ void Tform_Raum::SetLiningGrid(TStringGrid *grid)
     if (!grid)
         return;
     const bool se1 = grid == Construction[0].gridVS, se2 = grid == grid_SE_VS2;
-    const TRaumConstruction *carrier = &Construction[0];
-    for (const TRaumConstruction &k : Construction)
+    const TConstructionBlock *carrier = &Construction[0];
+    for (const TConstructionBlock &k : Construction)
         if (k.gridVS == grid)
             carrier = &k;
     Lining.Grid = grid->Name;
@@ -572,7 +572,7 @@ void Tform_Raum::SetLiningGrid(TStringGrid *grid)
     Lining.M = grid->Cells[3][1];
     Lining.Type = TextToIntDef(Trim(grid->Cells[4][1].Get()), 0);
     Lining.M1 = carrier->editM->Text;
-    Lining.Rw0 = carrier->editR->Text;
+    Lining.Rw0 = carrier->editRw->Text;
 }
 
 void Tform_Raum::mi_Calc_VSClick(TObject *)

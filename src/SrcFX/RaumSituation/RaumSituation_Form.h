@@ -4,6 +4,7 @@
 // Repeated groups (nine constructions, four flanks) are built by one routine each
 // and kept in arrays; every control carries its published name for FindComponent.
 #include "SrcBA/MainGlobals.h"
+#include "SrcFX/Shared/ConstructionBlock.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
@@ -52,22 +53,6 @@ long double RoundHalfUp(long double x);
 inline constexpr int RaumConstructionCount = 9;
 // The construction suffix of index i ("SE", "F1R1" .. "F4R1", "F1R2" .. "F4R2").
 std::string RaumConstructionSuffix(int i);
-
-// The controls of one construction; the separating element's second lining is apart.
-struct TRaumConstruction {
-    TPanel *panel = nullptr;
-    TEdit *editName = nullptr;
-    TComboBox *comboType = nullptr;
-    TSpeedButton *btnDB = nullptr;
-    TStringGrid *grid = nullptr, *gridLeicht = nullptr, *gridVS = nullptr;
-    TCheckBox *chkVS = nullptr;
-    TImage *img = nullptr;
-    TMemo *memo = nullptr;
-    TEdit *edImg = nullptr, *edMemo = nullptr;
-    TCheckBox *chkM = nullptr, *chkR = nullptr;
-    TEdit *editM = nullptr, *editR = nullptr, *editC = nullptr, *editCtr = nullptr;
-    TSpeedButton *btnClearLight = nullptr;
-};
 
 // The controls of one flank (both rooms) besides its two constructions.
 struct TRaumFlank {
@@ -155,7 +140,7 @@ public:
     std::array<TEdit *, 19> ed_Col{};
 
     // --- separating element and flanks
-    std::array<TRaumConstruction, RaumConstructionCount> Construction;
+    std::array<TConstructionBlock, RaumConstructionCount> Construction;
     std::array<TRaumFlank, 4> Flank;
     TCheckBox *chk_VS_SER2 = nullptr, *chk_VS_DLw = nullptr, *chk_Area_SE = nullptr;
     TStringGrid *grid_SE_VS2 = nullptr;
@@ -293,7 +278,7 @@ public:
     // The impact results: the paths of the case and method, then K and the levels below.
     void LayImpactResults();
     TRaumImpactCase ImpactCase = TRaumImpactCase::None;
-    void UserRwRule(TRaumConstruction &k, bool allowed);
+    void UserRwRule(TConstructionBlock &k, bool allowed);
     void CheckSpectrumTerms();
     void RefreshTermLabels();
     // The summary's rating captions, each followed by its terms and the safety term's subscript.
@@ -456,7 +441,7 @@ public:
     void ShowRwInput(TEdit *rwEdit, TEdit *cEdit, TEdit *ctrEdit, long double rw, int wallType, bool isFlank);
 
     // --- lightweight value grids
-    TRaumConstruction *LightweightBlock(TObject *sender);
+    TConstructionBlock *LightweightBlock(TObject *sender);
     void ConnectLightweightHandlers();
     void SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key);
     void SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);

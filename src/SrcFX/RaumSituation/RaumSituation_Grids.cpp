@@ -12,7 +12,7 @@
 
 TStringGrid *Tform_Raum::MassiveGrid(TObject *sender) const
 {
-    for (const TRaumConstruction &k : Construction)
+    for (const TConstructionBlock &k : Construction)
         if (k.grid && static_cast<TObject *>(k.grid) == sender)
             return k.grid;
     return nullptr;
@@ -21,7 +21,7 @@ TStringGrid *Tform_Raum::MassiveGrid(TObject *sender) const
 std::vector<TStringGrid *> Tform_Raum::ConstructionGrids() const
 {
     std::vector<TStringGrid *> grids;
-    for (const TRaumConstruction &k : Construction)
+    for (const TConstructionBlock &k : Construction)
         for (TStringGrid *g : {k.grid, k.gridVS, k.gridLeicht})
             if (g)
                 grids.push_back(g);
@@ -34,7 +34,7 @@ void Tform_Raum::ConnectGridHandlers()
 {
     ConnectLiningHandlers();
     ConnectLightweightHandlers();
-    for (TRaumConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         TStringGrid *g = k.grid;
         g->Color = clBtnFace;
         g->Hint = "RightMouseClick";

@@ -12,9 +12,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
-TRaumConstruction *Tform_Raum::LightweightBlock(TObject *sender)
+TConstructionBlock *Tform_Raum::LightweightBlock(TObject *sender)
 {
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         if (k.gridLeicht && static_cast<TObject *>(k.gridLeicht) == sender)
             return &k;
     return nullptr;
@@ -22,7 +22,7 @@ TRaumConstruction *Tform_Raum::LightweightBlock(TObject *sender)
 
 void Tform_Raum::ConnectLightweightHandlers()
 {
-    for (TRaumConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         TStringGrid *g = k.gridLeicht;
         g->OnKeyPress = [this](TObject *s, TKeyChar &key) { SGridLeichtKeyPress(s, key); };
         g->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) {
@@ -34,7 +34,7 @@ void Tform_Raum::ConnectLightweightHandlers()
         g->OnEnter = [this](TObject *s) { OnEnterSelectFirstCell(s); };
         g->OnGetEditMask = [this](TObject *s, int c, int r, std::string &v) { SGridGetEditMask(s, c, r, v); };
         k.memo->OnKeyPress = [this](TObject *s, TKeyChar &key) { MemoLightweightKeyPress(s, key); };
-        k.btnClearLight->OnClick = [this](TObject *s) { btn_ClearSE_leichtClick(s); };
+        k.btnClear->OnClick = [this](TObject *s) { btn_ClearSE_leichtClick(s); };
         if (&k != &Construction[0]) {
             g->OnClick = [this](TObject *s) { grid_F1R1_leichtClick(s); };
             k.memo->OnClick = [this](TObject *s) { grid_F1R1_leichtClick(s); };
@@ -44,7 +44,7 @@ void Tform_Raum::ConnectLightweightHandlers()
 
 void Tform_Raum::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)
 {
-    TRaumConstruction *k = LightweightBlock(Sender);
+    TConstructionBlock *k = LightweightBlock(Sender);
     if (!k)
         return;
     TStringGrid *g = k->gridLeicht;
@@ -55,7 +55,7 @@ void Tform_Raum::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)
 
 void Tform_Raum::SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)
 {
-    TRaumConstruction *k = LightweightBlock(Sender);
+    TConstructionBlock *k = LightweightBlock(Sender);
     if (!k)
         return;
     if (Value.empty()) {
@@ -67,7 +67,7 @@ void Tform_Raum::SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, con
 
 void Tform_Raum::grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShiftState, int X, int Y)
 {
-    TRaumConstruction *k = LightweightBlock(Sender);
+    TConstructionBlock *k = LightweightBlock(Sender);
     if (Button != mbRight || !k)
         return;
     int col = -1, row = -1;
@@ -81,7 +81,7 @@ void Tform_Raum::grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShi
 
 void Tform_Raum::mi_Copy_LeichtClick(TObject *)
 {
-    TRaumConstruction *k = LightweightBlock(LightweightCopyPasteGrid);
+    TConstructionBlock *k = LightweightBlock(LightweightCopyPasteGrid);
     if (!k || !LightweightCopyBuffer)
         return;
     CopyGridIntoBuffer(k->gridLeicht, LightweightCopyBuffer, k->gridLeicht->ColCount);
@@ -93,7 +93,7 @@ void Tform_Raum::mi_Copy_LeichtClick(TObject *)
 
 void Tform_Raum::mi_Paste_LeichtClick(TObject *)
 {
-    TRaumConstruction *k = LightweightBlock(LightweightCopyPasteGrid);
+    TConstructionBlock *k = LightweightBlock(LightweightCopyPasteGrid);
     if (!k || !LightweightCopyBuffer)
         return;
     PasteBufferIntoGrid(LightweightCopyBuffer, k->gridLeicht, k->gridLeicht->ColCount);
@@ -119,7 +119,7 @@ void Tform_Raum::MemoLightweightKeyPress(TObject *Sender, TKeyChar &Key)
 void Tform_Raum::MemoLightweightChanged(TObject *Sender)
 {
     auto *memo = dynamic_cast<TMemo *>(Sender);
-    for (TRaumConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         if (k.memo != memo)
             continue;
         // Pasted text never passes the key handler: what lies beyond the limits goes.
@@ -131,8 +131,8 @@ void Tform_Raum::MemoLightweightChanged(TObject *Sender)
 
 void Tform_Raum::btn_ClearSE_leichtClick(TObject *Sender)
 {
-    for (TRaumConstruction &k : Construction) {
-        if (static_cast<TObject *>(k.btnClearLight) != Sender)
+    for (TConstructionBlock &k : Construction) {
+        if (static_cast<TObject *>(k.btnClear) != Sender)
             continue;
         k.memo->Lines->Clear();
         k.img->Picture->Clear();
@@ -149,7 +149,7 @@ void Tform_Raum::btn_ClearSE_leichtClick(TObject *Sender)
 void Tform_Raum::grid_F1R1_leichtClick(TObject *Sender)
 {
     for (int i = 1; i < RaumConstructionCount; ++i) {
-        const TRaumConstruction &k = Construction[static_cast<std::size_t>(i)];
+        const TConstructionBlock &k = Construction[static_cast<std::size_t>(i)];
         if (static_cast<TObject *>(k.gridLeicht) == Sender || static_cast<TObject *>(k.memo) == Sender) {
             Room1Highlighted = i <= 4;
             Room2Highlighted = i > 4;
