@@ -685,8 +685,9 @@ bool TMainForm::OpenProject(const std::string &path)
 bool TMainForm::LockForOpening(const std::string &file, TProjectLock &lock, bool &readOnly)
 {
     readOnly = false;
-    // Where no lock can be made (a folder that takes no file), the save will tell.
-    if (lock.Take(file) != TProjectLock::TResult::HeldElsewhere)
+    // An example is never saved over; where no lock can be made (a folder that takes no
+    // file), the save will tell.
+    if (IsInExamplesFolder(file) || lock.Take(file) != TProjectLock::TResult::HeldElsewhere)
         return true;
     const TProjectLock::THolder holder = TProjectLock::HolderOf(file);
     const std::string who =

@@ -23,8 +23,9 @@ bool IsBlockFrame(std::string_view line)
     return t.starts_with("BEGIN ") || t.starts_with("END ");
 }
 
-// Which row a line goes to: the first unread row with its key. Lines in table order
-// need no lookup; after a missing or misplaced line the rows are looked up by key.
+// Which row a line goes to: an unread row with its key (Pick says which of several).
+// Lines in table order need no lookup; after a missing or misplaced line the rows are
+// looked up by key.
 class TUnreadRows {
 public:
     // The rows are `first` up to the end row that closes the table.
