@@ -341,7 +341,7 @@ TEST(UpdateWindow, TheAutomaticResultWaitsForAnOpenQuestion)
     question.Name = "Question";
     TForm::ModalHook = [&](TForm &f) {
         form.StartCheck(true);
-        gate.Open({true, GetLngText("URL_Version_String") + " " + VersionToText(ProgramVersion + 1), ""});
+        gate.Open({true, GetLngText("URL_Version_String") + " " + VersionToText(ProgramVersion + 1), {}});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Checking(); }, 30000));
         QTest::qWait(300);
         EXPECT_FALSE(form.Visible) << "shown behind the open question";
