@@ -1,6 +1,7 @@
 #include "SrcFX/AW/AW_VergleichContent.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MarginSymbol.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ std::vector<std::string> AWComparisonHeader(int calcNorm)
     std::vector<std::string> h = {" Name"};
     for (const TAWQuantityRow *q : columns)
         h.push_back(q->Header);
-    h.push_back(" " + GetLngText("rb_VHM") + " [dB]");
+    h.push_back(" " + GetLngText(MarginSymbolKey(calcNorm)) + " [dB]");
     h.push_back(" K-AL [dB]");
     h.push_back(" C,Ctr");
     return h;

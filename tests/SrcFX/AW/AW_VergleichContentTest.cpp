@@ -48,8 +48,9 @@ TEST_F(AWComparisonFill, RowsFollowTheStandardsColumns)
     EXPECT_EQ(AWComparisonHeader(2),
               (std::vector<std::string>{" Name", " R'w [dB] *)", " DnT,w [dB]", " De,d [dB] *)", " R'w,wall [dB]",
                                         " R'w,elem. [dB]", " R'w,ges [dB]", " RDd,w [dB]", " R-Flank,w [dB]",
-                                        " " + GetLngText("rb_VHM") + " [dB]", " K-AL [dB]", " C,Ctr"}));
+                                        " " + GetLngText("rb_Kp") + " [dB]", " K-AL [dB]", " C,Ctr"}));
     EXPECT_EQ(AWComparisonHeader(1).size(), 11u);
+    EXPECT_EQ(AWComparisonHeader(1)[8], " " + GetLngText("rb_VHM") + " [dB]");
 }
 
 TEST_F(AWComparisonFill, WithoutAJudgedValueTheRowHasDashesAndNoBar)
