@@ -116,7 +116,9 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
     return out;
 }
 
-const char *AWComparisonFootnoteKey(TAWQuantity shown)
+const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm)
 {
+    if (calcNorm == 2)
+        return shown == TAWQuantity::Ded ? LngKey("lb_Txt_Kp") : LngKey("lb_Txt_Kp_KAL");
     return shown == TAWQuantity::Ded ? LngKey("lb_Txt_VHM") : LngKey("lb_Txt_VHM_KAL");
 }

@@ -198,7 +198,7 @@ void Tform_ReportAWVergleich_PDF::FillCharts()
         required->AddXY(req, r, "", colour);
         dntw->AddXY(dn, r, "", colour);
     }
-    lb_VHM_Rem->Caption = GetLngText("lb_Txt_VHM_KAL");
+    lb_VHM_Rem->Caption = GetLngText(AWComparisonFootnoteKey(TAWQuantity::Rw, CalcNorm));
 }
 
 void Tform_ReportAWVergleich_PDF::Print_P2_Element(int variant)

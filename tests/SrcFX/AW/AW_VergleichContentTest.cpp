@@ -110,9 +110,12 @@ TEST_F(AWComparisonFill, DedUnderSiaForVariantsWithCtrOnly)
 
 TEST_F(AWComparisonFill, TheFootnoteFollowsTheShownQuantity)
 {
-    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded), "lb_Txt_VHM");
+    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded, 1), "lb_Txt_VHM");
     for (TAWQuantity q : {TAWQuantity::Rw, TAWQuantity::DnTw, TAWQuantity::RFlank})
-        EXPECT_STREQ(AWComparisonFootnoteKey(q), "lb_Txt_VHM_KAL");
+        EXPECT_STREQ(AWComparisonFootnoteKey(q, 1), "lb_Txt_VHM_KAL");
+    // Under SIA 181 the margin is Kp.
+    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded, 2), "lb_Txt_Kp");
+    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Rw, 2), "lb_Txt_Kp_KAL");
 }
 
 } // namespace
