@@ -105,7 +105,7 @@ TEST(AWComparisonBandTexts, FollowTheRoomTypeTheStandardAndTheRequirement)
         EXPECT_EQ(b.Evaluation.empty(), c.Judged == 0) << c.Case;
         if (c.Judged) {
             EXPECT_TRUE(
-                b.Evaluation.ends_with(c.Judged == 1 ? GetLngText("fulfiled") : GetLngText("notfulfiled") + " !"))
+                b.Evaluation.ends_with(c.Judged == 1 ? GetLngText("fulfiled") : GetLngText("notfulfiled") + "!"))
                 << c.Case;
         }
     }
@@ -120,7 +120,9 @@ TEST(AWComparisonBandTexts, FollowTheRoomTypeTheStandardAndTheRequirement)
     d.RESULT_RwC = 1;
     const TAWComparisonBand c = AWComparisonBand(d, "W", 1);
     EXPECT_EQ(c.Text.at("QRLabel_Rw"), "R'w + C *)");
-    EXPECT_EQ(c.Text.at("QRLabel_Rwges"), "R',w,ges + C");
+    EXPECT_EQ(c.Text.at("QRLabel_RwWall"), "R'w,wall + C");
+    EXPECT_EQ(c.Text.at("QRLabel_RwElem"), "R'w,elem. + C");
+    EXPECT_EQ(c.Text.at("QRLabel_Rwges"), "R'w,ges + C");
     EXPECT_EQ(c.Text.at("lb_Rw"), "42.0 [dB]");
 }
 
