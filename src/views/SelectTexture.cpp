@@ -137,7 +137,7 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     btn_Accept->Hint = "Accept data";
     btn_Accept->Visible = false;
     btnCancel = Create<TButton>("btnCancel", this, 380, 370, 75, 25);
-    btnCancel->Caption = "X";
+    btnCancel->Caption = GetLngText("BTN_Cancel");
     btnCancel->Hint = "Close form";
     ColorDialog = new TColorDialog(this);
 
@@ -274,6 +274,9 @@ void Tform_SelectTexture::ImgOnClick(int tag)
 void Tform_SelectTexture::panel_ElementColorClick()
 {
     panel_SetColor->Color = 0x00F58A07;
+    // The picker starts at the surface's colour, not at black.
+    if (Work.DialogColor >= 0)
+        ColorDialog->Color = Work.DialogColor;
     if (ColorDialog->Execute()) {
         const int c = ColorDialog->Color;
         SetColorRecord(Work, c, Work.Transparency, Work.Brightness, Work.TextureName, std::to_string(Work.Zoom));
