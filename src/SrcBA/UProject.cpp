@@ -128,6 +128,11 @@ void TFormProject::CreateDataControls()
         TEdit *edit = Create<TEdit>(std::string("edit_") + r.Key, this, left + 124, top, 300, 22);
         edit->OnChange = [this](TObject *) { Changed(); };
         Edits[r.Key] = edit;
+        // A picture's buttons follow its path in the Tab order, before the next row.
+        if (r.Key == std::string_view("IMAGE"))
+            CreatePictureButtons(top, btn_LoadImage, btn_ClearImage, "btn_LoadImage", "btn_ClearImage");
+        else if (r.Key == std::string_view("LOGO"))
+            CreatePictureButtons(top, btn_LoadLogo, btn_ClearLogo, "btn_LoadLogo", "btn_ClearLogo");
     }
     for (const char *key : {"LOGOPOS_L", "LOGOPOS_T"}) {
         Edit(key)->Width = 60;
@@ -138,15 +143,6 @@ void TFormProject::CreateDataControls()
         Edit(key)->ReadOnly = true;
         Edit(key)->Width = 184;
     }
-    const int imageTop = LineTop(6), logoTop = LineTop(7);
-    btn_LoadImage = Create<TButton>("btn_LoadImage", this, 324, imageTop, 32, 22);
-    btn_ClearImage = Create<TButton>("btn_ClearImage", this, 360, imageTop, 72, 22);
-    btn_LoadLogo = Create<TButton>("btn_LoadLogo", this, 324, logoTop, 32, 22);
-    btn_ClearLogo = Create<TButton>("btn_ClearLogo", this, 360, logoTop, 72, 22);
-    for (TButton *b : {btn_LoadImage, btn_LoadLogo})
-        b->Caption = "...";
-    for (TButton *b : {btn_ClearImage, btn_ClearLogo})
-        b->Caption = GetLngText("PrjForm_ClearPicture");
     btn_LoadImage->OnClick = [this](TObject *s) { btn_LoadImageClick(s); };
     btn_LoadLogo->OnClick = [this](TObject *s) { btn_LoadLogoClick(s); };
     btn_ClearImage->OnClick = [this](TObject *) { LoadProjectPicture(""); };
@@ -201,6 +197,15 @@ void TFormProject::CreatePrintControls()
     lb_RemVariants->WordWrap = true;
     lb_RemVariants->Caption = GetLngTextLines("PrjForm_RemVariants1");
     lb_RemVariants->Visible = false;
+}
+
+void TFormProject::CreatePictureButtons(int top, TButton *&load, TButton *&clear, const char *loadName,
+                                        const char *clearName)
+{
+    load = Create<TButton>(loadName, this, 324, top, 32, 22);
+    load->Caption = "...";
+    clear = Create<TButton>(clearName, this, 360, top, 72, 22);
+    clear->Caption = GetLngText("PrjForm_ClearPicture");
 }
 
 TEdit *TFormProject::Edit(const std::string &key) const
