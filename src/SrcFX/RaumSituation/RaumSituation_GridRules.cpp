@@ -105,11 +105,9 @@ int LightweightLength(int col) { return col == 0 ? 5 : 6; }
 TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view cellText, bool editorOpen)
 {
     TMassiveKeyOutcome out;
-    if (key != kEnter) {
+    // A minus in Rw is kept too: the cell is checked against its bounds when it is left.
+    if (key != kEnter)
         key = FilterNumberChar(key, NumberKeyClass::SignedDecimal);
-        if (col == 0 && key == '-')
-            key = 0;
-    }
     if (key != 0 && key != kKeyBackspace && key != kEnter && Utf8Length(cellText) >= LightweightLength(col))
         key = 0;
     out.Key = key;

@@ -53,8 +53,8 @@ struct TMasonryFlags {
 };
 TMasonryFlags CheckMasonryRule(int wallType, int densityClass, int thicknessIndex);
 
-// A key in the value row of a lightweight construction (column 0 Rw or Dn,f,w, never
-// negative, 5 characters; columns 1 and 2 C and Ctr, 6 characters).
+// A key in the value row of a lightweight construction (column 0 Rw or Dn,f,w, 5
+// characters, its minus kept for the check on leaving; columns 1 and 2 C and Ctr, 6).
 TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view cellText, bool editorOpen);
 // The text a lightweight value cell keeps of a text that reached it when `before` was
 // its text: as typed, but a number too long for the cell, or a pasted text that is no
