@@ -101,7 +101,9 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     Image1->Stretch = true;
     panel_Texture = Create<TPanel>("panel_Texture", this, 36, 66, 90, 23);
     btn_Texture = Create<TButton>("btn_Texture", panel_Texture, 1, 1, 88, 21);
-    ImgScrollBox = Create<TScrollBox>("ImgScrollBox", this, 8, 96, 216, 230);
+    lb_Surface = Create<TLabel>("lb_Surface", this, 8, 96, 216, 32);
+    lb_Surface->WordWrap = true;
+    ImgScrollBox = Create<TScrollBox>("ImgScrollBox", this, 8, 132, 216, 194);
     ImgScrollBox->Color = RGBColor(255, 255, 255);
     rb_PreviewArea1x1 = Create<TRadioButton>("rb_PreviewArea1x1", this, 239, 262, 110, 20);
     rb_PreviewArea3x3 = Create<TRadioButton>("rb_PreviewArea3x3", this, 350, 262, 110, 20);
@@ -168,6 +170,8 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 }
+
+void Tform_SelectTexture::ShowSurface(const std::string &name) { lb_Surface->Caption = name; }
 
 void Tform_SelectTexture::FormMouseWheel(int delta)
 {

@@ -104,7 +104,8 @@ bool ChooseSurface(const TEditorSurfaces &s, int panel)
     choice.DialogColor = s.StoredColors[panel];
     {
         Tform_SelectTexture dialog(&s.Editor, choice);
-        dialog.Caption = FillIn(GetLngText("ColorTextureOf"), {SurfaceName(s.Kind, panel)});
+        dialog.Caption = GetLngText("ColorTexture");
+        dialog.ShowSurface(SurfaceName(s.Kind, panel));
         dialog.ShowModal();
     }
     if (choice.DialogColor == -1)

@@ -101,7 +101,7 @@ TEST_F(RaumViewTest, CancellingTheDialogChangesNothing)
     EXPECT_FALSE(Form->HasChanges());
 }
 
-// The dialog says which surface it edits and that its button cancels, and its colour
+// The dialog names the surface it edits and says that its button cancels, and its colour
 // picker starts at the surface's colour, not at black.
 TEST_F(RaumViewTest, TheDialogNamesItsSurfaceAndStartsAtItsColour)
 {
@@ -119,7 +119,7 @@ TEST_F(RaumViewTest, TheDialogNamesItsSurfaceAndStartsAtItsColour)
         TColor start = -1;
         TForm::ModalHook = [&](TForm &form) {
             auto &dialog = dynamic_cast<Tform_SelectTexture &>(form);
-            caption = dialog.Caption;
+            caption = dialog.lb_Surface->Caption;
             cancel = dialog.btnCancel->Caption;
             TDialogScript picker;
             picker.Answer([&](TCommonDialog &d) {
@@ -130,7 +130,7 @@ TEST_F(RaumViewTest, TheDialogNamesItsSurfaceAndStartsAtItsColour)
             dialog.btnCancelClick();
         };
         panel->OnClick(panel);
-        EXPECT_EQ(caption, std::string("Farbe und Textur: ") + c.Surface);
+        EXPECT_EQ(caption, c.Surface);
         EXPECT_EQ(cancel, "Abbrechen");
         EXPECT_EQ(start, TColor(panel->Color)) << c.Surface;
         EXPECT_NE(start, TColor(0)) << c.Surface;
