@@ -1,5 +1,6 @@
 #include "SrcBA/UProject.h"
 
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/FormControls.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
@@ -139,7 +140,7 @@ void TFormProject::CreateDataControls()
     }
     for (const char *key : {"LOGOPOS_L", "LOGOPOS_T"}) {
         Edit(key)->Width = 60;
-        Edit(key)->OnKeyPress = [](TObject *, TKeyChar &k) { k = FilterNumberChar(k, NumberKeyClass::Integer); };
+        Edit(key)->OnKeyPress = [](TObject *s, TKeyChar &k) { k = FilterNumberKeyAt(s, k, NumberKeyClass::Integer); };
     }
     // The picture paths are chosen with the buttons, not typed.
     for (const char *key : {"IMAGE", "LOGO"}) {
@@ -192,7 +193,7 @@ void TFormProject::CreatePrintControls()
     lb_PageNo = Create<TLabel>("lb_PageNo", this, 612, optionsTop + 2, 210, 18);
     lb_PageNo->Caption = GetLngText("PrjForm_PageNo");
     edit_PageNo = Create<TEdit>("edit_PageNo", this, 828, optionsTop, 60, 22);
-    edit_PageNo->OnKeyPress = [](TObject *, TKeyChar &k) { k = FilterNumberChar(k, NumberKeyClass::Integer); };
+    edit_PageNo->OnKeyPress = [](TObject *s, TKeyChar &k) { k = FilterNumberKeyAt(s, k, NumberKeyClass::Integer); };
     btn_Print = Create<TButton>("btn_Print", this, 612, optionsTop + 26, 276, 28);
     btn_Print->Caption = GetLngText("PrjForm_Print");
     btn_Print->OnClick = [this](TObject *s) { btn_PrintClick(s); };

@@ -23,6 +23,9 @@ bool MassiveCellEditable(std::string_view wallTypeText, int col, int row);
 // one), a name any character, until the text is longer than its length; Backspace and
 // Enter always. 0 when the key is refused.
 TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText);
+// Why MassiveCellKey refused a printable key: the language key of "numbers only" or of
+// "the cell is full".
+const char *CellKeyRefusal(TKeyChar typed, bool numberCell);
 // What a layer cell keeps of a text that reached it through its editor, typed or pasted,
 // when `before` was its text: at most a name's length of characters, a name cut to it, a
 // number beyond it refused whole (FitFieldText). A number within it is never cut: the key
@@ -34,6 +37,8 @@ struct TMassiveKeyOutcome {
     TKeyChar Key = 0;      // the key handed on; 0 discards it
     bool Modified = false; // the key counts as an edit
     bool Advance = false;  // the selection moves on to the next cell
+    // Why a printable key was refused: a language key (%1 the key), none when it passed.
+    const char *Refusal = nullptr;
 };
 // Key is the typed character, (col, row) the current cell (col < 0 for none),
 // cellText its text before the key, editorOpen whether a cell editor was opened

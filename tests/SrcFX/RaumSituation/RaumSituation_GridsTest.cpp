@@ -208,6 +208,7 @@ TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
     for (const auto &c : cases) {
         TStringGrid *g = Grid(c.Grid);
         Select(g, c.Col, c.Row);
+        g->Selection = TGridRect{c.Col, c.Row, c.Col, c.Row};
         // Typed as a user types: in the cell editor, where the cell takes one.
         g->EditorMode = true;
         const std::string before = g->Cells[c.Col][c.Row];
@@ -215,6 +216,13 @@ TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
         TMessageBoxScript boxes;
         const std::string typed = c.Typed;
         for (std::size_t n = 1; n <= typed.size(); ++n) {
+            // The keys go through the cell's key rule first, as a user's do; the masonry core
+            // row takes its values from its menus, so that one is pasted.
+            TKeyChar key = static_cast<TKeyChar>(typed[n - 1]);
+            if (c.Row != 2) {
+                g->OnKeyPress(g, key);
+                ASSERT_EQ(key, static_cast<TKeyChar>(typed[n - 1])) << c.Grid << " " << c.Typed;
+            }
             g->SetEditText(c.Col, c.Row, typed.substr(0, n));
             EXPECT_EQ(g->Cells[c.Col][c.Row], typed.substr(0, n)) << "a half-typed value stays as typed";
         }
