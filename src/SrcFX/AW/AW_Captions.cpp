@@ -132,11 +132,6 @@ void Tform_AW::SetCaptionsGeneral()
 {
     Apply(this, kGeneral);
     SetHeader(grid_Room, {"     L [m]", "    W [m]", "     H [m]"});
-    // The French captions of these are longer than their room.
-    if (LanguageIndex == 3)
-        for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4", "chk_Area_Room_f4", "lb_Txt_Rw",
-                                 "lb_Txt_RwElem", "lb_Txt_Rwges", "lb_Txt_DnTw"})
-            SetArial7(ControlNamed<TControl>(name));
 }
 
 void Tform_AW::SetCaptionsWall()

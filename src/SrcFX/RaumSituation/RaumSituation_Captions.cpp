@@ -270,9 +270,6 @@ void Tform_Raum::SetCaptionsGeneral()
     ApplyRows(this, kViewOwn);
     LayerMenus->SetCaptions();
     SetCopyMenuCaptions(*this);
-    if (LanguageIndex == 3)
-        for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4"})
-            SetArial7(ControlNamed(name));
 }
 
 void Tform_Raum::SetCaptionsSepElement()

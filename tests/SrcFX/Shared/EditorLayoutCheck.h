@@ -6,8 +6,12 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRect>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <map>
+#include <string>
 
 namespace EditorLayoutCheck {
 
@@ -74,6 +78,22 @@ inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> ski
         } else if (!page) {
             EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
         }
+        // A list to choose from shows each of its choices whole beside its arrow.
+        if (auto *combo = dynamic_cast<TComboBox *>(c)) {
+            QStyleOptionComboBox option;
+            option.initFrom(c->Widget());
+            const int room =
+                c->Widget()
+                    ->style()
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c->Widget())
+                    .width();
+            const QFontMetrics metrics(c->Widget()->font());
+            for (int item = 0; item < combo->Items->Count; ++item) {
+                const std::string text = combo->Items->Get(item);
+                EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)) + 4, room)
+                    << c->Name.Get() << " '" << text << "' " << language;
+            }
+        }
         ExpectChildrenApart(c, language);
     }
 }
@@ -127,5 +147,44 @@ inline void ExpectDialogFits(TForm &dialog, int language)
     ExpectControlsFit(dialog, {}, language);
     ExpectChildrenApart(&dialog, language);
 }
+
+// The font size of every named control of the form.
+inline std::map<std::string, int> FontSizes(TForm &form)
+{
+    std::map<std::string, int> sizes;
+    for (int i = 0; i < form.ComponentCount; ++i)
+        if (auto *c = dynamic_cast<TControl *>(form.Components(i)); c && !c->Name.Get().empty())
+            sizes[c->Name.Get()] = c->Font->Size;
+    return sizes;
+}
+
+// No language shrinks a text to make it fit: every control keeps the size it has in German
+// (a text that is longer wraps or its control grows), and none is below 7 pt.
+inline void ExpectFontsAsInGerman(TForm &form, const std::map<std::string, int> &german, int language)
+{
+    for (const auto &[name, size] : FontSizes(form)) {
+        EXPECT_GE(size, 7) << name << " " << language;
+        const auto at = german.find(name);
+        if (at != german.end()) {
+            EXPECT_EQ(size, at->second) << name << " " << language;
+        }
+    }
+}
+
+// The font sizes of a form in each of its states, taken in German and compared in the other
+// languages (German comes first).
+class TFontsByState {
+public:
+    void Check(TForm &form, int state, int language)
+    {
+        if (language <= 1)
+            German[state] = FontSizes(form);
+        else
+            ExpectFontsAsInGerman(form, German[state], language);
+    }
+
+private:
+    std::map<int, std::map<std::string, int>> German;
+};
 
 } // namespace EditorLayoutCheck
