@@ -107,6 +107,7 @@ const TCaptionRow kFlankConstruct[] = {
     {"lb_F#_Coup_Leg_b", "separating element"},
     {"chk_F#_CoupD", "Coupling improvement"},
     {"panel_F#R1", "Flank F#  (room 1)"},
+    {"panel_F#R2", "Flank f# (room 2)"},
     {"chk_F#_VS1", "AdditionalLayer"},
     {"btn_DB_F#R1", "btn_DB"},
     {"btn_DB_F#R2", "btn_DB"},

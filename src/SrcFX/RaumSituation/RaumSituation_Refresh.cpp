@@ -92,8 +92,12 @@ void Tform_Raum::RefreshForm()
         se.chkR->Checked = false;
     }
     ShowLayerBlock(0, !seLight);
-    se.chkM->Visible = !seLight;
-    se.chkR->Visible = !seLight;
+    // Its mass is not used and goes with its label; its Rw from the catalogue stays in view
+    // under its label, which cannot be ticked.
+    for (TControl *mass :
+         {static_cast<TControl *>(se.chkM), static_cast<TControl *>(se.editM), ControlNamed("lb_SE_m")})
+        mass->Visible = !seLight;
+    se.chkR->Enabled = !seLight;
 
     // 9: the room-1 layer block of a flank follows its type.
     for (int n = 1; n <= 4; ++n)

@@ -78,6 +78,12 @@ inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> ski
         } else if (!page) {
             EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
         }
+        // A heading bar (a bold, left-aligned panel of its own) names what stands below it.
+        if (auto *bar = dynamic_cast<TPanel *>(c); bar && bar->ControlCount() == 0 &&
+                                                   bar->Alignment.Get() == taLeftJustify &&
+                                                   bar->Font->Style.Get().Contains(fsBold)) {
+            EXPECT_FALSE(bar->Caption.Get().empty()) << c->Name.Get() << " is an empty heading " << language;
+        }
         // A list to choose from shows each of its choices whole beside its arrow.
         if (auto *combo = dynamic_cast<TComboBox *>(c)) {
             QStyleOptionComboBox option;
