@@ -510,8 +510,8 @@ void Tform_Raum::CreateFlankPage(int n)
     sum->Caption = "R";
     Label(this, "lb_CCtr_F" + d + "_g", res, 306, 280, 32)->Visible = false;
     // The junction's kind and its correction.
-    Label(this, "lb_StossTypF" + d, res, 460, 280, 24);
-    Label(this, "lb_DKij_F" + d, res, 490, 280, 120);
+    Label(this, "lb_StossTypF" + d, res, 350, 280, 150);
+    Label(this, "lb_DKij_F" + d, res, 504, 280, 180);
     // The junction correction, shown when the masonry check asks for it, and its remark.
     TPanel *dkij = Create<TPanel>("panel_DeltaKij_F" + d, res, 4, 304, 300, 22);
     dkij->BevelOuter = bvNone;

@@ -169,6 +169,7 @@ class RaumPathsFormTest : public RaumFormTest {};
 // The editor writes the blocks into its controls and asks about the shift once.
 TEST_F(RaumPathsFormTest, ShownInTheFlankPagesWithOneShiftBox)
 {
+    LanguageIndex = 1;
     Make();
     TData_Raum data("Paths");
     data.UpdateNumData();
@@ -190,6 +191,9 @@ TEST_F(RaumPathsFormTest, ShownInTheFlankPagesWithOneShiftBox)
     EXPECT_EQ(Form->Construction[5].editR->Text.Get(), "45.0");
     EXPECT_EQ(Text("lb_F1R2").find("\r\n"), std::string::npos);
     EXPECT_NE(Text("lb_F1R1").find(GetLngText("Info_equation_mass_calc_3")), std::string::npos);
+    // The junction's letter and correction say what they are.
+    EXPECT_EQ(Text("lb_StossTypF1"), "Stoßstelle: q");
+    EXPECT_EQ(Text("lb_DKij_F1"), "ΔKij = 0.0 [dB]");
     TChartModel &m = Form->Flank[0].chart->Model;
     ASSERT_EQ(m.Series(3)->Count(), 1);
     EXPECT_DOUBLE_EQ(m.Series(3)->XValue(0), 57.5);
