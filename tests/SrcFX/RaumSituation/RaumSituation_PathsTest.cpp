@@ -192,7 +192,7 @@ TEST_F(RaumPathsFormTest, ShownInTheFlankPagesWithOneShiftBox)
     EXPECT_EQ(Text("lb_F1R2").find("\r\n"), std::string::npos);
     EXPECT_NE(Text("lb_F1R1").find(GetLngText("Info_equation_mass_calc_3")), std::string::npos);
     // The junction's letter and correction say what they are.
-    EXPECT_EQ(Text("lb_StossTypF1"), "Stoßstelle: q");
+    EXPECT_EQ(Text("lb_StossTypF1"), "Stoßstelle: T");
     EXPECT_EQ(Text("lb_DKij_F1"), "ΔKij = 0.0 [dB]");
     TChartModel &m = Form->Flank[0].chart->Model;
     ASSERT_EQ(m.Series(3)->Count(), 1);

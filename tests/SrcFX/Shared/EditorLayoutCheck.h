@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
@@ -48,6 +49,27 @@ inline void ExpectChildrenApart(TControl *c, int language)
                     << x->Name.Get() << " overlaps " << y->Name.Get() << " " << language;
             }
         }
+}
+
+// A unit is shown once in a row: a box whose caption ends in "[unit]" has no label beside it
+// on its row that repeats the unit.
+inline void ExpectUnitOnceInItsRow(TControl *c, int language)
+{
+    auto *box = dynamic_cast<TCheckBox *>(c);
+    const std::string caption = box ? std::string(box->Caption.Get()) : std::string();
+    const auto open = caption.rfind('[');
+    if (!box || open == std::string::npos || caption.back() != ']')
+        return;
+    const std::string unit = caption.substr(open + 1, caption.size() - open - 2);
+    TControl *parent = c->Parent;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        auto *label = dynamic_cast<TLabel *>(parent->Controls(i));
+        if (!label || !label->Visible || label->Left <= c->Left || std::abs(label->Top - c->Top) > 8)
+            continue;
+        const std::string text = label->Caption;
+        EXPECT_TRUE(text != unit && text != "[" + unit + "]")
+            << c->Name.Get() << " '" << caption << "' and " << label->Name.Get() << " '" << text << "' " << language;
+    }
 }
 
 // Checks every shown control of the form; controls on the skipped pages are left out.
@@ -102,6 +124,7 @@ inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> ski
             }
         }
         ExpectChildrenApart(c, language);
+        ExpectUnitOnceInItsRow(c, language);
     }
 }
 
