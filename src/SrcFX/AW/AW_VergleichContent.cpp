@@ -1,6 +1,7 @@
 #include "SrcFX/AW/AW_VergleichContent.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MarginSymbol.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ std::vector<std::string> AWComparisonHeader(int calcNorm)
     std::vector<std::string> h = {" Name"};
     for (const TAWQuantityRow *q : columns)
         h.push_back(" " + Symbol(*q) + " [dB]" + q->Mark);
-    h.push_back(" " + GetLngText("rb_VHM") + " [dB]");
+    h.push_back(" " + GetLngText(MarginSymbolKey(calcNorm)) + " [dB]");
     h.push_back(" K-AL [dB]");
     h.push_back(" C,Ctr");
     return h;
@@ -122,7 +123,9 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
 
 std::string AWQuantitySymbol(TAWQuantity q) { return Symbol(Quantity(q)); }
 
-const char *AWComparisonFootnoteKey(TAWQuantity shown)
+const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm)
 {
+    if (calcNorm == 2)
+        return shown == TAWQuantity::Ded ? LngKey("lb_Txt_Kp") : LngKey("lb_Txt_Kp_KAL");
     return shown == TAWQuantity::Ded ? LngKey("lb_Txt_VHM") : LngKey("lb_Txt_VHM_KAL");
 }

@@ -29,4 +29,4 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
 // The quantity's symbol as the planner's language writes it ("R'w,ges", "R'w,tot").
 std::string AWQuantitySymbol(TAWQuantity q);
 // The footnote's key for the shown quantity: De,d carries the margin without K-AL.
-const char *AWComparisonFootnoteKey(TAWQuantity shown);
+const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm);
