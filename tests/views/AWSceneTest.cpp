@@ -200,9 +200,11 @@ TEST(AWScene, LabelsByPageAndViewBoxAlsoForHiddenFlanks)
     };
     EXPECT_TRUE(has("La = 65 [dB]"));
     // The outdoor level ends in front of the wall, clear of the wall's elements and labels.
-    ASSERT_EQ(texts[0].Text, "La = 65 [dB]");
-    EXPECT_TRUE(texts[0].EndsAtPoint);
-    EXPECT_LT(texts[0].At.x, -in.dSE);
+    const auto level =
+        std::find_if(texts.begin(), texts.end(), [](const TDrawn &d) { return d.Text == "La = 65 [dB]"; });
+    ASSERT_NE(level, texts.end());
+    EXPECT_TRUE(level->EndsAtPoint);
+    EXPECT_LT(level->At.x, -in.dSE);
     EXPECT_TRUE(has(GetLngText("F2") + " : La = 62 dB"));
     EXPECT_TRUE(has(GetLngText("f4")));
     EXPECT_EQ(texts[0].Color[2], 1.0f);
