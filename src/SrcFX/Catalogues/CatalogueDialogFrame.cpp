@@ -145,10 +145,24 @@ void TCatalogueDialogFrame::LayOutCommandRow()
          {btn_Accept, btn_UserDB_Save, btn_UserDB_Load, btn_UserDB_Edit, btn_MakerDB_Load, btn_UserDB_Delete})
         if (b->Visible)
             shown.push_back(b);
+    if (shown.empty())
+        return;
+    // Each button takes the width of its caption, and they share what is left equally, so
+    // that a longer caption (French) finds its room beside shorter ones.
+    std::vector<int> widths;
+    int needed = 0;
+    for (TButton *b : shown) {
+        const QFontMetrics metrics(b->Widget()->font());
+        widths.push_back(metrics.horizontalAdvance(QString::fromStdString(b->Caption.Get())) + 12);
+        needed += widths.back();
+    }
     const int left = btn_DBPath->Left + btn_DBPath->Width, room = btn_Help->Left - left;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const int from = left + room * int(i) / int(shown.size()), to = left + room * int(i + 1) / int(shown.size());
-        shown[i]->SetBounds(from, shown[i]->Top, to - from, shown[i]->Height);
+    const int count = int(shown.size()), spare = room - needed;
+    int from = left;
+    for (int i = 0; i < count; ++i) {
+        const int to = i + 1 == count ? left + room : from + widths[size_t(i)] + spare / count;
+        shown[size_t(i)]->SetBounds(from, shown[size_t(i)]->Top, to - from, shown[size_t(i)]->Height);
+        from = to;
     }
 }
 
@@ -423,7 +437,7 @@ void TCatalogueDialogFrame::FormCloseQuery(TObject *, bool &CanClose)
 {
     CanClose = true;
     // In edit mode the grids hold the editor's own construction: nothing to hand back.
-    if (Closing || !btn_Accept->Enabled || InEditMode() || !AsksOnClose() || (FStartOpened && !FPicked))
+    if (Closing || !btn_Accept->Enabled || InEditMode() || !AsksOnClose() || (FStartOpened && !FTyped))
         return;
     const int answer =
         AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), Caption, MB_ICONWARNING | MB_YESNOCANCEL);
@@ -495,17 +509,14 @@ void TCatalogueDialogFrame::OpenStartCatalogue()
     btn_MakerDB_Load->Visible = btn_MakerDB_Load->Enabled = !makerShown;
     btn_UserDB_Edit->Visible = HasEditMode();
     LayOutCommandRow();
-    // What the user does from here is a choice the close question asks about.
-    auto noteChoice = [this](TNotifyEvent &event) {
-        event = [this, inner = event](TObject *s) {
-            FPicked = true;
+    // A cell the user types into is what the close question asks about (setting a cell from
+    // code fires nothing).
+    for (TStringGrid *g : findChildren<TStringGrid *>())
+        g->OnSetEditText = [this, inner = g->OnSetEditText](TObject *s, int c, int r, const std::string &v) {
+            FTyped = true;
             if (inner)
-                inner(s);
+                inner(s, c, r, v);
         };
-    };
-    for (TNotifyEvent *e :
-         {&cb_Category->OnChange, &cb_Construction->OnChange, &btn_UserDB_Load->OnClick, &btn_MakerDB_Load->OnClick})
-        noteChoice(*e);
 }
 
 std::string TCatalogueDialogFrame::UserCataloguePath()

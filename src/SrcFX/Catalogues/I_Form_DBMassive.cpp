@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/I_Form_DBMassive.h"
 
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
@@ -156,10 +157,6 @@ void Tform_DBMassive::ApplyLanguage()
     };
     for (const Row &r : rows)
         r.Control->Caption = GetLngText(r.Key);
-    if (LanguageIndex == 3) {
-        btn_UserDB_Edit->Font->Name = "Arial";
-        btn_UserDB_Edit->Font->Size = 7;
-    }
 }
 
 std::string &Tform_DBMassive::CataloguePath() { return p_DBMassiv->Path; }
@@ -336,11 +333,11 @@ void Tform_DBMassive::btn_UserDB_DeleteClick(TObject *)
     Close();
 }
 
-void Tform_DBMassive::grid_CCtrKeyPress(TObject *, TKeyChar &Key)
+void Tform_DBMassive::grid_CCtrKeyPress(TObject *Sender, TKeyChar &Key)
 {
     if (Key == 13)
         return;
-    Key = FilterNumberChar(Key, NumberKeyClass::SignedDecimal);
+    Key = FilterNumberKeyAt(Sender, Key, NumberKeyClass::SignedDecimal);
 }
 
 void Tform_DBMassive::grid_CCtrSetEditText(TObject *, int ACol, int ARow, const std::string &Value)
