@@ -489,7 +489,7 @@ bool TFElementeTree::AcceptDialogData(TProjectNode *node, TForm *form)
     return true;
 }
 
-void TFElementeTree::AcceptWorkingCopy(TProjectNode *node, const TTreeElement &working)
+void TFElementeTree::AcceptWorkingCopy(TProjectNode *node, TTreeElement &working)
 {
     TTreeElement *pElement = node ? node->Element() : nullptr;
     SONITUS_ASSERT(pElement);

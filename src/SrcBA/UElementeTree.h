@@ -63,7 +63,7 @@ public:
     bool AcceptDialogData(TProjectNode *node, TForm *form);
     // The same with an editor's working copy, which has read the form already: the
     // node's element takes its data (TakeEditedData).
-    void AcceptWorkingCopy(TProjectNode *node, const TTreeElement &working);
+    void AcceptWorkingCopy(TProjectNode *node, TTreeElement &working);
     // ChildrenChanged of the node's element, then of the project root.
     void NotifyChildrenChanged(TProjectNode *node);
     void SelectNode(TProjectNode *node);

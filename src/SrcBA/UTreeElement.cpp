@@ -176,7 +176,7 @@ TForm *TTreeElement::MakeDialog(TForm *, TProjectNode *) { return nullptr; }
 
 void TTreeElement::GetData(TForm *) { NotImplemented("GetData"); }
 void TTreeElement::PutData(TForm *) { NotImplemented("PutData"); }
-void TTreeElement::TakeEditedData(const TTreeElement &) { NotImplemented("TakeEditedData"); }
+void TTreeElement::TakeEditedData(TTreeElement &) { NotImplemented("TakeEditedData"); }
 
 std::string TTreeElement::GetName()
 {

@@ -154,8 +154,9 @@ public:
     // block and "Copy of "). Returns the node, or none after a message.
     virtual TProjectNode *InsertFromLines(const std::string &mode, TProjectNode *folderNode,
                                           const std::vector<std::string> &lines);
-    // Takes the data of an editor's working copy of the element's kind.
-    virtual void TakeEditedData(const TTreeElement &working);
+    // Takes the data of an editor's working copy of the element's kind (changed since it
+    // was last taken, as far as the copy knows).
+    virtual void TakeEditedData(TTreeElement &working);
     virtual ~TTreeElement() = default;
 
     // What reading the element from its file noted, shown with its remarks until its

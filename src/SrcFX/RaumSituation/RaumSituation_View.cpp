@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -371,7 +372,7 @@ void Tform_Raum::UpdateSurfaceColors()
 {
     if (GLView)
         ::UpdateSurfaceColors(Kind, GLView->View.Colors,
-                              SurfaceChoicesOf(Kind, WorkData.DataItems, SurfaceColors.data()), Transparency,
+                              SurfaceChoicesOf(Kind, std::as_const(WorkData).DataItems, SurfaceColors.data()), Transparency,
                               Brightness);
 }
 
