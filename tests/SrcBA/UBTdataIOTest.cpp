@@ -134,6 +134,13 @@ TEST(DataItems, ValueTextKeepsEveryLineOneLine)
     e.T_MEMO = "line 1\r\nC:\\new\\rates\\\r\n";
     EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_TEXT")), "a  b");
     EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_MEMO")), "line 1\\r\\nC:\\\\new\\\\rates\\\\\\r\\n");
+    // A control character that reached a text some other way is never written.
+    e.T_TEXT = std::string("a\0b\x01"
+                           "c\x7F\td",
+                           8);
+    e.T_MEMO = std::string("x\x1B\r\ny\0", 7);
+    EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_TEXT")), "abc\td");
+    EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_MEMO")), "x\\r\\ny");
 }
 
 TEST(DataItems, MemoEscapingRoundTripsAnyText)
@@ -227,7 +234,7 @@ TEST(DataItems, ReadMessagesQuoteFileLineAndKeyInTheUsersLanguage)
             TDataIO::ReadItem(Row(e, "T_DEC"));
             ADD_FAILURE();
         } catch (const EProjectRead &err) {
-            EXPECT_EQ(err.what(), ReaderNote("dir/p.son", 1, "READ_EntryMissing", {"T_DEC"}));
+            EXPECT_EQ(err.what(), ReaderNote("dir/p.son", 1, "READ_FieldMissing", {Row(e, "T_DEC").Description()}));
             EXPECT_EQ(err.LineIndex, 0);
         }
         ProjectFileLineIndex = 1;
@@ -235,7 +242,8 @@ TEST(DataItems, ReadMessagesQuoteFileLineAndKeyInTheUsersLanguage)
             TDataIO::ReadItem(Row(e, "T_DEC"));
             ADD_FAILURE();
         } catch (const EProjectRead &err) {
-            EXPECT_EQ(err.what(), ReaderNote("dir/p.son", 2, "READ_NotANumber", {"T_DEC", "q"}));
+            EXPECT_EQ(err.what(),
+                      ReaderNote("dir/p.son", 2, "READ_FieldNotANumber", {Row(e, "T_DEC").Description(), "q"}));
             const std::string place =
                 language == 3 ? "Fichier : dir/p.son\r\nLigne 2 :" : "Datei: dir/p.son\r\nZeile 2:";
             EXPECT_EQ(std::string(err.what()).rfind(place, 0), 0u) << err.what();

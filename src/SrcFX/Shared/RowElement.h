@@ -401,7 +401,7 @@ private:
         }
         if (readFaultCounts && ReadFault) {
             valid = false;
-            messages.push_back(GetLngText("MSGBOX_ValueNotReadable"));
+            messages.push_back(ValueNotReadableText());
         }
         if (!valid) {
             if (!someRows)

@@ -256,7 +256,7 @@ void Tform_ReportHTWVergleich_PDF::FillCharts()
     }
     Lower.Rw2->Model.Title = {GetLngText("HTW_rb_Rw2_u") + "  *)"};
     Upper.Rw2->Model.Title = {GetLngText("HTW_rb_Rw2_o") + "  *)"};
-    lb_VHM_Rem->Caption = GetLngText("Rem_VHM");
+    lb_VHM_Rem->Caption = GetLngText(KeyByCalcNorm(LngKey("Rem_VHM"), LngKey("Rem_VHM_SIA")));
 }
 
 void Tform_ReportHTWVergleich_PDF::Print_P2_Element(int variant)

@@ -87,7 +87,7 @@ void Captions(TRSComparisonBand &b, const TNumericData_Raum &d)
     t["QRLabel_TS"] = Lng("impact_sound");
     const std::string measure = b.DnwMode ? " R'w / Dn,w" : " R'w";
     b.RequirementLegend = Lng("Abb_Requirement") + measure + "   (DIN 4109-1)";
-    b.RecommendationLegend = Lng("Abb_Recommendation") + measure + (b.DnwMode ? " (Maker)" : " (Sonitus)");
+    b.RecommendationLegend = Lng("Abb_Recommendation") + measure + " (" + Lng("Rec_Sonitus_Short") + ")";
 }
 
 void AirborneValues(TRSComparisonBand &b, const TNumericData_Raum &d)
@@ -250,7 +250,7 @@ int Tform_ReportRSVergleich_PDF::VariantCount()
 
 void Tform_ReportRSVergleich_PDF::FillCharts()
 {
-    lb_Rem_VHM->Caption = GetLngText("Rem_VHM");
+    lb_Rem_VHM->Caption = GetLngText(KeyByCalcNorm(LngKey("Rem_VHM"), LngKey("Rem_VHM_SIA")));
     TChartSeries *bars = QRChart_Rw->Series(0), *required = QRChart_Rw->Series(1), *recommended = QRChart_Rw->Series(2),
                  *dntw = QRChart_DnTw->Series(0);
     for (TChartSeries *s : {bars, required, recommended, dntw})

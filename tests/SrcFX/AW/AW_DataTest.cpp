@@ -333,7 +333,9 @@ TEST(AW_Data, ReaderRecoveryAndFormatErrors)
         EXPECT_EQ(dynamic_cast<TData_AW &>(*read).Text(RowOf(e, "AW_L1_R")), "0.0"); // default
         EXPECT_EQ(dynamic_cast<TData_AW &>(*read).Text(RowOf(e, "AW_L1_D")), "0.175");
         ASSERT_FALSE(log.Remarks.empty()); // one note, then the empty line
-        EXPECT_NE(log.Remarks.front().find("AW_L1_R"), std::string::npos);
+        EXPECT_NE(log.Remarks.front().find(ReaderText("READ_FieldMissing", {FieldNameIn(e.DataItems, "AW_L1_R")})),
+                  std::string::npos)
+            << log.Remarks.front();
         EXPECT_EQ(log.Remarks.size(), 2u);
     }
     const struct {
@@ -685,6 +687,9 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
     const auto insertBefore = [](Lines &l, size_t at, const std::string &line) {
         l.insert(l.begin() + static_cast<long>(at), line);
     };
+    const auto secondC = [](const Lines &l) { return KeyLine(l, "AW_C", KeyLine(l, "AW_C") + 1); };
+    std::string key, rwOfFirstWall;
+    ASSERT_TRUE(SplitKeyLine(file[KeyLine(file, "AW_Rw")], key, rwOfFirstWall));
     const DamageCase cases[] = {
         {"unknown key line in the middle of the rows",
          [&](Lines &l) { insertBefore(l, KeyLine(l, "AW_L1_R"), extra); },
@@ -693,7 +698,7 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
         {"missing line",
          [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_L1_D"))); },
          [](Lines &l) { l[KeyLine(l, "AW_L1_D")] = DefaultLine("AW_L1_D"); },
-         {ReaderText("READ_EntryMissing", {"AW_L1_D"})}},
+         {ReaderText("READ_FieldMissing", {FieldNameIn(TData_AW("defaults").DataItems, "AW_L1_D")})}},
         {"the first row and a late one swapped",
          [](Lines &l) { std::swap(l[KeyLine(l, "SELECT")], l[KeyLine(l, "RESULT_La")]); },
          {},
@@ -702,6 +707,34 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
          [](Lines &l) { std::swap(l[KeyLine(l, "AW_L1_D")], l[KeyLine(l, "AW_L1_R")]); },
          {},
          {}},
+        // AW_C is the lightweight wall's C (row 42) and the wall's C (row 84).
+        {"the lightweight C's line missing",
+         [&](Lines &l) {
+             l[secondC(l)] = "      AW_C = -3.3";
+             l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_C")));
+         },
+         [&](Lines &l) { l[secondC(l)] = "      AW_C = -3.3"; },
+         {ReaderText("READ_EntryMissingOfRows", {"AW_C", ReaderText("READ_OneOfKeyRows", {"1", "2", "AW_Rw"})})}},
+        {"the wall's C line missing",
+         [&](Lines &l) {
+             l[KeyLine(l, "AW_C")] = "      AW_C = -2";
+             l.erase(l.begin() + static_cast<long>(secondC(l)));
+         },
+         [&](Lines &l) {
+             l[KeyLine(l, "AW_C")] = "      AW_C = -2";
+             l[secondC(l)] = "      AW_C = -1.6";
+         },
+         {ReaderText("READ_EntryMissingOfRows", {"AW_C", ReaderText("READ_OneOfKeyRows", {"2", "2", "AW_R"})})}},
+        {"a third AW_C line",
+         [&](Lines &l) { insertBefore(l, secondC(l) + 1, "      AW_C = -9"); },
+         {},
+         {ReaderText(
+             "READ_RepeatedEntryRows",
+             {"AW_C", "-9", ReaderText("READ_QuotedValue", {""}) + ", " + ReaderText("READ_QuotedValue", {"-1.6"})})}},
+        {"a second AW_Rw line",
+         [&](Lines &l) { insertBefore(l, KeyLine(l, "AW_C"), "      AW_Rw = 12"); },
+         {},
+         {ReaderText("READ_RepeatedEntry", {"AW_Rw", "12", ReaderText("READ_QuotedValue", {rwOfFirstWall})})}},
         {"unknown line right after AW_AREAS, before its area lines",
          [&](Lines &l) { insertBefore(l, KeyLine(l, "AW_AREAS") + 1, extra); },
          {},
