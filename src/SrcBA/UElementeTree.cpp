@@ -501,7 +501,7 @@ void TFElementeTree::AcceptWorkingCopy(TProjectNode *node, TTreeElement &working
 
 void TFElementeTree::TakeElementName(TProjectNode *node)
 {
-    node->Text = node->Element()->GetName();
+    node->Rename(node->Element()->GetName());
     if (TTreeNode *view = ViewNode(node))
         view->Text = node->Text;
     MarkProjectModified(true);

@@ -845,3 +845,21 @@ TEST(VariantNames, NextNumberOfTheFolderInPlaceOfOldPrefixes)
         EXPECT_EQ(VariantName(folder, c.Name), c.Expected) << c.Name;
     }
 }
+
+// The folder keeps its highest number as elements come; a rename and a removal count again.
+TEST(VariantNames, FollowRenamesAndRemovals)
+{
+    TProjectNode folder("f");
+    folder.AddChild("(V1) a");
+    TProjectNode *b = folder.AddChild("(V7) b");
+    EXPECT_EQ(VariantName(folder, "x"), "(V8) x");
+    b->Rename("b");
+    EXPECT_EQ(VariantName(folder, "x"), "(V2) x");
+    b->Rename("(V20) b");
+    EXPECT_EQ(VariantName(folder, "x"), "(V21) x");
+    folder.AddChild("(V30) c");
+    EXPECT_EQ(VariantName(folder, "x"), "(V31) x");
+    folder.DeleteChild(folder.Item(2));
+    folder.DeleteChild(b);
+    EXPECT_EQ(VariantName(folder, "x"), "(V2) x");
+}
