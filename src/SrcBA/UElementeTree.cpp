@@ -374,6 +374,15 @@ void TFElementeTree::AfterInsertion(TProjectNode *folder, TProjectNode *node)
         root->ChildrenChanged();
 }
 
+bool TFElementeTree::RoomForAnotherElement() const
+{
+    if (!FProject || ProjectBlockCount(*FProject) < kMaxProjectBlocks)
+        return true;
+    AppMessageBox(FillIn(GetLngTextLines("MSGBOX_ProjectFull"), {std::to_string(kMaxProjectBlocks)}),
+                  GetLngText("Remark"), MB_ICONWARNING | MB_OK);
+    return false;
+}
+
 void TFElementeTree::NodeNewClick(TObject *)
 {
     TProjectNode *folder = FolderOf(SelectedNode());
@@ -381,7 +390,7 @@ void TFElementeTree::NodeNewClick(TObject *)
     if (!folderTemplate)
         return;
     TNewElementChoiceGuard resetChoices;
-    if (!ChooseCalcType(folder->Data()->NodeType))
+    if (!RoomForAnotherElement() || !ChooseCalcType(folder->Data()->NodeType))
         return;
     TLineList lines;
     folderTemplate->WriteToList(lines, 0);
@@ -420,6 +429,8 @@ void TFElementeTree::NodeCopyClick(TObject *)
         AppMessageBox(GetLngText("NoCopy"), GetLngText("Remark"), MB_ICONWARNING | MB_OK);
         return;
     }
+    if (!RoomForAnotherElement())
+        return;
     TLineList lines;
     node->Element()->WriteToList(node, lines, 0);
     TProjectNode *copy = folderTemplate->InsertFromLines("Copy of ", folder, lines.Strings());

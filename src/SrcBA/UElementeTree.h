@@ -80,6 +80,8 @@ private:
     void AddViewNodes(TTreeNode *parent, TProjectNode *node);
     int NodeImage(const TProjectNode *node) const;
     void AfterInsertion(TProjectNode *folder, TProjectNode *node);
+    // Whether the project takes one more element within its bounds; says so when not.
+    bool RoomForAnotherElement() const;
     void DeleteElementNode(TProjectNode *node);
     void CloseOpenForms(TProjectNode *node);
     void PopupNodePopup(TObject *Sender);
