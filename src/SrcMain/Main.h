@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/ProjectLock.h"
 #include "SrcMain/RecentFiles.h"
+#include "platform/AfterFirstPaint.h"
 #include "platform/TForm.h"
 
 #include <functional>
@@ -139,6 +140,8 @@ private:
     TProjectLock FProjectLock;
     bool FProjectReadOnly = false;
     TRecentFiles FRecent;
+    // The settings an open changes, written once the project's tree has painted.
+    TAfterFirstPaint FSettingsAfterOpen;
     TForm *FSplash = nullptr;
 
 public:
