@@ -223,8 +223,8 @@ void Tform_AW::UpdateSurfaceColors()
 {
     if (GLView)
         ::UpdateSurfaceColors(Kind, GLView->View.Colors,
-                              SurfaceChoicesOf(Kind, std::as_const(WorkData).DataItems, SurfaceColors.data()), Transparency,
-                              Brightness);
+                              SurfaceChoicesOf(Kind, std::as_const(WorkData).DataItems, SurfaceColors.data()),
+                              Transparency, Brightness);
 }
 
 void Tform_AW::UpdateViewGeometry()

@@ -160,5 +160,6 @@ void Tform_Raum::WatchRowCells()
             }
         }
     };
-    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return std::as_const(WorkData).DataItems; }, restored);
+    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return std::as_const(WorkData).DataItems; },
+                                       restored);
 }

@@ -462,7 +462,8 @@ void TElementEditorFrame::KeepShownResults(const TDataItems &rows, TElementValue
         if (!control || shown == FShownResults.end() || ValueStorageOf(row.Type) != TValueStorage::Text)
             continue;
         const auto *grid = dynamic_cast<TStringGrid *>(control);
-        const std::string text = grid ? grid->Cells[row.Col][row.Row].Get() : dynamic_cast<TEdit *>(control)->Text.Get();
+        const std::string text =
+            grid ? grid->Cells[row.Col][row.Row].Get() : dynamic_cast<TEdit *>(control)->Text.Get();
         // Only a text that changed counts as an edit of the row.
         for (TElementValues *values : {&element, &working})
             if (std::as_const(*values).Text(static_cast<int>(i)) != text)

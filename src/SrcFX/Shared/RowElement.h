@@ -197,8 +197,9 @@ public:
                 to = given;
             given.ClearUntaken();
         };
-        std::apply([&](auto &...to) { std::apply([&](auto &...given) { (take(to, given), ...); }, from->MoreInputsToTake()); },
-                   this->MoreInputsToTake());
+        std::apply(
+            [&](auto &...to) { std::apply([&](auto &...given) { (take(to, given), ...); }, from->MoreInputsToTake()); },
+            this->MoreInputsToTake());
         if constexpr (kCheckedBuild)
             SONITUS_ASSERT(Values == from->Values && this->MoreInputs() == from->MoreInputs());
     }
@@ -209,9 +210,12 @@ public:
     void LoadedFrom(const TRowElement &element)
     {
         Values.NoteDifferencesFrom(element.Values);
-        std::apply([&](auto &...mine) { std::apply([&](const auto &...theirs) { (mine.NoteDifferencesFrom(theirs), ...); },
-                                                   element.MoreInputs()); },
-                   this->MoreInputsToTake());
+        std::apply(
+            [&](auto &...mine) {
+                std::apply([&](const auto &...theirs) { (mine.NoteDifferencesFrom(theirs), ...); },
+                           element.MoreInputs());
+            },
+            this->MoreInputsToTake());
         Last.TakeCheckOf(element.Last);
         TakenBy = &element;
     }
@@ -378,9 +382,8 @@ private:
     // at once, and the twin's numbers go back to what they were if the element does not
     // pass; the few edited rows are converted after their check passed, the numbers the
     // last conversion gave the rows the calculation may write put back first.
-    template <class Check>
-    bool CheckAndConvertEdited(const TCalcSettings &settings, Check check, std::vector<std::string> &messages,
-                               bool readFaultCounts = true)
+    template <class Check> bool CheckAndConvertEdited(const TCalcSettings &settings, Check check,
+                                                      std::vector<std::string> &messages, bool readFaultCounts = true)
     {
         const bool moreEdited = MoreInputsEdited();
         const TRowsInUse use(DataItems);
@@ -451,7 +454,8 @@ private:
             ConvertMore();
             const int row = Rows->FirstRowWritten(edited, NumData, true);
             if (row >= 0)
-                RowFault("row ", row, " held another number than its text converts to after the edited rows alone were converted");
+                RowFault("row ", row,
+                         " held another number than its text converts to after the edited rows alone were converted");
         }
     }
     [[noreturn]] void RowFault(const char *before, int row, const char *after)
