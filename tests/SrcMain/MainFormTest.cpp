@@ -168,8 +168,9 @@ TEST_F(MainFormTest, ValidSettingsAndACommandLineProjectOpenWithoutAnyDialog)
     EXPECT_EQ(form.ProjectFile(), project);
     EXPECT_FALSE(form.ProjectModified());
     EXPECT_EQ(form.RecentFiles().Items(), std::vector<std::string>{project});
-    // The settings follow once the tree has painted, in one write.
+    // The settings follow once the tree has painted on the screen, in one write.
     EXPECT_EQ(IniReadString("PROGRAM", "RECENT1", ""), "") << "written before the tree was painted";
+    form.Show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return IniReadString("PROGRAM", "RECENT1", "") == project; }, 5000));
     EXPECT_EQ(IniReadString("PROGRAM", "IDIR", ""), Dir);
     EXPECT_NE(form.Caption.Get().find(project), std::string::npos);
