@@ -171,7 +171,8 @@ void Tform_AW::CreateResultDisplays()
             label("lb_Txt_Rwges_a", page, 632, y - 2, 60, "= R'w,ges");
             label("lb_uprog_a", page, 692, y - 2, 40, " - u");
             Subscript(label("lb_uprog_b", page, 732, y - 2, 30, "prog"));
-            label("lb_Txt_Rwges_b", page, 762, y - 2, 60, " - KAL");
+            label("lb_Txt_Rwges_b", page, 762, y - 2, 24, " - K");
+            Subscript(label("lb_Txt_Rwges_c", page, 786, y - 2, 20, "AL"));
             y += 18;
         }
     }
@@ -630,7 +631,8 @@ void Tform_AW::ShowStandardTexts()
         ControlNamed<TLabel>(subscript)->Visible = !sia;
     Chain({ControlNamed<TLabel>("lb_VHM_LS1"), ControlNamed<TLabel>("lb_VHM_LS2")});
     Chain({ControlNamed<TLabel>("lb_Txt_Rwges_a"), ControlNamed<TLabel>("lb_uprog_a"),
-           ControlNamed<TLabel>("lb_uprog_b"), ControlNamed<TLabel>("lb_Txt_Rwges_b")});
+           ControlNamed<TLabel>("lb_uprog_b"), ControlNamed<TLabel>("lb_Txt_Rwges_b"),
+           ControlNamed<TLabel>("lb_Txt_Rwges_c")});
 }
 
 void Tform_AW::ShowRequirement()

@@ -63,7 +63,7 @@ bool Tform_AWVergleich::IsKindFolder(const TTreeElement *e) const { return dynam
 void Tform_AWVergleich::SetCaptions()
 {
     SetChartCaptions();
-    lb_VHM->Caption = GetLngText(AWComparisonFootnoteKey(Quantity()));
+    lb_VHM->Caption = GetLngText(AWComparisonFootnoteKey(Quantity(), CalcNorm));
     const std::vector<std::string> header = AWComparisonHeader(CalcNorm);
     if (header.empty())
         return;
@@ -89,5 +89,5 @@ void Tform_AWVergleich::FillComparison(const std::vector<TTreeElement *> &list)
     const TAWQuantity quantity = Quantity();
     ShowContent(AWComparisonContent(shown, {CalcNorm, ChartChosen(), quantity}), int(list.size()));
     // The footnote explains the margins of the quantity shown, whichever button was clicked last.
-    lb_VHM->Caption = GetLngText(AWComparisonFootnoteKey(quantity));
+    lb_VHM->Caption = GetLngText(AWComparisonFootnoteKey(quantity, CalcNorm));
 }

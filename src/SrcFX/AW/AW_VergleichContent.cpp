@@ -1,6 +1,7 @@
 #include "SrcFX/AW/AW_VergleichContent.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MarginSymbol.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ std::vector<std::string> AWComparisonHeader(int calcNorm)
     std::vector<std::string> h = {" Name"};
     for (const TAWQuantityRow *q : columns)
         h.push_back(q->Header);
-    h.push_back(" " + GetLngText("rb_VHM") + " [dB]");
+    h.push_back(" " + GetLngText(MarginSymbolKey(calcNorm)) + " [dB]");
     h.push_back(" K-AL [dB]");
     h.push_back(" C,Ctr");
     return h;
@@ -115,7 +116,9 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
     return out;
 }
 
-const char *AWComparisonFootnoteKey(TAWQuantity shown)
+const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm)
 {
+    if (calcNorm == 2)
+        return shown == TAWQuantity::Ded ? LngKey("lb_Txt_Kp") : LngKey("lb_Txt_Kp_KAL");
     return shown == TAWQuantity::Ded ? LngKey("lb_Txt_VHM") : LngKey("lb_Txt_VHM_KAL");
 }

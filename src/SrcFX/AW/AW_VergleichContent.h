@@ -27,4 +27,4 @@ std::vector<std::string> AWComparisonHeader(int calcNorm);
 TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &variants,
                                        const TAWComparisonChoice &choice);
 // The footnote's key for the shown quantity: De,d carries the margin without K-AL.
-const char *AWComparisonFootnoteKey(TAWQuantity shown);
+const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm);

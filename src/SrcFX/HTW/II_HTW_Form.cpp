@@ -244,6 +244,8 @@ void Tform_HTW::SetCaptions()
     FillItems(rg_calcRwCCtr->Items,
               {GetLngText("rb_calc_Rw"), GetLngText(CalcNorm == 2 ? "rb_calc_RwC_SIA" : "rb_calc_RwC"),
                GetLngText("rb_calc_RwCtr")});
+    // The own margin: u-prog, under SIA 181 the Projektierungszuschlag Kp.
+    SetControlCaption(this, "chk_VHM", GetLngText(KeyByCalcNorm(LngKey("HTW_VHM"), LngKey("HTW_Kp"))));
 }
 
 void Tform_HTW::ConnectHandlers()

@@ -1,6 +1,7 @@
 // What the room-situation editor shows, hides, copies and enables after a change.
 // Every step reads the controls afresh and writes a target state, so a second run
 // changes nothing and a run nested through a click handler ends the chain.
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
@@ -74,7 +75,8 @@ void Tform_Raum::RefreshForm()
     }
     for (int n = 1; n <= 4; ++n)
         ShowFlankSwitch(n);
-    ControlNamed("lb_ClosedFlanks")->Caption = GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
+    ControlNamed("lb_ClosedFlanks")->Caption =
+        GetLngText("NoActivatedFlanks") + std::string(ColonMark()) + closed + "  ";
 
     // 4-5: the view's X-junction flags, then the junction pictures.
     for (std::size_t n = 0; n < 4; ++n)

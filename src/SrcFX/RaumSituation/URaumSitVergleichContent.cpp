@@ -1,6 +1,7 @@
 #include "SrcFX/RaumSituation/URaumSitVergleichContent.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MarginSymbol.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void ChartBar(TRSComparison &out, const TRSComparisonVariant &v, const TRSCompar
 
 std::vector<std::string> RSComparisonHeader(int calcNorm)
 {
-    const std::string vhm = " " + GetLngText("rb_VHM") + " [dB]";
+    const std::string vhm = " " + GetLngText(MarginSymbolKey(calcNorm)) + " [dB]";
     if (calcNorm == 1)
         return {" Name",       " R'w [dB] *)", " Dn,w [dB] *)", " DnT,w [dB] *)", " Rd,w [dB]",
                 " Rf1,w [dB]", " Rf2,w [dB]",  " Rf3,w [dB]",   " Rf4,w [dB]",    vhm,

@@ -595,11 +595,17 @@ void Tform_ReportAW_PDF::FillResults()
     for (size_t i = 0; i < LSD_Sub.size(); ++i)
         LSD_Sub[i]->Height = int(heights[i] * PageScale);
     auto set = [](TLabel *l, const std::string &text) { l->Caption = text; };
+    // The values with and without the margins: u-prog, under SIA 181 Kp.
+    const char *without = sia ? LngKey("Rep_AW_no_Kp_KAL") : LngKey("Rep_AW_no_VHM_KAL");
     const std::pair<TLabel *, const char *> captions[] = {
-        {c.Z1a, LngKey("Rep_AW_Schallschutz")}, {c.Z2a, LngKey("Rep_AW_Rwges_DIN")},
-        {c.Z2b, LngKey("Rep_AW_no_VHM_KAL")},   {c.Z2c, LngKey("Rep_AW_VHM_KAL")},
-        {c.Z3a, LngKey("Rep_AW_DIN")},          {c.Z4a, LngKey("Rep_AW_DnTw")},
-        {c.Z4b, LngKey("Rep_AW_no_VHM_KAL")},   {c.Z5a, LngKey("Rep_SIA")},
+        {c.Z1a, LngKey("Rep_AW_Schallschutz")},
+        {c.Z2a, LngKey("Rep_AW_Rwges_DIN")},
+        {c.Z2b, without},
+        {c.Z2c, sia ? LngKey("Rep_AW_Kp_KAL") : LngKey("Rep_AW_VHM_KAL")},
+        {c.Z3a, LngKey("Rep_AW_DIN")},
+        {c.Z4a, LngKey("Rep_AW_DnTw")},
+        {c.Z4b, without},
+        {c.Z5a, LngKey("Rep_SIA")},
         {c.Z5b, LngKey("Rep_SIA_Ded")}};
     for (const auto &[label, key] : captions)
         set(label, GetLngText(key));
@@ -659,7 +665,7 @@ void Tform_ReportAW_PDF::FillResults()
     set(c.NameSE, GetLngText("Rep_AW_individual_results"));
     const char *const keys[3][2] = {{LngKey("Rep_AW_RemRes1a"), LngKey("Rep_AW_RemRes1b")},
                                     {LngKey("Rep_AW_RemRes2a"), LngKey("Rep_AW_RemRes2b")},
-                                    {LngKey("Rep_AW_RemRes3a"), LngKey("Rep_AW_RemRes3b")}};
+                                    {LngKey("Rep_AW_RemRes3a"), sia ? without : LngKey("Rep_AW_RemRes3b")}};
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 2; ++k)
             set(c.Txt[r][k], GetLngText(keys[r][k]));

@@ -1,5 +1,6 @@
 #include "reports/Comparison/FReportAWVergleich_PDF.h"
 
+#include "SrcBA/MarginSymbol.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
@@ -59,7 +60,7 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
     t["QRLabel_RwWall"] = "R'w,wall" + sum;
     t["QRLabel_RwElem"] = "Rw,elem." + sum;
     t["QRLabel_Rwges"] = "R',w,ges" + sum;
-    t["QRLabel_VHM"] = GetLngText("rb_VHM");
+    t["QRLabel_VHM"] = GetLngText(MarginSymbolKey(calcNorm));
     t["QRLabel_KAL"] = "K-AL";
     t["QRLabel_erfRw_Ded"] = "";
     b.Spectrum = d.RESULT_RwC;
@@ -81,7 +82,7 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
             t["lb_erfRw_Ded"] = OneDecimal(d.DeD);
         if (Counts(d)) {
             t["lb_erfRw_Ded"] = ReportNumber(d.RwRequired, 0);
-            b.Evaluation = ComparisonEvaluation(" (R'w >= " + GetLngText("Abb_Requirement") + "R'w) : ",
+            b.Evaluation = ComparisonEvaluation(" (R'w >= " + GetLngText("Abb_Requirement") + "R'w)",
                                                 d.RwRequired <= d.RwResultNet);
         }
         const std::pair<const char *, long double> present[] = {{"lb_DnTw", d.DnTw},
@@ -197,7 +198,7 @@ void Tform_ReportAWVergleich_PDF::FillCharts()
         required->AddXY(req, r, "", colour);
         dntw->AddXY(dn, r, "", colour);
     }
-    lb_VHM_Rem->Caption = GetLngText("lb_Txt_VHM_KAL");
+    lb_VHM_Rem->Caption = GetLngText(AWComparisonFootnoteKey(TAWQuantity::Rw, CalcNorm));
 }
 
 void Tform_ReportAWVergleich_PDF::Print_P2_Element(int variant)

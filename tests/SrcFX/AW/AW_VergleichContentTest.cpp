@@ -48,8 +48,9 @@ TEST_F(AWComparisonFill, RowsFollowTheStandardsColumns)
     EXPECT_EQ(AWComparisonHeader(2),
               (std::vector<std::string>{" Name", " R'w [dB] *)", " DnT,w [dB]", " De,d [dB] *)", " R'w,wall [dB]",
                                         " R'w,elem. [dB]", " R'w,ges [dB]", " RDd,w [dB]", " R-Flank,w [dB]",
-                                        " " + GetLngText("rb_VHM") + " [dB]", " K-AL [dB]", " C,Ctr"}));
+                                        " " + GetLngText("rb_Kp") + " [dB]", " K-AL [dB]", " C,Ctr"}));
     EXPECT_EQ(AWComparisonHeader(1).size(), 11u);
+    EXPECT_EQ(AWComparisonHeader(1)[8], " " + GetLngText("rb_VHM") + " [dB]");
 }
 
 TEST_F(AWComparisonFill, WithoutAJudgedValueTheRowHasDashesAndNoBar)
@@ -109,9 +110,12 @@ TEST_F(AWComparisonFill, DedUnderSiaForVariantsWithCtrOnly)
 
 TEST_F(AWComparisonFill, TheFootnoteFollowsTheShownQuantity)
 {
-    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded), "lb_Txt_VHM");
+    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded, 1), "lb_Txt_VHM");
     for (TAWQuantity q : {TAWQuantity::Rw, TAWQuantity::DnTw, TAWQuantity::RFlank})
-        EXPECT_STREQ(AWComparisonFootnoteKey(q), "lb_Txt_VHM_KAL");
+        EXPECT_STREQ(AWComparisonFootnoteKey(q, 1), "lb_Txt_VHM_KAL");
+    // Under SIA 181 the margin is Kp.
+    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded, 2), "lb_Txt_Kp");
+    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Rw, 2), "lb_Txt_Kp_KAL");
 }
 
 } // namespace

@@ -112,18 +112,20 @@ TEST_F(HTWFormTest, EveryControlShowsTheCaptionOfItsKeyInEachLanguage)
     }
 }
 
-TEST_F(HTWFormTest, TheSecondRatingNamesTheStandardInUse)
+TEST_F(HTWFormTest, TheSecondRatingAndTheMarginNameTheStandardInUse)
 {
     const struct {
         int norm;
-        const char *key;
-    } cases[] = {{1, "rb_calc_RwC"}, {2, "rb_calc_RwC_SIA"}};
+        const char *key, *margin;
+    } cases[] = {{1, "rb_calc_RwC", "HTW_VHM"}, {2, "rb_calc_RwC_SIA", "HTW_Kp"}};
     for (const auto &c : cases) {
         CalcNorm = c.norm;
         Make();
         ASSERT_EQ(Form->rg_calcRwCCtr->Items->Count, 3);
         EXPECT_EQ((*Form->rg_calcRwCCtr->Items)[1], GetLngText(c.key)) << c.norm;
+        EXPECT_EQ(std::string(Form->chk_VHM->Caption), GetLngText(c.margin)) << c.norm;
     }
+    CalcNorm = 1;
 }
 
 // Each row reaches its control: a value set in the element shows where the table says.

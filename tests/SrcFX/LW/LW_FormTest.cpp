@@ -308,7 +308,7 @@ TEST_F(LWApplyTest, TypedLayerCellsAreCheckedWhenLeftAndNamedByTheirCaptions)
         const char *Message;
     } cases[] = {
         {Editor->grid_TRW, 1, 2, "1.5", false,
-         "Treppenhauswand TRW, Kalksandstein-Mauerwerk, d [m]:  1.5 ist zu groß: höchstens 1.00 m."},
+         "Treppenraumwand TRW, Kalksandstein-Mauerwerk, d [m]:  1.5 ist zu groß: höchstens 1.00 m."},
         {Editor->grid_SW1, 2, 2, "-1720", false,
          "Schachtwand SW1, Kalksandstein-Mauerwerk, ρ [kg/m³]:  -1720 ist zu klein: mindestens 0.0 kg/m³."},
         {Editor->grid_TRW, 1, 2, "0.25", true, ""},

@@ -51,6 +51,7 @@ TEST_F(RSComparisonFill, RowsFollowTheStandardsColumnsWithTheMarginTakenOff)
     EXPECT_EQ(RSComparisonHeader(1).size(), std::size_t(kRSComparisonColumns));
     EXPECT_EQ(RSComparisonHeader(2)[3], " Di,d [dB] *)");
     EXPECT_EQ(RSComparisonHeader(1)[9], " " + GetLngText("rb_VHM") + " [dB]");
+    EXPECT_EQ(RSComparisonHeader(2)[9], " " + GetLngText("rb_Kp") + " [dB]");
     EXPECT_TRUE(RSComparisonHeader(0).empty());
 }
 

@@ -105,7 +105,7 @@ TEST(AWComparisonBandTexts, FollowTheRoomTypeTheStandardAndTheRequirement)
         EXPECT_EQ(b.Evaluation.empty(), c.Judged == 0) << c.Case;
         if (c.Judged) {
             EXPECT_TRUE(
-                b.Evaluation.ends_with(c.Judged == 1 ? GetLngText("fulfiled") : GetLngText("notfulfiled") + " !"))
+                b.Evaluation.ends_with(c.Judged == 1 ? GetLngText("fulfiled") : GetLngText("notfulfiled") + "!"))
                 << c.Case;
         }
     }
