@@ -58,8 +58,9 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
     t["QRLabel_Rw"] = "R'w" + sum + " *)";
     t["QRLabel_DnTw"] = "DnT,w" + sum;
     t["QRLabel_RwWall"] = "R'w,wall" + sum;
-    t["QRLabel_RwElem"] = "Rw,elem." + sum;
-    t["QRLabel_Rwges"] = "R',w,ges" + sum;
+    // Named as the editor and the element's report name them.
+    t["QRLabel_RwElem"] = "R'w,elem." + sum;
+    t["QRLabel_Rwges"] = "R'w,ges" + sum;
     t["QRLabel_VHM"] = GetLngText(MarginSymbolKey(calcNorm));
     t["QRLabel_KAL"] = "K-AL";
     t["QRLabel_erfRw_Ded"] = "";

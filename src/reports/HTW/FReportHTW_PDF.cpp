@@ -489,7 +489,7 @@ void Tform_ReportHTW_PDF::FillSituation()
     const TData_HTW &e = *FData;
     const TNumericData_HTW &n = e.NumData;
     auto item = [&](const char *key) { return ItemText(e.DataItems, key); };
-    c.Z1->Caption = ProjectText("NAME");
+    c.Z1->Caption = FittedCaption(c.Z1, ProjectText("NAME"));
     c.Z2->Caption = ElementName();
     SetCaption("lb2_Text_Z3", GetLngText("Rep_HTW_Situation"));
     SetCaption("lb_Bld1", GetLngText("HTW_lb_Bld1"));
@@ -538,12 +538,12 @@ void Tform_ReportHTW_PDF::FillSituation()
                      : std::string();
     };
     SetCaption("lb2_Text_Z8a", GetLngText("Rep_HTW_WallER"));
-    c.Z8b->Caption = layer(n.L1_D, "1");
-    c.Z8c->Caption = layer(n.L2_D, "2", DensityClassNote(item("L2_RDK")));
+    c.Z8b->Caption = FittedCaption(c.Z8b, layer(n.L1_D, "1"));
+    c.Z8c->Caption = FittedNames(c.Z8c, layer(n.L2_D, "2", DensityClassNote(item("L2_RDK"))), {item("L2_NAME")});
     SetCaption("lb2_Text_Z9", GetLngText("Rep_HTW_Gap"));
     SetCaption("lb2_Text_Z10a", GetLngText("Rep_HTW_WallSR"));
-    c.Z10b->Caption = layer(n.L3_D, "3", DensityClassNote(item("L3_RDK")));
-    c.Z10c->Caption = layer(n.L4_D, "4");
+    c.Z10b->Caption = FittedNames(c.Z10b, layer(n.L3_D, "3", DensityClassNote(item("L3_RDK"))), {item("L3_NAME")});
+    c.Z10c->Caption = FittedCaption(c.Z10c, layer(n.L4_D, "4"));
 }
 
 void Tform_ReportHTW_PDF::FillResults()
