@@ -43,9 +43,9 @@ Tform_AWVergleich::Tform_AWVergleich(TComponent *AOwner, TProjectNode *Node)
     rb_DnTw = QuantityButton("rb_DnTw", "DnT,w ");
     AddSIAMark();
     rb_Ded = QuantityButton("rb_Ded", "De,d  *)");
-    rb_RwWall = QuantityButton("rb_RwWall", "R'w,wall");
-    rb_RwElem = QuantityButton("rb_RwElem", "R'w,elem.");
-    rb_Rwges = QuantityButton("rb_Rwges", "R'w,ges");
+    rb_RwWall = QuantityButton("rb_RwWall", AWQuantitySymbol(TAWQuantity::RwWall));
+    rb_RwElem = QuantityButton("rb_RwElem", AWQuantitySymbol(TAWQuantity::RwElem));
+    rb_Rwges = QuantityButton("rb_Rwges", AWQuantitySymbol(TAWQuantity::Rwges));
     rb_RDd = QuantityButton("rb_RDd", "RDd,w");
     rb_RFlank = QuantityButton("rb_RFlank", "R-Flank,w");
     lb_Unit = Create<TLabel>("lb_Unit", chart_Vgl, chart_Vgl->Width - 40, LegendTop(), 34, 16);

@@ -5,22 +5,27 @@
 
 namespace {
 
-// One quantity: its chart title, its column header, and its value in a variant.
+// One quantity: its symbol (a language key where the index is a word), the footnote mark of
+// the values that carry the margins, and its value in a variant.
 struct TAWQuantityRow {
     TAWQuantity Quantity;
-    const char *Title, *Header;
+    const char *Symbol;
+    bool SymbolByKey;
+    const char *Mark;
     long double TNumericData_AW::*Value;
 };
 const TAWQuantityRow kQuantities[] = {
-    {TAWQuantity::Rw, "R'w *)", " R'w [dB] *)", &TNumericData_AW::RwResultNet},
-    {TAWQuantity::DnTw, "DnT,w", " DnT,w [dB]", &TNumericData_AW::DnTw},
-    {TAWQuantity::Ded, "De,d *)", " De,d [dB] *)", &TNumericData_AW::DeD},
-    {TAWQuantity::RwWall, "R'w,wall", " R'w,wall [dB]", &TNumericData_AW::RwOpaqueParts},
-    {TAWQuantity::RwElem, "R'w,elem.", " R'w,elem. [dB]", &TNumericData_AW::RewElements},
-    {TAWQuantity::Rwges, "R'w,ges", " R'w,ges [dB]", &TNumericData_AW::RwResultingAW},
-    {TAWQuantity::RDd, "RDd,w", " RDd,w [dB]", &TNumericData_AW::RDdw},
-    {TAWQuantity::RFlank, "R-Flank,w", " R-Flank,w [dB]", &TNumericData_AW::RFlank},
+    {TAWQuantity::Rw, "R'w", false, " *)", &TNumericData_AW::RwResultNet},
+    {TAWQuantity::DnTw, "DnT,w", false, "", &TNumericData_AW::DnTw},
+    {TAWQuantity::Ded, "De,d", false, " *)", &TNumericData_AW::DeD},
+    {TAWQuantity::RwWall, "AW_Sym_RwWall", true, "", &TNumericData_AW::RwOpaqueParts},
+    {TAWQuantity::RwElem, "AW_Sym_RwElem", true, "", &TNumericData_AW::RewElements},
+    {TAWQuantity::Rwges, "AW_Sym_Rwges", true, "", &TNumericData_AW::RwResultingAW},
+    {TAWQuantity::RDd, "RDd,w", false, "", &TNumericData_AW::RDdw},
+    {TAWQuantity::RFlank, "R-Flank,w", false, "", &TNumericData_AW::RFlank},
 };
+
+std::string Symbol(const TAWQuantityRow &q) { return q.SymbolByKey ? GetLngText(q.Symbol) : q.Symbol; }
 
 // The quantities of the table's columns after the name, by standard.
 std::vector<const TAWQuantityRow *> Columns(int calcNorm)
@@ -71,7 +76,7 @@ void ChartBar(TComparisonContent &out, const TAWComparisonVariant &v, const TAWC
     if (!Shows(d, q.Quantity, choice.CalcNorm) || !IsPresentValue(value))
         return;
     out.Scale(double(value), 60);
-    out.Title = q.Title;
+    out.Title = Symbol(q) + q.Mark;
     out.ValueFormat = kValueFormatDb;
     const int bar = out.AddBar(double(value), ComparisonName(v.Name), d.RESULT_RwC);
     if (q.Quantity == TAWQuantity::Rw && d.RESULT_TROOM > 0 && IsRequirementValue(d.RwRequired)) {
@@ -93,7 +98,7 @@ std::vector<std::string> AWComparisonHeader(int calcNorm)
         return {};
     std::vector<std::string> h = {" Name"};
     for (const TAWQuantityRow *q : columns)
-        h.push_back(q->Header);
+        h.push_back(" " + Symbol(*q) + " [dB]" + q->Mark);
     h.push_back(" " + GetLngText(MarginSymbolKey(calcNorm)) + " [dB]");
     h.push_back(" K-AL [dB]");
     h.push_back(" C,Ctr");
@@ -115,6 +120,8 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
         });
     return out;
 }
+
+std::string AWQuantitySymbol(TAWQuantity q) { return Symbol(Quantity(q)); }
 
 const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm)
 {

@@ -26,5 +26,7 @@ int AWComparisonColumns(int calcNorm);
 std::vector<std::string> AWComparisonHeader(int calcNorm);
 TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &variants,
                                        const TAWComparisonChoice &choice);
+// The quantity's symbol as the planner's language writes it ("R'w,ges", "R'w,tot").
+std::string AWQuantitySymbol(TAWQuantity q);
 // The footnote's key for the shown quantity: De,d carries the margin without K-AL.
 const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm);

@@ -79,9 +79,9 @@ TPanel *Tform_LWVergleich::WallHeader(const std::string &name, const std::string
 
 void Tform_LWVergleich::FitCaption(TLabel *label)
 {
-    // A caption wider than its column gets a smaller font, down to 6 points.
+    // A caption wider than its column gets a smaller font, down to the smallest readable one.
     TCanvas measure(nullptr, label->Font);
-    while (measure.Font->Size > 6 && measure.TextWidth(label->Caption) > label->Width)
+    while (measure.Font->Size > 7 && measure.TextWidth(label->Caption) > label->Width)
         measure.Font->Size = measure.Font->Size - 1;
     label->Font->Size = measure.Font->Size.Get();
 }

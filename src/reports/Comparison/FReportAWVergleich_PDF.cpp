@@ -57,10 +57,9 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
     const std::string sum = d.RESULT_RwC == 1 ? " + C" : d.RESULT_RwC == 2 ? " + Ctr" : "";
     t["QRLabel_Rw"] = "R'w" + sum + " *)";
     t["QRLabel_DnTw"] = "DnT,w" + sum;
-    t["QRLabel_RwWall"] = "R'w,wall" + sum;
-    // Named as the editor and the element's report name them.
-    t["QRLabel_RwElem"] = "R'w,elem." + sum;
-    t["QRLabel_Rwges"] = "R'w,ges" + sum;
+    t["QRLabel_RwWall"] = AWQuantitySymbol(TAWQuantity::RwWall) + sum;
+    t["QRLabel_RwElem"] = AWQuantitySymbol(TAWQuantity::RwElem) + sum;
+    t["QRLabel_Rwges"] = AWQuantitySymbol(TAWQuantity::Rwges) + sum;
     t["QRLabel_VHM"] = GetLngText(MarginSymbolKey(calcNorm));
     t["QRLabel_KAL"] = "K-AL";
     t["QRLabel_erfRw_Ded"] = "";

@@ -46,11 +46,16 @@ TEST_F(AWComparisonFill, RowsFollowTheStandardsColumns)
     Data[0].RESULT_RwC = 1; // De,d is given for Ctr only
     EXPECT_EQ(Content(2, false).Rows[0][3], "---");
     EXPECT_EQ(AWComparisonHeader(2),
-              (std::vector<std::string>{" Name", " R'w [dB] *)", " DnT,w [dB]", " De,d [dB] *)", " R'w,wall [dB]",
-                                        " R'w,elem. [dB]", " R'w,ges [dB]", " RDd,w [dB]", " R-Flank,w [dB]",
+              (std::vector<std::string>{" Name", " R'w [dB] *)", " DnT,w [dB]", " De,d [dB] *)", " R'w,Wand [dB]",
+                                        " R'w,Elem. [dB]", " R'w,ges [dB]", " RDd,w [dB]", " R-Flank,w [dB]",
                                         " " + GetLngText("rb_Kp") + " [dB]", " K-AL [dB]", " C,Ctr"}));
     EXPECT_EQ(AWComparisonHeader(1).size(), 11u);
     EXPECT_EQ(AWComparisonHeader(1)[8], " " + GetLngText("rb_VHM") + " [dB]");
+    // The indices that are words are the planner's.
+    LanguageIndex = 3;
+    const std::vector<std::string> french = AWComparisonHeader(1);
+    EXPECT_EQ(std::vector<std::string>(french.begin() + 3, french.begin() + 6),
+              (std::vector<std::string>{" R'w,paroi [dB]", " R'w,élém. [dB]", " R'w,tot [dB]"}));
 }
 
 TEST_F(AWComparisonFill, WithoutAJudgedValueTheRowHasDashesAndNoBar)
@@ -70,7 +75,7 @@ TEST_F(AWComparisonFill, AxisFromThirtyToSeventyWidenedByTheValues)
     const TComparisonContent at60 = Content(1, true, TAWQuantity::RwWall);
     EXPECT_EQ(at60.AxisMinimum, 30);
     EXPECT_EQ(at60.AxisMaximum, 70);
-    EXPECT_EQ(at60.Title, "R'w,wall");
+    EXPECT_EQ(at60.Title, "R'w,Wand");
     d.RwOpaqueParts = 60.1L;
     EXPECT_EQ(Content(1, true, TAWQuantity::RwWall).AxisMaximum, 100);
     // An element value below 20 dB lets the axis start at 0; a facade without elements (0) does not.

@@ -413,14 +413,19 @@ TEST_F(HTWFormTest, DescriptionMemoLimitsTyping)
 }
 
 // The form keeps its design size, controls lie inside their parents, controls shown side
-// by side do not overlap, and no caption is cut, in German and in French, on every page
-// and with the plan block open.
+// by side do not overlap, no caption is cut and no font shrinks, in the three languages, on
+// every page and with the plan block open.
 TEST_F(HTWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
     // R'w with the own value judged as DnT,w, and R'w + Ctr with its term labels.
-    for (auto [language, rating] : {std::pair{1, 0}, std::pair{3, 0}, std::pair{1, 2}, std::pair{3, 2}}) {
+    std::map<std::string, int> germanFonts;
+    for (auto [language, rating] :
+         {std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0}, std::pair{1, 2}, std::pair{2, 2}, std::pair{3, 2}}) {
         LanguageIndex = language;
         MakeInMainFrame();
+        if (language == 1)
+            germanFonts = EditorLayoutCheck::FontSizes(*Form);
+        EditorLayoutCheck::ExpectFontsAsInGerman(*Form, germanFonts, language);
         auto e = Fresh("Doppelwand mit langem Namen");
         e->Flag(RowOf(*e, "CHK_IDENT_SE")) = false;
         e->Flag(RowOf(*e, "CHK_IDENT_FLANK")) = false;

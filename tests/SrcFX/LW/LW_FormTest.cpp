@@ -237,9 +237,13 @@ TEST_F(LWFormTest, PicturesChooseTheSituationAndTheGraphicToggles)
 
 TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
-    for (int language : {1, 3}) {
+    std::map<std::string, int> germanFonts;
+    for (int language : {1, 2, 3}) {
         LanguageIndex = language;
         MakeInMainFrame();
+        if (language == 1)
+            germanFonts = EditorLayoutCheck::FontSizes(*Form);
+        EditorLayoutCheck::ExpectFontsAsInGerman(*Form, germanFonts, language);
         auto e = Fresh("Schacht");
         Form->LoadFromData(*e);
         Form->Show();

@@ -120,9 +120,11 @@ TEST(AWComparisonBandTexts, FollowTheRoomTypeTheStandardAndTheRequirement)
     d.RESULT_RwC = 1;
     const TAWComparisonBand c = AWComparisonBand(d, "W", 1);
     EXPECT_EQ(c.Text.at("QRLabel_Rw"), "R'w + C *)");
-    EXPECT_EQ(c.Text.at("QRLabel_RwWall"), "R'w,wall + C");
-    EXPECT_EQ(c.Text.at("QRLabel_RwElem"), "R'w,elem. + C");
     EXPECT_EQ(c.Text.at("QRLabel_Rwges"), "R'w,ges + C");
+    EXPECT_EQ(c.Text.at("QRLabel_RwWall"), "R'w,Wand + C");
+    LanguageIndex = 3;
+    EXPECT_EQ(AWComparisonBand(d, "W", 1).Text.at("QRLabel_RwElem"), "R'w,élém. + C");
+    LanguageIndex = 1;
     EXPECT_EQ(c.Text.at("lb_Rw"), "42.0 [dB]");
 }
 
