@@ -4,6 +4,7 @@
 
 #include "SrcBA/ElementValues.h"
 #include "SrcBA/FormControls.h"
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/HelpDocuments.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
 #include "SrcBA/LanguageTable.h"
@@ -698,7 +699,7 @@ void TElementEditorFrame::ResetGridScroll(TObject *Sender, bool &guard)
 
 TKeyPressEvent TElementEditorFrame::NumberKeyFilter(NumberKeyClass keyClass)
 {
-    return [keyClass](TObject *, TKeyChar &Key) { Key = FilterNumberChar(Key, keyClass); };
+    return [keyClass](TObject *sender, TKeyChar &Key) { Key = FilterNumberKeyAt(sender, Key, keyClass); };
 }
 
 void TElementEditorFrame::RemarkMemoKeyPress(TMemo *memo, TKeyChar &Key, bool &pastePending)
