@@ -4,22 +4,26 @@
 
 namespace {
 
-// One quantity: its chart title, its column header, and its value in a variant.
+// One quantity: its symbol (a language key where the languages write it apart, as the
+// editor does, else the symbol itself), whether it holds the margins ("*)"), and its value.
 struct TAWQuantityRow {
     TAWQuantity Quantity;
-    const char *Title, *Header;
+    const char *SymbolKey, *Symbol;
+    bool Margins;
     long double TNumericData_AW::*Value;
 };
 const TAWQuantityRow kQuantities[] = {
-    {TAWQuantity::Rw, "R'w *)", " R'w [dB] *)", &TNumericData_AW::RwResultNet},
-    {TAWQuantity::DnTw, "DnT,w", " DnT,w [dB]", &TNumericData_AW::DnTw},
-    {TAWQuantity::Ded, "De,d *)", " De,d [dB] *)", &TNumericData_AW::DeD},
-    {TAWQuantity::RwWall, "R'w,wall", " R'w,wall [dB]", &TNumericData_AW::RwOpaqueParts},
-    {TAWQuantity::RwElem, "R'w,elem.", " R'w,elem. [dB]", &TNumericData_AW::RewElements},
-    {TAWQuantity::Rwges, "R'w,ges", " R'w,ges [dB]", &TNumericData_AW::RwResultingAW},
-    {TAWQuantity::RDd, "RDd,w", " RDd,w [dB]", &TNumericData_AW::RDdw},
-    {TAWQuantity::RFlank, "R-Flank,w", " R-Flank,w [dB]", &TNumericData_AW::RFlank},
+    {TAWQuantity::Rw, nullptr, "R'w", true, &TNumericData_AW::RwResultNet},
+    {TAWQuantity::DnTw, nullptr, "DnT,w", false, &TNumericData_AW::DnTw},
+    {TAWQuantity::Ded, nullptr, "De,d", true, &TNumericData_AW::DeD},
+    {TAWQuantity::RwWall, LngKey("AW_Cmp_RwOpaque"), nullptr, false, &TNumericData_AW::RwOpaqueParts},
+    {TAWQuantity::RwElem, LngKey("AW_Cmp_RwElements"), nullptr, false, &TNumericData_AW::RewElements},
+    {TAWQuantity::Rwges, LngKey("AW_Cmp_RwTotal"), nullptr, false, &TNumericData_AW::RwResultingAW},
+    {TAWQuantity::RDd, LngKey("AW_Cmp_RDdFacade"), nullptr, false, &TNumericData_AW::RDdw},
+    {TAWQuantity::RFlank, nullptr, "R-Flank,w", false, &TNumericData_AW::RFlank},
 };
+
+std::string Symbol(const TAWQuantityRow &q) { return q.SymbolKey ? GetLngText(q.SymbolKey) : q.Symbol; }
 
 // The quantities of the table's columns after the name, by standard.
 std::vector<const TAWQuantityRow *> Columns(int calcNorm)
@@ -70,7 +74,7 @@ void ChartBar(TComparisonContent &out, const TAWComparisonVariant &v, const TAWC
     if (!Shows(d, q.Quantity, choice.CalcNorm) || !IsPresentValue(value))
         return;
     out.Scale(double(value), 60);
-    out.Title = q.Title;
+    out.Title = Symbol(q) + (q.Margins ? " *)" : "");
     out.ValueFormat = kValueFormatDb;
     const int bar = out.AddBar(double(value), ComparisonName(v.Name), d.RESULT_RwC);
     if (q.Quantity == TAWQuantity::Rw && d.RESULT_TROOM > 0 && IsRequirementValue(d.RwRequired)) {
@@ -90,14 +94,22 @@ std::vector<std::string> AWComparisonHeader(int calcNorm)
     const std::vector<const TAWQuantityRow *> columns = Columns(calcNorm);
     if (columns.empty())
         return {};
-    std::vector<std::string> h = {" Name"};
+    std::vector<std::string> h = {GetLngText("Name")};
     for (const TAWQuantityRow *q : columns)
-        h.push_back(q->Header);
-    h.push_back(" " + GetLngText("rb_VHM") + " [dB]");
-    h.push_back(" K-AL [dB]");
-    h.push_back(" C,Ctr");
+        h.push_back(Symbol(*q) + " [dB]" + (q->Margins ? " *)" : ""));
+    h.push_back(GetLngText("rb_VHM") + " [dB]");
+    h.push_back("K-AL [dB]");
+    h.push_back("C,Ctr");
     return h;
 }
+
+std::string AWQuantityCaption(TAWQuantity q)
+{
+    const TAWQuantityRow &row = Quantity(q);
+    return Symbol(row) + (row.Margins ? "  *)" : "");
+}
+
+std::string AWQuantitySymbol(TAWQuantity q) { return Symbol(Quantity(q)); }
 
 TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &variants,
                                        const TAWComparisonChoice &choice)
@@ -115,7 +127,9 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
     return out;
 }
 
-const char *AWComparisonFootnoteKey(TAWQuantity shown)
+const char *AWComparisonFootnoteKey(int calcNorm, TAWQuantity shown)
 {
-    return shown == TAWQuantity::Ded ? LngKey("lb_Txt_VHM") : LngKey("lb_Txt_VHM_KAL");
+    if (shown == TAWQuantity::Ded)
+        return LngKey("lb_Txt_VHM");
+    return calcNorm == 2 ? LngKey("lb_Txt_VHM_KAL") : LngKey("lb_Txt_VHM_KAL_DIN");
 }

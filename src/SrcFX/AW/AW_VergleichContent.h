@@ -26,5 +26,10 @@ int AWComparisonColumns(int calcNorm);
 std::vector<std::string> AWComparisonHeader(int calcNorm);
 TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &variants,
                                        const TAWComparisonChoice &choice);
-// The footnote's key for the shown quantity: De,d carries the margin without K-AL.
-const char *AWComparisonFootnoteKey(TAWQuantity shown);
+// The footnote's key for the shown quantity: De,d carries the margin without K-AL, and
+// only SIA 181 has De,d to speak of.
+const char *AWComparisonFootnoteKey(int calcNorm, TAWQuantity shown);
+// A quantity's symbol in the current language (the names the editor gives the facade's
+// parts), and the caption of its chart button, "*)" where it holds the margins.
+std::string AWQuantitySymbol(TAWQuantity q);
+std::string AWQuantityCaption(TAWQuantity q);

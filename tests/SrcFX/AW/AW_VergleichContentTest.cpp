@@ -46,10 +46,23 @@ TEST_F(AWComparisonFill, RowsFollowTheStandardsColumns)
     Data[0].RESULT_RwC = 1; // De,d is given for Ctr only
     EXPECT_EQ(Content(2, false).Rows[0][3], "---");
     EXPECT_EQ(AWComparisonHeader(2),
-              (std::vector<std::string>{" Name", " R'w [dB] *)", " DnT,w [dB]", " De,d [dB] *)", " R'w,wall [dB]",
-                                        " R'w,elem. [dB]", " R'w,ges [dB]", " RDd,w [dB]", " R-Flank,w [dB]",
-                                        " " + GetLngText("rb_VHM") + " [dB]", " K-AL [dB]", " C,Ctr"}));
+              (std::vector<std::string>{"Bezeichnung", "R'w [dB] *)", "DnT,w [dB]", "De,d [dB] *)", "R'w,opak [dB]",
+                                        "Re,w [dB]", "R'w,ges [dB]", "RDd,w,S [dB]", "R-Flank,w [dB]",
+                                        GetLngText("rb_VHM") + " [dB]", "K-AL [dB]", "C,Ctr"}));
     EXPECT_EQ(AWComparisonHeader(1).size(), 11u);
+}
+
+// The facade's parts carry the names the editor gives them in each language.
+TEST_F(AWComparisonFill, TheSymbolsFollowTheLanguage)
+{
+    LanguageIndex = 3;
+    const std::vector<std::string> h = AWComparisonHeader(1);
+    LanguageIndex = 1;
+    EXPECT_EQ(h[0], "Désignation");
+    EXPECT_EQ(h[3], "R'w,opaque [dB]");
+    EXPECT_EQ(h[5], "R'w,tot [dB]");
+    EXPECT_EQ(AWQuantityCaption(TAWQuantity::Rw), "R'w  *)");
+    EXPECT_EQ(AWQuantityCaption(TAWQuantity::Rwges), "R'w,ges");
 }
 
 TEST_F(AWComparisonFill, WithoutAJudgedValueTheRowHasDashesAndNoBar)
@@ -69,7 +82,7 @@ TEST_F(AWComparisonFill, AxisFromThirtyToSeventyWidenedByTheValues)
     const TComparisonContent at60 = Content(1, true, TAWQuantity::RwWall);
     EXPECT_EQ(at60.AxisMinimum, 30);
     EXPECT_EQ(at60.AxisMaximum, 70);
-    EXPECT_EQ(at60.Title, "R'w,wall");
+    EXPECT_EQ(at60.Title, "R'w,opak");
     d.RwOpaqueParts = 60.1L;
     EXPECT_EQ(Content(1, true, TAWQuantity::RwWall).AxisMaximum, 100);
     // An element value below 20 dB lets the axis start at 0; a facade without elements (0) does not.
@@ -107,11 +120,16 @@ TEST_F(AWComparisonFill, DedUnderSiaForVariantsWithCtrOnly)
     EXPECT_TRUE(Content(1, true, TAWQuantity::Ded).Bars.empty());
 }
 
-TEST_F(AWComparisonFill, TheFootnoteFollowsTheShownQuantity)
+// The footnote names De,d only where the table has it.
+TEST_F(AWComparisonFill, TheFootnoteFollowsTheShownQuantityAndTheStandard)
 {
-    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded), "lb_Txt_VHM");
-    for (TAWQuantity q : {TAWQuantity::Rw, TAWQuantity::DnTw, TAWQuantity::RFlank})
-        EXPECT_STREQ(AWComparisonFootnoteKey(q), "lb_Txt_VHM_KAL");
+    EXPECT_STREQ(AWComparisonFootnoteKey(2, TAWQuantity::Ded), "lb_Txt_VHM");
+    for (TAWQuantity q : {TAWQuantity::Rw, TAWQuantity::DnTw, TAWQuantity::RFlank}) {
+        EXPECT_STREQ(AWComparisonFootnoteKey(2, q), "lb_Txt_VHM_KAL");
+        EXPECT_STREQ(AWComparisonFootnoteKey(1, q), "lb_Txt_VHM_KAL_DIN");
+    }
+    EXPECT_NE(GetLngText("lb_Txt_VHM_KAL").find("De,d"), std::string::npos);
+    EXPECT_EQ(GetLngText("lb_Txt_VHM_KAL_DIN").find("De,d"), std::string::npos);
 }
 
 } // namespace
