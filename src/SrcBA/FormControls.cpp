@@ -2,6 +2,7 @@
 
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
+#include "platform/InputText.h"
 #include "platform/MessageBox.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
@@ -58,8 +59,17 @@ void ReportFieldFit(const TFieldFit &fit)
     AppMessageBox(text, GetLngText("SONITUS"), MB_OK | MB_ICONWARNING);
 }
 
+void ReportControlCharactersDropped(const std::string &dropped)
+{
+    const std::size_t count = Utf8Length(dropped);
+    AppMessageBox(FillIn(GetLngTextLines("MSGBOX_PasteControlCharacters"),
+                         {std::to_string(count), ControlCharacterNames(dropped)}),
+                  GetLngText("SONITUS"), MB_OK | MB_ICONWARNING);
+}
+
 void InstallPasteNotices()
 {
+    ControlCharactersDropped = ReportControlCharactersDropped;
     TEdit::PasteCutNotice = [](int limit, const std::string &cutOff) {
         TFieldFit fit;
         fit.Pasted = true;

@@ -20,7 +20,10 @@ bool LimitMemoText(TMemo *memo, int maxLength, int maxLines);
 // a warning box naming the limit and the part cut off or refused; nothing for a text
 // that fitted or a single typed character.
 void ReportFieldFit(const TFieldFit &fit);
-// Lets every edit of the program say what a paste lost (TEdit::PasteCutNotice).
+// Tells the user which control characters a paste lost (they never stay in a text).
+void ReportControlCharactersDropped(const std::string &dropped);
+// Lets every edit of the program say what a paste lost (TEdit::PasteCutNotice, and the
+// control characters of any text control).
 void InstallPasteNotices();
 // The same for a memo whose pasted text kept `kept` of `offered` characters.
 void ReportMemoCut(std::size_t kept, std::size_t offered, int maxLength, int maxLines);

@@ -13,6 +13,10 @@
 // Calculation standard in force: 1 DIN EN 12354 / DIN 4109-2, 2 SIA 181.
 extern int CalcNorm;
 
+// The language key of a text that names the standard or its safety margin: the SIA 181
+// one while SIA 181 is in force.
+inline const char *KeyByCalcNorm(const char *dinKey, const char *siaKey) { return CalcNorm == 2 ? siaKey : dinKey; }
+
 // The settings every calculation takes: CalcNorm and LanguageIndex as they are now.
 TCalcSettings CurrentCalcSettings();
 

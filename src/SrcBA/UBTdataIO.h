@@ -228,6 +228,8 @@ public:
     // that line (past comments) and ReaderMessageLine naming it, as for the message
     // NoteMissingItem notes. A value that does not read still throws.
     static bool ReadItemAtCursor(TDataItem &row);
+    // The value of a row's line that the caller took from the file; throws EProjectRead.
+    static void ReadItemValue(TDataItem &row, std::string_view value);
     // With `checked`, a row's number that the check read is taken from there.
     static void TextToValue(TDataItem &row, int index = 0, const TRowNumbers *checked = nullptr);
     // With `checked`, each number read is put there.
@@ -244,6 +246,8 @@ public:
     static void NoteMissingItem(const TDataItem &row);
     // A line that is no row's, skipped: noted with its text.
     static void NoteSkippedLine(std::string_view line);
+    // The same for a skipped line that `message` speaks of.
+    static void NoteSkipped(const std::string &message);
 
     // The whole table, from row `first` to the end row.
     static void SetDefaults(TDataItems &items, size_t first = 0);

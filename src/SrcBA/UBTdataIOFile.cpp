@@ -137,15 +137,25 @@ namespace {
 // The writer puts its text into a std::string or straight into the open line
 // of a TLineList: Out is either.
 
+// A control character other than a tab or line break (a NUL, an escape ...) is never
+// stored: whatever text it came with, it goes.
+bool IsStrayControl(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7F;
+}
+
 // A line break would split the line and break the block: it becomes a blank.
 template <class Out> void AppendSingleLine(std::string_view text, Out &out)
 {
     size_t plain = 0; // start of the characters not yet appended
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
+        const char c = text[i];
+        if (c != '\r' && c != '\n' && !IsStrayControl(c))
             continue;
         out += text.substr(plain, i - plain);
-        out += ' ';
+        if (!IsStrayControl(c))
+            out += ' ';
         plain = i + 1;
     }
     out += text.substr(plain);
@@ -156,10 +166,12 @@ template <class Out> void AppendEscapedMemo(std::string_view text, Out &out)
     size_t plain = 0; // start of the characters not yet appended
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c != '\r' && c != '\n' && c != '\\')
+        if (c != '\r' && c != '\n' && c != '\\' && !IsStrayControl(c))
             continue;
         out += text.substr(plain, i - plain);
         plain = i + 1;
+        if (IsStrayControl(c))
+            continue;
         if (c == '\r') {
             out += "\\r";
         } else if (c == '\n') {
@@ -254,6 +266,8 @@ bool TDataIO::ReadItemAtCursor(TDataItem &row)
     return true;
 }
 
+void TDataIO::ReadItemValue(TDataItem &row, std::string_view value) { ReadValue(row, value); }
+
 void TDataIO::ReadItem(TDataItem &row, int)
 {
     if (ReadItemAtCursor(row))
@@ -293,7 +307,12 @@ void TDataIO::NoteMissingItem(const TDataItem &row)
 
 void TDataIO::NoteSkippedLine(std::string_view line)
 {
-    ShowReadMessage(ReaderMessage("READ_UnknownEntry", {QuotedFileText(Trim(line))}));
+    NoteSkipped(ReaderMessage("READ_UnknownEntry", {QuotedFileText(Trim(line))}));
+}
+
+void TDataIO::NoteSkipped(const std::string &message)
+{
+    ShowReadMessage(message);
     if (TReaderNotes *notes = TReaderNotes::Current())
         notes->LineSkipped = true;
 }

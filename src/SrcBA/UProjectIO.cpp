@@ -2,6 +2,7 @@
 
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/ProjectPaths.h"
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UFolderKinds.h"
@@ -390,6 +391,8 @@ namespace {
 
 std::string SaveFailureText(WriteFailure failure, const std::string &path, const std::string &why)
 {
+    if (std::string problem = SavePathProblem(failure, path); !problem.empty())
+        return problem;
     switch (failure) {
     case WriteFailure::HardLinked:
         return FillIn(GetLngTextLines("MSGBOX_ProjectFileHardLinked"), {path, std::to_string(HardLinkCount(path) - 1)});
@@ -412,7 +415,7 @@ bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::st
     WriteFailure failure = WriteFailure::None;
     const std::string text = WriteProjectText(projectNode);
     if (WriteFileAtomic(path, text, &why, &failure)) {
-        // Saves killed half-way are cleaned up by a later one that succeeds.
+        // Saves killed half-way, of this file, are cleaned up by one that succeeds.
         RemoveLeftoverTemporaryFiles(path);
         if (written)
             *written = FileStampOf(path, text);

@@ -8,6 +8,7 @@
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/PendingEdits.h"
 #include "SrcBA/ReportGlobals.h"
+#include "SrcBA/ProjectPaths.h"
 #include "SrcBA/Settings.h"
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UProjectFile.h"
@@ -429,6 +430,8 @@ void TMainForm::UpdateCaption()
     std::string title = GetLngText("SONITUS");
     if (ProjectNode()) {
         title += " - " + (FProjectFile.empty() ? GetLngText("Caption_NewProject") : FProjectFile);
+        if (FProjectReadOnly)
+            title += " " + GetLngText("Caption_ReadOnly");
         if (ProjectModified())
             title += " *";
     }
@@ -484,6 +487,10 @@ void TMainForm::RunStartSteps()
         FSplash->Release();
         FSplash = nullptr;
     }
+    // Saves of an earlier run that were cut short left their temporary files.
+    RemoveLeftoverTemporaryFiles(SettingsFilePath());
+    for (const std::string &path : FRecent.Items())
+        RemoveLeftoverTemporaryFiles(path);
     for (;;) {
         switch (NextStartStep(LanguageIndex, CalcNorm, FCommandLineProject)) {
         case TStartStep::LanguagePanel:
@@ -623,13 +630,22 @@ bool TMainForm::OpenProject(const std::string &path)
         ErrorBox(GetLngText("MSGBOX_NoProjectFile") + "\n" + path);
         return false;
     }
-    if (!FileExists(path)) {
-        ErrorBox(GetLngText("MSGBOX_ProjectFileMissing") + "\n" + path);
+    if (const std::string problem = OpenPathProblem(path); !problem.empty()) {
+        ErrorBox(problem);
         return false;
     }
+    const std::string file = AbsolutePath(path);
+    // The lock of the project open here goes with it; another's is asked about first.
+    const bool reopening = ProjectNode() && !FProjectFile.empty() && SameFile(file, FProjectFile);
+    TProjectLock lock;
+    bool readOnly = false;
+    if (!reopening && !LockForOpening(file, lock, readOnly))
+        return false;
     if (!CloseProject())
         return false;
-    const std::string file = AbsolutePath(path);
+    if (reopening && !LockForOpening(file, lock, readOnly))
+        return false;
+    RemoveLeftoverTemporaryFiles(file);
     ResultPanel->HideResults();
     TFElementeTree *tree = CreateTreeWindow();
     TFileStamp stamp;
@@ -639,6 +655,8 @@ bool TMainForm::OpenProject(const std::string &path)
         UpdateCaption();
         return false;
     }
+    FProjectLock = std::move(lock);
+    FProjectReadOnly = readOnly;
     FRecent.Add(file);
     RebuildRecentMenu();
     InitialFolder = fs::path(file).parent_path().string();
@@ -646,6 +664,23 @@ bool TMainForm::OpenProject(const std::string &path)
     ShowProjectTree(file);
     FProjectStamp = stamp;
     return true;
+}
+
+bool TMainForm::LockForOpening(const std::string &file, TProjectLock &lock, bool &readOnly)
+{
+    readOnly = false;
+    // An example is never saved over; where no lock can be made (a folder that takes no
+    // file), the save will tell.
+    if (IsInExamplesFolder(file) || lock.Take(file) != TProjectLock::TResult::HeldElsewhere)
+        return true;
+    const TProjectLock::THolder holder = TProjectLock::HolderOf(file);
+    const std::string who =
+        holder.User.empty() ? GetLngText("MSGBOX_ProjectHolderUnknown")
+                            : FillIn(GetLngText("MSGBOX_ProjectHolder"), {holder.User, holder.Host, holder.Process});
+    const int answer = AppMessageBox(FillIn(GetLngTextLines("MSGBOX_ProjectOpenElsewhere"), {file, who}), "Sonitus",
+                                     MB_YESNOCANCEL | MB_ICONWARNING);
+    readOnly = answer == IDYES;
+    return answer == IDYES || answer == IDNO;
 }
 
 bool TMainForm::OpenProjectDialog()
@@ -668,8 +703,8 @@ void TMainForm::OpenRecent(int index)
     if (index < 0 || index >= int(items.size()))
         return;
     const std::string path = items[size_t(index)];
-    if (!FileExists(path)) {
-        ErrorBox(GetLngText("MSGBOX_ProjectFileMissing") + "\n" + path);
+    if (const std::string problem = OpenPathProblem(path); !problem.empty()) {
+        ErrorBox(problem);
         FRecent.Remove(path);
         RebuildRecentMenu();
         return;
@@ -717,6 +752,12 @@ bool TMainForm::WriteProjectTo(const std::string &path)
         return false;
     }
     const std::string file = AbsolutePath(path);
+    if (FProjectReadOnly && SameFile(file, FProjectFile)) {
+        if (AppMessageBox(FillIn(GetLngTextLines("MSGBOX_ProjectOpenReadOnly"), {file}), "Sonitus",
+                          MB_OKCANCEL | MB_ICONWARNING) == IDOK)
+            return SaveProjectAs();
+        return false;
+    }
     // Another instance or program may have written the file since it was read.
     if (file == FProjectFile && FileChangedSince(file, FProjectStamp)) {
         const int answer = AppMessageBox(FillIn(GetLngTextLines("MSGBOX_ProjectFileChangedOnDisk"), {file}), "Sonitus",
@@ -731,6 +772,11 @@ bool TMainForm::WriteProjectTo(const std::string &path)
     if (!SaveProjectFile(ProjectNode(), file, &error, &written)) {
         ErrorBox(error);
         return false;
+    }
+    // Saved under another name, the project is this instance's there.
+    if (!SameFile(file, FProjectFile) || !FProjectLock.Held()) {
+        FProjectLock.Take(file);
+        FProjectReadOnly = false;
     }
     FProjectFile = file;
     FProjectStamp = written;
@@ -769,6 +815,8 @@ void TMainForm::DropProject()
     delete FElementeTree;
     FProjectFile.clear();
     FProjectStamp = {};
+    FProjectLock.Release();
+    FProjectReadOnly = false;
     UpdateSaveButton();
     UpdateCaption();
 }

@@ -4,6 +4,7 @@
 // the project commands (New, Open, Save, Save As, Close, Exit) and the hidden
 // controls other windows read by name (pictures, colour panels, copy buffers).
 #include "platform/base/Files.h"
+#include "platform/base/ProjectLock.h"
 #include "SrcMain/RecentFiles.h"
 #include "platform/TForm.h"
 
@@ -106,6 +107,8 @@ public:
     // The project of the project tree window, or none.
     TProjectNode *ProjectNode() const;
     const std::string &ProjectFile() const { return FProjectFile; }
+    // Opened read-only, since another instance has it open: never saved over its file.
+    bool ProjectReadOnly() const { return FProjectReadOnly; }
     bool ProjectModified() const;
     const TRecentFiles &RecentFiles() const { return FRecent; }
 
@@ -123,12 +126,18 @@ private:
     void DropProject();
     // Writes the project to path once the pending edits are settled; never into the examples folder.
     bool WriteProjectTo(const std::string &path);
+    // The lock of a project about to be opened; where another instance holds it, the
+    // user chooses read-only use, opening anyway or nothing (false).
+    bool LockForOpening(const std::string &file, TProjectLock &lock, bool &readOnly);
     TNotifyEvent Command(std::function<void()> f);
 
     std::string FCommandLineProject;
     std::string FProjectFile;
     // What the project file held when it was read or last saved.
     TFileStamp FProjectStamp;
+    // Held while the project file is open here (none for a new project or one opened anyway).
+    TProjectLock FProjectLock;
+    bool FProjectReadOnly = false;
     TRecentFiles FRecent;
     TForm *FSplash = nullptr;
 

@@ -2,6 +2,8 @@
 #include "SrcBA/ReportGlobals.h"
 #include "SrcMain/ResultKinds.h"
 
+#include <utility>
+
 namespace {
 
 struct TCheckRow {
@@ -122,20 +124,29 @@ void ShowResultsHTW(const std::string &name, const TNumericData_HTW &d, const TR
         w.Add(RemarkPlain, "");
         w.Add(RemarkPlain, w.Indent + w.GetLngText("HTW_Results2") + ": *)");
         w.Add(RemarkPlain, "");
-        w.Add(RemarkPlain, ii + lower.Rw + "\r\n" + ii + upper.Rw);
-        if (d.DnTw_EG > 0 || d.DnTw_OG > 0) {
-            w.Add(RemarkPlain, "");
-            if (d.DnTw_EG > 0)
-                w.Add(RemarkPlain, ii + lower.DnTw);
-            if (d.DnTw_OG > 0)
-                w.Add(RemarkPlain, ii + upper.DnTw);
-        }
-        if (d.Did_EG > 0 || d.Did_OG > 0) {
-            w.Add(RemarkPlain, "");
-            if (d.Did_EG > 0)
-                w.Add(RemarkPlain, ii + lower.Did);
-            if (d.Did_OG > 0)
-                w.Add(RemarkPlain, ii + upper.Did);
+        // Only the rated storeys: one without a rating has no values to list.
+        struct TListed {
+            bool Rated;
+            const TStoreyTexts &Texts;
+            long double DnTw, Did;
+        };
+        const TListed storeys[] = {{lowerValid, lower, d.DnTw_EG, d.Did_EG}, {upperValid, upper, d.DnTw_OG, d.Did_OG}};
+        std::string ratings;
+        for (const TListed &s : storeys)
+            if (s.Rated)
+                ratings += (ratings.empty() ? "" : "\r\n") + ii + s.Texts.Rw;
+        w.Add(RemarkPlain, ratings);
+        // One group per quantity, each storey's line only where the value exists.
+        for (auto [value, text] :
+             {std::pair{&TListed::DnTw, &TStoreyTexts::DnTw}, std::pair{&TListed::Did, &TStoreyTexts::Did}}) {
+            bool opened = false;
+            for (const TListed &s : storeys) {
+                if (!s.Rated || !(s.*value > 0))
+                    continue;
+                if (!std::exchange(opened, true))
+                    w.Add(RemarkPlain, "");
+                w.Add(RemarkPlain, ii + s.Texts.*text);
+            }
         }
         w.Add(RemarkPlain, "");
         w.Add(RemarkPlain, w.Indent + w.GetLngText("Rem_VHM_LS") + " = " + PanelNumber(u) + " dB");

@@ -229,7 +229,6 @@ TResultPanel::TResultPanel(TForm *form, TPanel *toolBar, TStaticText *flag, TSta
         (*c.DinLabel)->Caption = "DIN";
         *c.MakerImage = form->Create<TImage>("img_Maker_Res" + n, panel, 176, 30, 16, 16);
         *c.MakerLabel = SmallLabel(form, "lb_Maker_Res" + n, panel, 194, 32, 40, 12);
-        (*c.MakerLabel)->Caption = "Maker";
         panel->Visible = false;
         x += 240;
     }
@@ -290,6 +289,7 @@ void TResultPanel::Render()
         c.DinImage->Picture->Assign(picture(c.Model.DinPicture));
         c.MakerImage->Picture->Assign(picture(c.Model.MakerPicture));
         c.DinLabel->Visible = c.Model.DinLabelVisible;
+        c.MakerLabel->Caption = GetLngText("Rec_Sonitus_Short");
         c.MakerLabel->Visible = c.Model.MakerLabelVisible;
         c.Panel->Visible = c.Model.PanelVisible;
     }

@@ -27,6 +27,8 @@ constexpr long double kUserValueLimit = 666.0L;
 constexpr long double kReqDIN_EG = 59.0L;
 constexpr long double kReqDIN_OG = 62.0L;
 constexpr long double kRecMaker = 67.0L;
+// A storey rating at or above this is none: every reader draws and lists nothing from it.
+constexpr long double kNoRatingFrom = 888.0L;
 
 void LeafMasses(TNumericData_HTW &d)
 {
@@ -115,11 +117,11 @@ void StoreyRatings(TNumericData_HTW &d)
     }
     d.Rw_OG = RoundTo1Decimal(d.Rw_OG + term);
     d.Rw_EG = RoundTo1Decimal(d.Rw_EG + term);
-    // Without R'w,1 no storey rating exists, whatever the terms subtract from it.
-    if (d.RW1 >= NotAvailable) {
-        d.Rw_OG = std::fmax(d.Rw_OG, NotAvailable);
-        d.Rw_EG = std::fmax(d.Rw_EG, NotAvailable);
-    }
+    // Without R'w,1 no storey rating exists, whatever the terms subtract from it; nor
+    // does one of marker size (a typed surcharge of 900 dB), from which nothing is derived.
+    for (long double *rating : {&d.Rw_OG, &d.Rw_EG})
+        if (d.RW1 >= NotAvailable || *rating >= kNoRatingFrom)
+            *rating = std::fmax(*rating, NotAvailable);
 }
 
 long double StoreyDnTw(long double rating, long double volume, long double area)

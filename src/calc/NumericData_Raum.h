@@ -181,6 +181,9 @@ struct TNumericData_Raum {
     long double SiaCv = 0, SiaDiTot = 0, SiaDid = 0; // 0 when not computed
     long double LnwPrime = 0, LnTwPrime = 0;         // 0 when there is no impact result
     long double SiaLTot = 0, SiaLd = 0;
+    // The impact spectrum terms the L'n,w + CI result used, with ISO 717-2 signs: CI of the
+    // bare floor and CI,delta of its covering; 0 when there is no impact result.
+    long double ImpactCI0 = 0, ImpactCIDelta = 0;
     long double LnDdw = NotAvailable, LnDfwSide = NotAvailable, LnFfwSide = NotAvailable;
     long double RequiredRw = NotAvailable, PermissibleLnw = NotAvailable;
     long double RecommendedRw = NotAvailable, RecommendedLnw = NotAvailable;

@@ -74,7 +74,9 @@ void ResetResults(Num &d)
     SetAll({&d.Rdw, &d.RwPrime, &d.Dnw, &d.DnTw1to2, &d.DnTw2to1, &d.DnTwReported, &d.LnDdw, &d.LnDfwSide, &d.LnFfwSide,
             &d.RequiredRw, &d.PermissibleLnw, &d.RecommendedRw, &d.RecommendedLnw},
            NotAvailable);
-    SetAll({&d.SiaCv, &d.SiaDiTot, &d.SiaDid, &d.SiaLTot, &d.SiaLd, &d.LnwPrime, &d.LnTwPrime}, 0);
+    SetAll({&d.SiaCv, &d.SiaDiTot, &d.SiaDid, &d.SiaLTot, &d.SiaLd, &d.LnwPrime, &d.LnTwPrime, &d.ImpactCI0,
+            &d.ImpactCIDelta},
+           0);
 }
 
 void CalcVolume(ROOM_T &r)
@@ -501,6 +503,26 @@ ImpactSource ImpactExcited(const Num &d, Impact situation)
     return {d.SE.M, d.SE.CHK_VS1, &d.SE.VS1, d.SE.RwSE};
 }
 
+// The impact spectrum terms in ISO 717-2's signs, so that L'n,w + CI =
+// (Ln,w,eq + CI,0) - (dLw + CI,delta) + K. CI,0 of a computed Ln,w,eq is that of the
+// standard's reference heavy floor, -11 dB; the stored SE_CI (default 2.0) belongs to a
+// typed Ln,w,eq only, as its edit is open only then. SE_CID holds the amount of CI,delta
+// (its edit takes no sign, a computed screed gets 10.0), and floating floors have a
+// negative CI,delta: read as -SE_CID. A heavy floor with a screed so keeps L'n,w + CI
+// within a few dB of L'n,w, as measured floors do.
+constexpr long double kBareHeavyFloorCI = -11.0L;
+
+struct IMPACT_CI_T {
+    long double CI0, CIDelta;
+};
+
+IMPACT_CI_T ImpactSpectrumTerms(const TRENNBAUTEIL_T &se)
+{
+    // A computed improvement of 0 is no covering, and no covering has a CI,delta.
+    const bool noCovering = !se.CHK_DLW && se.DLW == 0;
+    return {se.CHK_LN ? se.CI : kBareHeavyFloorCI, noCovering ? 0.0L : -se.CID};
+}
+
 void CalcImpact(Num &d, long double &lnTwWithoutCI, long double &ciTerm)
 {
     lnTwWithoutCI = 0;
@@ -532,8 +554,10 @@ void CalcImpact(Num &d, long double &lnTwWithoutCI, long double &ciTerm)
         lnw = Round(situation == Impact::Vertical ? lnBase + se.K : lnBase - se.K);
     if (!IsAvailableLevel(lnw))
         return;
-    // L'n,w + CI = (Ln,w,eq + CI) - (dLw + CI,delta) + K
-    ciTerm = se.CI - kImpactCIDeltaSign * se.CID;
+    const IMPACT_CI_T terms = ImpactSpectrumTerms(se);
+    ciTerm = terms.CI0 - terms.CIDelta;
+    d.ImpactCI0 = terms.CI0;
+    d.ImpactCIDelta = terms.CIDelta;
     const bool withCI = d.RESULT_LnwCI == 1;
     const long double volume = situation == Impact::Upward ? d.R1.VOLUME : d.R2.VOLUME;
     if (!(volume > 0.0L))

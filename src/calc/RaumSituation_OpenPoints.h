@@ -12,8 +12,3 @@ inline long double ButtJointDeltaKij() { return 0.0L; }
 // K_T of impact sound into a room beside, diagonally offset or above the excited floor
 // while the impact K is not typed: 0, so no reduction is claimed.
 inline long double ComputedImpactKT() { return 0.0L; }
-
-// Sign of the stored CI,Δ against the ISO convention: the item holds an unsigned value
-// (a screed gets "10.0"), read as CI,Δ(ISO) = -SE_CID. This is the reading that does
-// not make a floor look better than its parts.
-inline constexpr long double kImpactCIDeltaSign = -1.0L;

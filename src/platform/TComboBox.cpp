@@ -1,6 +1,7 @@
 #include "platform/TComboBox.h"
 
 #include "platform/Application.h"
+#include "platform/InputText.h"
 #include "platform/TCanvas.h"
 
 #include <QAbstractItemView>
@@ -69,6 +70,7 @@ TComboBox::TComboBox(TComponent *AOwner)
     });
     if (lineEdit()) {
         Watch(lineEdit());
+        lineEdit()->setValidator(NewControlCharacterFilter(lineEdit()));
         Connect(lineEdit(), &QLineEdit::textEdited, [this](const QString &) { Fire(OnChange); });
     }
 }
@@ -124,6 +126,7 @@ void TComboBox::SetStyle(TComboBoxStyle s)
     setEditable(s == csDropDown || s == csSimple);
     if (lineEdit()) {
         Watch(lineEdit());
+        lineEdit()->setValidator(NewControlCharacterFilter(lineEdit()));
         Connect(lineEdit(), &QLineEdit::textEdited, [this](const QString &) { Fire(OnChange); });
     }
     const bool ownerDraw = s == csOwnerDrawFixed || s == csOwnerDrawVariable;

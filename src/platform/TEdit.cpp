@@ -1,5 +1,7 @@
 #include "platform/TEdit.h"
 
+#include "platform/InputText.h"
+
 #include <QSignalBlocker>
 #include <algorithm>
 #include <QTimer>
@@ -22,18 +24,10 @@ public:
             FLength = input.size();
             return Acceptable;
         }
-        for (qsizetype i = 0; i < input.size();) {
-            const char16_t c = input[i].unicode();
-            if (c == u'\t') {
-                input[i] = u' ';
-            } else if (c < 0x20 || c == 0x7F) {
-                input.remove(i, 1);
-                if (pos > i)
-                    --pos;
-                continue;
-            }
-            ++i;
-        }
+        const qsizetype offered = input.size();
+        const QString dropped = DropControlCharacters(input, false, &pos);
+        if (!dropped.isEmpty() && offered - FLength > 1)
+            TellControlCharactersDropped(parent(), dropped);
         if (FLimit > 0 && input.size() > FLimit && input.size() > FLength) {
             // The inserted characters end at the cursor; the ones beyond the limit go.
             const qsizetype inserted = input.size() - FLength;

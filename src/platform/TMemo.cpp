@@ -1,6 +1,10 @@
 #include "platform/TMemo.h"
 
+#include "platform/InputText.h"
 #include "platform/TextWrap.h"
+
+#include <QMimeData>
+#include <algorithm>
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -49,6 +53,7 @@ TMemo::TMemo(TComponent *AOwner)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
     Lines->OnChanged = [this](TStringsChange, int) { LinesChanged(); };
     Connect(this, &QPlainTextEdit::textChanged, [this] { UserEdited(); });
     Watch(viewport());
@@ -86,8 +91,32 @@ void TMemo::LinesChanged()
     Fire(OnChange);
 }
 
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return;
+    QString text = source->text();
+    const QString dropped = DropControlCharacters(text, true);
+    textCursor().insertText(text);
+    ensureCursorVisible();
+    TellControlCharactersDropped(this, dropped);
+}
+
 void TMemo::UserEdited()
 {
+    // Typed or composed control characters go as well, silently.
+    QString typed = toPlainText();
+    int caret = textCursor().position();
+    if (!DropControlCharacters(typed, true, &caret).isEmpty()) {
+        {
+            const QSignalBlocker block(this);
+            setPlainText(typed);
+            QTextCursor c = textCursor();
+            c.setPosition(std::min<int>(caret, int(typed.size())));
+            setTextCursor(c);
+        }
+    }
+
     // The widget's text is the truth after a user's edit: the lines follow, silently.
     FSyncing = true;
     Lines->BeginUpdate();

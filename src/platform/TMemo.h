@@ -1,6 +1,7 @@
 #pragma once
 // TMemo on QPlainTextEdit: Lines as a string list. Every change of the text, by the user or
-// by code (Text, Lines->Add, Lines->Clear ...), fires OnChange once.
+// by code (Text, Lines->Add, Lines->Clear ...), fires OnChange once. What the user inserts
+// keeps no control character but its line breaks (see InputText.h); Tab moves the focus.
 #include "platform/Control.h"
 #include "platform/TStrings.h"
 
@@ -24,6 +25,7 @@ public:
     std::vector<std::string> WrappedLines() const;
 
 protected:
+    void insertFromMimeData(const QMimeData *source) override;
     std::string GetText() const override;
     void SetText(const std::string &t) override;
     TColor DefaultColor() const override { return clWindow; }

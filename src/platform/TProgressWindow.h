@@ -2,7 +2,8 @@
 // A modal progress window with a Cancel button for a long task that runs in the
 // event loop's thread: it shows only once the task has taken a moment, and each
 // Step lets the events run (so that Cancel can be pressed) at most every few
-// milliseconds.
+// milliseconds. While a message box asks the user something during the task, the
+// window steps aside, so that the box stands in front and takes the keys and clicks.
 #include "platform/base/RedrawThrottle.h"
 
 #include <chrono>
@@ -29,6 +30,11 @@ public:
     static std::function<bool(std::size_t done, std::size_t total)> TestStep;
 
 private:
+    void StepAside(bool asking);
     std::unique_ptr<QProgressDialog> FDialog;
     TRedrawThrottle FEvents;
+    std::chrono::steady_clock::time_point FStart;
+    std::function<void(bool)> FOuterAside; // the one in place before, asked too
+    int FAsking = 0;                       // boxes open now
+    bool FStepped = false;                 // hidden for them
 };

@@ -1,6 +1,7 @@
 #include "platform/TStringGrid.h"
 
 #include "platform/Application.h"
+#include "platform/InputText.h"
 #include "platform/Keys.h"
 #include "platform/TCanvas.h"
 
@@ -115,6 +116,7 @@ TStringGrid::TStringGrid(TComponent *AOwner)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setFocusProxy(this);
     FEditor->setFrame(false);
+    FEditor->setValidator(NewControlCharacterFilter(FEditor));
     FEditor->hide();
     Watch(FEditor);
     Watch(viewport());

@@ -10,7 +10,7 @@ constexpr long double ByteShare = 0.00392156862745098; // the double nearest to 
 const std::array<TSurfaceKeys, SelectableSurfaceCount> RoomKeys{{
     {"SE_COL", "SE_TEX"},       {"F1_COL_R1", "F1_TEX"},      {"F2_COL_R1", "F2_TEX"},      {"F3_COL_R1", "F3_TEX"},
     {"F4_COL_R1", "F4_TEX"},    {"F1_COL_R2", "f1_TEX"},      {"F2_COL_R2", "f2_TEX"},      {"F3_COL_R2", "f3_TEX"},
-    {"F4_COL_R2", "f4_TEX"},    {"SE_COL_VS1", "SE_VS1_TEX"}, {"SE_COL_VS2", "SE_VS2_TEX"}, {"F1_COL_VS1", "VSF1_TEX"},
+    {"F4_COL_R2", "f4_TEX"},    {"SE_COL_VS1", "SE_TEX_VS1"}, {"SE_COL_VS2", "SE_TEX_VS2"}, {"F1_COL_VS1", "VSF1_TEX"},
     {"F2_COL_VS1", "VSF2_TEX"}, {"F3_COL_VS1", "VSF3_TEX"},   {"F4_COL_VS1", "VSF4_TEX"},   {"F1_COL_VS2", "VSf1_TEX"},
     {"F2_COL_VS2", "VSf2_TEX"}, {"F3_COL_VS2", "VSf3_TEX"},   {"F4_COL_VS2", "VSf4_TEX"},
 }};

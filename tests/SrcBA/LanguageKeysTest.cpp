@@ -235,6 +235,22 @@ TEST(LanguageKeys, GermanTextsKeepTheSharpS)
     EXPECT_GT(withSharpS, 0u);
 }
 
+// The program's own recommendation has one name in each language, "Sonitus", in the full
+// text and in the short one; no text calls it by a word of the code.
+TEST(LanguageKeys, TheSonitusRecommendationHasOneName)
+{
+    TLanguageTable table;
+    ASSERT_TRUE(LoadShippedTable(table));
+    for (const std::string &key : table.Keys())
+        for (std::size_t column = 2; column <= 5; ++column)
+            EXPECT_EQ(table.Field(key, column).find("Maker"), std::string_view::npos) << key << " " << column;
+    for (std::size_t column = 2; column <= 5; ++column) {
+        EXPECT_EQ(table.Field("Rec_Sonitus_Short", column), "Sonitus");
+        for (const char *key : {"Res_Evaluation_Maker", "Abb_Rec_Sonitus"})
+            EXPECT_NE(table.Field(key, column).find("Sonitus"), std::string_view::npos) << key << " " << column;
+    }
+}
+
 // The Swiss column is German (Germany) spelled the Swiss way, "ss" for "ß", and nothing else:
 // a Swiss text with its own wording names a thing differently from the German one beside it.
 TEST(LanguageKeys, SwissGermanIsGermanWithSsForSharpS)

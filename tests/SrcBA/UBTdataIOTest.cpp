@@ -134,6 +134,13 @@ TEST(DataItems, ValueTextKeepsEveryLineOneLine)
     e.T_MEMO = "line 1\r\nC:\\new\\rates\\\r\n";
     EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_TEXT")), "a  b");
     EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_MEMO")), "line 1\\r\\nC:\\\\new\\\\rates\\\\\\r\\n");
+    // A control character that reached a text some other way is never written.
+    e.T_TEXT = std::string("a\0b\x01"
+                           "c\x7F\td",
+                           8);
+    e.T_MEMO = std::string("x\x1B\r\ny\0", 7);
+    EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_TEXT")), "abc\td");
+    EXPECT_EQ(TDataIO::ValueToText(Row(e, "T_MEMO")), "x\\r\\ny");
 }
 
 TEST(DataItems, MemoEscapingRoundTripsAnyText)

@@ -350,13 +350,12 @@ TEST_F(ProjectFile, SaveReplacesTheFileAndAFailedSaveKeepsIt)
     EXPECT_EQ(text, Fixture("golden.son"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 
-    // A target that cannot be replaced (a folder with content) stays as it is.
+    // A target that is no file (a folder with content) stays as it is, and the message says what it is.
     const std::string blocked = dir + "/blocked.son";
     std::filesystem::create_directories(blocked);
     ASSERT_TRUE(WriteFileAtomic(blocked + "/inner", "keep"));
     EXPECT_FALSE(SaveProjectFile(root.get(), blocked, &error));
-    EXPECT_NE(error.find(blocked), std::string::npos);
-    EXPECT_EQ(error.rfind(GetLngText("MSGBOX_ProjectFileNotSaved"), 0), 0u);
+    EXPECT_EQ(error, FillIn(GetLngTextLines("MSGBOX_SavePathNotAFile"), {blocked, GetLngText("PathKind_Folder")}));
     ReadWholeFile(blocked + "/inner", text);
     EXPECT_EQ(text, "keep");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);

@@ -37,6 +37,7 @@
 #include "platform/TRadioGroup.h"
 #include "platform/TTimer.h"
 #include "platform/base/Files.h"
+#include "platform/base/ProjectLock.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -46,7 +47,9 @@
 #include <QPushButton>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -607,6 +610,135 @@ TEST_F(MainFormTest, ASaveRemovesWhatKilledSavesOfTheSameFileLeftBehind)
     EXPECT_FALSE(fs::exists(leftover));
     EXPECT_TRUE(fs::exists(foreign));
     EXPECT_TRUE(fs::exists(otherProject));
+}
+
+TEST_F(MainFormTest, StartingAndOpeningRemoveWhatKilledSavesLeftBehindButNotALiveSave)
+{
+    ValidSettings();
+    const std::string path = CopyOfExample(), recent = Dir + "/recent.son";
+    ASSERT_TRUE(WriteFileAtomic(recent, "project"));
+    IniWriteString("PROGRAM", "RECENT1", recent);
+    // Killed a moment ago, beside a recent project and the one opened, and one under
+    // way in another instance, which holds its lock.
+    const std::string leftovers[] = {recent + ".tmpQ7xZ0a", path + ".tmpQ7xZ0b"}, live = path + ".tmpLive01";
+    for (const std::string &f : {leftovers[0], leftovers[1], live})
+        ASSERT_TRUE(WriteFileAtomic(f, "half"));
+    const int held = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    TMessageBoxScript boxes;
+    TMainForm &form = Make(path);
+    form.tmr_Start->Tick();
+    ASSERT_NE(form.ProjectNode(), nullptr);
+    for (const std::string &f : leftovers)
+        EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(live));
+    ::close(held);
+}
+
+// A second instance on one project says so at open: Yes opens it read-only (never saved
+// over its file), No opens it anyway, Cancel not at all. A lock file that a crashed
+// instance left (no one holds its lock) asks nothing.
+TEST_F(MainFormTest, AProjectOpenInAnotherInstanceIsOfferedReadOnlyOrAnyway)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    const std::string path = CopyOfExample();
+    const std::string question =
+        FillIn(GetLngTextLines("MSGBOX_ProjectOpenElsewhere"),
+               {path, FillIn(GetLngText("MSGBOX_ProjectHolder"), {"planner", "office", "4711"})});
+    const struct {
+        int answer;
+        bool opened, readOnly, saved;
+    } cases[] = {{IDCANCEL, false, false, false}, {IDYES, true, true, false}, {IDNO, true, false, true}};
+    for (const auto &c : cases) {
+        TProjectLock other;
+        ASSERT_EQ(other.Take(path), TProjectLock::TResult::Taken);
+        std::ofstream(TProjectLock::LockFileOf(path)) << "planner\noffice\n4711\n"; // in place: still locked
+        TMessageBoxScript boxes{c.answer, IDCANCEL};
+        EXPECT_EQ(form.OpenProject(path), c.opened) << c.answer;
+        ASSERT_GE(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Shown()[0].Text, question);
+        EXPECT_EQ(boxes.Shown()[0].Flags & 0xF, MB_YESNOCANCEL);
+        EXPECT_EQ(form.ProjectReadOnly(), c.readOnly) << c.answer;
+        if (!c.opened)
+            continue;
+        EXPECT_EQ(form.Caption.Get().find(GetLngText("Caption_ReadOnly")) != std::string::npos, c.readOnly);
+        // Read-only, the save says why and (Cancel) writes nothing: a save puts a new file
+        // in place.
+        struct stat before, after;
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        NotifyProjectModified(true);
+        EXPECT_EQ(form.SaveProject(), c.saved) << c.answer;
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino != before.st_ino, c.saved) << c.answer;
+        if (c.readOnly) {
+            ASSERT_EQ(boxes.Count(), 2);
+            EXPECT_EQ(boxes.Last().Text, FillIn(GetLngTextLines("MSGBOX_ProjectOpenReadOnly"), {path}));
+        }
+        MarkProjectModified(false);
+        ASSERT_TRUE(form.CloseProject());
+    }
+    // A crashed holder's lock file: nothing asked, and this instance holds the project now.
+    ASSERT_TRUE(WriteFileAtomic(TProjectLock::LockFileOf(path), "planner\noffice\n4711\n"));
+    TMessageBoxScript boxes;
+    ASSERT_TRUE(form.OpenProject(path));
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_FALSE(form.ProjectReadOnly());
+    TProjectLock second;
+    EXPECT_EQ(second.Take(path), TProjectLock::TResult::HeldElsewhere);
+    ASSERT_TRUE(form.CloseProject());
+    EXPECT_FALSE(fs::exists(TProjectLock::LockFileOf(path)));
+    EXPECT_EQ(second.Take(path), TProjectLock::TResult::Taken);
+}
+
+// Paths that are no project file say what they are, at open and at save, in the user's
+// language; nothing that is no regular file is replaced.
+TEST_F(MainFormTest, PathsThatAreNoFileSayWhatTheyAre)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    TMessageBoxScript boxes;
+    const std::string fifo = Dir + "/pipe.son", dangling = Dir + "/link.son", folder = Dir + "/folder.son";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(Dir + "/gone.son", dangling);
+    fs::create_directory(folder);
+    const struct {
+        std::string path, message;
+    } opens[] = {
+        {fifo, FillIn(GetLngTextLines("MSGBOX_OpenPathNotAFile"), {fifo, GetLngText("PathKind_Fifo")})},
+        {folder, FillIn(GetLngTextLines("MSGBOX_OpenPathNotAFile"), {folder, GetLngText("PathKind_Folder")})},
+        {dangling, FillIn(GetLngTextLines("MSGBOX_OpenPathDanglingLink"), {dangling, Dir + "/gone.son"})},
+        {Dir + "/none.son", GetLngText("MSGBOX_ProjectFileMissing") + "\n" + Dir + "/none.son"},
+    };
+    for (const auto &o : opens) {
+        boxes.Clear();
+        EXPECT_FALSE(form.OpenProject(o.path)) << o.path;
+        ASSERT_EQ(boxes.Count(), 1) << o.path;
+        EXPECT_EQ(boxes.Last().Text, o.message);
+    }
+    ASSERT_TRUE(form.OpenProject(CopyOfExample()));
+    const std::string inFolder = Dir + "/new.son";
+    const struct {
+        std::string path, message;
+        int createErrno; // injected into the temporary file's creation (the tests may run as root)
+    } saves[] = {
+        {fifo, FillIn(GetLngTextLines("MSGBOX_SavePathNotAFile"), {fifo, GetLngText("PathKind_Fifo")}), 0},
+        {dangling, FillIn(GetLngTextLines("MSGBOX_SavePathDanglingLink"), {dangling, Dir + "/gone.son"}), 0},
+        {inFolder, FillIn(GetLngTextLines("MSGBOX_SaveFolderNotWritable"), {Dir}), EACCES},
+    };
+    for (const auto &sv : saves) {
+        boxes.Clear();
+        SetFileWriteHook(
+            [&](FileWriteStep step, std::size_t &) { return step == FileWriteStep::Create ? sv.createErrno : 0; });
+        EXPECT_FALSE(form.SaveProjectTo(sv.path)) << sv.path;
+        SetFileWriteHook({});
+        ASSERT_EQ(boxes.Count(), 1) << sv.path;
+        EXPECT_EQ(boxes.Last().Text, sv.message);
+    }
+    EXPECT_EQ(KindOfPath(fifo), PathKind::Fifo);
+    EXPECT_EQ(KindOfPath(dangling), PathKind::DanglingLink);
+    EXPECT_FALSE(fs::exists(Dir + "/gone.son"));
+    EXPECT_FALSE(fs::exists(inFolder));
 }
 
 TEST_F(MainFormTest, AStandardChangeWithAModifiedProjectAsksToSave)

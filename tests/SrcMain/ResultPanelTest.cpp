@@ -94,6 +94,8 @@ void ExpectShown(TResultPanel &p, TTreeElement *element)
     }
     EXPECT_EQ(p.lb_Remark->Caption.Get(), summary);
     EXPECT_EQ(p.lb_Error->Visible, warnings + errors > 0);
+    for (TLabel *verdict : {p.lb_Maker_Res1, p.lb_Maker_Res2})
+        EXPECT_EQ(verdict->Caption.Get(), GetLngText("Rec_Sonitus_Short"));
     for (TChart *chart : {p.chart_Res1, p.chart_Res2}) {
         const TChartSeries *bar = chart->Series(0);
         ASSERT_NE(bar, nullptr);

@@ -206,6 +206,11 @@ TEST(ResultsHTW, AStoreyWithoutItsOwnRatingGetsNoBar)
         EXPECT_EQ(lower.Results, "");
         EXPECT_EQ(upper.Bar().Count(), 1);
         EXPECT_EQ(upper.Results, "R'w,2 = 59.2 [dB]");
+        // The remark list holds the values of the rated storey alone.
+        for (const TRemarkLine &l : s.Lines)
+            EXPECT_EQ(l.Text.find("HTW_KG :"), std::string::npos) << l.Text;
+        const TRemarkLine rated{RemarkPlain, "      HTW_EG : R'w,2 = 59.2 [dB]"};
+        EXPECT_NE(std::find(s.Lines.begin(), s.Lines.end(), rated), s.Lines.end());
     }
     TNumericData_HTW none = ValidWall();
     none.Rw_EG = std::numeric_limits<long double>::quiet_NaN();

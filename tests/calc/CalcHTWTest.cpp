@@ -312,6 +312,23 @@ TEST(CalcHTW, UpperStoreyWithoutLeafMassHasNoDnTw)
     EXPECT_EQ(d.DnTw_EG, 0.0L);
 }
 
+// A typed surcharge of marker size gives a storey no rating, so nothing is derived from it.
+TEST(CalcHTW, StoreyRatingOfMarkerSizeIsNone)
+{
+    for (bool upper : {true, false}) {
+        TNumericData_HTW d = WorkedExample();
+        (upper ? d.CHK_DRWTROG : d.CHK_DRWTREG) = 1;
+        (upper ? d.DRWTROG : d.DRWTREG) = 900.0L;
+        CalcHTW(d, kSIA);
+        EXPECT_EQ(upper ? d.Rw_OG : d.Rw_EG, NotAvailable) << upper;
+        EXPECT_EQ(upper ? d.DnTw_OG : d.DnTw_EG, 0.0L) << upper;
+        EXPECT_EQ(upper ? d.Did_OG : d.Did_EG, 0.0L) << upper;
+        // The other storey keeps its values.
+        EXPECT_LT(upper ? d.Rw_EG : d.Rw_OG, 80.0L) << upper;
+        EXPECT_GT(upper ? d.DnTw_EG : d.DnTw_OG, 0.0L) << upper;
+    }
+}
+
 TEST(CalcHTW, MissingDnTwGivesNoNegativeDid)
 {
     TNumericData_HTW d = WorkedExample();

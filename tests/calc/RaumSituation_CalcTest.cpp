@@ -228,6 +228,61 @@ TEST(RaumSituationCalc, CaseC_ImpactOfAFloor)
                   });
 }
 
+// C with CI, ISO 717-2 signs: L'n,w + CI = (Ln,w,eq + CI,0) - (dLw + CI,delta) + K.
+// The stored items as a file holds them: SE_CI 2.0 (the default, used only with a typed
+// Ln,w,eq) and SE_CID 10.0 (the amount of a screed's CI,delta). Computed: CI,0 of the
+// reference heavy floor -11, CI,delta -10: (72.9 - 11) - (26.3 - 10) + 2.3 = 47.9, CI -1 dB.
+// Typed Ln,w,eq 72.9 with CI,0 -13: 45.9; a typed CI,delta of 13: (72.9 - 11) - (26.3 - 13)
+// + 2.3 = 50.9; no covering (dLw 0) has no CI,delta: (72.9 - 11) - 0 + 2.3 = 64.2.
+TEST(RaumSituationCalc, CaseC_SpectrumTermsOfTheFloorAndItsCovering)
+{
+    struct Case {
+        const char *what;
+        std::function<void(TNumericData_Raum &)> change;
+        long double ci0, ciDelta, lnwWithCI;
+    };
+    const Case cases[] = {
+        {"computed floor and screed", [](TNumericData_Raum &) {}, -11, -10, 47.9L},
+        {"typed Ln,w,eq and its CI",
+         [](TNumericData_Raum &d) {
+             d.SE.CHK_LN = 1;
+             d.SE.Lnweq = 72.9L;
+             d.SE.CI = -13;
+         },
+         -13, -10, 45.9L},
+        {"typed dLw and CI,delta",
+         [](TNumericData_Raum &d) {
+             d.SE.CHK_DLW = 1;
+             d.SE.DLW = 26.3L;
+             d.SE.CID = 13;
+         },
+         -11, -13, 50.9L},
+        {"no covering", [](TNumericData_Raum &d) { d.SE.CHK_VS1 = 0; }, -11, 0, 64.2L},
+    };
+    for (const Case &c : cases) {
+        TNumericData_Raum in = ImpactFloor();
+        in.RESULT_LnwCI = 1;
+        in.SE.CI = 2.0L;
+        in.SE.CID = 10.0L;
+        c.change(in);
+        const TNumericData_Raum d = Calculated(in);
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(d.ImpactCI0, c.ci0);
+        EXPECT_EQ(d.ImpactCIDelta, c.ciDelta);
+        EXPECT_NEAR(static_cast<double>(d.LnwPrime), static_cast<double>(c.lnwWithCI), 1e-9);
+        // Without CI the same floor keeps its L'n,w; the terms are still those it would use.
+        in.RESULT_LnwCI = 0;
+        const TNumericData_Raum plain = Calculated(in);
+        EXPECT_NEAR(static_cast<double>(d.LnwPrime - plain.LnwPrime), static_cast<double>(c.ci0 - c.ciDelta), 1e-9);
+    }
+    // Under SIA 181 the negative CI of the screeded floor does not enter L'tot.
+    TNumericData_Raum sia = ImpactFloor();
+    sia.RESULT_LnwCI = 1;
+    sia.SE.CI = 2.0L;
+    sia.SE.CID = 10.0L;
+    EXPECT_NEAR(static_cast<double>(Calculated(sia, 2).SiaLTot), 46.9, 1e-9);
+}
+
 // C, detailed method: direct path 72.9 - 26.3 = 46.6; each Df path
 // 46.6 + (58.2 - 48.9)/2 - K_Df 5.2 - 10 lg(20/5) = 40.0; L'n,w = 10 lg(10^4.66 + 4 10^4.0) = 49.3.
 // Special situation "rooms above each other": tapping on room 2's floor, received in room 1,

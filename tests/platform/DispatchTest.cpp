@@ -4,8 +4,15 @@
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
+#include "platform/InputText.h"
+#include "platform/TComboBox.h"
+#include "platform/TMemo.h"
+#include "platform/TStringGrid.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <utility>
 #include <vector>
@@ -201,5 +208,66 @@ TEST(EditLimit, APasteTakesWhatFitsSaysWhatWentAndKeepsNoControlCharacter)
         }
     }
     TEdit::PasteCutNotice = nullptr;
+}
+
+// A paste into any text control of the program keeps no control character: a tab becomes a
+// blank, a memo keeps its line breaks, anything else (NUL, BEL, escape, DEL) goes, and the
+// paste tells once which went. A lone typed one goes without a word.
+TEST(InputText, EveryTextControlDropsThePastesControlCharactersAndSaysWhich)
+{
+    std::vector<std::string> told;
+    ControlCharactersDropped = [&](const std::string &dropped) { told.push_back(dropped); };
+    TForm form(nullptr);
+    auto *edit = form.Create<TEdit>("ed_name", &form, 10, 10, 200, 21);
+    auto *memo = form.Create<TMemo>("memo_Anm", &form, 10, 40, 200, 80);
+    auto *combo = form.Create<TComboBox>("cb_name", &form, 10, 130, 200, 21);
+    auto *grid = form.Create<TStringGrid>("grid", &form, 10, 160, 300, 100);
+    grid->ColCount = 3;
+    grid->RowCount = 3;
+    grid->Options = TGridOptions() << goEditing;
+    grid->Row = 1;
+    grid->Col = 1;
+    grid->EditorMode = true;
+    QLineEdit *cell = grid->InplaceEditor();
+    ASSERT_NE(cell, nullptr);
+    const std::string pasted("Wand\0 Nord\a\tOst\x1B\x7F", 17);
+    const std::string dropped("\0\a\x1B\x7F", 4);
+    const struct {
+        const char *what;
+        std::function<void()> paste;
+        std::function<std::string()> text;
+    } controls[] = {
+        {"edit", [&] { edit->insert(QString::fromStdString(pasted)); }, [&] { return edit->Text(); }},
+        {"combo box", [&] { combo->lineEdit()->insert(QString::fromStdString(pasted)); },
+         [&] { return combo->lineEdit()->text().toStdString(); }},
+        {"grid cell", [&] { cell->insert(QString::fromStdString(pasted)); },
+         [&] { return cell->text().toStdString(); }},
+        {"memo",
+         [&] {
+             QApplication::clipboard()->setText(QString::fromStdString(pasted));
+             memo->paste();
+         },
+         [&] { return memo->Text(); }},
+    };
+    for (const auto &c : controls) {
+        told.clear();
+        c.paste();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.text(), "Wand Nord Ost") << c.what;
+        EXPECT_EQ(told, std::vector<std::string>{dropped}) << c.what;
+    }
+    // The memo's line breaks stay, in any convention; one typed control character goes silently.
+    told.clear();
+    memo->Text = "";
+    QApplication::clipboard()->setText("a\r\nb\rc\nd");
+    memo->paste();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier); // select all: no character
+    edit->Text = "";
+    QTest::keyClick(edit, Qt::Key_Escape); // the key's text is ESC
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo->Lines->Lines(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(edit->Text(), "");
+    EXPECT_TRUE(told.empty());
+    ControlCharactersDropped = nullptr;
 }
 } // namespace

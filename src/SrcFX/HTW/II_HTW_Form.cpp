@@ -87,7 +87,7 @@ const TCaptionRow kCaptions[] = {
     {"lb_Evaluation_Rw", "Res_Evaluation_HTW_Rw"},
     {"lb_Evaluation_DnTw", "Res_Evaluation_HTW_DnTw"},
     {"lb_Evaluation_DIN", "Res_Evaluation_DIN"},
-    {"lb_Evaluation_Maker", "Res_Evaluation_Maker"},
+    {"lb_Evaluation_Maker", "Abb_Rec_Sonitus"},
     {"lb_Evaluation_User", "Res_Evaluation_User"},
 };
 const char *const kSituationKeys[] = {"HTW_comboSituation1", "HTW_comboSituation2", "HTW_comboSituation3",

@@ -106,16 +106,19 @@ void FillHTWChart(TChartModel &m, const TNumericData_HTW &d, THTWStorey storey)
         m.Series(series)->AddXY(double(x), 0);
         m.Series(series)->AddXY(double(x), 1);
     };
-    m.Series(0)->AddXY(double(v.Rw - d.VHM), 0.5);
+    const bool ownLine = d.CHK_RW_USER && Present(v.Own);
+    const bool dntwBar = ownLine && d.RW_DNTW == 1 && Present(v.DnTw);
+    // Two bars lie one above the other, so that a longer DnT,w never hides R'w.
+    m.Series(0)->AddXY(double(v.Rw - d.VHM), dntwBar ? 0.7 : 0.5);
     line(2, v.Required);
     line(3, v.Maker);
-    if (d.CHK_RW_USER && Present(v.Own)) {
+    if (ownLine) {
         m.Series(4)->Active = true;
         line(4, v.Own);
-        if (d.RW_DNTW == 1 && Present(v.DnTw)) {
-            m.Series(1)->Active = true;
-            m.Series(1)->AddXY(double(v.DnTw - d.VHM), 0.5);
-        }
+    }
+    if (dntwBar) {
+        m.Series(1)->Active = true;
+        m.Series(1)->AddXY(double(v.DnTw - d.VHM), 0.3);
     }
 }
 

@@ -62,7 +62,7 @@ bool Tform_HTWVergleich::IsKindFolder(const TTreeElement *e) const { return dyna
 void Tform_HTWVergleich::SetCaptions()
 {
     SetChartCaptions();
-    lb_VHM->Caption = GetLngText("Rem_VHM");
+    lb_VHM->Caption = GetLngText(KeyByCalcNorm(LngKey("Rem_VHM"), LngKey("Rem_VHM_SIA")));
     TRadioButton *storeys[6] = {rb_Rw2_u, rb_Rw2_o, rb_DnTw_u, rb_DnTw_o, rb_Did_u, rb_Did_o};
     for (int k = 0; k < 6; ++k)
         storeys[k]->Caption = GetLngText(kHTWQuantityKeys[k]) + " *)";

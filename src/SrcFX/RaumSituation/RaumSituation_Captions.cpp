@@ -195,20 +195,15 @@ const TCaptionRow kResultsSettings[] = {
     {"chk_Rep_Lnw", "chkReportLnw"},
 };
 const TCaptionRow kResultsJudgment[] = {
-    {"panel_ResultsHeaderDIN1", "Res_DIN1"},
-    {"panel_ResultsHeaderDIN2", "Res_Evaluation_LS"},
-    {"panel_ResultsHeaderDIN3", "Res_Evaluation_TS"},
-    {"lb_Evaluation_Rw", "Res_Evaluation_Rw"},
-    {"lb_Evaluation_Dnw", "Res_Evaluation_Dnw"},
-    {"lb_Evaluation_DIN_LS", "Res_Evaluation_DIN"},
-    {"lb_Evaluation_Maker_LS", "Res_Evaluation_Maker"},
-    {"chk_Evaluation_Maker_LS", "Res_Evaluation_User"},
-    {"lb_erfRw_Dnw_a", "Abb_Requirement", "", " R'"},
-    {"lb_empfRw_Dnw_a", "Abb_Recommendation", "", " R'"},
+    {"panel_ResultsHeaderDIN1", "Res_DIN1"},          {"panel_ResultsHeaderDIN2", "Res_Evaluation_LS"},
+    {"panel_ResultsHeaderDIN3", "Res_Evaluation_TS"}, {"lb_Evaluation_Rw", "Res_Evaluation_Rw"},
+    {"lb_Evaluation_Dnw", "Res_Evaluation_Dnw"},      {"lb_Evaluation_DIN_LS", "Res_Evaluation_DIN"},
+    {"lb_Evaluation_Maker_LS", "Abb_Rec_Sonitus"},    {"chk_Evaluation_Maker_LS", "Res_Evaluation_User"},
+    {"lb_erfRw_Dnw_a", "Abb_Requirement", "", " R'"}, {"lb_empfRw_Dnw_a", "Abb_Recommendation", "", " R'"},
 };
 const TCaptionRow kResultsJudgmentTS[] = {
     {"lb_Evaluation_Lnw", "Res_Evaluation_Lnw"},        {"lb_Evaluation_DIN_TS", "Res_Evaluation_DIN"},
-    {"lb_Evaluation_Maker_TS", "Res_Evaluation_Maker"}, {"chk_Evaluation_Maker_TS", "Res_Evaluation_User"},
+    {"lb_Evaluation_Maker_TS", "Abb_Rec_Sonitus"},      {"chk_Evaluation_Maker_TS", "Res_Evaluation_User"},
     {"lb_zulLnw", "Abb_Permissible", "", " L'"},        {"lb_empfLnw", "Abb_Recommendation", "", " L'"},
     {"lb_RemEvaluation_VHM_LS", "Rem_VHM_LS"},          {"lb_RemEvaluation_VHM_TS", "Rem_VHM_TS"},
     {"lb_RemEvaluation_Dnw", "Warning_SEarea", "**) "},

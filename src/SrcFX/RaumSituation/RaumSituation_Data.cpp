@@ -24,6 +24,15 @@ namespace {
 constexpr const char *kUnknownObject = "unknown";
 constexpr const char *kCaptionKey = "Room_Situation";
 
+// The keys this program first wrote for the separating element's lining textures:
+// files saved with them keep their textures.
+constexpr TFormerKey kFormerKeys[] = {
+    {"SE_VS1_TEX", "SE_TEX_VS1"},
+    {"SE_VS2_TEX", "SE_TEX_VS2"},
+    {"SE_VS1_TEX_ZOOM", "SE_TEX_VS1_ZOOM"},
+    {"SE_VS2_TEX_ZOOM", "SE_TEX_VS2_ZOOM"},
+};
+
 } // namespace
 
 TData_Raum::TData_Raum() : TData_Raum(kUnknownObject) {}
@@ -45,7 +54,7 @@ void TData_Raum::ReadFromList(const std::string &name)
 {
     ReaderNodeName = name;
     const auto rows = RowsInUse();
-    if (!ReadElementItemsByKey(*this, DataItems))
+    if (!ReadElementItemsByKey(*this, DataItems, TReadRecovery::StopOnFault, {}, kFormerKeys))
         FailElementRead();
     UpdateNumData();
 }

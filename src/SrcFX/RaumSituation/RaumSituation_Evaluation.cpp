@@ -165,7 +165,7 @@ void Tform_Raum::CreateLegendControls(TControl *page)
             const int left = 590 + i * 93;
             auto *mark = Place<TShape>(*this, legends[i].Shape, page, left, top + 3, 12, 12);
             mark->Brush->Color = legends[i].Colour;
-            Place<TLabel>(*this, legends[i].Label, page, left + 16, top, 76, 18);
+            Place<TLabel>(*this, legends[i].Label, page, left + 14, top, 78, 18);
         }
 }
 
@@ -410,11 +410,12 @@ void Tform_Raum::ShowLegends()
     const bool dnTw = ControlNamed<TRadioGroup>("rg_Rw_DnTw")->ItemIndex == 1;
     const bool lnTw = ControlNamed<TRadioGroup>("rg_Lnw_LnTw")->ItemIndex == 1;
     const std::string recommended = GetLngText("Abb_Recommendation");
+    const std::string sonitus = GetLngText("Abb_Rec_Sonitus");
     const std::string permissible = GetLngText("Abb_Permissible");
 
     ControlNamed("lb_Legend_Rw")->Caption = dnw ? "Dn,w" : "R'w";
     ControlNamed("lb_Legend_RwDIN")->Caption = GetLngText("Abb_Requirement") + " R'w";
-    ControlNamed("lb_Legend_RwMaker")->Caption = recommended + " Maker";
+    ControlNamed("lb_Legend_RwMaker")->Caption = sonitus;
     SetSymbol(ControlNamed<TLabel>("lb_Eval_User_a"), ControlNamed<TLabel>("lb_Eval_User_b"),
               recommended + (dnTw || dnw ? " D" : " R'"),
               dnTw  ? "nT,w"
@@ -432,7 +433,7 @@ void Tform_Raum::ShowLegends()
     SetSymbol(ControlNamed<TLabel>("lb_empfLnw"), ControlNamed<TLabel>("lb_empfLnw_b"), recommended + " L'", "n,w");
     ControlNamed("lb_Legend_Lnw")->Caption = "L'n,w";
     ControlNamed("lb_Legend_LnwDIN")->Caption = permissible + " L'n,w";
-    ControlNamed("lb_Legend_LnwMaker")->Caption = recommended + " Maker";
+    ControlNamed("lb_Legend_LnwMaker")->Caption = sonitus;
     SetSymbol(ControlNamed<TLabel>("lb_Eval_User_c"), ControlNamed<TLabel>("lb_Eval_User_d"), recommended + " L'",
               lnTw ? "nT,w" : "n,w");
     for (const char *name : {"panel_Lnw_User", "shape_Legend_LnwUser", "lb_Legend_LnwUser"})

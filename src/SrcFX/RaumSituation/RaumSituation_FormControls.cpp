@@ -356,6 +356,7 @@ void Tform_Raum::CreateSeparatingPage()
     Subscript(Label(this, "lb_CI_SEb", panel_TSS1, 188, 56, 12, "Δ"));
     edit_SE_CID = Edit(this, "edit_SE_CID", panel_TSS1, 236, 54);
     Label(this, "lb_DLw_c", panel_TSS1, 310, 56, 20, "dB");
+    Label(this, "lb_CID_Used", panel_TSS1, 334, 56, 150);
 
     TPanel *geo = Box(this, "panel_Geometry_SE", page, 550, 92, 510, 100);
     chk_Area_SE = Check(this, "chk_Area_SE", geo, 8, 26, 260);
@@ -387,6 +388,7 @@ void Tform_Raum::CreateSeparatingPage()
     Label(this, "lb_CI", res, kTerm + 30, 158, 16, "CI");
     Edit(this, "edit_CI", res, kTerm + 48, 155);
     Label(this, "lb_DLw_d", res, kTerm + 122, 158, 20, "dB");
+    Label(this, "lb_CI_Used", res, kTerm + 146, 158, 116);
     Label(this, "lb_SE", res, 8, 184, 494);
     se.chkM->Caption = "m' [kg/m²]";
     for (auto [box, text] : {std::pair{"chk_K_SE", "K [dB]"}, std::pair{"chk_RDd_SE", "RDd,w [dB]"},

@@ -232,9 +232,11 @@ const TRowDef<TNumericData_Raum> kResults[] = {
 // The nine constructions in picture order and the nineteen surfaces in texture order.
 constexpr std::array<const char *, 9> kConstructions{"SE",   "F1R1", "F2R1", "F3R1", "F4R1",
                                                      "F1R2", "F2R2", "F3R2", "F4R2"};
-constexpr std::array<const char *, 19> kSurfaces{"SE",   "SE_VS1", "SE_VS2", "F1",   "F2",   "F3",   "F4",
-                                                 "f1",   "f2",     "f3",     "f4",   "VSF1", "VSF2", "VSF3",
-                                                 "VSF4", "VSf1",   "VSf2",   "VSf3", "VSf4"};
+// Their texture keys are the external wall's.
+constexpr std::array<const char *, 19> kTextureKeys{"SE_TEX",   "SE_TEX_VS1", "SE_TEX_VS2", "F1_TEX",   "F2_TEX",
+                                                    "F3_TEX",   "F4_TEX",     "f1_TEX",     "f2_TEX",   "f3_TEX",
+                                                    "f4_TEX",   "VSF1_TEX",   "VSF2_TEX",   "VSF3_TEX", "VSF4_TEX",
+                                                    "VSf1_TEX", "VSf2_TEX",   "VSf3_TEX",   "VSf4_TEX"};
 // The hidden edits of the surfaces' textures and zooms ("ed_Tex_<name>", "ed_Tex_<name>_Zoom").
 constexpr std::array<const char *, 19> kTextureEdits{"SE",    "SE_VS1", "SE_VS2", "F1",     "F2",    "F3",    "F4",
                                                      "fk1",   "fk2",    "fk3",    "fk4",    "F1_VS", "F2_VS", "F3_VS",
@@ -244,9 +246,9 @@ constexpr std::array<const char *, 19> kTextureEdits{"SE",    "SE_VS1", "SE_VS2"
 struct TNoTwin {};
 const TRowDef<TNoTwin> kImage[] = {{"IMAGE_$", nullptr, DIT_TEXT, "<no_image>", "?", "?", {CK_EDIT, "ed_Img_$"}}};
 const TRowDef<TNoTwin> kMemo[] = {{"MEMO_$", nullptr, DIT_TEXT, "", "?", "?", {CK_EDIT, "ed_Memo_$"}}};
-const TRowDef<TNoTwin> kTexture[] = {{"$_TEX", nullptr, DIT_TEXT, "no_texture", "?", "?", {CK_EDIT, "ed_Tex_$"}}};
+const TRowDef<TNoTwin> kTexture[] = {{"$", nullptr, DIT_TEXT, "no_texture", "?", "?", {CK_EDIT, "ed_Tex_$"}}};
 const TRowDef<TNoTwin> kTextureZoom[] = {
-    {"$_TEX_ZOOM", nullptr, DIT_TEXT, "1000", "100", "5000", {CK_EDIT, "ed_Tex_$_Zoom"}}};
+    {"$_ZOOM", nullptr, DIT_TEXT, "1000", "100", "5000", {CK_EDIT, "ed_Tex_$_Zoom"}}};
 
 // Defaults that differ between the flanks: end walls 2.6 m x 3.0 m, ceiling and floor
 // 4.0 m x 3.0 m for the default rooms; the lining of F2 starts as type 10.
@@ -306,10 +308,10 @@ void AddPictures(TRowTableBuilder &b)
         b.Rows(kImage, static_cast<TNoTwin *>(nullptr), c);
     for (const char *c : kConstructions)
         b.Rows(kMemo, static_cast<TNoTwin *>(nullptr), c);
-    for (std::size_t i = 0; i < kSurfaces.size(); ++i)
-        b.Rows(kTexture, static_cast<TNoTwin *>(nullptr), kSurfaces[i], 0, kTextureEdits[i]);
-    for (std::size_t i = 0; i < kSurfaces.size(); ++i)
-        b.Rows(kTextureZoom, static_cast<TNoTwin *>(nullptr), kSurfaces[i], 0, kTextureEdits[i]);
+    for (std::size_t i = 0; i < kTextureKeys.size(); ++i)
+        b.Rows(kTexture, static_cast<TNoTwin *>(nullptr), kTextureKeys[i], 0, kTextureEdits[i]);
+    for (std::size_t i = 0; i < kTextureKeys.size(); ++i)
+        b.Rows(kTextureZoom, static_cast<TNoTwin *>(nullptr), kTextureKeys[i], 0, kTextureEdits[i]);
 }
 
 void BuildRaumRows(TRowTableBuilder &b, TNumericData_Raum &n)

@@ -599,8 +599,8 @@ void Tform_Raum::RefreshTermLabels()
 
     const bool ci = rg_calcLnwCI->ItemIndex == 1;
     // The caption of the CI edit goes with it.
-    for (const char *s :
-         {"edit_SE_CID", "edit_CI", "lb_CI", "lb_CI_SEa", "lb_CI_SEb", "lb_DLw_c", "lb_DLw_d", "lb_DLw_e"})
+    for (const char *s : {"edit_SE_CID", "edit_CI", "lb_CI", "lb_CI_SEa", "lb_CI_SEb", "lb_DLw_c", "lb_DLw_d",
+                          "lb_DLw_e", "lb_CI_Used", "lb_CID_Used"})
         ControlNamed(s)->Visible = ci;
     const std::string impact = (ci ? "+ CI + " : "+ ") + allowance;
     ControlNamed("lb_CI_a")->Caption = impact;

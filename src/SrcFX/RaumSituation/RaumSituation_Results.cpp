@@ -86,6 +86,13 @@ void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
     ShowResult(edit_SE_DLw, se.DLw);
     ShowResult(ControlNamed<TEdit>("edit_K_TSS"), se.K);
     ShowResult(ControlNamed<TEdit>("edit_Lnweq"), se.Lnweq);
+    // The spectrum terms L'n,w + CI used, beside the stored ones they may differ from.
+    const bool ciUsed = data.RESULT_LnwCI == 1 && data.LnwPrime > 0;
+    auto used = [&](long double v) {
+        return ciUsed ? "(" + GetLngText("Res_CI_Used") + " " + RaumNumber(v) + ")" : "";
+    };
+    ControlNamed<TLabel>("lb_CI_Used")->Caption = used(data.ImpactCI0);
+    ControlNamed<TLabel>("lb_CID_Used")->Caption = used(data.ImpactCIDelta);
     ShowResult(ControlNamed<TEdit>("edit_LnDdw"), se.LnDdw);
 
     for (std::size_t n = 0; n < 4; ++n) {

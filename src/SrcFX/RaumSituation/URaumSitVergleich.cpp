@@ -75,7 +75,7 @@ bool Tform_RSVergleich::IsKindFolder(const TTreeElement *e) const
 void Tform_RSVergleich::SetCaptions()
 {
     SetChartCaptions();
-    lb_VHM->Caption = GetLngText("Rem_VHM");
+    lb_VHM->Caption = GetLngText(KeyByCalcNorm(LngKey("Rem_VHM"), LngKey("Rem_VHM_SIA")));
     lb_VHM_TS->Caption = GetLngText("Rem_VHM_Impact");
     lb_3->Caption = GetLngText("Flanks");
     const std::vector<std::string> header = RSComparisonHeader(CalcNorm);

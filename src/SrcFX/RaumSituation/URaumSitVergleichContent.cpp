@@ -101,7 +101,8 @@ void RwBar(TRSComparison &out, const TRSComparisonVariant &v, int calcNorm, cons
     }
     if (d.DINBuildingType > 0 && IsRequirementValue(d.RecommendedRw)) {
         out.Recommendations.push_back({bar, double(d.RecommendedRw), colour});
-        out.RecommendationLabel = GetLngText("Abb_Recommendation") + " R'w" + areaSuffix + " (Maker)";
+        out.RecommendationLabel =
+            GetLngText("Abb_Recommendation") + " R'w" + areaSuffix + " (" + GetLngText("Rec_Sonitus_Short") + ")";
     }
 }
 

@@ -1,8 +1,12 @@
 #include "SrcFX/Shared/ElementItemsByKey.h"
 
+#include "SrcBA/LanguageTable.h"
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UProjectFile.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -19,8 +23,9 @@ bool IsBlockFrame(std::string_view line)
     return t.starts_with("BEGIN ") || t.starts_with("END ");
 }
 
-// Which row a line goes to: the first unread row with its key. Lines in table order
-// need no lookup; after a missing or misplaced line the rows are looked up by key.
+// Which row a line goes to: an unread row with its key (Pick says which of several).
+// Lines in table order need no lookup; after a missing or misplaced line the rows are
+// looked up by key.
 class TUnreadRows {
 public:
     // The rows are `first` up to the end row that closes the table.
@@ -29,6 +34,7 @@ public:
     {}
 
     bool IsRow(std::size_t row) const { return row >= First && row < End; }
+    std::size_t FirstRow() const { return First; }
     std::size_t EndRow() const { return End; }
     std::size_t FirstUnread() const { return Low; }
     // Whether every row before `row` is read and none after it: then the lines are
@@ -38,13 +44,22 @@ public:
     void ReadUpTo(std::size_t row) { Low = row; }
     bool IsRead(std::size_t row) const { return row < Low || (!Ahead.empty() && Ahead[row]); }
 
-    // The first unread row with the key: the expected row when every row before it is
-    // read, else looked up.
-    std::size_t Find(std::string_view key, std::size_t expected)
+    // The unread row of the key that the line stands for: the expected row when every
+    // row before it is read, else looked up (Pick). linesLeft counts the block's lines of
+    // the key from this one on.
+    template <class Count> std::size_t Find(std::string_view key, std::size_t expected, Count linesLeft)
     {
         if (IsRow(expected) && expected == Low && Items[expected].Key == key)
             return expected;
-        return FirstUnreadOfKey(key);
+        return Pick(key, expected, linesLeft);
+    }
+
+    // The rows of the key in table order, read or not.
+    std::vector<std::size_t> RowsOfKey(std::string_view key)
+    {
+        std::vector<std::size_t> rows;
+        ForEachRowOfKey(key, [&](std::size_t row) { rows.push_back(row); });
+        return rows;
     }
 
     // Rows read in table order only move Low; a row read ahead of it is marked.
@@ -63,11 +78,35 @@ public:
     }
 
 private:
+    // The rows of a key that several share take its lines in file order while there are
+    // as many lines left as unread rows. With fewer, some line is missing, and the order
+    // of the lines tells which: they come in table order, so the line stands for the
+    // first unread row after the row read last (`next`), or, behind all of them, for the
+    // nearest one before it.
+    template <class Count> std::size_t Pick(std::string_view key, std::size_t next, Count linesLeft)
+    {
+        std::size_t firstUnread = kNoRow, after = kNoRow, before = kNoRow, unread = 0;
+        ForEachRowOfKey(key, [&](std::size_t row) {
+            if (IsRead(row))
+                return;
+            ++unread;
+            if (firstUnread == kNoRow)
+                firstUnread = row;
+            if (row >= next && after == kNoRow)
+                after = row;
+            else if (row < next)
+                before = row;
+        });
+        if (unread <= 1 || linesLeft() >= unread)
+            return firstUnread;
+        return after != kNoRow ? after : before;
+    }
+
     // Looked up in a hash table of the keys, built once, when a line comes out of order:
     // a damaged file has many such lines, and comparing each with every row's key would
     // cost as much as the rest of the read. Open addressing with the rows inserted in
     // table order, so that the rows of one key are met in table order.
-    std::size_t FirstUnreadOfKey(std::string_view key)
+    template <class Visit> void ForEachRowOfKey(std::string_view key, Visit visit)
     {
         if (Slots.empty())
             BuildSlots();
@@ -75,10 +114,9 @@ private:
         const std::size_t hash = std::hash<std::string_view>{}(key);
         for (std::size_t at = hash & mask; Slots[at].Row != kNoRow; at = (at + 1) & mask) {
             const TSlot &s = Slots[at];
-            if (s.Hash == hash && !IsRead(s.Row) && Items[s.Row].Key == key)
-                return s.Row;
+            if (s.Hash == hash && Items[s.Row].Key == key)
+                visit(s.Row);
         }
-        return kNoRow;
     }
 
     void BuildSlots()
@@ -128,15 +166,44 @@ bool KeepDefault(TDataItem &row, const EProjectRead &e, TReadRecovery recovery)
     return true;
 }
 
-// The row's line at the cursor, a fault kept as KeepDefault says.
-bool ReadRowLine(TDataItem &row, TReadRecovery recovery)
+// The line at the cursor as the row's (its key may be a former one), a fault kept as
+// KeepDefault says.
+bool ReadRowLine(TDataItem &row, std::string_view value, TReadRecovery recovery)
 {
+    ReaderMessageLine = ProjectFileLineIndex + 1;
+    ++ProjectFileLineIndex;
     try {
-        TDataIO::ReadItem(row);
+        TDataIO::ReadItemValue(row, value);
     } catch (const EProjectRead &e) {
         return KeepDefault(row, e, recovery);
     }
     return true;
+}
+
+// "the 2nd of 2 lines of the key, after <key of the row before>": which of the rows of
+// one key a message is about.
+std::string WhichOfKeyRows(const TDataItems &items, const std::vector<std::size_t> &rows, std::size_t row,
+                           std::size_t first)
+{
+    const auto at = std::find(rows.begin(), rows.end(), row);
+    const std::string before = row > first ? std::string(items[row - 1].Key) : std::string("NAME");
+    return FillIn(GetLngText("READ_OneOfKeyRows"),
+                  {IntToText(int(at - rows.begin()) + 1), IntToText(int(rows.size())), before});
+}
+
+// A further line of a key whose rows are all read: skipped, and the message says which
+// lines were kept.
+void SkipRepeatedLine(const TDataItems &items, const std::vector<std::size_t> &rows, std::string_view value)
+{
+    ReaderMessageLine = ProjectFileLineIndex + 1;
+    std::string kept;
+    for (std::size_t row : rows)
+        kept += (kept.empty() ? "" : ", ") +
+                FillIn(GetLngText("READ_QuotedValue"), {QuotedFileText(TDataIO::ValueToText(items[row]))});
+    const std::string_view key = items[rows.front()].Key;
+    TDataIO::NoteSkipped(ReaderMessage(rows.size() == 1 ? "READ_RepeatedEntry" : "READ_RepeatedEntryRows",
+                                       {key, QuotedFileText(Trim(value)), kept}));
+    ++ProjectFileLineIndex;
 }
 
 // The lines after the row (sub-element lines), a fault kept as KeepDefault says.
@@ -183,13 +250,21 @@ TInTableOrder ReadInTableOrder(TDataItems &items, std::size_t row, std::size_t e
 }
 
 // The reader's own "entry expected" message for the row, offered the line that
-// ends the block; the cursor stays on that line.
-void DefaultMissingRow(TDataItem &row)
+// ends the block; the cursor stays on that line. Of the rows of a key that several
+// share, the message names which one.
+void DefaultMissingRow(TDataItems &items, std::size_t i, TUnreadRows &rows)
 {
+    TDataItem &row = items[i];
     const int stop = ProjectFileLineIndex;
     try {
-        if (!TDataIO::ReadItemAtCursor(row))
+        if (TDataIO::ReadItemAtCursor(row)) {
+        } else if (const std::vector<std::size_t> same = rows.RowsOfKey(row.Key); same.size() > 1) {
+            TDataIO::NoteReadFault(
+                TReadErrorKind::MissingEntry,
+                ReaderMessage("READ_EntryMissingOfRows", {row.Key, WhichOfKeyRows(items, same, i, rows.FirstRow())}));
+        } else {
             TDataIO::NoteMissingItem(row);
+        }
     } catch (const EProjectRead &e) {
         TDataIO::NoteReadFault(e);
     }
@@ -197,9 +272,34 @@ void DefaultMissingRow(TDataItem &row)
     TDataIO::SetDefault(row);
 }
 
+// The block's lines of the key from the cursor on.
+std::size_t LinesOfKeyLeft(std::string_view key)
+{
+    std::size_t n = 0;
+    for (int i = ProjectFileLineIndex; i < ProjectFileLineCount() && !IsBlockFrame(ProjectFileLines[i]); ++i) {
+        std::string_view k, v;
+        n += SplitKeyView(ProjectFileLines[i], k, v) && k == key;
+    }
+    return n;
+}
+
+// The row the key of a line stands for: its own, or for a key this program wrote
+// before, the row of the key that took its place (kNoRow: none).
+std::size_t RowOfLine(TUnreadRows &rows, std::string_view key, std::size_t next, std::span<const TFormerKey> former)
+{
+    const std::size_t row = rows.Find(key, next, [key] { return LinesOfKeyLeft(key); });
+    if (row != kNoRow)
+        return row;
+    for (const TFormerKey &f : former)
+        if (key == f.Former)
+            return rows.Find(f.Current, next, [] { return std::size_t(1); });
+    return kNoRow;
+}
+
 } // namespace
 
-bool ReadItemsByKey(TDataItems &items, std::size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow)
+bool ReadItemsByKey(TDataItems &items, std::size_t first, TReadRecovery recovery, const TAfterRowRead &afterRow,
+                    std::span<const TFormerKey> formerKeys)
 {
     TUnreadRows rows(items, first);
     std::size_t next = first; // the row after the last one read
@@ -220,9 +320,10 @@ bool ReadItemsByKey(TDataItems &items, std::size_t first, TReadRecovery recovery
         if (IsBlockFrame(line))
             break;
         std::string_view key, value;
-        const std::size_t row = SplitKeyView(line, key, value) ? rows.Find(key, next) : kNoRow;
+        const bool keyed = SplitKeyView(line, key, value);
+        const std::size_t row = keyed ? RowOfLine(rows, key, next, formerKeys) : kNoRow;
         if (row != kNoRow) {
-            if (!ReadRowLine(items[row], recovery))
+            if (!ReadRowLine(items[row], value, recovery))
                 return false;
             rows.MarkRead(row);
             next = row + 1;
@@ -238,17 +339,21 @@ bool ReadItemsByKey(TDataItems &items, std::size_t first, TReadRecovery recovery
             if (ProjectFileLineIndex != at)
                 continue;
         }
-        SkipUnknownLine(line);
+        if (const std::vector<std::size_t> same = keyed ? rows.RowsOfKey(key) : std::vector<std::size_t>();
+            !same.empty())
+            SkipRepeatedLine(items, same, value);
+        else
+            SkipUnknownLine(line);
     }
     for (std::size_t i = rows.FirstUnread(); rows.IsRow(i); ++i)
         if (!rows.IsRead(i))
-            DefaultMissingRow(items[i]);
+            DefaultMissingRow(items, i, rows);
     return true;
 }
 
 bool ReadElementItemsByKey(TTreeElement &element, TDataItems &items, TReadRecovery recovery,
-                           const TAfterRowRead &afterRow)
+                           const TAfterRowRead &afterRow, std::span<const TFormerKey> formerKeys)
 {
     ReadElementHead(element, items);
-    return ReadItemsByKey(items, 1, recovery, afterRow);
+    return ReadItemsByKey(items, 1, recovery, afterRow, formerKeys);
 }

@@ -33,6 +33,37 @@ bool FileIsReadOnly(const std::string &path)
     return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+PathKind KindOfPath(const std::string &path)
+{
+    struct stat st;
+    if (path.empty())
+        return PathKind::Missing;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == EACCES)
+            return PathKind::Unreachable;
+        if (errno == ELOOP)
+            return PathKind::DanglingLink;
+        return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? PathKind::DanglingLink : PathKind::Missing;
+    }
+    if (S_ISREG(st.st_mode))
+        return PathKind::File;
+    if (S_ISDIR(st.st_mode))
+        return PathKind::Folder;
+    if (S_ISFIFO(st.st_mode))
+        return PathKind::Fifo;
+    if (S_ISSOCK(st.st_mode))
+        return PathKind::Socket;
+    return PathKind::Device;
+}
+
+std::string LinkText(const std::string &path)
+{
+    std::string text(4096, '\0');
+    const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
+    text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return text;
+}
+
 long long FileSizeOf(const std::string &path)
 {
     struct stat st;
@@ -168,6 +199,8 @@ std::string TemporaryPrefix(const std::string &base)
     return base.substr(0, keep) + std::string(tag);
 }
 
+bool SameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 // The temporary file of one write: closed and removed unless it was renamed.
 class TTemporaryFile {
 public:
@@ -197,6 +230,34 @@ public:
         return r == 0 && !injected;
     }
 };
+
+// Creates the temporary file beside path and locks it until the rename, so that
+// another writer's clean-up sees a live write. A clean-up that took the new file for a
+// leftover before the lock (the name then leads elsewhere) costs a new name. Where the
+// file system has no locks the file's age protects it.
+bool CreateLockedTemporary(const std::string &path, TTemporaryFile &tmp, std::string &name)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        name = FolderOf(path) + "/" + TemporaryPrefix(BaseName(path)) + std::string(kRandomChars, 'X');
+        if (!Run(FileWriteStep::Create, [&] { return (tmp.Fd = ::mkstemp(name.data())) < 0 ? -1 : 0; }))
+            return false;
+        tmp.Path = name;
+        int r;
+        while ((r = ::flock(tmp.Fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (r != 0)
+            return true;
+        struct stat mine, named;
+        if (::fstat(tmp.Fd, &mine) == 0 && ::lstat(name.c_str(), &named) == 0 && SameFile(mine, named)) {
+            tmp.LockFd = ::fcntl(tmp.Fd, F_DUPFD_CLOEXEC, 0);
+            return true;
+        }
+        ::close(std::exchange(tmp.Fd, -1));
+        tmp.Path.clear();
+    }
+    errno = EAGAIN;
+    return false;
+}
 
 bool WriteAll(int fd, std::string_view content)
 {
@@ -244,12 +305,13 @@ bool Fail(std::string *error, WriteFailure *failure, const std::string &what)
     return false;
 }
 
-bool Refuse(std::string *error, WriteFailure *failure, const std::string &what, const char *why)
+bool Refuse(std::string *error, WriteFailure *failure, const std::string &what, const char *why,
+            WriteFailure kind = WriteFailure::Refused)
 {
     if (error)
         *error = what + ": " + why;
     if (failure)
-        *failure = WriteFailure::Refused;
+        *failure = kind;
     return false;
 }
 
@@ -265,9 +327,13 @@ bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, st
         *failure = WriteFailure::None;
     std::string path;
     if (!WriteTarget(linkOrPath, path))
-        return Fail(error, failure, linkOrPath);
+        return errno == ENOENT || errno == ELOOP
+                   ? Refuse(error, failure, linkOrPath, "the symbolic link leads nowhere", WriteFailure::DanglingLink)
+                   : Fail(error, failure, linkOrPath);
     struct stat old;
     const bool replaces = ::stat(path.c_str(), &old) == 0;
+    if (replaces && !S_ISREG(old.st_mode))
+        return Refuse(error, failure, path, "not a regular file", WriteFailure::NotAFile);
     // A rename would leave the other names with the old text.
     if (replaces && S_ISREG(old.st_mode) && old.st_nlink > 1) {
         if (failure)
@@ -277,14 +343,14 @@ bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, st
         return false;
     }
     TTemporaryFile tmp;
-    std::string name = FolderOf(path) + "/" + TemporaryPrefix(BaseName(path)) + std::string(kRandomChars, 'X');
-    if (!Run(FileWriteStep::Create, [&] { return (tmp.Fd = ::mkstemp(name.data())) < 0 ? -1 : 0; }))
-        return Fail(error, failure, path);
-    tmp.Path = name;
-    // Held until the rename: another writer's clean-up sees a live write. Best effort;
-    // where the file system has no locks the file's age protects it.
-    if (::flock(tmp.Fd, LOCK_EX | LOCK_NB) == 0)
-        tmp.LockFd = ::fcntl(tmp.Fd, F_DUPFD_CLOEXEC, 0);
+    std::string name;
+    if (!CreateLockedTemporary(path, tmp, name)) {
+        const bool forbidden = errno == EACCES || errno == EPERM;
+        Fail(error, failure, path);
+        if (forbidden && failure)
+            *failure = WriteFailure::FolderNotWritable;
+        return false;
+    }
     if (!WriteAll(tmp.Fd, content))
         return Fail(error, failure, path);
     mode_t mode = 0;
@@ -315,21 +381,23 @@ bool WriteFileAtomic(const std::string &linkOrPath, std::string_view content, st
 
 namespace {
 
-// Whether a leftover-looking file may go: old, and not locked by a writer. The file
-// is removed only while this holds its lock and the name still leads to it.
+// Whether a leftover-looking file may go: not locked by a live writer (a writer that
+// ended, however, let go of its lock). Where the file system has no locks, only a file
+// older than any write takes. The file is removed only while this holds its lock and
+// the name still leads to it.
 void RemoveIfLeftover(const std::string &file)
 {
     struct stat st;
     if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return;
-    if (std::time(nullptr) - st.st_mtime < kLeftoverAgeSeconds)
-        return;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return;
+    bool mayGo = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!mayGo && errno != EWOULDBLOCK)
+        mayGo = std::time(nullptr) - st.st_mtime >= kLeftoverAgeSeconds;
     struct stat held;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(file.c_str(), &st) == 0 &&
-        held.st_dev == st.st_dev && held.st_ino == st.st_ino)
+    if (mayGo && ::fstat(fd, &held) == 0 && ::lstat(file.c_str(), &st) == 0 && SameFile(held, st))
         ::unlink(file.c_str());
     ::close(fd);
 }

@@ -12,6 +12,14 @@ bool DirectoryExists(const std::string &path);
 // user to write it; a file with no write bit at all counts even for the superuser.
 bool FileIsReadOnly(const std::string &path);
 
+// What a path names, through links: a regular file, something else that no project
+// can be (a folder, a named pipe, a socket, a device), nothing, a symbolic link that
+// leads nowhere (or in a circle), or a path that a folder's permissions keep this user from.
+enum class PathKind { File, Folder, Fifo, Socket, Device, Missing, DanglingLink, Unreachable };
+PathKind KindOfPath(const std::string &path);
+// The text a symbolic link holds ("" for anything else).
+std::string LinkText(const std::string &path);
+
 // The size of a regular file (through a link, the linked one), -1 for anything else.
 long long FileSizeOf(const std::string &path);
 // The names (hard links) a file has, 0 when it does not exist.
@@ -26,8 +34,11 @@ ReadResult ReadFileHead(const std::string &path, size_t maxBytes, std::string &c
 
 // Replacing the file by rename would change more than its text: HardLinked, it has
 // further names (hard links) that would keep the old text; Refused, this process may
-// not give the new file its owner and group.
-enum class WriteFailure { None, Failed, Refused, HardLinked };
+// not give the new file its owner and group. NotAFile: the path names something other
+// than a regular file (KindOfPath says what), which is never replaced; DanglingLink: a
+// symbolic link that leads nowhere; FolderNotWritable: the folder's permissions forbid
+// this user to make a file in it.
+enum class WriteFailure { None, Failed, Refused, HardLinked, NotAFile, DanglingLink, FolderNotWritable };
 
 // Durable: the file is synced before the rename and its folder after it, so that the
 // new file survives a power loss. Replaced: the file is only ever replaced whole, for a

@@ -174,8 +174,8 @@ TAWResultTexts AWResultTexts(const TNumericData_AW &d, bool sia)
         t.Ded = Db(d.DeD);
         t.Cv = "(" + GetLngText("Rep_SIA_Cv") + " Cv = " + F1(d.Cv) + " dB)";
     }
-    t.FootNote = "1) " + GetLngText("Rep_AW_VHM") + " = " + F1(d.RESULT_VHM) + " dB / " + GetLngText("Rep_AW_KAL") +
-                 " = " + F1(d.KAL) + " dB";
+    t.FootNote = "1) " + GetLngText(sia ? LngKey("Rep_AW_Kp") : LngKey("Rep_AW_VHM")) + " = " + F1(d.RESULT_VHM) +
+                 " dB / " + GetLngText("Rep_AW_KAL") + " = " + F1(d.KAL) + " dB";
     t.RwWall = t.Term + " = " + Db(d.RwOpaqueParts);
     t.RwElements = t.Term + " = " + Db(d.RewElements);
     t.RwTotalLine = t.Term + " = " + Db(d.RwResultingAW);

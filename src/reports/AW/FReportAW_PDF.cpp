@@ -101,7 +101,10 @@ Tform_ReportAW_PDF::Tform_ReportAW_PDF(TComponent *owner)
 
 Tform_ReportAW_PDF::~Tform_ReportAW_PDF() = default;
 
-std::string Tform_ReportAW_PDF::CoverStandardText() const { return GetLngText("E_DIN_4109_AW"); }
+std::string Tform_ReportAW_PDF::CoverStandardText() const
+{
+    return GetLngText(KeyByCalcNorm(LngKey("E_DIN_4109_AW"), LngKey("E_SIA_181_AW")));
+}
 
 void Tform_ReportAW_PDF::TakeElement(TTreeElement *element)
 {

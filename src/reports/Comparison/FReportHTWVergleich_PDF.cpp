@@ -258,7 +258,7 @@ void Tform_ReportHTWVergleich_PDF::FillCharts()
     ShowSpectrumLegend(spectra[1], {Upper.SwatchC, Upper.LegendC}, {Upper.SwatchCtr, Upper.LegendCtr});
     Lower.Rw2->Model.Title = {GetLngText("HTW_rb_Rw2_u") + "  *)"};
     Upper.Rw2->Model.Title = {GetLngText("HTW_rb_Rw2_o") + "  *)"};
-    lb_VHM_Rem->Caption = GetLngText("Rem_VHM");
+    lb_VHM_Rem->Caption = GetLngText(KeyByCalcNorm(LngKey("Rem_VHM"), LngKey("Rem_VHM_SIA")));
 }
 
 void Tform_ReportHTWVergleich_PDF::Print_P2_Element(int variant)

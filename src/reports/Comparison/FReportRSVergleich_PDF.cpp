@@ -99,7 +99,7 @@ std::pair<std::string, std::string> MarkLegends(bool dnw)
 {
     const std::string measure = dnw ? " R'w / Dn,w" : " R'w";
     return {Lng("Abb_Requirement") + measure + "   (DIN 4109-1)",
-            Lng("Abb_Recommendation") + measure + (dnw ? " (Maker)" : " (Sonitus)")};
+            Lng("Abb_Recommendation") + measure + " (" + Lng("Rec_Sonitus_Short") + ")"};
 }
 
 void AirborneValues(TRSComparisonBand &b, const TNumericData_Raum &d)
@@ -253,7 +253,7 @@ int Tform_ReportRSVergleich_PDF::VariantCount()
 
 void Tform_ReportRSVergleich_PDF::FillCharts()
 {
-    lb_Rem_VHM->Caption = GetLngText("Rem_VHM");
+    lb_Rem_VHM->Caption = GetLngText(KeyByCalcNorm(LngKey("Rem_VHM"), LngKey("Rem_VHM_SIA")));
     lb_Rem_VHM_TS->Caption = GetLngText("Rem_VHM_Impact");
     TChartSeries *bars = QRChart_Rw->Series(0), *required = QRChart_Rw->Series(1), *recommended = QRChart_Rw->Series(2),
                  *dntw = QRChart_DnTw->Series(0);

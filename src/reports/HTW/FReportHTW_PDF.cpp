@@ -223,7 +223,10 @@ std::vector<TReportPageRef> Tform_ReportHTW_PDF::DataPages(TTreeElement *)
     return {{Page3.Page, Page3.Footer.PageNr}};
 }
 
-std::string Tform_ReportHTW_PDF::CoverStandardText() const { return GetLngText("HTW_E_DIN_4109"); }
+std::string Tform_ReportHTW_PDF::CoverStandardText() const
+{
+    return GetLngText(KeyByCalcNorm(LngKey("HTW_E_DIN_4109"), LngKey("HTW_E_SIA_181")));
+}
 
 void Tform_ReportHTW_PDF::MakePage3()
 {
@@ -541,7 +544,8 @@ void Tform_ReportHTW_PDF::FillResults()
     const TData_HTW &e = *FData;
     const TNumericData_HTW &n = e.NumData;
     const std::string kg = " " + GetLngText("UNIT_kgm2");
-    const std::string vhm = " (" + GetLngText("rb_VHM") + " = " + F1(n.VHM) + " dB)";
+    const std::string vhm =
+        " (" + GetLngText(KeyByCalcNorm(LngKey("rb_VHM"), LngKey("rb_Kp"))) + " = " + F1(n.VHM) + " dB)";
     SetCaption("lb2_Text_Z11", GetLngText("Rep_HTW_Results"));
     c.Z11a1->Caption = GetLngText("HTW_chk_mTr1");
     c.Z11a2->Caption = GetLngText("HTW_chk_mTr2");
@@ -626,10 +630,15 @@ void Tform_ReportHTW_PDF::FillResults()
     c.K->Caption = F1(n.K) + " dB";
     c.Z12h->Caption = GetLngText("Rep_HTW_m_Flank");
     c.Z12i->Caption = F1(n.MFM) + kg;
-    c.Rw2U->Caption = F1(n.Rw_EG) + " dB";
-    c.Rw2O->Caption = F1(n.Rw_OG) + " dB";
-    c.Rw2UV->Caption = F1(n.Rw_EG - n.VHM) + " dB";
-    c.Rw2OV->Caption = F1(n.Rw_OG - n.VHM) + " dB";
+    // A storey without a rating keeps "---".
+    if (InRange(n.Rw_EG)) {
+        c.Rw2U->Caption = F1(n.Rw_EG) + " dB";
+        c.Rw2UV->Caption = F1(n.Rw_EG - n.VHM) + " dB";
+    }
+    if (InRange(n.Rw_OG)) {
+        c.Rw2O->Caption = F1(n.Rw_OG) + " dB";
+        c.Rw2OV->Caption = F1(n.Rw_OG - n.VHM) + " dB";
+    }
 
     // The editor's verdicts, so that report and editor never disagree.
     const THTWStoreyEvaluation lower = HTWStoreyEvaluation(n, THTWStorey::Lower),

@@ -78,7 +78,8 @@ Tform_RSReport_PDF::~Tform_RSReport_PDF() = default;
 
 std::string Tform_RSReport_PDF::CoverStandardText() const
 {
-    return FData ? RSCoverStandardText(FData->NumData) : GetLngText("E_DIN_4109_SE");
+    return FData ? RSCoverStandardText(FData->NumData)
+                 : GetLngText(KeyByCalcNorm(LngKey("E_DIN_4109_SE"), LngKey("E_SIA_181_SE")));
 }
 
 void Tform_RSReport_PDF::TakeElement(TTreeElement *element)

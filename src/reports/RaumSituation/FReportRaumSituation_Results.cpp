@@ -228,6 +228,7 @@ const std::vector<TBandDef> &Bands()
           {"lb3_CIDb", 529, 97, 10, 15, 11, 0, nullptr},
           {"lb3_CIDc", 533, 97, 10, 15, 11, kSymbolFont, nullptr},
           Value("lb3a_DLw", 92, 11),
+          {"lb3_Lnweq_CI", 15, 92, 240, 15, 11, 0, nullptr},
           {"lb3_Text_Z10e", 267, 110, 212, 15, 11, 0, nullptr},
           Fixed(491, 110, "K", 11),
           {"lb_indexT", 500, 115, 15, 15, 11, 0, nullptr},

@@ -310,7 +310,7 @@ void TResultsWriter::ImpactFixedTexts()
     T("lb3_Empf_TS_Maker", GetLngText("Res_Evaluation_Maker"));
     for (const char *l : {"lb3_Text_Z9b", "lb3_Text_Z10d", "lb3_Text_Z10e", "lb3_Text_Z11b", "lb3_Text_Z11c",
                           "lb3_Text_Z11d", "lb3_Text_Z12b", "lb3_FootNote3", "lb3_DLw1", "lb3_DLw2", "lb3_CIDa",
-                          "lb3_CIDb", "lb3_CIDc", "lb3a_DLw", "lb3a_K"})
+                          "lb3_CIDb", "lb3_CIDc", "lb3a_DLw", "lb3a_K", "lb3_Lnweq_CI"})
         T(l, "");
     T("lb_indexT", " ");
 }
@@ -336,8 +336,12 @@ void TResultsWriter::ImpactValues()
         T("lb3_CIDb", ci == 1 ? "I" : "");
         T("lb3_CIDc", ci == 1 ? "D" : "");
         T("lb3a_DLw",
-          ci == 1 ? ReportNumber(N.SE.DLW, 1) + " (" + ReportNumber(N.SE.CID, 1) + ") dB" : DB(N.SE.DLW, 1));
+          ci == 1 ? ReportNumber(N.SE.DLW, 1) + " (" + ReportNumber(N.ImpactCIDelta, 1) + ") dB" : DB(N.SE.DLW, 1));
         T("lb3_Text_Z10d", GetLngText("Rep_DLw"));
+        // The CI of the bare floor that went into L'n,w + CI.
+        if (ci == 1)
+            T("lb3_Lnweq_CI",
+              "Ln,w,eq (CI) = " + ReportNumber(N.SE.Lnweq, 1) + " (" + ReportNumber(N.ImpactCI0, 1) + ") dB");
     }
     T("lb3_Text_Z10e", GetLngText("chk_K_TSS"));
     if (!N.CALC_Lnw12354) {

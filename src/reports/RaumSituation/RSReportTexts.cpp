@@ -236,7 +236,7 @@ int FillRemarksMemo_RS(const TData_Raum &data, std::vector<std::string> &text, b
 
 std::string RSCoverStandardText(const TNumericData_Raum &n)
 {
-    std::string text = GetLngText("E_DIN_4109_SE");
+    std::string text = GetLngText(KeyByCalcNorm(LngKey("E_DIN_4109_SE"), LngKey("E_SIA_181_SE")));
     if (n.CALC_Lnw12354 && n.CHK_REP_LNW)
         text += ". " + GetLngText("Results_TS_DIN12354-2");
     return text;

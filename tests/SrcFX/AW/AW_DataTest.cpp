@@ -685,6 +685,9 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
     const auto insertBefore = [](Lines &l, size_t at, const std::string &line) {
         l.insert(l.begin() + static_cast<long>(at), line);
     };
+    const auto secondC = [](const Lines &l) { return KeyLine(l, "AW_C", KeyLine(l, "AW_C") + 1); };
+    std::string key, rwOfFirstWall;
+    ASSERT_TRUE(SplitKeyLine(file[KeyLine(file, "AW_Rw")], key, rwOfFirstWall));
     const DamageCase cases[] = {
         {"unknown key line in the middle of the rows",
          [&](Lines &l) { insertBefore(l, KeyLine(l, "AW_L1_R"), extra); },
@@ -702,6 +705,34 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
          [](Lines &l) { std::swap(l[KeyLine(l, "AW_L1_D")], l[KeyLine(l, "AW_L1_R")]); },
          {},
          {}},
+        // AW_C is the lightweight wall's C (row 42) and the wall's C (row 84).
+        {"the lightweight C's line missing",
+         [&](Lines &l) {
+             l[secondC(l)] = "      AW_C = -3.3";
+             l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_C")));
+         },
+         [&](Lines &l) { l[secondC(l)] = "      AW_C = -3.3"; },
+         {ReaderText("READ_EntryMissingOfRows", {"AW_C", ReaderText("READ_OneOfKeyRows", {"1", "2", "AW_Rw"})})}},
+        {"the wall's C line missing",
+         [&](Lines &l) {
+             l[KeyLine(l, "AW_C")] = "      AW_C = -2";
+             l.erase(l.begin() + static_cast<long>(secondC(l)));
+         },
+         [&](Lines &l) {
+             l[KeyLine(l, "AW_C")] = "      AW_C = -2";
+             l[secondC(l)] = "      AW_C = -1.6";
+         },
+         {ReaderText("READ_EntryMissingOfRows", {"AW_C", ReaderText("READ_OneOfKeyRows", {"2", "2", "AW_R"})})}},
+        {"a third AW_C line",
+         [&](Lines &l) { insertBefore(l, secondC(l) + 1, "      AW_C = -9"); },
+         {},
+         {ReaderText(
+             "READ_RepeatedEntryRows",
+             {"AW_C", "-9", ReaderText("READ_QuotedValue", {""}) + ", " + ReaderText("READ_QuotedValue", {"-1.6"})})}},
+        {"a second AW_Rw line",
+         [&](Lines &l) { insertBefore(l, KeyLine(l, "AW_C"), "      AW_Rw = 12"); },
+         {},
+         {ReaderText("READ_RepeatedEntry", {"AW_Rw", "12", ReaderText("READ_QuotedValue", {rwOfFirstWall})})}},
         {"unknown line right after AW_AREAS, before its area lines",
          [&](Lines &l) { insertBefore(l, KeyLine(l, "AW_AREAS") + 1, extra); },
          {},

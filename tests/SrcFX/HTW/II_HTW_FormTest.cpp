@@ -82,7 +82,7 @@ const TShownCaption kHTWCaptions[] = {
     {"lb_Evaluation_DnTw", "Res_Evaluation_HTW_DnTw", ""},
     {"lb_Evaluation_DIN", "Res_Evaluation_DIN", ""},
     {"lb_Eval_DIN_a", "Abb_Requirement", " R'"},
-    {"lb_Evaluation_Maker", "Res_Evaluation_Maker", ""},
+    {"lb_Evaluation_Maker", "Abb_Rec_Sonitus", ""},
     {"lb_Eval_Maker_a", "Abb_Recommendation", " R'"},
     {"chk_Evaluation_User", "Res_Evaluation_User", ""},
     {"lb_Eval_User_a", "Abb_Recommendation", " R'"},

@@ -150,6 +150,14 @@ TEST(HTWChart, BarsAndThresholdLines)
     EXPECT_DOUBLE_EQ(m.Series(0)->XValue(0), double(60.4L - 2));
     ASSERT_TRUE(m.Series(1)->Active);
     EXPECT_DOUBLE_EQ(m.Series(1)->XValue(0), double(61.25L - 2));
+    // Both bars side by side in the chart's height, whichever is longer: R'w above DnT,w.
+    const double rwAt = m.Series(0)->YValue(0), dntwAt = m.Series(1)->YValue(0);
+    EXPECT_GT(rwAt, dntwAt);
+    EXPECT_GE(rwAt - dntwAt, 0.3);
+    for (double at : {rwAt, dntwAt}) {
+        EXPECT_GT(at, m.LeftAxis.Minimum + 0.15);
+        EXPECT_LT(at, m.LeftAxis.Maximum - 0.15);
+    }
     const std::pair<int, double> lines[] = {{2, 59}, {3, 62}, {4, 57}};
     for (const auto &[series, x] : lines) {
         ASSERT_EQ(m.Series(series)->Count(), 2) << series;
@@ -163,6 +171,7 @@ TEST(HTWChart, BarsAndThresholdLines)
     EXPECT_FALSE(m.Series(1)->Active);
     EXPECT_FALSE(m.Series(4)->Active);
     EXPECT_EQ(m.Series(4)->Count(), 0);
+    EXPECT_DOUBLE_EQ(m.Series(0)->YValue(0), 0.5) << "a single bar keeps the middle";
     d.Rw_EG = 999.9;
     FillHTWChart(m, d, THTWStorey::Lower);
     for (int s = 0; s < 5; ++s)

@@ -463,6 +463,22 @@ TEST_F(RaumSituationData, ADamagedLineCostsOnlyItsRow)
              l[KeyLine(l, "F2_D1")] = "      F2_D1 = " + TDataIO::ValueToText(d.DataItems[Row(d, "F2_D1")]);
          },
          {ReaderText("READ_EntryMissing", {"F2_D1"})}},
+        {"the lining textures under the keys this program wrote first",
+         [](Lines &l) {
+             for (const char *side : {"1", "2"}) {
+                 l[KeyLine(l, std::string("SE_TEX_VS") + side)] = std::string("      SE_VS") + side + "_TEX = Putz.jpg";
+                 l[KeyLine(l, std::string("SE_TEX_VS") + side + "_ZOOM")] =
+                     std::string("      SE_VS") + side + "_TEX_ZOOM = 2500";
+             }
+         },
+         [](Lines &l) {
+             for (const char *side : {"1", "2"}) {
+                 l[KeyLine(l, std::string("SE_TEX_VS") + side)] = std::string("      SE_TEX_VS") + side + " = Putz.jpg";
+                 l[KeyLine(l, std::string("SE_TEX_VS") + side + "_ZOOM")] =
+                     std::string("      SE_TEX_VS") + side + "_ZOOM = 2500";
+             }
+         },
+         {}},
         {"the first row and the last swapped",
          [&](Lines &l) { swapLines(l, KeyLine(l, "SELECT"), KeyLine(l, "VSf4_TEX_ZOOM")); },
          {},

@@ -7,6 +7,8 @@
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/TChart.h"
 
+#include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -80,6 +82,157 @@ protected:
         return {Text("lb_Res_erfRw"), Text("lb_Res_Rw_Maker"), Text("lb_Res_erfLnw"), Text("lb_Res_Lnw_Maker")};
     }
 };
+
+// Each list entry names the requirement row whose values it carries; a planner picks the
+// entry by its name, so a name beside another row's values judges the wrong element.
+TEST_F(RaumEvaluationTest, EveryEntryNamesTheRowWhoseValuesItCarries)
+{
+    constexpr long double x = NotAvailable;
+    struct TEntry {
+        int RoomSit, Building, Element;
+        const char *Key, *German, *French;
+        long double RequiredRw, RecommendedRw, PermissibleLnw, RecommendedLnw;
+    };
+    const TEntry entries[] = {
+        {0, 1, 0, "combo_Txt_1", "Wohnungstrennwände und Wände zwischen fremden Arbeitsräumen",
+         "murs entre logements et entre locaux de travail de tiers", 53, 56, x, x},
+        {0, 1, 1, "combo_Txt_2", "Treppenraumwände und Wände neben Hausfluren",
+         "murs de cages d'escalier et murs le long des couloirs communs", 53, 56, x, x},
+        {0, 1, 2, "combo_Txt_3", "Wände neben Durchfahrten und Einfahrten von Sammelgaragen",
+         "murs le long de passages et d'entrées de garages collectifs", 55, x, x, x},
+        {0, 1, 3, "combo_Txt_4", "Wände von Spiel- oder ähnlichen Gemeinschaftsräumen",
+         "murs de salles de jeux ou de locaux communs semblables", 55, x, x, x},
+        {0, 1, 4, "combo_Txt_4a", "Schachtwände von Aufzugsanlagen an Aufenthaltsräumen",
+         "murs de gaines d'ascenseur contre des pièces de séjour", 57, x, x, x},
+        {0, 2, 0, "combo_Txt_5", "Wände zwischen Übernachtungsräumen sowie zu Fluren",
+         "murs entre chambres d'hôtel et vers les couloirs", 47, x, x, x},
+        {0, 3, 0, "combo_Txt_6", "Wände zwischen Krankenräumen, Untersuchungs- und Sprechzimmern sowie zu Fluren",
+         "murs entre chambres de malades, salles d'examen et de consultation et vers les couloirs", 47, x, x, x},
+        {0, 3, 1, "combo_Txt_7", "Wände zwischen Operations- bzw. Behandlungsräumen sowie zu Fluren",
+         "murs entre salles d'opération ou de soins et vers les couloirs", 42, x, x, x},
+        {0, 3, 2, "combo_Txt_8", "Wände zwischen Räumen der Intensivpflege sowie zu Fluren",
+         "murs entre locaux de soins intensifs et vers les couloirs", 37, x, x, x},
+        {0, 3, 3, "combo_Txt_8a", "Wände zwischen Räumen mit erhöhtem Ruhebedürfnis und besonderer Vertraulichkeit",
+         "murs entre locaux exigeant un repos accru et une confidentialité particulière", 52, x, x, x},
+        {0, 4, 0, "combo_Txt_9", "Wände zwischen Unterrichtsräumen sowie zu Fluren",
+         "murs entre salles de classe et vers les couloirs", 47, x, x, x},
+        {0, 4, 1, "combo_Txt_10", "Wände zwischen Unterrichtsräumen und Treppenhäusern",
+         "murs entre salles de classe et cages d'escalier", 52, x, x, x},
+        {0, 4, 2, "combo_Txt_11", "Wände zu besonders lauten Räumen (Sporthallen, Musik-, Werkräume)",
+         "murs vers des locaux particulièrement bruyants (salles de sport, de musique, ateliers)", 55, x, x, x},
+        {0, 4, 3, "combo_Txt_11a", "Wände zu besonders lauten Räumen, erhöhte Anforderung",
+         "murs vers des locaux particulièrement bruyants, exigence accrue", 60, x, x, x},
+        {0, 5, 0, "combo_Txt_111", "Räume mit lauten gebäudetechnischen Anlagen, 75 bis 80 dB(A)",
+         "locaux avec installations techniques bruyantes, 75 à 80 dB(A)", 57, x, x, x},
+        {0, 5, 1, "combo_Txt_111a", "Räume mit lauten gebäudetechnischen Anlagen, 81 bis 85 dB(A)",
+         "locaux avec installations techniques bruyantes, 81 à 85 dB(A)", 62, x, x, x},
+        {0, 5, 2, "combo_Txt_112", "Betriebsräume von Handwerk und Gewerbe, Verkaufsstätten, 75 bis 80 dB(A)",
+         "ateliers d'artisanat et locaux commerciaux, magasins, 75 à 80 dB(A)", 57, x, x, x},
+        {0, 5, 3, "combo_Txt_112a", "Betriebsräume von Handwerk und Gewerbe, Verkaufsstätten, 81 bis 85 dB(A)",
+         "ateliers d'artisanat et locaux commerciaux, magasins, 81 à 85 dB(A)", 62, x, x, x},
+        {0, 5, 4, "combo_Txt_113", "Küchen von Gaststätten, Hotels, Krankenhäusern, nur bis 22 Uhr in Betrieb",
+         "cuisines de restaurants, d'hôtels, d'hôpitaux, en service jusqu'à 22 h seulement", 55, x, x, x},
+        {0, 5, 5, "combo_Txt_114", "Küchen wie vor, auch nach 22 Uhr in Betrieb",
+         "cuisines comme ci-dessus, en service aussi après 22 h", 57, x, x, x},
+        {0, 5, 6, "combo_Txt_115", "Gasträume, nur bis 22 Uhr in Betrieb",
+         "salles de restaurant, en service jusqu'à 22 h seulement", 55, x, x, x},
+        {0, 5, 7, "combo_Txt_115a", "sonstige besonders laute Räume, 75 bis 80 dB(A)",
+         "autres locaux particulièrement bruyants, 75 à 80 dB(A)", 57, x, x, x},
+        {0, 5, 8, "combo_Txt_116", "Gasträume bis 85 dB(A), auch nach 22 Uhr in Betrieb",
+         "salles de restaurant jusqu'à 85 dB(A), en service aussi après 22 h", 62, x, x, x},
+        {0, 5, 9, "combo_Txt_117", "Räume von Kegelbahnen", "locaux de pistes de quilles", 67, x, x, x},
+        {0, 5, 10, "combo_Txt_117a", "Kegelbahnen: Fußboden der Bahn", "pistes de quilles : sol de la piste", 67, x, x,
+         x},
+        {0, 5, 11, "combo_Txt_118", "Gasträume über 85 bis 95 dB(A), z. B. mit elektroakustischen Anlagen",
+         "salles de restaurant de 85 à 95 dB(A), p. ex. avec sonorisation", 72, x, x, x},
+        {1, 1, 0, "combo_Txt_12", "Decken unter allgemein nutzbaren Dachräumen (Trockenböden, Abstellräume)",
+         "planchers sous combles d'usage commun (séchoirs, débarras)", 53, 56, 52, 46},
+        {1, 1, 1, "combo_Txt_12a", "Wohnungstrenndecken (auch -treppen)",
+         "planchers entre logements (escaliers compris)", 54, 57, 50, 46},
+        {1, 1, 2, "combo_Txt_13", "Trenndecken (auch -treppen) zwischen fremden Arbeitsräumen",
+         "planchers (escaliers compris) entre locaux de travail de tiers", 54, 57, 53, 46},
+        {1, 1, 3, "combo_Txt_14", "Decken über Kellern, Hausfluren, Treppenräumen unter Aufenthaltsräumen",
+         "planchers sur caves, couloirs communs, cages d'escalier, sous pièces de séjour", 52, x, 50, x},
+        {1, 1, 4, "combo_Txt_15", "Decken über Durchfahrten, Einfahrten von Sammelgaragen unter Aufenthaltsräumen",
+         "planchers sur passages, entrées de garages collectifs, sous pièces de séjour", 55, x, 50, x},
+        {1, 1, 5, "combo_Txt_16", "Decken unter/über Spiel- oder ähnlichen Gemeinschaftsräumen",
+         "planchers sous/sur salles de jeux ou locaux communs semblables", 55, x, 46, x},
+        {1, 1, 6, "combo_Txt_17", "Decken unter Terrassen und Loggien über Aufenthaltsräumen",
+         "planchers sous terrasses et loggias, sur pièces de séjour", x, x, 50, x},
+        {1, 1, 7, "combo_Txt_18", "Decken unter Laubengängen", "planchers sous coursives", x, x, 53, x},
+        {1, 1, 8, "combo_Txt_19", "Decken und Treppen in Wohnungen über zwei Geschosse",
+         "planchers et escaliers dans des logements sur deux niveaux", x, x, 50, x},
+        {1, 1, 9, "combo_Txt_20", "Decken unter Bad und WC ohne/mit Bodenentwässerung",
+         "planchers sous salle de bains et WC, avec ou sans écoulement au sol", 54, 56, 53, 46},
+        {1, 1, 10, "combo_Txt_21", "Decken unter Hausfluren", "planchers sous couloirs communs", x, x, 50, x},
+        {1, 1, 11, "combo_Txt_28", "Treppenläufe und -podeste (Anforderung der DIN 4109:1989)",
+         "volées et paliers d'escalier (exigence de la DIN 4109:1989)", x, x, 58, x},
+        {1, 2, 0, "combo_Txt_22", "Decken zwischen Übernachtungs- bzw. Krankenräumen",
+         "planchers entre chambres d'hôtel ou de malades", 54, x, 50, x},
+        {1, 2, 1, "combo_Txt_23", "Decken unter/über Schwimmbädern, Spiel- oder Gemeinschaftsräumen",
+         "planchers sous/sur piscines, salles de jeux ou locaux communs", 55, x, 46, x},
+        {1, 2, 2, "combo_Txt_24", "Decken unter Bad und WC ohne/mit Bodenentwässerung",
+         "planchers sous salle de bains et WC, avec ou sans écoulement au sol", 54, x, 53, x},
+        {1, 3, 0, "combo_Txt_22", "Decken zwischen Übernachtungs- bzw. Krankenräumen",
+         "planchers entre chambres d'hôtel ou de malades", 54, x, 53, x},
+        {1, 3, 1, "combo_Txt_23", "Decken unter/über Schwimmbädern, Spiel- oder Gemeinschaftsräumen",
+         "planchers sous/sur piscines, salles de jeux ou locaux communs", 55, x, 46, x},
+        {1, 3, 2, "combo_Txt_24", "Decken unter Bad und WC ohne/mit Bodenentwässerung",
+         "planchers sous salle de bains et WC, avec ou sans écoulement au sol", 54, x, 53, x},
+        {1, 4, 0, "combo_Txt_25", "Decken zwischen Unterrichtsräumen", "planchers entre salles de classe", 55, x, 53,
+         x},
+        {1, 4, 1, "combo_Txt_26", "Decken zu besonders lauten Räumen (Sporthallen, Musik-, Werkräume)",
+         "planchers vers des locaux particulièrement bruyants (salles de sport, de musique, ateliers)", 55, x, 46, x},
+        {1, 4, 2, "combo_Txt_27", "Decken zu besonders lauten Räumen, erhöhte Anforderung",
+         "planchers vers des locaux particulièrement bruyants, exigence accrue", 60, x, 46, x},
+        {1, 5, 0, "combo_Txt_111", "Räume mit lauten gebäudetechnischen Anlagen, 75 bis 80 dB(A)",
+         "locaux avec installations techniques bruyantes, 75 à 80 dB(A)", 57, x, 43, x},
+        {1, 5, 1, "combo_Txt_111a", "Räume mit lauten gebäudetechnischen Anlagen, 81 bis 85 dB(A)",
+         "locaux avec installations techniques bruyantes, 81 à 85 dB(A)", 62, x, 43, x},
+        {1, 5, 2, "combo_Txt_112", "Betriebsräume von Handwerk und Gewerbe, Verkaufsstätten, 75 bis 80 dB(A)",
+         "ateliers d'artisanat et locaux commerciaux, magasins, 75 à 80 dB(A)", 57, x, 43, x},
+        {1, 5, 3, "combo_Txt_112a", "Betriebsräume von Handwerk und Gewerbe, Verkaufsstätten, 81 bis 85 dB(A)",
+         "ateliers d'artisanat et locaux commerciaux, magasins, 81 à 85 dB(A)", 62, x, 43, x},
+        {1, 5, 4, "combo_Txt_113", "Küchen von Gaststätten, Hotels, Krankenhäusern, nur bis 22 Uhr in Betrieb",
+         "cuisines de restaurants, d'hôtels, d'hôpitaux, en service jusqu'à 22 h seulement", 55, x, 43, x},
+        {1, 5, 5, "combo_Txt_114", "Küchen wie vor, auch nach 22 Uhr in Betrieb",
+         "cuisines comme ci-dessus, en service aussi après 22 h", 57, x, 33, x},
+        {1, 5, 6, "combo_Txt_115", "Gasträume, nur bis 22 Uhr in Betrieb",
+         "salles de restaurant, en service jusqu'à 22 h seulement", 55, x, 43, x},
+        {1, 5, 7, "combo_Txt_115a", "sonstige besonders laute Räume, 75 bis 80 dB(A)",
+         "autres locaux particulièrement bruyants, 75 à 80 dB(A)", 57, x, 43, x},
+        {1, 5, 8, "combo_Txt_116", "Gasträume bis 85 dB(A), auch nach 22 Uhr in Betrieb",
+         "salles de restaurant jusqu'à 85 dB(A), en service aussi après 22 h", 62, x, 33, x},
+        {1, 5, 9, "combo_Txt_117", "Räume von Kegelbahnen", "locaux de pistes de quilles", 67, x, 33, x},
+        {1, 5, 10, "combo_Txt_117a", "Kegelbahnen: Fußboden der Bahn", "pistes de quilles : sol de la piste", 67, x, 13,
+         x},
+        {1, 5, 11, "combo_Txt_118", "Gasträume über 85 bis 95 dB(A), z. B. mit elektroakustischen Anlagen",
+         "salles de restaurant de 85 à 95 dB(A), p. ex. avec sonorisation", 72, x, 28, x},
+    };
+    const std::span<const REQUIREMENT_ROW_T> table = RequirementTable();
+    ASSERT_EQ(table.size(), std::size(entries));
+    const TLanguageTable &lng = LanguageTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const REQUIREMENT_ROW_T &row = table[i];
+        const TEntry &e = entries[i];
+        SCOPED_TRACE(e.Key);
+        EXPECT_EQ(row.RoomSit, e.RoomSit);
+        EXPECT_EQ(row.BuildingType, e.Building);
+        EXPECT_EQ(row.ElementType, e.Element);
+        EXPECT_STREQ(row.EntryKey, e.Key);
+        EXPECT_EQ(row.RequiredRw, e.RequiredRw);
+        EXPECT_EQ(row.RecommendedRw, e.RecommendedRw);
+        EXPECT_EQ(row.PermissibleLnw, e.PermissibleLnw);
+        EXPECT_EQ(row.RecommendedLnw, e.RecommendedLnw);
+        EXPECT_EQ(lng.Find(e.Key, 1), e.German);
+        // Swiss German spells the same wording without the sharp s.
+        std::string swiss = e.German;
+        for (std::size_t at = swiss.find("ß"); at != std::string::npos; at = swiss.find("ß", at))
+            swiss.replace(at, std::string("ß").size(), "ss");
+        EXPECT_EQ(lng.Find(e.Key, 2), swiss);
+        EXPECT_EQ(lng.Find(e.Key, 3), e.French);
+    }
+}
 
 TEST_F(RaumEvaluationTest, LoadedPairShowsItsListTextsAndPanels)
 {
@@ -261,6 +414,8 @@ TEST_F(RaumEvaluationTest, OwnValueRowsLegendsAndSymbolsOnlyWhileSwitchedOn)
     EXPECT_EQ(Text("lb_Eval_User_d"), "nT,w");
     EXPECT_TRUE(C("Shape_LnTw")->Visible && C("panel_Lnw_User")->Visible);
     EXPECT_EQ(Text("lb_Legend_LnwDIN"), GetLngText("Abb_Permissible") + " L'n,w");
+    for (const char *legend : {"lb_Legend_RwMaker", "lb_Legend_LnwMaker"})
+        EXPECT_EQ(Text(legend), GetLngText("Abb_Rec_Sonitus")) << legend;
     // Each subscript follows its symbol's text, without a gap and without covering it.
     for (auto [main, sub, subscript] :
          {std::tuple{"lb_zulLnw", "lb_zulLnw_b", "n,w"}, std::tuple{"lb_Eval_User_a", "lb_Eval_User_b", "nT,w"},

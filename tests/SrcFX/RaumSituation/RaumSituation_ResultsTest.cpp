@@ -295,6 +295,37 @@ protected:
 
 // Each example room situation, judged for apartment buildings: the editor shows what
 // the calculation of the tree element gives, and its charts hold the same numbers.
+// With L'n,w + CI the page names the spectrum terms the calculation used beside the stored
+// ones: CI of the bare floor and CI,delta of its covering, in ISO 717-2's signs.
+TEST_F(RaumResultsTest, ImpactWithCINamesTheTermsUsed)
+{
+    TAllFolderKinds kinds;
+    std::unique_ptr<TProjectNode> project = ReadExample();
+    ASSERT_NE(project, nullptr);
+    TProjectNode *folder = project->Item(0);
+    int floors = 0;
+    for (int i = 0; i < folder->Count(); ++i) {
+        TProjectNode *node = folder->Item(i);
+        auto *element = dynamic_cast<TData_Raum *>(node->Element());
+        ASSERT_NE(element, nullptr);
+        for (int mode : {1, 0}) {
+            element->Int(RowOf(*element, "RESULT_LnwCI")) = mode;
+            element->UpdateNumData();
+            Form = std::make_unique<Tform_Raum>(nullptr, node);
+            Form->LoadFromData(*element);
+            TNumericData_Raum calc = element->NumData;
+            CalcRaumSituation(calc, CurrentCalcSettings());
+            const bool shown = mode == 1 && calc.LnwPrime > 0;
+            const std::string used = "(" + GetLngText("Res_CI_Used") + " ";
+            EXPECT_EQ(Text("lb_CI_Used"), shown ? used + RaumNumber(calc.ImpactCI0) + ")" : "") << element->GetName();
+            EXPECT_EQ(Text("lb_CID_Used"), shown ? used + RaumNumber(calc.ImpactCIDelta) + ")" : "")
+                << element->GetName();
+            floors += shown;
+        }
+    }
+    EXPECT_GT(floors, 0) << "an example floor has an impact result";
+}
+
 TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
 {
     TAllFolderKinds kinds;

@@ -71,7 +71,8 @@ TEST_F(RSComparisonFill, ASmallAreaIsJudgedByDnwUnderDinOnly)
     EXPECT_DOUBLE_EQ(din.Bars[0].Value, 54.3);
     EXPECT_EQ(din.Bars[0].Mark, "Dn,w = 54.3 dB *)");
     EXPECT_EQ(din.RequirementLabel, GetLngText("Abb_Requirement") + " R'w / Dn,w (DIN 4109-1)");
-    EXPECT_EQ(din.RecommendationLabel, GetLngText("Abb_Recommendation") + " R'w / Dn,w (Maker)");
+    EXPECT_EQ(din.RecommendationLabel,
+              GetLngText("Abb_Recommendation") + " R'w / Dn,w (" + GetLngText("Rec_Sonitus_Short") + ")");
 
     const TRSComparison sia = Content(2, true);
     EXPECT_EQ(sia.Rows[0][1], "52.0");

@@ -78,16 +78,18 @@ struct TwinCase {
     size_t notes;         // reader messages
 };
 
-// Lines go to the first unread row of their key, whichever way the reader finds
-// the row (the row after the last one read, or the search): the two rows of one key
-// take their lines in file order, also when lines before them are missing, come
-// out of order or are unknown.
+// The two rows of one key take their lines in file order, also when lines before them
+// come out of order or are unknown; when one of the two lines is missing, the lines
+// around the other tell which row it is.
 TEST(ReadItemsByKey, TwoRowsOfOneKeyTakeTheirLinesInFileOrder)
 {
     const TReadRecovery keep = TReadRecovery::DefaultOnFault, stop = TReadRecovery::StopOnFault;
     const TwinCase cases[] = {
         {"table order", {"A = a", "C = c1", "B = b", "C = c2", "D = d", "E = 3"}, keep, true, "a c1 b c2 d 3", 0},
-        {"first C missing", {"A = a", "B = b", "C = c2", "D = d", "E = 3"}, keep, true, "a c2 b - d 3", 1},
+        {"first C missing", {"A = a", "B = b", "C = c2", "D = d", "E = 3"}, keep, true, "a - b c2 d 3", 1},
+        {"first C missing, D first", {"D = d", "A = a", "B = b", "C = c2", "E = 3"}, keep, true, "a - b c2 d 3", 1},
+        {"second C missing, D first", {"D = d", "A = a", "C = c1", "B = b", "E = 3"}, keep, true, "a c1 b - d 3", 1},
+        {"lone C behind both", {"A = a", "B = b", "D = d", "C = c2", "E = 3"}, keep, true, "a - b c2 d 3", 1},
         {"second C missing", {"A = a", "C = c1", "B = b", "D = d", "E = 3"}, keep, true, "a c1 b - d 3", 1},
         {"B before the first C",
          {"A = a", "B = b", "C = c1", "C = c2", "D = d", "E = 3"},

@@ -70,8 +70,10 @@ TEST(FilesFaults, EveryFailingStepKeepsTheOldFileReportsAndLeavesNothingBehind)
         int error;
         int occurrence; // which call of the step fails (1 = the first)
         size_t shortBy; // the first write writes this many bytes less
+        WriteFailure kind = WriteFailure::Failed;
     } cases[] = {
-        {"create", FileWriteStep::Create, EACCES, 1, 0},
+        {"create in a folder that forbids it", FileWriteStep::Create, EACCES, 1, 0, WriteFailure::FolderNotWritable},
+        {"create", FileWriteStep::Create, EIO, 1, 0},
         {"write", FileWriteStep::Write, EIO, 1, 0},
         {"short write, then a full disk", FileWriteStep::Write, ENOSPC, 2, 60000},
         {"write of nothing", FileWriteStep::Write, 0, 0, content.size()},
@@ -102,7 +104,7 @@ TEST(FilesFaults, EveryFailingStepKeepsTheOldFileReportsAndLeavesNothingBehind)
             ok = WriteFileAtomic(f, content, &error, &failure);
         }
         EXPECT_FALSE(ok) << c.name;
-        EXPECT_EQ(failure, WriteFailure::Failed) << c.name;
+        EXPECT_EQ(failure, c.kind) << c.name;
         EXPECT_NE(error.find(f), std::string::npos) << c.name << ": " << error;
         if (c.error) {
             EXPECT_NE(error.find(std::strerror(c.error)), std::string::npos) << c.name << ": " << error;
@@ -230,28 +232,27 @@ void Age(const std::string &path, int seconds)
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
-TEST(FilesFaults, OldLeftoverTemporaryFilesOfTheFileAreRemovedAndNothingElse)
+TEST(FilesFaults, LeftoverTemporaryFilesOfTheFileAreRemovedAndNothingElse)
 {
     TempDir d;
     ASSERT_TRUE(MakeFolders(d.path + "/real", 0755));
     const std::string f = d.path + "/real/p.son", link = d.path + "/link.son";
     ASSERT_TRUE(WriteFileAtomic(f, "project"));
     fs::create_symlink(f, link);
-    const std::vector<std::string> leftovers = {"p.son.tmpAb12Cd", "p.son.tmp000000"};
+    // A save killed long ago, and one killed a moment ago: neither holds its lock.
+    const std::vector<std::string> leftovers = {"p.son.tmpAb12Cd", "p.son.tmp000000", "p.son.tmpYoung1"};
     const std::vector<std::string> others = {"p.son.tmp",       "p.son.tmpAb12C",  "p.son.tmpAb12Cde",
                                              "p.son.tmpAb-2Cd", "q.son.tmpAb12Cd", "xp.son.tmpAb12Cd",
                                              "p.son.bak"};
-    // Of the pattern, but another writer's: one that is being written (young), and one
-    // whose writer holds its lock however long it takes.
-    const std::vector<std::string> live = {"p.son.tmpYoung1", "p.son.tmpLocked"};
+    // Of the pattern, but another writer's, who holds its lock however long it takes.
+    const std::vector<std::string> live = {"p.son.tmpLocked"};
     for (const std::string &n : leftovers)
         ASSERT_TRUE(WriteFileAtomic(d.path + "/real/" + n, "half a save"));
     for (const std::string &n : others)
         ASSERT_TRUE(WriteFileAtomic(d.path + "/real/" + n, "someone's file"));
     for (const std::string &n : live)
         ASSERT_TRUE(WriteFileAtomic(d.path + "/real/" + n, "another writer's save"));
-    for (const std::string &n : leftovers)
-        Age(d.path + "/real/" + n, kLeftoverAgeSeconds + 60);
+    Age(d.path + "/real/p.son.tmpAb12Cd", kLeftoverAgeSeconds + 60);
     Age(d.path + "/real/p.son.tmpLocked", 24 * 3600);
     const int held = ::open((d.path + "/real/p.son.tmpLocked").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);

@@ -161,8 +161,9 @@ TEST_F(AWReport, ExampleWallsPrintedFromTheirEditor)
             const int pages = PdfPages(pdf), results = 3 + hasRemarks + continued;
             ASSERT_EQ(pages, results + int(Report->ElementListLayout().Continued.size())) << what;
             const std::string project = CurrentProjectData->NAME;
-            EXPECT_TRUE(InOrder(PdfText(pdf, 1),
-                                {L("Rep_Schalltechnische_Untersuchung"), L("E_DIN_4109_AW"), project, wall->GetName()}))
+            EXPECT_TRUE(
+                InOrder(PdfText(pdf, 1), {L("Rep_Schalltechnische_Untersuchung"),
+                                          L(norm == 2 ? "E_SIA_181_AW" : "E_DIN_4109_AW"), project, wall->GetName()}))
                 << what;
             if (hasRemarks) {
                 EXPECT_TRUE(InOrder(PdfText(pdf, 2), {project, wall->GetName(), remarks.front()})) << what;
@@ -195,9 +196,9 @@ TEST_F(AWReport, ExampleWallsPrintedFromTheirEditor)
             order.push_back(dntw);
             if (sia)
                 order.push_back(ded);
-            order.insert(order.end(),
-                         {"1) " + L("Rep_AW_VHM"), L("Rep_AW_individual_results"), "= " + opaque, "= " + elements,
-                          "= " + total, L("Results_AW_SingleElements"), L("Rep_AW_WallElements")});
+            order.insert(order.end(), {"1) " + L(norm == 2 ? "Rep_AW_Kp" : "Rep_AW_VHM"),
+                                       L("Rep_AW_individual_results"), "= " + opaque, "= " + elements, "= " + total,
+                                       L("Results_AW_SingleElements"), L("Rep_AW_WallElements")});
             EXPECT_TRUE(InOrder(last, order)) << what;
             EXPECT_EQ(last.find(L("Rep_SIA")) != std::string::npos, sia) << what;
             EXPECT_EQ(last.find("nan"), std::string::npos) << what;
@@ -439,11 +440,19 @@ TEST_F(AWReport, PagesInEveryLanguage)
         LanguageIndex = language;
         auto form = std::make_unique<Tform_ReportAW_PDF>(nullptr);
         RegisterElementReport(NT_FOLDER_AW, form.get());
-        const std::string pdf = Print(Wall(0));
-        ASSERT_FALSE(pdf.empty()) << language;
-        const std::string text = FromPage(pdf, 1);
-        for (const char *key : {"E_DIN_4109_AW", "Rep_AW_Schallschutz", "Rep_AW_individual_results", "Rep_RoomGeo"})
-            EXPECT_NE(text.find(L(key)), std::string::npos) << language << " " << key;
+        for (int norm : {2, 1}) {
+            CalcNorm = norm;
+            const std::string pdf = Print(Wall(0));
+            ASSERT_FALSE(pdf.empty()) << language;
+            const std::string text = FromPage(pdf, 1);
+            // The cover names the standard in force.
+            for (const char *key : {norm == 2 ? "E_SIA_181_AW" : "E_DIN_4109_AW", "Rep_AW_Schallschutz",
+                                    "Rep_AW_individual_results", "Rep_RoomGeo"})
+                EXPECT_NE(text.find(L(key)), std::string::npos) << language << " " << norm << " " << key;
+            if (norm == 2) {
+                EXPECT_EQ(PdfText(pdf, 1).find("DIN 4109"), std::string::npos) << language;
+            }
+        }
         auto *caption = dynamic_cast<TLabel *>(form->FindComponent("lb3_Text_Z2c"));
         ASSERT_TRUE(caption);
         EXPECT_EQ(caption->Font->Size() == 7, language == 3) << language;

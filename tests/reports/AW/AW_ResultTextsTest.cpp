@@ -110,7 +110,10 @@ TEST_F(AWResults, ValuesAndTheirMarkers)
     EXPECT_EQ(t.Detot, "40.0 dB");
     EXPECT_EQ(t.Ded, "38.1 dB");
     EXPECT_EQ(t.Cv, "(" + L("Rep_SIA_Cv") + " Cv = 2.0 dB)");
-    EXPECT_EQ(t.FootNote, "1) " + L("Rep_AW_VHM") + " = 2.0 dB / " + L("Rep_AW_KAL") + " = 2.0 dB");
+    // The margin is SIA 181's Kp under SIA 181, u-prog otherwise.
+    EXPECT_EQ(t.FootNote, "1) " + L("Rep_AW_Kp") + " = 2.0 dB / " + L("Rep_AW_KAL") + " = 2.0 dB");
+    EXPECT_EQ(AWResultTexts(N, false).FootNote,
+              "1) " + L("Rep_AW_VHM") + " = 2.0 dB / " + L("Rep_AW_KAL") + " = 2.0 dB");
     EXPECT_EQ(t.RwWall, "+ Ctr = 50.0 dB");
     // Without SIA 181, or without Ctr, no SIA values.
     EXPECT_EQ(AWResultTexts(N, false).Ded, "---");

@@ -51,7 +51,8 @@ protected:
         TNumericData_Raum &n = d.NumData;
         n.ROOMSIT = 1;
         n.LnwPrime = 46.4L, n.LnTwPrime = 44.1L, n.PermissibleLnw = 53, n.RecommendedLnw = 46;
-        n.SE.DLW = 24, n.SE.CID = -11, n.SE.K = 2;
+        n.SE.DLW = 24, n.SE.CID = 11, n.SE.K = 2, n.SE.Lnweq = 70;
+        n.ImpactCI0 = -11, n.ImpactCIDelta = -11; // the terms the calculation used
         n.CHK_REP_LNW = 1;
         return d;
     }
@@ -245,6 +246,7 @@ TEST_F(RoomSituationResults, ImpactBlock)
           {"lb3_LnTw_VHM", "47.1 dB"},
           {"lb3_DLw1", "D"},
           {"lb3a_DLw", "24.0 dB"},
+          {"lb3_Lnweq_CI", ""},
           {"lb3a_K", "2.0 dB"},
           {"lb_indexT", " "},
           {"lb3_erfLnw", "53 dB"},
@@ -263,6 +265,7 @@ TEST_F(RoomSituationResults, ImpactBlock)
          1,
          {{"lb3_CI1", "+ CI"},
           {"lb3a_DLw", "24.0 (-11.0) dB"},
+          {"lb3_Lnweq_CI", "Ln,w,eq (CI) = 70.0 (-11.0) dB"},
           {"lb3_CIDc", "D"},
           {"lb3_erfLnw", "---"},
           {"lb3_Text_Z11d", ""}}},

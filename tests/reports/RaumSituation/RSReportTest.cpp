@@ -217,6 +217,25 @@ TEST_F(RoomSituationReport, SingleReportPrintsCoverAndComponentData)
     EXPECT_EQ(Rendered, std::vector<std::string>{wall->GetName()}) << "rendered once, from the element";
 }
 
+// The cover names the standard in force, in every language.
+TEST_F(RoomSituationReport, CoverNamesTheStandardInForce)
+{
+    TData_Raum *e = Element(0);
+    ASSERT_TRUE(e);
+    for (int language : {1, 2, 3}) {
+        LanguageIndex = language;
+        for (int norm : {1, 2}) {
+            CalcNorm = norm;
+            const std::string pdf = Print(e);
+            ASSERT_FALSE(pdf.empty());
+            const std::string cover = Reading(pdf, 1);
+            EXPECT_NE(cover.find(Flat(GetLngText(norm == 2 ? "E_SIA_181_SE" : "E_DIN_4109_SE"))), std::string::npos)
+                << language << "/" << norm;
+            EXPECT_EQ(cover.find("DIN 4109") == std::string::npos, norm == 2) << language << "/" << norm;
+        }
+    }
+}
+
 TEST_F(RoomSituationReport, EveryExampleSituationGetsItsPagesInGermanAndFrench)
 {
     for (int language : {1, 3}) {

@@ -517,3 +517,40 @@ TEST_F(ElementReports, FrenchReportsKeepTheirAccents)
 }
 
 } // namespace
+
+// Under SIA 181 the report names SIA 181 and its margin Kp, in every language; a storey
+// without a rating (a typed surcharge of marker size) prints no value.
+TEST_F(ElementReports, DoubleWallReportNamesTheStandardInForce)
+{
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(wall);
+    wall->Int(FindDataItem(wall->DataItems, "RESULT_RwC")->Index()) = 1;
+    for (int language : {1, 2, 3}) {
+        LanguageIndex = language;
+        for (int norm : {1, 2}) {
+            CalcNorm = norm;
+            SCOPED_TRACE(std::to_string(language) + "/" + std::to_string(norm));
+            const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+            ASSERT_FALSE(pdf.empty());
+            const std::string cover = PdfText(pdf, 1), last = PdfText(pdf, PdfPages(pdf));
+            const bool sia = norm == 2;
+            EXPECT_NE(cover.find(GetLngText(sia ? "HTW_E_SIA_181" : "HTW_E_DIN_4109")), std::string::npos);
+            EXPECT_EQ(cover.find("DIN 4109"), sia ? std::string::npos : cover.find("DIN 4109"));
+            EXPECT_NE(last.find(GetLngText("Rep_HTW_with_VHM") + " (" + (sia ? "Kp" : "u-prog") + " = 2.0 dB)"),
+                      std::string::npos);
+            EXPECT_EQ(last.find("u-prog") == std::string::npos, sia);
+        }
+    }
+    LanguageIndex = 1;
+    CalcNorm = 1;
+    wall->Flag(FindDataItem(wall->DataItems, "CHK_DRWTROG")->Index()) = true;
+    *ItemString(*FindDataItem(wall->DataItems, "DRWTROG")) = "900.0";
+    const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+    ASSERT_FALSE(pdf.empty());
+    const TNumericData_HTW &n = HTW->Data()->NumData;
+    ASSERT_TRUE(n.Rw_EG < 100) << "the lower storey keeps its rating";
+    const std::string last = PdfText(pdf, PdfPages(pdf));
+    EXPECT_NE(last.find(F1(n.Rw_EG) + " dB"), std::string::npos);
+    for (const char *marker : {"999.9", "997.9", "959", "96"})
+        EXPECT_EQ(last.find(marker), std::string::npos) << marker;
+}
