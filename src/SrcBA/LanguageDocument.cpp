@@ -1,9 +1,12 @@
 #include "SrcBA/LanguageDocument.h"
 
+#include "SrcBA/LanguageTable.h"
+#include "SrcBA/SystemErrors.h"
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <set>
 
@@ -39,8 +42,8 @@ bool TLanguageDocument::Load(const std::string &path, std::string &error)
 {
     std::string text;
     switch (ReadWholeFile(path, text)) {
-    case ReadResult::Missing: error = "file not found: " + path; return false;
-    case ReadResult::Unreadable: error = "file cannot be read: " + path; return false;
+    case ReadResult::Missing: error = FillIn(GetLngTextLines("LngEd_FileMissing"), {path}); return false;
+    case ReadResult::Unreadable: error = FillIn(GetLngTextLines("LngEd_FileUnreadable"), {path}); return false;
     case ReadResult::Ok: break;
     }
     return LoadText(text, error);
@@ -50,7 +53,7 @@ bool TLanguageDocument::LoadText(std::string_view text, std::string &error)
 {
     const LngLines file = SplitLngFile(text);
     if (file.lines.empty() || SplitCsvLine(file.Line(0)).size() < 3) {
-        error = "no header line";
+        error = GetLngText("LngEd_NoHeader");
         return false;
     }
     FHeaderLine = std::string(file.Line(0));
@@ -175,8 +178,10 @@ std::string TLanguageDocument::FileText() const
 
 bool TLanguageDocument::Save(const std::string &path, std::string &error)
 {
-    if (!WriteFileAtomic(path, FileText(), &error))
+    if (!WriteFileAtomic(path, FileText())) {
+        error = SystemErrorText(errno);
         return false;
+    }
     FModified = false;
     return true;
 }

@@ -11,8 +11,9 @@
 
 class TLanguageDocument {
 public:
-    // False with `error` set when the file is missing, unreadable or has no
-    // header. A wrong or missing checksum still opens (saving writes a new one).
+    // False with `error` set, in the user's language, when the file is missing,
+    // unreadable or has no header. A wrong or missing checksum still opens (saving
+    // writes a new one).
     bool Load(const std::string &path, std::string &error);
     bool LoadText(std::string_view text, std::string &error);
 
@@ -36,7 +37,8 @@ public:
     bool CheckKeys(int &badRow, std::string &key) const;
     // The whole file: header, rows, checksum row; CR LF line ends.
     std::string FileText() const;
-    // Writes atomically; clears Modified on success.
+    // Writes atomically; clears Modified on success, else `error` says why in the
+    // user's language.
     bool Save(const std::string &path, std::string &error);
 
 private:

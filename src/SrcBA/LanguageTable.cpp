@@ -38,6 +38,8 @@ unsigned Loads = 0;
 
 LngLoadStatus TLanguageTable::Parse(std::string_view fileText)
 {
+    if (Trim(WithoutByteOrderMarks(fileText)).empty())
+        return LngLoadStatus::Empty;
     LngLines file = SplitLngFile(fileText);
     switch (CheckLngChecksum(file)) {
     case LngChecksum::Missing: return LngLoadStatus::NoChecksumRow;
@@ -220,25 +222,30 @@ const TLanguageTable &LanguageTable() { return GlobalTable(); }
 
 unsigned LanguageFileLoads() { return Loads; }
 
-std::string LngLoadErrorText(LngLoadStatus status, const std::string &path)
+std::string LngLoadErrorText(LngLoadStatus status, const std::string &path, int languageIndex)
 {
     struct Text {
         LngLoadStatus status;
-        const char *english, *german;
+        const char *german, *swiss, *french;
     };
     static const Text kTexts[] = {
-        {LngLoadStatus::Missing, "The language file is missing:", "Die Sprachdatei fehlt:"},
-        {LngLoadStatus::Unreadable, "The language file cannot be read:", "Die Sprachdatei kann nicht gelesen werden:"},
-        {LngLoadStatus::NoHeader,
-         "The language file has no valid header row:", "Die Sprachdatei hat keine gültige Kopfzeile:"},
-        {LngLoadStatus::NoChecksumRow,
-         "The language file has no checksum row:", "Die Sprachdatei hat keine Prüfsummenzeile:"},
+        {LngLoadStatus::Missing,
+         "Die Sprachdatei fehlt:", "Die Sprachdatei fehlt:", "Le fichier de langues est introuvable :"},
+        {LngLoadStatus::Unreadable, "Die Sprachdatei kann nicht gelesen werden:",
+         "Die Sprachdatei kann nicht gelesen werden:", "Le fichier de langues ne peut pas être lu :"},
+        {LngLoadStatus::Empty,
+         "Die Sprachdatei ist leer:", "Die Sprachdatei ist leer:", "Le fichier de langues est vide :"},
+        {LngLoadStatus::NoHeader, "Die Sprachdatei hat keine gültige Kopfzeile:",
+         "Die Sprachdatei hat keine gültige Kopfzeile:", "Le fichier de langues n'a pas de ligne d'en-tête valable :"},
+        {LngLoadStatus::NoChecksumRow, "Die Sprachdatei hat keine Prüfsummenzeile:",
+         "Die Sprachdatei hat keine Prüfsummenzeile:", "Le fichier de langues n'a pas de ligne de somme de contrôle :"},
         {LngLoadStatus::WrongChecksum,
-         "The language file is damaged (wrong checksum):", "Die Sprachdatei ist beschädigt (falsche Prüfsumme):"},
+         "Die Sprachdatei ist beschädigt (falsche Prüfsumme):", "Die Sprachdatei ist beschädigt (falsche Prüfsumme):",
+         "Le fichier de langues est endommagé (somme de contrôle erronée) :"},
     };
     for (const Text &t : kTexts)
         if (t.status == status)
-            return std::string(t.english) + "\n" + path + "\n\n" + t.german + "\n" + path;
+            return std::string(languageIndex == 3 ? t.french : languageIndex == 2 ? t.swiss : t.german) + "\n" + path;
     return {};
 }
 

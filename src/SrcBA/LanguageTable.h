@@ -16,7 +16,7 @@ extern int LanguageIndex;
 // The toolkit's language and country of a language index ("de_DE", "de_CH" or "fr_FR").
 const char *ToolkitLanguageCode(int languageIndex);
 
-enum class LngLoadStatus { Ok, Missing, Unreadable, NoHeader, NoChecksumRow, WrongChecksum };
+enum class LngLoadStatus { Ok, Missing, Unreadable, Empty, NoHeader, NoChecksumRow, WrongChecksum };
 
 class TLanguageTable {
 public:
@@ -68,9 +68,10 @@ const TLanguageTable &LanguageTable();
 // with each, without any other setting changing.
 unsigned LanguageFileLoads();
 
-// The start-up error for a file that cannot be used, in English and German:
-// no language text exists yet to say it.
-std::string LngLoadErrorText(LngLoadStatus status, const std::string &path);
+// The error for a file that cannot be used, in the language of the index (as the
+// settings name it): the program carries these texts itself, since no language
+// table exists to say it.
+std::string LngLoadErrorText(LngLoadStatus status, const std::string &path, int languageIndex);
 
 // The key's text in the current language, or "#" + key when the key is missing
 // or its text is empty. Never fails.

@@ -24,6 +24,12 @@ namespace {
     throw EProjectRead(kind, ReaderMessage(key, values), lineIndex);
 }
 
+// A row as the planner knows it: by its description, not by its key in the file.
+std::string FieldName(const TDataItem &row)
+{
+    return row.Description().empty() ? std::string(row.Key) : row.Description().str();
+}
+
 // Digits with at most one point and a sign: a finite number for sure. Files
 // hold almost only such texts, so the full conversion runs for the rest only.
 bool IsShortPlainDecimal(std::string_view text)
@@ -66,13 +72,14 @@ void ReadArray(TDataItem &row, std::string_view value)
     std::vector<std::string_view> many(count > few.size() ? count : 0);
     const std::span<std::string_view> fields(count > few.size() ? many.data() : few.data(), count);
     if (!SplitFields(value, fields.data(), count))
-        Fail(TReadErrorKind::Other, "READ_ValueCount", {row.Key, IntToText(row.Count), QuotedFileText(value)});
+        Fail(TReadErrorKind::Other, "READ_FieldValueCount",
+             {FieldName(row), IntToText(row.Count), QuotedFileText(value)});
     int dummy = 0;
     for (std::string_view f : fields) {
         if (row.Type == DIT_INTARRAY && !TryTextToInt(f, dummy))
-            Fail(TReadErrorKind::Other, "READ_NotAnInteger", {row.Key, QuotedFileText(f)});
+            Fail(TReadErrorKind::Other, "READ_FieldNotAnInteger", {FieldName(row), QuotedFileText(f)});
         if (row.Type == DIT_DECARRAY && !IsDecimalText(f))
-            Fail(TReadErrorKind::BadDecimal, "READ_NotANumber", {row.Key, QuotedFileText(f)});
+            Fail(TReadErrorKind::BadDecimal, "READ_FieldNotANumber", {FieldName(row), QuotedFileText(f)});
     }
     std::vector<std::string> &stored = StoredArray(row);
     for (size_t i = 0; i < count; ++i)
@@ -86,7 +93,7 @@ void ReadValue(TDataItem &row, std::string_view value)
     switch (row.Type) {
     case DIT_CHECK:
         if (trimmed != "0" && trimmed != "1")
-            Fail(TReadErrorKind::Other, "READ_NotASwitch", {row.Key, QuotedFileText(trimmed)});
+            Fail(TReadErrorKind::Other, "READ_FieldNotASwitch", {FieldName(row), QuotedFileText(trimmed)});
         Stored<bool>(row) = trimmed == "1";
         return;
     case DIT_COMBO:
@@ -94,7 +101,7 @@ void ReadValue(TDataItem &row, std::string_view value)
     case DIT_INT:
     case DIT_INTTEXT:
         if (!TryTextToInt(trimmed, number))
-            Fail(TReadErrorKind::Other, "READ_NotAnInteger", {row.Key, QuotedFileText(trimmed)});
+            Fail(TReadErrorKind::Other, "READ_FieldNotAnInteger", {FieldName(row), QuotedFileText(trimmed)});
         if (row.Type == DIT_INTTEXT)
             Stored<std::string>(row).assign(trimmed);
         else
@@ -107,7 +114,7 @@ void ReadValue(TDataItem &row, std::string_view value)
         if (text.find(',') != std::string_view::npos)
             text = withPoint = ReplaceAll(text, ",", ".");
         if (!(text.empty() && (row.Flags() & DIF_EMPTY_ALLOWED)) && !IsDecimalText(text))
-            Fail(TReadErrorKind::BadDecimal, "READ_NotANumber", {row.Key, QuotedFileText(trimmed)});
+            Fail(TReadErrorKind::BadDecimal, "READ_FieldNotANumber", {FieldName(row), QuotedFileText(trimmed)});
         Stored<std::string>(row).assign(text);
         return;
     }
@@ -273,9 +280,9 @@ void TDataIO::ReadItem(TDataItem &row, int)
     if (ReadItemAtCursor(row))
         return;
     if (ProjectFileLineIndex >= ProjectFileLineCount())
-        Fail(TReadErrorKind::MissingEntry, "READ_EntryMissing", {row.Key});
+        Fail(TReadErrorKind::MissingEntry, "READ_FieldMissing", {FieldName(row)});
     const int offered = ProjectFileLineIndex++;
-    Fail(TReadErrorKind::MissingEntry, "READ_EntryMissing", {row.Key}, offered);
+    Fail(TReadErrorKind::MissingEntry, "READ_FieldMissing", {FieldName(row)}, offered);
 }
 
 void TDataIO::ShowReadMessage(const std::string &text)
@@ -302,7 +309,7 @@ void TDataIO::NoteReadFault(TReadErrorKind kind, const std::string &text)
 
 void TDataIO::NoteMissingItem(const TDataItem &row)
 {
-    NoteReadFault(TReadErrorKind::MissingEntry, ReaderMessage("READ_EntryMissing", {row.Key}));
+    NoteReadFault(TReadErrorKind::MissingEntry, ReaderMessage("READ_FieldMissing", {FieldName(row)}));
 }
 
 void TDataIO::NoteSkippedLine(std::string_view line)

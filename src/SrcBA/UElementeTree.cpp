@@ -220,6 +220,8 @@ TFElementeTree::TFElementeTree(TComponent *AOwner) : TForm(AOwner)
     Arrange();
 
     ProjectEvents.AddInfoMessage = [](int kind, const std::string &text) { AddInfoMessage(kind, text); };
+    ProjectEvents.ReplaceInfoBlock = ReplaceInfoBlock;
+    ProjectEvents.RemoveInfoBlocks = RemoveInfoBlocks;
     ProjectEvents.MarkProjectModified = [](bool modified) { MarkProjectModified(modified); };
     ProjectEvents.NodePopup = PopupNode;
     FormStyle = fsMDIChild;

@@ -97,9 +97,11 @@ void TFormLanguageEditor::FillGrid()
     const int cols = FDocument.ColumnCount();
     grid_Lng->ColCount = cols;
     grid_Lng->RowCount = FDocument.RowCount() + 1;
+    // The file's own heads of key, comment and Default are the format's, in English.
+    static const char *const kHeadKeys[] = {"LngEd_ColKey", "LngEd_ColComment", "LngEd_ColDefault"};
     for (int c = 0; c < cols; ++c) {
         grid_Lng->ColWidths[c] = c < 2 ? 180 : 220;
-        grid_Lng->Cells[c][0] = FDocument.Header()[size_t(c)];
+        grid_Lng->Cells[c][0] = c < 3 ? GetLngText(kHeadKeys[c]) : FDocument.Header()[size_t(c)];
         for (int r = 0; r < FDocument.RowCount(); ++r)
             grid_Lng->Cells[c][r + 1] = FDocument.Cell(r, c);
     }
@@ -170,8 +172,10 @@ bool TFormLanguageEditor::SaveTo(const std::string &path)
     std::string key;
     if (!FDocument.CheckKeys(badRow, key)) {
         SelectRow(badRow);
-        const char *why = key.empty() ? "LngEd_EmptyKey" : "LngEd_DoubleKey";
-        AppMessageBox(GetLngText(why) + "\n\n" + IntToText(badRow + 1) + ": " + key, kCaption, MB_OK | MB_ICONWARNING);
+        const std::string where = FillIn(GetLngText("LngEd_TableRow"), {IntToText(badRow + 1)});
+        const std::string text = key.empty() ? GetLngText("LngEd_EmptyKey") + "\n\n" + where
+                                             : GetLngText("LngEd_DoubleKey") + "\n\n" + where + ": " + key;
+        AppMessageBox(text, kCaption, MB_OK | MB_ICONWARNING);
         return false;
     }
     std::string error;

@@ -10,6 +10,18 @@ void NotifyInfoMessage(int kind, const std::string &text)
         ProjectEvents.AddInfoMessage(kind, text);
 }
 
+void NotifyInfoBlock(const std::string &tag, const std::vector<std::string> &lines)
+{
+    if (ProjectEvents.ReplaceInfoBlock)
+        ProjectEvents.ReplaceInfoBlock(tag, lines);
+}
+
+void NotifyInfoBlocksGone(const std::string &tagStart)
+{
+    if (ProjectEvents.RemoveInfoBlocks)
+        ProjectEvents.RemoveInfoBlocks(tagStart);
+}
+
 void NotifyProjectModified(bool modified)
 {
     if (ProjectEvents.MarkProjectModified)

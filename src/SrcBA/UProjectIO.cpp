@@ -9,12 +9,14 @@
 #include "SrcBA/UProjectData.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
+#include "SrcBA/SystemErrors.h"
 #include "platform/base/Numbers.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -235,15 +237,6 @@ bool IsWideText(std::string_view bytes)
     return head.size() >= 4 && size_t(std::count(head.begin(), head.end(), '\0')) * 2 >= head.size();
 }
 
-std::string LineList(const std::vector<size_t> &lines)
-{
-    constexpr size_t kShown = 20;
-    std::string text;
-    for (size_t i = 0; i < lines.size() && i < kShown; ++i)
-        text += (i ? ", " : "") + std::to_string(lines[i]);
-    return lines.size() > kShown ? text + ", …" : text;
-}
-
 std::string Megabytes(long long bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
 
 [[noreturn]] void RefuseTooLarge(const std::string &fileName, const std::string &what)
@@ -299,7 +292,8 @@ std::unique_ptr<TProjectNode> ReadProjectText(std::string_view bytes, const std:
     // The reader's lines point into the text while this call lasts.
     StartReadingText(DecodedText(bytes, converted, &replaced), fileName);
     if (!replaced.empty())
-        TDataIO::ShowReadMessage(FillIn(GetLngTextLines("MSGBOX_ProjectFileBadBytes"), {fileName, LineList(replaced)}));
+        TDataIO::ShowReadMessage(
+            FillIn(GetLngTextLines("MSGBOX_ProjectFileBadBytes"), {fileName, LineNumberList(replaced)}));
     const TProgressScope scope(progress);
     return ReadStartedProject(fileName);
 }
@@ -389,7 +383,7 @@ std::string ProjectFileText(const std::vector<std::string> &lines)
 
 namespace {
 
-std::string SaveFailureText(WriteFailure failure, const std::string &path, const std::string &why)
+std::string SaveFailureText(WriteFailure failure, const std::string &path, int why)
 {
     if (std::string problem = SavePathProblem(failure, path); !problem.empty())
         return problem;
@@ -397,7 +391,7 @@ std::string SaveFailureText(WriteFailure failure, const std::string &path, const
     case WriteFailure::HardLinked:
         return FillIn(GetLngTextLines("MSGBOX_ProjectFileHardLinked"), {path, std::to_string(HardLinkCount(path) - 1)});
     case WriteFailure::Refused: return FillIn(GetLngTextLines("MSGBOX_ProjectFileOtherOwner"), {path});
-    default: return GetLngText("MSGBOX_ProjectFileNotSaved") + "\r\n\n" + path + "\r\n\n" + why;
+    default: return GetLngText("MSGBOX_ProjectFileNotSaved") + "\r\n\n" + path + "\r\n\n" + SystemErrorText(why);
     }
 }
 
@@ -411,16 +405,16 @@ bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::st
             *error = GetLngText("MSGBOX_ProjectFileReadOnly") + "\r\n\n" + path;
         return false;
     }
-    std::string why;
     WriteFailure failure = WriteFailure::None;
     const std::string text = WriteProjectText(projectNode);
-    if (WriteFileAtomic(path, text, &why, &failure)) {
+    if (WriteFileAtomic(path, text, nullptr, &failure)) {
         // Saves killed half-way, of this file, are cleaned up by one that succeeds.
         RemoveLeftoverTemporaryFiles(path);
         if (written)
             *written = FileStampOf(path, text);
         return true;
     }
+    const int why = errno;
     if (error)
         *error = SaveFailureText(failure, path, why);
     return false;

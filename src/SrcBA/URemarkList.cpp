@@ -5,6 +5,8 @@
 #include "platform/TLabel.h"
 #include "platform/TRichEdit.h"
 
+#include <map>
+
 namespace {
 
 struct TRemarkKindRow {
@@ -18,6 +20,47 @@ const TRemarkKindRow kRemarkKinds[] = {
     {RK_PLAIN, true, clBlack, false},         {RK_ERROR, true, clRed, false},     {RK_WARNING, true, clNavy, false},
     {RK_INFO, true, kRemarkInfoColor, false}, {RK_HEADING, false, clBlack, true},
 };
+
+// The lines each tagged block added last, and where.
+struct TRemarkBlock {
+    const TRichEdit *Memo;
+    int First;
+    std::vector<std::string> Lines;
+};
+
+std::map<std::string, TRemarkBlock> &Blocks()
+{
+    static std::map<std::string, TRemarkBlock> blocks;
+    return blocks;
+}
+
+bool StillShown(const TRichEdit *memo, const TRemarkBlock &block)
+{
+    const int count = static_cast<int>(block.Lines.size());
+    if (block.Memo != memo || block.First + count > memo->Lines->Count)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (memo->Lines->Get(block.First + i) != block.Lines[static_cast<size_t>(i)])
+            return false;
+    return true;
+}
+
+void RemoveBlock(TRichEdit *memo, const std::string &tag)
+{
+    auto at = Blocks().find(tag);
+    if (at == Blocks().end())
+        return;
+    const TRemarkBlock gone = std::move(at->second);
+    Blocks().erase(at);
+    if (!StillShown(memo, gone))
+        return;
+    const int count = static_cast<int>(gone.Lines.size());
+    for (int i = 0; i < count; ++i)
+        memo->Lines->Delete(gone.First);
+    for (auto &[other, block] : Blocks())
+        if (block.First > gone.First)
+            block.First -= count;
+}
 
 } // namespace
 
@@ -36,6 +79,7 @@ void ClearInfoMessages()
     FElementeTree->lb_Header->Caption = "";
     FElementeTree->lb_Header->Color = clWhite;
     FElementeTree->memo_Msg->Clear();
+    Blocks().clear();
     // A new list starts in black.
     FElementeTree->memo_Msg->SelAttributes->Color = clBlack;
     FElementeTree->memo_Msg->SelAttributes->Style = TFontStyles();
@@ -53,6 +97,33 @@ void AddInfoMessage(int kind, const std::string &text)
     memo->SelAttributes->Color = style.Color;
     memo->SelAttributes->Style = style.Bold ? TFontStyles() << fsBold : TFontStyles();
     memo->Lines->Add(text);
+}
+
+void ReplaceInfoBlock(const std::string &tag, const std::vector<std::string> &lines)
+{
+    if (!FElementeTree)
+        return;
+    TRichEdit *memo = FElementeTree->memo_Msg;
+    RemoveBlock(memo, tag);
+    if (lines.empty())
+        return;
+    const int first = memo->Lines->Count;
+    for (const std::string &line : lines)
+        AddInfoMessage(RK_PLAIN, line);
+    Blocks()[tag] = {memo, first, lines};
+    memo->ScrollToEnd();
+}
+
+void RemoveInfoBlocks(const std::string &tagStart)
+{
+    if (!FElementeTree)
+        return;
+    std::vector<std::string> tags;
+    for (const auto &[tag, block] : Blocks())
+        if (tag.starts_with(tagStart))
+            tags.push_back(tag);
+    for (const std::string &tag : tags)
+        RemoveBlock(FElementeTree->memo_Msg, tag);
 }
 
 void ShowInfoLines(TFElementeTree *, const std::vector<std::string> &lines)

@@ -36,5 +36,12 @@ void ClearInfoMessages();
 // Appends the text as one entry (a text with line breaks shows as several
 // lines); the header shows " " + the text of "Remarks_Infos".
 void AddInfoMessage(int kind, const std::string &text);
+// Plain lines that stand in for those the last call with the same tag added, when
+// the list still holds those (a block that reports a state, such as a catalogue's
+// last load, so that an earlier state does not linger); no lines remove the block.
+// New lines are scrolled into view.
+void ReplaceInfoBlock(const std::string &tag, const std::vector<std::string> &lines);
+// Removes the blocks whose tags begin with tagStart.
+void RemoveInfoBlocks(const std::string &tagStart);
 // Every line in order as a plain line; the window argument is not used.
 void ShowInfoLines(TFElementeTree *window, const std::vector<std::string> &lines);

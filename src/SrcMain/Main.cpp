@@ -223,7 +223,7 @@ void TMainForm::FormCreate()
     SetProgramPaths();
     const LngLoadStatus status = LoadLanguageFile(LanguageFilePath());
     if (status != LngLoadStatus::Ok)
-        ErrorBox(LngLoadErrorText(status, LanguageFilePath()));
+        ErrorBox(LngLoadErrorText(status, LanguageFilePath(), LanguageIndex));
     SetCaptions();
     Application->OnShowHint = &TMainForm::AppShowHint;
     TreeWindowHooks.ProjectModifiedChanged = [this](bool) {

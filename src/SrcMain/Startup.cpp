@@ -11,15 +11,16 @@
 
 int CheckLanguageAtStart(const std::function<void(const std::string &text)> &showError)
 {
+    // First: the errors are said in the language of the settings.
+    LanguageIndex = IniReadInt(IniSection::Program, IniKey::Language, LanguageIndex);
     const std::string path = LanguageFilePath();
     if (!FileExists(path)) {
-        showError(LngLoadErrorText(LngLoadStatus::Missing, path));
+        showError(LngLoadErrorText(LngLoadStatus::Missing, path, LanguageIndex));
         return 1;
     }
-    LanguageIndex = IniReadInt(IniSection::Program, IniKey::Language, LanguageIndex);
     const LngLoadStatus status = LoadLanguageFile(path);
     if (status != LngLoadStatus::Ok) {
-        showError(LngLoadErrorText(status, path));
+        showError(LngLoadErrorText(status, path, LanguageIndex));
         return 1;
     }
     return 0;

@@ -14,24 +14,6 @@
 
 namespace {
 
-// The status line of each outcome.
-const struct {
-    TUpdateStatus Status;
-    const char *Key;
-} kStatusKeys[] = {
-    {TUpdateStatus::Newer, "Update_Newer"},   {TUpdateStatus::Current, "Update_Current"},
-    {TUpdateStatus::Older, "Update_Current"}, {TUpdateStatus::NoVersion, "Update_NoVersion"},
-    {TUpdateStatus::Failed, "Update_Failed"}, {TUpdateStatus::Refused, "Update_Refused"},
-};
-
-std::string StatusText(const TUpdateResult &r)
-{
-    for (const auto &row : kStatusKeys)
-        if (row.Status == r.Status)
-            return GetLngText(row.Key) + (r.Error.empty() ? "" : " (" + r.Error + ")");
-    return "";
-}
-
 QPointer<TFormUpdate> &TheWindow()
 {
     static QPointer<TFormUpdate> form;
@@ -51,23 +33,26 @@ TFormUpdate::TFormUpdate(TComponent *Owner) : TForm(Owner)
 {
     Name = "FormUpdate";
     ClientWidth = 420;
-    ClientHeight = 170;
+    ClientHeight = 190;
     lb_Installed = Create<TLabel>("lb_Installed", this, 12, 12, 396, 18);
     lb_Available = Create<TLabel>("lb_Available", this, 12, 36, 396, 18);
-    lb_Status = Create<TLabel>("lb_Status", this, 12, 60, 396, 40);
+    lb_Status = Create<TLabel>("lb_Status", this, 12, 60, 396, 60);
     lb_Status->WordWrap = true;
-    lb_Ticks = Create<TLabel>("lb_Ticks", this, 12, 104, 396, 18);
+    lb_Ticks = Create<TLabel>("lb_Ticks", this, 12, 124, 396, 18);
     tmr_Tick = new TTimer(this);
     tmr_Tick->Name = "tmr_Tick";
     tmr_Tick->Enabled = false;
     tmr_Tick->Interval = 1000;
-    tmr_Tick->OnTimer = [this](TObject *) { lb_Ticks->Caption = IntToText(++FTicks) + " s"; };
-    btn_Check = Create<TButton>("btn_Check", this, 12, 132, 120, 28);
+    tmr_Tick->OnTimer = [this](TObject *) {
+        ++FTicks;
+        ShowTicks();
+    };
+    btn_Check = Create<TButton>("btn_Check", this, 12, 152, 120, 28);
     btn_Check->OnClick = [this](TObject *s) { btn_CheckClick(s); };
-    btn_Download = Create<TButton>("btn_Download", this, 140, 132, 160, 28);
+    btn_Download = Create<TButton>("btn_Download", this, 140, 152, 160, 28);
     btn_Download->Visible = false;
     btn_Download->OnClick = [this](TObject *s) { btn_DownloadClick(s); };
-    btn_Close = Create<TButton>("btn_Close", this, 324, 132, 84, 28);
+    btn_Close = Create<TButton>("btn_Close", this, 324, 152, 84, 28);
     btn_Close->Cancel = true;
     btn_Close->OnClick = [this](TObject *) { Close(); };
     SetCaptions();
@@ -81,6 +66,8 @@ void TFormUpdate::SetCaptions()
     btn_Check->Caption = GetLngText("Update_Check");
     btn_Download->Caption = GetLngText("Update_Download");
     btn_Close->Caption = GetLngText("BTN_Close");
+    if (FTicks >= 0)
+        ShowTicks();
     if (FShown)
         ShowResult(*FShown);
     else
@@ -102,7 +89,7 @@ void TFormUpdate::StartCheck(bool automatic)
     }
     FAutomatic = automatic;
     FTicks = 0;
-    lb_Ticks->Caption = "0 s";
+    ShowTicks();
     lb_Status->Caption = GetLngText("Update_Checking");
     btn_Check->Enabled = false;
     btn_Download->Visible = false;
@@ -131,12 +118,14 @@ void TFormUpdate::FinishCheck(const TUpdateResult &r)
     }
 }
 
+void TFormUpdate::ShowTicks() { lb_Ticks->Caption = FillIn(GetLngText("Update_Waited"), {IntToText(FTicks)}); }
+
 void TFormUpdate::ShowResult(const TUpdateResult &r)
 {
     FShown = r;
     lb_Available->Caption =
         GetLngText("Update_Available") + " " + (r.AvailableVersion > 0 ? VersionToText(r.AvailableVersion) : "-");
-    lb_Status->Caption = StatusText(r);
+    lb_Status->Caption = UpdateStatusText(r, Options);
     btn_Download->Visible = r.Status == TUpdateStatus::Newer;
 }
 

@@ -46,7 +46,9 @@ public:
 
 private:
     void FinishCheck(const TUpdateResult &result);
-    int FTicks = 0;
+    void ShowTicks();
+    int FTicks = -1; // the seconds the running or last check waited; -1 before the first
+
     std::optional<TUpdateResult> FShown;
     bool FAutomatic = false;
     std::atomic<bool> FCancel{false};

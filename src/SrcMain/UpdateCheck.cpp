@@ -1,7 +1,9 @@
 #include "SrcMain/UpdateCheck.h"
 
 #include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
 #include "platform/CurlLibrary.h"
+#include "platform/base/Numbers.h"
 
 #include <algorithm>
 
@@ -114,18 +116,18 @@ TFetchResult FetchVersionPage(const std::string &url, const TUpdateFetchOptions 
 {
     TFetchResult result;
     if (!IsAllowedUpdateUrl(url)) {
-        result.Error = "address refused";
+        result.Error.Failure = TFetchFailure::Refused;
         return result;
     }
     std::string why;
     const TCurlLibrary *lib = CurlLibrary(&why);
     if (!lib) {
-        result.Error = "libcurl could not be loaded: " + why;
+        result.Error = {TFetchFailure::NoLibrary, 0, 0, why};
         return result;
     }
     std::unique_ptr<CURL, TCurlFree> curl(lib->EasyInit(), TCurlFree{lib->EasyCleanup});
     if (!curl) {
-        result.Error = "curl_easy_init failed";
+        result.Error = {TFetchFailure::Transfer, CURLE_FAILED_INIT, 0, lib->EasyStrerror(CURLE_FAILED_INIT)};
         return result;
     }
     TTransfer transfer;
@@ -157,11 +159,13 @@ TFetchResult FetchVersionPage(const std::string &url, const TUpdateFetchOptions 
     lib->EasySetopt(c, CURLOPT_USERAGENT, ("Sonitus/" + VersionToText(ProgramVersion)).c_str());
     const CURLcode code = lib->EasyPerform(c);
     if (transfer.TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-        result.Error = "version page too large";
+        result.Error.Failure = TFetchFailure::TooLarge;
         return result;
     }
     if (code != CURLE_OK) {
-        result.Error = lib->EasyStrerror(code);
+        result.Error = {TFetchFailure::Transfer, code, 0, lib->EasyStrerror(code)};
+        if (code == CURLE_HTTP_RETURNED_ERROR)
+            lib->EasyGetinfo(c, CURLINFO_RESPONSE_CODE, &result.Error.HttpStatus);
         return result;
     }
     result.Ok = true;
@@ -175,12 +179,12 @@ TUpdateResult CheckForUpdate(const std::string &url, std::string_view searchText
     TUpdateResult r;
     if (!IsAllowedUpdateUrl(url)) {
         r.Status = TUpdateStatus::Refused;
-        r.Error = "address refused";
+        r.Error.Failure = TFetchFailure::Refused;
         return r;
     }
     const TFetchResult page = fetch(url, options);
     if (!page.Ok) {
-        r.Status = TUpdateStatus::Failed;
+        r.Status = page.Error.Failure == TFetchFailure::Refused ? TUpdateStatus::Refused : TUpdateStatus::Failed;
         r.Error = page.Error;
         return r;
     }
@@ -193,4 +197,80 @@ TUpdateResult CheckForUpdate(const std::string &url, std::string_view searchText
                : r.AvailableVersion == programVersion ? TUpdateStatus::Current
                                                       : TUpdateStatus::Older;
     return r;
+}
+
+namespace {
+
+// The status line of each outcome.
+const struct {
+    TUpdateStatus Status;
+    const char *Key;
+} kStatusKeys[] = {
+    {TUpdateStatus::Newer, "Update_Newer"},   {TUpdateStatus::Current, "Update_Current"},
+    {TUpdateStatus::Older, "Update_Current"}, {TUpdateStatus::NoVersion, "Update_NoVersion"},
+    {TUpdateStatus::Failed, "Update_Failed"}, {TUpdateStatus::Refused, "Update_Refused"},
+};
+
+// What a failed transfer means; any code not here is said by its number.
+const struct {
+    int Code;
+    const char *Key;
+} kTransferKeys[] = {
+    {CURLE_OPERATION_TIMEDOUT, "Update_ErrTimeout"},
+    {CURLE_COULDNT_RESOLVE_HOST, "Update_ErrNoHost"},
+    {CURLE_COULDNT_RESOLVE_PROXY, "Update_ErrNoHost"},
+    {CURLE_COULDNT_CONNECT, "Update_ErrNoConnection"},
+    {CURLE_SSL_CONNECT_ERROR, "Update_ErrSecure"},
+    {CURLE_PEER_FAILED_VERIFICATION, "Update_ErrCertificate"},
+    {CURLE_SSL_CACERT_BADFILE, "Update_ErrCertificate"},
+    {CURLE_UNSUPPORTED_PROTOCOL, "Update_ErrProtocol"},
+    {CURLE_URL_MALFORMAT, "Update_ErrAddress"},
+    {CURLE_TOO_MANY_REDIRECTS, "Update_ErrRedirects"},
+    {CURLE_GOT_NOTHING, "Update_ErrBroken"},
+    {CURLE_RECV_ERROR, "Update_ErrBroken"},
+    {CURLE_SEND_ERROR, "Update_ErrBroken"},
+    {CURLE_PARTIAL_FILE, "Update_ErrBroken"},
+    {CURLE_OUT_OF_MEMORY, "SysErr_NoMemory"},
+    {CURLE_ABORTED_BY_CALLBACK, "Update_ErrStopped"},
+    {CURLE_FAILED_INIT, "Update_ErrStart"},
+};
+
+std::string TransferText(const TFetchError &e)
+{
+    if (e.TransferCode == CURLE_HTTP_RETURNED_ERROR)
+        return FillIn(GetLngText("Update_ErrHttp"), {IntToText(e.HttpStatus)});
+    for (const auto &row : kTransferKeys)
+        if (row.Code == e.TransferCode)
+            return GetLngText(row.Key);
+    return FillIn(GetLngText("Update_ErrOther"), {IntToText(e.TransferCode)});
+}
+
+std::string FailureText(const TFetchError &e, const TUpdateFetchOptions &options)
+{
+    switch (e.Failure) {
+    case TFetchFailure::NoLibrary: return GetLngText("Update_ErrNoLibrary");
+    case TFetchFailure::TooLarge:
+        return FillIn(GetLngText("Update_ErrTooLarge"),
+                      {IntToText(static_cast<long long>(options.MaxBodyBytes / 1024))});
+    case TFetchFailure::Transfer: return TransferText(e);
+    case TFetchFailure::None:
+    case TFetchFailure::Refused: break;
+    }
+    return std::string();
+}
+
+} // namespace
+
+std::string UpdateStatusText(const TUpdateResult &r, const TUpdateFetchOptions &options)
+{
+    std::string text;
+    for (const auto &row : kStatusKeys)
+        if (row.Status == r.Status)
+            text = GetLngText(row.Key);
+    const std::string why = FailureText(r.Error, options);
+    if (!why.empty())
+        text += " " + why;
+    if (!r.Error.System.empty())
+        text += " (" + r.Error.System + ")";
+    return text;
 }

@@ -27,11 +27,37 @@ enum class TUpdateStatus {
     Refused    // the address is not one we fetch
 };
 
+// Why the page could not be fetched.
+enum class TFetchFailure {
+    None,
+    Refused,   // the address is not one we fetch
+    NoLibrary, // libcurl cannot be loaded
+    TooLarge,  // the page is longer than MaxBodyBytes
+    Transfer   // the transfer failed: TransferCode says how
+};
+
+struct TFetchError {
+    TFetchFailure Failure = TFetchFailure::None;
+    int TransferCode = 0; // libcurl's result code of a failed transfer
+    long HttpStatus = 0;  // the server's status of a request it refused
+    std::string System;   // the system's own wording (English), or empty
+};
+
+struct TFetchResult {
+    bool Ok = false;
+    std::string Body;
+    TFetchError Error;
+};
+
 struct TUpdateResult {
     TUpdateStatus Status = TUpdateStatus::Failed;
     int AvailableVersion = 0; // in hundredths (702 is 7.02), 0 when unknown
-    std::string Error;        // why the fetch failed (curl's text)
+    TFetchError Error;        // why a Failed or Refused check did not fetch the page
 };
+
+// The status line of a result in the user's language; for a failed check what went
+// wrong, the system's own wording behind it in parentheses.
+std::string UpdateStatusText(const TUpdateResult &result, const TUpdateFetchOptions &options = {});
 
 // https:// anything, or http:// to 127.0.0.1, ::1 or localhost.
 bool IsAllowedUpdateUrl(std::string_view url);
@@ -40,11 +66,6 @@ bool IsAllowedUpdateUrl(std::string_view url);
 // optional point and one or two decimals ("7.02" and "702" give 702, "7.1" 710).
 bool ParseVersionAfter(std::string_view page, std::string_view searchText, int &version);
 
-struct TFetchResult {
-    bool Ok = false;
-    std::string Body;
-    std::string Error;
-};
 TFetchResult FetchVersionPage(const std::string &url, const TUpdateFetchOptions &options);
 // What fetches the page: FetchVersionPage, or a stand-in of the tests. It may run on
 // a thread of its own, so it touches nothing but its arguments.

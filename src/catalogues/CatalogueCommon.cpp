@@ -6,8 +6,10 @@
 #include "SrcBA/Settings.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/base/TextUtil.h"
 #include "catalogues/CatalogueText.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace catalogues {
@@ -86,23 +88,26 @@ CatalogueReporter &CatalogueReporting()
 {
     static CatalogueReporter reporter{
         [](const std::string &text, const std::string &caption) { AppMessageBox(text, caption, MB_ICONERROR); },
-        [](const STRVECTOR_T &lines) {
-            for (const std::string &line : lines)
-                NotifyInfoMessage(0, line);
+        [](CatalogueKind kind, const std::string &path, const STRVECTOR_T &lines, bool loaded) {
+            const std::string tagStart = std::string("catalogue ") + KindInfo(kind).SettingsKey + " ";
+            if (loaded)
+                NotifyInfoBlocksGone(tagStart);
+            NotifyInfoBlock(tagStart + path, lines);
         }};
     return reporter;
 }
 
-void ShowCatalogueInfoLines(const STRVECTOR_T &lines)
+void ShowCatalogueInfoLines(CatalogueKind kind, const std::string &path, const STRVECTOR_T &lines, bool loaded)
 {
     if (CatalogueReporting().InfoLines)
-        CatalogueReporting().InfoLines(lines);
+        CatalogueReporting().InfoLines(kind, path, lines, loaded);
 }
 
-void ShowCatalogueLoadFailure(CatalogueKind kind, const std::string &path)
+void ShowCatalogueLoadFailure(CatalogueKind kind, const std::string &path, const std::string &reason)
 {
     if (CatalogueReporting().FailureBox)
-        CatalogueReporting().FailureBox(path + "\r\n" + GetLngText("Can not load"), Label(kind));
+        CatalogueReporting().FailureBox(
+            path + "\r\n" + GetLngText("Can not load") + (reason.empty() ? "" : "\r\n\r\n" + reason), Label(kind));
 }
 
 STRVECTOR_T MissingFileBlock(CatalogueKind kind, const std::string &path)
@@ -130,6 +135,23 @@ STRVECTOR_T FaultyLineBlock(CatalogueKind kind, const std::string &path, int lin
 STRVECTOR_T NotCompleteBlock(CatalogueKind kind, const std::string &path)
 {
     return {" ", ErrorLine(), Label(kind) + " = " + path, kIndent + GetLngText("Not complete")};
+}
+
+STRVECTOR_T EmptyMakerFileBlock(CatalogueKind kind, const std::string &path)
+{
+    return {" ", ErrorLine(), Label(kind) + " = " + path, kIndent + GetLngText("Catalogue_MakerEmpty"), kHyphens, "  "};
+}
+
+STRVECTOR_T MixedEncodingBlock(CatalogueKind kind, const std::string &path, const TextLines &file)
+{
+    const bool utf8File = file.Encoding != TextEncoding::Ansi;
+    std::vector<size_t> numbers;
+    for (int line : file.MixedLines)
+        numbers.push_back(static_cast<size_t>(line) + 1);
+    const std::string text =
+        FillIn(GetLngText("Catalogue_MixedEncoding"),
+               {utf8File ? "Windows-1252" : "UTF-8", utf8File ? "UTF-8" : "Windows-1252", LineNumberList(numbers)});
+    return {" ", "***" + GetLngText("INFO") + "***", Label(kind) + " = " + path, kIndent + text, kHyphens, "  "};
 }
 
 STRVECTOR_T UserCatalogueHeader(CatalogueKind kind)
@@ -208,7 +230,7 @@ WriteResult AppendEntry(CatalogueKind kind, const std::string &path, const Catal
     }
     TextLines file;
     if (!ReadTextFile(path, file)) {
-        ShowCatalogueInfoLines(WriterMissingFileBlock(kind, path));
+        ShowCatalogueInfoLines(kind, path, WriterMissingFileBlock(kind, path), false);
         result.Status = WriteStatus::MissingFile;
         return result;
     }
@@ -220,8 +242,10 @@ WriteResult AppendEntry(CatalogueKind kind, const std::string &path, const Catal
         return result;
     }
     file.Lines.insert(file.Lines.end(), added.begin(), added.end());
-    if (!WriteTextFile(path, file.Lines, file.Encoding))
+    if (!WriteTextFile(path, file.Lines, file.Encoding)) {
+        result.SystemError = errno;
         result.Status = WriteStatus::WriteFailed;
+    }
     return result;
 }
 
@@ -239,6 +263,7 @@ WriteResult DeleteEntryLines(CatalogueKind kind, const std::string &path, STRVEC
         return result;
     }
     if (!WriteTextFile(path, marked, encoding)) {
+        result.SystemError = errno;
         result.Status = WriteStatus::WriteFailed;
         return result;
     }
@@ -259,19 +284,29 @@ bool RunCatalogueLoad(CatalogueKind kind, const std::string &path, STRVECTOR_T &
     clear();
     TextLines file;
     bool ok = ReadTextFile(path, file);
+    std::string reason;
     if (!ok) {
         messages = MissingFileBlock(kind, path);
     } else {
+        if (!file.MixedLines.empty())
+            messages = MixedEncodingBlock(kind, path, file);
         lines = std::move(file.Lines);
         encoding = file.Encoding;
         ParseFault fault;
         ok = parse(lines, fault);
-        if (!ok)
-            messages = FaultBlock(kind, path, fault);
+        STRVECTOR_T block;
+        if (!ok) {
+            block = FaultBlock(kind, path, fault);
+        } else if (IsMakerCatalogue(kind, path) && !HasCatalogueRows(lines)) {
+            ok = false;
+            reason = GetLngText("Catalogue_MakerEmpty");
+            block = EmptyMakerFileBlock(kind, path);
+        }
+        messages.insert(messages.end(), block.begin(), block.end());
     }
     if (!ok) {
         clear();
-        ShowCatalogueLoadFailure(kind, path);
+        ShowCatalogueLoadFailure(kind, path, reason);
         return false;
     }
     if (!IsMakerCatalogue(kind, path))

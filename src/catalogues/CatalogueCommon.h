@@ -39,16 +39,19 @@ const std::string &MakerCatalogueFile(CatalogueKind kind);
 bool IsMakerCatalogue(CatalogueKind kind, const std::string &path);
 
 // Where a load's failure box and the remark-list lines go. The box goes to
-// AppMessageBox (error icon); the lines go one by one, as plain lines (kind 0), to
-// the project tree window's remark list through NotifyInfoMessage (nothing is shown
-// while no window is open); tests install recorders.
+// AppMessageBox (error icon); the lines go as plain lines (kind 0) to the project
+// tree window's remark list through NotifyInfoBlock, in place of those an earlier
+// load or write of the same file left there; a catalogue that loaded also removes
+// what earlier failures of its kind left, so that only what holds now is shown
+// (nothing is shown while no window is open); tests install recorders.
 struct CatalogueReporter {
     std::function<void(const std::string &text, const std::string &caption)> FailureBox;
-    std::function<void(const STRVECTOR_T &lines)> InfoLines;
+    std::function<void(CatalogueKind kind, const std::string &path, const STRVECTOR_T &lines, bool loaded)> InfoLines;
 };
 CatalogueReporter &CatalogueReporting();
-void ShowCatalogueInfoLines(const STRVECTOR_T &lines);
-void ShowCatalogueLoadFailure(CatalogueKind kind, const std::string &path);
+void ShowCatalogueInfoLines(CatalogueKind kind, const std::string &path, const STRVECTOR_T &lines, bool loaded);
+// reason: a line that says why, or empty.
+void ShowCatalogueLoadFailure(CatalogueKind kind, const std::string &path, const std::string &reason = {});
 
 // Message blocks.
 STRVECTOR_T MissingFileBlock(CatalogueKind kind, const std::string &path);
@@ -56,6 +59,10 @@ STRVECTOR_T WriterMissingFileBlock(CatalogueKind kind, const std::string &path);
 // reason == nullptr: no reason line.
 STRVECTOR_T FaultyLineBlock(CatalogueKind kind, const std::string &path, int lineIndex, const std::string *reason);
 STRVECTOR_T NotCompleteBlock(CatalogueKind kind, const std::string &path);
+// The maker's file holds no entry (it is empty, or blank and "@@" lines only).
+STRVECTOR_T EmptyMakerFileBlock(CatalogueKind kind, const std::string &path);
+// A note that the file mixes two encodings, naming the lines of the other one.
+STRVECTOR_T MixedEncodingBlock(CatalogueKind kind, const std::string &path, const TextLines &file);
 
 // The three "@@" lines of a new, empty user catalogue, 78 characters each.
 STRVECTOR_T UserCatalogueHeader(CatalogueKind kind);
@@ -108,7 +115,8 @@ enum class WriteStatus {
 };
 struct WriteResult {
     WriteStatus Status = WriteStatus::Written;
-    std::string Reason; // for Refused: the reader's reason (may be empty)
+    std::string Reason;  // for Refused: the reader's reason (may be empty)
+    int SystemError = 0; // for WriteFailed: the errno value of the failed write
     bool ReloadOk = false;
 };
 
@@ -158,7 +166,8 @@ namespace catalogues {
 // The load flow of every catalogue: read the file into lines, run parse (which
 // fills the categories), and on failure put the one error block into messages,
 // call clear (the catalogue ends up empty) and show the failure box; on success
-// remember a user file's path in the settings.
+// remember a user file's path in the settings. A maker's file without any entry
+// fails (a user file may be empty); a file of mixed encoding puts a note in front.
 bool RunCatalogueLoad(CatalogueKind kind, const std::string &path, STRVECTOR_T &lines, TextEncoding &encoding,
                       STRVECTOR_T &messages, const std::function<bool(const STRVECTOR_T &, ParseFault &)> &parse,
                       const std::function<void()> &clear);

@@ -3,6 +3,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/TextUtil.h"
 
+#include <algorithm>
+
 namespace catalogues {
 namespace {
 
@@ -57,31 +59,51 @@ std::string EncodeUtf16(const std::string &utf8, bool bigEndian)
     return out;
 }
 
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A text that is not UTF-8 as a whole: each line is UTF-8 where it is valid UTF-8,
+// else Windows-1252. The file's encoding is that of most lines (UTF-8 when it has a
+// mark), the others are its mixed lines.
+void DecodeLineByLine(std::string_view text, bool marked, TextLines &result)
+{
+    std::vector<int> utf8, ansi;
+    int index = 0;
+    for (std::string_view line : SplitLines(text)) {
+        if (!IsAscii(line))
+            (IsValidUtf8(line) ? utf8 : ansi).push_back(index);
+        result.Lines.push_back(LegacyToUtf8(line));
+        ++index;
+    }
+    const bool utf8File = marked || utf8.size() > ansi.size();
+    result.Encoding = marked ? TextEncoding::Utf8Bom : utf8File ? TextEncoding::Utf8 : TextEncoding::Ansi;
+    result.MixedLines = utf8File ? std::move(ansi) : std::move(utf8);
+}
+
 } // namespace
 
 TextLines DecodeText(const std::string &bytes)
 {
     TextLines result;
     std::string text;
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
-        result.Encoding = TextEncoding::Utf8Bom;
-        text = LegacyToUtf8(bytes.substr(3));
-    } else if (bytes.rfind("\xFF\xFE", 0) == 0) {
+    if (bytes.starts_with("\xFF\xFE")) {
         result.Encoding = TextEncoding::Utf16LE;
         text = DecodeUtf16(bytes, 2, false);
-    } else if (bytes.rfind("\xFE\xFF", 0) == 0) {
+    } else if (bytes.starts_with("\xFE\xFF")) {
         result.Encoding = TextEncoding::Utf16BE;
         text = DecodeUtf16(bytes, 2, true);
-    } else if (IsValidUtf8(bytes)) {
-        // Pure ASCII is both; it stays 8-bit so a later umlaut is written in 1252.
-        bool ascii = true;
-        for (unsigned char c : bytes)
-            ascii = ascii && c < 0x80;
-        result.Encoding = ascii ? TextEncoding::Ansi : TextEncoding::Utf8;
-        text = bytes;
     } else {
-        result.Encoding = TextEncoding::Ansi;
-        text = LegacyToUtf8(bytes);
+        const bool marked = bytes.starts_with("\xEF\xBB\xBF");
+        const std::string_view body = std::string_view(bytes).substr(marked ? 3 : 0);
+        if (!IsValidUtf8(body)) {
+            DecodeLineByLine(body, marked, result);
+            return result;
+        }
+        // Pure ASCII is both; it stays 8-bit so a later umlaut is written in 1252.
+        result.Encoding = marked ? TextEncoding::Utf8Bom : IsAscii(body) ? TextEncoding::Ansi : TextEncoding::Utf8;
+        text = body;
     }
     for (std::string_view line : SplitLines(text))
         result.Lines.emplace_back(line);

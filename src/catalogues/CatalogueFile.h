@@ -18,6 +18,10 @@ enum class TextEncoding {
 struct TextLines {
     std::vector<std::string> Lines; // UTF-8
     TextEncoding Encoding = TextEncoding::Ansi;
+    // A file of two encodings (an 8-bit file with lines an editor added in UTF-8, or
+    // the reverse): the 0-based lines not in the file's own encoding. Each line is
+    // decoded in its own; writing gives the whole file the file's encoding.
+    std::vector<int> MixedLines;
 };
 
 // Decodes a file image; lines end at CR LF, LF or CR.
@@ -32,8 +36,8 @@ std::string EncodeText(const std::vector<std::string> &lines, TextEncoding &enco
 bool ReadTextFile(const std::string &path, TextLines &out);
 
 // Writes through a temporary file in the same folder and renames it over the
-// target (a symbolic link keeps pointing at the written file). False on any error;
-// the previous file is then untouched.
+// target (a symbolic link keeps pointing at the written file). False on any error,
+// with errno saying why; the previous file is then untouched.
 bool WriteTextFile(const std::string &path, const std::vector<std::string> &lines, TextEncoding &encoding);
 
 } // namespace catalogues

@@ -1,5 +1,7 @@
 #include "catalogues/CatalogueText.h"
 
+#include <algorithm>
+
 namespace catalogues {
 namespace {
 
@@ -18,6 +20,13 @@ std::string TrimControl(const std::string &text)
 }
 
 bool IsCommentLine(const std::string &line) { return TrimControl(line).rfind("@@", 0) == 0; }
+
+bool HasCatalogueRows(const std::vector<std::string> &lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
+        return !IsCommentLine(line) && !SplitCatalogueFields(line).empty();
+    });
+}
 
 std::vector<std::string> SplitCatalogueFields(const std::string &line)
 {

@@ -12,6 +12,9 @@ std::string TrimControl(const std::string &text);
 // A line that begins with "@@" after trimming: user-file header or deleted entry.
 bool IsCommentLine(const std::string &line);
 
+// Whether any line is a row: not a "@@" line and not blank.
+bool HasCatalogueRows(const std::vector<std::string> &lines);
+
 // Comma text with '"' as quote character: blanks and control characters separate
 // unquoted fields as commas do; a doubled quote inside quotes stands for one quote;
 // a comma that is the very last character adds an empty trailing field.

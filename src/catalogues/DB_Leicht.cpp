@@ -157,7 +157,7 @@ bool DB_Leicht::Reload()
 {
     STRVECTOR_T messages;
     const bool ok = Load(messages);
-    ShowCatalogueInfoLines(messages);
+    ShowCatalogueInfoLines(kKind, Path, messages, ok);
     return ok;
 }
 

@@ -249,7 +249,7 @@ bool DB_Massiv::Reload()
 {
     STRVECTOR_T messages;
     const bool ok = Load(messages);
-    ShowCatalogueInfoLines(messages);
+    ShowCatalogueInfoLines(kKind, Path, messages, ok);
     return ok;
 }
 

@@ -100,7 +100,7 @@ bool DB_VS::Reload()
 {
     STRVECTOR_T messages;
     const bool ok = Load(messages);
-    ShowCatalogueInfoLines(messages);
+    ShowCatalogueInfoLines(kKind, Path, messages, ok);
     return ok;
 }
 

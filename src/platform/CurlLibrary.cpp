@@ -34,6 +34,7 @@ TLoaded Load()
     resolve(f.EasyPerform, "curl_easy_perform");
     resolve(f.EasyCleanup, "curl_easy_cleanup");
     resolve(f.EasyStrerror, "curl_easy_strerror");
+    resolve(f.EasyGetinfo, "curl_easy_getinfo");
     if (missing)
         loaded.Why = std::string("libcurl has no ") + missing;
     else if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)

@@ -12,6 +12,7 @@ struct TCurlLibrary {
     CURLcode (*EasyPerform)(CURL *) = nullptr;
     void (*EasyCleanup)(CURL *) = nullptr;
     const char *(*EasyStrerror)(CURLcode) = nullptr;
+    CURLcode (*EasyGetinfo)(CURL *, CURLINFO, ...) = nullptr;
 };
 
 // The library's functions, loaded and initialised once, from any thread; null when it

@@ -1,5 +1,6 @@
 #include "platform/TRichEdit.h"
 
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -17,6 +18,8 @@ TRichEdit::~TRichEdit()
     Lines->OnChanged = nullptr;
     delete Lines;
 }
+
+void TRichEdit::ScrollToEnd() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
 
 TTextAttributes TRichEdit::LineAttributes(int i) const
 {

@@ -23,6 +23,8 @@ public:
     TProperty<bool> ReadOnly;
     TNotifyEvent OnChange;
     void Clear() { Lines->Clear(); }
+    // Shows the last line.
+    void ScrollToEnd();
     // The attributes a line was added with.
     TTextAttributes LineAttributes(int i) const;
 

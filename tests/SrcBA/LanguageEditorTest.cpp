@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // Quoted fields, a key with a trailing blank, two keys differing by case, an
@@ -214,7 +217,49 @@ TEST_F(LanguageEditorForm, AFileThatCannotBeOpenedSaysSo)
     TFormLanguageEditor form(nullptr);
     TMessageBoxScript boxes;
     EXPECT_FALSE(form.OpenFile(Dir + "/missing.lng"));
-    EXPECT_EQ(boxes.Count(), 1);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().Text.find(FillIn(GetLngTextLines("LngEd_FileMissing"), {Dir + "/missing.lng"})),
+              std::string::npos)
+        << boxes.Last().Text;
+}
+
+// The grid's heads, a row without key and a save that fails, in each language: no
+// English head, no bare row number, the system's cause in words.
+TEST_F(LanguageEditorForm, HeadsAndMessagesAreInTheUsersLanguage)
+{
+    const struct {
+        int language;
+        const char *key, *comment, *rowWord, *diskFull;
+    } languages[] = {
+        {1, "Schlüssel", "Kommentar", "Tabellenzeile 7", "Auf dem Datenträger ist nicht genügend Platz."},
+        {2, "Schlüssel", "Kommentar", "Tabellenzeile 7", "Auf dem Datenträger ist nicht genügend Platz."},
+        {3, "Clé", "Commentaire", "Ligne 7 du tableau", "Il n'y a pas assez de place sur le support."},
+    };
+    for (const auto &l : languages) {
+        LanguageIndex = l.language;
+        ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+        TFormLanguageEditor form(nullptr);
+        ASSERT_TRUE(form.OpenFile(Path));
+        EXPECT_EQ(form.grid_Lng->Cells[0][0], l.key);
+        EXPECT_EQ(form.grid_Lng->Cells[1][0], l.comment);
+        EXPECT_EQ(form.grid_Lng->Cells[2][0], GetLngText("LngEd_ColDefault"));
+        EXPECT_NE(form.grid_Lng->Cells[2][0], "Default");
+
+        form.btn_AddRowClick(nullptr);
+        TMessageBoxScript boxes;
+        EXPECT_FALSE(form.SaveTo(Path));
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().Text, GetLngText("LngEd_EmptyKey") + "\n\n" + l.rowWord);
+
+        form.grid_Lng->SetEditText(0, 7, "NewKey");
+        SetFileWriteHook([](FileWriteStep step, size_t &) { return step == FileWriteStep::Write ? ENOSPC : 0; });
+        EXPECT_FALSE(form.SaveTo(Path));
+        SetFileWriteHook({});
+        ASSERT_EQ(boxes.Count(), 2);
+        EXPECT_NE(boxes.Last().Text.find(l.diskFull), std::string::npos) << boxes.Last().Text;
+        EXPECT_NE(boxes.Last().Text.find(std::string("(") + std::strerror(ENOSPC) + ")"), std::string::npos);
+    }
+    LanguageIndex = 1;
 }
 
 } // namespace

@@ -169,10 +169,9 @@ TEST_F(LanguageTableTest, BadFilesKeepTheTableInUse)
         std::string text;
         LngLoadStatus status;
     } cases[] = {
-        {flipped, LngLoadStatus::WrongChecksum},
-        {noRow, LngLoadStatus::NoChecksumRow},
-        {noHeader, LngLoadStatus::NoHeader},
-        {"", LngLoadStatus::NoChecksumRow},
+        {flipped, LngLoadStatus::WrongChecksum}, {noRow, LngLoadStatus::NoChecksumRow},
+        {noHeader, LngLoadStatus::NoHeader},     {"", LngLoadStatus::Empty},
+        {"\r\n  \r\n", LngLoadStatus::Empty},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(LoadFixture(c.text, "bad.lng"), c.status);
@@ -184,7 +183,7 @@ TEST_F(LanguageTableTest, BadFilesKeepTheTableInUse)
         ::chmod((dir_ + "/locked.lng").c_str(), 0);
         EXPECT_EQ(LoadLanguageFile(dir_ + "/locked.lng"), LngLoadStatus::Unreadable);
     }
-    EXPECT_NE(LngLoadErrorText(LngLoadStatus::WrongChecksum, "/x/Language.lng").find("/x/Language.lng"),
+    EXPECT_NE(LngLoadErrorText(LngLoadStatus::WrongChecksum, "/x/Language.lng", 1).find("/x/Language.lng"),
               std::string::npos);
 }
 

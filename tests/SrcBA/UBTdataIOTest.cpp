@@ -234,7 +234,7 @@ TEST(DataItems, ReadMessagesQuoteFileLineAndKeyInTheUsersLanguage)
             TDataIO::ReadItem(Row(e, "T_DEC"));
             ADD_FAILURE();
         } catch (const EProjectRead &err) {
-            EXPECT_EQ(err.what(), ReaderNote("dir/p.son", 1, "READ_EntryMissing", {"T_DEC"}));
+            EXPECT_EQ(err.what(), ReaderNote("dir/p.son", 1, "READ_FieldMissing", {Row(e, "T_DEC").Description()}));
             EXPECT_EQ(err.LineIndex, 0);
         }
         ProjectFileLineIndex = 1;
@@ -242,7 +242,8 @@ TEST(DataItems, ReadMessagesQuoteFileLineAndKeyInTheUsersLanguage)
             TDataIO::ReadItem(Row(e, "T_DEC"));
             ADD_FAILURE();
         } catch (const EProjectRead &err) {
-            EXPECT_EQ(err.what(), ReaderNote("dir/p.son", 2, "READ_NotANumber", {"T_DEC", "q"}));
+            EXPECT_EQ(err.what(),
+                      ReaderNote("dir/p.son", 2, "READ_FieldNotANumber", {Row(e, "T_DEC").Description(), "q"}));
             const std::string place =
                 language == 3 ? "Fichier : dir/p.son\r\nLigne 2 :" : "Datei: dir/p.son\r\nZeile 2:";
             EXPECT_EQ(std::string(err.what()).rfind(place, 0), 0u) << err.what();

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -200,10 +202,13 @@ TEST_F(ProjectFile, RecoveryTable)
         {"missing row: default and a note", "      T_INTTEXT = 12", nullptr, "", 1},
         {"bad decimal: default and a note", "      T_DEC = 2*1.25", "      T_DEC = 2*", "", 1},
         {"bad switch in a stopping kind", "      T_CHK = 0", "      T_CHK = 2",
-         elementFails + "\r\n\r\n" + ReaderNote("p.son", 37, "READ_NotASwitch", {"T_CHK", "2"}), 1},
+         elementFails + "\r\n\r\n" + ReaderNote("p.son", 37, "READ_FieldNotASwitch", {GetLngText("Test: Check"), "2"}),
+         1},
         {"bad switch in a defaulting kind", "      T_RADIO = 1", "      T_RADIO = x", "", 1},
         {"bad integer in a stopping kind", "      T_COMBO = -1", "      T_COMBO = 1.5",
-         elementFails + "\r\n\r\n" + ReaderNote("p.son", 38, "READ_NotAnInteger", {"T_COMBO", "1.5"}), 1},
+         elementFails + "\r\n\r\n" +
+             ReaderNote("p.son", 38, "READ_FieldNotAnInteger", {GetLngText("Test: Combo"), "1.5"}),
+         1},
         {"unknown key before END: the last row defaults, END fails", "      T_TEXTS = x, x",
          "      T_TEXTS = x, x\r\n      T_NEW = 1", ReaderNote("p.son", 68, "READ_LineExpected", {"END ELEMENT_TEST"}),
          1},
@@ -332,7 +337,8 @@ TEST_F(ProjectFile, FailedInsertionLeavesNoNodeAndSaysWhy)
     const std::string text = log.Boxes.Last().Text;
     EXPECT_EQ(text.rfind(ReaderText("READ_InsertFailed", {""}), 0), 0u) << text;
     EXPECT_NE(text.find(GetLngText("Test element")), std::string::npos) << text;
-    EXPECT_NE(text.find(ReaderText("READ_NotASwitch", {"T_CHK", "5"})), std::string::npos) << text;
+    EXPECT_NE(text.find(ReaderText("READ_FieldNotASwitch", {GetLngText("Test: Check"), "5"})), std::string::npos)
+        << text;
 }
 
 TEST_F(ProjectFile, SaveReplacesTheFileAndAFailedSaveKeepsIt)
@@ -359,6 +365,45 @@ TEST_F(ProjectFile, SaveReplacesTheFileAndAFailedSaveKeepsIt)
     ReadWholeFile(blocked + "/inner", text);
     EXPECT_EQ(text, "keep");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+    std::filesystem::remove_all(dir);
+}
+
+// A failed save says why in the planner's language; the system's wording only follows
+// in parentheses, and the path is named once.
+TEST_F(ProjectFile, AFailedSaveSaysTheSystemsReasonInTheUsersLanguage)
+{
+    auto root = Read(Fixture("golden.son"));
+    const std::string dir = TempFolder() + "save-errno-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/p.son";
+    const struct {
+        FileWriteStep step;
+        int error;
+        const char *key;
+    } cases[] = {
+        {FileWriteStep::Create, ENAMETOOLONG, "SysErr_NameTooLong"},
+        {FileWriteStep::Write, ENOSPC, "SysErr_DiskFull"},
+        {FileWriteStep::Sync, EIO, "SysErr_InputOutput"},
+        {FileWriteStep::Rename, EROFS, "SysErr_ReadOnlyDisk"},
+        {FileWriteStep::Write, EDQUOT, "SysErr_DiskFull"},
+        {FileWriteStep::Create, E2BIG, "SysErr_Other"},
+    };
+    for (int language : {1, 2, 3})
+        for (const auto &c : cases) {
+            LanguageIndex = language;
+            SetFileWriteHook([&](FileWriteStep step, size_t &) { return step == c.step ? c.error : 0; });
+            std::string error;
+            EXPECT_FALSE(SaveProjectFile(root.get(), path, &error));
+            SetFileWriteHook({});
+            const std::string number = c.error == E2BIG ? " " + std::to_string(c.error) : "";
+            const std::string said = GetLngText(c.key) + number + " (" + std::strerror(c.error) + ")";
+            EXPECT_EQ(error.rfind(GetLngText("MSGBOX_ProjectFileNotSaved"), 0), 0u) << error;
+            EXPECT_TRUE(error.ends_with("\r\n\n" + said)) << "the reason, then the system's wording: " << error;
+            EXPECT_EQ(error.find(path), error.rfind(path)) << "the path once: " << error;
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+    LanguageIndex = 1;
     std::filesystem::remove_all(dir);
 }
 
@@ -761,8 +806,14 @@ TEST_F(ProjectFile, AnElementKeepsWhatReadingItNotedAndAnUnreadableValueBarsItsC
     EXPECT_TRUE(first->ReadNotes.empty());
     EXPECT_FALSE(first->ReadFault);
     ASSERT_EQ(second->ReadNotes.size(), 2u);
-    EXPECT_NE(second->ReadNotes[0].find("T_INTTEXT"), std::string::npos) << second->ReadNotes[0];
-    EXPECT_NE(second->ReadNotes[1].find("T_DEC"), std::string::npos) << second->ReadNotes[1];
+    // The fields by the names the planner knows, not by their keys in the file.
+    EXPECT_NE(second->ReadNotes[0].find(ReaderText("READ_FieldMissing", {GetLngText("Test: Integer")})),
+              std::string::npos)
+        << second->ReadNotes[0];
+    EXPECT_NE(second->ReadNotes[1].find(ReaderText("READ_FieldNotANumber", {GetLngText("Test: Decimal"), "abc"})),
+              std::string::npos)
+        << second->ReadNotes[1];
+    EXPECT_EQ(second->ReadNotes[1].find("T_DEC"), std::string::npos) << second->ReadNotes[1];
     EXPECT_TRUE(second->ReadFault);
     // A missing row alone (a file of an older version) bars nothing.
     lines = GoldenLines();

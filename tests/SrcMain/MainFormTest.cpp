@@ -920,7 +920,7 @@ TEST_F(MainFormTest, ALanguageSwitchReLaysEveryOpenWindow)
     ValidSettings(1, 1);
     TMainForm &form = Make();
     TFormUpdate update(nullptr);
-    update.ShowResult({TUpdateStatus::Current, 701, ""});
+    update.ShowResult({TUpdateStatus::Current, 701, {}});
     update.Visible = true;
     TFormDBCalc calculator(nullptr); // kept hidden: it shows the new texts when it opens again
     const std::string germanStatus = update.lb_Status->Caption;

@@ -39,7 +39,7 @@ protected:
     std::vector<std::string> errors_;
 };
 
-TEST_F(StartupTest, MissingOrBadFileEndsWithExitCode1)
+TEST_F(StartupTest, MissingOrBadFileEndsWithExitCode1InTheLanguageOfTheSettings)
 {
     const std::string good = BuildLngFile({"Key,Comment,Default,DE,CH,FR", "SONITUS,,Sonitus,Sonitus,Sonitus,Sonitus"});
     std::string bad = good;
@@ -48,23 +48,34 @@ TEST_F(StartupTest, MissingOrBadFileEndsWithExitCode1)
         const char *name;
         std::string text;
         bool write;
-        const char *says;
+        const char *german, *french;
     } cases[] = {
-        {"missing", "", false, "missing"},
-        {"wrong checksum", bad, true, "wrong checksum"},
-        {"no checksum row", good.substr(0, good.find("---")), true, "no checksum row"},
-        {"empty", "", true, "no checksum row"},
+        {"missing", "", false, "Die Sprachdatei fehlt", "Le fichier de langues est introuvable"},
+        {"wrong checksum", bad, true, "falsche Prüfsumme", "somme de contrôle erronée"},
+        {"no checksum row", good.substr(0, good.find("---")), true, "keine Prüfsummenzeile",
+         "pas de ligne de somme de contrôle"},
+        {"empty", "", true, "Die Sprachdatei ist leer", "Le fichier de langues est vide"},
+        {"blank lines only", "\xEF\xBB\xBF \r\n\r\n", true, "Die Sprachdatei ist leer",
+         "Le fichier de langues est vide"},
     };
-    for (const auto &c : cases) {
-        std::remove((dir_ + "/Language.lng").c_str());
-        if (c.write) {
-            ASSERT_TRUE(WriteFileAtomic(dir_ + "/Language.lng", c.text));
+    const struct {
+        int language;
+        bool french;
+    } languages[] = {{1, false}, {2, false}, {3, true}};
+    for (const auto &l : languages)
+        for (const auto &c : cases) {
+            IniWriteInt("PROGRAM", "LANGUAGE", l.language);
+            std::remove((dir_ + "/Language.lng").c_str());
+            if (c.write) {
+                ASSERT_TRUE(WriteFileAtomic(dir_ + "/Language.lng", c.text));
+            }
+            EXPECT_EQ(Start(), 1) << c.name;
+            ASSERT_EQ(errors_.size(), 1u) << c.name;
+            EXPECT_NE(errors_[0].find(l.french ? c.french : c.german), std::string::npos) << errors_[0];
+            EXPECT_EQ(errors_[0].find(l.french ? c.german : c.french), std::string::npos) << errors_[0];
+            EXPECT_EQ(errors_[0].find("language file"), std::string::npos) << "no English: " << errors_[0];
+            EXPECT_NE(errors_[0].find(dir_ + "/Language.lng"), std::string::npos) << "the box names the path";
         }
-        EXPECT_EQ(Start(), 1) << c.name;
-        ASSERT_EQ(errors_.size(), 1u) << c.name;
-        EXPECT_NE(errors_[0].find(c.says), std::string::npos) << errors_[0];
-        EXPECT_NE(errors_[0].find(dir_ + "/Language.lng"), std::string::npos) << "the box names the path";
-    }
 }
 
 TEST_F(StartupTest, ValidFileAndLanguageFromTheSettings)

@@ -3,6 +3,7 @@
 #include "LoopbackServer.h"
 
 #include <chrono>
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +30,7 @@ TEST(UpdateCheck, VersionOnThePageComparedWithTheProgram)
     for (const auto &c : cases) {
         TLoopbackServer server(TLoopbackServer::Ok(c.body));
         const TUpdateResult r = CheckForUpdate(server.Url(), kSearch, 701);
-        EXPECT_EQ(r.Status, c.status) << c.body << " " << r.Error;
+        EXPECT_EQ(r.Status, c.status) << c.body << " " << r.Error.System;
         EXPECT_EQ(r.AvailableVersion, c.version) << c.body;
         EXPECT_EQ(server.Requests(), 1);
     }
@@ -50,7 +51,8 @@ TEST(UpdateCheck, AServerThatStallsEndsWithinTheTimeouts)
     const TUpdateResult r = CheckForUpdate(server.Url(), kSearch, 701, options);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(r.Status, TUpdateStatus::Failed);
-    EXPECT_FALSE(r.Error.empty());
+    EXPECT_EQ(r.Error.Failure, TFetchFailure::Transfer);
+    EXPECT_EQ(r.Error.TransferCode, CURLE_OPERATION_TIMEDOUT);
     EXPECT_LT(seconds, 4.0);
     EXPECT_GT(waits, 1);
 }
@@ -66,7 +68,7 @@ TEST(UpdateCheck, AWaitThatSaysStopEndsTheTransferAtOnce)
     };
     const TUpdateResult r = CheckForUpdate(server.Url(), kSearch, 701, options);
     EXPECT_EQ(r.Status, TUpdateStatus::Failed);
-    EXPECT_FALSE(r.Error.empty());
+    EXPECT_EQ(r.Error.TransferCode, CURLE_ABORTED_BY_CALLBACK);
     EXPECT_EQ(waits, 1);
 }
 
@@ -82,14 +84,17 @@ TEST(UpdateCheck, OversizedBodiesAreCutOffAndFail)
         TLoopbackServer server(reply);
         const TUpdateResult r = CheckForUpdate(server.Url(), kSearch, 701);
         EXPECT_EQ(r.Status, TUpdateStatus::Failed);
-        EXPECT_EQ(r.Error, "version page too large");
+        EXPECT_EQ(r.Error.Failure, TFetchFailure::TooLarge);
     }
 }
 
 TEST(UpdateCheck, HttpErrorsAndRefusedAddresses)
 {
     TLoopbackServer server("HTTP/1.1 404 Not Found\r\nContent-Length: 21\r\n\r\nSonitus-Version: 7.02");
-    EXPECT_EQ(CheckForUpdate(server.Url(), kSearch, 701).Status, TUpdateStatus::Failed);
+    const TUpdateResult notFound = CheckForUpdate(server.Url(), kSearch, 701);
+    EXPECT_EQ(notFound.Status, TUpdateStatus::Failed);
+    EXPECT_EQ(notFound.Error.TransferCode, CURLE_HTTP_RETURNED_ERROR);
+    EXPECT_EQ(notFound.Error.HttpStatus, 404);
 
     const struct {
         const char *url;
@@ -132,12 +137,15 @@ TEST(UpdateCheck, HttpErrorsAndRefusedAddresses)
 
 namespace {
 
+const TFetchError kTimedOut{TFetchFailure::Transfer, CURLE_OPERATION_TIMEDOUT, 0, "Timeout was reached"};
+
 TEST(UpdateWindow, ANewerVersionOffersTheDownloadPageInTheBrowser)
 {
     LanguageIndex = 1;
     ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
     TFormUpdate form(nullptr);
-    form.ShowResult({TUpdateStatus::Newer, 702, ""});
+    EXPECT_EQ(form.lb_Ticks->Caption(), "") << "no wait shown before a check";
+    form.ShowResult({TUpdateStatus::Newer, 702, {}});
     EXPECT_EQ(form.lb_Available->Caption(), GetLngText("Update_Available") + " 7.02");
     EXPECT_EQ(form.lb_Status->Caption(), GetLngText("Update_Newer"));
     ASSERT_TRUE(form.btn_Download->Visible);
@@ -146,10 +154,73 @@ TEST(UpdateWindow, ANewerVersionOffersTheDownloadPageInTheBrowser)
     ASSERT_EQ(shell.Started.size(), 1u);
     EXPECT_EQ(shell.Started[0].Arguments.back(), GetLngText("URL_Download"));
 
-    form.ShowResult({TUpdateStatus::Failed, 0, "Timeout was reached"});
+    form.ShowResult({TUpdateStatus::Failed, 0, kTimedOut});
     EXPECT_FALSE(form.btn_Download->Visible);
     EXPECT_EQ(form.lb_Available->Caption(), GetLngText("Update_Available") + " -");
-    EXPECT_EQ(form.lb_Status->Caption(), GetLngText("Update_Failed") + " (Timeout was reached)");
+    EXPECT_EQ(form.lb_Status->Caption(),
+              GetLngText("Update_Failed") + " " + GetLngText("Update_ErrTimeout") + " (Timeout was reached)");
+}
+
+// What went wrong is said in the planner's language; the system's English only follows
+// in parentheses. The first cases come from real transfers against servers on this host.
+TEST(UpdateWindow, EveryFailureIsSaidWholeInTheUsersLanguage)
+{
+    TUpdateFetchOptions quick;
+    quick.ConnectTimeoutMs = 1000;
+    quick.ResponseTimeoutMs = 1000;
+    std::string closedPort;
+    {
+        TLoopbackServer gone("");
+        closedPort = gone.Url();
+    }
+    TLoopbackServer stalls("", true), tooMuch(TLoopbackServer::Ok(std::string(200 * 1024, 'x'))),
+        notFound("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    const TUpdateResult fetched[] = {
+        CheckForUpdate(stalls.Url(), kSearch, 701, quick),
+        CheckForUpdate(tooMuch.Url(), kSearch, 701, quick),
+        CheckForUpdate(notFound.Url(), kSearch, 701, quick),
+        CheckForUpdate(closedPort, kSearch, 701, quick),
+    };
+    const struct {
+        TUpdateResult result;
+        const char *statusKey, *reasonKey, *fill;
+    } cases[] = {
+        {fetched[0], "Update_Failed", "Update_ErrTimeout", nullptr},
+        {fetched[1], "Update_Failed", "Update_ErrTooLarge", "64"},
+        {fetched[2], "Update_Failed", "Update_ErrHttp", "404"},
+        {fetched[3], "Update_Failed", "Update_ErrNoConnection", nullptr},
+        {{TUpdateStatus::Failed, 0, {TFetchFailure::Transfer, CURLE_OUT_OF_MEMORY, 0, "Out of memory"}},
+         "Update_Failed",
+         "SysErr_NoMemory",
+         nullptr},
+        {{TUpdateStatus::Failed, 0, {TFetchFailure::Transfer, CURLE_UNSUPPORTED_PROTOCOL, 0, "Unsupported protocol"}},
+         "Update_Failed",
+         "Update_ErrProtocol",
+         nullptr},
+        {{TUpdateStatus::Failed, 0, {TFetchFailure::Transfer, 99, 0, "Something new"}},
+         "Update_Failed",
+         "Update_ErrOther",
+         "99"},
+        {{TUpdateStatus::Failed, 0, {TFetchFailure::NoLibrary, 0, 0, "libcurl.so.4: cannot open shared object file"}},
+         "Update_Failed",
+         "Update_ErrNoLibrary",
+         nullptr},
+        {CheckForUpdate("http://updates.example/", kSearch, 701), "Update_Refused", nullptr, nullptr},
+    };
+    for (int language : {1, 2, 3}) {
+        LanguageIndex = language;
+        ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+        for (const auto &c : cases) {
+            std::string expected = GetLngText(c.statusKey);
+            if (c.reasonKey)
+                expected += " " + (c.fill ? FillIn(GetLngText(c.reasonKey), {c.fill}) : GetLngText(c.reasonKey));
+            if (!c.result.Error.System.empty())
+                expected += " (" + c.result.Error.System + ")";
+            EXPECT_EQ(UpdateStatusText(c.result, quick), expected) << language;
+            EXPECT_EQ(expected.find('#'), std::string::npos) << expected;
+        }
+    }
+    LanguageIndex = 1;
 }
 
 // A version page that answers only when the test opens the gate; it gives up when
@@ -164,7 +235,7 @@ public:
             while (!FOpen)
                 if (FOpenNow.wait_for(lock, std::chrono::milliseconds(10)) == std::cv_status::timeout &&
                     !options.OnWait())
-                    return TFetchResult{false, "", "stopped"};
+                    return TFetchResult{false, "", {TFetchFailure::Transfer, CURLE_ABORTED_BY_CALLBACK, 0, ""}};
             return FPage;
         };
     }
@@ -200,11 +271,11 @@ TEST(UpdateWindow, TheCheckRunsOffTheWindowsThreadAndShowsItsResultWhenItIsBack)
         const char *statusKey;
         bool shown;
     } cases[] = {
-        {true, {true, page + VersionToText(ProgramVersion + 1), ""}, "Update_Newer", true},
-        {true, {true, page + VersionToText(ProgramVersion), ""}, "Update_Current", false},
-        {true, {false, "", "Timeout was reached"}, "Update_Failed", false},
-        {false, {true, page + VersionToText(ProgramVersion), ""}, "Update_Current", true},
-        {false, {false, "", "Timeout was reached"}, "Update_Failed", true},
+        {true, {true, page + VersionToText(ProgramVersion + 1), {}}, "Update_Newer", true},
+        {true, {true, page + VersionToText(ProgramVersion), {}}, "Update_Current", false},
+        {true, {false, "", kTimedOut}, "Update_Failed", false},
+        {false, {true, page + VersionToText(ProgramVersion), {}}, "Update_Current", true},
+        {false, {false, "", kTimedOut}, "Update_Failed", true},
     };
     for (const auto &c : cases) {
         const std::string what = std::string(c.statusKey) + (c.automatic ? ", automatic" : ", manual");
@@ -217,6 +288,9 @@ TEST(UpdateWindow, TheCheckRunsOffTheWindowsThreadAndShowsItsResultWhenItIsBack)
         EXPECT_EQ(form.lb_Status->Caption(), GetLngText("Update_Checking")) << what;
         EXPECT_FALSE(form.btn_Check->Enabled) << what;
         EXPECT_TRUE(form.tmr_Tick->Enabled) << what;
+        EXPECT_EQ(form.lb_Ticks->Caption(), FillIn(GetLngText("Update_Waited"), {"0"})) << what;
+        form.tmr_Tick->Tick();
+        EXPECT_EQ(form.lb_Ticks->Caption(), FillIn(GetLngText("Update_Waited"), {"1"})) << what;
         EXPECT_FALSE(form.Visible) << what;
         gate.Open(c.answer);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Checking(); }, 30000)) << what;
@@ -239,7 +313,7 @@ TEST(UpdateWindow, AManualRequestDuringTheAutomaticCheckShowsItsResultAndClosing
         form.Fetch = gate.Fetch();
         form.StartCheck(true);
         form.btn_CheckClick(nullptr);
-        gate.Open({false, "", "Timeout was reached"});
+        gate.Open({false, "", kTimedOut});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Checking(); }, 30000));
         EXPECT_EQ(gate.Urls().size(), 1u) << "one transfer";
         EXPECT_TRUE(form.Visible);

@@ -51,8 +51,8 @@ TEST(WinMainProcess, AMissingOrInvalidLanguageFileEndsWithExitCode1AndNoWindow)
         const char *content;
         const char *says;
     } cases[] = {
-        {"missing", nullptr, "missing"},
-        {"wrong checksum", bad.c_str(), "wrong checksum"},
+        {"missing", nullptr, "Die Sprachdatei fehlt"},
+        {"wrong checksum", bad.c_str(), "falsche Prüfsumme"},
     };
     for (const auto &c : cases) {
         fs::remove(dir + "/Language.lng");

@@ -66,6 +66,46 @@ TEST(CatalogueTextFile, AnEightBitFileThatCannotHoldATextBecomesUtf8WithMark)
     EXPECT_EQ(back.Lines, std::vector<std::string>{"\xE2\x82\xAC \xE2\x80\x93 \xE6\x97\xA5"});
 }
 
+// Lines an editor added in the other encoding are read in theirs and named; writing
+// gives the whole file the file's own encoding.
+TEST(CatalogueTextFile, MixedEncodingsAreReadLineByLineAndNamed)
+{
+    const std::string utf8Line = "\"Gr\xC3\xB6\xC3\x9F"
+                                 "e\"",
+                      ansiLine = "\"T\xFCr\"";
+    const std::string groesse = "\"Gr\xC3\xB6\xC3\x9F"
+                                "e\"",
+                      tuer = "\"T\xC3\xBCr\"";
+    const struct {
+        const char *what;
+        std::string bytes;
+        TextEncoding encoding;
+        std::vector<int> mixed;
+    } cases[] = {
+        {"utf-8 line in an 8-bit file",
+         ansiLine + "\r\n\"a\"\r\n" + utf8Line + "\r\n" + ansiLine,
+         TextEncoding::Ansi,
+         {2}},
+        {"8-bit line in a utf-8 file", utf8Line + "\r\n" + utf8Line + "\r\n" + ansiLine, TextEncoding::Utf8, {2}},
+        {"8-bit line in a utf-8 file with mark",
+         "\xEF\xBB\xBF" + ansiLine + "\r\n" + utf8Line,
+         TextEncoding::Utf8Bom,
+         {0}},
+        {"8-bit only", ansiLine + "\r\n" + ansiLine, TextEncoding::Ansi, {}},
+    };
+    for (const auto &c : cases) {
+        TextLines t = DecodeText(c.bytes);
+        EXPECT_EQ(t.Encoding, c.encoding) << c.what;
+        EXPECT_EQ(t.MixedLines, c.mixed) << c.what;
+        for (const std::string &line : t.Lines)
+            EXPECT_TRUE(line == groesse || line == tuer || line == "\"a\"") << c.what << ": " << line;
+        TextEncoding enc = t.Encoding;
+        const TextLines back = DecodeText(EncodeText(t.Lines, enc));
+        EXPECT_EQ(back.Lines, t.Lines) << c.what;
+        EXPECT_TRUE(back.MixedLines.empty()) << c.what;
+    }
+}
+
 class CatalogueTextFileOnDisk : public cattest::CatalogueTest {};
 
 TEST_F(CatalogueTextFileOnDisk, WritesThroughALinkAndRefusesFolders)

@@ -45,9 +45,8 @@ protected:
         rep.FailureBox = [this](const std::string &text, const std::string &caption) {
             boxes.push_back(caption + "|" + text);
         };
-        rep.InfoLines = [this](const catalogues::STRVECTOR_T &lines) {
-            info.insert(info.end(), lines.begin(), lines.end());
-        };
+        rep.InfoLines = [this](catalogues::CatalogueKind, const std::string &, const catalogues::STRVECTOR_T &lines,
+                               bool) { info.insert(info.end(), lines.begin(), lines.end()); };
     }
     void TearDown() override
     {

@@ -152,6 +152,47 @@ TEST_F(DBLeichtTest, EmptyAndHeaderOnlyFilesLoadEmpty)
     EXPECT_TRUE(boxes.empty());
 }
 
+// The maker's catalogue ships with entries: one without any is broken, and says so.
+TEST_F(DBLeichtTest, AMakerFileWithoutEntriesFailsAndSaysWhy)
+{
+    for (const std::string &bytes : {std::string(), kHeader, std::string(" \r\n\r\n")}) {
+        DB_Leicht &db = Open(Put("maker.DBL", bytes));
+        STRVECTOR_T msgs;
+        boxes.clear();
+        EXPECT_FALSE(db.Load(msgs));
+        EXPECT_EQ(msgs, EmptyMakerFileBlock(CatalogueKind::Light, db.Path));
+        EXPECT_NE(std::find(msgs.begin(), msgs.end(), "      " + GetLngText("Catalogue_MakerEmpty")), msgs.end());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], GetLngText("DB_Lightweight") + "|" + db.Path + "\r\n" + GetLngText("Can not load") +
+                                "\r\n\r\n" + GetLngText("Catalogue_MakerEmpty"));
+        delete p_DBLeicht;
+        p_DBLeicht = nullptr;
+    }
+}
+
+// UTF-8 lines in an 8-bit file read as written, with a note that names them.
+TEST_F(DBLeichtTest, AFileOfMixedEncodingLoadsWithANoteNamingItsLines)
+{
+    const std::string file = kHeader +
+                             Row("40", "", "", "0", "W\xC3\xA4nde",
+                                 "Gr\xC3\xB6\xC3\x9F"
+                                 "e") +
+                             "\r\n" + Row("41", "", "", "0", "W\xE4nde", "T\xFCr") + "\r\n";
+    DB_Leicht &db = Open(Put("user.DBL", file));
+    STRVECTOR_T msgs;
+    ASSERT_TRUE(db.Load(msgs));
+    ASSERT_EQ(db.Categories.size(), 1u);
+    EXPECT_EQ(db.Categories[0][0].Category, "W\xC3\xA4nde");
+    EXPECT_EQ(db.Categories[0][0].Name, "Gr\xC3\xB6\xC3\x9F"
+                                        "e");
+    EXPECT_EQ(db.Categories[0][1].Name, "T\xC3\xBCr");
+    const std::string note = FillIn(GetLngText("Catalogue_MixedEncoding"), {"UTF-8", "Windows-1252", "4"});
+    EXPECT_EQ(msgs,
+              (STRVECTOR_T{" ", "***" + GetLngText("INFO") + "***", GetLngText("DB_Lightweight") + " = " + db.Path,
+                           "      " + note, std::string(69, '-'), "  "}));
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(DBLeichtTest, MakerFileIsNeverRememberedNorWritten)
 {
     const std::string maker = Put("maker.DBL", kHeader + CrLf({Row("40", "", "", "0")}));

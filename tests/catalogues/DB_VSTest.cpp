@@ -150,25 +150,100 @@ TEST(CatalogueReporting, FailureBoxGoesToTheApplicationMessageBox)
 
 } // namespace
 
-#include "SrcBA/UProjectEvents.h"
+#include "SrcBA/UElementeTree.h"
+#include "SrcBA/URemarkList.h"
+#include "platform/TRichEdit.h"
 
 namespace {
 
-TEST(CatalogueReporting, ReloadSendsTheErrorBlockToTheRemarkList)
+// The remark list keeps only a catalogue's latest load: a second failure replaces the
+// first one's block, a load that goes well removes it; other lines stay.
+class CatalogueRemarks : public DBVSTest {
+protected:
+    void SetUp() override
+    {
+        DBVSTest::SetUp();
+        catalogues::CatalogueReporting() = Saved; // the program's own sink
+        Window = new TFElementeTree(nullptr);
+    }
+    void TearDown() override
+    {
+        delete Window;
+        DBVSTest::TearDown();
+    }
+    // A file of `good` valid rows, then a row with a field too few.
+    std::string FileBrokenAfter(int good)
+    {
+        std::string text;
+        for (int i = 0; i < good; ++i)
+            text += "\"Linings\",  \"Board " + std::to_string(i) + "\",  \"0.05\",  \"10\",  \"0\"\r\n";
+        return text + "\"Linings\",  \"broken\",  \"0.05\",  \"10\"\r\n";
+    }
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < Window->memo_Msg->Lines->Count; ++i)
+            lines.push_back(Window->memo_Msg->Lines->Get(i));
+        return lines;
+    }
+    int CountOf(const std::string &line) const
+    {
+        const auto lines = Shown();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
+    catalogues::CatalogueReporter Saved = catalogues::CatalogueReporting();
+    TFElementeTree *Window = nullptr;
+};
+
+TEST_F(CatalogueRemarks, OnlyWhatHoldsNowIsShown)
 {
     TMessageBoxScript script;
-    std::vector<std::pair<int, std::string>> remarks;
-    const TProjectEvents saved = ProjectEvents;
-    ProjectEvents.AddInfoMessage = [&](int kind, const std::string &text) { remarks.emplace_back(kind, text); };
-    p_DBVS = new DB_VS;
-    p_DBVS->Path = "/nonexistent/user.DBP";
+    const std::string lineWord = "      " + GetLngText("Line") + " = ";
+    const std::string errorLine = "***" + GetLngText("ERROR") + "***";
+    AddInfoMessage(RK_WARNING, "remark of the element");
+    p_DBVS->Path = Put("user.DBP", FileBrokenAfter(9));
     EXPECT_FALSE(ReloadLiningCatalogue());
-    ProjectEvents = saved;
-    delete p_DBVS;
-    p_DBVS = nullptr;
-    ASSERT_EQ(remarks.size(), 6u);
-    EXPECT_EQ(remarks[1], std::make_pair(0, "***" + GetLngText("ERROR") + "***"));
-    EXPECT_EQ(remarks[5].second, "  ");
+    EXPECT_EQ(CountOf(lineWord + "10"), 1);
+    AddInfoMessage(RK_INFO, "a later remark");
+
+    // The same file, now broken further down: its first failure's block is gone.
+    Put("user.DBP", FileBrokenAfter(59));
+    EXPECT_FALSE(ReloadLiningCatalogue());
+    EXPECT_EQ(CountOf(lineWord + "10"), 0);
+    EXPECT_EQ(CountOf(lineWord + "60"), 1);
+    EXPECT_EQ(CountOf(errorLine), 1);
+    EXPECT_EQ(Shown().back(), "  ") << "the new block stands at the end";
+
+    // Another file's failure (as the dialog's return to the file before) keeps this one's.
+    const std::string user = p_DBVS->Path;
+    p_DBVS->Path = Put("other.DBP", FileBrokenAfter(4));
+    EXPECT_FALSE(ReloadLiningCatalogue());
+    EXPECT_EQ(CountOf(lineWord + "60"), 1);
+    EXPECT_EQ(CountOf(lineWord + "5"), 1);
+
+    // Another catalogue's block stays while this one loads well at last.
+    p_DBLeicht = new DB_Leicht;
+    p_DBLeicht->Path = "/nonexistent/user.DBL";
+    EXPECT_FALSE(ReloadLightCatalogue());
+    p_DBVS->Path = user;
+    Put("user.DBP", FileBrokenAfter(59).substr(0, FileBrokenAfter(59).rfind("\"Linings\",  \"broken")));
+    EXPECT_TRUE(ReloadLiningCatalogue());
+    FreeLightCatalogue();
+    EXPECT_EQ(CountOf(lineWord + "60"), 0) << "a good load leaves no failure of its catalogue behind";
+    EXPECT_EQ(CountOf(lineWord + "5"), 0);
+    EXPECT_EQ(CountOf(errorLine), 1) << "the lightweight catalogue's block";
+    EXPECT_EQ(CountOf("remark of the element"), 1);
+    EXPECT_EQ(CountOf("a later remark"), 1);
+    EXPECT_EQ(Window->memo_Msg->LineAttributes(0).Color, clNavy) << "the other lines keep their colour";
+
+    // A list made anew (the next element shown) forgets the blocks: nothing else goes.
+    Put("user.DBP", FileBrokenAfter(0));
+    EXPECT_FALSE(ReloadLiningCatalogue());
+    ClearInfoMessages();
+    AddInfoMessage(RK_PLAIN, "  ");
+    Put("user.DBP", FileBrokenAfter(3).substr(0, FileBrokenAfter(3).rfind("\"Linings\",  \"broken")));
+    EXPECT_TRUE(ReloadLiningCatalogue());
+    EXPECT_EQ(Shown(), std::vector<std::string>{"  "});
 }
 
 } // namespace

@@ -44,12 +44,15 @@ TEST_P(ShippedCatalogues, LoadWithoutFaultAndLeaveTheSettingsAlone)
     DB_Leicht light;
     light.Path = CatalogueFileDBL;
     ASSERT_TRUE(light.Load(msgs)) << (msgs.size() > 5 ? msgs[3] + " " + msgs[5] : "");
+    EXPECT_TRUE(msgs.empty()) << "no note of mixed encoding: " << (msgs.size() > 3 ? msgs[3] : "");
     DB_Massiv massive;
     massive.Path = CatalogueFileDBS;
     ASSERT_TRUE(massive.Load(msgs)) << (msgs.size() > 5 ? msgs[3] + " " + msgs[5] : "");
+    EXPECT_TRUE(msgs.empty()) << "no note of mixed encoding: " << (msgs.size() > 3 ? msgs[3] : "");
     DB_VS lining;
     lining.Path = CatalogueFileDBP;
     ASSERT_TRUE(lining.Load(msgs)) << (msgs.size() > 5 ? msgs[3] + " " + msgs[5] : "");
+    EXPECT_TRUE(msgs.empty()) << "no note of mixed encoding: " << (msgs.size() > 3 ? msgs[3] : "");
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(IniReadDB("DBL", "none"), "none");
     EXPECT_EQ(IniReadDB("DBM", "none"), "none");

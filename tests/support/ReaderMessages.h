@@ -33,6 +33,16 @@ inline std::string ReaderTextStart(std::string_view key, std::string_view start)
     return text.substr(0, text.find('\x01')) + std::string(start);
 }
 
+// How the reader's messages name an element's row: by its description. `rows` is a
+// data-item table (kept generic: the support library does not link the core).
+template <class Rows> std::string FieldNameIn(const Rows &rows, std::string_view key)
+{
+    for (const auto &row : rows)
+        if (std::string_view(row.Key) == key)
+            return row.Description();
+    return "#no row " + std::string(key);
+}
+
 // The messages name keys and values only in a loaded table: the build's own.
 inline bool LoadTheBuildsLanguageTable()
 {

@@ -4,6 +4,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
+#include "SrcBA/SystemErrors.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
 #include "catalogues/CatalogueFile.h"
 #include "platform/Application.h"
@@ -16,6 +17,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 using namespace catalogues;
@@ -34,6 +36,12 @@ std::string UpperExtension(const std::string &path)
 std::string FileNameOf(const std::string &path) { return std::filesystem::path(path).filename().string(); }
 
 std::string FolderOf(const std::string &path) { return std::filesystem::path(path).parent_path().string(); }
+
+// Why no user catalogue opens: none chosen yet, or the chosen file is gone.
+std::string MissingUserCatalogueText(const std::string &path)
+{
+    return path == NoUserCatalogue ? GetLngText("No_User_DB_set") : GetLngText("No_User_DB_file") + kTwoLf + path;
+}
 
 } // namespace
 
@@ -168,7 +176,7 @@ bool TCatalogueDialogFrame::ShowsWriteFailure(const catalogues::WriteResult &res
 {
     if (result.Status != catalogues::WriteStatus::WriteFailed)
         return false;
-    Box(GetLngText("DB_not_written") + kTwoLf + CataloguePath());
+    Box(GetLngText("DB_not_written") + kTwoLf + CataloguePath() + kTwoLf + SystemErrorText(result.SystemError));
     return true;
 }
 
@@ -273,8 +281,19 @@ bool TCatalogueDialogFrame::CreateUserCatalogueFile(const std::string &path)
 {
     if (WriteUserCatalogueHeader(Kind, path))
         return true;
-    Box(GetLngText("Can not load") + kTwoLf + path);
+    Box(GetLngText("DB_not_written") + kTwoLf + path + kTwoLf + SystemErrorText(errno));
     return false;
+}
+
+// mustExist: a file to load (the dialog opens); else one to load or to make (it saves).
+void TCatalogueDialogFrame::SetUpFileDialog(TOpenDialog &dialog, const std::string &folder, bool mustExist) const
+{
+    dialog.Title = Label();
+    dialog.Filter = Filter();
+    dialog.FilterIndex = 1;
+    dialog.InitialDir = folder;
+    if (mustExist)
+        dialog.Options = ofFileMustExist;
 }
 
 std::string TCatalogueDialogFrame::AskUserCataloguePath(const std::string &path, bool always)
@@ -282,12 +301,10 @@ std::string TCatalogueDialogFrame::AskUserCataloguePath(const std::string &path,
     if (FileExists(path) && !always)
         return path;
     if (!FileExists(path))
-        Box(GetLngText("No_User_DB_file") + kTwoLf + path, MB_ICONWARNING);
+        Box(MissingUserCatalogueText(path), MB_ICONWARNING);
+    // A name that does not exist yet makes a new user catalogue.
     TOpenDialog dialog(nullptr);
-    dialog.Title = Label();
-    dialog.Filter = Filter();
-    dialog.FilterIndex = 1;
-    dialog.InitialDir = ProgramFolder();
+    SetUpFileDialog(dialog, ProgramFolder(), false);
     if (!dialog.Execute())
         return std::string();
     std::string chosen = dialog.FileName;
@@ -355,12 +372,9 @@ void TCatalogueDialogFrame::btn_UserDB_LoadClick(TObject *)
     btn_DBPath->Enabled = true;
     std::string path = UserCataloguePath();
     if (!FileExists(path)) {
-        Box(kTwoLf + GetLngText("No_User_DB_file") + kTwoLf + path, MB_ICONWARNING);
+        Box(kTwoLf + MissingUserCatalogueText(path), MB_ICONWARNING);
         TOpenDialog dialog(nullptr);
-        dialog.Title = Label();
-        dialog.Filter = Filter();
-        dialog.FilterIndex = 1;
-        dialog.InitialDir = ProgramFolder();
+        SetUpFileDialog(dialog, ProgramFolder(), true);
         if (dialog.Execute())
             path = dialog.FileName;
         if (!FileExists(path))
@@ -386,11 +400,8 @@ void TCatalogueDialogFrame::btn_DBPathClick(TObject *)
     }
     // Pick mode of the user catalogue: another user file.
     TOpenDialog dialog(nullptr);
-    dialog.Title = Label();
-    dialog.Filter = Filter();
-    dialog.FilterIndex = 1;
     const std::string folder = FolderOf(IniReadDB(KindInfo(Kind).SettingsKey, NoUserCatalogue));
-    dialog.InitialDir = !folder.empty() && DirectoryExists(folder) ? folder : ProgramFolder();
+    SetUpFileDialog(dialog, !folder.empty() && DirectoryExists(folder) ? folder : ProgramFolder(), true);
     if (!dialog.Execute())
         return;
     if (IsMakerCatalogue(Kind, dialog.FileName))

@@ -13,6 +13,7 @@
 #include "platform/TPanel.h"
 
 class TCatalogueHost;
+class TOpenDialog;
 
 class TCatalogueDialogFrame : public TForm {
 public:
@@ -37,6 +38,7 @@ public:
     bool OpenCatalogue(const std::string &path);
     bool SwitchUserCatalogue(const std::string &path);
     std::string AskUserCataloguePath(const std::string &path, bool always);
+    void SetUpFileDialog(TOpenDialog &dialog, const std::string &folder, bool mustExist) const;
     bool CreateUserCatalogueFile(const std::string &path);
     void EnterEditMode(bool always);
     virtual void ShowPathLabel();

@@ -165,7 +165,7 @@ public:
             }
             if (ReadFault) {
                 valid = false;
-                CheckMessageList.push_back(GetLngText("MSGBOX_ValueNotReadable"));
+                CheckMessageList.push_back(ValueNotReadableText());
             }
             if (!valid) {
                 if (!someRows)

@@ -48,7 +48,8 @@ enum class WriteDurability { Durable, Replaced };
 // Keeps the mode, owner and group of an existing file; a new file gets 0666 minus the
 // umask. Through a symbolic link the linked file is replaced and the link stays (a
 // link that leads nowhere is a failure). On any failure the old file is untouched, the
-// temporary file removed, `error` (when given) says why and `failure` what kind.
+// temporary file removed, `error` (when given) says why and `failure` what kind;
+// after a Failed write errno holds the cause, for a message in the user's language.
 // The temporary file "<name>.tmpXXXXXX" (the name cut where that would pass the
 // folder's name limit) is locked while it is written, so that another writer's
 // clean-up leaves it alone.

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -68,6 +69,15 @@ const char *FindLineEnd(const char *p, const char *end)
     while (p < end && *p != '\n' && *p != '\r')
         ++p;
     return p;
+}
+
+std::string LineNumberList(const std::vector<size_t> &numbers)
+{
+    constexpr size_t kShown = 20;
+    std::string text;
+    for (size_t i = 0; i < numbers.size() && i < kShown; ++i)
+        text += (i ? ", " : "") + std::to_string(numbers[i]);
+    return numbers.size() > kShown ? text + ", …" : text;
 }
 
 size_t CountLineFeeds(std::string_view text)

@@ -47,6 +47,8 @@ template <class F> void ForEachLine(std::string_view text, F &&take)
 }
 // The number of LF in text.
 size_t CountLineFeeds(std::string_view text);
+// Line numbers for a message: "3, 7, 12", the first 20 and then ", …".
+std::string LineNumberList(const std::vector<size_t> &numbers);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -333,7 +333,9 @@ TEST(AW_Data, ReaderRecoveryAndFormatErrors)
         EXPECT_EQ(dynamic_cast<TData_AW &>(*read).Text(RowOf(e, "AW_L1_R")), "0.0"); // default
         EXPECT_EQ(dynamic_cast<TData_AW &>(*read).Text(RowOf(e, "AW_L1_D")), "0.175");
         ASSERT_FALSE(log.Remarks.empty()); // one note, then the empty line
-        EXPECT_NE(log.Remarks.front().find("AW_L1_R"), std::string::npos);
+        EXPECT_NE(log.Remarks.front().find(ReaderText("READ_FieldMissing", {FieldNameIn(e.DataItems, "AW_L1_R")})),
+                  std::string::npos)
+            << log.Remarks.front();
         EXPECT_EQ(log.Remarks.size(), 2u);
     }
     const struct {
@@ -696,7 +698,7 @@ TEST_F(AW_Project, ADamagedLineCostsOnlyItsRow)
         {"missing line",
          [](Lines &l) { l.erase(l.begin() + static_cast<long>(KeyLine(l, "AW_L1_D"))); },
          [](Lines &l) { l[KeyLine(l, "AW_L1_D")] = DefaultLine("AW_L1_D"); },
-         {ReaderText("READ_EntryMissing", {"AW_L1_D"})}},
+         {ReaderText("READ_FieldMissing", {FieldNameIn(TData_AW("defaults").DataItems, "AW_L1_D")})}},
         {"the first row and a late one swapped",
          [](Lines &l) { std::swap(l[KeyLine(l, "SELECT")], l[KeyLine(l, "RESULT_La")]); },
          {},

@@ -6,6 +6,7 @@
 #include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/SystemErrors.h"
 #include "SrcBA/Settings.h"
 #include "catalogues/DB_Leicht.h"
 #include "platform/Dialogs.h"
@@ -80,7 +81,9 @@ TEST_F(CatalogueDialogWriteFailure, SaveAndDeleteSayTheFileWasNotWrittenAndStayO
     dlg.btn_UserDB_Edit->Click();
     ASSERT_TRUE(dlg.InEditMode());
     boxes.Clear();
-    const std::string expected = GetLngText("DB_not_written") + "\n\n" + path;
+    // The cause in the planner's words, the system's behind it.
+    const std::string expected = GetLngText("DB_not_written") + "\n\n" + path + "\n\n" + SystemErrorText(ENOSPC);
+    EXPECT_EQ(SystemErrorText(ENOSPC).rfind(GetLngText("SysErr_DiskFull"), 0), 0u);
 
     dlg.ed_CategoryName->Text = "Walls";
     dlg.ed_ConstructionName->Text = "New";

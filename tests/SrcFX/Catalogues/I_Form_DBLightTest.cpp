@@ -163,6 +163,43 @@ TEST_F(DBLightDialog, EditModeSavesTheEditorsConstructionWithPictureAndDescripti
     EXPECT_EQ(e.Description, (std::vector<std::string>{"own wall F2", "second line"}));
 }
 
+// No user catalogue chosen yet is said plainly, never by the settings' placeholder; a
+// chosen file that is gone is named.
+TEST_F(DBLightDialog, AMissingUserCatalogueIsNamedOrSaidToBeUnchosen)
+{
+    LightHost host(CatalogueHostKind::Raum, 4, "F3");
+    const struct {
+        std::string stored;
+        std::string said;
+    } cases[] = {
+        {NoUserCatalogue, GetLngText("No_User_DB_set")},
+        {dir + "/gone.DBL", GetLngText("No_User_DB_file") + "\n\n" + dir + "/gone.DBL"},
+    };
+    for (const auto &c : cases) {
+        if (!p_DBLeicht)
+            p_DBLeicht = new DB_Leicht;
+        p_DBLeicht->Path = c.stored;
+        Tform_DBLight dlg(&host, 4);
+        TMessageBoxScript boxes;
+        TDialogScript files;
+        // Loading asks for a file that exists (the dialog opens); editing may make one.
+        std::vector<bool> mustExist;
+        for (int i = 0; i < 2; ++i)
+            files.Answer([&](TCommonDialog &d) {
+                mustExist.push_back(dynamic_cast<TOpenDialog &>(d).Options & ofFileMustExist);
+                return false;
+            });
+        dlg.btn_UserDB_Load->Click();
+        dlg.btn_UserDB_Edit->Click();
+        EXPECT_EQ(mustExist, (std::vector<bool>{true, false}));
+        ASSERT_EQ(boxes.Count(), 2) << c.stored;
+        EXPECT_EQ(boxes.Shown()[0].Text, "\n\n" + c.said);
+        EXPECT_EQ(boxes.Shown()[1].Text, c.said);
+        for (const auto &box : boxes.Shown())
+            EXPECT_EQ(box.Text.find("<no_user_db>"), std::string::npos) << box.Text;
+    }
+}
+
 TEST_F(DBLightDialog, RoomSideFlanksOfTheExternalWallHaveNoTargets)
 {
     LightHost host(CatalogueHostKind::AW, 15, "f1");

@@ -3,6 +3,8 @@
 #include "CatalogueHostForm.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Paths.h"
+#include "TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +92,9 @@ TEST_F(RwInputFixture, RefusedValuesKeepTheDialogOpenWithTheEntries)
 
 TEST_F(RwInputFixture, HelpWithoutAManualSaysSoAndKeepsTheDialog)
 {
-    // The test program folder ships no manual.
+    // A program folder without a manual (the build's has one, and a viewer may be installed).
+    const std::string saved = ProgramFolder(), empty = MakeTestFolder("nohelp");
+    SetProgramFolder(empty);
     TMessageBoxScript boxes;
     Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 0);
     dlg.edit_RwNew->Text = "45";
@@ -100,6 +104,8 @@ TEST_F(RwInputFixture, HelpWithoutAManualSaysSoAndKeepsTheDialog)
     EXPECT_EQ(dlg.ModalResult, mrNone);
     EXPECT_EQ(std::string(dlg.edit_RwNew->Text), "45");
     EXPECT_TRUE(host.Changes.empty());
+    SetProgramFolder(saved);
+    RemoveTestFolder(empty);
 }
 
 TEST_F(RwInputFixture, KeyFiltersOfTheThreeEdits)

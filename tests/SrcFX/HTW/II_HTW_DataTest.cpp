@@ -191,7 +191,8 @@ TEST(TData_HTW, MissingLineCostsOnlyItsRow)
     EXPECT_EQ(TextOf(*back, "V1"), "0.0");
     EXPECT_EQ(TextOf(*back, "S1"), "12.5");
     ASSERT_EQ(log.Notes().size(), 1u);
-    EXPECT_NE(log.Notes()[0].find(ReaderText("READ_EntryMissing", {"V1"})), std::string::npos);
+    const std::string field = FieldNameIn(std::as_const(*back).DataItems, "V1");
+    EXPECT_NE(log.Notes()[0].find(ReaderText("READ_FieldMissing", {field})), std::string::npos) << log.Notes()[0];
     EXPECT_GT(log.Modified, 0);
 }
 

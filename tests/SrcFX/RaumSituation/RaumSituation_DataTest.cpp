@@ -462,7 +462,7 @@ TEST_F(RaumSituationData, ADamagedLineCostsOnlyItsRow)
              const TData_Raum d("defaults");
              l[KeyLine(l, "F2_D1")] = "      F2_D1 = " + TDataIO::ValueToText(d.DataItems[Row(d, "F2_D1")]);
          },
-         {ReaderText("READ_EntryMissing", {"F2_D1"})}},
+         {ReaderText("READ_FieldMissing", {FieldNameIn(TData_Raum("defaults").DataItems, "F2_D1")})}},
         {"the lining textures under the keys this program wrote first",
          [](Lines &l) {
              for (const char *side : {"1", "2"}) {

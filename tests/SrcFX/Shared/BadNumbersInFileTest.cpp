@@ -12,6 +12,7 @@
 #include "SrcFX/HTW/II_HTW_Data.h"
 #include "SrcFX/LW/LW_Data.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
+#include "SrcFX/Shared/InfoLines.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Files.h"
 
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,12 +42,19 @@ template <class E> TJudgement Judge(TTreeElement *element, TProjectNode *node)
     return {e->CalculationRuns(), e->LastCheckFailed(), e->LastCheckMessages()};
 }
 
+// The row's field as the planner knows it: its description.
+template <class E> std::string FieldOf(TTreeElement *element, const char *key)
+{
+    return FieldNameIn(std::as_const(dynamic_cast<E &>(*element)).DataItems, key);
+}
+
 struct TKindCase {
     const char *Kind;
     const char *File; // an example project
     int FolderType;
     const char *Key; // a decimal row of the first element of the kind
     TJudgement (*Judge)(TTreeElement *, TProjectNode *);
+    std::string (*Field)(TTreeElement *, const char *);
 };
 
 std::string Joined(const std::vector<std::string> &lines)
@@ -76,10 +85,10 @@ protected:
 TEST_F(BadNumbersInFile, AreNamedAndNeverJudgedAsMet)
 {
     const TKindCase kinds[] = {
-        {"room situation", "Raumsituationen.son", NT_FOLDER_ROOMSIT, "SE_L2_R", Judge<TData_Raum>},
-        {"external wall", "Aussenwaende.son", NT_FOLDER_AW, "AW_L2_R", Judge<TData_AW>},
-        {"double wall", "Beispielprojekt.son", NT_FOLDER_HTW, "L2_R", Judge<TData_HTW>},
-        {"lift-shaft wall", "Beispielprojekt.son", NT_FOLDER_LW, "SW1_L2_R", Judge<TData_LW>},
+        {"room situation", "Raumsituationen.son", NT_FOLDER_ROOMSIT, "SE_L2_R", Judge<TData_Raum>, FieldOf<TData_Raum>},
+        {"external wall", "Aussenwaende.son", NT_FOLDER_AW, "AW_L2_R", Judge<TData_AW>, FieldOf<TData_AW>},
+        {"double wall", "Beispielprojekt.son", NT_FOLDER_HTW, "L2_R", Judge<TData_HTW>, FieldOf<TData_HTW>},
+        {"lift-shaft wall", "Beispielprojekt.son", NT_FOLDER_LW, "SW1_L2_R", Judge<TData_LW>, FieldOf<TData_LW>},
     };
     for (const TKindCase &k : kinds) {
         std::string text;
@@ -92,11 +101,11 @@ TEST_F(BadNumbersInFile, AreNamedAndNeverJudgedAsMet)
         const struct {
             const char *Value; // the line's text after "KEY = ", or the whole misspelled line
             bool Unreadable;   // else beyond the row's bounds
-            std::string Note;  // what the element's read notes name
+            const char *Note;  // the key of what the element's read notes say
         } values[] = {
-            {"nan", true, ReaderText("READ_NotANumber", {k.Key, "nan"})},
-            {"abc", true, ReaderText("READ_NotANumber", {k.Key, "abc"})},
-            {nullptr, true, ReaderText("READ_UnknownEntry", {misspelled})},
+            {"nan", true, "READ_FieldNotANumber"},
+            {"abc", true, "READ_FieldNotANumber"},
+            {nullptr, true, "READ_UnknownEntry"},
             {"1e308", false, ""},
             {"1e4000", false, ""},
         };
@@ -122,9 +131,17 @@ TEST_F(BadNumbersInFile, AreNamedAndNeverJudgedAsMet)
             EXPECT_FALSE(j.Messages.empty()) << label;
             EXPECT_EQ(element->ReadFault, v.Unreadable) << label;
             if (v.Unreadable) {
-                EXPECT_NE(Joined(element->ReadNotes).find(v.Note), std::string::npos)
+                // The field by the name the planner knows, never by its key in the file.
+                const std::string note =
+                    v.Value ? ReaderText(v.Note, {k.Field(element, k.Key), v.Value}) : ReaderText(v.Note, {misspelled});
+                EXPECT_NE(Joined(element->ReadNotes).find(note), std::string::npos)
                     << label << ": " << Joined(element->ReadNotes);
-                EXPECT_NE(Joined(j.Messages).find(GetLngText("MSGBOX_ValueNotReadable")), std::string::npos) << label;
+                if (v.Value) {
+                    EXPECT_EQ(Joined(element->ReadNotes).find(std::string(" ") + k.Key + " "), std::string::npos)
+                        << Joined(element->ReadNotes);
+                }
+                EXPECT_NE(Joined(j.Messages).find(ValueNotReadableText()), std::string::npos) << label;
+                EXPECT_EQ(Joined(j.Messages).find("siehe unten"), std::string::npos) << label;
             }
             // The element after it is read and judged as before.
             if (folder->Count() > 1) {

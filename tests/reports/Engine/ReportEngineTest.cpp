@@ -1,7 +1,6 @@
 #include "../Support/ReportTestKit.h"
 
 #include "SrcBA/ReportForms.h"
-#include "SrcBA/SystemErrors.h"
 #include "SrcBA/UProjectReport.h"
 #include "reports/Comparison/ComparisonLayout.h"
 #include "platform/base/Files.h"
@@ -404,26 +403,15 @@ TEST_F(ReportKit, SaveAsRefusesAWriteProtectedFileAndSaysWhatFailed)
     EXPECT_EQ(boxes.Shown()[0].Text.rfind(GetLngText("_Report_ReadOnly_"), 0), 0u) << boxes.Shown()[0].Text;
     const std::string &failed = boxes.Shown()[1].Text;
     EXPECT_EQ(failed.rfind(GetLngText("_Save_Report_Error_"), 0), 0u) << failed;
-    EXPECT_NE(failed.find(GetLngText("SysErr_NoFolder")), std::string::npos) << failed;
-    EXPECT_EQ(failed.find("No such file"), std::string::npos) << failed;
+    // The system's own wording only in parentheses behind the reason.
+    EXPECT_NE(failed.find(GetLngText("SysErr_NoFolder") + " (" + std::strerror(ENOENT) + ")"), std::string::npos)
+        << failed;
     std::string old;
     ASSERT_EQ(ReadWholeFile(protectedFile, old), ReadResult::Ok);
     EXPECT_EQ(old, "old");
     EXPECT_TRUE(PdfStructureOk(saved));
     std::filesystem::permissions(protectedFile, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
-}
-
-// Every cause of a failed write has its text in each language, none left to the system's English.
-TEST_F(ReportKit, CommonCausesOfAFailedWriteAreSaidInTheUsersLanguage)
-{
-    for (int e : {EACCES, EROFS, ENOSPC, ENOENT, EIO}) {
-        const std::string text = SystemErrorText(e);
-        EXPECT_FALSE(text.empty());
-        EXPECT_NE(text.rfind('#', 0), 0u) << e;
-        EXPECT_NE(text, std::strerror(e)) << e;
-    }
-    EXPECT_NE(SystemErrorText(E2BIG).find(std::to_string(E2BIG)), std::string::npos);
 }
 
 TEST_F(ReportKit, TwoReportsInTheSameSecondGetTwoFiles)
