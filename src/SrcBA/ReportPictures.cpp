@@ -60,7 +60,11 @@ void LoadReportLogo(const std::string &path, TImage *image, double scale)
         const int height = kLogoAreaHeight - top;
         if (width <= 0 || height <= 0)
             return;
-        image->SetBounds(int(std::trunc(left * scale)), int(std::trunc(top * scale)), width, height);
+        // The logo keeps its shape: as large as the room allows, never distorted.
+        const int pw = std::max(image->Picture->Width(), 1), ph = std::max(image->Picture->Height(), 1);
+        const double fit = std::min(double(width) / pw, double(height) / ph);
+        image->SetBounds(int(std::trunc(left * scale)), int(std::trunc(top * scale)), std::max(1, int(pw * fit)),
+                         std::max(1, int(ph * fit)));
         image->Visible = true;
     } catch (const std::exception &) {
         image->Visible = false;

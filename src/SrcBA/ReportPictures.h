@@ -12,8 +12,8 @@ inline constexpr int kLogoAreaWidth = 840;
 inline constexpr int kLogoAreaHeight = 60;
 
 // Hides the image; when a file exists at the path, loads it and places the
-// image at LOGOPOS_L x scale, LOGOPOS_T x scale (truncated) of the open project
-// with the size 840 - LOGOPOS_L by 60 - LOGOPOS_T, and shows it. An empty
+// image at LOGOPOS_L x scale, LOGOPOS_T x scale (truncated) of the open project,
+// as large as fits into 840 - LOGOPOS_L by 60 - LOGOPOS_T with its aspect kept, and shows it. An empty
 // picture, or a position that leaves no room, keeps it hidden. A picture that
 // cannot be loaded or a position that is no integer shows the "Load Logo" box.
 void LoadReportLogo(const std::string &path, TImage *image, double scale);

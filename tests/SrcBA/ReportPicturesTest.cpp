@@ -45,10 +45,29 @@ TEST_F(ReportLogo, IsPlacedByTheProjectsLogoPositionAndScale)
     EXPECT_TRUE(Image.Visible);
     EXPECT_EQ(Image.Left, 15);
     EXPECT_EQ(Image.Top, 7); // 7.5 truncated
-    EXPECT_EQ(Image.Width, 830);
+    // 120 x 30 in the room of 830 x 55 left by the position: its height fills it.
+    EXPECT_EQ(Image.Width, 220);
     EXPECT_EQ(Image.Height, 55);
     EXPECT_EQ(Image.Picture->Width(), 120);
     EXPECT_EQ(Boxes.Count(), 0);
+}
+
+TEST_F(ReportLogo, KeepsItsShapeInTheLogoArea)
+{
+    Project.LOGOPOS_L = "0";
+    Project.LOGOPOS_T = "0";
+    const struct {
+        int W, H, ShownW, ShownH;
+    } cases[] = {{300, 40, 450, 60}, {40, 300, 8, 60}, {6000, 400, 840, 56}, {840, 60, 840, 60}, {10, 10, 60, 60}};
+    for (const auto &c : cases) {
+        QImage picture(c.W, c.H, QImage::Format_RGB888);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(QString::fromStdString(Logo)));
+        LoadReportLogo(Logo, &Image, 1.0);
+        EXPECT_TRUE(Image.Visible) << c.W << "x" << c.H;
+        EXPECT_EQ(Image.Width, c.ShownW) << c.W << "x" << c.H;
+        EXPECT_EQ(Image.Height, c.ShownH) << c.W << "x" << c.H;
+    }
 }
 
 TEST_F(ReportLogo, NoFileHidesTheImageWithoutAMessage)

@@ -15,7 +15,27 @@
 #include "platform/base/Assert.h"
 #include "platform/base/Paths.h"
 
+#include <QImage>
+
+#include <array>
+
 using namespace EditorLayout;
+
+const QImage &LWSituationPicture(int situation, bool noProtection)
+{
+    // The pictures are drawn for the program; without them the graphic stays empty.
+    static const std::array<QImage, 6> pictures = [] {
+        std::array<QImage, 6> p;
+        for (int i = 0; i < 6; ++i)
+            p[size_t(i)] = QImage(QString::fromStdString(
+                ProgramFile("Images/Situations/LW_Sit" + std::to_string(i / 2 + 1) + (i % 2 ? "b" : "a") + ".png")));
+        return p;
+    }();
+    static const QImage none;
+    if (situation < 0 || situation > 2)
+        return none;
+    return pictures[size_t(situation * 2 + (noProtection ? 0 : 1))];
+}
 
 namespace {
 
@@ -212,16 +232,13 @@ void Tform_LW::CreateSituationGraphic(TControl *page)
     lb_graficSchacht->Alignment = taCenter;
     img_LWSituation = Create<TImage>("img_LWSituation", panel_LWSituation, 15, 20, 300, 210);
     img_LWSituation->Center = true;
-    for (const char *name : {"img_Sit1a", "img_Sit2a", "img_Sit3a", "img_Sit1b", "img_Sit2b", "img_Sit3b"}) {
-        TImage *img = Create<TImage>(name, page, 0, 0, 1, 1);
-        img->Visible = false;
-        // The pictures are drawn for the program; without them the graphic stays empty.
-        try {
-            img->Picture->LoadFromFile(ProgramFile(std::string("Images/Situations/LW_") + (name + 4) + ".png"));
-        } catch (const std::exception &) {
-            img->Picture->Clear();
+    for (int situation = 0; situation < 3; ++situation)
+        for (const bool noProtection : {true, false}) {
+            const std::string name = "img_Sit" + std::to_string(situation + 1) + (noProtection ? "a" : "b");
+            TImage *img = Create<TImage>(name, page, 0, 0, 1, 1);
+            img->Visible = false;
+            img->Picture->SetImage(LWSituationPicture(situation, noProtection));
         }
-    }
     for (int i = 0; i < 3; ++i)
         img_Sit[i]->Picture->Assign(ControlNamed<TImage>("img_Sit" + std::to_string(i + 1) + "b")->Picture);
     struct TLegend {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QImage;
 class TCheckBox;
 class TEdit;
 class TImage;
@@ -121,3 +122,7 @@ private:
     TPlanBlock Plan() const { return {image_Plan, lb_PlanPath, lb_DPI_Warning, edit_PlanPath, btn_ClearPlan}; }
     TOpenEditorCount OpenCounted{OpenEditors};
 };
+
+// The scheme of a lift situation (0 to 2), without or with rooms to protect, as the
+// editor shows it and the report prints it; empty when the program's picture is missing.
+const QImage &LWSituationPicture(int situation, bool noProtection);

@@ -2,6 +2,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/AW/AW_Data.h"
+#include "reports/Shared/ConstructionLines.h"
 #include "reports/Shared/ElementReportForm.h"
 
 namespace {
@@ -9,28 +10,24 @@ namespace {
 std::string F0(long double v) { return ReportNumber(v, 0); }
 std::string F1(long double v) { return ReportNumber(v, 1); }
 std::string F2(long double v) { return ReportNumber(v, 2); }
-std::string F3(long double v) { return ReportNumber(v, 3); }
 bool ModeKnown(int mode) { return mode >= 0 && mode <= 2; }
 
 constexpr const char *kOutsideKeys[4] = {LngKey("F1"), LngKey("F2"), LngKey("F3"), LngKey("F4")};
 constexpr const char *kRoomSideKeys[4] = {LngKey("f1"), LngKey("f2"), LngKey("f3"), LngKey("f4")};
-constexpr const char *kLiningLabel[3] = {"; Delta-Rw = ", "; Delta(Rw+C) = ", "; Delta(Rw+Ctr) = "};
 constexpr const char *kRDdLabel[3] = {" RDd,w = ", " RDd,w + C = ", " RDd,w + Ctr = "};
 
 // How the constructions of the page differ in their wording: the external element and
 // band 1 give a lining's heading on two lines and bands 2 to 4 on one; the lining mass
-// of band 1 lacks the second mass text; the Rw line's label starts with "; ", " " or nothing.
+// of band 1 lacks the second mass text.
 struct TStyle {
     bool TwoLineHeadings, MassNote;
-    const char *RwLead;
 };
-constexpr TStyle kExternalStyle{true, true, "; "}, kBand1Style{true, false, " "}, kBandStyle{false, true, ""};
+constexpr TStyle kExternalStyle{true, true}, kBand1Style{true, false}, kBandStyle{false, true};
 const TStyle &BandStyle(int n) { return n == 1 ? kBand1Style : kBandStyle; }
 
 // A massive construction's values as the page prints them.
 struct TMassive {
-    std::string L1Name, L2Name, L3Name, Rdk;
-    const AW_LAYERS_T *Layers;
+    TReportLayers Layers;
     long double M, Rw, C, Ctr;
 };
 
@@ -50,40 +47,16 @@ void AddHeading(const TStyle &s, const char *key, const std::string &name, std::
     }
 }
 
-std::string Mass(long double m)
-{
-    return GetLngText("RepAreaMass1") + " m' = " + F1(m) + " " + GetLngText("UNIT_kgm2");
-}
-std::string MassWithNote(long double m) { return Mass(m) + " " + GetLngText("RepAreaMass2"); }
-
-// A lining's spring: the shell distance s (type 0) or the dynamic stiffness s' (above 0).
-std::string Spring(int type, long double s, int stiffnessDigits)
-{
-    if (type == 0)
-        return GetLngText("VSS_s") + " s = " + F2(s) + " " + GetLngText("UNIT_m");
-    if (type > 0)
-        return GetLngText("VSS_sdyn") + " s' = " + ReportNumber(s, stiffnessDigits) + " " + GetLngText("UNIT_MNm3");
-    return "";
-}
-
-std::string Improvement(int mode, long double dR, long double f0)
-{
-    return kLiningLabel[mode] + F1(dR) + " dB (fo = " + F0(f0) + " Hz)";
-}
-
 // A room-side lining's values: with the second mass text the whole line needs a known
 // result mode; without it only its improvement does.
 void AddRoomLiningValues(std::vector<std::string> &lines, bool massNote, int mode, const AW_FLANK_SIDE_T &lining,
                          int stiffnessDigits)
 {
-    const std::string spring = Spring(lining.VS_Typ, lining.VS_S, stiffnessDigits);
-    if (massNote) {
-        if (ModeKnown(mode))
-            lines.push_back(MassWithNote(lining.VS_M) + "; " + spring + Improvement(mode, lining.VS_dR, lining.VS_F0));
+    if (massNote && !ModeKnown(mode))
         return;
-    }
-    lines.push_back(Mass(lining.VS_M) + (spring.empty() ? "" : "; " + spring) +
-                    (ModeKnown(mode) ? Improvement(mode, lining.VS_dR, lining.VS_F0) : ""));
+    const std::string spring = LiningSpringText(lining.VS_Typ, lining.VS_S, stiffnessDigits);
+    lines.push_back((massNote ? AreaMassWithNote(lining.VS_M) : AreaMassText(lining.VS_M)) +
+                    (spring.empty() ? "" : "; " + spring) + LiningImprovementText(mode, lining.VS_dR, lining.VS_F0));
 }
 
 // The outside lining: a facing masonry (type 7 and above) or a composite system.
@@ -96,39 +69,33 @@ void AddOutsideLining(std::vector<std::string> &lines, const TStyle &s, int mode
 {
     lines.emplace_back();
     AddHeading(s, LngKey("Rep_AW_VSS_extern"), v.Name, lines);
-    const std::string mass = (s.MassNote ? MassWithNote(v.M) : Mass(v.M)) + "; ";
+    const std::string mass = (s.MassNote ? AreaMassWithNote(v.M) : AreaMassText(v.M)) + "; ";
     if (v.Type >= 7) {
-        lines.push_back(mass + GetLngText("Rep_AW_VSS_Vormauerung") + " Delta-Rw = " + F1(v.dR) + " dB ");
+        lines.push_back(mass + GetLngText("Rep_AW_VSS_Vormauerung") + " \xCE\x94Rw = " + F1(v.dR) + " dB");
     } else if (ModeKnown(mode)) {
-        lines.push_back(mass + GetLngText("VSS_sdyn") + " s' = " + F1(v.S) + " " + GetLngText("UNIT_MNm3") +
-                        Improvement(mode, v.dR, v.F0) + "; " + GetLngText("Rep_AW_K") + " " + v.BondedShare + "%; " +
+        lines.push_back(mass + LiningSpringText(1, v.S, 1) + LiningImprovementText(mode, v.dR, v.F0) + "; " +
+                        GetLngText("Rep_AW_K") + " " + v.BondedShare + "%; " +
                         GetLngText(v.Bolt == 1 ? LngKey("Rep_Plug") : LngKey("Rep_noPlug")));
     }
 }
 
 void AddLayers(std::vector<std::string> &lines, const TMassive &m)
 {
-    const AW_LAYERS_T &l = *m.Layers;
-    if (l.L1_D > 0)
-        lines.push_back(F3(l.L1_D) + " m   " + m.L1Name);
-    const std::string density = l.WALLTYP <= 4 ? m.Rdk : F0(l.L2_R) + " " + GetLngText("UNIT_kgm3");
-    lines.push_back(F3(l.L2_D) + " m   " + m.L2Name + " (" + density + ")");
-    if (l.L3_D > 0)
-        lines.push_back(F3(l.L3_D) + " m   " + m.L3Name);
+    for (std::string &line : LayerLines(m.Layers))
+        lines.push_back(std::move(line));
     lines.emplace_back();
 }
 
-void AddMassAndRw(std::vector<std::string> &lines, const TStyle &s, int mode, const TMassive &m)
+void AddMassAndRw(std::vector<std::string> &lines, int mode, const TMassive &m)
 {
-    lines.push_back(MassWithNote(m.M));
-    const std::string lead = s.RwLead;
+    lines.push_back(AreaMassWithNote(m.M));
     std::string rw = GetLngText("Hint_Rw");
     if (mode == 0)
-        rw += lead + "Rw = " + F1(m.Rw) + " dB";
+        rw += " Rw = " + F1(m.Rw) + " dB";
     else if (mode == 1)
-        rw += lead + "Rw (C) = " + F1(m.Rw) + " (" + F1(m.C) + ") dB";
+        rw += " Rw (C) = " + F1(m.Rw) + " (" + F1(m.C) + ") dB";
     else if (mode == 2)
-        rw += lead + "Rw (Ctr) = " + F1(m.Rw) + " (" + F1(m.Ctr) + ") dB";
+        rw += " Rw (Ctr) = " + F1(m.Rw) + " (" + F1(m.Ctr) + ") dB";
     lines.push_back(rw);
 }
 
@@ -213,15 +180,7 @@ TSketchRule RoomSideSketchRule(int n, int situation)
 
 TMassive MassiveOf(const TItems &item, const std::string &prefix, const AW_FLANK_SIDE_T &s)
 {
-    return {item(prefix + "_L1_NAME"),
-            item(prefix + "_L2_NAME"),
-            item(prefix + "_L3_NAME"),
-            item(prefix + "_L2_RDK"),
-            &s.Layers,
-            s.M,
-            s.RW,
-            s.C,
-            s.Ctr};
+    return {ReportLayers(s.Layers, item.Data.DataItems, prefix + "_"), s.M, s.RW, s.C, s.Ctr};
 }
 
 } // namespace
@@ -248,17 +207,9 @@ TAWConstructionText ExternalElementText(const TData_AW &data)
         AddRoomLiningValues(lines, true, mode, lining, 1);
         lines.emplace_back();
     }
-    const TMassive m{item("AW_L1_NAME"),
-                     item("AW_L2_NAME"),
-                     item("AW_L3_NAME"),
-                     item("AW_L2_RDK"),
-                     &w.Layers,
-                     w.AW_M,
-                     w.AW_R,
-                     w.AW_C,
-                     w.AW_Ctr};
+    const TMassive m{ReportLayers(w.Layers, data.DataItems, "AW_"), w.AW_M, w.AW_R, w.AW_C, w.AW_Ctr};
     AddLayers(lines, m);
-    AddMassAndRw(lines, kExternalStyle, mode, m);
+    AddMassAndRw(lines, mode, m);
     if (w.AW_CHK_VS1)
         AddOutsideLining(lines, kExternalStyle, mode,
                          {item("AW_VS1_NAME"), item("AW_VS1_F"), w.AW_VS1_Typ, w.AW_VS1_M, w.AW_VS1_S, w.AW_VS1_F0,
@@ -290,10 +241,7 @@ TAWOutsideFlank OutsideFlankText(const TData_AW &data, int n)
         o.Kind = GetLngText("External_element");
     } else {
         o.RoomSideName = GetLngText(kRoomSideKeys[i]) + ": " + item(fk + "_NAME");
-        // A no-break space: a narrow label breaks before the number, never before its unit.
-        o.Length = GetLngText("RepShared_L") + " " + F2(fl.L) +
-                   "\xC2\xA0"
-                   "m";
+        o.Length = GetLngText("RepShared_L") + " " + ReportQuantity(fl.L, 2, GetLngText("UNIT_m"));
         o.Kind = GetLngText("Rep_AW_extFlanks");
     }
     o.Area = GetLngText("RepSE_Area") + " A = " + F2(F.AREA) + " " + GetLngText("UNIT_m2");
@@ -317,7 +265,7 @@ TAWOutsideFlank OutsideFlankText(const TData_AW &data, int n)
     }
     const TMassive m = MassiveOf(item, Fk, F);
     AddLayers(lines, m);
-    AddMassAndRw(lines, style, mode, m);
+    AddMassAndRw(lines, mode, m);
     if (F.CHK_VS)
         AddOutsideLining(
             lines, style, mode,
@@ -364,7 +312,7 @@ TAWRoomSideFlank RoomSideFlankText(const TData_AW &data, int n)
     }
     const TMassive m = MassiveOf(item, fk, f);
     AddLayers(lines, m);
-    AddMassAndRw(lines, BandStyle(n), mode, m);
+    AddMassAndRw(lines, mode, m);
     const TSketchRule rule = RoomSideSketchRule(n, situation);
     const int lining = LiningType(f.CHK_VS, f.VS_Typ);
     r.Text.Picture = TAWPicture::Sketch;

@@ -31,6 +31,8 @@ constexpr int kTextX = 10, kSymX = 482, kValX = 672, kEndX = 832, kValueW = 150;
 // The element list: its top in its band, its height and its font.
 constexpr int kListTop = 224, kListHeight = 565, kListPoints = 8;
 constexpr int kContinuedListTop = 55, kContinuedListHeight = 1100;
+// The text tops of the rows without and with the margins.
+constexpr int kMarginRowTop[2] = {44, 81};
 // Where the margins' symbols start behind R'w,ges: without and with a spectrum term.
 constexpr int kMarginLeft[2][4] = {{541, 559, 588, 606}, {574, 590, 619, 637}};
 
@@ -93,10 +95,6 @@ Tform_ReportAW_PDF::Tform_ReportAW_PDF(TComponent *owner)
     MakePage3();
     MakePage4();
     MakePage4A();
-    // French texts of these captions are long: a smaller font keeps them in their cells.
-    if (LanguageIndex == 3)
-        for (TLabel *l : {C->Z2c, C->Txt[0][0], C->Txt[1][0], C->Txt[2][0]})
-            l->Font->Size = 7;
 }
 
 Tform_ReportAW_PDF::~Tform_ReportAW_PDF() = default;
@@ -446,8 +444,10 @@ void Tform_ReportAW_PDF::MakePage4()
     }
     c.Z2a = label(s0, "lb3_Text_Z2a", 15, 40, 245, 65);
     c.Z2a->WordWrap = true;
-    c.Z2b = label(s0, "lb3_Text_Z2b", 272, 44, 205);
-    c.Z2c = label(s0, "lb3_Text_Z2c", 272, 81, 205);
+    // A caption longer than its cell wraps inside it (no text prints below 7 points).
+    c.Z2b = label(s0, "lb3_Text_Z2b", 272, kMarginRowTop[0], 205, 32);
+    c.Z2c = label(s0, "lb3_Text_Z2c", 272, kMarginRowTop[1], 205, 32);
+    c.Z2b->WordWrap = c.Z2c->WordWrap = true;
     Symbol(s0, "lb3_Rw_1a", 491, 44, "R'", "w,ges");
     c.CCtr[0] = label(s0, "lb3_CCtr1", 537, 44, 40);
     c.RwGes = value(s0, "lb3_Rw_ges", 44);
@@ -475,14 +475,14 @@ void Tform_ReportAW_PDF::MakePage4()
     c.La4 = value(s1, "lb_La", 38, 11);
     c.Z3f = label(s1, "lb3_Text_Z3f", 15, 58, 300, 18, 11);
     c.KSymbol = fixed(label(s1, "lb_K_Symbol", 491, 58, 12, 18, 11), "K");
-    c.Index1 = label(s1, "lb_index1Raumart", 501, 61, 80, 15, 8);
+    c.Index1 = label(s1, "lb_index1Raumart", 501, 61, 80, 15, 11);
     c.KRaumart = value(s1, "lb_KRaumart", 58, 11);
     c.ErfRw1 = label(s1, "lb3_erfRw_1", 15, 84, 60, 20, 13, true);
     c.ErfRw1b = fixed(label(s1, "lb3_erfRw_1b", 60, 88, 40, 16, 11, true), "w,ges");
     c.Formula = fixed(label(s1, "lb3_Formula", 100, 84, 40, 20, 13), " = L");
     c.FormulaA = fixed(label(s1, "lb3_Formula_a", 126, 88, 10, 16, 11), "a");
     c.FormulaK = fixed(label(s1, "lb3_Formula_K", 136, 84, 24, 20, 13), " - K");
-    c.Index2 = label(s1, "lb_index2Raumart", 162, 88, 80, 15, 8);
+    c.Index2 = label(s1, "lb_index2Raumart", 162, 88, 80, 15, 11);
     c.Mindestwert = label(s1, "lb_La_Mindestwert", 100, 84, 225, 20, 13);
     c.ErfRw2 = label(s1, "lb3_erfRw_2", 491, 84, 60, 20, 13, true);
     c.ErfRw2b = fixed(label(s1, "lb3_erfRw_2b", 536, 88, 40, 16, 11, true), "w,ges");
@@ -603,6 +603,12 @@ void Tform_ReportAW_PDF::FillResults()
         {c.Z5b, LngKey("Rep_SIA_Ded")}};
     for (const auto &[label, key] : captions)
         set(label, GetLngText(key));
+    // A caption of two lines stands centred on its row's line.
+    for (int row = 0; row < 2; ++row) {
+        TLabel *l = row == 0 ? c.Z2b : c.Z2c;
+        const int lines = int(ReportLabelLines(l).size());
+        l->Top = int((kMarginRowTop[row] - (lines > 1 ? LinePitch(l->Font->Size()) / 2 : 0)) * PageScale);
+    }
     set(c.ErfRw1, GetLngText("Abb_Requirement") + " R'");
     set(c.ErfRw2, GetLngText("Abb_Requirement") + " R'");
     // Every value is written on every fill: nothing of an earlier element remains.

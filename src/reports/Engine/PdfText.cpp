@@ -4,7 +4,9 @@
 
 #include <hpdf.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
@@ -142,6 +144,24 @@ template <class F> void ForEachPrinted(std::string_view text, TPdfFont font, F f
     }
 }
 
+bool Capitals(std::string_view word)
+{
+    return word.size() >= 2 && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// A blank inside a standard's designation ("DIN EN ISO 12354", "SIA 181", "VDI 2566-2"):
+// after a word of capitals, before a number or another word of capitals.
+bool InsideDesignation(std::string_view bytes, size_t blank)
+{
+    const size_t previous = blank == 0 ? std::string_view::npos : bytes.rfind(' ', blank - 1);
+    const size_t start = previous == std::string_view::npos ? 0 : previous + 1;
+    const size_t end = std::min(bytes.find(' ', blank + 1), bytes.size());
+    const std::string_view before = bytes.substr(start, blank - start),
+                           after = bytes.substr(blank + 1, end - blank - 1);
+    return Capitals(before) && !after.empty() &&
+           (std::isdigit(static_cast<unsigned char>(after[0])) || Capitals(after));
+}
+
 void WrapParagraph(const std::string &para, TPdfFont font, float size, float widthPt, std::vector<std::string> &out)
 {
     // Break positions are found character by character with each one's printed width,
@@ -171,15 +191,17 @@ void WrapParagraph(const std::string &para, TPdfFont font, float size, float wid
             out.push_back(cut(pos, end));
             return;
         }
-        // The longest run of whole words that fits.
-        size_t lastBreak = std::string::npos;
+        // The longest run of whole words that fits, a designation kept whole where one fits.
+        size_t lastBreak = std::string::npos, lastInside = std::string::npos;
         for (size_t i = pos + 1; i <= n; ++i) {
             if (i == n || bytes[i] == ' ') {
                 if (width(pos, i) > widthPt)
                     break;
-                lastBreak = i;
+                (i < n && InsideDesignation(bytes, i) ? lastInside : lastBreak) = i;
             }
         }
+        if (lastBreak == std::string::npos)
+            lastBreak = lastInside;
         if (lastBreak != std::string::npos && lastBreak > pos) {
             out.push_back(cut(pos, lastBreak));
             pos = lastBreak;

@@ -16,9 +16,11 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 #include "reports/Engine/ControlRenderer.h"
+#include "reports/Shared/ConstructionLines.h"
 #include "reports/Shared/ReportSketches.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -167,14 +169,15 @@ int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, b
         }
     };
     const std::string kg = GetLngText("UNIT_kgm2");
-    add(n.CHK_VHM, GetLngText("HTW_VHM") + ": u-prog = " + F1(n.VHM) + " dB");
-    add(n.CHK_MTR1, GetLngText("HTW_chk_mTr1") + ": m'Tr,1 = " + F1(n.MTR1) + " " + kg);
-    add(n.CHK_MTR2, GetLngText("HTW_chk_mTr2") + ": m'Tr,2 = " + F1(n.MTR2) + " " + kg);
+    // The report's own names of the values, not the editor's input captions.
+    add(n.CHK_VHM, GetLngText("Rep_HTW_VHM") + ": u-prog = " + F1(n.VHM) + " dB");
+    add(n.CHK_MTR1, GetLngText("Rep_HTW_mTr1") + ": m'Tr,1 = " + F1(n.MTR1) + " " + kg);
+    add(n.CHK_MTR2, GetLngText("Rep_HTW_mTr2") + ": m'Tr,2 = " + F1(n.MTR2) + " " + kg);
     add(n.CHK_RW1, GetLngText("Rep_HTW_Rw1") + ": R'w,1 = " + F1(n.RW1) + " dB");
-    add(n.CHK_DRWTREG, GetLngText("HTW_b_dRwTr_u") + ": Delta-Rw,Tr = " + F1(n.DRWTREG) + " dB");
-    add(n.CHK_DRWTROG, GetLngText("HTW_b_dRwTr_o") + ": Delta-Rw,Tr = " + F1(n.DRWTROG) + " dB");
-    add(n.CHK_MFM, GetLngText("HTW_chk_mfm") + ": m'f,m = " + F1(n.MFM) + " " + kg);
-    add(n.CHK_K, GetLngText("HTW_chk_K") + ": K = " + F1(n.K) + " dB");
+    add(n.CHK_DRWTREG, GetLngText("Rep_HTW_dRwTr_u") + ": \xCE\x94R'w,Tr = " + F1(n.DRWTREG) + " dB");
+    add(n.CHK_DRWTROG, GetLngText("Rep_HTW_dRwTr_o") + ": \xCE\x94R'w,Tr = " + F1(n.DRWTROG) + " dB");
+    add(n.CHK_MFM, GetLngText("Rep_HTW_m_Flank") + ": m'f,m = " + F1(n.MFM) + " " + kg);
+    add(n.CHK_K, GetLngText("Rep_HTW_Flank_corr") + ": K = " + F1(n.K) + " dB");
     if (!user.empty()) {
         text.push_back(GetLngText("Remarks_UserSettings"));
         text.insert(text.end(), user.begin(), user.end());
@@ -266,11 +269,12 @@ void Tform_ReportHTW_PDF::MakePage3()
     c.Z1 = label(d, "lb2_Text_Z1", 10, 5, 822, 20, 16, true);
     c.Z2 = label(d, "lb2_Text_Z2", 10, 30, 822, 20);
     caption(label(d, "lb2_Text_Z3", 10, 61, 201, 20, 13, true), "");
-    c.Sketch = Picture(d, "QR_Image", 10, 83, 210, 160, true);
-    grey(label(d, "lb_Bld1", 10, 87, 77, 15, 11));
-    grey(label(d, "lb_Bld2", 144, 87, 77, 15, 11));
-    c.o1 = label(d, "lb_o1", 10, 104, 77, 42);
-    c.u1 = label(d, "lb_u1", 10, 171, 77, 42);
+    // The storey names in a column of their own before the sketch, the houses' names over their roofs.
+    c.Sketch = Picture(d, "QR_Image", 50, 83, 210, 160, true);
+    for (auto [name, left] : {std::pair{"lb_Bld1", 120}, std::pair{"lb_Bld2", 187}})
+        grey(label(d, name, left, 87, 77, 15, 11))->Alignment = taCenter;
+    c.o1 = label(d, "lb_o1", 10, 120, 108, 42);
+    c.u1 = label(d, "lb_u1", 10, 171, 108, 42);
     c.Z4a = label(d, "lb2_Text_Z4a", 267, 86, 565, 20);
     for (int i = 0; i < 5; ++i)
         c.Z4[i] = label(d, "", 267, 103 + 19 * i, 565, 20);
@@ -525,17 +529,19 @@ void Tform_ReportHTW_PDF::FillSituation()
         c.Sketch->Picture->SetImage(DoubleWallSketch(s.Sketch));
     else
         c.Sketch->Picture->Clear();
-    auto rdk = [&](const char *key) {
-        const std::string t = item(key);
-        return t == "0" ? std::string() : "(RDK " + t + ")";
+    // A layer as typed, its unit apart: "0.175 m Kalksandstein (RDK 2.0)".
+    // Only the layers that are there.
+    auto layer = [&](long double d, const std::string &k, const std::string &note = "") {
+        return d > 0 ? item(("L" + k + "_D").c_str()) + " m " + item(("L" + k + "_NAME").c_str()) + note
+                     : std::string();
     };
     SetCaption("lb2_Text_Z8a", GetLngText("Rep_HTW_WallER"));
-    c.Z8b->Caption = n.L1_D > 0 ? item("L1_D") + "m " + item("L1_NAME") : "";
-    c.Z8c->Caption = item("L2_D") + "m " + item("L2_NAME") + rdk("L2_RDK");
+    c.Z8b->Caption = layer(n.L1_D, "1");
+    c.Z8c->Caption = layer(n.L2_D, "2", DensityClassNote(item("L2_RDK")));
     SetCaption("lb2_Text_Z9", GetLngText("Rep_HTW_Gap"));
     SetCaption("lb2_Text_Z10a", GetLngText("Rep_HTW_WallSR"));
-    c.Z10b->Caption = item("L3_D") + "m " + item("L3_NAME") + rdk("L3_RDK");
-    c.Z10c->Caption = n.L4_D > 0 ? item("L4_D") + "m " + item("L4_NAME") : "";
+    c.Z10b->Caption = layer(n.L3_D, "3", DensityClassNote(item("L3_RDK")));
+    c.Z10c->Caption = layer(n.L4_D, "4");
 }
 
 void Tform_ReportHTW_PDF::FillResults()
@@ -547,8 +553,8 @@ void Tform_ReportHTW_PDF::FillResults()
     const std::string vhm =
         " (" + GetLngText(KeyByCalcNorm(LngKey("rb_VHM"), LngKey("rb_Kp"))) + " = " + F1(n.VHM) + " dB)";
     SetCaption("lb2_Text_Z11", GetLngText("Rep_HTW_Results"));
-    c.Z11a1->Caption = GetLngText("HTW_chk_mTr1");
-    c.Z11a2->Caption = GetLngText("HTW_chk_mTr2");
+    c.Z11a1->Caption = GetLngText("Rep_HTW_mTr1");
+    c.Z11a2->Caption = GetLngText("Rep_HTW_mTr2");
     c.Z11a->Caption = GetLngText("Rep_HTW_m");
     c.Z11b->Caption = GetLngText("Rep_HTW_Rw1") + " (" + GetLngText("Rep_HTW_NoSurcharge") + ")";
     SetCaption("lb2_Text_Z12d", GetLngText("Rep_HTW_Surcharge_o"));

@@ -15,10 +15,17 @@
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Shared/ReportSketches.h"
 
+#include <QImage>
+
+#include <algorithm>
+
 namespace {
 
 constexpr TColor kShaftGrey = TColor(0x808080), kStairBlue = TColor(0xE4940C), kOlive = TColor(0x408080);
 constexpr TColor kBar = TColor(0xEAEAEA);
+// The box of the lift situation's scheme, the room below it and the legend's bottom.
+constexpr int kSchemeLeft = 10, kSchemeTop = 31, kSchemeWidth = 276, kSchemeHeight = 320, kSchemeGap = 24,
+              kLegendBottom = 130;
 
 } // namespace
 
@@ -146,7 +153,7 @@ void Tform_ReportLW_PDF::MakePage3()
 
     LW_Sub0 = Band(area, "LW_Sub0", 120, 375);
     c.LiftSituation = Label(LW_Sub0, "lb_LiftSituation", 10, 9, 822, 20, 13);
-    c.Scheme = Picture(LW_Sub0, "img_LWSituation", 10, 31, 276, 320, true);
+    c.Scheme = Picture(LW_Sub0, "img_LWSituation", kSchemeLeft, kSchemeTop, kSchemeWidth, kSchemeHeight, true);
     Cell(LW_Sub0, 300, 55, 25, 13, kShaftGrey, false);
     c.GraficSW1 = Label(LW_Sub0, "lb_graficSW1", 332, 53, 400, 20, 13);
     c.SwatchTRW = Cell(LW_Sub0, 300, 79, 25, 13, kStairBlue, false);
@@ -170,11 +177,18 @@ void Tform_ReportLW_PDF::FillWall(TWall &w)
     auto item = [&](const std::string &key) { return ItemText(e.DataItems, key); };
     w.Header->Caption = GetLngText(("LW_" + w.Key + "_Title").c_str());
     w.Construct->Caption = GetLngText(("LW_" + w.Key + "_Construct").c_str());
+    // Only the layers that are there: a layer without thickness prints nothing, not its grid name.
+    int row = 0;
+    for (TLabel *l : {w.Names[0], w.Names[1], w.Names[2], w.D[0], w.D[1], w.D[2], w.Rho[0], w.Rho[1], w.Rho[2]})
+        l->Caption = "";
     for (int i = 0; i < 3; ++i) {
         const std::string layer = w.Key + "_L" + std::to_string(i + 1);
-        w.Names[i]->Caption = item(layer + "_NAME");
-        w.D[i]->Caption = TextToFloatDef(item(layer + "_D"), 0) > 0 ? item(layer + "_D") : "";
-        w.Rho[i]->Caption = TextToFloatDef(item(layer + "_R"), 0) > 0 ? item(layer + "_R") : "";
+        if (!(TextToFloatDef(item(layer + "_D"), 0) > 0))
+            continue;
+        w.Names[row]->Caption = item(layer + "_NAME");
+        w.D[row]->Caption = item(layer + "_D");
+        w.Rho[row]->Caption = TextToFloatDef(item(layer + "_R"), 0) > 0 ? item(layer + "_R") : "";
+        ++row;
     }
     w.AreaMass->Caption = GetLngText("LW_areaMass");
     // The editor's verdict, so that report and editor never disagree.
@@ -185,6 +199,23 @@ void Tform_ReportLW_PDF::FillWall(TWall &w)
     w.MVdi->Caption = r.Required + " [kg/m²]";
     w.Verdict->Caption = GetLngText(r.Met ? "lb_Txt_Judgment_OK" : "lb_Txt_Judgment_noOK");
     w.Img->Picture->SetImage(MainWindowPicture(r.Met ? "img_OK" : "img_noOK"));
+}
+
+void Tform_ReportLW_PDF::ShowScheme(int situation, bool noProtection)
+{
+    TImage *scheme = C->Scheme;
+    const QImage &picture = LWSituationPicture(situation, noProtection);
+    scheme->Picture->SetImage(picture);
+    // The editor's picture whole and undistorted in the scheme's box; the band ends below it.
+    int w = kSchemeWidth, h = kSchemeHeight;
+    if (!picture.isNull()) {
+        const double fit = std::min(double(w) / picture.width(), double(h) / picture.height());
+        w = std::max(1, int(picture.width() * fit));
+        h = std::max(1, int(picture.height() * fit));
+    }
+    scheme->SetBounds(int(kSchemeLeft * PageScale), int(kSchemeTop * PageScale), int(w * PageScale),
+                      int(h * PageScale));
+    LW_Sub0->Height = int(std::max(kSchemeTop + h + kSchemeGap, kLegendBottom) * PageScale);
 }
 
 void Tform_ReportLW_PDF::qr_LW_Page3_0DblClick()
@@ -211,7 +242,7 @@ void Tform_ReportLW_PDF::qr_LW_Page3_0DblClick()
     c.SwatchTRW->Visible = protection;
     c.SwatchSW2a->Visible = c.SwatchSW2b->Visible = protection && situation == 2;
     c.NoProtection->Caption = protection ? "" : "(" + GetLngText("LW_noProtectionRooms") + ")";
-    c.Scheme->Picture->SetImage(LiftSituationSketch(situation, protection));
+    ShowScheme(situation, !protection);
 
     FillWall(c.SW1);
     const bool remarks = situation == 1 && protection;

@@ -37,5 +37,7 @@ private:
     void MakePage3();
     TPanel *MakeWallBand(TWall &wall, TLWWall which, int height, TColor colour, bool remarks);
     void FillWall(TWall &wall);
+    // The editor's picture of the lift situation, and the scheme band's height below it.
+    void ShowScheme(int situation, bool noProtection);
     std::unique_ptr<TControls> C;
 };

@@ -60,7 +60,7 @@ Tform_RSReport_PDF::Tform_RSReport_PDF(TComponent *owner)
     MakeCover("qr_RS_P1", "lb_Norm_RS", {13, 16, 17, 17, 13, 29, 16, 16, false, 8, 60, 283, 695, 64, 392, 0, 1124});
     MakeCoverParticulars();
     MakeRemarks("qr_RS_");
-    // The remarks pages of room situations: at the band's left edge, the texts in Courier New 15 px.
+    // The remarks pages of room situations: at the band's left edge, the texts 15 px high.
     Remark.Page->Name = "qr_RS_P2";
     Remark.PageContinued->Name = "qr_RS_P2_A";
     for (TControl *c : {static_cast<TControl *>(Remark.Project), static_cast<TControl *>(Remark.Situation),
@@ -371,7 +371,9 @@ void Tform_RSReport_PDF::FillFlankBand(int flank)
     f.nameR2->Caption =
         k.IdenticalToRoom1 ? " " : FittedCaption(f.nameR2, GetLngText("f" + d) + ": " + item("f" + d + "_NAME"));
     f.roomR2->Caption = FittedCaption(f.roomR2, item("R2_NAME") + ":");
-    f.Length->Caption = GetLngText("Shared_length_lf") + " " + ReportNumber(k.L, 2) + " m";
+    // The report's own caption (the editor's holds its unit), the symbol kept with its value.
+    f.Length->Caption = GetLngText("Lenght_lf") + " lf" + kNoBreakSpace + "=" + kNoBreakSpace +
+                        ReportQuantity(k.L, 2, GetLngText("UNIT_m"));
     f.Stoss->Caption = JunctionText(n, flank);
     f.Junction->Picture->SetImage(MainWindowPicture(JunctionPictureName(n, flank).c_str()));
     f.BTAufbau->Caption = GetLngText("RepConstruction");

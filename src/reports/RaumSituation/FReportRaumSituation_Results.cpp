@@ -186,7 +186,7 @@ const std::vector<TBandDef> &Bands()
           Fixed(491, 6, "D"),
           Sub(501, 11, "i,tot"),
           {"", 527, 6, 140, 18, 13, 0, "= D        + C - Cv"},
-          Sub(548, 11, "n,Tw"),
+          Sub(548, 11, "nT,w"),
           Fixed(491, 38, "D", 13, kBold),
           Sub(501, 43, "i,d", kBold),
           {"", 527, 38, 140, 18, 13, kBold, "= D       - Kp"},
@@ -314,7 +314,7 @@ const std::vector<TBandDef> &Bands()
           Fixed(490, 6, "L'"),
           Sub(501, 11, "tot"),
           {"", 521, 6, 140, 18, 13, 0, "= L'        + CI + Cv"},
-          Sub(542, 11, "n,Tw"),
+          Sub(542, 11, "nT,w"),
           Fixed(491, 38, "L'", 13, kBold),
           Sub(500, 43, "d", kBold),
           {"", 521, 38, 140, 18, 13, kBold, "= L'     + Kp"},
@@ -489,6 +489,11 @@ void Tform_RSReport_PDF::qr_RS_P4DblClick()
     };
     for (const auto &[name, text] : page.Text)
         named(r.Labels, name)->Caption = text;
+    // Typed names keep to their column: cut with an ellipsis before the values beside them.
+    for (const char *name : {"lb3_NameSE", "lb3_NameF1R1", "lb3_NameF2R1", "lb3_NameF3R1", "lb3_NameF4R1"}) {
+        TLabel *l = named(r.Labels, name);
+        l->Caption = FittedCaption(l, l->Caption());
+    }
     for (const auto &[name, height] : page.Height)
         named(r.Bands, name)->Height = int(height * PageScale);
     for (const auto &[name, left] : page.Left)

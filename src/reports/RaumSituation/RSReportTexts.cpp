@@ -6,6 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Engine/PdfText.h"
+#include "reports/Shared/ConstructionLines.h"
 #include "reports/Shared/ElementReportForm.h"
 #include "reports/Shared/ReportFrame.h"
 
@@ -29,46 +30,18 @@ const FLANK_SIDE_T &Side(const TNumericData_Raum &n, int flank, int side)
     return side == 0 ? f.F : f.f;
 }
 
-// A density class of no value (stored as "0" or "0.0") gives no suffix.
-std::string DensityClass(const std::string &rdk)
-{
-    return TextToFloatDef(rdk, 0) == 0 ? std::string() : " (RDK " + rdk + ")";
-}
-
-// The layer lines of a massive construction: a surface layer only when it is there,
-// the core always, with the density class of masonry or the density of other walls.
+// The layer lines of a massive construction whose items begin with `prefix`.
 void LayerLines(const TData_Raum &data, const std::string &prefix, const LAYERS_T &l, std::vector<std::string> &out)
 {
-    auto item = [&](const char *key) { return ItemText(data.DataItems, prefix + key); };
-    if (l.L1_D > 0)
-        out.push_back(N(l.L1_D, 3) + " m   " + item("L1_NAME"));
-    if (l.WALLTYP <= 4)
-        out.push_back(N(l.L2_D, 3) + " m   " + item("L2_NAME") + DensityClass(item("L2_RDK")));
-    else
-        out.push_back(N(l.L2_D, 3) + " m   " + item("L2_NAME") + " (" + N(l.L2_R, 0) + " " + GetLngText("UNIT_kgm3") +
-                      ")");
-    if (l.L3_D > 0)
-        out.push_back(N(l.L3_D, 3) + " m   " + item("L3_NAME"));
+    for (std::string &line : LayerLines(ReportLayers(l, data.DataItems, prefix)))
+        out.push_back(std::move(line));
 }
 
 // m', the spring of the lining (cavity s or dynamic stiffness s') and its improvement.
 std::string LiningLine(const LINING_T &v, long double improvement, int rwc)
 {
-    std::string line = GetLngText("RepAreaMass1") + " m' = " + N(v.M, 1) + " " + GetLngText("UNIT_kgm2");
-    if (v.Typ == 0)
-        line += "; " + GetLngText("VSS_s") + " s = " + N(v.S, 2) + " " + GetLngText("UNIT_m");
-    else if (v.Typ > 0)
-        line += "; " + GetLngText("VSS_sdyn") + " s' = " + N(v.S, 1) + " " + GetLngText("UNIT_MNm3");
-    static const char *const kDelta[] = {"; Delta-Rw = ", "; Delta(Rw+C) = ", "; Delta(Rw+Ctr) = "};
-    if (RatingChosen(rwc))
-        line += kDelta[rwc] + N(improvement, 1) + " dB (fo = " + N(v.F0, 0) + " Hz)";
-    return line;
-}
-
-std::string MassLine(long double m)
-{
-    return GetLngText("RepAreaMass1") + " m' = " + N(m, 1) + " " + GetLngText("UNIT_kgm2") + " " +
-           GetLngText("RepAreaMass2");
+    const std::string spring = LiningSpringText(v.Typ, v.S, 1);
+    return AreaMassText(v.M) + (spring.empty() ? "" : "; " + spring) + LiningImprovementText(rwc, improvement, v.F0);
 }
 
 // The words of a rating line by RESULT_RwC: the descriptions', the lightweight
@@ -290,7 +263,7 @@ std::vector<std::string> SeparatingElementLines(const TData_Raum &data)
     }
     LayerLines(data, "SE_", se.Layers, out);
     out.emplace_back();
-    out.push_back(MassLine(se.M));
+    out.push_back(AreaMassWithNote(se.M));
     if (RatingChosen(rwc))
         out.push_back(RatingLine(GetLngText("Hint_RwTB"), kDescribed, rwc, se.R, se.C, se.Ctr));
     if (n.ROOMSIT == 1) {
@@ -411,7 +384,7 @@ std::vector<std::string> FlankSideLines(const TData_Raum &data, int flank, int s
     }
     LayerLines(data, c.Prefix(), s.Layers, out);
     out.emplace_back();
-    out.push_back(MassLine(s.M));
+    out.push_back(AreaMassWithNote(s.M));
     if (RatingChosen(rwc))
         out.push_back(RatingLine(GetLngText("Hint_Rw"), kDescribed, rwc, s.RW, s.C, s.Ctr));
     const char *coupling = nullptr;

@@ -64,6 +64,11 @@ int EndRemarkText(const TDataItems &items, int blocks, std::vector<std::string> 
 
 std::string ReportNumber(long double value, int digits) { return FormatFixed(value, 7, digits); }
 
+std::string ReportQuantity(long double value, int digits, const std::string &unit)
+{
+    return ReportNumber(value, digits) + kNoBreakSpace + unit;
+}
+
 QImage MainWindowPicture(const char *name)
 {
     auto *image = MainWindowControl<TImage>(name);

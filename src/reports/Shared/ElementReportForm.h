@@ -196,5 +196,9 @@ int DescriptionBlock(const std::string &description, int emptyLines, std::vector
 int EndRemarkText(const TDataItems &items, int blocks, std::vector<std::string> &text, bool &plan);
 // Fixed notation with `digits` decimals and the point, as the report pages print numbers.
 std::string ReportNumber(long double value, int digits);
+// A no-break space: a wrapped text never breaks there.
+inline constexpr const char *kNoBreakSpace = "\xC2\xA0";
+// A number and its unit ("2.60 m") that a wrapped label keeps on one line.
+std::string ReportQuantity(long double value, int digits, const std::string &unit);
 // The picture of a main-window image ("img_OK" …), empty when there is none.
 QImage MainWindowPicture(const char *name);

@@ -97,12 +97,10 @@ void TReportFrame::MakeRemarkPages(const std::string &prefix, const std::string 
     r.Header = header(area, "");
     TPanel *body = Band(area, "Band_P2", 35, 1167);
     r.Project = Label(body, "lb_Page2_Project", 10, 5, 822, 20, 16, true);
-    r.Situation = Label(body, "lb_Page2_Situation", 10, 30, 822, 20, 12);
-    r.Situation->Font->Name = "Courier New";
+    r.Situation = Label(body, "lb_Page2_Situation", 10, 30, 822, 20, 13);
     r.Plan = Picture(body, "image_Plan", 10, 55, 822, 500, true);
     r.Memo = Memo(body, "memo_" + prefix.substr(3) + "Page2_Remarks", 10, RemarkMemoTopWithPlan, 822,
                   RemarkMemoHeightWithPlan, 14);
-    r.Memo->Font->Name = "Courier New";
     const TFooter f = Footer(area, "P2", "QRImage_LogoMaker2", "QRImage_LogoAssoc2", "lb_Footer2", "lb_PageNr_P2");
     r.Maker = f.Maker, r.Association = f.Association, r.Footer = f.Text, r.PageNr = f.PageNr;
 
@@ -111,7 +109,6 @@ void TReportFrame::MakeRemarkPages(const std::string &prefix, const std::string 
     r.HeaderContinued = header(areaA, "_A");
     TPanel *bodyA = Band(areaA, "Band_P2_A", 35, 1167);
     r.MemoContinued = Memo(bodyA, "memo_" + prefix.substr(3) + "Page2_A_Remarks", 10, 8, 822, 1146, 14);
-    r.MemoContinued->Font->Name = "Courier New";
     const TFooter fa =
         Footer(areaA, "P2_A", "QRImage_LogoMaker2_A", "QRImage_LogoAssoc2_A", "lb_Footer2_A", "lb_PageNr_P2_A");
     r.MakerContinued = fa.Maker, r.AssociationContinued = fa.Association, r.FooterContinued = fa.Text,

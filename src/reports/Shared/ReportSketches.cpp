@@ -9,12 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <utility>
 
 namespace {
 
 const QColor kMasonry(150, 150, 150), kSlab(120, 120, 120), kGround(205, 185, 150), kJoint(250, 235, 120);
-const QColor kShaftWall(128, 128, 128), kStairWall(12, 148, 228), kDoubleLeaf(128, 128, 64);
 
 QImage White(int w, int h)
 {
@@ -61,47 +59,6 @@ QImage DrawDoubleWallSketch(int index)
     return image;
 }
 
-QImage DrawLiftSituationSketch(int situation, bool protection)
-{
-    QImage image = White(276, 320);
-    QPainter p(&image);
-    p.setPen(Qt::NoPen);
-    const QRect shaft(50, 50, 130, 130);
-    const int t = 14; // wall thickness
-    // The shaft walls around the shaft.
-    p.fillRect(shaft.left() - t, shaft.top() - t, shaft.width() + 2 * t, t, kShaftWall);
-    p.fillRect(shaft.left() - t, shaft.top(), t, shaft.height(), kShaftWall);
-    p.fillRect(shaft.left() - t, shaft.bottom() + 1, shaft.width() + 2 * t, t, kShaftWall);
-    p.fillRect(shaft.right() + 1, shaft.top(), t, shaft.height(), kShaftWall);
-    // The staircase next to the shaft (situation 0), in front of it (1) or a room
-    // beyond a double-leaf wall (2).
-    const QRect stairs = situation == 1 ? QRect(36, 200, 158, 110) : QRect(208, 36, 64, 158);
-    if (protection) {
-        if (situation == 1)
-            p.fillRect(stairs.left(), stairs.top() - 1, stairs.width(), t, kStairWall);
-        else
-            p.fillRect(stairs.left(), stairs.top(), t, stairs.height(), kStairWall);
-        if (situation == 2) {
-            p.fillRect(shaft.left() - t, 214, shaft.width() + 2 * t, t, kDoubleLeaf);
-            p.setPen(QPen(Qt::black, 2));
-            p.drawLine(shaft.left() - t, 221, shaft.right() + t, 221);
-            p.setPen(Qt::NoPen);
-        }
-    }
-    p.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
-    p.drawLine(shaft.topLeft(), shaft.bottomRight());
-    p.drawLine(shaft.topRight(), shaft.bottomLeft());
-    // Steps of the staircase.
-    p.setPen(QPen(QColor(160, 160, 160), 1));
-    if (situation == 1)
-        for (int x = stairs.left() + 20; x < stairs.right(); x += 12)
-            p.drawLine(x, stairs.top() + 20, x, stairs.bottom() - 10);
-    else
-        for (int y = stairs.top() + 15; y < stairs.bottom(); y += 12)
-            p.drawLine(stairs.left() + 20, y, stairs.right() - 5, y);
-    return image;
-}
-
 // A picture drawn once for its key: the pages show the same image each time, and the
 // renderer's picture cache knows it again.
 template <class Key, class Draw> QImage DrawnOnce(std::map<Key, QImage> &drawn, const Key &key, Draw draw)
@@ -118,13 +75,6 @@ QImage DoubleWallSketch(int index)
 {
     static std::map<int, QImage> drawn;
     return DrawnOnce(drawn, index, [index] { return DrawDoubleWallSketch(index); });
-}
-
-QImage LiftSituationSketch(int situation, bool protection)
-{
-    static std::map<std::pair<int, bool>, QImage> drawn;
-    return DrawnOnce(drawn, std::pair(situation, protection),
-                     [=] { return DrawLiftSituationSketch(situation, protection); });
 }
 
 QImage LessOrEqualSign() { return GreaterOrEqualSign().mirrored(true, false); }

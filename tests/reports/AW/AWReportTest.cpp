@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -433,7 +434,8 @@ TEST_F(AWReport, LongRemarksContinueLineByLine)
     EXPECT_NE(PdfText(pdf, 3 + continuation).find(L("RepElementData")), std::string::npos);
 }
 
-// French and Swiss German pages take their language's texts; French shrinks four captions.
+// French and Swiss German pages take their language's texts, none of them below 7 points:
+// a caption longer than its cell wraps inside it.
 TEST_F(AWReport, PagesInEveryLanguage)
 {
     for (int language : {1, 2, 3}) {
@@ -452,10 +454,10 @@ TEST_F(AWReport, PagesInEveryLanguage)
             if (norm == 2) {
                 EXPECT_EQ(PdfText(pdf, 1).find("DIN 4109"), std::string::npos) << language;
             }
+            const std::vector<float> sizes = PdfFontSizes(pdf);
+            ASSERT_FALSE(sizes.empty()) << language;
+            EXPECT_GE(*std::min_element(sizes.begin(), sizes.end()), 7.0f) << language << " " << norm;
         }
-        auto *caption = dynamic_cast<TLabel *>(form->FindComponent("lb3_Text_Z2c"));
-        ASSERT_TRUE(caption);
-        EXPECT_EQ(caption->Font->Size() == 7, language == 3) << language;
         RegisterElementReport(NT_FOLDER_AW, Report.get());
     }
 }

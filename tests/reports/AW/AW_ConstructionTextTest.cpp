@@ -28,7 +28,7 @@ TEST_F(AWConstructionText, AMassiveWallWithTheWallLayerOnly)
     N.Wall.AW_M = 480, N.Wall.AW_R = 57.25L;
     const TAWConstructionText t = ExternalElementText(Wall);
     EXPECT_EQ(t.Lines, (Lines{"0.200 m   Stahlbeton (2400 " + L("UNIT_kgm3") + ")", "", MassNote("480.0"),
-                              L("Hint_Rw") + "; Rw = 57.3 dB"}));
+                              L("Hint_Rw") + " Rw = 57.3 dB"}));
     ASSERT_EQ(t.Picture, TAWPicture::Sketch);
     EXPECT_EQ(t.Sketch, (TSectionSketch{0, 0.2L, 0, 5, -1, -1, 0, 'L'}));
 }
@@ -48,27 +48,28 @@ TEST_F(AWConstructionText, BothLiningsWithCOnTheExternalElement)
     w.AW_VS1_BOLT = 1;
     N.RESULT_RwC = 1;
     const TAWConstructionText t = ExternalElementText(Wall);
-    EXPECT_EQ(t.Lines, (Lines{L("Rep_AW_VSS_room") + ":", "Gipskarton",
-                              MassNote("12.5") + "; " + L("VSS_s") + " s = 0.05 " + L("UNIT_m") +
-                                  "; Delta(Rw+C) = 3.2 dB (fo = 88 Hz)",
-                              "", "0.015 m   Innenputz", "0.240 m   Kalksandstein (1.8)", "0.010 m   Aussenputz", "",
-                              MassNote("440.0"), L("Hint_Rw") + "; Rw (C) = 55.0 (-1.5) dB", "",
-                              L("Rep_AW_VSS_extern") + ":", "WDVS",
-                              MassNote("15.0") + "; " + L("VSS_sdyn") + " s' = 20.0 " + L("UNIT_MNm3") +
-                                  "; Delta(Rw+C) = -1.0 dB (fo = 72 Hz); " + L("Rep_AW_K") + " 40.0%; " + L("Rep_Plug"),
-                              "", L("Hint_RDd") + " RDd,w + C = 58.4 dB"}));
+    EXPECT_EQ(
+        t.Lines,
+        (Lines{L("Rep_AW_VSS_room") + ":", "Gipskarton",
+               MassNote("12.5") + "; " + L("VSS_s") + " s = 0.05 " + L("UNIT_m") +
+                   "; \xCE\x94(Rw+C) = 3.2 dB (f0 = 88 Hz)",
+               "", "0.015 m   Innenputz", "0.240 m   Kalksandstein (RDK 1.8)", "0.010 m   Aussenputz", "",
+               MassNote("440.0"), L("Hint_Rw") + " Rw (C) = 55.0 (-1.5) dB", "", L("Rep_AW_VSS_extern") + ":", "WDVS",
+               MassNote("15.0") + "; " + L("VSS_sdyn") + " s' = 20.0 " + L("UNIT_MNm3") +
+                   "; \xCE\x94(Rw+C) = -1.0 dB (f0 = 72 Hz); " + L("Rep_AW_K") + " 40.0%; " + L("Rep_Plug"),
+               "", L("Hint_RDd") + " RDd,w + C = 58.4 dB"}));
     EXPECT_EQ(t.Sketch, (TSectionSketch{0.015L, 0.24L, 0.01L, 2, 0, 6, 0, 'L'}));
 
     // A mode outside 0 to 2 drops every line that needs its label.
     N.RESULT_RwC = 3;
     EXPECT_EQ(ExternalElementText(Wall).Lines,
               (Lines{L("Rep_AW_VSS_room") + ":", "Gipskarton", "", "0.015 m   Innenputz",
-                     "0.240 m   Kalksandstein (1.8)", "0.010 m   Aussenputz", "", MassNote("440.0"), L("Hint_Rw"), "",
-                     L("Rep_AW_VSS_extern") + ":", "WDVS", ""}));
+                     "0.240 m   Kalksandstein (RDK 1.8)", "0.010 m   Aussenputz", "", MassNote("440.0"), L("Hint_Rw"),
+                     "", L("Rep_AW_VSS_extern") + ":", "WDVS", ""}));
     // A facing masonry gives its improvement in every mode, without frequency or dowels.
     w.AW_VS1_Typ = 7, w.AW_VS1_BOLT = 0;
     EXPECT_EQ(ExternalElementText(Wall).Lines.at(12),
-              MassNote("15.0") + "; " + L("Rep_AW_VSS_Vormauerung") + " Delta-Rw = -1.0 dB ");
+              MassNote("15.0") + "; " + L("Rep_AW_VSS_Vormauerung") + " \xCE\x94Rw = -1.0 dB");
 }
 
 TEST_F(AWConstructionText, ALightweightWallIsItsCatalogueDescriptionAndPicture)
@@ -148,13 +149,13 @@ TEST_F(AWConstructionText, BandOneAndTheOtherBandsWordTheirLiningsDifferently)
     const TAWOutsideFlank one = OutsideFlankText(Wall, 1), two = OutsideFlankText(Wall, 2);
     EXPECT_EQ(
         one.Text.Lines,
-        (Lines{L("Rep_AW_VSS_room") + ":", "Vorsatz", Mass("10.0") + "; Delta-Rw = 4.0 dB (fo = 60 Hz)", "", concrete,
+        (Lines{L("Rep_AW_VSS_room") + ":", "Vorsatz", Mass("10.0") + "; \xCE\x94Rw = 4.0 dB (f0 = 60 Hz)", "", concrete,
                "", MassNote("480.0"), L("Hint_Rw") + " Rw = 58.0 dB", "", L("Hint_RDd") + " RDd,w = 61.0 dB"}));
-    // A lining without a spring type: the mass part's "; " meets the improvement's.
+    // A lining without a spring type: the mass and the improvement, one "; " between them.
     EXPECT_EQ(
         two.Text.Lines,
-        (Lines{L("Rep_AW_VSS_room") + " Vorsatz", MassNote("10.0") + "; ; Delta-Rw = 4.0 dB (fo = 60 Hz)", "", concrete,
-               "", MassNote("480.0"), L("Hint_Rw") + "Rw = 58.0 dB", "", L("Hint_RDd") + " RDd,w = 61.0 dB"}));
+        (Lines{L("Rep_AW_VSS_room") + " Vorsatz", MassNote("10.0") + "; \xCE\x94Rw = 4.0 dB (f0 = 60 Hz)", "", concrete,
+               "", MassNote("480.0"), L("Hint_Rw") + " Rw = 58.0 dB", "", L("Hint_RDd") + " RDd,w = 61.0 dB"}));
     EXPECT_EQ(one.Name, L("F1") + ": Decke");
     EXPECT_EQ(one.Kind, L("External_element"));
     EXPECT_EQ(one.Level, "La = 62 [dB]");
@@ -176,16 +177,16 @@ TEST_F(AWConstructionText, RoomSideFlanksByTheirType)
     EXPECT_EQ(r1.Name, L("f1") + ": Innenwand");
     EXPECT_EQ(r1.Kind, L("Rep_AW_intFlanks"));
     EXPECT_EQ(r1.Area, L("RepSE_Area") + " A = 10.13 " + L("UNIT_m2"));
-    EXPECT_EQ(
-        r1.Text.Lines,
-        (Lines{L("AdditionalLayer") + ":", "Vorsatzschale",
-               Mass("9.0") + "; " + L("VSS_sdyn") + " s' = 7.34 " + L("UNIT_MNm3") + "; Delta-Rw = 5.5 dB (fo = 95 Hz)",
-               "", "0.115 m   Ziegel (0.9)", "", MassNote("110.0"), L("Hint_Rw") + " Rw = 42.5 dB"}));
-    // f2 to f4: one heading line, the second mass text, s' with one decimal, no blank before Rw.
+    EXPECT_EQ(r1.Text.Lines,
+              (Lines{L("AdditionalLayer") + ":", "Vorsatzschale",
+                     Mass("9.0") + "; " + L("VSS_sdyn") + " s' = 7.34 " + L("UNIT_MNm3") +
+                         "; \xCE\x94Rw = 5.5 dB (f0 = 95 Hz)",
+                     "", "0.115 m   Ziegel (RDK 0.9)", "", MassNote("110.0"), L("Hint_Rw") + " Rw = 42.5 dB"}));
+    // f2 to f4: one heading line, the second mass text, s' with one decimal.
     EXPECT_EQ(r2.Text.Lines.at(0), L("Rep_AW_VSS_room") + " ");
     EXPECT_EQ(r2.Text.Lines.at(1), MassNote("9.0") + "; " + L("VSS_sdyn") + " s' = 7.3 " + L("UNIT_MNm3") +
-                                       "; Delta-Rw = 5.5 dB (fo = 95 Hz)");
-    EXPECT_EQ(r2.Text.Lines.back(), L("Hint_Rw") + "Rw = 42.5 dB");
+                                       "; \xCE\x94Rw = 5.5 dB (f0 = 95 Hz)");
+    EXPECT_EQ(r2.Text.Lines.back(), L("Hint_Rw") + " Rw = 42.5 dB");
 
     const struct {
         int Type;

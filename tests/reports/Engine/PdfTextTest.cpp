@@ -92,6 +92,25 @@ TEST(PdfText, WrappingBreaksAtBlanksAndInsideTooLongWordsAndKeepsEmptyParagraphs
     EXPECT_EQ(WrapPdfText("ab cd ef gh", TPdfFont::Courier, 10, 30, false), std::vector<std::string>{"ab cd ef gh"});
 }
 
+TEST(PdfText, WrappingKeepsAStandardsDesignationTogether)
+{
+    // Courier 10 again: the widths hold 17, 15 and 10 characters.
+    const struct {
+        const char *text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"nach DIN EN ISO 12354", 102, {"nach", "DIN EN ISO 12354"}},
+        {"Wand nach SIA 181 und VDI 2566-2", 90, {"Wand nach", "SIA 181 und", "VDI 2566-2"}},
+        // Wider than a line: broken at its last blank that fits.
+        {"DIN EN ISO 12354", 60, {"DIN EN ISO", "12354"}},
+        // Capitals before a word are no designation.
+        {"UND AUCH ab cd", 60, {"UND AUCH", "ab cd"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WrapPdfText(c.text, TPdfFont::Courier, 10, c.width), c.lines) << c.text;
+}
+
 } // namespace
 
 TEST(PdfText, ClippingCutsBehindTheLastFittingCharacterWithAnEllipsis)

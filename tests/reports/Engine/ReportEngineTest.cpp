@@ -506,7 +506,7 @@ TEST_F(ReportKit, AHugeLogoIsFittedAndAProjectPictureThatIsNoPictureIsReported)
     EXPECT_EQ(boxes.Last().Caption, GetLngText("Load image"));
     EXPECT_TRUE(PdfStructureOk(file));
     const std::string images = RunTool("pdfimages", {"-list", QString::fromStdString(file)});
-    EXPECT_NE(images.find("   840    60 "), std::string::npos) << images;
+    EXPECT_NE(images.find("   840    56 "), std::string::npos) << images; // 6000 x 400 kept in shape
 }
 
 } // namespace

@@ -217,6 +217,42 @@ TEST_F(RoomSituationReport, SingleReportPrintsCoverAndComponentData)
     EXPECT_EQ(Rendered, std::vector<std::string>{wall->GetName()}) << "rendered once, from the element";
 }
 
+// A flank band names its shared length once, the value and its unit on one line; the
+// results page cuts names longer than their column with an ellipsis before the values.
+TEST_F(RoomSituationReport, FlankLengthsReadOnceAndLongNamesStayInTheirColumn)
+{
+    TData_Raum *wall = Element(0);
+    ASSERT_TRUE(wall);
+    std::string se, flank;
+    for (int i = 1; i <= 12; ++i) {
+        se += "Trennname" + std::to_string(i) + " ";
+        flank += "Flankenname" + std::to_string(i) + " ";
+    }
+    Set(wall, "SE_NAME", se);
+    Set(wall, "F1_NAME", flank);
+    const std::string pdf = Print(wall);
+    ASSERT_FALSE(pdf.empty());
+    const long double length = Form->Data()->NumData.Flank[0].L;
+    std::string data = PdfText(pdf, 2);
+    for (size_t at; (at = data.find("\xC2\xA0")) != std::string::npos;)
+        data.replace(at, 2, " ");
+    EXPECT_NE(data.find("lf = " + N(length, 2) + " m"), std::string::npos) << data;
+    EXPECT_EQ(data.find("[m] " + N(length, 2)), std::string::npos) << "the unit before the value";
+    // The values' column starts at 218 design pixels.
+    const float column = PdfX(218);
+    int seen = 0;
+    bool cut = false;
+    for (const TPdfWord &w : PdfWords(pdf, PdfPages(pdf))) {
+        if (w.Text.rfind("Trenn", 0) != 0 && w.Text.rfind("Flanken", 0) != 0)
+            continue;
+        ++seen;
+        EXPECT_LE(w.XMax, column) << w.Text << " runs into the values";
+        cut = cut || w.Text.find("\xE2\x80\xA6") != std::string::npos;
+    }
+    EXPECT_GT(seen, 2);
+    EXPECT_TRUE(cut) << "a name that does not fit ends with an ellipsis";
+}
+
 // The cover names the standard in force, in every language.
 TEST_F(RoomSituationReport, CoverNamesTheStandardInForce)
 {

@@ -207,7 +207,7 @@ TEST_F(RoomSituationTexts, MassiveSeparatingElementDescription)
                       T("RepAreaMass1") + " m' = 410.0 " + kg + " " + T("RepAreaMass2"),
                       T("Hint_RwTB") + " Rw = 56.3 dB", T("RepK") + " -2.0 dB", "", T("VS_room_2") + ":", "Vorsatz",
                       T("RepAreaMass1") + " m' = 12.0 " + kg + "; " + T("VSS_s") + " s = 0.05 " + T("UNIT_m") +
-                          "; Delta-Rw = 7.3 dB (fo = 90 Hz)",
+                          "; \xCE\x94Rw = 7.3 dB (f0 = 90 Hz)",
                       "", T("Hint_RDd") + " RDd,w = 63.5 dB"}));
     // A concrete floor names its density, a class of 0 none; the floor adds its Ln,w,eq.
     SetItemTextByKey(e.DataItems, "SE_L2_RDK", "0.0");
@@ -272,7 +272,7 @@ TEST_F(RoomSituationTexts, MassiveFlankSideWithLiningAndCoupling)
     EXPECT_EQ(lines,
               (TLines{T("AdditionalLayer") + ":", "Estrich",
                       T("RepAreaMass1") + " m' = 40.0 " + kg + "; " + T("VSS_sdyn") + " s' = 0.8 " + T("UNIT_MNm3") +
-                          "; Delta-Rw = 12.0 dB (fo = 70 Hz)",
+                          "; \xCE\x94Rw = 12.0 dB (f0 = 70 Hz)",
                       "", "0.020 m   Beton", "0.160 m   Beton C25", "",
                       T("RepAreaMass1") + " m' = 380.0 " + kg + " " + T("RepAreaMass2"), T("Hint_Rw") + " Rw = 57.0 dB",
                       T("Rep_CoupR2") + " (" + T("Coupling improvement") + " 3.0 dB)"}));

@@ -6,12 +6,15 @@
 #include "../../SrcFX/Shared/ExampleProjectFixture.h"
 #include "SrcFX/HTW/II_HTW_Data.h"
 #include "SrcFX/LW/LW_Data.h"
+#include "SrcBA/ReportPictures.h"
 #include "platform/base/Numbers.h"
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Shared/ElementReportForm.h"
 #include "reports/Project/FReportProject_PDF.h"
 #include "reports/HTW/FReportHTW_PDF.h"
 #include "reports/LW/FReportLW_PDF.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -223,9 +226,10 @@ TEST_F(ElementReports, DoubleWallRemarkTextBlocks)
     EXPECT_EQ(FillRemarksMemo_HTW(wall, text, plan), 1);
     ASSERT_EQ(text.size(), 4u);
     EXPECT_EQ(text[0], GetLngText("Remarks_UserSettings"));
-    EXPECT_EQ(text[1].rfind(GetLngText("HTW_VHM") + ": u-prog = ", 0), 0u);
-    EXPECT_EQ(text[2], GetLngText("HTW_chk_mfm") + ": m'f,m = 250.0 " + GetLngText("UNIT_kgm2"));
-    EXPECT_EQ(text[3].rfind(GetLngText("HTW_chk_K") + ": K = ", 0), 0u);
+    // The values by the report's names of them, not by the editor's input captions.
+    EXPECT_EQ(text[1].rfind(GetLngText("Rep_HTW_VHM") + ": u-prog = ", 0), 0u);
+    EXPECT_EQ(text[2], GetLngText("Rep_HTW_m_Flank") + ": m'f,m = 250.0 " + GetLngText("UNIT_kgm2"));
+    EXPECT_EQ(text[3].rfind(GetLngText("Rep_HTW_Flank_corr") + ": K = ", 0), 0u);
 
     flag("CHK_K", false), flag("CHK_MFM", false), flag("CHK_VHM", false);
     set("IMG_PATH", "plan.jpg");
@@ -355,6 +359,45 @@ TEST_F(ElementReports, LiftShaftWallPageFollowsTheComponentTypeAndTheGraphicSwit
         EXPECT_EQ(last.find(GetLngText("LW_areaMass")) != std::string::npos, c.walls) << c.type;
         EXPECT_EQ(last.find(GetLngText("Rep_LW_CompTypeNotReported")) != std::string::npos, !c.walls) << c.type;
     }
+}
+
+// The page prints the lift situation as the editor shows it, whole and undistorted, and
+// lists only the layers a wall has.
+TEST_F(ElementReports, LiftShaftWallPageShowsTheEditorsSituationAndOnlyTheLayersThere)
+{
+    TData_LW *lift = Element<TData_LW>(NT_FOLDER_LW, 0);
+    ASSERT_TRUE(lift);
+    const int situationRow = FindDataItem(lift->DataItems, "Lift_Situation")->Index();
+    const int protectionRow = FindDataItem(lift->DataItems, "CHK_noProtection")->Index();
+    lift->Flag(LWRow::chk_GraficON) = true;
+    for (int situation = 0; situation < 3; ++situation)
+        for (bool noProtection : {false, true}) {
+            const std::string what = std::to_string(situation) + (noProtection ? "a" : "b");
+            lift->Int(situationRow) = situation;
+            lift->Flag(protectionRow) = noProtection;
+            const std::string pdf = Print(9, ReportQueueLW, ReportQueueIndexLW, lift);
+            ASSERT_FALSE(pdf.empty()) << what;
+            const QImage &editor = LWSituationPicture(situation, noProtection);
+            ASSERT_FALSE(editor.isNull()) << what;
+            // 276 design pixels wide, as high as the editor's picture's shape gives.
+            const int w = 276, h = editor.height() * 276 / editor.width();
+            QImage expected(w, h, QImage::Format_RGB888);
+            ResizeBitmapBilinear(editor, expected);
+            const std::string page = std::to_string(PdfPages(pdf));
+            const std::string prefix = Out + "scheme" + what;
+            RunTool("pdfimages", {"-f", QString::fromStdString(page), "-l", QString::fromStdString(page), "-png",
+                                  QString::fromStdString(pdf), QString::fromStdString(prefix)});
+            bool found = false;
+            for (const auto &f : std::filesystem::directory_iterator(Out)) {
+                if (f.path().string().rfind(prefix, 0) != 0)
+                    continue;
+                const QImage printed =
+                    QImage(QString::fromStdString(f.path().string())).convertToFormat(QImage::Format_RGB888);
+                found = found || printed == expected;
+            }
+            EXPECT_TRUE(found) << "the editor's picture of situation " << what;
+            EXPECT_EQ(PdfText(pdf).find("Schicht"), std::string::npos) << what << ": a layer that is not there";
+        }
 }
 
 TEST_F(ElementReports, AProjectReportGivesEveryElementItsOwnPagesWithOrWithoutCovers)

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -106,6 +107,42 @@ inline std::string PdfText(const std::string &file, int first = 0, int last = 0)
 inline int PdfPages(const std::string &file)
 {
     return std::stoi("0" + RunTool("qpdf", {"--show-npages", QString::fromStdString(file)}));
+}
+// A word of a page with its box in points from the page's top-left corner.
+struct TPdfWord {
+    float XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    std::string Text;
+};
+inline std::vector<TPdfWord> PdfWords(const std::string &file, int page)
+{
+    const std::string xml = RunTool("pdftotext", {"-bbox", "-enc", "UTF-8", "-f", QString::number(page), "-l",
+                                                  QString::number(page), QString::fromStdString(file), "-"});
+    std::vector<TPdfWord> words;
+    auto number = [&](size_t from, const char *name) {
+        const size_t at = xml.find(std::string(name) + "=\"", from);
+        return at == std::string::npos ? 0.0f : std::stof(xml.substr(at + std::strlen(name) + 2));
+    };
+    for (size_t at = xml.find("<word "); at != std::string::npos; at = xml.find("<word ", at + 1)) {
+        const size_t open = xml.find('>', at), close = xml.find("</word>", at);
+        if (open == std::string::npos || close == std::string::npos)
+            break;
+        words.push_back({number(at, "xMin"), number(at, "yMin"), number(at, "xMax"), number(at, "yMax"),
+                         xml.substr(open + 1, close - open - 1)});
+    }
+    return words;
+}
+// The size of every text the pages set (each "Tf" of the uncompressed content streams).
+inline std::vector<float> PdfFontSizes(const std::string &file)
+{
+    const std::string content =
+        RunTool("qpdf", {"--qdf", "--object-streams=disable", QString::fromStdString(file), "-"});
+    std::vector<float> sizes;
+    for (size_t at = content.find(" Tf"); at != std::string::npos; at = content.find(" Tf", at + 3)) {
+        size_t start = content.find_last_of(" \n", at - 1);
+        start = start == std::string::npos ? 0 : start + 1;
+        sizes.push_back(std::stof("0" + content.substr(start, at - start)));
+    }
+    return sizes;
 }
 inline bool PdfStructureOk(const std::string &file)
 {
