@@ -4,6 +4,7 @@
 #include "SrcBA/ReportGlobals.h"
 #include "SrcMain/ResultFlankKeys.h"
 #include "SrcMain/ResultKinds.h"
+#include "calc/RaumSituation_Calc.h"
 #include "calc/RaumSituation_Requirements.h"
 
 namespace {
@@ -225,7 +226,9 @@ void SeparatingElementLines(const TNumericData_Raum &d, TRemarkWriter &w)
             a(RemarkInfo, seKey, LngKey("Lnweq_SetUser"));
         if (se.CHK_DLW && (se.DLW != 0 || se.CID != 0))
             a(RemarkInfo, seKey, LngKey("DLw_SetUser"));
-        if (w.Ctx.CalcNorm == 2 && se.CI < 0 && d.RESULT_LnwCI == 1)
+        // The CI term the result used, not the stored CI: a computed Ln,w,eq takes the
+        // reference floor's, and SIA 181 leaves a negative term out of L'tot.
+        if (w.Ctx.CalcNorm == 2 && d.RESULT_LnwCI == 1 && SiaLeavesOutCI(d.ImpactCITerm()))
             a(RemarkInfo, seKey, LngKey("CI_negative"));
         if (se.CHK_K_TSS)
             a(RemarkInfo, seKey, LngKey("K_TSS_SetUser"));

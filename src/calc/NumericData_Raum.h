@@ -184,6 +184,7 @@ struct TNumericData_Raum {
     // The impact spectrum terms the L'n,w + CI result used, with ISO 717-2 signs: CI of the
     // bare floor and CI,delta of its covering; 0 when there is no impact result.
     long double ImpactCI0 = 0, ImpactCIDelta = 0;
+    long double ImpactCITerm() const { return ImpactCI0 - ImpactCIDelta; }
     long double LnDdw = NotAvailable, LnDfwSide = NotAvailable, LnFfwSide = NotAvailable;
     long double RequiredRw = NotAvailable, PermissibleLnw = NotAvailable;
     long double RecommendedRw = NotAvailable, RecommendedLnw = NotAvailable;

@@ -503,26 +503,6 @@ ImpactSource ImpactExcited(const Num &d, Impact situation)
     return {d.SE.M, d.SE.CHK_VS1, &d.SE.VS1, d.SE.RwSE};
 }
 
-// The impact spectrum terms in ISO 717-2's signs, so that L'n,w + CI =
-// (Ln,w,eq + CI,0) - (dLw + CI,delta) + K. CI,0 of a computed Ln,w,eq is that of the
-// standard's reference heavy floor, -11 dB; the stored SE_CI (default 2.0) belongs to a
-// typed Ln,w,eq only, as its edit is open only then. SE_CID holds the amount of CI,delta
-// (its edit takes no sign, a computed screed gets 10.0), and floating floors have a
-// negative CI,delta: read as -SE_CID. A heavy floor with a screed so keeps L'n,w + CI
-// within a few dB of L'n,w, as measured floors do.
-constexpr long double kBareHeavyFloorCI = -11.0L;
-
-struct IMPACT_CI_T {
-    long double CI0, CIDelta;
-};
-
-IMPACT_CI_T ImpactSpectrumTerms(const TRENNBAUTEIL_T &se)
-{
-    // A computed improvement of 0 is no covering, and no covering has a CI,delta.
-    const bool noCovering = !se.CHK_DLW && se.DLW == 0;
-    return {se.CHK_LN ? se.CI : kBareHeavyFloorCI, noCovering ? 0.0L : -se.CID};
-}
-
 void CalcImpact(Num &d, long double &lnTwWithoutCI, long double &ciTerm)
 {
     lnTwWithoutCI = 0;
@@ -555,9 +535,9 @@ void CalcImpact(Num &d, long double &lnTwWithoutCI, long double &ciTerm)
     if (!IsAvailableLevel(lnw))
         return;
     const IMPACT_CI_T terms = ImpactSpectrumTerms(se);
-    ciTerm = terms.CI0 - terms.CIDelta;
     d.ImpactCI0 = terms.CI0;
     d.ImpactCIDelta = terms.CIDelta;
+    ciTerm = d.ImpactCITerm();
     const bool withCI = d.RESULT_LnwCI == 1;
     const long double volume = situation == Impact::Upward ? d.R1.VOLUME : d.R2.VOLUME;
     if (!(volume > 0.0L))
@@ -580,7 +560,7 @@ void CalcSia(Num &d, long double lnTwWithoutCI, long double ciTerm)
     if (lnTwWithoutCI > 0.0L) {
         if (!IsAvailableLevel(d.DnTwReported))
             d.SiaCv = SiaCv(ReportedReceivingVolume(d));
-        const long double ci = (d.RESULT_LnwCI == 1 && ciTerm >= 0.0L) ? ciTerm : 0.0L;
+        const long double ci = (d.RESULT_LnwCI == 1 && !SiaLeavesOutCI(ciTerm)) ? ciTerm : 0.0L;
         d.SiaLTot = Round(lnTwWithoutCI + ci + d.SiaCv);
         d.SiaLd = Round(d.SiaLTot + d.RESULT_VHM_TS);
     }
@@ -618,4 +598,12 @@ void CalcRaumSituation(TNumericData_Raum &d, const TCalcSettings &settings)
     d.PermissibleLnw = r.PermissibleLnw;
     d.RecommendedRw = r.RecommendedRw;
     d.RecommendedLnw = r.RecommendedLnw;
+}
+
+IMPACT_CI_T ImpactSpectrumTerms(const TRENNBAUTEIL_T &se)
+{
+    constexpr long double kBareHeavyFloorCI = -11.0L;
+    // A computed improvement of 0 is no covering, and no covering has a CI,delta.
+    const bool noCovering = !se.CHK_DLW && se.DLW == 0;
+    return {se.CHK_LN ? se.CI : kBareHeavyFloorCI, noCovering ? 0.0L : -se.CID};
 }

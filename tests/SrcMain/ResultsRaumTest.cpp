@@ -504,15 +504,36 @@ TEST(ResultsRaum, RoomAndSeparatingElementLines)
     };
     ExpectLines(std::begin(cases), std::end(cases));
 
-    TNumericData_Raum sia = Quiet();
-    sia.SE.AREA = 5;
-    sia.ROOMSIT = 1;
-    sia.SE.CI = -1;
-    sia.RESULT_LnwCI = 1;
-    EXPECT_EQ(CheckLines(Show(sia, 2, 2).Lines),
-              (TRemarkLines{{RemarkInfo, "   INFO: Separating element, CI_negative"}}));
-    EXPECT_EQ(CheckLines(Show(sia, 1, 1).Lines),
-              (TRemarkLines{{RemarkInfo, "   INFO: Separating element, Warning_SEarea"}}));
+    // The negative CI is the CI term the L'n,w + CI result used (CI,0 - CI,delta), the one
+    // SIA 181 leaves out of L'tot, not the stored SE_CI: a computed Ln,w,eq takes -11 dB.
+    struct {
+        const char *what;
+        long double storedCI, ci0, ciDelta;
+        bool remark;
+    } const ciCases[] = {
+        {"computed bare floor, stored default CI", 2, -11, 0, true},
+        {"computed floor with a screed, term -1", 2, -11, -10, true},
+        {"computed floor with a screed, term +2, stored CI negative", -1, -11, -13, false},
+        {"typed Ln,w,eq with its positive CI", 2, 2, 0, false},
+        {"typed Ln,w,eq with a negative CI", -1, -1, 0, true},
+        {"a term of 0", -1, -10, -10, false},
+    };
+    const TRemarkLines ciNegative{{RemarkInfo, "   INFO: Separating element, CI_negative"}};
+    for (const auto &c : ciCases) {
+        TNumericData_Raum sia = Quiet();
+        sia.SE.AREA = 5;
+        sia.ROOMSIT = 1;
+        sia.RESULT_LnwCI = 1;
+        sia.SE.CI = c.storedCI;
+        sia.ImpactCI0 = c.ci0;
+        sia.ImpactCIDelta = c.ciDelta;
+        EXPECT_EQ(CheckLines(Show(sia, 2, 2).Lines), c.remark ? ciNegative : TRemarkLines{}) << c.what;
+        EXPECT_EQ(CheckLines(Show(sia, 1, 1).Lines),
+                  (TRemarkLines{{RemarkInfo, "   INFO: Separating element, Warning_SEarea"}}))
+            << c.what << ": under DIN never";
+        sia.RESULT_LnwCI = 0;
+        EXPECT_EQ(CheckLines(Show(sia, 2, 2).Lines), TRemarkLines{}) << c.what << ": without CI never";
+    }
 }
 
 TEST(ResultsRaum, FlankLines)

@@ -3,6 +3,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation/RaumSituation_Paths.h"
+#include "calc/RaumSituation_Calc.h"
 #include "platform/base/Numbers.h"
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Engine/PdfText.h"
@@ -270,7 +271,8 @@ std::vector<std::string> SeparatingElementLines(const TData_Raum &data)
         if (n.RESULT_LnwCI == 0)
             out.push_back(GetLngText("Lnweq") + " = " + N(se.Lnweq, 1) + " dB");
         else if (n.RESULT_LnwCI == 1)
-            out.push_back(GetLngText("Lnweq") + " = " + N(se.Lnweq, 1) + " (" + N(se.CI, 1) + ") dB");
+            out.push_back(GetLngText("Lnweq") + " = " + N(se.Lnweq, 1) + " (" + N(ImpactSpectrumTerms(se).CI0, 1) +
+                          ") dB");
     }
     if (se.KRw != 0)
         out.push_back(GetLngText("RepK") + " " + N(se.KRw, 1) + " dB");

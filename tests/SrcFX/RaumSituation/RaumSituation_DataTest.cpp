@@ -12,6 +12,7 @@
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/UProjectFile.h"
+#include "calc/RaumSituation_Requirements.h"
 #include "platform/MessageBox.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
@@ -409,6 +410,37 @@ TEST_F(RaumSituationData, ExampleProjectRoundTrips)
     }
     EXPECT_EQ(WriteProjectLines(project.get()), fileLines);
     EXPECT_FALSE(Modified);
+}
+
+// A planner opening the example sees each element judged by the requirement row its
+// name and rooms speak of: the floor between flats by the row of floors between flats,
+// the wall between two offices by the row of walls between others' workrooms.
+TEST_F(RaumSituationData, ExampleElementsAreJudgedByTheRowsTheirNamesSpeakOf)
+{
+    const std::string path = std::string(SONITUS_SOURCE_DIR) + "/data/Examples/Raumsituationen.son";
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Ok);
+    std::unique_ptr<TProjectNode> project = ReadProjectLines(FileTextLines(bytes), path);
+    ASSERT_NE(project, nullptr);
+    TProjectNode *folder = project->Item(0);
+    const struct {
+        const char *name, *entry; // entry key of the requirement row, null for none
+    } expected[] = {{"Wohnungstrennwand", "combo_Txt_1"},
+                    {"Wohnungstrenndecke", "combo_Txt_12a"},
+                    {"Versetzte Räume", "combo_Txt_1"},
+                    {"Trennwand SIA 181", nullptr}};
+    ASSERT_EQ(folder->Count(), static_cast<int>(std::size(expected)));
+    for (int i = 0; i < folder->Count(); ++i) {
+        auto *e = dynamic_cast<TData_Raum *>(folder->Item(i)->Element());
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->GetName(), expected[i].name);
+        const TNumericData_Raum &n = e->NumData;
+        const REQUIREMENT_ROW_T *row =
+            n.DINBuildingType > 0 ? FindRequirementRow(n.ROOMSIT, n.DINBuildingType, n.DINElementType) : nullptr;
+        EXPECT_EQ(row ? std::string(row->EntryKey) : "none", expected[i].entry ? expected[i].entry : "none")
+            << expected[i].name;
+    }
+    EXPECT_EQ(GetLngText("combo_Txt_12a").rfind("Wohnungstrenndecken", 0), 0u);
 }
 
 namespace {

@@ -217,6 +217,11 @@ TEST_F(RoomSituationTexts, MassiveSeparatingElementDescription)
     ASSERT_EQ(floor.size(), 6u);
     EXPECT_EQ(floor[1], "0.240 m   Kalksandstein (2400 " + T("UNIT_kgm3") + ")");
     EXPECT_EQ(floor[5], T("Lnweq") + " = 74.0 dB");
+    // With CI the line names the CI the calculation uses: the reference floor's for a
+    // computed Ln,w,eq, not the stored default.
+    n.RESULT_LnwCI = 1, n.SE.CI = 2;
+    EXPECT_EQ(SeparatingElementLines(e)[5], T("Lnweq") + " = 74.0 (-11.0) dB");
+    n.RESULT_LnwCI = 0;
     n.SE.Layers.WALLTYP = 1;
     EXPECT_EQ(SeparatingElementLines(e)[1], "0.240 m   Kalksandstein");
     const TSectionSketch k = SeparatingElementSketch(n);
