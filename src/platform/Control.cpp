@@ -85,8 +85,12 @@ TControl::TControl(TComponent *AOwner, QWidget *self)
       Visible([this] { return FVisible; }, [this](const bool &v) { SetVisibleFlag(v); }),
       Enabled([this] { return FEnabled; }, [this](const bool &v) { SetEnabledFlag(v); }),
       ShowHint([this] { return FShowHint; }, [this](const bool &v) { FShowHint = v; }),
-      TabStop([this] { return FWidget->focusPolicy() != Qt::NoFocus; },
-              [this](const bool &v) { FWidget->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus); }),
+      // Out of the Tab order a control still takes the focus by a click, as in the class library.
+      TabStop([this] { return (FWidget->focusPolicy() & Qt::TabFocus) != 0; },
+              [this](const bool &v) {
+                  FWidget->setFocusPolicy(v ? Qt::StrongFocus
+                                            : Qt::FocusPolicy(FWidget->focusPolicy() & ~Qt::TabFocus));
+              }),
       Caption([this] { return GetText(); }, [this](const std::string &v) { SetText(v); }),
       Text([this] { return GetText(); }, [this](const std::string &v) { SetText(v); }),
       Hint([this] { return FHint; }, [this](const std::string &v) { FHint = v; }),

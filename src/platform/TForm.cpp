@@ -25,7 +25,15 @@ TForm::TForm(TComponent *AOwner)
     : QDialog(nullptr), TControl(AOwner, this),
       ModalResult([this] { return FModalResult; }, [this](const TModalResult &r) { SetModalResult(r); }),
       FormStyle([this] { return FFormStyle; }, [this](const TFormStyle &s) { SetFormStyle(s); }),
-      WindowState([this] { return FWindowState; }, [this](const TWindowState &s) { SetWindowState(s); }),
+      // A shown window is in the state its frame is in, also after the title bar's buttons.
+      WindowState(
+          [this] {
+              const QWidget *w = FrameWidget();
+              if (!w->isVisible() && !w->isMinimized())
+                  return FWindowState;
+              return w->isMinimized() ? wsMinimized : w->isMaximized() ? wsMaximized : wsNormal;
+          },
+          [this](const TWindowState &s) { SetWindowState(s); }),
       ActiveControl([this] { return dynamic_cast<TControl *>(focusWidget()); },
                     [](TControl *const &c) {
                         if (c)

@@ -2,10 +2,12 @@
 
 #include "platform/Application.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -26,6 +28,23 @@ protected:
         for (int k = 0; k < i; ++k)
             visible += isTabVisible(k) ? 1 : 0;
         RunGuarded([&] { FPc->SelectTab(visible); });
+    }
+    // The hint of a tab is its sheet's TabHint.
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::ToolTip)
+            return QTabBar::event(e);
+        auto *help = static_cast<QHelpEvent *>(e);
+        const int i = tabAt(help->pos());
+        const TTabSheet *sheet = FPc->Pages(i);
+        std::string text;
+        if (sheet && sheet->ShowHint)
+            RunGuarded([&] { text = Application->HintText(sheet->TabHint); });
+        if (text.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), QString::fromStdString(text), this, tabRect(i));
+        return true;
     }
     void paintEvent(QPaintEvent *e) override
     {

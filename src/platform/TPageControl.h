@@ -20,6 +20,8 @@ public:
     TProperty<bool> TabVisible;
     TProperty<int> PageIndex;
     TReadOnlyProperty<int> TabIndex;
+    // The hint shown over the sheet's tab (Hint is the page's).
+    std::string TabHint;
 
 protected:
     std::string GetText() const override { return FCaption; }

@@ -78,4 +78,7 @@ TBevel::TBevel(TComponent *AOwner)
 {
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Sunken);
+    // The class library draws a bevel on its parent: a click inside its frame reaches the
+    // controls it surrounds, whatever lies on top here.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }

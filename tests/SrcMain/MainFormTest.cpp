@@ -6,6 +6,7 @@
 #include "SrcMain/UStandardPanel.h"
 #include "SrcMain/UStartDialog.h"
 #include "MainFormTestSupport.h"
+#include "ClickTargets.h"
 #include "../SrcBA/ProjectEventLog.h"
 
 #include "SrcBA/ReportGlobals.h"
@@ -14,6 +15,8 @@
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProject.h"
+#include "SrcBA/UCalcType.h"
+#include "SrcBA/ULanguageEditor.h"
 #include "SrcBA/UProjectData.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/Settings.h"
@@ -972,6 +975,27 @@ TEST_F(MainFormTest, TheStartUpPanelsAreFixedDialogs)
         EXPECT_FALSE(panel->windowFlags() & Qt::WindowMaximizeButtonHint) << panel->Name.Get();
         EXPECT_FALSE(panel->windowFlags() & Qt::WindowMinimizeButtonHint) << panel->Name.Get();
         panel->Visible = false;
+    }
+}
+
+// Every field and button of the main window's dialogs takes the click that lands on it.
+TEST_F(MainFormTest, EveryDialogTakesAClickWhereItLands)
+{
+    ValidSettings();
+    const std::unique_ptr<TProjectNode> project = ReadProjectLines(NewProjectLines(), "new.son");
+    std::vector<std::unique_ptr<TForm>> dialogs;
+    dialogs.push_back(std::make_unique<TLanguagePanel>(nullptr, 1));
+    dialogs.push_back(std::make_unique<TStandardPanel>(nullptr, 1));
+    dialogs.push_back(std::make_unique<TStartForm>(nullptr));
+    dialogs.push_back(std::make_unique<TFormUpdate>(nullptr));
+    dialogs.push_back(std::make_unique<TFormDBCalc>(nullptr));
+    dialogs.push_back(std::make_unique<TFormProject>(nullptr, project.get()));
+    dialogs.push_back(std::make_unique<TCalcType_Form>(nullptr, 9, 0));
+    dialogs.push_back(std::make_unique<TFormLanguageEditor>(nullptr));
+    for (const auto &dialog : dialogs) {
+        dialog->Visible = true;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ControlsAClickMisses(*dialog), std::vector<std::string>{}) << dialog->Name.Get();
     }
 }
 

@@ -189,6 +189,24 @@ TEST(Mdi, AChildsClientSizeIsInsideItsFrame)
     Application->MainForm = nullptr;
 }
 
+// A child maximised or restored by its title bar's buttons says so in WindowState.
+TEST(Mdi, WindowStateFollowsTheTitleBarsButtons)
+{
+    TForm frame(nullptr);
+    ShowAsMdiFrame(frame, 1200, 900);
+    TForm child(&frame);
+    child.FormStyle = fsMDIChild;
+    EXPECT_EQ(child.WindowState.Get(), wsNormal);
+    child.Visible = true;
+    child.FrameWidget()->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child.WindowState.Get(), wsMaximized);
+    child.FrameWidget()->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child.WindowState.Get(), wsNormal);
+    Application->MainForm = nullptr;
+}
+
 // A form sized before it becomes an MDI child keeps that size inside the frame's title bar.
 TEST(Mdi, ASizeSetBeforeBecomingAChildStaysItsClientSize)
 {

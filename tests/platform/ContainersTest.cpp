@@ -8,7 +8,9 @@
 #include "platform/TTreeView.h"
 
 #include <QScrollBar>
+#include <QHelpEvent>
 #include <QTabBar>
+#include <QToolTip>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -159,6 +161,23 @@ TEST_F(PagesFixture, OwnerDrawnTabsAreDrawnByVisibleIndex)
     form->Visible = true;
     pc->tabBar()->grab();
     EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2}));
+}
+
+// The hint over a tab is its sheet's TabHint; a sheet without one shows none.
+TEST_F(PagesFixture, ATabShowsItsSheetsTabHint)
+{
+    sheets[1]->TabHint = "the whole name of flank 1";
+    sheets[1]->Hint = "the page's own hint";
+    form->Visible = true;
+    QTabBar *bar = pc->tabBar();
+    for (int i : {2, 1}) {
+        const QPoint at = bar->tabRect(i).center();
+        QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QCoreApplication::sendEvent(bar, &help);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string(),
+                  i == 1 ? "the whole name of flank 1" : "")
+            << i;
+    }
 }
 
 TEST(TreeView, NodesCarryDataAndSelectionFiresOnChange)

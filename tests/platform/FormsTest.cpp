@@ -5,6 +5,7 @@
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
+#include "platform/TMemo.h"
 #include "platform/TPanel.h"
 
 #include <QCoreApplication>
@@ -276,5 +277,37 @@ TEST(Forms, F1PressesTheHelpButtonOfTheWindowInFront)
     EXPECT_EQ(outerClicks, 1);
     outerHelp->Enabled = false;
     EXPECT_EQ(HelpButtonFor(edit), nullptr);
+}
+} // namespace
+
+namespace {
+// A click puts the focus into the control it lands on: a frame drawn over a group of
+// controls takes no click, and a control kept out of the Tab order still takes the focus
+// by the mouse, as the class library has them; Tab passes that control by.
+TEST(Forms, AClickFocusesTheControlItLandsOn)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    auto *first = form.Create<TEdit>("ed_Rw", &form, 10, 10, 60, 21);
+    auto *second = form.Create<TEdit>("ed_C", &form, 80, 10, 60, 21);
+    auto *note = form.Create<TMemo>("memo_Note", &form, 10, 50, 200, 60);
+    auto *third = form.Create<TEdit>("ed_Ctr", &form, 150, 10, 60, 21);
+    note->TabStop = false;
+    form.Create<TBevel>("Bevel1", &form, 4, 4, 280, 120);
+    form.Visible = true;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    first->SetFocus();
+    auto click = [&](TControl *c) {
+        QWidget *w = c->Widget();
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, w->mapTo(&form, w->rect().center()));
+    };
+    click(second);
+    EXPECT_TRUE(second->Focused()) << "the frame over the edits let the click through";
+    click(note);
+    EXPECT_TRUE(note->Focused()) << "out of the Tab order, not out of the mouse's reach";
+    EXPECT_FALSE(note->TabStop.Get());
+    second->SetFocus();
+    QTest::keyClick(second, Qt::Key_Tab);
+    EXPECT_TRUE(third->Focused()) << "Tab passes the memo by";
 }
 } // namespace

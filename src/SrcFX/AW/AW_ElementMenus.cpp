@@ -135,8 +135,7 @@ void Tform_AW::CreateElementMenu()
     };
     ElementMenuItem("mi_SetColor")->OnClick = [this](TObject *) {
         SONITUS_ASSERT(PopupUser.Grid);
-        SetElementColour(PopupUser.Grid, PopupUser.Row);
-        AfterListCommand(PopupUser.Grid);
+        AfterListCommand(PopupUser.Grid, SetElementColour(PopupUser.Grid, PopupUser.Row));
     };
     ElementMenuItem("mi_SetAlpha")->OnClick = [this](TObject *) {
         SONITUS_ASSERT(PopupUser.Grid);
@@ -312,15 +311,19 @@ void Tform_AW::ReplaceElement(TStringGrid *grid, int host)
     SetModified();
 }
 
-void Tform_AW::SetElementColour(TStringGrid *grid, int row)
+bool Tform_AW::SetElementColour(TStringGrid *grid, int row)
 {
     const int swatch = SwatchColumn(TableKind(*this, grid));
+    if (row < 1 || row >= grid->RowCount)
+        return false;
+    const std::string before = grid->Cells[swatch + 1][row];
     TColorDialog dialog(this);
-    dialog.Color = TextToIntDef(std::string(grid->Cells[swatch + 1][row]), clWhite);
-    if (row >= 1 && row < grid->RowCount && dialog.Execute()) {
-        grid->Cells[swatch + 1][row] = std::to_string(dialog.Color);
-        grid->Cells[swatch][row] = "";
-    }
+    dialog.Color = TextToIntDef(before, clWhite);
+    if (!dialog.Execute() || std::to_string(dialog.Color) == before)
+        return false;
+    grid->Cells[swatch + 1][row] = std::to_string(dialog.Color);
+    grid->Cells[swatch][row] = "";
+    return true;
 }
 
 void Tform_AW::SetElementAlpha(TStringGrid *grid)
@@ -332,13 +335,14 @@ void Tform_AW::SetElementAlpha(TStringGrid *grid)
     mi->Checked = !mi->Checked;
 }
 
-void Tform_AW::AfterListCommand(TStringGrid *grid)
+void Tform_AW::AfterListCommand(TStringGrid *grid, bool changed)
 {
     TGridRect r;
     r.Left = r.Right = 0;
     r.Top = r.Bottom = 1;
     grid->Selection = r;
-    SetModified();
+    if (changed)
+        SetModified();
     ElementGeometryChanged();
     UpdateColourColumnPanels();
 }
@@ -425,14 +429,8 @@ void Tform_AW::grid_AW_SubElements_MouseDown(TObject *Sender, TMouseButton Butto
     long double hostX = 0, hostY = 0;
     GetHostExtent(GetRowHost(grid, row), hostX, hostY);
     const int swatch = SwatchColumn(kind);
-    if (col == swatch) {
-        TColorDialog dialog(this);
-        if (dialog.Execute()) {
-            grid->Cells[swatch + 1][row] = std::to_string(dialog.Color);
-            grid->Cells[swatch][row] = "";
-            SetModified();
-        }
-    }
+    if (col == swatch && SetElementColour(grid, row))
+        SetModified();
     (kind == TAWTable::Area ? SelectedAreaRow : kind == TAWTable::Line ? SelectedLineRow : SelectedPointRow) = row;
     long double height = 0.3L, length = 0.3L;
     bool opens = true;

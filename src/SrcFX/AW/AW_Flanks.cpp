@@ -250,15 +250,12 @@ void Tform_AW::lb_AW_maxLPBMouseMove(int flank)
 void Tform_AW::editName_AWChange(int construction)
 {
     if (construction == 0)
-        ts_AW->Caption = std::string(Wall().editName->Text);
+        NameTab(ts_AW, "", Wall().editName->Text);
     // The wall's name heads an identical facade flank, a flank's names its own page.
     for (int n = 1; n <= 4; ++n)
         if (!Flank[static_cast<std::size_t>(n - 1)].chkF->Checked)
             ShowFlankHeader(n);
-    std::string captions;
-    for (int i = 0; i < pgctrl_AW->PageCount; ++i)
-        captions += pgctrl_AW->Pages(i)->Caption.Get();
-    Width = std::max({int(Width), 783, Canvas()->TextWidth(captions) + 150});
+    FitWidthToTabs(pgctrl_AW);
     if (!IsLoading) {
         SetModified();
         UpdateGeometry();

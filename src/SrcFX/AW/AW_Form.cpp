@@ -214,7 +214,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     UpdateGeometry();
     CalculateAndShow();
     IsLoading = true; // the level pass and the display end their own guard
-    ts_AW->Caption = std::string(Wall().editName->Text);
+    NameTab(ts_AW, "", Wall().editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
     ShowLoadedView();
@@ -229,11 +229,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
         allShown = allShown && chk_R1F[n]->Checked && chk_R2f[n]->Checked;
     allShown = allShown && chk_TrennBT->Checked;
     chk_GraphOptions->Checked = !allShown;
-    std::string captions;
-    for (int i = 0; i < pgctrl_AW->PageCount; ++i)
-        if (pgctrl_AW->Pages(i)->TabVisible)
-            captions += pgctrl_AW->Pages(i)->Caption.Get();
-    Width = std::max(int(Width), Canvas()->TextWidth(captions) + 150);
+    FitWidthToTabs(pgctrl_AW);
 }
 
 void Tform_AW::UpdateConstructionValues()

@@ -75,6 +75,8 @@ class Tform_AW : public TElementEditorFrame {
 public:
     // The open editors of this kind.
     static constexpr int &OpenEditors = OpenAWEditorCount;
+    // The words of the refusal of one more open editor of this kind.
+    static constexpr const char *OpenLimitKey = "MSGBOX_NoOpenForms_AW";
     Tform_AW(TComponent *AOwner, TProjectNode *Node);
     ~Tform_AW() override;
 
@@ -406,7 +408,9 @@ public:
     void CopyElement(TStringGrid *grid);
     void ReplaceElement(TStringGrid *grid, int host);
     void SetElementAlpha(TStringGrid *grid);
-    void SetElementColour(TStringGrid *grid, int row);
+    // The colour dialog on the row's element, starting at its colour: whether the planner
+    // chose another one, which the row then holds.
+    bool SetElementColour(TStringGrid *grid, int row);
     // The length of the working copy's list that a table shows.
     std::size_t ElementCount(const TStringGrid *grid) const;
     // The form into the working copy (what every list command does first).
@@ -474,7 +478,9 @@ private:
     void ConnectTabDrawing();
     void ConnectElementHandlers();
     void FillElementTable(TStringGrid *grid, const std::vector<std::vector<std::string>> &rows);
-    void AfterListCommand(TStringGrid *grid);
+    // After a list command: the selection on the first element cell, the colours and the
+    // geometry redrawn, and the editor marked modified when the command changed something.
+    void AfterListCommand(TStringGrid *grid, bool changed = true);
     // One construction's input block (name, type, grids, user values, picture, memo).
     // A flank's room-side lining goes into liningParent, outside its part's panel.
     void CreateConstruction(int index, TControl *parent, int left, int top, TControl *liningParent = nullptr);

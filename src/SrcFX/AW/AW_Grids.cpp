@@ -273,7 +273,7 @@ void Tform_AW::GridSetEditText(TObject *Sender, int ACol, int ARow, const std::s
     if (!grid)
         return;
     // A thickness beyond its bound is told when the cell is left (WatchRowCells).
-    KeepFittingCellText(grid, ACol, ARow, Value);
+    KeepTypedLayerCell(grid, ACol, ARow, Value);
     if (!IsLoading)
         SetModified();
 }

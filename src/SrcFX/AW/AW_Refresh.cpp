@@ -138,7 +138,7 @@ void Tform_AW::RefreshFlanks()
         for (TRadioButton *b : f.rbSituation)
             b->Enabled = !off;
         if (off)
-            f.ts->Caption = GetLngText("F" + d) + ": " + GetLngText("Nonactive flank");
+            NameTab(f.ts, GetLngText("F" + d) + ": ", GetLngText("Nonactive flank"));
         else
             ShowFlankHeader(n);
         // The General page names each flank as its tab does, a switched-off one in red.
@@ -392,7 +392,7 @@ void Tform_AW::ShowFlankHeader(int n)
     else
         style >> fsBold;
     outer.editName->Font->Style = style;
-    const std::string header = GetLngText("F" + std::to_string(n)) + ": " + named.editName->Text.Get();
-    SetTextSilently(f.editMainName, header);
-    f.ts->Caption = header;
+    const std::string prefix = GetLngText("F" + std::to_string(n)) + ": ";
+    SetTextSilently(f.editMainName, prefix + named.editName->Text.Get());
+    NameTab(f.ts, prefix, named.editName->Text);
 }

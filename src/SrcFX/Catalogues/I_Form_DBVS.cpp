@@ -4,6 +4,7 @@
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
 #include "SrcFX/Catalogues/DBVSExchange.h"
+#include "SrcFX/Catalogues/LiningSketches.h"
 #include "catalogues/DB_VS.h"
 #include "platform/ComponentNamed.h"
 #include "platform/TCanvas.h"
@@ -72,15 +73,20 @@ void Tform_DBVS::CreateCatalogueValues()
         b->BringToFront();
     }
     TPanel *p = panel_Catalogue;
-    lbTxt_VSDB_Typ = Value(this, p, "lbTxt_VSDB_Typ", 8, 170, 480);
-    lb_VSDB_Typ = Value(this, p, "lb_VSDB_Typ", 8, 170, 20);
+    // The shown entry below the lists and name edits, under its heading.
+    lb_Data_VS = Value(this, p, "lb_Data_VS", 8, 158, 480);
+    lb_Data_VS->Font->Style = TFontStyles() << fsBold;
+    lb_Typ_VS = Value(this, p, "lb_Typ_VS", 8, 180, 200);
+    lbTxt_VSDB_Typ = Value(this, p, "lbTxt_VSDB_Typ", 220, 180, kClientWidth - 228);
+    lb_VSDB_Typ = Value(this, p, "lb_VSDB_Typ", 220, 180, 20);
     lb_VSDB_Typ->Visible = false;
-    lbTxt_VSDB_s = Value(this, p, "lbTxt_VSDB_s", 8, 194, 200);
-    lb_VSDB_s = Value(this, p, "lb_VSDB_s", 220, 194);
-    lb_DB_Unit_s = Value(this, p, "lb_DB_Unit_s", 300, 194);
-    lbTxt_VSDB_m = Value(this, p, "lbTxt_VSDB_m", 8, 214, 200);
-    lb_VSDB_m = Value(this, p, "lb_VSDB_m", 220, 214);
-    panel_DBVS_WDVS = Create<TPanel>("panel_DBVS_WDVS", p, 0, 236, kClientWidth, 70);
+    lbTxt_VSDB_s = Value(this, p, "lbTxt_VSDB_s", 8, 202, 200);
+    lb_VSDB_s = Value(this, p, "lb_VSDB_s", 220, 202);
+    lb_DB_Unit_s = Value(this, p, "lb_DB_Unit_s", 300, 202);
+    lbTxt_VSDB_m = Value(this, p, "lbTxt_VSDB_m", 8, 222, 200);
+    lb_VSDB_m = Value(this, p, "lb_VSDB_m", 220, 222);
+    lb_DB_Unit_m = Value(this, p, "lb_DB_Unit_m", 300, 222);
+    panel_DBVS_WDVS = Create<TPanel>("panel_DBVS_WDVS", p, 0, 244, kClientWidth, 70);
     panel_DBVS_WDVS->Visible = false;
     Value(this, panel_DBVS_WDVS, "lbTxt_VSDB_WDVS_F", 8, 4, 200);
     lb_VSDB_WDVS_F = Value(this, panel_DBVS_WDVS, "lb_VSDB_WDVS_F", 220, 4);
@@ -106,6 +112,8 @@ void Tform_DBVS::CreateCalculator()
     panel_calc_VS = Create<TPanel>("panel_calc_VS", this, 0, 0, kClientWidth, 438);
     TPanel *p = panel_calc_VS;
     panel_VSS_Caption = Create<TPanel>("panel_VSS_Caption", p, 0, 0, kClientWidth, 24);
+    lb_Type_VS = Value(this, p, "lb_Type_VS", 8, 33, 120);
+    lb_Name_VS = Value(this, p, "lb_Name_VS", 8, 59, 120);
     cb_VSS_Type = Create<TComboBox>("cb_VSS_Type", p, 130, 30, kClientWidth - 140, 21);
     cb_VSS_Type->Style = csOwnerDrawFixed;
     cb_VSS_Type->DropDownCount = 20;
@@ -123,8 +131,10 @@ void Tform_DBVS::CreateCalculator()
     lb_VS_Unit_s = Value(this, p, "lb_VS_Unit_s", 256, 84);
     lb_VSS_m2 = Value(this, p, "lb_VSS_m2", 8, 108, 180);
     edit_VS_m = Create<TEdit>("edit_VS_m", p, 190, 106, 60, 21);
+    lb_VS_Unit_m2 = Value(this, p, "lb_VS_Unit_m2", 256, 108);
     Value(this, p, "lb_VSS_m1", 8, 132, 180);
-    lb_VS_m1 = Value(this, p, "lb_VS_m1", 190, 132);
+    lb_VS_m1 = Value(this, p, "lb_VS_m1", 190, 132, 60);
+    lb_VS_Unit_m1 = Value(this, p, "lb_VS_Unit_m1", 256, 132);
     Value(this, p, "lb_VSS_Rw0", 8, 152, 180);
     lb_VS_Rw0 = Value(this, p, "lb_VS_Rw0", 190, 152);
     lb_KEa = Value(this, p, "lb_KEa", 250, 152, 20);
@@ -132,8 +142,13 @@ void Tform_DBVS::CreateCalculator()
     lb_KEb = Value(this, p, "lb_KEb", 270, 156, 10);
     lb_KEb->Caption = "E";
     lb_KEb->Font->Size = 6; // the index of K
-    for (int i = 0; i < 4; ++i)
-        panel_fo[i] = Create<TPanel>("panel_fo_" + std::to_string(i), p, 330, 82, 170, 90);
+    constexpr int kSketchW = 190, kSketchH = 110;
+    for (int i = 0; i < kLiningSketchCount; ++i) {
+        panel_fo[i] = Create<TPanel>("panel_fo_" + std::to_string(i), p, 330, 82, kSketchW, kSketchH);
+        panel_fo[i]->BevelOuter = bvNone;
+        img_fo[i] = Create<TImage>("img_fo_" + std::to_string(i), panel_fo[i], 0, 0, kSketchW, kSketchH);
+        img_fo[i]->Picture->SetImage(DrawLiningSketch(static_cast<LiningSketch>(i), kSketchW, kSketchH));
+    }
     Value(this, p, "lb_VSS_fo", 8, 180, 180);
     lb_VS_fo = Value(this, p, "lb_VS_fo", 190, 180);
     panel_C_2 = Create<TPanel>("panel_C_2", p, 250, 200, 60, 16);
@@ -210,9 +225,13 @@ void Tform_DBVS::LayOutCalculator()
     // The inputs' labels and their values: the column takes the longest label of this language.
     const int labels = std::max({180,
                                  widest({"lb_VSS_m2", "lb_VSS_m1", "lb_VSS_Rw0", "lb_VSS_fo", "lb_VSS_DR", "lb_VSS_DLw",
-                                         "lb_VSS_F", "lb_VSS_r"}),
+                                         "lb_VSS_F", "lb_VSS_r", "lb_Type_VS", "lb_Name_VS"}),
                                  needed(lb_VSS_s) + 24});
     const int values = 8 + labels + 4;
+    for (TLabel *heading : {lb_Type_VS, lb_Name_VS})
+        heading->Width = labels;
+    for (TControl *c : std::initializer_list<TControl *>{cb_VSS_Type, edit_VS_Name})
+        c->SetBounds(values, c->Top, kClientWidth - 8 - values, c->Height);
     for (const char *n :
          {"lb_VSS_m2", "lb_VSS_m1", "lb_VSS_Rw0", "lb_VSS_fo", "lb_VSS_DR", "lb_VSS_DLw", "lb_VSS_F", "lb_VSS_r"})
         control(n)->Width = labels;
@@ -226,7 +245,8 @@ void Tform_DBVS::LayOutCalculator()
     const int k = needed(lb_KEa) - 2;
     lb_KEa->SetBounds(values + 58, lb_KEa->Top, k, lb_KEa->Height);
     lb_KEb->SetBounds(values + 58 + k, lb_KEb->Top, 12, lb_KEb->Height);
-    lb_VS_Unit_s->Left = values + 66;
+    for (TLabel *unit : {lb_VS_Unit_s, lb_VS_Unit_m2, lb_VS_Unit_m1})
+        unit->Left = values + 66;
     for (TControl *c : {static_cast<TControl *>(panel_C_2), static_cast<TControl *>(panel_Ctr_2)})
         c->Left = values + 72;
     panel_r->Width = values + 64;
@@ -257,6 +277,13 @@ void Tform_DBVS::ApplyLanguage()
         {"lb_VSS_Rw0", "VSS_Rw0"},
         {"lb_VSS_m1", "VSS_m1"},
         {"lb_VSS_m2", "VSS_m2"},
+        {"lb_VS_Unit_m1", "UNIT_[kgm2]"},
+        {"lb_VS_Unit_m2", "UNIT_[kgm2]"},
+        {"lb_DB_Unit_m", "UNIT_[kgm2]"},
+        {"lb_Type_VS", "DBVS_Typ"},
+        {"lb_Typ_VS", "DBVS_Typ"},
+        {"lb_Data_VS", "DBVS_VSS_Data"},
+        {"lb_Name_VS", "DBVS_Name"},
         {"lb_VSS_fo", "VSS_fo"},
         {"lb_fres", "VSS_fo"},
         {"lb_VSS_DLw", "DLw_TS"},
@@ -373,7 +400,9 @@ void Tform_DBVS::edit_VS_NameChange(TObject *Sender)
     if (v.RefusalKey)
         AppMessageBox(GetLngTextLines(v.RefusalKey), GetLngText("WrongData"), MB_ICONERROR);
     ApplyView(v, in.TypeChanged);
-    Host->SetModified();
+    // The run of the opening shows the editor's own lining: no change of it.
+    if (Sender != this)
+        Host->SetModified();
     btnUebernehmen->Visible = true;
 }
 
@@ -571,7 +600,8 @@ void Tform_DBVS::ShowCatalogueEntry()
     TryTextToInt(e.Type, type);
     lbTxt_VSDB_Typ->Caption = LiningTypeCaption(type);
     lbTxt_VSDB_s->Caption = GetLngText(type == 0 ? "VSS_s" : "VSS_sdyn");
-    lb_DB_Unit_s->Caption = type == 0 ? std::string("[m]") : GetLngText("UNIT_[MNm3]");
+    lb_DB_Unit_s->Caption = GetLngText(type == 0 ? "UNIT_[m]" : "UNIT_[MNm3]");
+    lbTxt_VSDB_m->Caption = GetLngText(LiningMassCaptionKey(type));
     if (e.ValueCount == 6) {
         panel_DBVS_WDVS->Visible = type <= 6;
         lb_VSDB_WDVS_F->Caption = e.F;

@@ -5,6 +5,7 @@
 #include "SrcFX/Catalogues/CatalogueHost.h"
 #include "SrcFX/Catalogues/LiningCalculator.h"
 #include "platform/TCheckBox.h"
+#include "platform/TImage.h"
 
 class Tform_DBVS : public TCatalogueDialogFrame {
 public:
@@ -23,11 +24,15 @@ public:
     TLabel *lb_VS_WDVS_KT, *lb_VS_WDVS_KD, *lb_VS_WDVS_KK, *lb_VS_WDVS_KS, *lb_VS_WDVS_DRwS, *lb_VS_WDVS_DRw;
     TLabel *lb_VSS_m2, *lb_VSS_s, *lb_VSS_s1, *lb_VS_Unit_s, *lb_VSS_Remark, *lb_VSS_Warning, *lb_VSS_RemCCtr;
     TLabel *lb_KEa, *lb_KEb;
+    TLabel *lb_Type_VS, *lb_Name_VS, *lb_VS_Unit_m1, *lb_VS_Unit_m2;
+    // The sketch of each panel_fo_<i>.
+    TImage *img_fo[4];
     TButton *btnUebernehmen, *SpeedButton1, *btnCancel, *BitBtn1, *btn_HelpVS;
     // Catalogue view.
     TPanel *panel_DBButtons, *panel_DBVS_WDVS;
     TLabel *lb_VSDB_Typ, *lbTxt_VSDB_Typ, *lb_VSDB_s, *lb_VSDB_m, *lbTxt_VSDB_s, *lbTxt_VSDB_m, *lb_DB_Unit_s;
     TLabel *lb_VSDB_WDVS_F, *lb_VSDB_WDVS_r, *lb_VSDB_WDVS_Bolt, *lbTxt_VSDB_WDVS_Duebel, *lbTxt_VSDB_WDVS_r;
+    TLabel *lb_Data_VS, *lb_Typ_VS, *lb_DB_Unit_m;
 
     bool LiningsOnly = true;
 

@@ -28,7 +28,7 @@ void ApplyTypeRows(LiningCalcView &v, const LiningCalcInput &in, long double s)
         stiffness();
     } else if (t == 2 || t == 3) {
         v.PanelsSet = true;
-        v.M2CaptionKey = "VSS_m3";
+        v.M2CaptionKey = LiningMassCaptionKey(t);
         v.Sketch = 2;
         v.ShowDLw = in.Caller == LiningCaller::Raum && in.FloorFirstLining;
         stiffness();
@@ -41,7 +41,7 @@ void ApplyTypeRows(LiningCalcView &v, const LiningCalcInput &in, long double s)
         stiffness();
     }
     if (outer && (t == 7 || t == 8)) {
-        v.M2CaptionKey = "VSS_m4";
+        v.M2CaptionKey = LiningMassCaptionKey(t);
         v.Sketch = 3;
         v.ShowFacing = true;
         v.ShowSystem = false;
@@ -51,6 +51,13 @@ void ApplyTypeRows(LiningCalcView &v, const LiningCalcInput &in, long double s)
 }
 
 } // namespace
+
+const char *LiningMassCaptionKey(int type)
+{
+    if (type == 2 || type == 3)
+        return "VSS_m3";
+    return type == 7 || type == 8 ? "VSS_m4" : "VSS_m2";
+}
 
 std::string FormatHz(long double value) { return FormatFixed(value, 7, 0); }
 std::string FormatDb(long double value) { return FormatFixed(value, 7, 1); }

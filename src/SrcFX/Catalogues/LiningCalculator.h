@@ -49,6 +49,10 @@ struct LiningCalcView {
 
 LiningCalcView CalcLiningView(const LiningCalcInput &in);
 
+// The caption key of the lining's area mass for a type: a screed's, a facing leaf's or a
+// lining's.
+const char *LiningMassCaptionKey(int type);
+
 // Label texts: frequencies without decimals, decibels with one.
 std::string FormatHz(long double value);
 std::string FormatDb(long double value);

@@ -342,7 +342,7 @@ void Tform_HTW::ConnectHandlers()
         };
     }
     for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2}) {
-        GridKeys->Connect(g, {5});
+        GridKeys->Connect(g, {5, false});
         g->OnMouseDown = [this](TObject *s, TMouseButton b, TShiftState, int x, int y) {
             grid_Flanks_H1MouseDown(s, b, x, y);
         };

@@ -33,6 +33,8 @@ class Tform_HTW : public TElementEditorFrame {
 public:
     // The open editors of this kind.
     static constexpr int &OpenEditors = OpenHTWFormCount;
+    // The words of the refusal of one more open editor of this kind.
+    static constexpr const char *OpenLimitKey = "MSGBOX_NoOpenForms_HTW";
     Tform_HTW(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_HTW(TComponent *AOwner);
     ~Tform_HTW() override;

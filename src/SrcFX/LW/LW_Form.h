@@ -36,6 +36,8 @@ class Tform_LW : public TElementEditorFrame {
 public:
     // The open editors of this kind.
     static constexpr int &OpenEditors = OpenLWFormCount;
+    // The words of the refusal of one more open editor of this kind.
+    static constexpr const char *OpenLimitKey = "MSGBOX_NoOpenForms_LW";
     Tform_LW(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_LW(TComponent *AOwner);
     ~Tform_LW() override;

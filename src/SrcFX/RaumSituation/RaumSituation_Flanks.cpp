@@ -147,15 +147,14 @@ void Tform_Raum::editName_SEChange(TObject *Sender)
 {
     bool captionChanged = false;
     if (Sender == Construction[0].editName) {
-        ts_SepElement->Caption = Construction[0].editName->Text.Get();
+        NameTab(ts_SepElement, "", Construction[0].editName->Text);
         captionChanged = true;
     }
     for (std::size_t n = 0; n < 4; ++n) {
         if (Sender == Construction[n + 1].editName) {
             Room1Highlighted = true;
             Room2Highlighted = false;
-            Flank[n].ts->Caption =
-                GetLngText("F" + std::to_string(n + 1)) + ": " + Construction[n + 1].editName->Text.Get();
+            NameTab(Flank[n].ts, GetLngText("F" + std::to_string(n + 1)) + ": ", Construction[n + 1].editName->Text);
             captionChanged = true;
         } else if (Sender == Construction[n + 5].editName) {
             Room1Highlighted = false;

@@ -270,7 +270,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     IsLoading = false; // the evaluation's own filling ends here
     UpdateGeometry();
     CalculateAndShow();
-    ts_SepElement->Caption = std::string(Construction[0].editName->Text);
+    NameTab(ts_SepElement, "", Construction[0].editName->Text);
     SetScrollPosSilently(sb_TransZ_RoomSit,
                          static_cast<int>(std::trunc(10 * TextToFloatDef(Trim(edit_TransZ->Text.Get()), 0))));
     sb_alpha->Position = TextToIntDef(Trim(edit_Transparency->Text.Get()), 0);
@@ -290,12 +290,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
 
 void Tform_Raum::FitWidthToTabs()
 {
-    // Never narrower than the pages are laid out for.
-    std::string captions;
-    for (int i = 0; i < pgctrl_RaumSituation->PageCount; ++i)
-        if (pgctrl_RaumSituation->Pages(i)->TabVisible)
-            captions += pgctrl_RaumSituation->Pages(i)->Caption.Get();
-    Width = std::max(kDesignWidth, Canvas()->TextWidth(captions) + 150);
+    TElementEditorFrame::FitWidthToTabs(pgctrl_RaumSituation);
     // After the load, so that what the check switches shows as a change of the user's.
     CheckAllMasonryCombinations();
 }

@@ -83,6 +83,8 @@ struct TRaumFlank {
     std::array<TShape *, 5> shapeCoupling{};
     TCheckBox *chkAreaR1 = nullptr, *chkAreaR2 = nullptr, *chkL = nullptr;
     TEdit *editAreaR1 = nullptr, *editAreaR2 = nullptr, *editL = nullptr;
+    // The computed values, shown in the edits' place while their boxes are clear.
+    TLabel *lbAreaR1 = nullptr, *lbAreaR2 = nullptr, *lbL = nullptr;
     TChart *chart = nullptr;
 };
 
@@ -100,6 +102,8 @@ class Tform_Raum : public TElementEditorFrame {
 public:
     // The open editors of this kind.
     static constexpr int &OpenEditors = OpenEditorCountRS;
+    // The words of the refusal of one more open editor of this kind.
+    static constexpr const char *OpenLimitKey = "MSGBOX_NoOpenForms";
     Tform_Raum(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_Raum(TComponent *AOwner);
     ~Tform_Raum() override;

@@ -8,6 +8,8 @@
 #include "platform/TChart.h"
 #include "platform/base/Paths.h"
 
+#include <tuple>
+
 using namespace EditorLayout;
 
 namespace {
@@ -450,6 +452,10 @@ void Tform_Raum::CreateFlankPage(int n)
     f.editAreaR2 =
         UserValueRow(f.panelGeometry, "chk_Area_F" + d + "R2", "edit_Area_F" + d + "R2", 8, 54, lw, &f.chkAreaR2);
     f.editL = UserValueRow(f.panelGeometry, "chk_L_F" + d, "edit_L_F" + d, 8, 82, lw, &f.chkL);
+    for (auto [label, edit, name] :
+         {std::tuple{&f.lbAreaR1, f.editAreaR1, "lb_Area_F" + d + "R1"},
+          std::tuple{&f.lbAreaR2, f.editAreaR2, "lb_Area_F" + d + "R2"}, std::tuple{&f.lbL, f.editL, "lb_L_F" + d}})
+        *label = Label(this, name, f.panelGeometry, edit->Left, edit->Top + 3, 440 - 8 - edit->Left);
 
     Create<TImage>("img_Path_F" + d, page, 460, 8, 80, 80);
     f.panelResults = Box(this, "panel_Results_F" + d, page, 4, 118, 700, 356);

@@ -133,7 +133,7 @@ void Tform_Raum::GridSetEditText(TObject *Sender, int ACol, int ARow, const std:
         return;
     // A thickness beyond its bound is told when the cell is left (WatchRowCells).
     if (!Value.empty())
-        KeepFittingCellText(grid, ACol, ARow, Value);
+        KeepTypedLayerCell(grid, ACol, ARow, Value);
     SetModified();
 }
 

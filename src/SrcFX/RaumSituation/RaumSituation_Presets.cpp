@@ -170,6 +170,12 @@ bool ApplyCorePreset(TCoreMenu menu, std::string_view item, TLayerRow &row, cons
     return true;
 }
 
+void ForgetDensityClass(TLayerRow &row)
+{
+    row[3] = "0";
+    row[7] = "-1";
+}
+
 TPresetItemState ThicknessItemState(std::string_view item, int wallType, int languageIndex)
 {
     TPresetItemState s;

@@ -24,6 +24,9 @@ bool ApplyPlasterPreset(std::string_view item, TLayerRow &row, const TLngLookup 
 // density of masonry (wall types 0 to 4) follows from mortar and class; indices the
 // tables do not hold count as no class.
 bool ApplyCorePreset(TCoreMenu menu, std::string_view item, TLayerRow &row, const TLngLookup &lng);
+// A density typed into the core layer stands for no density class: the class text and
+// index become those of a layer without one.
+void ForgetDensityClass(TLayerRow &row);
 
 // The state of one item of the thickness or density-class menu for a wall type and
 // language index.

@@ -29,10 +29,12 @@ void EnableRule(TCheckBox *box, TEdit *edit, bool allowed = true)
         edit->Text = "0";
 }
 
-void ShowRule(TCheckBox *box, TEdit *edit)
+void ShowRule(TCheckBox *box, TEdit *edit, TLabel *computed = nullptr)
 {
     edit->Visible = box->Checked;
     edit->Enabled = box->Checked;
+    if (computed)
+        computed->Visible = !box->Checked;
 }
 
 void DefaultRule(TCheckBox *box, TEdit *edit, const char *fallback)
@@ -55,7 +57,7 @@ void Tform_Raum::RefreshForm()
         const std::string d = FlankDigit(n);
         const bool off = f.chkF->Checked;
         const std::string name = off ? GetLngText("Nonactive flank") : Construction[n + 1].editName->Text.Get();
-        f.ts->Caption = GetLngText("F" + d) + ": " + name;
+        NameTab(f.ts, GetLngText("F" + d) + ": ", name);
         f.pgctrl->Visible = !off;
         if (off) {
             // The view follows the switch, which is the edit.
@@ -482,12 +484,12 @@ void Tform_Raum::UpdateControlStates()
         TRaumFlank &f = Flank[n];
         const std::string d = FlankDigit(n);
         DefaultRule(f.chkCoupD, f.editCoupD, "6.0");
-        ShowRule(f.chkL, f.editL);
-        ShowRule(f.chkAreaR1, f.editAreaR1);
+        ShowRule(f.chkL, f.editL, f.lbL);
+        ShowRule(f.chkAreaR1, f.editAreaR1, f.lbAreaR1);
         TRaumConstruction &r1 = Construction[n + 1], &r2 = Construction[n + 5];
         EnableRule(r1.chkM, r1.editM);
         UserRwRule(r1, true);
-        ShowRule(f.chkAreaR2, f.editAreaR2);
+        ShowRule(f.chkAreaR2, f.editAreaR2, f.lbAreaR2);
         const bool own = !f.chkIdentical->Checked;
         r2.chkM->Enabled = own;
         r2.chkR->Enabled = own;
@@ -666,6 +668,8 @@ void Tform_Raum::ApplySpecialSituation()
     Flank[1].ts->Caption = GetLngText("Results");
     Flank[2].ts->Caption = "";
     Flank[3].ts->Caption = "";
+    for (std::size_t n = 1; n < 4; ++n)
+        Flank[n].ts->TabHint.clear();
     for (std::size_t n = 1; n < 4; ++n)
         Flank[n].ts->TabVisible = false;
     TControl *labelKT = ControlNamed("lb_KT");

@@ -383,12 +383,21 @@ void Tform_Raum::StoreRaumFlankValues()
         FlankDraw[i].AreaR1 = values[i].AreaR1;
         FlankDraw[i].AreaR2 = values[i].AreaR2;
         FlankDraw[i].JunctionLength = values[i].JunctionLength;
-        if (!k.chkAreaR1->Checked)
-            SetTextSilently(k.editAreaR1, values[i].AreaTextR1);
-        if (!k.chkAreaR2->Checked)
-            SetTextSilently(k.editAreaR2, values[i].AreaTextR2);
-        if (!k.chkL->Checked)
-            SetTextSilently(k.editL, values[i].LengthText);
+        const struct {
+            TCheckBox *Box;
+            TEdit *Edit;
+            TLabel *Label;
+            const std::string &Computed, &Shown;
+        } rows[] = {{k.chkAreaR1, k.editAreaR1, k.lbAreaR1, values[i].AreaTextR1, values[i].AreaLabelR1},
+                    {k.chkAreaR2, k.editAreaR2, k.lbAreaR2, values[i].AreaTextR2, values[i].AreaLabelR2},
+                    {k.chkL, k.editL, k.lbL, values[i].LengthText, values[i].LengthLabel}};
+        for (const auto &r : rows) {
+            // The element keeps the computed value in the hidden edit; the label shows it.
+            if (!r.Box->Checked)
+                SetTextSilently(r.Edit, r.Computed);
+            if (!r.Shown.empty())
+                r.Label->Caption = r.Shown;
+        }
     }
     ::StoreRaumFlankValues(WorkData, values);
     if (GLView)

@@ -8,7 +8,7 @@
 template <class Element, class Form, class N, class... Extra>
 TForm *TEditedRowElement<Element, Form, N, Extra...>::MakeDialog(TForm *owner, TProjectNode *node)
 {
-    if (!TElementEditorFrame::MayOpenAnother(Form::OpenEditors))
+    if (!TElementEditorFrame::MayOpenAnother(Form::OpenEditors, Form::OpenLimitKey))
         return nullptr;
     return new Form(owner, node);
 }

@@ -16,7 +16,9 @@
 #include "platform/MessageBox.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/TextUtil.h"
 
+#include <QMdiArea>
 #include <algorithm>
 
 namespace EditorLayout {
@@ -277,11 +279,40 @@ void TElementEditorFrame::OpenInMainWindow()
 
 TPageControl *TElementEditorFrame::CreatePageFrame(const std::string &pagesName, int width, int height)
 {
+    FDesignWidth = width;
     SetBounds(200, 0, width, height);
     CreateButtonBar();
     auto *pages = Create<TPageControl>(pagesName, this, 0, 0, width, height - 40);
     pages->Align = alClient;
     return pages;
+}
+
+void TElementEditorFrame::FitWidthToTabs(const TPageControl *pages)
+{
+    if (WindowState == wsMaximized)
+        return;
+    std::string captions;
+    for (int i = 0; i < pages->PageCount; ++i)
+        if (pages->Pages(i)->TabVisible)
+            captions += pages->Pages(i)->Caption.Get();
+    const int wanted = std::max(FDesignWidth, Canvas()->TextWidth(captions) + 150);
+    const TForm *main = Application->MainForm;
+    if (FormStyle != fsMDIChild || !main || !main->MDIClient()) {
+        Width = wanted;
+        return;
+    }
+    const int room = main->MDIClient()->width();
+    Width = std::max(FDesignWidth, std::min(wanted, room));
+    if (Left + Width > room)
+        Left = std::max(0, room - Width);
+}
+
+void TElementEditorFrame::NameTab(TTabSheet *tab, const std::string &prefix, const std::string &name)
+{
+    const bool cut = Utf8Length(name) > kTabNameLength;
+    tab->Caption = prefix + (cut ? Utf8Left(name, kTabNameLength - 1) + "…" : name);
+    // A hint is a language key unless it is marked as a text.
+    tab->TabHint = cut ? "@@@" + prefix + name : std::string();
 }
 
 void TElementEditorFrame::ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyChar &key, bool &cellEditing,
@@ -556,12 +587,12 @@ void TElementEditorFrame::BindRows(TDataItems &items) const
         items[i].Control = FRowControls[i];
 }
 
-bool TElementEditorFrame::MayOpenAnother(int openCount)
+bool TElementEditorFrame::MayOpenAnother(int openCount, const char *limitKey)
 {
     constexpr int kMaxOpenEditors = 4;
     if (LimitOpenEditors && openCount >= kMaxOpenEditors) {
-        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines("MSGBOX_NoOpenForms"),
-                      GetLngText("Remark"), MB_ICONWARNING);
+        AppMessageBox("Max. " + std::to_string(kMaxOpenEditors) + " " + GetLngTextLines(limitKey), GetLngText("Remark"),
+                      MB_ICONWARNING);
         return false;
     }
     return true;

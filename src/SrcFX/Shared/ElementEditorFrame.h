@@ -150,6 +150,11 @@ public:
     virtual std::string HelpKey() const = 0;
     // Help opens the manual at the active page's place.
     void btn_HelpClick(TObject *Sender);
+    // A page tab named after a construction: `prefix` and the name cut to the characters a
+    // typed name may have (a longer one, from a catalogue, ends in "…"), the whole name as
+    // the tab's hint.
+    static constexpr int kTabNameLength = 25;
+    static void NameTab(TTabSheet *tab, const std::string &prefix, const std::string &name);
 
     // The control each row of the kind's table names, found once (none for a row
     // that names none); every name must exist on the form.
@@ -171,8 +176,9 @@ public:
     static void RunElementReport(int kind, std::vector<TTreeElement *> &queue, int &index, TTreeElement *element);
 
     // While LimitOpenEditors holds at most four editors of a kind are open: with that
-    // many a box says so and the answer is false.
-    static bool MayOpenAnother(int openCount);
+    // many a box says so, in the words of `limitKey` that name the kind, and the answer
+    // is false.
+    static bool MayOpenAnother(int openCount, const char *limitKey);
     // The element's open editor (if any) loads the element again.
     template <class Form, class Element> static void RefreshOpen(TForm *open, Element &element)
     {
@@ -272,6 +278,10 @@ protected:
     void OpenInMainWindow();
     // The form's place and size, the button bar and the page control filling the rest.
     TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
+    // The window as wide as the captions of the shown tabs need (plus 150 px), never
+    // narrower than it was laid out for and never beyond the main window's right edge; a
+    // maximised window keeps its size.
+    void FitWidthToTabs(const TPageControl *pages);
     // Carries out what a grid's typing rule decided for a key: the key handed on, the
     // editor marked modified, and on Enter the cell editor closed and `advance` run.
     void ApplyKeyOutcome(const TMassiveKeyOutcome &out, TKeyChar &key, bool &cellEditing,
@@ -312,6 +322,7 @@ protected:
 
 private:
     int LoadDepth = 0;
+    int FDesignWidth = 0;
     bool FModifiedByLoad = false;
     std::vector<TControl *> FRowControls;
     struct TShownResult {

@@ -334,6 +334,18 @@ void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string 
     KeepCellFit(grid, col, row, value, MassiveCellFit(col > 0, value, grid->TextBeforeEdit()));
 }
 
+void KeepTypedLayerCell(TStringGrid *grid, int col, int row, const std::string &value)
+{
+    constexpr int kDensityCol = 2;
+    KeepFittingCellText(grid, col, row, value);
+    if (row != kMasonryRow || col != kDensityCol || grid->Cells[col][row].Get() == grid->TextBeforeEdit())
+        return;
+    TLayerRow cells = ReadRow(grid, row);
+    ForgetDensityClass(cells);
+    for (int c : {3, 7})
+        grid->Cells[c][row] = cells[static_cast<std::size_t>(c)];
+}
+
 void KeepFittingLightweightCell(TStringGrid *grid, int col, int row, const std::string &value)
 {
     KeepCellFit(grid, col, row, value, LightweightCellFit(col, value, grid->TextBeforeEdit()));
@@ -357,9 +369,12 @@ void TLayerGridKeys::Connect(TStringGrid *grid, TLayerGridKind kind)
     grid->OnKeyPress = [this](TObject *s, TKeyChar &k) { KeyPress(dynamic_cast<TStringGrid *>(s), k); };
     grid->OnGetEditMask = [this](TObject *, int, int, std::string &) { CellEditing = true; };
     // Any edit marks the editor, also one pasted into the cell editor, which no key reports.
-    grid->OnSetEditText = [this](TObject *s, int col, int row, const std::string &value) {
+    grid->OnSetEditText = [this, core = kind.MasonryCore](TObject *s, int col, int row, const std::string &value) {
         auto *g = dynamic_cast<TStringGrid *>(s);
-        KeepFittingCellText(g, col, row, value);
+        if (core)
+            KeepTypedLayerCell(g, col, row, value);
+        else
+            KeepFittingCellText(g, col, row, value);
         Modified();
     };
     // The code columns and rows beyond the layers never get a cell editor.

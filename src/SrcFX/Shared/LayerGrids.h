@@ -87,6 +87,9 @@ void KeepCellFit(TStringGrid *grid, int col, int row, const std::string &value, 
 // The same for a massive layer cell (MassiveCellFit) and a lightweight value cell
 // (LightweightCellFit).
 void KeepFittingCellText(TStringGrid *grid, int col, int row, const std::string &value);
+// The same for a cell of a massive layer grid whose row 2 is the masonry core: a density
+// typed over the core's takes its density class away (ForgetDensityClass).
+void KeepTypedLayerCell(TStringGrid *grid, int col, int row, const std::string &value);
 void KeepFittingLightweightCell(TStringGrid *grid, int col, int row, const std::string &value);
 // A lightweight construction's description after its memo changed: held to the
 // description's limits (LimitDescriptionLines; a paste that lost text told); the text
@@ -116,9 +119,10 @@ std::string LayerGridWallType(const TStringGrid *grid);
 int LastShownColumn(const TStringGrid *grid);
 
 // The typing rules of one grid: cells of columns 0 to 2 in rows 1 to lastRow, column
-// 0 text, the others numbers.
+// 0 text, the others numbers; row 2 a masonry core unless the grid holds other rows.
 struct TLayerGridKind {
     int LastRow = 2;
+    bool MasonryCore = true;
 };
 
 // Connects the key, edit-text, select, enter and exit handlers of the grids. `modified`

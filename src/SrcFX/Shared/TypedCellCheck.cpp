@@ -45,7 +45,9 @@ void TTypedCellCheck::Typed(TStringGrid *grid, int col, int row)
     // Another cell still waiting is left now, even if no move was announced.
     if (Pending.Grid)
         CheckPending();
-    Pending = {grid, col, row, grid->TextBeforeEdit()};
+    Pending = {grid, col, row, grid->TextBeforeEdit(), {}};
+    for (int c = 0; c < grid->ColCount; ++c)
+        Pending.RowBefore.push_back(c == col ? grid->TextBeforeEdit() : grid->Cells[c][row].Get());
 }
 
 const TTypedCellCheck::TWatched *TTypedCellCheck::WatchedOf(const TStringGrid *grid) const
@@ -71,7 +73,8 @@ bool TTypedCellCheck::CheckPending()
             AppMessageBox(verdict.Note, GetLngText("SONITUS"), MB_OK | MB_ICONINFORMATION);
         return true;
     }
-    grid.Cells[cell.Col][cell.Row] = cell.Before;
+    for (int c = 0; c < static_cast<int>(cell.RowBefore.size()) && c < grid.ColCount; ++c)
+        grid.Cells[c][cell.Row] = cell.RowBefore[static_cast<std::size_t>(c)];
     // The cell shows what it holds again, not an editor left open on it.
     if (grid.Col == cell.Col && grid.Row == cell.Row)
         grid.HideEditor();

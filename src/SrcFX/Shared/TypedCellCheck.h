@@ -1,8 +1,8 @@
 #pragma once
 // A grid cell typed into is checked when it is left (another cell, another control) or
 // when OK is pressed, never while the keys come: until then it keeps what was typed.
-// A refused text goes back to what the cell held before the typing, and a box names the
-// field, what was wrong and the value kept.
+// A refused text goes back to what the cell held before the typing (with what the typing
+// changed in the cell's row), and a box names the field, what was wrong and the value kept.
 #include "SrcBA/FormUtils.h"
 
 #include <functional>
@@ -54,6 +54,8 @@ private:
         TStringGrid *Grid = nullptr;
         int Col = -1, Row = -1;
         std::string Before;
+        // The row's cells before the typing.
+        std::vector<std::string> RowBefore;
     };
     void Typed(TStringGrid *grid, int col, int row);
     const TWatched *WatchedOf(const TStringGrid *grid) const;

@@ -211,18 +211,27 @@ TEST_F(AWElementsTest, ColourAndTransparencyOfAnElement)
         Editor->ElementMenuItem("mi_SetColor")->OnClick(nullptr);
         EXPECT_EQ(std::string(Area()->Cells[9][1]), std::to_string(0x0000FF));
     }
-    // A cancelled colour dialog still marks the editor modified and changes no colour.
+    // A cancelled colour dialog, or the colour the element has already, changes nothing and
+    // marks nothing; the dialog starts at the element's colour.
     Editor->btnCancel->Click();
     Open(Node);
     ShowPage(Editor->ts_AW);
     ASSERT_GT(Editor->WorkData.AreaElements.size(), 0u);
+    ASSERT_FALSE(Editor->HasChanges());
     const std::string before = Area()->Cells[9][1];
-    Editor->grid_AW_SubElements_MouseDown(Area(), mbRight, 0, cell.Left + 2, cell.Top + 2);
-    TDialogScript dialogs;
-    dialogs.Cancel();
-    Editor->ElementMenuItem("mi_SetColor")->OnClick(nullptr);
-    EXPECT_EQ(std::string(Area()->Cells[9][1]), before);
-    EXPECT_TRUE(Editor->HasChanges());
+    for (bool cancel : {true, false}) {
+        Editor->grid_AW_SubElements_MouseDown(Area(), mbRight, 0, cell.Left + 2, cell.Top + 2);
+        TDialogScript dialogs;
+        TColor shown = 0;
+        dialogs.Answer([&](TCommonDialog &d) {
+            shown = static_cast<TColorDialog &>(d).Color;
+            return !cancel;
+        });
+        Editor->ElementMenuItem("mi_SetColor")->OnClick(nullptr);
+        EXPECT_EQ(std::to_string(shown), before) << cancel;
+        EXPECT_EQ(std::string(Area()->Cells[9][1]), before) << cancel;
+        EXPECT_FALSE(Editor->HasChanges()) << cancel;
+    }
 }
 
 TEST_F(AWElementsTest, TablesShowTheListsAndReadBackUnchanged)

@@ -301,7 +301,7 @@ TEST_F(AWFormTest, TheFifthEditorIsRefusedWhileTheLimitHolds)
         open.emplace_back(data.MakeDialog(nullptr, nullptr));
     EXPECT_EQ(data.MakeDialog(nullptr, nullptr), nullptr);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().Text, "Max. 4 " + GetLngTextLines("MSGBOX_NoOpenForms"));
+    EXPECT_EQ(boxes.Last().Text, "Max. 4 " + GetLngTextLines("MSGBOX_NoOpenForms_AW"));
     EXPECT_EQ(boxes.Last().Caption, GetLngText("Remark"));
     LimitOpenEditors = false;
     open.emplace_back(data.MakeDialog(nullptr, nullptr));

@@ -13,6 +13,7 @@
 #include "platform/AllControls.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Paths.h"
+#include "platform/base/TextUtil.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -152,7 +153,10 @@ TEST_F(CatalogueHandOverTest, TakenConstructionShowsWhatOkShowsAndStores)
         ASSERT_TRUE(editor->HasChanges());
         EXPECT_EQ(ShownText(*editor, {c.NameEdit}), entryName);
         EXPECT_EQ(int(dynamic_cast<TEdit *>(editor->FindComponent(c.NameEdit))->SelStart), 0) << "its beginning shows";
-        EXPECT_NE(ShownText(*editor, {c.Tab}).find(ShownText(*editor, {c.NameEdit})), std::string::npos);
+        // The tab names it with as many characters as a typed name may have.
+        EXPECT_NE(ShownText(*editor, {c.Tab})
+                      .find(Utf8Left(ShownText(*editor, {c.NameEdit}), TElementEditorFrame::kTabNameLength - 1)),
+                  std::string::npos);
         EXPECT_NE(ShownText(*editor, {c.Values[0]}), before[0]) << "the entry has another area mass";
         std::vector<std::string> taken;
         for (const TShownValue &v : all)

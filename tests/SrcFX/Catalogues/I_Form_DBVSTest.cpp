@@ -47,7 +47,9 @@ struct LiningHost : TCatalogueHostForm {
 
 using DBVSDialog = CatalogueDialogTest<DB_VS, p_DBVS>;
 
-TEST_F(DBVSDialog, CalculatorOpensWithTheEditorsLiningAndMarksTheEditor)
+// Opening shows the editor's lining and changes nothing of the editor: only a change in
+// the calculator marks it modified.
+TEST_F(DBVSDialog, CalculatorOpensWithTheEditorsLiningAndMarksTheEditorOnlyOnAChange)
 {
     LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
     Tform_DBVS dlg(&host);
@@ -56,8 +58,60 @@ TEST_F(DBVSDialog, CalculatorOpensWithTheEditorsLiningAndMarksTheEditor)
     EXPECT_EQ(std::string(dlg.edit_VS_Name->Text), LiningTypeCaption(0)) << "an empty name takes the type";
     EXPECT_FALSE(dlg.btnUebernehmen->Visible);
     EXPECT_FALSE(dlg.lb_VSS_Warning->Visible);
-    EXPECT_GE(host.Modified, 1);
+    EXPECT_EQ(host.Modified, 0);
     EXPECT_TRUE(dlg.LiningsOnly);
+    LiningHost outer(CatalogueHostKind::AW, "grid_AW_VS", 8, 1);
+    outer.Lining.Type = 4;
+    Tform_DBVS system(&outer);
+    EXPECT_EQ(outer.Modified, 0);
+    dlg.edit_VS_m->Text = "12";
+    EXPECT_EQ(host.Modified, 1);
+    EXPECT_TRUE(dlg.btnUebernehmen->Visible);
+}
+
+// Every value has its unit and every input its heading, in both views; each lining kind
+// shows its own sketch.
+TEST_F(DBVSDialog, UnitsHeadingsAndSketches)
+{
+    LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
+    Tform_DBVS dlg(&host);
+    const std::pair<const char *, const char *> captions[] = {
+        {"lb_VS_Unit_m1", "UNIT_[kgm2]"}, {"lb_VS_Unit_m2", "UNIT_[kgm2]"}, {"lb_DB_Unit_m", "UNIT_[kgm2]"},
+        {"lb_Type_VS", "DBVS_Typ"},       {"lb_Typ_VS", "DBVS_Typ"},        {"lb_Data_VS", "DBVS_VSS_Data"},
+        {"lb_Name_VS", "DBVS_Name"},
+    };
+    for (const auto &[name, key] : captions) {
+        auto *label = dynamic_cast<TLabel *>(dlg.FindComponent(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(std::string(label->Caption), GetLngText(key)) << name;
+        EXPECT_TRUE(label->Visible) << name;
+    }
+    std::vector<QImage> sketches;
+    for (int type = 0; type < 4; ++type) {
+        dlg.cb_VSS_Type->ItemIndex = type;
+        dlg.cb_VSS_Type->OnChange(dlg.cb_VSS_Type);
+        const int shown = type == 3 ? 2 : type;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(bool(dlg.panel_fo[i]->Visible), i == shown) << type;
+        const QImage picture = dlg.img_fo[shown]->Picture->Image();
+        EXPECT_GT(picture.width(), 100);
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += picture.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        EXPECT_GT(drawn, picture.width() * picture.height() / 8) << type << ": a sketch, not an empty frame";
+        sketches.push_back(picture);
+    }
+    EXPECT_NE(dlg.img_fo[3]->Picture->Image(), dlg.img_fo[1]->Picture->Image());
+    EXPECT_NE(sketches[0], sketches[1]);
+    EXPECT_NE(sketches[1], sketches[2]);
+    // The catalogue's entry names its area mass by its own type.
+    dlg.btn_OpenDBVSClick(nullptr);
+    dlg.btn_MakerDB_Load->Click();
+    ASSERT_TRUE(dlg.HasSelection());
+    const int type = TextToIntDef(std::string(dlg.lb_VSDB_Typ->Caption), -1);
+    EXPECT_EQ(std::string(dlg.lbTxt_VSDB_m->Caption), GetLngText(LiningMassCaptionKey(type)));
+    dlg.Closing = true;
 }
 
 // A caption or font the dialog sets by name is a fault once its control is gone.

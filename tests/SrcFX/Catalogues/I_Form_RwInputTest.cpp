@@ -2,10 +2,13 @@
 
 #include "CatalogueHostForm.h"
 #include "SrcBA/LanguageTable.h"
+#include "ClickTargets.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Paths.h"
 #include "TestFolders.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,6 +127,26 @@ TEST_F(RwInputFixture, KeyFiltersOfTheThreeEdits)
         TKeyChar key = k.in;
         k.edit->OnKeyPress(k.edit, key);
         EXPECT_EQ(key, k.out) << std::string(k.edit->Name) << " " << int(k.in);
+    }
+}
+
+// A click into C or Ctr puts the cursor there: the keys typed next go into the field
+// clicked, not into the one that had the focus; no field lies under another control.
+TEST_F(RwInputFixture, AClickPutsTheFocusIntoTheFieldItLandsOn)
+{
+    for (int junction : {0, 1}) {
+        Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, junction);
+        dlg.Visible = true;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_EQ(ControlsAClickMisses(dlg), std::vector<std::string>{}) << junction;
+        dlg.edit_RwNew->SetFocus();
+        for (TEdit *field : {dlg.edit_CNew, dlg.edit_CtrNew}) {
+            QTest::mouseClick(dlg.windowHandle(), Qt::LeftButton, {}, field->mapTo(&dlg, field->rect().center()));
+            field->SelectAll();
+            QTest::keyClicks(QApplication::focusWidget(), "-9");
+            EXPECT_EQ(std::string(field->Text), "-9") << field->Name.Get();
+        }
+        EXPECT_EQ(std::string(dlg.edit_RwNew->Text), "42.3");
     }
 }
 

@@ -342,6 +342,39 @@ TEST_F(LWApplyTest, TypedLayerCellsAreCheckedWhenLeftAndNamedByTheirCaptions)
     EXPECT_EQ(boxes.Last().Caption, "Eingabefehler: " + Editor->WorkData.GetName());
 }
 
+// A density typed over a masonry layer is no density class's any more: the class goes from
+// the layer, and from the file after OK; a typed density that is refused brings it back.
+TEST_F(LWApplyTest, ATypedDensityTakesTheMasonryLayersDensityClassAway)
+{
+    TStringGrid *wall = Editor->grid_TRW;
+    ASSERT_EQ(wall->Cells[3][2].Get(), "1.8");
+    const std::string classIndex = wall->Cells[7][2];
+    ASSERT_NE(classIndex, "-1");
+    auto type = [&](const std::string &typed) {
+        wall->Row = 2;
+        wall->Col = 2;
+        for (std::size_t n = 1; n <= typed.size(); ++n)
+            wall->SetEditText(2, 2, typed.substr(0, n));
+        wall->OnExit(wall);
+    };
+    {
+        TMessageBoxScript boxes;
+        type("-1500");
+        ASSERT_EQ(boxes.Count(), 1);
+    }
+    EXPECT_EQ(wall->Cells[3][2].Get(), "1.8") << "a refused density leaves the class";
+    EXPECT_EQ(wall->Cells[7][2].Get(), classIndex);
+    type("1500");
+    EXPECT_EQ(wall->Cells[3][2].Get(), "0");
+    EXPECT_EQ(wall->Cells[7][2].Get(), "-1");
+    TMessageBoxScript boxes;
+    Editor->btnUebernehmen->Click();
+    EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Last().Text : "");
+    EXPECT_EQ(Element->Text(Row("TRW_L2_R")), "1500");
+    EXPECT_EQ(Element->Text(Row("TRW_L2_RDK")), "0");
+    EXPECT_EQ(Element->Text(Row("TRW_L2_RDKTYP")), "-1");
+}
+
 TEST_F(LWApplyTest, BadLayerInputIsRefusedAndCancelDropsIt)
 {
     const std::string before = Element->Text(Row("SW1_L2_R"));

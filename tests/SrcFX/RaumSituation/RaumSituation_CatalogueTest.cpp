@@ -11,6 +11,9 @@
 #include "catalogues/DB_Massiv.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Paths.h"
+#include "platform/base/TextUtil.h"
+
+#include <QCoreApplication>
 
 using namespace catalogues;
 
@@ -96,6 +99,51 @@ TEST_F(RaumCatalogueTest, AcceptedLightweightConstructionFillsTheFlankAndIsPendi
     TData_Raum back("b");
     back.GetData(Form.get());
     EXPECT_EQ(RowText(back, "f4_DNFW"), std::string(k.gridLeicht->Cells[0][1]));
+}
+
+// A catalogue name longer than a typed one may be names the tab with as many characters as
+// a typed name has at most, the whole name its hint; the pick resizes no editor, and a
+// maximised one stays maximised.
+TEST_F(RaumCatalogueTest, APickedNameKeepsTheTabsAndTheWindowAsTheyWere)
+{
+    for (bool maximised : {false, true}) {
+        MakeInMainFrame();
+        TData_Raum d("cat");
+        Form->LoadFromData(d);
+        Form->Show();
+        if (maximised)
+            Form->FrameWidget()->showMaximized(); // the title bar's button
+        QCoreApplication::processEvents();
+        const QRect before = Form->FrameWidget()->geometry();
+        std::string name;
+        TForm::ModalHook = [&name](TForm &dialog) {
+            auto &massive = dynamic_cast<Tform_DBMassive &>(dialog);
+            massive.btn_MakerDB_Load->Click();
+            // The first entry whose name is longer than a typed name may be.
+            for (int c = 0; c < massive.cb_Category->Items->Count && name.empty(); ++c) {
+                massive.cb_Category->ItemIndex = c;
+                massive.cb_Category->OnChange(massive.cb_Category);
+                for (int i = 0; i < massive.cb_Construction->Items->Count && name.empty(); ++i)
+                    if (Utf8Length(massive.cb_Construction->Items->Get(i)) > Tform_Raum::kTabNameLength) {
+                        massive.cb_Construction->ItemIndex = i;
+                        massive.cb_Construction->OnChange(massive.cb_Construction);
+                        name = massive.cb_Construction->Items->Get(i);
+                    }
+            }
+            massive.btn_Accept->Click();
+        };
+        Form->Construction[1].btnDB->Click();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(name.empty()) << "the shipped catalogue has a long name";
+        ASSERT_EQ(Form->Construction[1].editName->Text.Get(), name);
+        const std::string prefix = GetLngText("F1") + ": ";
+        EXPECT_EQ(Form->Flank[0].ts->Caption.Get(), prefix + Utf8Left(name, Tform_Raum::kTabNameLength - 1) + "…");
+        EXPECT_EQ(Form->Flank[0].ts->TabHint, "@@@" + prefix + name);
+        EXPECT_EQ(Form->WindowState.Get(), maximised ? wsMaximized : wsNormal);
+        EXPECT_EQ(Form->FrameWidget()->geometry(), before) << maximised;
+        EXPECT_LE(int(Form->Left) + int(Form->Width), int(Frame->ClientWidth));
+        Form->SkipCloseQuery = true;
+    }
 }
 
 TEST_F(RaumCatalogueTest, AcceptedMassiveConstructionFillsTheLayers)

@@ -269,6 +269,37 @@ TEST_F(RaumRefreshTest, UserSettingBoxesGovernTheirEdits)
     EXPECT_FALSE(Ed("edit_CTR_SE")->Enabled);
 }
 
+// A flank's area or shared length that is not typed shows as a computed value in its label,
+// where the edit stands while the box is ticked.
+TEST_F(RaumRefreshTest, FlankGeometryNotTypedShowsTheComputedValue)
+{
+    Loaded();
+    const std::string m2 = " " + GetLngText("UNIT_[m2]");
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        const TRaumFlankDraw &drawn = Form->FlankDraw[static_cast<std::size_t>(n - 1)];
+        const struct {
+            std::string Box, Edit, Label;
+            const long double &Value;
+            std::string Unit;
+        } rows[] = {{"chk_Area_F" + d + "R1", "edit_Area_F" + d + "R1", "lb_Area_F" + d + "R1", drawn.AreaR1, m2},
+                    {"chk_Area_F" + d + "R2", "edit_Area_F" + d + "R2", "lb_Area_F" + d + "R2", drawn.AreaR2, m2},
+                    {"chk_L_F" + d, "edit_L_F" + d, "lb_L_F" + d, drawn.JunctionLength, " [m]"}};
+        for (const auto &r : rows) {
+            Box(r.Box)->Checked = false;
+            Form->UpdateControlStates();
+            EXPECT_FALSE(Ed(r.Edit)->Visible) << r.Box;
+            ASSERT_TRUE(C(r.Label)->Visible) << r.Label;
+            EXPECT_GT(r.Value, 0) << r.Label;
+            EXPECT_EQ(C(r.Label)->Caption.Get(), FormatFixed(r.Value, 7, 2) + r.Unit) << r.Label;
+            Box(r.Box)->Checked = true;
+            Form->UpdateControlStates();
+            EXPECT_TRUE(Ed(r.Edit)->Visible) << r.Box;
+            EXPECT_FALSE(C(r.Label)->Visible) << r.Label;
+        }
+    }
+}
+
 TEST_F(RaumRefreshTest, MissingSpectrumTermsFallBackToThePlainRating)
 {
     Loaded();

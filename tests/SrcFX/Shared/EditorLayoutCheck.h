@@ -1,6 +1,7 @@
 #pragma once
 // The layout checks every editor form passes: controls inside their parents, no
 // overlap of controls shown side by side, no cut caption.
+#include "ClickTargets.h"
 #include "platform/AllControls.h"
 
 #include <QCoreApplication>
@@ -116,8 +117,9 @@ inline void ExpectSeen(TControl *c)
     EXPECT_FALSE(own.isEmpty()) << c->Name.Get();
 }
 
-// A dialog shown on a 1280 x 800 screen: every control fits as in ExpectControlsFit, and
-// the controls placed on the dialog itself do not overlap either.
+// A dialog shown on a 1280 x 800 screen: every control fits as in ExpectControlsFit, the
+// controls placed on the dialog itself do not overlap either, and a click at any input
+// or button lands in it.
 inline void ExpectDialogFits(TForm &dialog, int language)
 {
     dialog.Show();
@@ -126,6 +128,7 @@ inline void ExpectDialogFits(TForm &dialog, int language)
     EXPECT_LE(int(dialog.Height), 800) << language;
     ExpectControlsFit(dialog, {}, language);
     ExpectChildrenApart(&dialog, language);
+    EXPECT_EQ(ControlsAClickMisses(dialog), std::vector<std::string>{}) << language;
 }
 
 } // namespace EditorLayoutCheck
