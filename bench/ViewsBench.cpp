@@ -27,7 +27,7 @@ void TexturedRoom(TRaumSceneInput &in, OGLDATA_T &view)
     view = OGLDATA_T{};
     view.LiningSE1 = true;
     view.LiningF.fill(true);
-    view.Camera = ResetViewCamera(TViewKind::RoomSituation, true);
+    view.Camera = StartCamera(TViewKind::RoomSituation, true);
     const char *pictures[] = {"plaster.jpg", "brick.jpg", "concrete.jpg", "wood.jpg", "tiles.jpg", "glass.jpg"};
     TSurfaceChoices choices;
     for (int i = 0; i < SelectableSurfaceCount; ++i) {
@@ -75,7 +75,7 @@ void BM_TexturedExternalWallFrame(benchmark::State &state)
     in.Lines = {{2.35L, 0.5L, 1.2L, 0.3L, 0x00404040, 1, 0}};
     in.Points = {{2.0L, 3.6L, 0.3L, 0.3L, 0x00808080, 1, 0}};
     AW_OGLDATA_T view;
-    view.Camera = ResetViewCamera(TViewKind::ExternalWall, true);
+    view.Camera = StartCamera(TViewKind::ExternalWall, true);
     const char *pictures[] = {"plaster.jpg", "brick.jpg", "concrete.jpg", "wood.jpg", "tiles.jpg", "glass.jpg"};
     TSurfaceChoices choices;
     for (int i = 0; i < SelectableSurfaceCount; ++i)

@@ -1,5 +1,6 @@
 #include "SrcBA/HelpDocuments.h"
 
+#include "SrcBA/HelpTopicFiles.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "platform/MessageBox.h"
@@ -9,14 +10,15 @@
 
 namespace {
 
-std::string HelpFile(const char *german, const char *french)
+// The French document for language 3 when it is there, else the German one.
+std::string HelpFile(const std::string &german, const std::string &french)
 {
     if (LanguageIndex == 3) {
-        const std::string fr = ProgramFile(std::string("Help/") + french);
+        const std::string fr = ProgramFile("Help/" + french);
         if (FileExists(fr))
             return fr;
     }
-    return ProgramFile(std::string("Help/") + german);
+    return ProgramFile("Help/" + german);
 }
 
 } // namespace
@@ -24,6 +26,14 @@ std::string HelpFile(const char *german, const char *french)
 std::string ManualFilePath() { return HelpFile("Sonitus_Manual.pdf", "Sonitus_Manual_fr.pdf"); }
 
 std::string IntroductionFilePath() { return HelpFile("Sonitus_Introduction.pdf", "Sonitus_Introduction_fr.pdf"); }
+
+std::string HelpTopicFilePath(std::string_view helpKey)
+{
+    if (helpKey.empty())
+        return "";
+    const std::string path = HelpFile(HelpTopicFileName(helpKey, false), HelpTopicFileName(helpKey, true));
+    return FileExists(path) ? path : "";
+}
 
 bool OpenHelpDocument(const std::string &path)
 {
@@ -39,8 +49,9 @@ bool OpenHelpDocument(const std::string &path)
     return false;
 }
 
-bool OpenManualAtPage(std::string_view /*helpKey*/)
+bool OpenManualAtPage(std::string_view helpKey)
 {
-    // xdg-open has no page option: the manual opens at its start.
-    return OpenHelpDocument(ManualFilePath());
+    // xdg-open cannot pass a page to the viewer: a topic opens as a document of its own.
+    const std::string topic = HelpTopicFilePath(helpKey);
+    return OpenHelpDocument(topic.empty() ? ManualFilePath() : topic);
 }

@@ -8,10 +8,13 @@
 std::string ManualFilePath();
 // "Help/Sonitus_Introduction.pdf" (French variant as above).
 std::string IntroductionFilePath();
+// The manual's topic of a help key (HelpPages) as a document of its own, in the
+// language's manual where it has one; "" for a key without a topic of its own.
+std::string HelpTopicFilePath(std::string_view helpKey);
 
 // Opens a help document; a missing file or a failed start shows "MSGBOX_NoHelpFile",
 // no associated program adds "MSGBOX_NoPdfViewer". True when a program was started.
 bool OpenHelpDocument(const std::string &path);
-// Opens the manual. The page of the key (HelpPages) only matters to viewers that
-// can be told a page; the desktop's default opener starts at the beginning.
+// Opens the manual at the topic of the key (the window's or page's help key), or at
+// its start for a key without a topic ("Main_Form", "").
 bool OpenManualAtPage(std::string_view helpKey);

@@ -2,6 +2,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcBA/PendingEdits.h"
 #include "SrcBA/Settings.h"
 #include "SrcBA/UCalcType.h"
 #include "SrcBA/UElementEditor.h"
@@ -185,6 +186,7 @@ TFElementeTree::TFElementeTree(TComponent *AOwner) : TForm(AOwner)
     TV->Images = ImageList;
     TV->PopupMenu = PopupNode;
     TV->RightClickSelect = true;
+    TV->ExpandOnDblClick = false; // TVDblClick decides
     TV->HideSelection = false;
     TV->OnClick = [this](TObject *s) { TVClick(s); };
     TV->OnDblClick = [this](TObject *s) { TVDblClick(s); };
@@ -229,7 +231,8 @@ TFElementeTree::TFElementeTree(TComponent *AOwner) : TForm(AOwner)
 
 TFElementeTree::~TFElementeTree()
 {
-    IniWriteInt(IniSection::PrjWin, IniKey::Width, Width);
+    // The inner width, as the constructor takes it: the frame around it is added again.
+    IniWriteInt(IniSection::PrjWin, IniKey::Width, ClientWidth);
     // Editors go before the elements they show.
     if (FProject)
         CloseOpenForms(FProject.get());
@@ -427,6 +430,7 @@ void TFElementeTree::NodeCopyClick(TObject *)
         return;
     AfterInsertion(folder, copy);
     SelectNode(copy);
+    ShowSelectedResults();
 }
 
 void TFElementeTree::NodeDeleteClick(TObject *)
@@ -434,14 +438,20 @@ void TFElementeTree::NodeDeleteClick(TObject *)
     TProjectNode *node = ElementNodeOf(SelectedNode());
     if (!node)
         return;
-    const int answer = AppMessageBox(GetLngText("MSGBOX_DeleteElement") + "\r\n\n" + node->Text,
-                                     GetLngText("PrjTree_Delete"), MB_YESNO | MB_ICONQUESTION);
-    if (answer != IDYES)
+    std::string question = GetLngText("MSGBOX_DeleteElement") + "\r\n\n" + node->Text;
+    // Its open editor goes with it, and with the editor what was not applied.
+    if (TForm *editor = node->Element()->OpenForm; editor && AnyPendingEdits({editor}))
+        question += "\r\n\n" + GetLngTextLines("MSGBOX_DeleteElementPending");
+    if (AppMessageBox(question, GetLngText("PrjTree_Delete"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     if (TreeWindowHooks.HideResults)
         TreeWindowHooks.HideResults();
     TProjectNode *folder = node->Parent();
     DeleteElementNode(node);
+    // The remark list may have shown the deleted element: it follows the folder, selected now.
+    ClearInfoMessages();
+    SelectNode(folder);
+    ShowSelectedResults();
     NotifyChildrenChanged(folder);
     MarkProjectModified(true);
 }
@@ -466,7 +476,9 @@ void TFElementeTree::TVDeletion(TObject *, TTreeNode *Node)
             e->CloseForm();
 }
 
-void TFElementeTree::TVClick(TObject *)
+void TFElementeTree::TVClick(TObject *) { ShowSelectedResults(); }
+
+void TFElementeTree::ShowSelectedResults()
 {
     TProjectNode *node = SelectedNode();
     if (!node) {
@@ -480,7 +492,15 @@ void TFElementeTree::TVClick(TObject *)
         TreeWindowHooks.ShowResults(node);
 }
 
-void TFElementeTree::TVDblClick(TObject *) { OpenEditorForNode(this, SelectedNode()); }
+void TFElementeTree::TVDblClick(TObject *)
+{
+    // A double click opens the node's window; only a node without one opens or closes
+    // its branch, so that the tree stays as it was behind the window.
+    if (OpenEditorForNode(this, SelectedNode()))
+        return;
+    if (TTreeNode *view = TV->Selected)
+        view->Expanded = !view->Expanded;
+}
 
 bool TFElementeTree::AcceptDialogData(TProjectNode *node, TForm *form)
 {
@@ -517,10 +537,10 @@ void TFElementeTree::NotifyChildrenChanged(TProjectNode *node)
         root->ChildrenChanged();
 }
 
-void OpenEditorForNode(TFElementeTree *window, TProjectNode *node)
+bool OpenEditorForNode(TFElementeTree *window, TProjectNode *node)
 {
     if (!window || !node || window->IsDeleting(node))
-        return;
+        return false;
     int pageCode = 0;
     if (IsNaviNode(node)) {
         pageCode = node->Element()->PageCode;
@@ -528,12 +548,12 @@ void OpenEditorForNode(TFElementeTree *window, TProjectNode *node)
     }
     TTreeElement *element = node->Element();
     if (!element || !element->HasDialog)
-        return;
+        return false;
     if (TForm *open = element->OpenForm) {
         ShowForm(open);
         if (pageCode)
             ShowEditorPage(open, pageCode);
-        return;
+        return true;
     }
     TForm *form = nullptr;
     {
@@ -545,7 +565,7 @@ void OpenEditorForNode(TFElementeTree *window, TProjectNode *node)
     // A refused editor (too many open, a comparison blocked) leaves everything as it was.
     element->OpenForm = form;
     if (!form)
-        return;
+        return true;
     element->PutData(form);
     if (!OpenEditorsMinimised) {
         form->WindowState = wsNormal;
@@ -553,6 +573,7 @@ void OpenEditorForNode(TFElementeTree *window, TProjectNode *node)
     }
     if (pageCode)
         ShowEditorPage(form, pageCode);
+    return true;
 }
 
 void MarkProjectModified(bool modified)

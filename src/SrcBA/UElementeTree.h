@@ -83,6 +83,8 @@ private:
     void DeleteElementNode(TProjectNode *node);
     void CloseOpenForms(TProjectNode *node);
     void PopupNodePopup(TObject *Sender);
+    // The result panel and remark list of the selected node (a navigation node's element).
+    void ShowSelectedResults();
 
     std::unique_ptr<TProjectNode> FProject;
     std::map<const TProjectNode *, TTreeNode *> FViewNodes;
@@ -109,8 +111,9 @@ extern TTreeWindowHooks TreeWindowHooks;
 // Opens the editor of the node's element (MakeDialog, then PutData) or brings
 // the open one to the front. A navigation node opens its element's editor at
 // the node's page. Nothing for a node being deleted or an element without a
-// dialog; a refused editor (MakeDialog returns none) changes nothing.
-void OpenEditorForNode(TFElementeTree *window, TProjectNode *node);
+// dialog; a refused editor (MakeDialog returns none) changes nothing. True when the
+// node's element has a window (shown, or refused with the reason).
+bool OpenEditorForNode(TFElementeTree *window, TProjectNode *node);
 // Sets the project-modified flag; the window must exist.
 void MarkProjectModified(bool modified);
 // Calculate of the project root under the hourglass; nothing without a window.

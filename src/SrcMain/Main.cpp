@@ -35,6 +35,7 @@
 #include "catalogues/DB_Leicht.h"
 #include "catalogues/DB_Massiv.h"
 #include "platform/Application.h"
+#include "platform/base/ScopedValue.h"
 #include "platform/Dialogs.h"
 #include "platform/Menus.h"
 #include "platform/MessageBox.h"
@@ -248,8 +249,8 @@ void TMainForm::FormCreate()
     tmr_Update->Interval = 10000;
     tmr_Update->OnTimer = [this](TObject *) {
         tmr_Update->Enabled = false;
-        if (MainFormHooks.AutomaticUpdateCheck)
-            MainFormHooks.AutomaticUpdateCheck();
+        FUpdateCheckDue = true;
+        RunDueUpdateCheck();
     };
     OnResize = [this](TObject *) { Layout(); };
     // The window manager still delivers a close to the disabled window while a report runs.
@@ -416,10 +417,8 @@ void TMainForm::SetCaptions()
     sbtn_Open->Caption = GetLngText("Menu_Open_Short");
     sbtn_Save->Caption = GetLngText("Menu_Save_Short");
     sbtn_Help->Caption = "?";
-    static const char *const kFlags[] = {"DE", "DE", "CH", "FR"};
-    lb_Flag->Caption = kFlags[IsValidLanguageIndex(LanguageIndex) ? LanguageIndex : 0];
-    lb_DIN->Visible = CalcNorm != 2;
-    lb_SIA->Visible = CalcNorm == 2;
+    // A warning colour of the element shown before the change no longer holds.
+    ResultPanel->ShowTags();
     SetHelpPages();
     RebuildRecentMenu();
     UpdateCaption();
@@ -481,6 +480,21 @@ void TMainForm::AppShowHint(std::string &HintStr, bool &CanShow)
 
 // ---- start-up ----
 
+void TMainForm::RunDueUpdateCheck()
+{
+    // Like a command it waits for the language and standard; and it waits for every open
+    // question, so that its window never comes up behind one.
+    if (!FUpdateCheckDue)
+        return;
+    Application->WhenNoModalWindow(this, [this] {
+        if (!FUpdateCheckDue || !CommandsAllowed())
+            return;
+        FUpdateCheckDue = false;
+        if (MainFormHooks.AutomaticUpdateCheck)
+            MainFormHooks.AutomaticUpdateCheck();
+    });
+}
+
 void TMainForm::RunStartSteps()
 {
     if (FSplash) {
@@ -540,6 +554,7 @@ bool TMainForm::ChooseLanguage()
             return false;
     }
     ApplyLanguage(chosen);
+    RunDueUpdateCheck();
     return true;
 }
 
@@ -554,9 +569,10 @@ void TMainForm::ApplyLanguage(int languageIndex)
 bool TMainForm::ChooseStandard()
 {
     TStandardPanel panel(nullptr, CalcNorm);
-    if (panel.ShowModal() != mrOk)
+    if (panel.ShowModal() != mrOk || !ApplyStandard(panel.Chosen()))
         return false;
-    return ApplyStandard(panel.Chosen());
+    RunDueUpdateCheck();
+    return true;
 }
 
 bool TMainForm::ApplyStandard(int calcNorm)
@@ -712,7 +728,7 @@ void TMainForm::OpenRecent(int index)
     OpenProject(path);
 }
 
-bool TMainForm::AcceptPendingEdits() { return ::AcceptPendingEdits(MainChildForms()); }
+bool TMainForm::AcceptPendingEdits() { return FPendingEditsAnswered || ::AcceptPendingEdits(MainChildForms()); }
 
 bool TMainForm::SaveProject()
 {
@@ -801,6 +817,8 @@ bool TMainForm::CloseProject()
         return false;
     if (ProjectModified()) {
         const int answer = AppMessageBox(GetLngText("MSGBOX_SaveChanges"), "Sonitus", MB_YESNOCANCEL | MB_ICONQUESTION);
+        // Every window has had its answer: what a window still holds was turned down, not to be asked again.
+        const TScopedValue<bool> answered(FPendingEditsAnswered, true);
         if (answer == IDCANCEL || (answer == IDYES && !SaveProject()))
             return false;
     }

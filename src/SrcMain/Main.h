@@ -95,6 +95,8 @@ public:
 
     // The start-up timer's work: panels while needed, then the project or the start dialog.
     void RunStartSteps();
+    // The automatic update check, once it is due and nothing it must wait for is open.
+    void RunDueUpdateCheck();
     void ShowStartDialog();
 
     void SetProgramPaths();
@@ -140,6 +142,10 @@ private:
     bool FProjectReadOnly = false;
     TRecentFiles FRecent;
     TForm *FSplash = nullptr;
+    // While the close of the project saves: each window was asked about its changes already.
+    bool FPendingEditsAnswered = false;
+    // The update timer has fired; the check has not run yet.
+    bool FUpdateCheckDue = false;
 
 public:
     // The splash to close when the start-up timer first fires.

@@ -82,10 +82,13 @@ void SetLanguageAndStandardTags(TResultPanelModel &panel, const TPanelContext &c
         panel.Flag.Caption = "CH";
     else if (ctx.LanguageIndex == 3)
         panel.Flag.Caption = "FR";
-    panel.DIN.Visible = true;
-    panel.DIN.Color = kTagColor;
-    panel.SIA.Visible = ctx.CalcNorm == 2;
-    panel.SIA.Color = kTagColor;
+    // Both standards are offered; only the one in force is lit.
+    const bool sia = ctx.CalcNorm == 2;
+    for (auto [tag, lit] : {std::pair{&panel.DIN, !sia}, std::pair{&panel.SIA, sia}}) {
+        tag->Visible = true;
+        tag->Color = lit ? kTagColor : kTagUnlitColor;
+        tag->FontColor = lit ? clWhite : kTagUnlitFontColor;
+    }
 }
 
 void SetCCtrTag(TResultPanelModel &panel, int ratingRwC)

@@ -17,6 +17,9 @@
 
 // Background of the language, standard and C/Ctr tags, and the summary's grey.
 constexpr TColor kTagColor = RGBColor(52, 112, 209);
+// The standard tag not in force.
+constexpr TColor kTagUnlitColor = RGBColor(214, 214, 224);
+constexpr TColor kTagUnlitFontColor = RGBColor(120, 120, 132);
 constexpr TColor kSummaryColor = RGBColor(91, 91, 91);
 // The bars' own colour; a bar's value is added with the series colour.
 constexpr TColor kBarColor = RGBColor(96, 150, 215);

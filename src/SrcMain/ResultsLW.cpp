@@ -6,12 +6,14 @@
 
 namespace {
 
-// The panel and list frame of a kind without charts: name, tags, opening.
+// The panel and list frame of a kind without charts: name, tags, opening. Without a
+// rating there is no adaptation term to show.
 void OpenWithoutCharts(const std::string &name, const TResultTarget &to, TRemarkWriter &w)
 {
     ResetPanel(to.Panel, name);
     HideSummary(to.Panel);
     SetLanguageAndStandardTags(to.Panel, to.Ctx);
+    SetCCtrTag(to.Panel, 0);
     OpenRemarkList(to.Panel, w, name);
 }
 
@@ -77,7 +79,6 @@ void ShowInvalidResults(TResultKind kind, const std::string &name, const std::ve
     if (kind == TResultKind::Raum || kind == TResultKind::AW)
         MainResultMissing = 1;
     to.Panel.Error.Visible = false;
-    SetCCtrTag(to.Panel, 0); // the rating of invalid data is unknown
     TRemarkWriter w(to.Ctx, to.Lines);
     OpenWithoutCharts(name, to, w);
     // The check's lines as the calculation lists them; its first line names the element.

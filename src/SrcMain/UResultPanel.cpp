@@ -321,6 +321,15 @@ void TResultPanel::ShowResults(TProjectNode *node)
     WriteRemarkList();
 }
 
+void TResultPanel::ShowTags()
+{
+    Capture();
+    SetLanguageAndStandardTags(Model, CurrentPanelContext());
+    Apply(Model.Flag, lb_Flag);
+    Apply(Model.DIN, lb_DIN);
+    Apply(Model.SIA, lb_SIA);
+}
+
 void TResultPanel::HideResults()
 {
     for (TPanelControl *c : {&Model.Case, &Model.Remark, &Model.Error, &Model.CCtr})

@@ -30,6 +30,8 @@ public:
 
     void ShowResults(TProjectNode *node);
     void HideResults();
+    // The language and standard tags of the settings in force, without an element's warning.
+    void ShowTags();
 
     TResultPanelModel Model;
     TRemarkLines Lines;

@@ -3,6 +3,7 @@
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
+#include "platform/Application.h"
 #include "platform/FormHelpers.h"
 #include "platform/Shell.h"
 #include "platform/TButton.h"
@@ -113,8 +114,11 @@ void TFormUpdate::FinishCheck(const TUpdateResult &r)
     btn_Check->Enabled = true;
     ShowResult(r);
     if (!FAutomatic || r.Status == TUpdateStatus::Newer) {
-        Show();
-        BringToFront();
+        // Behind an open question the window would stay unseen: it comes up once they are answered.
+        Application->WhenNoModalWindow(this, [this] {
+            Show();
+            BringToFront();
+        });
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 #include <exception>
@@ -140,6 +141,18 @@ void TApplication::Terminate()
     // closing themselves. Outside Run() exit() would make every later loop return at once.
     if (FRunning)
         QCoreApplication::exit(0);
+}
+
+void TApplication::WhenNoModalWindow(QObject *context, std::function<void()> action)
+{
+    if (!QApplication::activeModalWidget()) {
+        RunGuarded(action);
+        return;
+    }
+    // Modal loops of forms, boxes and file dialogs alike end without telling anyone: look again soon.
+    constexpr int kLookAgainMs = 100;
+    QTimer::singleShot(kLookAgainMs, context,
+                       [this, context, action = std::move(action)] { WhenNoModalWindow(context, action); });
 }
 
 void TApplication::Initialize()

@@ -9,6 +9,7 @@
 
 class TControl;
 class TForm;
+class QObject;
 class QTranslator;
 class QWidget;
 
@@ -38,6 +39,10 @@ public:
     int Run();
     // Ends a running Run(); does nothing when no loop runs (tests drive forms without one).
     void Terminate();
+    // Runs `action` once no modal window (a modal form, a message box, a file dialog) is
+    // open: at once when none is, else soon after the last one has closed. Dropped when
+    // `context` is destroyed first.
+    void WhenNoModalWindow(QObject *context, std::function<void()> action);
     // Installs the hint filter and the font substitutions; called by the first form.
     void Initialize();
     // The text a control's hint shows after the hint handler, or "" when it shows none.

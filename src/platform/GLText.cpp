@@ -32,6 +32,22 @@ std::vector<GLubyte> GlyphBits(const QFont &font, const QString &text, int width
 }
 } // namespace
 
+namespace {
+int GlyphAdvance(const QFontMetrics &fm, char code)
+{
+    return fm.horizontalAdvance(QString::fromStdString(LegacyToUtf8(std::string(1, code))));
+}
+} // namespace
+
+int GLBitmapTextWidth(const QFont &font, const std::string &codes)
+{
+    const QFontMetrics fm(font);
+    int width = 0;
+    for (char code : codes)
+        width += GlyphAdvance(fm, code);
+    return width;
+}
+
 unsigned CreateGLBitmapFont(const QFont &font, int first, int count)
 {
     const GLuint base = glGenLists(count);
@@ -42,7 +58,7 @@ unsigned CreateGLBitmapFont(const QFont &font, int first, int count)
     for (int i = 0; i < count; ++i) {
         const char code = char(first + i);
         const QString text = QString::fromStdString(LegacyToUtf8(std::string(1, code)));
-        const int advance = fm.horizontalAdvance(text);
+        const int advance = GlyphAdvance(fm, code);
         const int width = std::max(1, advance), height = std::max(1, fm.height());
         const std::vector<GLubyte> bits = GlyphBits(font, text, width, height, fm.ascent());
         glNewList(base + i, GL_COMPILE);

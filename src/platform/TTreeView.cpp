@@ -130,7 +130,8 @@ TTreeView::TTreeView(TComponent *AOwner)
              }),
       ReadOnly([this] { return FReadOnly; }, [this](const bool &v) { FReadOnly = v; }),
       HideSelection([this] { return FHideSelection; }, [this](const bool &v) { FHideSelection = v; }),
-      RightClickSelect([this] { return FRightClickSelect; }, [this](const bool &v) { FRightClickSelect = v; })
+      RightClickSelect([this] { return FRightClickSelect; }, [this](const bool &v) { FRightClickSelect = v; }),
+      ExpandOnDblClick([this] { return expandsOnDoubleClick(); }, [this](const bool &v) { setExpandsOnDoubleClick(v); })
 {
     setHeaderHidden(true);
     setColumnCount(1);

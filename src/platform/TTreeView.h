@@ -62,6 +62,9 @@ public:
     TProperty<TTreeNode *> Selected;
     TProperty<TImageList *> Images;
     TProperty<bool> ReadOnly, HideSelection, RightClickSelect;
+    // A double click on a node with children also expands or collapses it (true, as the
+    // native tree views do); a view whose OnDblClick opens windows may decide that itself.
+    TProperty<bool> ExpandOnDblClick;
     TTVChangedEvent OnChange, OnExpanded, OnCollapsed, OnDeletion;
     TTVChangingEvent OnChanging, OnExpanding, OnCollapsing;
 

@@ -304,7 +304,8 @@ void DrawExternalWall(TSceneDraw &draw, const TAWSceneInput &in, const AW_OGLDAT
     }
     if (in.FlankNames) {
         draw.Color(0, 0, 1);
-        draw.Text({-d - 1.5L, H / 2, -L / 2}, "La = " + in.La + " [dB]");
+        // Ending in front of the wall, the level stands in the open, clear of the wall's elements and labels.
+        draw.TextEndingAt({-d - 1.5L, H / 2, -L / 2}, "La = " + in.La + " [dB]");
     }
 }
 

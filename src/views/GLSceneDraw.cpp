@@ -1,7 +1,9 @@
 #include "views/GLSceneDraw.h"
 
 #include "platform/GLShapes.h"
+#include "platform/GLText.h"
 #include "platform/base/TextUtil.h"
+#include "views/ViewPicture.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -175,7 +177,11 @@ void TGLSceneDraw::LineLoop(std::initializer_list<TVec3> points)
     glEnd();
 }
 
-void TGLSceneDraw::Text(const TVec3 &at, const std::string &text)
+void TGLSceneDraw::Text(const TVec3 &at, const std::string &text) { DrawText(at, text, false); }
+
+void TGLSceneDraw::TextEndingAt(const TVec3 &at, const std::string &text) { DrawText(at, text, true); }
+
+void TGLSceneDraw::DrawText(const TVec3 &at, const std::string &text, bool endingAt)
 {
     if (!FFontBase || text.empty())
         return;
@@ -183,12 +189,14 @@ void TGLSceneDraw::Text(const TVec3 &at, const std::string &text)
     if (!TryUtf8ToLegacy(text, bytes))
         bytes = text;
     glRasterPos3f(float(at.x), float(at.y), float(at.z));
-    glPushAttrib(GL_LIST_BIT);
-    glListBase(FFontBase - 32);
     std::string drawn;
     for (char ch : bytes)
         if (static_cast<unsigned char>(ch) >= 32)
             drawn += ch; // the font has glyphs for codes 32 to 255 only
+    if (endingAt)
+        glBitmap(0, 0, 0, 0, -GLfloat(GLBitmapTextWidth(ViewFont(), drawn)), 0, nullptr);
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(FFontBase - 32);
     glCallLists(GLsizei(drawn.size()), GL_UNSIGNED_BYTE, drawn.data());
     glPopAttrib();
 }

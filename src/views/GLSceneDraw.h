@@ -24,6 +24,7 @@ public:
     void Lines(std::initializer_list<TVec3> pairs) override;
     void LineLoop(std::initializer_list<TVec3> points) override;
     void Text(const TVec3 &at, const std::string &text) override;
+    void TextEndingAt(const TVec3 &at, const std::string &text) override;
     void Lighting(bool on) override;
     void SpeakerBody() override;
     void SpeakerStand() override;
@@ -35,6 +36,7 @@ public:
     void Face(int face, const TBox &b, const COLOR_T &surface, int shade, bool textured);
 
 private:
+    void DrawText(const TVec3 &at, const std::string &text, bool endingAt);
     bool FBitmapMode;
     unsigned FFontBase;
     bool FHammersDrawn = false;

@@ -13,7 +13,7 @@
 
 TGLViewFrame::TGLViewFrame(TViewKind kind) : FKind(kind)
 {
-    View.Camera = ResetViewCamera(kind, true);
+    View.Camera = StartCamera(kind, true);
     FRotationTimer.setInterval(AnimationIntervalMs);
     connect(&FRotationTimer, &QTimer::timeout, this, [this] { RotationTick(); });
     FHammerTimer.setInterval(AnimationIntervalMs);

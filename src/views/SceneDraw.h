@@ -42,6 +42,8 @@ public:
     virtual void LineLoop(std::initializer_list<TVec3> points) = 0;
     // A text in the current colour at a scene point; UTF-8, drawn as Windows-1252.
     virtual void Text(const TVec3 &at, const std::string &text) = 0;
+    // The same ending at the point: the text runs to its left.
+    virtual void TextEndingAt(const TVec3 &at, const std::string &text) = 0;
     virtual void Lighting(bool on) = 0;
     // The loudspeaker's body (about unit size) and its stand, along local +z.
     virtual void SpeakerBody() = 0;

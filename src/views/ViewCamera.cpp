@@ -2,7 +2,7 @@
 
 #include "platform/base/Numbers.h"
 
-TCamera ResetViewCamera(TViewKind kind, bool roomsSideBySide)
+TCamera StartCamera(TViewKind kind, bool roomsSideBySide)
 {
     if (kind == TViewKind::ExternalWall)
         return {20, 35, 0, -1.5L, 0};

@@ -11,7 +11,8 @@
 inline constexpr int AnimationIntervalMs = 16;
 inline constexpr int BlinkIntervalMs = 100;
 
-TCamera ResetViewCamera(TViewKind kind, bool roomsSideBySide);
+// The camera a view starts with and goes back to (the editors' ResetView).
+TCamera StartCamera(TViewKind kind, bool roomsSideBySide);
 
 // Mouse on the view. A drag moves the camera once per mouse movement, in the move
 // itself, so that repaints between two movements (timers, coalesced frames) never

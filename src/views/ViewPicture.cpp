@@ -27,6 +27,8 @@ void Put32(std::string &s, unsigned v)
     Put16(s, v >> 16);
 }
 
+} // namespace
+
 QFont ViewFont()
 {
     QFont font("Arial");
@@ -34,6 +36,8 @@ QFont ViewFont()
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
+
+namespace {
 
 struct TFontSlot {
     bool Tried = false;

@@ -24,6 +24,8 @@ bool WriteViewBitmap(const std::string &path, const QImage &image);
 // Deletes the file, then writes the picture there (save) or puts it on the clipboard.
 bool DeliverViewPicture(const QImage &image, bool save, const std::string &path);
 
+// The font of the views' labels.
+QFont ViewFont();
 // The report side's share root, made at start; false without OpenGL.
 bool CreateReportGLContext();
 // Empties both texture caches (the texture names stay valid).

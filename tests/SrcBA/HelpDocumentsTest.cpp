@@ -3,7 +3,10 @@
 #include "SrcBA/LanguageTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "SrcBA/MainGlobals.h"
 #include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
+#include "HelpViewerScript.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +19,14 @@ namespace {
 
 const std::string kHelpDir = std::string(SONITUS_BIN_DIR) + "/Help/";
 
-// The text pdftotext extracts from a PDF ("" when it cannot read it).
-std::string PdfText(const std::string &path)
+// The text pdftotext extracts from a PDF, or from its pages first to last ("" when it
+// cannot read it).
+std::string PdfText(const std::string &path, int first = 0, int last = 0)
 {
     std::string text;
-    FILE *p = popen(("pdftotext -q -enc UTF-8 '" + path + "' -").c_str(), "r");
+    const std::string pages =
+        first > 0 ? "-f " + std::to_string(first) + " -l " + std::to_string(last) + " " : std::string();
+    FILE *p = popen(("pdftotext -q -enc UTF-8 " + pages + "'" + path + "' -").c_str(), "r");
     if (!p)
         return text;
     char buf[4096];
@@ -72,6 +78,64 @@ TEST(HelpDocuments, PathsResolveToTheLanguagesShippedFiles)
         EXPECT_TRUE(FileExists(intro)) << intro;
         EXPECT_EQ(manual.substr(manual.rfind('/') + 1), c.Manual) << c.Language;
         EXPECT_EQ(intro.substr(intro.rfind('/') + 1), c.Introduction) << c.Language;
+    }
+    LanguageIndex = saved;
+}
+
+// Every window's help key has its topic as a document of its own in each language, and
+// the page table (HelpPages) names the manual's page where that topic begins.
+TEST(HelpDocuments, EveryHelpKeyHasItsTopicAtItsPageOfTheManual)
+{
+    const int saved = LanguageIndex;
+    for (int language : {1, 2, 3}) {
+        LanguageIndex = language;
+        ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+        SetHelpPages();
+        const std::string manual = ManualFilePath();
+        for (std::string_view key : HelpPageKeys()) {
+            SCOPED_TRACE(testing::Message() << key << " language " << language);
+            const std::string page = HelpPage(key);
+            const std::string topic = HelpTopicFilePath(key);
+            if (key == "Main_Form") {
+                // The main window's help is the manual from its start.
+                EXPECT_EQ(page, "1");
+                EXPECT_EQ(topic, "");
+                continue;
+            }
+            ASSERT_FALSE(topic.empty());
+            EXPECT_EQ(topic.size() > 7 && topic.compare(topic.size() - 7, 7, "_fr.pdf") == 0, language == 3) << topic;
+            const std::string text = PdfText(topic);
+            const std::string title = text.substr(0, text.find('\n'));
+            ASSERT_GT(title.size(), 5u) << topic;
+            const int at = TextToIntDef(page, 0);
+            ASSERT_GT(at, 1) << page;
+            // Each topic begins a page of the manual with its heading.
+            EXPECT_EQ(PdfText(manual, at, at).rfind(title, 0), 0u) << title << " on page " << at;
+        }
+    }
+    LanguageIndex = saved;
+}
+
+// A window's help opens its topic in the planner's language; a key without a topic of
+// its own opens the manual at its start.
+TEST(HelpDocuments, AWindowsHelpOpensItsTopic)
+{
+    ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
+    const int saved = LanguageIndex;
+    const struct {
+        int Language;
+        const char *Key, *Opens;
+    } cases[] = {
+        {3, "I_FormTab3", "Help/Topics/I_FormTab3_fr.pdf"}, {1, "I_FormTab3", "Help/Topics/I_FormTab3.pdf"},
+        {2, "II_FormComp", "Help/Topics/II_FormComp.pdf"},  {3, "I_FormDBVS_AW", "Help/Topics/I_FormDBVS_AW_fr.pdf"},
+        {1, "Main_Form", "Help/Sonitus_Manual.pdf"},        {3, "", "Help/Sonitus_Manual_fr.pdf"}};
+    for (const auto &c : cases) {
+        LanguageIndex = c.Language;
+        THelpViewerScript shell;
+        TMessageBoxScript boxes;
+        EXPECT_TRUE(OpenManualAtPage(c.Key)) << c.Key;
+        EXPECT_EQ(shell.Opened(), c.Opens) << c.Key << " language " << c.Language;
+        EXPECT_EQ(boxes.Count(), 0) << c.Key;
     }
     LanguageIndex = saved;
 }

@@ -39,10 +39,12 @@
 #include "platform/TStringGrid.h"
 #include "platform/TRadioGroup.h"
 #include "platform/TTimer.h"
+#include "platform/TTreeView.h"
 #include "platform/base/Files.h"
 #include "platform/base/ProjectLock.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QDialogButtonBox>
 #include <ctime>
 #include <fcntl.h>
@@ -123,8 +125,8 @@ TEST_F(MainFormTest, FirstStartAsksLanguageThenStandardThenShowsTheStartDialog)
     EXPECT_EQ(form.mnu_File->Caption.Get(), "&Fichier");
     EXPECT_EQ(form.lb_Flag->Caption.Get(), "FR");
     EXPECT_EQ(StandardCancelText(), "Annuler");
-    EXPECT_TRUE(form.lb_SIA->Visible);
-    EXPECT_FALSE(form.lb_DIN->Visible);
+    EXPECT_EQ(form.lb_SIA->Color.Get(), kTagColor);
+    EXPECT_EQ(form.lb_DIN->Color.Get(), kTagUnlitColor);
     EXPECT_TRUE(form.CommandsAllowed());
 
     // The next start remembers both and goes straight to the start dialog.
@@ -155,6 +157,73 @@ TEST_F(MainFormTest, AnUnansweredPanelKeepsTheCommandsBlocked)
     ChooseStandard(1);
     form.mnu_Standard->Click();
     EXPECT_TRUE(form.CommandsAllowed());
+}
+
+// The automatic check waits for the start-up questions, and for every other question,
+// however long they stay open; a cancelled panel keeps it waiting until both are chosen.
+TEST_F(MainFormTest, TheAutomaticUpdateCheckWaitsUntilTheStartUpQuestionsAreAnswered)
+{
+    const TMainFormHooks savedHooks = MainFormHooks;
+    std::vector<std::size_t> checks; // the number of modal forms shown by then
+    MainFormHooks.AutomaticUpdateCheck = [&] { checks.push_back(Modals.size()); };
+    for (const bool cancelFirst : {false, true}) {
+        SCOPED_TRACE(cancelFirst ? "language panel cancelled" : "both answered");
+        checks.clear();
+        Modals.clear();
+        Answers.clear();
+        IniWriteInt("PROGRAM", "LANGUAGE", 0);
+        IniWriteInt("PROGRAM", "CALCNORM", 0);
+        TMainForm &form = Make();
+        // Ten seconds have passed while the language panel is open.
+        Answers["LanguagePanel"] = [&, cancelFirst](TForm &f) {
+            form.tmr_Update->Tick();
+            QTest::qWait(300);
+            if (!cancelFirst) {
+                static_cast<TLanguagePanel &>(f).rg_Language->ItemIndex = 2;
+                f.ModalResult = mrOk;
+            }
+        };
+        Answers["StandardPanel"] = [&](TForm &f) {
+            QTest::qWait(300);
+            EXPECT_TRUE(checks.empty());
+            static_cast<TStandardPanel &>(f).rg_Standard->ItemIndex = 1;
+            f.ModalResult = mrOk;
+        };
+        Answers["StartForm"] = [&](TForm &) { QTest::qWait(300); };
+        form.tmr_Start->Tick();
+        QTest::qWait(300);
+        if (cancelFirst) {
+            EXPECT_TRUE(checks.empty());
+            ChooseLanguage(3);
+            ASSERT_TRUE(form.ChooseLanguage());
+            QTest::qWait(300);
+            EXPECT_TRUE(checks.empty()) << "the standard is still to be chosen";
+            ASSERT_TRUE(form.ChooseStandard());
+            QTest::qWait(300);
+            EXPECT_EQ(checks, std::vector<std::size_t>{3});
+        } else {
+            EXPECT_EQ(Modals, (std::vector<std::string>{"LanguagePanel", "StandardPanel", "StartForm"}));
+            // Right after the standard panel: the result waits for the start dialog by itself.
+            EXPECT_EQ(checks, std::vector<std::size_t>{2});
+        }
+        Form.reset();
+    }
+    MainFormHooks = savedHooks;
+}
+
+// The tree window is placed by its inner width: closing and opening keeps its size.
+TEST_F(MainFormTest, TheTreeWindowKeepsItsWidthFromOneStartToTheNext)
+{
+    ValidSettings();
+    Make();
+    ASSERT_TRUE(Form->NewProject());
+    const int width = FElementeTree->Width;
+    for (int start = 0; start < 3; ++start) {
+        Form.reset();
+        Make();
+        ASSERT_TRUE(Form->NewProject());
+        EXPECT_EQ(FElementeTree->Width, width) << "start " << start;
+    }
 }
 
 TEST_F(MainFormTest, ValidSettingsAndACommandLineProjectOpenWithoutAnyDialog)
@@ -1167,6 +1236,36 @@ TEST_F(MainFormTest, TheProjectNodeOpensTheProjectDialogWhichGoesWithTheProject)
 }
 
 namespace {
+
+// A double click opens the node's window (the project dialog, an editor, a comparison)
+// and leaves the branch as it was behind it.
+TEST_F(MainFormTest, ADoubleClickThatOpensAWindowLeavesTheTreeAsItWas)
+{
+    ValidSettings();
+    TMainForm &form = Make();
+    ASSERT_TRUE(form.OpenProject(CopyOfExample()));
+    form.Show();
+    TTreeView *tv = FElementeTree->TV;
+    TProjectNode *folder = nullptr;
+    for (int i = 0; i < form.ProjectNode()->Count() && !folder; ++i)
+        if (form.ProjectNode()->Item(i)->Count())
+            folder = form.ProjectNode()->Item(i);
+    ASSERT_NE(folder, nullptr);
+    for (TProjectNode *node : {form.ProjectNode(), folder, folder->Item(0)}) {
+        TTreeNode *view = FElementeTree->ViewNode(node);
+        const bool expanded = view->Expanded;
+        const QPoint at = tv->visualItemRect(view->QtItem()).center();
+        TMessageBoxScript boxes;
+        QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tv->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_NE(node->Element()->OpenForm, nullptr) << node->Text;
+        EXPECT_EQ(view->Expanded, expanded) << node->Text;
+        EXPECT_EQ(node->Expanded, expanded) << node->Text;
+    }
+    FormProject->btn_OK->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(FElementeTree->ViewNode(form.ProjectNode())->Expanded);
+}
 
 TEST_F(MainFormTest, AReportThatRunsKeepsTheMainWindowOpen)
 {

@@ -59,14 +59,13 @@ TEST(ResultPanelFrame, LanguageWarningComesFirstAndTurnsTheTagsRed)
         int Norm, Language;
         bool Warning;
         const char *Flag;
-        TColor DinColor, SiaColor;
-        bool SiaVisible;
+        TColor DinColor, SiaColor; // the tag not in force is unlit
     };
+    constexpr TColor off = kTagUnlitColor;
     const Case cases[] = {
-        {1, 0, false, "DE", kTagColor, kTagColor, false}, {1, 1, false, "DE", kTagColor, kTagColor, false},
-        {1, 2, true, "CH", clRed, kTagColor, false},      {1, 3, true, "FR", clRed, kTagColor, false},
-        {2, 0, true, "DE", kTagColor, clRed, true},       {2, 1, true, "DE", kTagColor, clRed, true},
-        {2, 2, false, "CH", kTagColor, kTagColor, true},  {2, 3, false, "FR", kTagColor, kTagColor, true},
+        {1, 0, false, "DE", kTagColor, off}, {1, 1, false, "DE", kTagColor, off}, {1, 2, true, "CH", clRed, off},
+        {1, 3, true, "FR", clRed, off},      {2, 0, true, "DE", off, clRed},      {2, 1, true, "DE", off, clRed},
+        {2, 2, false, "CH", off, kTagColor}, {2, 3, false, "FR", off, kTagColor},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "norm " << c.Norm << " language " << c.Language);
@@ -83,8 +82,7 @@ TEST(ResultPanelFrame, LanguageWarningComesFirstAndTurnsTheTagsRed)
         EXPECT_EQ(w.Warnings, c.Warning ? 1 : 0);
         EXPECT_EQ(panel.Flag.Caption, c.Flag);
         EXPECT_EQ(panel.Flag.Color, c.Warning ? clRed : kTagColor);
-        EXPECT_TRUE(panel.DIN.Visible);
-        EXPECT_EQ(panel.SIA.Visible, c.SiaVisible);
+        EXPECT_TRUE(panel.DIN.Visible && panel.SIA.Visible);
         EXPECT_EQ(panel.DIN.Color, c.DinColor);
         EXPECT_EQ(panel.SIA.Color, c.SiaColor);
     }

@@ -10,6 +10,7 @@
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/HTW/II_HTW_Data.h"
 #include "SrcFX/LW/LW_Data.h"
+#include "platform/MessageBox.h"
 #include "platform/TChart.h"
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
@@ -270,6 +271,68 @@ TEST_F(ResultPanelTest, AnElementWhoseCheckFailedShowsWhyAndNoResult)
     EXPECT_EQ(ResultErrorsHTW, 1);
     EXPECT_TRUE(p.lb_Error->Visible);
     ExpectShown(p, &wall);
+}
+
+// The lift-shaft wall has no adaptation term: the tag of the element shown before goes.
+TEST_F(ResultPanelTest, ALiftShaftWallShowsNoAdaptationTermTag)
+{
+    TMainForm &form = Open("Beispielprojekt.son", 1);
+    TProjectNode *rated = nullptr, *lift = nullptr;
+    Walk(form.ProjectNode(), [&](TProjectNode *node) {
+        if (!IsElement(node) || !node->Element())
+            return;
+        if (!lift && dynamic_cast<TData_LW *>(node->Element()))
+            lift = node;
+        if (!rated && !dynamic_cast<TData_LW *>(node->Element())) {
+            Click(node);
+            if (form.ResultPanel->lb_CCtr->Visible)
+                rated = node;
+        }
+    });
+    ASSERT_NE(rated, nullptr);
+    ASSERT_NE(lift, nullptr);
+    Click(rated);
+    ASSERT_TRUE(form.ResultPanel->lb_CCtr->Visible);
+    Click(lift);
+    EXPECT_FALSE(form.ResultPanel->lb_CCtr->Visible);
+    EXPECT_EQ(form.ResultPanel->lb_CCtr->Caption.Get(), "");
+}
+
+// Only the standard in force is lit, on the tool bar alone and beside an element; a
+// change of standard takes the warning colour of the element shown before away.
+TEST_F(ResultPanelTest, OnlyTheStandardInForceIsLitAndASwitchClearsTheWarningColours)
+{
+    TMainForm &form = Open("Beispielprojekt.son", 1, 2);
+    TResultPanel &p = *form.ResultPanel;
+    auto expectLit = [&](int norm, const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(p.lb_DIN->Visible && p.lb_SIA->Visible);
+        EXPECT_EQ(p.lb_DIN->Color.Get() == kTagColor || p.lb_DIN->Color.Get() == clRed, norm == 1);
+        EXPECT_EQ(p.lb_SIA->Color.Get() == kTagColor || p.lb_SIA->Color.Get() == clRed, norm == 2);
+        EXPECT_EQ((norm == 1 ? p.lb_SIA : p.lb_DIN)->Color.Get(), kTagUnlitColor);
+    };
+    auto firstElement = [&] {
+        TProjectNode *element = nullptr;
+        Walk(form.ProjectNode(), [&](TProjectNode *node) {
+            if (!element && IsElement(node) && node->Element() && node->Element()->HasDialog)
+                element = node;
+        });
+        return element;
+    };
+    ASSERT_NE(firstElement(), nullptr);
+    Click(firstElement());
+    // SIA 181 in German (Germany): the element's list warns, the tags turn red.
+    ASSERT_EQ(p.lb_Flag->Color.Get(), clRed);
+    ASSERT_EQ(p.lb_SIA->Color.Get(), clRed);
+    expectLit(2, "SIA 181 beside an element");
+    TMessageBoxScript boxes{IDYES, IDNO};
+    ASSERT_TRUE(form.ApplyStandard(1));
+    EXPECT_EQ(p.lb_Flag->Color.Get(), kTagColor);
+    EXPECT_EQ(p.lb_Flag->Caption.Get(), "DE");
+    expectLit(1, "DIN after the switch");
+    ASSERT_TRUE(form.OpenProject(ExamplesFolder() + "Beispielprojekt.son"));
+    Click(firstElement());
+    expectLit(1, "DIN beside an element");
 }
 
 } // namespace

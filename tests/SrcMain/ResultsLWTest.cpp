@@ -111,7 +111,7 @@ TEST(ResultsLW, WithoutAComponentTypeThePanelShowsThisElement)
     EXPECT_EQ(s.Lines, (TRemarkLines{{RemarkPlain, ""}, {RemarkHeading, "Shaft:"}, {RemarkPlain, ""}}));
     EXPECT_EQ(s.Panel.Remark.Caption, "");
     EXPECT_FALSE(s.Panel.Error.Visible);
-    EXPECT_TRUE(s.Panel.CCtr.Visible) << "the C/Ctr tag keeps its state";
+    EXPECT_FALSE(s.Panel.CCtr.Visible) << "a lift-shaft wall has no adaptation term";
 }
 
 // An element whose last check failed shows the check's lines as errors and no result.

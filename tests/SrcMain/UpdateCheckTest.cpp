@@ -328,4 +328,28 @@ TEST(UpdateWindow, AManualRequestDuringTheAutomaticCheckShowsItsResultAndClosing
     form.reset();
     QCoreApplication::processEvents();
 }
+// A newer version found while a question is open: the window comes up once it is
+// answered, not behind it.
+TEST(UpdateWindow, TheAutomaticResultWaitsForAnOpenQuestion)
+{
+    LanguageIndex = 1;
+    ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+    TFormUpdate form(nullptr);
+    TVersionGate gate;
+    form.Fetch = gate.Fetch();
+    TForm question(nullptr);
+    question.Name = "Question";
+    TForm::ModalHook = [&](TForm &f) {
+        form.StartCheck(true);
+        gate.Open({true, GetLngText("URL_Version_String") + " " + VersionToText(ProgramVersion + 1), {}});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Checking(); }, 30000));
+        QTest::qWait(300);
+        EXPECT_FALSE(form.Visible) << "shown behind the open question";
+        f.ModalResult = mrOk;
+    };
+    question.ShowModal();
+    TForm::ModalHook = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(form.Visible); }, 5000));
+    EXPECT_TRUE(form.btn_Download->Visible);
+}
 } // namespace

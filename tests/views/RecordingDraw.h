@@ -15,6 +15,7 @@ struct TDrawn {
     int Rotations = 0;
     std::string Text;
     TVec3 At;
+    bool EndsAtPoint = false; // the text runs to the left of At
     float Color[3] = {0, 0, 0};
     float Width = 1;
     bool Stippled = false;
@@ -52,6 +53,11 @@ public:
     {
         TDrawn &d = Add(TDrawn::Label, {}, {}, -1);
         d.At = at, d.Text = text;
+    }
+    void TextEndingAt(const TVec3 &at, const std::string &text) override
+    {
+        Text(at, text);
+        Drawn.back().EndsAtPoint = true;
     }
     void Lighting(bool on) override { FLit = on; }
     void SpeakerBody() override { Add(TDrawn::SpeakerBody, {}, {}, -1); }

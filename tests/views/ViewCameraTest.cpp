@@ -6,9 +6,9 @@
 namespace {
 TEST(ViewCamera, ResetTableByEditorAndRoomArrangement)
 {
-    EXPECT_EQ(ResetViewCamera(TViewKind::RoomSituation, true), (TCamera{23, 28, 0.8L, -0.8L, 0}));
-    EXPECT_EQ(ResetViewCamera(TViewKind::RoomSituation, false), (TCamera{23, 28, 2.0L, 0, 0}));
-    EXPECT_EQ(ResetViewCamera(TViewKind::ExternalWall, true), (TCamera{20, 35, 0, -1.5L, 0}));
+    EXPECT_EQ(StartCamera(TViewKind::RoomSituation, true), (TCamera{23, 28, 0.8L, -0.8L, 0}));
+    EXPECT_EQ(StartCamera(TViewKind::RoomSituation, false), (TCamera{23, 28, 2.0L, 0, 0}));
+    EXPECT_EQ(StartCamera(TViewKind::ExternalWall, true), (TCamera{20, 35, 0, -1.5L, 0}));
 }
 
 TEST(ViewCamera, ADragMovesOncePerMouseMovementWhateverTheFrames)

@@ -183,7 +183,7 @@ TEST(ViewPictureGL, TheLoudspeakerIsLitAndTheHammersMove)
     TSurfaceChoices choices;
     choices.Color.fill(0x00C0C0C0);
     UpdateSurfaceColors(TViewKind::RoomSituation, view.Colors, choices, 0.7L, 0.05L);
-    view.Camera = ResetViewCamera(TViewKind::RoomSituation, true);
+    view.Camera = StartCamera(TViewKind::RoomSituation, true);
     const QImage without = RoomPicture(in, view);
     in.Speaker = true;
     const QImage with = RoomPicture(in, view);

@@ -101,9 +101,7 @@ void Tform_AW::CreateView()
     ConnectZoomBar(*GLView, sb_TransZ_RoomSit);
     GLView->OnModified = [this] { SetModified(); };
     GLView->OnDoubleClick = [this] {
-        GLView->View.Camera = ResetViewCamera(Kind, true);
-        WriteCameraEdits(*this, GLView->View.Camera);
-        sb_TransZ_RoomSit->Position = 0;
+        ResetView(*this, *GLView, sb_TransZ_RoomSit, true);
         UpdateViewGeometry();
     };
     GLView->ReportRunning = [] { return PDFReportRunning; };
@@ -111,8 +109,7 @@ void Tform_AW::CreateView()
     GLView->SelectionDrawn = [this] {
         return (SelectedAreaRow > 0 || SelectedLineRow > 0 || SelectedPointRow > 0) && Transparency > 0.5L;
     };
-    GLView->View.Camera = ResetViewCamera(Kind, true);
-    WriteCameraEdits(*this, GLView->View.Camera);
+    ResetView(*this, *GLView, sb_TransZ_RoomSit, true);
     GLView->StartAnimations();
     TSpeedButton *rot = EditorLayout::Button(this, "btn_Rot", grafics, 216, 48, 28, "\u21BB");
     TSpeedButton *bg = EditorLayout::Button(this, "btn_BG", grafics, 248, 48, 40, kViewBackgroundSymbol);

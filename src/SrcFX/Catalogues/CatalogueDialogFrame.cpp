@@ -112,7 +112,7 @@ TCatalogueDialogFrame::TCatalogueDialogFrame(TComponent *Owner, CatalogueKind ki
     btn_UserDB_Edit->OnClick = [this](TObject *s) { btn_UserDB_EditClick(s); };
     btn_DBPath->OnClick = [this](TObject *s) { btn_DBPathClick(s); };
     btn_Accept->OnClick = [this](TObject *s) { btn_AcceptClick(s); };
-    btn_Help->OnClick = [](TObject *) { OpenManual(); };
+    btn_Help->OnClick = [this](TObject *) { OpenManualAtPage(HelpKey()); };
     HelpButton = btn_Help;
     cb_Category->OnChange = [this](TObject *) { CategoryChange(); };
     OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
@@ -465,7 +465,15 @@ void TCatalogueDialogFrame::NameEditKeyPress(TObject *, TKeyChar &Key)
         Key = 0;
 }
 
-void TCatalogueDialogFrame::OpenManual() { OpenManualAtPage(""); }
+const char *TCatalogueDialogFrame::HelpKey() const
+{
+    switch (Kind) {
+    case CatalogueKind::Light: return "I_FormDBl";
+    case CatalogueKind::Massive: return "I_FormDBm";
+    case CatalogueKind::Lining: return "I_FormDBp";
+    }
+    return "";
+}
 
 void TCatalogueDialogFrame::OpenStartCatalogue()
 {

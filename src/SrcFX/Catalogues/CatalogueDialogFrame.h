@@ -65,8 +65,8 @@ public:
     // A grid scrolled away goes back to its first value cell (row 1, column 0); the change
     // of the top-left cell that this move causes is not handled again.
     void KeepGridAtFirstCell(TObject *Sender);
-    // Opens the manual of the current language; a message when it cannot be opened.
-    static void OpenManual();
+    // The manual's topic of this catalogue (HelpPages key).
+    const char *HelpKey() const;
     // Shown, the dialog opens for picking on the user catalogue its object names when that
     // file exists, else on the maker's; the commands to the other catalogue and to edit
     // mode stay in the command row.

@@ -1,6 +1,7 @@
 #include "SrcFX/Catalogues/I_Form_DBVS.h"
 
 #include "SrcBA/FormUtils.h"
+#include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
 #include "SrcFX/Catalogues/DBVSExchange.h"
@@ -207,7 +208,11 @@ void Tform_DBVS::CreateCalculator()
     btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
     SpeedButton1->OnClick = [this](TObject *s) { btnCancelClick(s); };
     BitBtn1->OnClick = [this](TObject *s) { btn_OpenDBVSClick(s); };
-    btn_HelpVS->OnClick = [](TObject *) { OpenManual(); };
+    // The calculator's help is that of the calling editor's kind; F1 follows the view in front.
+    btn_HelpVS->OnClick = [this](TObject *) {
+        OpenManualAtPage(Host->HostKind() == CatalogueHostKind::Raum ? "I_FormDBVS_RS" : "I_FormDBVS_AW");
+    };
+    HelpButton = btn_HelpVS;
 }
 
 void Tform_DBVS::LayOutCalculator()
@@ -527,6 +532,7 @@ void Tform_DBVS::btn_OpenDBVSClick(TObject *)
     ShowNameEdits(false);
     panel_Catalogue->Visible = false;
     panel_calc_VS->Visible = false;
+    HelpButton = btn_Help;
     panel_DBButtons->Visible = true;
     for (TButton *b : {btn_UserDB_Load, btn_UserDB_Edit, btn_MakerDB_Load}) {
         b->Visible = true;

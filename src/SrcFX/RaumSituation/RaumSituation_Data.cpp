@@ -9,6 +9,7 @@
 #include "SrcFX/Shared/EditedRowElement.h"
 #include "SrcFX/Shared/ElementItemsByKey.h"
 #include "SrcFX/Shared/InfoLines.h"
+#include "views/ViewCamera.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation/URaumSitVergleich.h"
 #include "SrcBA/ExprEval.h"
@@ -130,6 +131,17 @@ void TakeSpecialSituation(TData_Raum &element, int special)
     element.Flag(row("CALC_Lnw12354")) = false;
 }
 
+// A new element's 3-D view starts with the camera of its direction: the items' defaults
+// are those of rooms side by side and would cut rooms above each other off.
+void TakeStartCamera(TData_Raum &element)
+{
+    const bool sideBySide = element.Int(RaumRowRoomSit) == 0;
+    const auto texts = CameraTexts(StartCamera(TViewKind::RoomSituation, sideBySide));
+    const char *const keys[] = {"RotX", "RotY", "TransX", "TransY", "TransZ"};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        element.Text(FindDataItem(element.DataItems, keys[i])->Index()) = texts[i];
+}
+
 } // namespace
 
 TElementPtr ReadElementRaum(TProjectNode *node)
@@ -151,6 +163,7 @@ TElementPtr ReadElementRaum(TProjectNode *node)
         element->Int(RaumRowSpecialRS) = DefaultDirection >= 2 ? DefaultDirection - 2 : -1;
         if (DefaultDirection >= 2)
             TakeSpecialSituation(*element, DefaultDirection - 2);
+        TakeStartCamera(*element);
         element->UpdateNumData();
     }
     element->ElementNode = node;

@@ -264,7 +264,7 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     for (TRaumConstruction &k : Construction)
         FillMemoFromText(k.edMemo->Text, k.memo);
     const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(4));
-    LoadPlanPicture(edit_PlanPath->Text);
+    LoadPlanImage(edit_PlanPath->Text);
     RefreshForm();
     UpdateEvaluation();
     IsLoading = false; // the evaluation's own filling ends here

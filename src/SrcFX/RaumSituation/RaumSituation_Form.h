@@ -376,7 +376,7 @@ public:
     // The file dialog; a chosen file replaces the plan.
     void btn_LoadPlanClick();
     // The plan of the path (nothing for an empty path); an unreadable file says so.
-    void LoadPlanPicture(const std::string &path);
+    void LoadPlanImage(const std::string &path);
     void btn_ClearPlanClick();
     void lb_Rep_DnTwClick();
     // The paste key was typed in the remarks: their next change is brought within the limits.

@@ -52,11 +52,11 @@ void Tform_Raum::btn_LoadPlanClick()
     if (file.empty())
         return;
     btn_ClearPlanClick();
-    LoadPlanPicture(file);
+    LoadPlanImage(file);
     ShowPendingState(true);
 }
 
-void Tform_Raum::LoadPlanPicture(const std::string &path) { TElementEditorFrame::LoadPlanPicture(Plan(), path); }
+void Tform_Raum::LoadPlanImage(const std::string &path) { TElementEditorFrame::LoadPlanPicture(Plan(), path); }
 
 void Tform_Raum::btn_ClearPlanClick()
 {

@@ -247,15 +247,12 @@ void Tform_Raum::CreateView()
     };
     ConnectZoomBar(*GLView, sb_TransZ_RoomSit);
     GLView->OnDoubleClick = [this] {
-        GLView->View.Camera = ResetViewCamera(Kind, rbtn_Separation_HOR->Checked);
-        WriteCameraEdits(*this, GLView->View.Camera);
-        sb_TransZ_RoomSit->Position = 0;
+        ResetView(*this, *GLView, sb_TransZ_RoomSit, rbtn_Separation_HOR->Checked);
         UpdateGeometry();
         TakeViewSettings();
     };
     GLView->ReportRunning = [] { return PDFReportRunning; };
-    GLView->View.Camera = ResetViewCamera(Kind, true);
-    WriteCameraEdits(*this, GLView->View.Camera);
+    ResetView(*this, *GLView, sb_TransZ_RoomSit, true);
     GLView->PointerOutsideView = true; // a new view is not under the pointer
     GLView->StartAnimations();
     ConnectRoomHover(*this);

@@ -138,6 +138,13 @@ void WriteCameraEdits(TForm &editor, const TCamera &camera)
         SetEdit(editor, kCameraEdits[i], texts[i]);
 }
 
+void ResetView(TForm &editor, TGLViewFrame &view, TScrollBar *zoomBar, bool roomsSideBySide)
+{
+    view.View.Camera = StartCamera(view.Kind(), roomsSideBySide);
+    WriteCameraEdits(editor, view.View.Camera);
+    zoomBar->Position = 0;
+}
+
 void ReadCameraEdits(const TForm &editor, TCamera &camera)
 {
     std::array<std::string, 5> texts;

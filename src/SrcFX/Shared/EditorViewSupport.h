@@ -59,6 +59,8 @@ void ConnectZoomBar(TGLViewFrame &view, TScrollBar *bar);
 
 // The camera into the hidden edits edit_RotX .. edit_TransZ of the editor, and back.
 void WriteCameraEdits(TForm &editor, const TCamera &camera);
+// The start camera into the view and the hidden edits, the zoom bar at 0.
+void ResetView(TForm &editor, TGLViewFrame &view, TScrollBar *zoomBar, bool roomsSideBySide);
 // The transparency bar "sb_alpha" and the brightness bar "sb_Delta", each after its label,
 // in one row from left, top.
 void CreateSurfaceBars(TForm *form, TControl *parent, int left, int top, int alphaWidth, int deltaWidth,

@@ -1,5 +1,6 @@
 // The external-wall editor on the example project: opening every wall, OK, Cancel,
 // bad input, the close question and the element closing its editor.
+#include "HelpViewerScript.h"
 #include "AWFormSupport.h"
 #include "../Shared/EveryAcceptCheck.h"
 #include "../Shared/ExampleProjectFixture.h"
@@ -296,19 +297,25 @@ TEST_F(AWApplyTest, NewOpensTheEditorOnTheNewElement)
 
 namespace {
 
-TEST_F(AWApplyTest, HelpOpensTheManualPageOfTheActivePage)
+TEST_F(AWApplyTest, HelpOpensTheManualsTopicOfTheActivePage)
 {
+    const int saved = LanguageIndex;
     const struct {
         TTabSheet *Page;
-        const char *Key;
-    } cases[] = {{Editor->ts_AW_General, "AW_FormTab1"},
-                 {Editor->ts_AW, "AW_FormTab2"},
-                 {Editor->Flank[2].ts, "AW_FormTab3"},
-                 {Editor->ts_Results, "AW_FormTab4"}};
+        int Language;
+        const char *Opens;
+    } cases[] = {{Editor->ts_AW_General, 1, "Help/Topics/AW_FormTab1.pdf"},
+                 {Editor->ts_AW, 2, "Help/Topics/AW_FormTab2.pdf"},
+                 {Editor->Flank[2].ts, 3, "Help/Topics/AW_FormTab3_fr.pdf"},
+                 {Editor->ts_Results, 1, "Help/Topics/AW_FormTab4.pdf"}};
     for (const auto &c : cases) {
+        LanguageIndex = c.Language;
         Editor->pgctrl_AW->ActivePage = c.Page;
-        EXPECT_EQ(Editor->HelpKey(), c.Key);
+        THelpViewerScript shell;
+        Editor->btn_Help->Click();
+        EXPECT_EQ(shell.Opened(), c.Opens);
     }
+    LanguageIndex = saved;
 }
 
 // The note on area elements opens from its "?" and closes from the note itself.

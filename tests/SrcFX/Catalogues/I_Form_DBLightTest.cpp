@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/I_Form_DBLight.h"
 
+#include "HelpViewerScript.h"
 #include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
 #include "../Shared/EditorLayoutCheck.h"
@@ -239,6 +240,23 @@ TEST_F(DBLightDialog, LayoutFitsInEveryState)
         ASSERT_TRUE(dlg.InEditMode());
         EditorLayoutCheck::ExpectDialogFits(dlg, language);
         dlg.Closing = true;
+    }
+    LanguageIndex = saved;
+}
+
+TEST_F(DBLightDialog, HelpOpensTheCataloguesTopicInTheLanguage)
+{
+    const int saved = LanguageIndex;
+    for (const auto &[language, opens] :
+         {std::pair{1, "Help/Topics/I_FormDBl.pdf"}, {3, "Help/Topics/I_FormDBl_fr.pdf"}}) {
+        LanguageIndex = language;
+        LightHost host(CatalogueHostKind::Raum, 4, "F3");
+        if (!p_DBLeicht)
+            p_DBLeicht = new DB_Leicht; // each closed dialog frees its catalogue
+        Tform_DBLight dlg(&host, 4);
+        THelpViewerScript shell;
+        dlg.btn_Help->Click();
+        EXPECT_EQ(shell.Opened(), opens);
     }
     LanguageIndex = saved;
 }

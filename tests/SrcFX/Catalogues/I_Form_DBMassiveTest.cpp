@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/I_Form_DBMassive.h"
 
+#include "HelpViewerScript.h"
 #include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
 #include "../Shared/EditorLayoutCheck.h"
@@ -441,6 +442,15 @@ TEST_F(DBMassiveDialog, LayoutFitsInEveryState)
         dlg.Closing = true;
     }
     LanguageIndex = saved;
+}
+
+TEST_F(DBMassiveDialog, HelpOpensTheCataloguesTopic)
+{
+    RaumHost host;
+    Tform_DBMassive dlg(&host, 1);
+    THelpViewerScript shell;
+    dlg.btn_Help->Click();
+    EXPECT_EQ(shell.Opened(), "Help/Topics/I_FormDBm.pdf");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/I_Form_DBVS.h"
 
+#include "HelpViewerScript.h"
 #include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
 #include "../Shared/EditorLayoutCheck.h"
@@ -12,6 +13,7 @@
 #include "platform/TRadioGroup.h"
 #include "platform/base/Paths.h"
 
+#include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -284,6 +286,35 @@ TEST_F(DBVSDialog, EveryShownCaptionIsATextOfTheLanguage)
         dlg.Closing = true;
     }
     LanguageIndex = saved;
+}
+
+// The calculator's help is that of the calling editor's kind, the catalogue view's that
+// of the catalogue; F1 opens the topic of the view in front.
+TEST_F(DBVSDialog, HelpOpensTheTopicOfTheViewInFront)
+{
+    const struct {
+        CatalogueHostKind Kind;
+        const char *Grid;
+        int Columns, Position;
+        const char *Calculator;
+    } cases[] = {{CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1, "Help/Topics/I_FormDBVS_RS.pdf"},
+                 {CatalogueHostKind::AW, "grid_VS_AW_F2", 8, 3, "Help/Topics/I_FormDBVS_AW.pdf"}};
+    for (const auto &c : cases) {
+        LiningHost host(c.Kind, c.Grid, c.Columns, c.Position);
+        if (!p_DBVS)
+            p_DBVS = new DB_VS; // each closed dialog frees its catalogue
+        Tform_DBVS dlg(&host);
+        THelpViewerScript shell;
+        dlg.btn_HelpVS->Click();
+        EXPECT_EQ(shell.Opened(), c.Calculator);
+        QTest::keyClick(dlg.edit_VS_Name, Qt::Key_F1);
+        EXPECT_EQ(shell.Opened(), c.Calculator);
+        dlg.BitBtn1->Click();
+        QTest::keyClick(&dlg, Qt::Key_F1);
+        EXPECT_EQ(shell.Opened(), "Help/Topics/I_FormDBp.pdf");
+        EXPECT_EQ(shell.Started.size(), 3u);
+        dlg.Closing = true;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "SrcFX/Catalogues/I_Form_RwInput.h"
 
 #include "CatalogueHostForm.h"
+#include "HelpViewerScript.h"
 #include "SrcBA/LanguageTable.h"
 #include "ClickTargets.h"
 #include "platform/MessageBox.h"
@@ -109,6 +110,19 @@ TEST_F(RwInputFixture, HelpWithoutAManualSaysSoAndKeepsTheDialog)
     EXPECT_TRUE(host.Changes.empty());
     SetProgramFolder(saved);
     RemoveTestFolder(empty);
+}
+
+TEST_F(RwInputFixture, HelpOpensTheDialogsTopicAndKeepsTheDialog)
+{
+    TMessageBoxScript boxes;
+    THelpViewerScript shell;
+    Tform_RwInput dlg(&host, rw, c, ctr, 52.34L, 2, 0);
+    dlg.edit_RwNew->Text = "45";
+    dlg.btn_Help->Click();
+    EXPECT_EQ(shell.Opened(), "Help/Topics/I_FormRwInput.pdf");
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(dlg.ModalResult, mrNone);
+    EXPECT_EQ(std::string(dlg.edit_RwNew->Text), "45");
 }
 
 TEST_F(RwInputFixture, KeyFiltersOfTheThreeEdits)

@@ -814,13 +814,15 @@ TEST_F(RaumSituationData, ProgramSettingsReachTheElement)
     EXPECT_EQ(node->Text.rfind("(V", 0), 0u); // a variant number in front of the name
 }
 
-// New's transmission direction decides ROOMSIT and SPECIAL_RS of the inserted element.
+// New's transmission direction decides ROOMSIT and SPECIAL_RS of the inserted element,
+// and the camera its 3-D view starts with: rooms above each other are seen whole.
 TEST_F(RaumSituationData, NewTakesTheChosenDirection)
 {
     struct Case {
         int direction, roomSit, specialRs;
+        long double transX, transY;
     };
-    const Case cases[] = {{0, 0, -1}, {1, 1, -1}, {2, 1, 0}, {3, 1, 1}};
+    const Case cases[] = {{0, 0, -1, 0.8L, -0.8L}, {1, 1, -1, 2.0L, 0}, {2, 1, 0, 2.0L, 0}, {3, 1, 1, 2.0L, 0}};
     for (const Case &c : cases) {
         TData_Raum d("dir");
         TProjectNode folder("f");
@@ -839,6 +841,9 @@ TEST_F(RaumSituationData, NewTakesTheChosenDirection)
         EXPECT_EQ(e->Int(RaumRowSpecialRS), c.specialRs) << "direction " << c.direction;
         EXPECT_EQ(e->NumData.ROOMSIT, c.roomSit) << "direction " << c.direction;
         EXPECT_EQ(e->NumData.SPECIAL_RS, c.specialRs) << "direction " << c.direction;
+        EXPECT_EQ(e->NumData.TransX, c.transX) << "direction " << c.direction;
+        EXPECT_EQ(e->NumData.TransY, c.transY) << "direction " << c.direction;
+        EXPECT_EQ(e->NumData.RotX, 23) << "direction " << c.direction;
     }
 }
 

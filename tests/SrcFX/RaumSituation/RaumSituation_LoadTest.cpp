@@ -1,8 +1,10 @@
 // The room-situation editor's life cycle, geometry, loading and reading back.
 #include "RaumFormSupport.h"
+#include "HelpViewerScript.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/MessageBox.h"
 
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -411,17 +413,26 @@ TEST_F(RaumFormTest, GraphOptionsBoxFollowsTheViewBoxes)
 
 namespace {
 
-TEST_F(RaumFormTest, HelpKeyFollowsTheActivePage)
+// F1 opens the manual's topic of the page in front, in the planner's language.
+TEST_F(RaumFormTest, F1OpensTheTopicOfThePageInFront)
 {
     Make();
-    const std::pair<int, const char *> cases[] = {
-        {106, "I_FormTab1"}, {100, "I_FormTab2"}, {101, "I_FormTab3"}, {104, "I_FormTab3"}, {105, "I_FormTab4"}};
-    for (auto [code, key] : cases) {
-        Form->ShowPage(code);
-        EXPECT_EQ(Form->HelpKey(), key) << code;
+    const struct {
+        int Code, Language;
+        const char *Opens;
+    } cases[] = {{106, 1, "Help/Topics/I_FormTab1.pdf"},    {100, 2, "Help/Topics/I_FormTab2.pdf"},
+                 {101, 3, "Help/Topics/I_FormTab3_fr.pdf"}, {104, 1, "Help/Topics/I_FormTab3.pdf"},
+                 {105, 3, "Help/Topics/I_FormTab4_fr.pdf"}, {0, 1, "Help/Sonitus_Manual.pdf"}};
+    for (const auto &c : cases) {
+        LanguageIndex = c.Language;
+        if (c.Code)
+            Form->ShowPage(c.Code);
+        else
+            Form->pgctrl_RaumSituation->ActivePage = Form->ts_HiddenTab;
+        THelpViewerScript shell;
+        QTest::keyClick(Form->pgctrl_RaumSituation, Qt::Key_F1);
+        EXPECT_EQ(shell.Opened(), c.Opens) << c.Code;
     }
-    Form->pgctrl_RaumSituation->ActivePage = Form->ts_HiddenTab;
-    EXPECT_EQ(Form->HelpKey(), "");
 }
 
 // The element shown again by its open editor: unapplied edits go, the element's values come.

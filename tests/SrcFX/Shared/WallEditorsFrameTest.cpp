@@ -2,6 +2,7 @@
 // each tab, the plan picture dialog and its fitting, the size at activation.
 #include "EditorFormTest.h"
 #include "ExampleEditorTest.h"
+#include "HelpViewerScript.h"
 #include "SrcFX/HTW/II_HTW_Form.h"
 #include "SrcFX/LW/LW_Form.h"
 #include "platform/Dialogs.h"
@@ -79,27 +80,35 @@ TEST_F(LWFrameTest, TheMemoSplitterKeepsItsLimits)
     ExpectMemoSplitterLimits(*Form);
 }
 
-TEST_F(HTWFrameTest, EachTabHasItsHelpPage)
+// Help opens the manual's topic of the tab in front.
+TEST_F(HTWFrameTest, HelpOpensTheTopicOfEachTab)
 {
     Make();
-    const std::pair<TTabSheet *, const char *> cases[] = {
-        {Form->ts_General, "II_FormTab1"}, {Form->ts_Results, "II_FormTab2"}, {Form->ts_Evaluation, "II_FormTab3"}};
-    for (const auto &[page, key] : cases) {
+    const std::pair<TTabSheet *, const char *> cases[] = {{Form->ts_General, "Help/Topics/II_FormTab1.pdf"},
+                                                          {Form->ts_Results, "Help/Topics/II_FormTab2.pdf"},
+                                                          {Form->ts_Evaluation, "Help/Topics/II_FormTab3.pdf"}};
+    for (const auto &[page, opens] : cases) {
         Form->pgctrl_Main->ActivePage = page;
-        EXPECT_EQ(Form->HelpKey(), key);
+        THelpViewerScript shell;
+        Form->btn_Help->Click();
+        EXPECT_EQ(shell.Opened(), opens);
     }
 }
 
-TEST_F(LWFrameTest, EachTabHasItsHelpPage)
+TEST_F(LWFrameTest, HelpOpensTheTopicOfEachTab)
 {
     Make();
-    const std::pair<TTabSheet *, const char *> cases[] = {
-        {Form->ts_SelectComponent, "LW_FormTab1"}, {Form->ts_LW, "LW_FormTab1"}, {Form->TabSheet1, ""}};
+    LanguageIndex = 3;
+    const std::pair<TTabSheet *, const char *> cases[] = {{Form->ts_SelectComponent, "Help/Topics/LW_FormTab1_fr.pdf"},
+                                                          {Form->ts_LW, "Help/Topics/LW_FormTab1_fr.pdf"},
+                                                          {Form->TabSheet1, "Help/Sonitus_Manual_fr.pdf"}};
     Form->ts_LW->TabVisible = true;
     Form->TabSheet1->TabVisible = true;
-    for (const auto &[page, key] : cases) {
+    for (const auto &[page, opens] : cases) {
         Form->pgctrl_Main->ActivePage = page;
-        EXPECT_EQ(Form->HelpKey(), key);
+        THelpViewerScript shell;
+        Form->btn_Help->Click();
+        EXPECT_EQ(shell.Opened(), opens);
     }
 }
 
