@@ -73,7 +73,7 @@ bool CheckIntInput(bool &valid, std::string_view text, int minimum, std::string_
 {
     int v = 0;
     if (!TryTextToInt(text, v)) {
-        AddMessage(valid, messages, label, "Invalid input (Integer value expected)");
+        AddMessage(valid, messages, label, GetLngText("Invalid input (Integer value expected)"));
         return false;
     }
     if (value)

@@ -2,6 +2,7 @@
 
 #include "SrcBA/ExprEval.h"
 #include "SrcBA/FormUtils.h"
+#include "SrcBA/LanguageTable.h"
 #include "SrcBA/UBTdataIOStorage.h"
 #include "SrcBA/UProjectEvents.h"
 #include "platform/base/Assert.h"
@@ -113,7 +114,8 @@ void CheckArrayRow(const TDataItem &row, bool &valid, std::vector<std::string> &
     std::vector<long double> numbers;
     bool read = true;
     for (size_t i = 0; i < texts.size(); ++i) {
-        const std::string label = row.Description() + " (Par-Nr. " + IntToText(static_cast<long long>(i) + 1) + ")";
+        const std::string label = row.Description() + " " +
+                                  FillIn(GetLngText("Input_ArrayPosition"), {IntToText(static_cast<long long>(i) + 1)});
         long double number = 0;
         if (row.Type == DIT_INTARRAY) {
             int value = 0;

@@ -123,9 +123,12 @@ void TFormProject::CreateDataControls()
     for (const auto &r : kEditRows) {
         const int left = kMargin + r.Column * kColumnWidth + r.Shift, top = LineTop(r.Line);
         const TDataItem *item = FindDataItem(rows.Items, r.Key);
-        TLabel *label = Create<TLabel>(std::string("lb_") + r.Key, this, left, top + 3, 120, 18);
+        // The company column's captions are the longer ones ("Entreprise : complément 1").
+        const int labelWidth = r.Column == 0 ? 120 : 150;
+        TLabel *label = Create<TLabel>(std::string("lb_") + r.Key, this, left, top + 3, labelWidth, 18);
         label->Caption = item ? item->Description().str() : r.Key;
-        TEdit *edit = Create<TEdit>(std::string("edit_") + r.Key, this, left + 124, top, 300, 22);
+        TEdit *edit =
+            Create<TEdit>(std::string("edit_") + r.Key, this, left + labelWidth + 4, top, 424 - labelWidth - 4, 22);
         edit->OnChange = [this](TObject *) { Changed(); };
         Edits[r.Key] = edit;
     }

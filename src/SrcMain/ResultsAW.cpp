@@ -1,5 +1,6 @@
 // The external wall: one chart of its main value, its check lines on masses,
 // flanks, sub-elements and linings, its result block.
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/ReportGlobals.h"
 #include "SrcMain/ResultFlankKeys.h"
 #include "SrcMain/ResultKinds.h"
@@ -300,7 +301,7 @@ void LiningAndResultLines(const TNumericData_AW &d, const TAWTexts &t, TRemarkWr
     const std::string &in = w.Indent;
     const std::string ii = in + in;
     w.Add(RemarkPlain, "");
-    w.Add(RemarkPlain, in + w.GetLngText("AW_Results") + ": *)");
+    w.Add(RemarkPlain, in + w.GetLngText("AW_Results") + std::string(ColonMark(w.Ctx.LanguageIndex)) + " *)");
     w.Add(RemarkPlain, "");
     w.Add(RemarkPlain, ii + t.Airborne);
     w.Add(RemarkPlain, ii + t.AirborneDnTw);

@@ -1,4 +1,5 @@
 // The double party wall: one chart per storey, its check lines and its result block.
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/ReportGlobals.h"
 #include "SrcMain/ResultKinds.h"
 
@@ -49,10 +50,10 @@ TStoreyTexts StoreyTexts(int rwc, long double rw, long double dntw, long double 
     return t;
 }
 
-void Prefix(TStoreyTexts &t, const std::string &head)
+void Prefix(TStoreyTexts &t, const std::string &head, std::string_view colon)
 {
     for (std::string *s : {&t.Rw, &t.DnTw, &t.Did})
-        *s = head + " : " + *s;
+        *s = head + std::string(colon) + " " + *s;
 }
 
 } // namespace
@@ -108,8 +109,8 @@ void ShowResultsHTW(const std::string &name, const TNumericData_HTW &d, const TR
         panel.Charts[0].Head = ctx.GetLngText(basement ? LngKey("HTW_KG") : LngKey("HTW_EG"));
         panel.Charts[1].Head = ctx.GetLngText(basement ? LngKey("HTW_EG") : LngKey("HTW_OG"));
         if (!lower.Rw.empty()) {
-            Prefix(lower, panel.Charts[0].Head);
-            Prefix(upper, panel.Charts[1].Head);
+            Prefix(lower, panel.Charts[0].Head, ColonMark(ctx.LanguageIndex));
+            Prefix(upper, panel.Charts[1].Head, ColonMark(ctx.LanguageIndex));
         }
     }
 
@@ -122,7 +123,8 @@ void ShowResultsHTW(const std::string &name, const TNumericData_HTW &d, const TR
     if (!lower.Rw.empty()) {
         const std::string ii = w.Indent + w.Indent;
         w.Add(RemarkPlain, "");
-        w.Add(RemarkPlain, w.Indent + w.GetLngText("HTW_Results2") + ": *)");
+        w.Add(RemarkPlain,
+              w.Indent + w.GetLngText("HTW_Results2") + std::string(ColonMark(w.Ctx.LanguageIndex)) + " *)");
         w.Add(RemarkPlain, "");
         // Only the rated storeys: one without a rating has no values to list.
         struct TListed {

@@ -40,6 +40,16 @@ const std::string kIndent(6, ' ');
 
 const std::string NoUserCatalogue = "<no_user_db>";
 
+namespace {
+
+// A catalogue's path as a message names it: no chosen user catalogue in words, not its placeholder.
+std::string ShownCataloguePath(const std::string &path)
+{
+    return path == NoUserCatalogue ? GetLngText("No_User_DB_none") : path;
+}
+
+} // namespace
+
 const CatalogueKindInfo &KindInfo(CatalogueKind kind) { return kKinds[static_cast<int>(kind)]; }
 
 std::string CatalogueFileDBL, CatalogueFileDBS, CatalogueFileDBP;
@@ -106,23 +116,26 @@ void ShowCatalogueInfoLines(CatalogueKind kind, const std::string &path, const S
 void ShowCatalogueLoadFailure(CatalogueKind kind, const std::string &path, const std::string &reason)
 {
     if (CatalogueReporting().FailureBox)
-        CatalogueReporting().FailureBox(
-            path + "\r\n" + GetLngText("Can not load") + (reason.empty() ? "" : "\r\n\r\n" + reason), Label(kind));
+        CatalogueReporting().FailureBox(ShownCataloguePath(path) + "\r\n" + GetLngText("Can not load") +
+                                            (reason.empty() ? "" : "\r\n\r\n" + reason),
+                                        Label(kind));
 }
 
 STRVECTOR_T MissingFileBlock(CatalogueKind kind, const std::string &path)
 {
-    return {" ", ErrorLine(), Label(kind) + "\r\n" + path, GetLngText("Can not load"), kHyphens, "  "};
+    return {" ",      ErrorLine(), Label(kind) + "\r\n" + ShownCataloguePath(path), GetLngText("Can not load"),
+            kHyphens, "  "};
 }
 
 STRVECTOR_T WriterMissingFileBlock(CatalogueKind kind, const std::string &path)
 {
-    return {" ", ErrorLine(), Label(kind) + " = " + path, kIndent + GetLngText("Can not load"), kHyphens, "  "};
+    return {" ",      ErrorLine(), Label(kind) + " = " + ShownCataloguePath(path), kIndent + GetLngText("Can not load"),
+            kHyphens, "  "};
 }
 
 STRVECTOR_T FaultyLineBlock(CatalogueKind kind, const std::string &path, int lineIndex, const std::string *reason)
 {
-    STRVECTOR_T block{" ", ErrorLine(), Label(kind) + " = " + path,
+    STRVECTOR_T block{" ", ErrorLine(), Label(kind) + " = " + ShownCataloguePath(path),
                       kIndent + GetLngText("Line") + " = " + std::to_string(lineIndex + 1),
                       kIndent + GetLngText("Format invalid")};
     if (reason)
@@ -134,12 +147,17 @@ STRVECTOR_T FaultyLineBlock(CatalogueKind kind, const std::string &path, int lin
 
 STRVECTOR_T NotCompleteBlock(CatalogueKind kind, const std::string &path)
 {
-    return {" ", ErrorLine(), Label(kind) + " = " + path, kIndent + GetLngText("Not complete")};
+    return {" ", ErrorLine(), Label(kind) + " = " + ShownCataloguePath(path), kIndent + GetLngText("Not complete")};
 }
 
 STRVECTOR_T EmptyMakerFileBlock(CatalogueKind kind, const std::string &path)
 {
-    return {" ", ErrorLine(), Label(kind) + " = " + path, kIndent + GetLngText("Catalogue_MakerEmpty"), kHyphens, "  "};
+    return {" ",
+            ErrorLine(),
+            Label(kind) + " = " + ShownCataloguePath(path),
+            kIndent + GetLngText("Catalogue_MakerEmpty"),
+            kHyphens,
+            "  "};
 }
 
 STRVECTOR_T MixedEncodingBlock(CatalogueKind kind, const std::string &path, const TextLines &file)
@@ -151,7 +169,12 @@ STRVECTOR_T MixedEncodingBlock(CatalogueKind kind, const std::string &path, cons
     const std::string text =
         FillIn(GetLngText("Catalogue_MixedEncoding"),
                {utf8File ? "Windows-1252" : "UTF-8", utf8File ? "UTF-8" : "Windows-1252", LineNumberList(numbers)});
-    return {" ", "***" + GetLngText("INFO") + "***", Label(kind) + " = " + path, kIndent + text, kHyphens, "  "};
+    return {" ",
+            "***" + GetLngText("INFO") + "***",
+            Label(kind) + " = " + ShownCataloguePath(path),
+            kIndent + text,
+            kHyphens,
+            "  "};
 }
 
 STRVECTOR_T UserCatalogueHeader(CatalogueKind kind)

@@ -65,9 +65,9 @@ TEST_F(InputChecks, CheckIntInputTable)
         {"1", 1, 5, nullptr},
         {"0", 1, 5, "*  Anzahl  :  Ungültige Eingabe! (Minimum = 1)"},
         {"6", 1, 5, "*  Anzahl  :  Ungültige Eingabe! (Maximum = 5)"},
-        {"2.5", 1, 5, "*  Anzahl  :  Invalid input (Integer value expected)"}, // never translated
-        {"1+1", 1, 5, "*  Anzahl  :  Invalid input (Integer value expected)"},
-        {"", 1, 5, "*  Anzahl  :  Invalid input (Integer value expected)"},
+        {"2.5", 1, 5, "*  Anzahl  :  Ungültige Eingabe (ganze Zahl erwartet)"},
+        {"1+1", 1, 5, "*  Anzahl  :  Ungültige Eingabe (ganze Zahl erwartet)"},
+        {"", 1, 5, "*  Anzahl  :  Ungültige Eingabe (ganze Zahl erwartet)"},
     };
     for (const auto &c : cases) {
         bool valid = true;
@@ -76,6 +76,11 @@ TEST_F(InputChecks, CheckIntInputTable)
         EXPECT_EQ(valid, c.message == nullptr) << c.text;
         EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.text;
     }
+    LanguageIndex = 3;
+    bool valid = true;
+    std::vector<std::string> messages;
+    CheckIntInput(valid, "2.5", 1, "Nombre", messages, 5);
+    EXPECT_EQ(messages, std::vector<std::string>{"*  Nombre  :  Saisie non valable (nombre entier attendu)"});
 }
 
 TEST(FormUtils, TextTests)

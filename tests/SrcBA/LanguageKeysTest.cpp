@@ -251,19 +251,86 @@ TEST(LanguageKeys, TheSonitusRecommendationHasOneName)
     }
 }
 
-// The Swiss column is German (Germany) spelled the Swiss way, "ss" for "ß", and nothing else:
-// a Swiss text with its own wording names a thing differently from the German one beside it.
+// The Swiss column is German (Germany) spelled the Swiss way, "ss" for "ß" and «…» for „…“,
+// and nothing else: a Swiss text with its own wording names a thing differently from the
+// German one beside it.
 TEST(LanguageKeys, SwissGermanIsGermanWithSsForSharpS)
 {
     TLanguageTable table;
     ASSERT_TRUE(LoadShippedTable(table));
-    const std::string sharpS = "\xC3\x9F";
+    const std::pair<std::string, std::string> swiss[] = {
+        {"\xC3\x9F", "ss"}, {"\xE2\x80\x9E", "\xC2\xAB"}, {"\xE2\x80\x9C", "\xC2\xBB"}};
     for (const std::string &key : table.Keys()) {
         std::string expected(table.Field(key, 3));
-        for (size_t at; (at = expected.find(sharpS)) != std::string::npos;)
-            expected.replace(at, sharpS.size(), "ss");
+        for (const auto &[german, swissForm] : swiss)
+            for (size_t at = 0; (at = expected.find(german, at)) != std::string::npos; at += swissForm.size())
+                expected.replace(at, german.size(), swissForm);
         EXPECT_EQ(table.Field(key, 4), expected) << "key \"" << key << "\"";
     }
+}
+
+// French puts a space before ":", ";", "!" and "?", German none; a colon inside a word or a
+// number ("DIN 4109-2:2016-07", an address) is no punctuation mark.
+TEST(LanguageKeys, PunctuationFollowsEachLanguage)
+{
+    TLanguageTable table;
+    ASSERT_TRUE(LoadShippedTable(table));
+    const auto ends = [](std::string_view text, size_t at) {
+        return at + 1 == text.size() || text[at + 1] == ' ' || text[at + 1] == '"' ||
+               text.substr(at + 1, 4) == "\\r\\n";
+    };
+    size_t french = 0;
+    for (const std::string &key : table.Keys()) {
+        if (key.starts_with("URL_")) // addresses and the marker searched on the version page
+            continue;
+        for (size_t column = 2; column <= 5; ++column) {
+            const std::string_view text = table.Field(key, column);
+            for (size_t at = 1; at < text.size(); ++at) {
+                if (std::string_view(":;!?").find(text[at]) == std::string_view::npos || !ends(text, at))
+                    continue;
+                const std::string_view before = text.substr(0, at);
+                const bool spaced =
+                    before.ends_with(' ') || before.ends_with("\xC2\xA0") || before.ends_with("\xE2\x80\xAF");
+                if (column == 5) {
+                    ++french;
+                    EXPECT_TRUE(spaced) << key << ": French wants a space before \"" << text[at] << "\" in " << text;
+                } else {
+                    EXPECT_FALSE(spaced) << key << " (" << column << "): no space before \"" << text[at]
+                                         << "\" in German: " << text;
+                }
+            }
+        }
+    }
+    EXPECT_GT(french, 100u);
+}
+
+// Each symbol and each thing has one name in a language: the outdoor-noise correction is
+// K-AL (as in the comparison tables), the staircase wall the Treppenraumwand of DIN 4109,
+// the remark list is called by its heading, and French calls a flank "flanc" and the double
+// party wall "mur mitoyen double".
+TEST(LanguageKeys, NotationIsOneWay)
+{
+    TLanguageTable table;
+    ASSERT_TRUE(LoadShippedTable(table));
+    const struct {
+        size_t FirstColumn, LastColumn;
+        std::regex Other;
+        const char *OneWay;
+    } rules[] = {
+        {2, 5, std::regex(R"re(\bK_AL\b|\bKAL\b|\bK AL\b)re"), "K-AL"},
+        {2, 4, std::regex("Treppenhausw"), "Treppenraumwand"},
+        {2, 4, std::regex("Bemerkungsliste"), "Hinweise und Informationen"},
+        {2, 4, std::regex("Variantenvergleich [A-Z\xC3]"), "Variantenvergleich: ..."},
+        {5, 5, std::regex("l\xC3\xA9ment lat\xC3\xA9ral"), "élément de flanc"},
+        {5, 5, std::regex(R"re([Mm]ur mitoyen(?! double)|[Mm]urs mitoyens(?! doubles))re"), "mur mitoyen double"},
+    };
+    for (const std::string &key : table.Keys())
+        for (const auto &rule : rules)
+            for (size_t column = rule.FirstColumn; column <= rule.LastColumn; ++column) {
+                const std::string text(table.Field(key, column));
+                EXPECT_FALSE(std::regex_search(text, rule.Other))
+                    << key << " (" << column << "): " << text << " -- one way: " << rule.OneWay;
+            }
 }
 
 // German (Germany) spells a word one way in every text: "Maß" beside "Schalldämm-Mass" is a

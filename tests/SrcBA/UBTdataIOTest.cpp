@@ -493,11 +493,12 @@ TEST(DataItems, CheckRangeMessagesByType)
     const std::vector<std::string> expected = {
         "*  " + GetLngText("Sel.") + sep + GetLngText("Invalid Input! (Maximum = ") + "12)",
         "*  " + GetLngText("Test: Combo") + sep + GetLngText("Invalid Input! (Minimum = ") + "-1)",
-        "*  " + GetLngText("Test: Integer") + sep + "Invalid input (Integer value expected)",
+        "*  " + GetLngText("Test: Integer") + sep + GetLngText("Invalid input (Integer value expected)"),
         "*  " + GetLngText("Test: Decimal") + sep + GetLngText("Invalid input! (Maximum = ") + "9999.9000)",
-        "*  " + GetLngText("Test: Integers") + " (Par-Nr. 2)" + sep + GetLngText("Invalid Input! (Maximum = ") + "9)",
-        "*  " + GetLngText("Test: Decimals") + " (Par-Nr. 1)" + sep + GetLngText("Invalid input! (Minimum = ") +
-            "0.0000)",
+        "*  " + GetLngText("Test: Integers") + " " + FillIn(GetLngText("Input_ArrayPosition"), {"2"}) + sep +
+            GetLngText("Invalid Input! (Maximum = ") + "9)",
+        "*  " + GetLngText("Test: Decimals") + " " + FillIn(GetLngText("Input_ArrayPosition"), {"1"}) + sep +
+            GetLngText("Invalid input! (Minimum = ") + "0.0000)",
     };
     EXPECT_EQ(m, expected);
 

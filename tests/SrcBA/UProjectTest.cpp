@@ -8,6 +8,7 @@
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/UProjectReport.h"
 #include "SrcBA/UTreeElement.h"
+#include "platform/ComponentNamed.h"
 #include "platform/MessageBox.h"
 #include "platform/TButton.h"
 #include "platform/TCheckBox.h"
@@ -138,6 +139,37 @@ TEST_F(ProjectDialog, EveryShownCaptionIsATextOfTheLanguage)
         form.LoadFrom(*CurrentProjectData);
         form.Show();
         EXPECT_EQ(CaptionsNotInLanguage(form, language, {"OK"}), std::vector<std::string>{}) << language;
+    }
+    LanguageIndex = 1;
+}
+
+// Each field's caption names what it holds (the company's fields as the company's, the
+// logo position with its unit), fits its label in every language and ends before its edit.
+TEST_F(ProjectDialog, EveryFieldCaptionFitsBeforeItsEdit)
+{
+    const char *const keys[] = {"NAME",    "COMM1",     "COMM2",     "ORDER",   "AUTHOR",    "DATE", "IMAGE",
+                                "LOGO",    "LOGOPOS_L", "LOGOPOS_T", "COMPANY", "STREET",    "ZIP",  "LOCATION",
+                                "REMARK1", "REMARK2",   "REMARK3",   "REMARK4", "REM_HEADER"};
+    for (int language : {1, 2, 3}) {
+        LanguageIndex = language;
+        TFormProject form(nullptr, Project.get());
+        form.Show();
+        for (const char *key : keys) {
+            auto *label = ComponentNamed<TLabel>(form, std::string("lb_") + key);
+            auto *edit = ComponentNamed<TEdit>(form, std::string("edit_") + key);
+            const std::string caption = label->Caption;
+            form.Canvas()->Font->Assign(*label->Font);
+            EXPECT_LE(form.Canvas()->TextWidth(caption), int(label->Width)) << language << " " << caption;
+            EXPECT_LT(int(label->Left) + int(label->Width), int(edit->Left)) << language << " " << caption;
+        }
+        // The company's fields are not called the project's.
+        const std::string project = ComponentNamed<TLabel>(form, "lb_NAME")->Caption;
+        const std::string projectWord = project.substr(0, project.find(':'));
+        for (const char *key : {"COMPANY", "STREET", "ZIP", "LOCATION", "REMARK1", "REMARK2", "REMARK3", "REMARK4"})
+            EXPECT_NE(
+                std::string(ComponentNamed<TLabel>(form, std::string("lb_") + key)->Caption).rfind(projectWord, 0), 0u)
+                << language << " " << key;
+        EXPECT_NE(std::string(ComponentNamed<TLabel>(form, "lb_LOGOPOS_L")->Caption).find("[px]"), std::string::npos);
     }
     LanguageIndex = 1;
 }

@@ -30,10 +30,10 @@ TNumericData_HTW ValidWall()
 
 using Shown = TShown<TNumericData_HTW>;
 
-Shown Show(const TNumericData_HTW &d, int norm = 1)
+Shown Show(const TNumericData_HTW &d, int norm = 1, int language = 1)
 {
     return ShowWith([](const TNumericData_HTW &r, const TResultTarget &to) { ShowResultsHTW("Wall A", r, to); },
-                    ResultErrorsHTW, d, norm);
+                    ResultErrorsHTW, d, norm, language);
 }
 
 TEST(ResultsHTW, NewElementShowsNoChartAndCountsTheMissingInputs)
@@ -130,10 +130,10 @@ TEST(ResultsHTW, ValidWallShowsBothStoreysAndTheResultBlock)
         {RemarkPlain, ""},
         {RemarkPlain, "   HTW_Results2: *)"},
         {RemarkPlain, ""},
-        {RemarkPlain, "      HTW_KG : R'w,2 = 62.0 [dB]\r\n      HTW_EG : R'w,2 = 59.2 [dB]"},
+        {RemarkPlain, "      HTW_KG: R'w,2 = 62.0 [dB]\r\n      HTW_EG: R'w,2 = 59.2 [dB]"},
         {RemarkPlain, ""},
-        {RemarkPlain, "      HTW_KG : DnT,w = 61.0 [dB]"},
-        {RemarkPlain, "      HTW_EG : DnT,w = 58.2 [dB]"},
+        {RemarkPlain, "      HTW_KG: DnT,w = 61.0 [dB]"},
+        {RemarkPlain, "      HTW_EG: DnT,w = 58.2 [dB]"},
         {RemarkPlain, ""},
         {RemarkPlain, "   Rem_VHM_LS = 2.0 dB"},
     };
@@ -141,6 +141,10 @@ TEST(ResultsHTW, ValidWallShowsBothStoreysAndTheResultBlock)
     EXPECT_EQ(s.Panel.Remark.Caption, "");
     EXPECT_FALSE(s.Panel.Error.Visible);
     EXPECT_EQ(s.Errors, 0);
+    // French puts a space before each colon.
+    const TRemarkLines french = Show(ValidWall(), 1, 3).Lines;
+    for (const char *line : {"   HTW_Results2 : *)", "      HTW_KG : DnT,w = 61.0 [dB]"})
+        EXPECT_NE(std::find(french.begin(), french.end(), TRemarkLine{RemarkPlain, line}), french.end()) << line;
 }
 
 TEST(ResultsHTW, RatingNamesTheTextsAndWithoutBasementTheStoreysAreGroundAndUpper)
@@ -155,7 +159,7 @@ TEST(ResultsHTW, RatingNamesTheTextsAndWithoutBasementTheStoreysAreGroundAndUppe
     EXPECT_EQ(s.Panel.Charts[0].Results, "R'w,2 + Ctr = 62.0 [dB]");
     EXPECT_TRUE(s.Panel.CCtr.Visible);
     EXPECT_EQ(s.Panel.CCtr.Caption, "Ctr");
-    const TRemarkLine dntw{RemarkPlain, "      HTW_EG : DnT,w + Ctr = 61.0 [dB]"};
+    const TRemarkLine dntw{RemarkPlain, "      HTW_EG: DnT,w + Ctr = 61.0 [dB]"};
     EXPECT_NE(std::find(s.Lines.begin(), s.Lines.end(), dntw), s.Lines.end());
     for (const TRemarkLine &l : s.Lines)
         EXPECT_EQ(l.Text.find("HTW_OG : DnT,w"), std::string::npos) << "upper DnT,w of 0 is not listed";
@@ -183,7 +187,7 @@ TEST(ResultsHTW, SiaWithCShowsDidAndNoBarForAMissingDid)
         EXPECT_EQ(c->DinPicture, TPanelPicture::Leer);
         EXPECT_FALSE(c->DinLabelVisible);
     }
-    const TRemarkLine did{RemarkPlain, "      HTW_KG : Di,d = 57.4 [dB]  (SIA 181)"};
+    const TRemarkLine did{RemarkPlain, "      HTW_KG: Di,d = 57.4 [dB]  (SIA 181)"};
     EXPECT_NE(std::find(s.Lines.begin(), s.Lines.end(), did), s.Lines.end());
     EXPECT_TRUE(s.Panel.SIA.Visible && s.Panel.DIN.Visible);
 }
@@ -208,8 +212,8 @@ TEST(ResultsHTW, AStoreyWithoutItsOwnRatingGetsNoBar)
         EXPECT_EQ(upper.Results, "R'w,2 = 59.2 [dB]");
         // The remark list holds the values of the rated storey alone.
         for (const TRemarkLine &l : s.Lines)
-            EXPECT_EQ(l.Text.find("HTW_KG :"), std::string::npos) << l.Text;
-        const TRemarkLine rated{RemarkPlain, "      HTW_EG : R'w,2 = 59.2 [dB]"};
+            EXPECT_EQ(l.Text.find("HTW_KG:"), std::string::npos) << l.Text;
+        const TRemarkLine rated{RemarkPlain, "      HTW_EG: R'w,2 = 59.2 [dB]"};
         EXPECT_NE(std::find(s.Lines.begin(), s.Lines.end(), rated), s.Lines.end());
     }
     TNumericData_HTW none = ValidWall();

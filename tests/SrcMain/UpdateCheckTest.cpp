@@ -328,6 +328,7 @@ TEST(UpdateWindow, AManualRequestDuringTheAutomaticCheckShowsItsResultAndClosing
     form.reset();
     QCoreApplication::processEvents();
 }
+
 // A newer version found while a question is open: the window comes up once it is
 // answered, not behind it.
 TEST(UpdateWindow, TheAutomaticResultWaitsForAnOpenQuestion)

@@ -134,9 +134,12 @@ TEST_F(DBLeichtTest, MissingFileGivesTheMissingFileBlock)
     STRVECTOR_T msgs;
     EXPECT_FALSE(db.Load(msgs));
     EXPECT_EQ(msgs, (STRVECTOR_T{" ", "***" + GetLngText("ERROR") + "***",
-                                 GetLngText("DB_Lightweight") + "\r\n" + NoUserCatalogue, GetLngText("Can not load"),
-                                 std::string(69, '-'), "  "}));
-    EXPECT_EQ(boxes.size(), 1u);
+                                 GetLngText("DB_Lightweight") + "\r\n" + GetLngText("No_User_DB_none"),
+                                 GetLngText("Can not load"), std::string(69, '-'), "  "}));
+    // The placeholder of no chosen catalogue is said in words, in the list and in the box.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].find(NoUserCatalogue), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(GetLngText("No_User_DB_none")), std::string::npos) << boxes[0];
 }
 
 TEST_F(DBLeichtTest, EmptyAndHeaderOnlyFilesLoadEmpty)

@@ -199,6 +199,12 @@ TEST(AWScene, LabelsByPageAndViewBoxAlsoForHiddenFlanks)
         return std::any_of(texts.begin(), texts.end(), [&](const TDrawn &d) { return d.Text == t; });
     };
     EXPECT_TRUE(has("La = 65 [dB]"));
+    // The outdoor level ends in front of the wall, clear of the wall's elements and labels.
+    const auto level =
+        std::find_if(texts.begin(), texts.end(), [](const TDrawn &d) { return d.Text == "La = 65 [dB]"; });
+    ASSERT_NE(level, texts.end());
+    EXPECT_TRUE(level->EndsAtPoint);
+    EXPECT_LT(level->At.x, -in.dSE);
     EXPECT_TRUE(has(GetLngText("F2") + " : La = 62 dB"));
     EXPECT_TRUE(has(GetLngText("f4")));
     EXPECT_EQ(texts[0].Color[2], 1.0f);

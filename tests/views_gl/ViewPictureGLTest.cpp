@@ -118,6 +118,32 @@ TEST(ViewPictureGL, TextDrawsInTheCurrentColourOnlyWhenItsAnchorIsInView)
     EXPECT_EQ(Count(outside, blue), 0);
 }
 
+// A text drawn to end at a point stands wholly left of it, as a plain text stands right.
+TEST(ViewPictureGL, ATextEndingAtItsPointRunsToTheLeftOfIt)
+{
+    auto colors = Colors(0, 0, 1);
+    const auto blueLeftAndRight = [](const QImage &image) {
+        std::pair<int, int> n{0, 0};
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(0, 0, 255))
+                    ++(x < W / 2 ? n.first : n.second);
+        return n;
+    };
+    const auto draw = [&](bool endingAt) {
+        return blueLeftAndRight(Picture(colors, [&](TSceneDraw &d) {
+            d.Color(0, 0, 1);
+            endingAt ? d.TextEndingAt({0, 0, 0}, "La = 70 [dB]") : d.Text({0, 0, 0}, "La = 70 [dB]");
+        }));
+    };
+    const auto [plainLeft, plainRight] = draw(false);
+    const auto [endingLeft, endingRight] = draw(true);
+    EXPECT_EQ(plainLeft, 0);
+    EXPECT_GT(plainRight, 20);
+    EXPECT_EQ(endingRight, 0);
+    EXPECT_EQ(endingLeft, plainRight);
+}
+
 TEST(ViewPictureGL, BitmapFileAndClipboard)
 {
     auto colors = Colors(0x00FF00, 0, 1);

@@ -23,6 +23,7 @@ const TCaption kGeneral[] = {{"ts_AW_General", "General"},
                              {"lb_ConnectionF4", "lb_ConnectionF4"},
                              {"lb_AW_maxLPB", "AW_maxLPB"},
                              {"panel_General_Room", "Room"},
+                             {"panel_Grafics", "lb_RemGrafic"},
                              {"lb_Room_Name", "Name"},
                              {"lb_Room_Geometry", "Geometry"},
                              {"chk_Volume", "Volume"},
@@ -132,11 +133,6 @@ void Tform_AW::SetCaptionsGeneral()
 {
     Apply(this, kGeneral);
     SetHeader(grid_Room, {"     L [m]", "    W [m]", "     H [m]"});
-    // The French captions of these are longer than their room.
-    if (LanguageIndex == 3)
-        for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4", "chk_Area_Room_f4", "lb_Txt_Rw",
-                                 "lb_Txt_RwElem", "lb_Txt_Rwges", "lb_Txt_DnTw"})
-            SetArial7(ControlNamed<TControl>(name));
 }
 
 void Tform_AW::SetCaptionsWall()

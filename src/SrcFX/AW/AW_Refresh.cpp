@@ -4,6 +4,7 @@
 // geometry follow.
 #include "SrcFX/AW/AW_Form.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
@@ -162,7 +163,8 @@ void Tform_AW::RefreshFlanks()
             SetModified();
         }
     }
-    ControlNamed<TLabel>("lb_ClosedFlanks")->Caption = GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
+    ControlNamed<TLabel>("lb_ClosedFlanks")->Caption =
+        GetLngText("NoActivatedFlanks") + std::string(ColonMark()) + closed + "  ";
     // A lightweight wall takes its values from its product, never typed.
     if (Wall().comboType->ItemIndex > 0) {
         for (TCheckBox *b : {Wall().chkM, Wall().chkRw}) {

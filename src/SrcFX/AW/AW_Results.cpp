@@ -168,10 +168,11 @@ void Tform_AW::CreateResultDisplays()
         y += 20;
         if (std::string(t.value) == "lb_Rwres") {
             // The net value's formula below its caption: the margin's symbol follows the standard.
-            label("lb_Txt_Rwges_a", page, 632, y - 2, 60, "= R'w,ges");
+            label("lb_Txt_Rwges_a", page, 632, y - 2, 60, "= " + GetLngText("AW_Sym_Rwges"));
             label("lb_uprog_a", page, 692, y - 2, 40, " - u");
             Subscript(label("lb_uprog_b", page, 732, y - 2, 30, "prog"));
-            label("lb_Txt_Rwges_b", page, 762, y - 2, 60, " - KAL");
+            label("lb_Txt_Rwges_b", page, 762, y - 2, 24, " - K");
+            Subscript(label("lb_Txt_Rwges_c", page, 786, y - 2, 20, "AL"));
             y += 18;
         }
     }
@@ -206,7 +207,7 @@ void Tform_AW::CreateResultDisplays()
         if (k == 5) {
             // The total's caption as a symbol: R' with its subscript.
             label("lb_R", shares, kShareCaptionLeft, rowTop, 16, "R'");
-            Subscript(label("lb_wges", shares, kShareCaptionLeft + 16, rowTop, 30, "w,ges"));
+            Subscript(label("lb_wges", shares, kShareCaptionLeft + 16, rowTop, 30, GetLngText("AW_Sym_wges")));
         } else {
             label(std::string("lb_Cap") + (kShareRows[k].value + 3), shares, kShareCaptionLeft, rowTop,
                   kShareCaptionWidth, kShareRows[k].caption)
@@ -245,7 +246,7 @@ void Tform_AW::CreateResultDisplays()
     Subscript(label("lb_index1Raumart", req, 304, 52, 60, GetLngText("lb_indexRoomtype")));
     label("lb_KRaumart", req, 416, 52, 80);
     label("lb_erfRw", req, 4, 74, 60, GetLngText("Abb_Requirement") + " R'");
-    Subscript(label("lb_erfRw_b", req, 64, 74, 30, "w,ges"));
+    Subscript(label("lb_erfRw_b", req, 64, 74, 30, GetLngText("AW_Sym_wges")));
     label("lb_La_Mindestwert", req, 94, 74, 30, "= L");
     Subscript(label("StaticText130", req, 124, 74, 12, "a"));
     label("StaticText133", req, 136, 74, 24, " - K");
@@ -271,7 +272,8 @@ void Tform_AW::CreateResultDisplays()
     din->AddSeries(TSeriesKind::HorizBar, "R'w", RGBColor(0, 128, 255));
     din->AddSeries(TSeriesKind::Line, "req", clRed);
     // The red line's legend.
-    label("lb_Legend_RwDIN", verdict, 4, 162, 400, GetLngText("Abb_Requirement") + " R'w,ges  DIN 4109-1")
+    label("lb_Legend_RwDIN", verdict, 4, 162, 400,
+          GetLngText("Abb_Requirement") + " " + GetLngText("AW_Sym_Rwges") + "  DIN 4109-1")
         ->Font->Color = clRed;
 
     // The pair excludes itself also where code sets a button.
@@ -630,7 +632,8 @@ void Tform_AW::ShowStandardTexts()
         ControlNamed<TLabel>(subscript)->Visible = !sia;
     Chain({ControlNamed<TLabel>("lb_VHM_LS1"), ControlNamed<TLabel>("lb_VHM_LS2")});
     Chain({ControlNamed<TLabel>("lb_Txt_Rwges_a"), ControlNamed<TLabel>("lb_uprog_a"),
-           ControlNamed<TLabel>("lb_uprog_b"), ControlNamed<TLabel>("lb_Txt_Rwges_b")});
+           ControlNamed<TLabel>("lb_uprog_b"), ControlNamed<TLabel>("lb_Txt_Rwges_b"),
+           ControlNamed<TLabel>("lb_Txt_Rwges_c")});
 }
 
 void Tform_AW::ShowRequirement()

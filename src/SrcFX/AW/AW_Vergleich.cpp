@@ -63,7 +63,7 @@ bool Tform_AWVergleich::IsKindFolder(const TTreeElement *e) const { return dynam
 void Tform_AWVergleich::SetCaptions()
 {
     SetChartCaptions();
-    lb_VHM->Caption = GetLngText(AWComparisonFootnoteKey(CalcNorm, Quantity()));
+    lb_VHM->Caption = GetLngText(AWComparisonFootnoteKey(Quantity(), CalcNorm));
     lb_Legend->Caption = GetLngText("AW_Cmp_Legend");
     const std::pair<TRadioButton *, TAWQuantity> buttons[] = {
         {rb_Rw, TAWQuantity::Rw},         {rb_DnTw, TAWQuantity::DnTw},     {rb_Ded, TAWQuantity::Ded},
@@ -97,5 +97,5 @@ void Tform_AWVergleich::FillComparison(const std::vector<TTreeElement *> &list)
     const TAWQuantity quantity = Quantity();
     ShowContent(AWComparisonContent(shown, {CalcNorm, ChartChosen(), quantity}), int(list.size()));
     // The footnote explains the margins of the quantity shown, whichever button was clicked last.
-    lb_VHM->Caption = GetLngText(AWComparisonFootnoteKey(CalcNorm, quantity));
+    lb_VHM->Caption = GetLngText(AWComparisonFootnoteKey(quantity, CalcNorm));
 }

@@ -1,29 +1,31 @@
 #include "SrcFX/AW/AW_VergleichContent.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MarginSymbol.h"
 
 namespace {
 
-// One quantity: its symbol (a language key where the languages write it apart, as the
-// editor does, else the symbol itself), whether it holds the margins ("*)"), and its value.
+// One quantity: its symbol (a language key where the index is a word), the footnote mark of
+// the values that carry the margins, and its value in a variant.
 struct TAWQuantityRow {
     TAWQuantity Quantity;
-    const char *SymbolKey, *Symbol;
-    bool Margins;
+    const char *Symbol;
+    bool SymbolByKey;
+    const char *Mark;
     long double TNumericData_AW::*Value;
 };
 const TAWQuantityRow kQuantities[] = {
-    {TAWQuantity::Rw, nullptr, "R'w", true, &TNumericData_AW::RwResultNet},
-    {TAWQuantity::DnTw, nullptr, "DnT,w", false, &TNumericData_AW::DnTw},
-    {TAWQuantity::Ded, nullptr, "De,d", true, &TNumericData_AW::DeD},
-    {TAWQuantity::RwWall, LngKey("AW_Cmp_RwOpaque"), nullptr, false, &TNumericData_AW::RwOpaqueParts},
-    {TAWQuantity::RwElem, LngKey("AW_Cmp_RwElements"), nullptr, false, &TNumericData_AW::RewElements},
-    {TAWQuantity::Rwges, LngKey("AW_Cmp_RwTotal"), nullptr, false, &TNumericData_AW::RwResultingAW},
-    {TAWQuantity::RDd, LngKey("AW_Cmp_RDdFacade"), nullptr, false, &TNumericData_AW::RDdw},
-    {TAWQuantity::RFlank, nullptr, "R-Flank,w", false, &TNumericData_AW::RFlank},
+    {TAWQuantity::Rw, "R'w", false, " *)", &TNumericData_AW::RwResultNet},
+    {TAWQuantity::DnTw, "DnT,w", false, "", &TNumericData_AW::DnTw},
+    {TAWQuantity::Ded, "De,d", false, " *)", &TNumericData_AW::DeD},
+    {TAWQuantity::RwWall, "AW_Sym_RwWall", true, "", &TNumericData_AW::RwOpaqueParts},
+    {TAWQuantity::RwElem, "AW_Sym_RwElem", true, "", &TNumericData_AW::RewElements},
+    {TAWQuantity::Rwges, "AW_Sym_Rwges", true, "", &TNumericData_AW::RwResultingAW},
+    {TAWQuantity::RDd, "RDd,w,S", false, "", &TNumericData_AW::RDdw},
+    {TAWQuantity::RFlank, "R-Flank,w", false, "", &TNumericData_AW::RFlank},
 };
 
-std::string Symbol(const TAWQuantityRow &q) { return q.SymbolKey ? GetLngText(q.SymbolKey) : q.Symbol; }
+std::string Symbol(const TAWQuantityRow &q) { return q.SymbolByKey ? GetLngText(q.Symbol) : q.Symbol; }
 
 // The quantities of the table's columns after the name, by standard.
 std::vector<const TAWQuantityRow *> Columns(int calcNorm)
@@ -74,7 +76,7 @@ void ChartBar(TComparisonContent &out, const TAWComparisonVariant &v, const TAWC
     if (!Shows(d, q.Quantity, choice.CalcNorm) || !IsPresentValue(value))
         return;
     out.Scale(double(value), 60);
-    out.Title = Symbol(q) + (q.Margins ? " *)" : "");
+    out.Title = Symbol(q) + q.Mark;
     out.ValueFormat = kValueFormatDb;
     const int bar = out.AddBar(double(value), ComparisonName(v.Name), d.RESULT_RwC);
     if (q.Quantity == TAWQuantity::Rw && d.RESULT_TROOM > 0 && IsRequirementValue(d.RwRequired)) {
@@ -96,8 +98,8 @@ std::vector<std::string> AWComparisonHeader(int calcNorm)
         return {};
     std::vector<std::string> h = {GetLngText("Name")};
     for (const TAWQuantityRow *q : columns)
-        h.push_back(Symbol(*q) + " [dB]" + (q->Margins ? " *)" : ""));
-    h.push_back(GetLngText("rb_VHM") + " [dB]");
+        h.push_back(Symbol(*q) + " [dB]" + q->Mark);
+    h.push_back(GetLngText(MarginSymbolKey(calcNorm)) + " [dB]");
     h.push_back("K-AL [dB]");
     h.push_back("C,Ctr");
     return h;
@@ -106,7 +108,7 @@ std::vector<std::string> AWComparisonHeader(int calcNorm)
 std::string AWQuantityCaption(TAWQuantity q)
 {
     const TAWQuantityRow &row = Quantity(q);
-    return Symbol(row) + (row.Margins ? "  *)" : "");
+    return Symbol(row) + (*row.Mark ? "  *)" : "");
 }
 
 std::string AWQuantitySymbol(TAWQuantity q) { return Symbol(Quantity(q)); }
@@ -127,9 +129,10 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
     return out;
 }
 
-const char *AWComparisonFootnoteKey(int calcNorm, TAWQuantity shown)
+const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm)
 {
-    if (shown == TAWQuantity::Ded)
-        return LngKey("lb_Txt_VHM");
-    return calcNorm == 2 ? LngKey("lb_Txt_VHM_KAL") : LngKey("lb_Txt_VHM_KAL_DIN");
+    if (calcNorm == 2)
+        return shown == TAWQuantity::Ded ? LngKey("lb_Txt_Kp") : LngKey("lb_Txt_Kp_KAL");
+    // Only SIA 181 shows De,d; the DIN footnote names none.
+    return shown == TAWQuantity::Ded ? LngKey("lb_Txt_VHM") : LngKey("lb_Txt_VHM_KAL");
 }

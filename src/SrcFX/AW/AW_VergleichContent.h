@@ -28,8 +28,8 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
                                        const TAWComparisonChoice &choice);
 // The footnote's key for the shown quantity: De,d carries the margin without K-AL, and
 // only SIA 181 has De,d to speak of.
-const char *AWComparisonFootnoteKey(int calcNorm, TAWQuantity shown);
-// A quantity's symbol in the current language (the names the editor gives the facade's
-// parts), and the caption of its chart button, "*)" where it holds the margins.
+const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm);
+// A quantity's symbol as the planner's language writes it ("R'w,ges", "R'w,tot"), and the
+// caption of its chart button, "*)" where it holds the margins.
 std::string AWQuantitySymbol(TAWQuantity q);
 std::string AWQuantityCaption(TAWQuantity q);

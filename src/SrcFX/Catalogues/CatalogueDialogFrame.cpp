@@ -145,10 +145,24 @@ void TCatalogueDialogFrame::LayOutCommandRow()
          {btn_Accept, btn_UserDB_Save, btn_UserDB_Load, btn_UserDB_Edit, btn_MakerDB_Load, btn_UserDB_Delete})
         if (b->Visible)
             shown.push_back(b);
+    if (shown.empty())
+        return;
+    // Each button takes the width of its caption, and they share what is left equally, so
+    // that a longer caption (French) finds its room beside shorter ones.
+    std::vector<int> widths;
+    int needed = 0;
+    for (TButton *b : shown) {
+        const QFontMetrics metrics(b->Widget()->font());
+        widths.push_back(metrics.horizontalAdvance(QString::fromStdString(b->Caption.Get())) + 12);
+        needed += widths.back();
+    }
     const int left = btn_DBPath->Left + btn_DBPath->Width, room = btn_Help->Left - left;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const int from = left + room * int(i) / int(shown.size()), to = left + room * int(i + 1) / int(shown.size());
-        shown[i]->SetBounds(from, shown[i]->Top, to - from, shown[i]->Height);
+    const int count = int(shown.size()), spare = room - needed;
+    int from = left;
+    for (int i = 0; i < count; ++i) {
+        const int to = i + 1 == count ? left + room : from + widths[size_t(i)] + spare / count;
+        shown[size_t(i)]->SetBounds(from, shown[size_t(i)]->Top, to - from, shown[size_t(i)]->Height);
+        from = to;
     }
 }
 

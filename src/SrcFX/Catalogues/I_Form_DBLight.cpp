@@ -110,10 +110,6 @@ void Tform_DBLight::ApplyLanguage()
     };
     for (const Row &r : rows)
         r.Control->Caption = GetLngText(r.Key);
-    if (LanguageIndex == 3) {
-        btn_UserDB_Edit->Font->Name = "Arial";
-        btn_UserDB_Edit->Font->Size = 7;
-    }
 }
 
 void Tform_DBLight::grid_DBLeichtExit(TObject *) { ClearGridSelection(grid_DBLeicht); }

@@ -156,10 +156,6 @@ void Tform_DBMassive::ApplyLanguage()
     };
     for (const Row &r : rows)
         r.Control->Caption = GetLngText(r.Key);
-    if (LanguageIndex == 3) {
-        btn_UserDB_Edit->Font->Name = "Arial";
-        btn_UserDB_Edit->Font->Size = 7;
-    }
 }
 
 std::string &Tform_DBMassive::CataloguePath() { return p_DBMassiv->Path; }

@@ -142,7 +142,7 @@ void Tform_DBVS::CreateCalculator()
     lb_KEa->Caption = "+ K";
     lb_KEb = Value(this, p, "lb_KEb", 270, 156, 10);
     lb_KEb->Caption = "E";
-    lb_KEb->Font->Size = 6; // the index of K
+    lb_KEb->Font->Size = 7; // the index of K
     constexpr int kSketchW = 190, kSketchH = 110;
     for (int i = 0; i < kLiningSketchCount; ++i) {
         panel_fo[i] = Create<TPanel>("panel_fo_" + std::to_string(i), p, 330, 82, kSketchW, kSketchH);
@@ -321,12 +321,6 @@ void Tform_DBVS::ApplyLanguage()
     };
     for (const Row &r : rows)
         ComponentNamed<TControl>(*this, r.Control)->Caption = GetLngText(r.Key);
-    if (LanguageIndex == 3)
-        for (const char *name : {"btn_UserDB_Edit", "lb_VSS_F"}) {
-            auto *c = ComponentNamed<TControl>(*this, name);
-            c->Font->Name = "Arial";
-            c->Font->Size = 7;
-        }
 }
 
 LiningCaller Tform_DBVS::Caller() const

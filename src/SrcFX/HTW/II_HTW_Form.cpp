@@ -206,6 +206,15 @@ void Tform_HTW::SetCaptions()
     FillItems(combo_Situation->Items, {GetLngText(kSituationKeys[0]), GetLngText(kSituationKeys[1]),
                                        GetLngText(kSituationKeys[2]), GetLngText(kSituationKeys[3])});
     FillItems(combo_Ground->Items, {GetLngText(kGroundKeys[0]), GetLngText(kGroundKeys[1])});
+    // The labels take the width of their texts, so that the lists show their long choices whole.
+    auto *situation = ControlNamed<TLabel>("lb_Situation"), *ground = ControlNamed<TLabel>("lb_Ground");
+    const TCanvas measure(nullptr, situation->Font);
+    const int labels = std::max(measure.TextWidth(situation->Caption), measure.TextWidth(ground->Caption)) + 8;
+    for (TLabel *l : {situation, ground})
+        l->Width = labels;
+    for (TComboBox *combo : {combo_Situation, combo_Ground})
+        combo->SetBounds(situation->Left + labels + 4, combo->Top,
+                         edit_Name->Left + edit_Name->Width - situation->Left - labels - 4, combo->Height);
     lb_PlanPath->Caption = GetLngText("HintLoadPlanImage");
     lb_PlanPath->Hint = "HintLoadPlanImage";
     LayerMenus->SetCaptions();
@@ -226,12 +235,9 @@ void Tform_HTW::SetCaptions()
     for (const char *k : kMemoResultKeys)
         memo += GetLngTextLines(k);
     memo_AnmResults->Lines->Text = memo;
-    if (LanguageIndex == 3) {
+    if (LanguageIndex == 3)
         for (TLabel *l : {ControlNamed<TLabel>("lb_Rw2EG"), ControlNamed<TLabel>("lb_Rw2OG")})
             l->Font->Style = TFontStyles();
-        for (const char *n : {"lb_DIN__u", "lb_DIN__o"})
-            ControlNamed(n)->Font->Size = 7;
-    }
     SetControlCaption(this, "lb_Eval_DIN_a", GetLngText("Abb_Requirement") + " R'");
     SetControlCaption(this, "lb_Eval_Maker_a", GetLngText("Abb_Recommendation") + " R'");
     SetControlCaption(this, "lb_Eval_User_a", GetLngText("Abb_Recommendation") + " R'");
@@ -243,6 +249,8 @@ void Tform_HTW::SetCaptions()
     FillItems(rg_calcRwCCtr->Items,
               {GetLngText("rb_calc_Rw"), GetLngText(CalcNorm == 2 ? "rb_calc_RwC_SIA" : "rb_calc_RwC"),
                GetLngText("rb_calc_RwCtr")});
+    // The own margin: u-prog, under SIA 181 the Projektierungszuschlag Kp.
+    SetControlCaption(this, "chk_VHM", GetLngText(KeyByCalcNorm(LngKey("HTW_VHM"), LngKey("HTW_Kp"))));
 }
 
 void Tform_HTW::ConnectHandlers()

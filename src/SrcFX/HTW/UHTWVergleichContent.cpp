@@ -1,6 +1,7 @@
 #include "SrcFX/HTW/UHTWVergleichContent.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MarginSymbol.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ std::vector<std::string> HTWComparisonHeader(int calcNorm)
     std::vector<std::string> h = {GetLngText("Name"), "R'w1 [dB]"};
     for (int k = 0; k < storeyColumns; ++k)
         h.push_back(GetLngText(kHTWQuantityKeys[k]) + " [dB] *)");
-    h.push_back(GetLngText("rb_VHM") + " [dB]");
+    h.push_back(GetLngText(MarginSymbolKey(calcNorm)) + " [dB]");
     h.push_back("C,Ctr");
     return h;
 }

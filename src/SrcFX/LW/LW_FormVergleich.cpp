@@ -80,11 +80,11 @@ TPanel *Tform_LWVergleich::WallHeader(const std::string &name, const std::string
 
 void Tform_LWVergleich::FitCaption(TLabel *label)
 {
-    // A caption wider than its column gets a smaller font, down to 6 points; one that
-    // fits keeps the headers' size.
+    // A caption wider than its column gets a smaller font, down to the smallest readable
+    // one; one that fits keeps the headers' size.
     label->Font->Size = kHeaderFontSize;
     TCanvas measure(nullptr, label->Font);
-    while (measure.Font->Size > 6 && measure.TextWidth(label->Caption) > label->Width)
+    while (measure.Font->Size > 7 && measure.TextWidth(label->Caption) > label->Width)
         measure.Font->Size = measure.Font->Size - 1;
     label->Font->Size = measure.Font->Size.Get();
 }

@@ -107,6 +107,7 @@ const TCaptionRow kFlankConstruct[] = {
     {"lb_F#_Coup_Leg_b", "separating element"},
     {"chk_F#_CoupD", "Coupling improvement"},
     {"panel_F#R1", "Flank F#  (room 1)"},
+    {"panel_F#R2", "Flank f# (room 2)"},
     {"chk_F#_VS1", "AdditionalLayer"},
     {"btn_DB_F#R1", "btn_DB"},
     {"btn_DB_F#R2", "btn_DB"},
@@ -270,9 +271,6 @@ void Tform_Raum::SetCaptionsGeneral()
     ApplyRows(this, kViewOwn);
     LayerMenus->SetCaptions();
     SetCopyMenuCaptions(*this);
-    if (LanguageIndex == 3)
-        for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4"})
-            SetArial7(ControlNamed(name));
 }
 
 void Tform_Raum::SetCaptionsSepElement()

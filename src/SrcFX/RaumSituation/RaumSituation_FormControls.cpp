@@ -385,14 +385,13 @@ void Tform_Raum::CreateSeparatingPage()
     UserValueRow(res, "chk_dRDd_SE", "edit_dRDd_SE", 8, 130, lw);
     Label(this, "lb_CCtr_SE_a", res, kTerm, 132, 40)->Visible = false;
     UserValueRow(res, "chk_Lnweq", "edit_Lnweq", 8, 156, lw);
-    Label(this, "lb_DLw_b", res, kTerm - 2, 158, 20, "dB");
-    Label(this, "lb_DLw_e", res, kTerm + 18, 158, 10, "+");
-    Label(this, "lb_CI", res, kTerm + 30, 158, 16, "CI");
-    Edit(this, "edit_CI", res, kTerm + 48, 155);
-    Label(this, "lb_DLw_d", res, kTerm + 122, 158, 20, "dB");
-    Label(this, "lb_CI_Used", res, kTerm + 146, 158, 116);
+    Label(this, "lb_DLw_e", res, kTerm - 2, 158, 10, "+");
+    Label(this, "lb_CI", res, kTerm + 10, 158, 16, "CI");
+    Edit(this, "edit_CI", res, kTerm + 28, 155);
+    Label(this, "lb_CI_Used", res, kTerm + 106, 158, 136);
     Label(this, "lb_SE", res, 8, 184, 494);
-    se.chkM->Caption = "m' [kg/m²]";
+    // The unit stands behind the edit, as on the flank pages.
+    se.chkM->Caption = "m'";
     for (auto [box, text] : {std::pair{"chk_K_SE", "K [dB]"}, std::pair{"chk_RDd_SE", "RDd,w [dB]"},
                              std::pair{"chk_Rs_SE", "Rw / C / Ctr [dB]"}, std::pair{"chk_dRDd_SE", "ΔRDd,w [dB]"},
                              std::pair{"chk_Lnweq", "Ln,w,eq [dB]"}})
@@ -510,8 +509,8 @@ void Tform_Raum::CreateFlankPage(int n)
     sum->Caption = "R";
     Label(this, "lb_CCtr_F" + d + "_g", res, 306, 280, 32)->Visible = false;
     // The junction's kind and its correction.
-    Label(this, "lb_StossTypF" + d, res, 460, 280, 24);
-    Label(this, "lb_DKij_F" + d, res, 490, 280, 120);
+    Label(this, "lb_StossTypF" + d, res, 350, 280, 150);
+    Label(this, "lb_DKij_F" + d, res, 504, 280, 180);
     // The junction correction, shown when the masonry check asks for it, and its remark.
     TPanel *dkij = Create<TPanel>("panel_DeltaKij_F" + d, res, 4, 304, 300, 22);
     dkij->BevelOuter = bvNone;

@@ -10,6 +10,10 @@ constexpr long double kNotDefined = 999;
 constexpr long double kShiftLow = 0.0001L, kShiftHigh = 0.5L;
 constexpr long double kMinArea = 0.5L;
 
+// The note on the mass law that gave Rw: a lightweight construction takes its Rw from the
+// catalogue or the user, not from a mass law.
+const char *MassLawKey(int type, int wallType) { return type == 0 ? RaumEquationKey(wallType) : nullptr; }
+
 std::string Term(long double v) { return v > NotAvailable ? std::string() : RaumNumber(v); }
 
 // C and Ctr as the construction's type defines them; another type has none.
@@ -38,7 +42,7 @@ TRaumHint SideHint(const TRaumSideBlock &b, const FLANK_SIDE_T &s, bool outOfRan
         h.Text += "  (" + text("User Input") + ")";
     if (!userRw) {
         h.Text += "\r\n";
-        if (const char *key = RaumEquationKey(s.Layers.WALLTYP))
+        if (const char *key = MassLawKey(s.TYPE, s.Layers.WALLTYP))
             h.Text += text(key);
     }
     if (outOfRange && s.AREA > kMinArea && areaSE > kMinArea)
@@ -58,7 +62,7 @@ TRaumSepBlock SepBlock(const TNumericData_Raum &d, bool userRs, const std::funct
         b.Rs = RaumNumber(se.RwSE - se.KRw);
         if (se.SeMassOutOfRange && se.AREA > kMinArea) {
             b.Note = {text("WarningOutOfMassRange"), true};
-        } else if (const char *key = RaumEquationKey(se.Layers.WALLTYP)) {
+        } else if (const char *key = MassLawKey(se.TYPE, se.Layers.WALLTYP)) {
             b.Note.Text = text(key);
         }
     }

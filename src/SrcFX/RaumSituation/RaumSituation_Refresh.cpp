@@ -1,6 +1,7 @@
 // What the room-situation editor shows, hides, copies and enables after a change.
 // Every step reads the controls afresh and writes a target state, so a second run
 // changes nothing and a run nested through a click handler ends the chain.
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
@@ -74,7 +75,8 @@ void Tform_Raum::RefreshForm()
     }
     for (int n = 1; n <= 4; ++n)
         ShowFlankSwitch(n);
-    ControlNamed("lb_ClosedFlanks")->Caption = GetLngText("NoActivatedFlanks") + " :" + closed + "  ";
+    ControlNamed("lb_ClosedFlanks")->Caption =
+        GetLngText("NoActivatedFlanks") + std::string(ColonMark()) + closed + "  ";
 
     // 4-5: the view's X-junction flags, then the junction pictures.
     for (std::size_t n = 0; n < 4; ++n)
@@ -94,8 +96,12 @@ void Tform_Raum::RefreshForm()
         se.chkR->Checked = false;
     }
     ShowLayerBlock(0, !seLight);
-    se.chkM->Visible = !seLight;
-    se.chkR->Visible = !seLight;
+    // Its mass is not used and goes with its label; its Rw from the catalogue stays in view
+    // under its label, which cannot be ticked.
+    for (TControl *mass :
+         {static_cast<TControl *>(se.chkM), static_cast<TControl *>(se.editM), ControlNamed("lb_SE_m")})
+        mass->Visible = !seLight;
+    se.chkR->Enabled = !seLight;
 
     // 9: the room-1 layer block of a flank follows its type.
     for (int n = 1; n <= 4; ++n)
@@ -601,8 +607,8 @@ void Tform_Raum::RefreshTermLabels()
 
     const bool ci = rg_calcLnwCI->ItemIndex == 1;
     // The caption of the CI edit goes with it.
-    for (const char *s : {"edit_SE_CID", "edit_CI", "lb_CI", "lb_CI_SEa", "lb_CI_SEb", "lb_DLw_c", "lb_DLw_d",
-                          "lb_DLw_e", "lb_CI_Used", "lb_CID_Used"})
+    for (const char *s : {"edit_SE_CID", "edit_CI", "lb_CI", "lb_CI_SEa", "lb_CI_SEb", "lb_DLw_c", "lb_DLw_e",
+                          "lb_CI_Used", "lb_CID_Used"})
         ControlNamed(s)->Visible = ci;
     const std::string impact = (ci ? "+ CI + " : "+ ") + allowance;
     ControlNamed("lb_CI_a")->Caption = impact;

@@ -114,9 +114,11 @@ void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
             ShowResult(ControlNamed<TEdit>("edit_F" + d + suffix), *text);
         ShowResult(Construction[n + 1].gridVS, 1, 1, b.Lining1);
         ShowResult(Construction[n + 5].gridVS, 1, 1, b.Lining2);
-        ControlNamed<TLabel>("lb_DKij_F" + d)->Caption = b.DeltaKij;
+        // The junction's kind and its correction, each named.
+        ControlNamed<TLabel>("lb_DKij_F" + d)->Caption = "ΔKij = " + b.DeltaKij;
         if (b.JunctionLetter)
-            ControlNamed<TLabel>("lb_StossTypF" + d)->Caption = *b.JunctionLetter;
+            ControlNamed<TLabel>("lb_StossTypF" + d)->Caption =
+                FillIn(GetLngText("Junction_Kind"), {*b.JunctionLetter});
         ShowResult(ControlNamed<TEdit>("edit_TS_DfFd_F" + d), b.ImpactDfFd);
         if (b.ImpactFf)
             ShowResult(ControlNamed<TEdit>("edit_TS_Ff_F4"), *b.ImpactFf);

@@ -1,6 +1,7 @@
 #include "SrcFX/RaumSituation/URaumSitVergleichContent.h"
 
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/MarginSymbol.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ std::vector<std::string> RSComparisonHeader(int calcNorm)
 {
     if (calcNorm != 1 && calcNorm != 2)
         return {};
-    const std::string name = GetLngText("Name"), vhm = GetLngText("rb_VHM") + " [dB]";
+    const std::string name = GetLngText("Name"), vhm = GetLngText(MarginSymbolKey(calcNorm)) + " [dB]";
     const char *second = calcNorm == 1 ? "Dn,w [dB] *)" : "DnT,w [dB] *)";
     const char *third = calcNorm == 1 ? "DnT,w [dB] *)" : "Di,d [dB] *)";
     return {name,         "R'w [dB] *)", second,       third, "Rd,w [dB]",      "Rf1,w [dB]",

@@ -53,14 +53,20 @@ QImage CataloguePicture(const std::string &path, int w, int h)
 
 } // namespace
 
+// A construction's memo and its lines.
+struct Tform_ReportAW_PDF::TConstructionMemo {
+    TControl *Control;
+    TStringList *Lines;
+};
+
 // One flank band: the outside flank above, the room-side flank below.
 struct Tform_ReportAW_PDF::TFlankBand {
     TLabel *Kind, *Name, *LevelCaption, *Level, *Length, *Area, *Caption;
     TImage *Image;
-    TStringList *Lines;
+    TConstructionMemo Lines;
     TLabel *KindI, *NameI, *AreaI;
     TImage *ImageI;
-    TStringList *LinesI;
+    TConstructionMemo LinesI;
 };
 
 struct Tform_ReportAW_PDF::TControls {
@@ -68,7 +74,7 @@ struct Tform_ReportAW_PDF::TControls {
     TLabel *Project, *Wall, *RoomGeoHeading, *Room, *RoomGeo, *RoomVol, *Text4, *AnmGrafik, *NameAW, *Text5a,
         *LaCaption, *La, *AreaAW, *Construction, *Text7a;
     TImage *Grafik, *SketchAW;
-    TStringList *MemoAW;
+    TConstructionMemo MemoAW;
     std::array<TFlankBand, 4> Flank;
     // Results page.
     TLabel *Z1a, *Z2a, *Z2b, *Z2c, *RwGes, *RwDin, *CCtr[3], *UprogA, *UprogB, *K, *AL;
@@ -210,7 +216,7 @@ void Tform_ReportAW_PDF::MakePage3()
     auto *memo = Create<TRichEdit>("memo_AW", b, 306, 466, 533, 269);
     memo->Font->Name = "Microsoft Sans Serif";
     memo->Font->Size = ReportFontPoints(11);
-    c.MemoAW = memo->Lines;
+    c.MemoAW = {memo, memo->Lines};
     c.SketchAW = Picture(b, "img_AW", 170, 466, 130, 140, true);
     c.Text7a = Label(b, "lb2_Text7a", 0, 745, 600, 20, 13, true);
     MakeFlankBand(1, Page3.Area, 800);
@@ -241,16 +247,16 @@ void Tform_ReportAW_PDF::MakeFlankBand(int n, TPanel *area, int top)
         return l;
     };
     // A memo: rich text in band 1, plain text in the others; both break long lines.
-    auto memo = [&](const std::string &name, int t) -> TStringList * {
+    auto memo = [&](const std::string &name, int t) -> TConstructionMemo {
         if (first) {
             auto *m = Create<TRichEdit>(name, b, 306, t, 533, 160);
             m->Font->Name = "Microsoft Sans Serif";
             m->Font->Size = ReportFontPoints(11);
-            return m->Lines;
+            return {m, m->Lines};
         }
         TMemo *m = Memo(b, name, 306, t, 533, 160, 11);
         m->WordWrap = true;
-        return m->Lines;
+        return {m, m->Lines};
     };
     const int dy = first ? 0 : -2;
     f.Kind = grey(Label(b, "lb_AWFlankeF" + d + "a", 0, 15 + dy, 165, 20, 13));
@@ -311,9 +317,15 @@ void Tform_ReportAW_PDF::qr_AW_P3_ADblClick()
     StackBands({QRBand_F[1], QRBand_F[2], QRBand_F[3]}, 35);
 }
 
-void Tform_ReportAW_PDF::ShowConstruction(const TAWConstructionText &text, TImage *image, TStringList *memo)
+void Tform_ReportAW_PDF::ShowConstruction(const TAWConstructionText &text, TImage *image, const TConstructionMemo &memo)
 {
-    SetReportLines(memo, text.Lines);
+    // A line with a long construction name keeps to one line, its name cut: the memo's
+    // height is fixed, and the lines below it belong to the next construction.
+    const std::vector<std::string> names = FData ? ConstructionNames(FData->DataItems) : std::vector<std::string>{};
+    std::vector<std::string> lines;
+    for (const std::string &line : text.Lines)
+        lines.push_back(FittedNames(memo.Control, line, names));
+    SetReportLines(memo.Lines, lines);
     image->Tag = 0;
     switch (text.Picture) {
     case TAWPicture::Sketch: image->Picture->SetImage(Sketch(text.Sketch, image->Width(), image->Height())); break;
@@ -595,11 +607,17 @@ void Tform_ReportAW_PDF::FillResults()
     for (size_t i = 0; i < LSD_Sub.size(); ++i)
         LSD_Sub[i]->Height = int(heights[i] * PageScale);
     auto set = [](TLabel *l, const std::string &text) { l->Caption = text; };
+    // The values with and without the margins: u-prog, under SIA 181 Kp.
+    const char *without = sia ? LngKey("Rep_AW_no_Kp_KAL") : LngKey("Rep_AW_no_VHM_KAL");
     const std::pair<TLabel *, const char *> captions[] = {
-        {c.Z1a, LngKey("Rep_AW_Schallschutz")}, {c.Z2a, LngKey("Rep_AW_Rwges_DIN")},
-        {c.Z2b, LngKey("Rep_AW_no_VHM_KAL")},   {c.Z2c, LngKey("Rep_AW_VHM_KAL")},
-        {c.Z3a, LngKey("Rep_AW_DIN")},          {c.Z4a, LngKey("Rep_AW_DnTw")},
-        {c.Z4b, LngKey("Rep_AW_no_VHM_KAL")},   {c.Z5a, LngKey("Rep_SIA")},
+        {c.Z1a, LngKey("Rep_AW_Schallschutz")},
+        {c.Z2a, LngKey("Rep_AW_Rwges_DIN")},
+        {c.Z2b, without},
+        {c.Z2c, sia ? LngKey("Rep_AW_Kp_KAL") : LngKey("Rep_AW_VHM_KAL")},
+        {c.Z3a, LngKey("Rep_AW_DIN")},
+        {c.Z4a, LngKey("Rep_AW_DnTw")},
+        {c.Z4b, without},
+        {c.Z5a, LngKey("Rep_SIA")},
         {c.Z5b, LngKey("Rep_SIA_Ded")}};
     for (const auto &[label, key] : captions)
         set(label, GetLngText(key));
@@ -659,7 +677,7 @@ void Tform_ReportAW_PDF::FillResults()
     set(c.NameSE, GetLngText("Rep_AW_individual_results"));
     const char *const keys[3][2] = {{LngKey("Rep_AW_RemRes1a"), LngKey("Rep_AW_RemRes1b")},
                                     {LngKey("Rep_AW_RemRes2a"), LngKey("Rep_AW_RemRes2b")},
-                                    {LngKey("Rep_AW_RemRes3a"), LngKey("Rep_AW_RemRes3b")}};
+                                    {LngKey("Rep_AW_RemRes3a"), sia ? without : LngKey("Rep_AW_RemRes3b")}};
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 2; ++k)
             set(c.Txt[r][k], GetLngText(keys[r][k]));

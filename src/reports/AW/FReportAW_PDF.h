@@ -68,7 +68,8 @@ private:
     void FillFlanks();
     void FillResults();
     void FillElementList(const TAWListPage &page, TControl *left, TControl *right);
-    void ShowConstruction(const TAWConstructionText &text, TImage *image, TStringList *memo);
+    struct TConstructionMemo;
+    void ShowConstruction(const TAWConstructionText &text, TImage *image, const TConstructionMemo &memo);
     // A section sketch, drawn once for its arguments and size in the language of the
     // moment: flanks and walls often share their constructions.
     const QImage &Sketch(const TSectionSketch &sketch, int width, int height);

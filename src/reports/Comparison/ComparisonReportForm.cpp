@@ -1,5 +1,6 @@
 #include "reports/Comparison/ComparisonReportForm.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/ReportGlobals.h"
 #include "SrcBA/UElementeTree.h"
@@ -27,8 +28,8 @@ constexpr int kCellPixels = 13, kSmallestCellPoints = 8;
 
 std::string ComparisonEvaluation(const std::string &comparison, bool fulfilled)
 {
-    return GetLngText("Res_Evaluation_DIN") + comparison +
-           (fulfilled ? GetLngText("fulfiled") : GetLngText("notfulfiled") + " !");
+    return GetLngText("Res_Evaluation_DIN") + comparison + std::string(ColonMark()) + " " +
+           (fulfilled ? GetLngText("fulfiled") : GetLngText("notfulfiled") + std::string(ExclamationMark()));
 }
 
 void OpenComparisonWindowHidden(TProjectNode *folderNode)

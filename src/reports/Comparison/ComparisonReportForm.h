@@ -103,8 +103,9 @@ protected:
     const TComparisonReportLayout &Layout;
 };
 
-// An evaluation line: the text of "Res_Evaluation_DIN", the comparison (" (R'w >= …) : ")
-// and whether the requirement is fulfilled.
+// An evaluation line: the text of "Res_Evaluation_DIN", the comparison (" (R'w >= …)"),
+// a colon and the verdict, with an exclamation mark when the requirement is not fulfilled,
+// punctuated as the language wants it.
 std::string ComparisonEvaluation(const std::string &comparison, bool fulfilled);
 
 // Opens the folder's comparison window through the project tree and hides it.

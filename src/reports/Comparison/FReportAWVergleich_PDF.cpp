@@ -1,5 +1,6 @@
 #include "reports/Comparison/FReportAWVergleich_PDF.h"
 
+#include "SrcBA/MarginSymbol.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
@@ -60,7 +61,7 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
     t["QRLabel_RwWall"] = AWQuantitySymbol(TAWQuantity::RwWall) + sum;
     t["QRLabel_RwElem"] = AWQuantitySymbol(TAWQuantity::RwElem) + sum;
     t["QRLabel_Rwges"] = AWQuantitySymbol(TAWQuantity::Rwges) + sum;
-    t["QRLabel_VHM"] = GetLngText("rb_VHM");
+    t["QRLabel_VHM"] = GetLngText(MarginSymbolKey(calcNorm));
     t["QRLabel_KAL"] = "K-AL";
     t["QRLabel_erfRw_Ded"] = "";
     for (const char *value : {"lb_Rw", "lb_DnTw", "lb_erfRw_Ded", "lb_RwWall", "lb_RwElem", "lb_Rwges"})
@@ -81,7 +82,7 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
             t["lb_erfRw_Ded"] = OneDecimal(d.DeD);
         if (Counts(d)) {
             t["lb_erfRw_Ded"] = ReportNumber(d.RwRequired, 0);
-            b.Evaluation = ComparisonEvaluation(" (R'w >= " + GetLngText("Abb_Requirement") + "R'w) : ",
+            b.Evaluation = ComparisonEvaluation(" (R'w >= " + GetLngText("Abb_Requirement") + "R'w)",
                                                 d.RwRequired <= d.RwResultNet);
         }
         const std::pair<const char *, long double> present[] = {{"lb_DnTw", d.DnTw},
@@ -196,7 +197,7 @@ void Tform_ReportAWVergleich_PDF::FillCharts()
         dntw->AddXY(dn, r, "", colour);
     }
     ShowSpectrumLegend(spectra, {shape_RwC, lb_RwC}, {shape_RwCtr, lb_RwCtr});
-    lb_VHM_Rem->Caption = GetLngText(AWComparisonFootnoteKey(CalcNorm, TAWQuantity::Rw));
+    lb_VHM_Rem->Caption = GetLngText(AWComparisonFootnoteKey(TAWQuantity::Rw, CalcNorm));
 }
 
 void Tform_ReportAWVergleich_PDF::Print_P2_Element(int variant)

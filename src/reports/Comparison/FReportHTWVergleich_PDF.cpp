@@ -1,5 +1,7 @@
 #include "reports/Comparison/FReportHTWVergleich_PDF.h"
 
+#include "SrcBA/MarginSymbol.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
@@ -74,9 +76,8 @@ void StoreyValues(THTWComparisonBand &b, const TNumericData_HTW &d, const TStore
         t[s.Rw2Label] = OneDecimal(s.Rw - d.VHM) + " [dB]";
         if (d.CHK_DIN && IsRequirementValue(s.Req)) {
             t[s.ErfDidLabel] = ReportNumber(s.Req, 0);
-            *s.Evaluation =
-                s.Name + ": " +
-                ComparisonEvaluation(" (R'w >= " + Lng("Abb_Requirement") + "R'w) : ", s.Rw - d.VHM >= s.Req);
+            *s.Evaluation = s.Name + std::string(ColonMark()) + " " +
+                            ComparisonEvaluation(" (R'w >= " + Lng("Abb_Requirement") + "R'w)", s.Rw - d.VHM >= s.Req);
         }
     }
     if (IsPresentValue(s.DnTw))
@@ -103,7 +104,7 @@ THTWComparisonBand HTWComparisonBand(const TNumericData_HTW &d, const std::strin
     if (d.CHK_DIN)
         t["QRLabel_erfRw_Did_u"] = t["QRLabel_erfRw_Did_o"] = Lng("Abb_Requirement") + " R'w";
     t["QRLabel2"] = "R'w1";
-    t["rb_VHM"] = Lng("rb_VHM");
+    t["rb_VHM"] = Lng(MarginSymbolKey(calcNorm));
     for (const TColumn &c : kColumns)
         t[c.Value] = "";
     if (IsPresentValue(d.RW1)) {

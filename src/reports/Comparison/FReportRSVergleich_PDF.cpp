@@ -1,5 +1,6 @@
 #include "reports/Comparison/FReportRSVergleich_PDF.h"
 
+#include "SrcBA/MarginSymbol.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
@@ -65,8 +66,10 @@ template <class F> void ForEachValue(F f)
 
 std::string Lng(const char *key) { return GetLngText(key); }
 
-void Captions(TRSComparisonBand &b, const TNumericData_Raum &d)
+void Captions(TRSComparisonBand &b, const TNumericData_Raum &d, int calcNorm)
 {
+    // Under SIA 181 both margins are Kp.
+    const bool sia = calcNorm == 2;
     auto &t = b.Text;
     const std::string sum = d.RESULT_RwC == 1 ? " + C" : d.RESULT_RwC == 2 ? " + Ctr" : "";
     const bool term = !sum.empty();
@@ -77,7 +80,7 @@ void Captions(TRSComparisonBand &b, const TNumericData_Raum &d)
     t["QRLabel_Rdw"] = "Rd,w" + sum;
     for (int f = 1; f <= 4; ++f)
         t["QRLabel_Rf" + std::to_string(f)] = "Rf" + std::to_string(f) + ",w" + sum;
-    t["QRLabel_VHM_LS"] = Lng("rb_VHM_LS");
+    t["QRLabel_VHM_LS"] = Lng(sia ? MarginSymbolKey(calcNorm) : LngKey("rb_VHM_LS"));
     // The impact values hold their margin added: "**)", not the airborne "*)".
     const std::string ci = d.RESULT_LnwCI == 1 ? " + CI" : "";
     t["QRLabel_Lnw"] = "L'n,w" + ci + " **)";
@@ -85,7 +88,7 @@ void Captions(TRSComparisonBand &b, const TNumericData_Raum &d)
     t["QRLabel_LnTw"] = "L'nT,w" + ci + " **)";
     t["QRLabel_Ld"] = "L'd **)";
     t["QRLabel_Lnweq"] = "Ln,w,eq";
-    t["QRLabel_VHM_TS"] = Lng("rb_VHM_TS");
+    t["QRLabel_VHM_TS"] = Lng(sia ? MarginSymbolKey(calcNorm) : LngKey("rb_VHM_TS"));
     t["QRLabel_LS"] = Lng("airborne_sound");
     t["QRLabel_TS"] = Lng("impact_sound");
 }
@@ -111,7 +114,7 @@ void AirborneValues(TRSComparisonBand &b, const TNumericData_Raum &d)
     if (d.DINBuildingType > 0 && IsRequirementValue(d.RequiredRw)) {
         t["lb_erfRw"] = ReportNumber(d.RequiredRw, 0);
         const std::string measure = b.DnwMode ? "Dn,w" : "R'w";
-        b.EvaluationLS = ComparisonEvaluation(" (" + measure + " >= " + Lng("Abb_Requirement") + measure + ") : ",
+        b.EvaluationLS = ComparisonEvaluation(" (" + measure + " >= " + Lng("Abb_Requirement") + measure + ")",
                                               IsPresentValue(rw) && rw - d.RESULT_VHM >= d.RequiredRw);
     }
     if (IsPresentValue(d.DnTwReported))
@@ -133,7 +136,7 @@ void ImpactValues(TRSComparisonBand &b, const TNumericData_Raum &d)
         t["lb_Lnw"] = OneDecimal(lnw);
     if (b.ErfLnw && IsRequirementValue(d.PermissibleLnw)) {
         t["lb_erfLnw"] = ReportNumber(d.PermissibleLnw, 0);
-        b.EvaluationTS = ComparisonEvaluation(" (L'n,w <= " + Lng("Abb_Permissible") + "L'n,w) : ",
+        b.EvaluationTS = ComparisonEvaluation(" (L'n,w <= " + Lng("Abb_Permissible") + "L'n,w)",
                                               IsPresentValue(d.LnwPrime) && lnw <= d.PermissibleLnw);
     }
     if (IsPresentValue(d.LnTwPrime))
@@ -151,7 +154,7 @@ TRSComparisonBand RSComparisonBand(const TNumericData_Raum &d, const std::string
 {
     TRSComparisonBand b;
     b.DnwMode = DnwMode(d, calcNorm);
-    Captions(b, d);
+    Captions(b, d, calcNorm);
     ForEachValue([&](const char *value) { b.Text[value] = "---"; });
     b.Did = calcNorm == 2 && d.RESULT_RwC == 1;
     b.Ld = calcNorm == 2 && d.RESULT_LnwCI == 1;

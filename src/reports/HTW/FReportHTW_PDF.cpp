@@ -1,5 +1,6 @@
 #include "reports/HTW/FReportHTW_PDF.h"
 
+#include "SrcBA/MarginSymbol.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
@@ -170,7 +171,8 @@ int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, b
     };
     const std::string kg = GetLngText("UNIT_kgm2");
     // The report's own names of the values, not the editor's input captions.
-    add(n.CHK_VHM, GetLngText("Rep_HTW_VHM") + ": u-prog = " + F1(n.VHM) + " dB");
+    add(n.CHK_VHM, GetLngText(KeyByCalcNorm(LngKey("Rep_HTW_VHM"), LngKey("Rep_HTW_Kp"))) + ": " +
+                       GetLngText(MarginSymbolKey(CalcNorm)) + " = " + F1(n.VHM) + " dB");
     add(n.CHK_MTR1, GetLngText("Rep_HTW_mTr1") + ": m'Tr,1 = " + F1(n.MTR1) + " " + kg);
     add(n.CHK_MTR2, GetLngText("Rep_HTW_mTr2") + ": m'Tr,2 = " + F1(n.MTR2) + " " + kg);
     add(n.CHK_RW1, GetLngText("Rep_HTW_Rw1") + ": R'w,1 = " + F1(n.RW1) + " dB");
@@ -487,7 +489,7 @@ void Tform_ReportHTW_PDF::FillSituation()
     const TData_HTW &e = *FData;
     const TNumericData_HTW &n = e.NumData;
     auto item = [&](const char *key) { return ItemText(e.DataItems, key); };
-    c.Z1->Caption = ProjectText("NAME");
+    c.Z1->Caption = FittedCaption(c.Z1, ProjectText("NAME"));
     c.Z2->Caption = ElementName();
     SetCaption("lb2_Text_Z3", GetLngText("Rep_HTW_Situation"));
     SetCaption("lb_Bld1", GetLngText("HTW_lb_Bld1"));
@@ -536,12 +538,12 @@ void Tform_ReportHTW_PDF::FillSituation()
                      : std::string();
     };
     SetCaption("lb2_Text_Z8a", GetLngText("Rep_HTW_WallER"));
-    c.Z8b->Caption = layer(n.L1_D, "1");
-    c.Z8c->Caption = layer(n.L2_D, "2", DensityClassNote(item("L2_RDK")));
+    c.Z8b->Caption = FittedCaption(c.Z8b, layer(n.L1_D, "1"));
+    c.Z8c->Caption = FittedNames(c.Z8c, layer(n.L2_D, "2", DensityClassNote(item("L2_RDK"))), {item("L2_NAME")});
     SetCaption("lb2_Text_Z9", GetLngText("Rep_HTW_Gap"));
     SetCaption("lb2_Text_Z10a", GetLngText("Rep_HTW_WallSR"));
-    c.Z10b->Caption = layer(n.L3_D, "3", DensityClassNote(item("L3_RDK")));
-    c.Z10c->Caption = layer(n.L4_D, "4");
+    c.Z10b->Caption = FittedNames(c.Z10b, layer(n.L3_D, "3", DensityClassNote(item("L3_RDK"))), {item("L3_NAME")});
+    c.Z10c->Caption = FittedCaption(c.Z10c, layer(n.L4_D, "4"));
 }
 
 void Tform_ReportHTW_PDF::FillResults()
@@ -550,8 +552,9 @@ void Tform_ReportHTW_PDF::FillResults()
     const TData_HTW &e = *FData;
     const TNumericData_HTW &n = e.NumData;
     const std::string kg = " " + GetLngText("UNIT_kgm2");
-    const std::string vhm =
-        " (" + GetLngText(KeyByCalcNorm(LngKey("rb_VHM"), LngKey("rb_Kp"))) + " = " + F1(n.VHM) + " dB)";
+    const std::string vhm = " (" + GetLngText(MarginSymbolKey(CalcNorm)) + " = " + F1(n.VHM) + " dB)";
+    const std::string without = GetLngText(KeyByCalcNorm(LngKey("Rep_HTW_no_VHM"), LngKey("Rep_HTW_no_Kp")));
+    const std::string with = GetLngText(KeyByCalcNorm(LngKey("Rep_HTW_with_VHM"), LngKey("Rep_HTW_with_Kp")));
     SetCaption("lb2_Text_Z11", GetLngText("Rep_HTW_Results"));
     c.Z11a1->Caption = GetLngText("Rep_HTW_mTr1");
     c.Z11a2->Caption = GetLngText("Rep_HTW_mTr2");
@@ -562,8 +565,8 @@ void Tform_ReportHTW_PDF::FillResults()
     c.Z12e->Caption = GetLngText("Rep_HTW_Flank_corr") + " (" + c.o2->Caption() + ")";
     SetCaption("lb2_Text_Z12", GetLngText("Rep_HTW_Rw2"));
     SetCaption("lb2_Text_Z121", GetLngText("DIN_4109-2:2016-07_Abs.4.2"));
-    SetCaption("lb2_Text_Z12b", GetLngText("Rep_HTW_no_VHM"));
-    c.Z12c->Caption = GetLngText("Rep_HTW_with_VHM") + vhm;
+    SetCaption("lb2_Text_Z12b", without);
+    c.Z12c->Caption = with + vhm;
     for (int r = 0; r < 3; ++r) {
         const std::string abbreviation = GetLngText(r == 0 ? "Abb_Requirement" : "Abb_Recommendation");
         c.RowFirst[r]->Caption = abbreviation + " R'";
@@ -575,8 +578,8 @@ void Tform_ReportHTW_PDF::FillResults()
     c.EmpfRwUser->Caption = c.EmpfDnTwUser->Caption = ItemText(e.DataItems, "EVAL_USER");
     SetCaption("lb2_Text_Z15", GetLngText("Rep_HTW_DnTw"));
     SetCaption("lb2_Text_Z151", GetLngText("Rep_DIN4109-2:2016-07_AnhB"));
-    SetCaption("lb2_Text_Z15a", GetLngText("Rep_HTW_no_VHM"));
-    c.Z15b->Caption = GetLngText("Rep_HTW_with_VHM") + vhm;
+    SetCaption("lb2_Text_Z15a", without);
+    c.Z15b->Caption = with + vhm;
     SetCaption("lb2_Text_Z15g", GetLngText("Rep_HTW_Volume"));
     SetCaption("lb2_Text_Z15h", GetLngText("Rep_HTW_Area"));
     SetCaption("lb_empfDnTw_user1", GetLngText("Abb_Recommendation") + " DnT,w");

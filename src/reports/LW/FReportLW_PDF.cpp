@@ -185,7 +185,7 @@ void Tform_ReportLW_PDF::FillWall(TWall &w)
         const std::string layer = w.Key + "_L" + std::to_string(i + 1);
         if (!(TextToFloatDef(item(layer + "_D"), 0) > 0))
             continue;
-        w.Names[row]->Caption = item(layer + "_NAME");
+        w.Names[row]->Caption = FittedCaption(w.Names[row], item(layer + "_NAME"));
         w.D[row]->Caption = item(layer + "_D");
         w.Rho[row]->Caption = TextToFloatDef(item(layer + "_R"), 0) > 0 ? item(layer + "_R") : "";
         ++row;
@@ -227,7 +227,7 @@ void Tform_ReportLW_PDF::qr_LW_Page3_0DblClick()
     const bool protection = !n.CHK_noProtection;
     const int situation = n.Lift_Situation;
     c.Norm->Caption = GetLngText("Rep_LW_Title_VDI_2566");
-    c.Project->Caption = ProjectText("NAME");
+    c.Project->Caption = FittedCaption(c.Project, ProjectText("NAME"));
     c.Situation->Caption = ElementName();
     const bool assessed = n.COMP_TYPE == 0;
     LW_Note->Visible = !assessed;

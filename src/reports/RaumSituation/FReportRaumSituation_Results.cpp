@@ -494,6 +494,10 @@ void Tform_RSReport_PDF::qr_RS_P4DblClick()
         TLabel *l = named(r.Labels, name);
         l->Caption = FittedCaption(l, l->Caption());
     }
+    // The footnote of the direction names both rooms on its one line.
+    TLabel *direction = named(r.Labels, "lb3_FootNote2");
+    direction->Caption = FittedNames(direction, direction->Caption(),
+                                     {ItemText(FData->DataItems, "R1_NAME"), ItemText(FData->DataItems, "R2_NAME")});
     for (const auto &[name, height] : page.Height)
         named(r.Bands, name)->Height = int(height * PageScale);
     for (const auto &[name, left] : page.Left)

@@ -1,5 +1,6 @@
 #include "reports/RaumSituation/RSReportResults.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "calc/CalcConstants.h"
 #include "calc/RaumSituation_Requirements.h"
@@ -195,8 +196,8 @@ void TResultsWriter::AirborneValues()
                       r2 = GetLngText("Room 2") + " (" + Item("R2_NAME") + ")";
     const long double x = intoRoom2 ? N.DnTw1to2 : N.DnTw2to1, y = intoRoom2 ? N.DnTw2to1 : N.DnTw1to2;
     const std::string t1 = "2) " + (intoRoom2 ? r1 + " -> " + r2 : r2 + " -> " + r1);
-    const std::string t2 =
-        "2) " + (intoRoom2 ? r2 + " -> " + r1 : r1 + " -> " + r2) + " : " + GetLngText("Rep_FootNote2");
+    const std::string t2 = "2) " + (intoRoom2 ? r2 + " -> " + r1 : r1 + " -> " + r2) + std::string(ColonMark()) + " " +
+                           GetLngText("Rep_FootNote2");
     if (Valid(x)) {
         const bool other = N.CHK_REP_DNTW && Valid(y);
         const long double shown = other ? y : x;

@@ -1,5 +1,6 @@
 #include "reports/RaumSituation/RSReportTexts.h"
 
+#include "SrcBA/MarginSymbol.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcFX/RaumSituation/RaumSituation_Paths.h"
@@ -200,10 +201,11 @@ int FillRemarksMemo_RS(const TData_Raum &data, std::vector<std::string> &text, b
         section(user + " " + GetLngText("Flank " + Digit(flank)) + ":", lines, true);
     }
     lines.clear();
+    const std::string margin = " " + GetLngText(MarginSymbolKey(CalcNorm)) + " = ";
     if (n.CHK_VHM)
-        lines.push_back(GetLngText("VHM_LS") + " u-prog = " + N(n.RESULT_VHM, 1) + " dB");
+        lines.push_back(GetLngText("VHM_LS") + margin + N(n.RESULT_VHM, 1) + " dB");
     if (n.ROOMSIT == 1 && n.CHK_VHM_TS)
-        lines.push_back(GetLngText("VHM_TS") + " u-prog = " + N(n.RESULT_VHM_TS, 1) + " dB");
+        lines.push_back(GetLngText("VHM_TS") + margin + N(n.RESULT_VHM_TS, 1) + " dB");
     section(user, lines, false);
     return EndRemarkText(data.DataItems, blocks, text, plan);
 }

@@ -15,6 +15,8 @@
 #include "reports/Engine/ControlRenderer.h"
 #include "reports/Engine/PdfText.h"
 
+#include <algorithm>
+
 std::string ItemText(const TDataItems &items, const std::string &key)
 {
     const TDataItem *row = FindDataItem(items, key);
@@ -23,6 +25,23 @@ std::string ItemText(const TDataItems &items, const std::string &key)
     if (const std::string *s = ItemString(*row))
         return *s;
     return TDataIO::ValueToText(*row);
+}
+
+std::vector<std::string> ConstructionNames(const TDataItems &items)
+{
+    std::vector<std::string> names;
+    for (const TDataItem &row : items) {
+        const std::string &key = row.Key.str();
+        if (key.size() < 4 || key.compare(key.size() - 4, 4, "NAME") != 0)
+            continue;
+        if (std::string name = ItemText(items, key); !name.empty())
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 std::vector<std::string> DescriptionLines(const std::string &text)

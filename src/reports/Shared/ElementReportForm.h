@@ -183,6 +183,9 @@ private:
 
 // The text of an element's data item by key as the project file holds it ("" when none).
 std::string ItemText(const TDataItems &items, const std::string &key);
+// The names an element gives its constructions, layers and linings (the texts of its
+// items whose key ends in "NAME"), each once, the longest first.
+std::vector<std::string> ConstructionNames(const TDataItems &items);
 // A text without leading and trailing blanks and control characters, split at its line
 // breaks (nothing for an empty text): an element's description as its remarks print it.
 std::vector<std::string> DescriptionLines(const std::string &text);

@@ -54,6 +54,30 @@ void SetReportLines(TStringList *memo, const std::vector<std::string> &lines)
     memo->EndUpdate();
 }
 
+std::string FittedNames(const TControl *label, const std::string &text, const std::vector<std::string> &names)
+{
+    const TPdfFont font = SelectPdfFont(label->Font->Name(), label->Font->Style().Contains(fsBold));
+    const float size = float(PdfFontSize(label->Font->Size())), width = float(label->Width()) * kScaleX;
+    if (PdfTextWidthUtf8(font, size, text) <= width)
+        return text;
+    // What the text holds around the names, and the share of the rest each name gets.
+    std::string rest = text;
+    std::vector<std::string> present;
+    for (const std::string &name : names)
+        if (const size_t at = name.empty() ? std::string::npos : rest.find(name); at != std::string::npos) {
+            rest.erase(at, name.size());
+            present.push_back(name);
+        }
+    if (present.empty())
+        return text;
+    const float share = (width - PdfTextWidthUtf8(font, size, rest)) / float(present.size());
+    std::string out = text;
+    for (const std::string &name : present)
+        if (const size_t at = out.find(name); at != std::string::npos)
+            out.replace(at, name.size(), ClipPdfText(name, font, size, std::max(share, 0.0f)));
+    return ClipPdfText(out, font, size, width);
+}
+
 std::string FittedCaption(const TLabel *label, const std::string &text)
 {
     const TPdfFont font = SelectPdfFont(label->Font->Name(), label->Font->Style().Contains(fsBold));
@@ -130,7 +154,7 @@ void TReportFrame::FillRemarksPage(const std::string &elementName, const std::ve
     r.Header->Caption = FittedCaption(r.Header, ReportHeaderText());
     ApplyLogoChoice(r.Maker, r.Association);
     r.Footer->Caption = ReportFooterText();
-    r.Project->Caption = ProjectText("NAME");
+    r.Project->Caption = FittedCaption(r.Project, ProjectText("NAME"));
     r.Situation->Caption = FittedCaption(r.Situation, elementName);
     const size_t take = std::min(lines.size(), size_t(plan ? RemarkLinesWithPlan : RemarkLinesWithoutPlan));
     SetReportLines(r.Memo->Lines, std::vector<std::string>(lines.begin(), lines.begin() + std::ptrdiff_t(take)));

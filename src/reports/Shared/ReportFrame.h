@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class TControl;
 class TImage;
 class TLabel;
 class TMemo;
@@ -25,6 +26,10 @@ int ReportFontPoints(int pixels);
 // label's width, or for a word-wrapped label the lines its height holds, the last one
 // cut; a text that fits is kept as it is.
 std::string FittedCaption(const TLabel *label, const std::string &text);
+// A one-line text that holds typed names (rooms, constructions) kept to a label's or memo's width:
+// where it is too long, each of those names in it is cut alike with an ellipsis, so that
+// the words around them stay whole. A text without any of them stays as it is.
+std::string FittedNames(const TControl *label, const std::string &text, const std::vector<std::string> &names);
 
 // A memo's lines at once and only when they differ: the control lays its text out once,
 // not once per line, and not again for the same text.

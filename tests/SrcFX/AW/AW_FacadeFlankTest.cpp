@@ -344,7 +344,7 @@ TEST_F(AWFacadeFlankTest, TheClosedFlanksLabelListsTheSwitchedOffFlanksInOrder)
         TData_AW data("x");
         TDataIO::SetDefaults(data.DataItems);
         MakeInMainFrame().LoadFromData(data);
-        const std::string heading = GetLngText("NoActivatedFlanks") + " :";
+        const std::string heading = GetLngText("NoActivatedFlanks") + (language == 3 ? " :" : ":");
         auto *closed = C<TLabel>("lb_ClosedFlanks");
         EXPECT_EQ(std::string(closed->Caption), heading + "  ");
         for (int n : {3, 1})

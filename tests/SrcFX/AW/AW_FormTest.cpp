@@ -1,6 +1,7 @@
 // The external-wall editor offscreen: controls, binding, loading, captions, layout.
 #include "AWFormSupport.h"
 #include "../Shared/EditorLayoutCheck.h"
+#include "../../support/ShownTexts.h"
 #include "SrcBA/UBTdataIO.h"
 #include "platform/MessageBox.h"
 
@@ -354,27 +355,53 @@ TEST_F(AWFormTest, NameEditsTakeTheirLengths)
     }
 }
 
-// French captions that are longer than their room take Arial 7; no other language changes a font.
-TEST_F(AWFormTest, FrenchLongCaptionsTakeTheSmallFont)
+// No language shrinks a caption: the French ones that are longer keep the German sizes.
+TEST_F(AWFormTest, NoLanguageShrinksAFont)
 {
-    for (int language : {1, 2, 3}) {
+    LanguageIndex = 1;
+    Make();
+    const auto german = FontSizes(*Form);
+    for (int language : {2, 3}) {
         LanguageIndex = language;
         Make();
-        for (const char *name : {"chk_L_F1", "chk_L_F2", "chk_L_F3", "chk_L_F4", "chk_Area_Room_f4", "lb_Txt_Rw",
-                                 "lb_Txt_RwElem", "lb_Txt_Rwges", "lb_Txt_DnTw"}) {
-            TControl *c = C(name);
-            const bool arial7 = c->Font->Name.Get() == "Arial" && int(c->Font->Size) == 7;
-            EXPECT_EQ(arial7, language == 3) << name << " " << language;
-        }
+        ExpectFontsAsInGerman(*Form, german, language);
+    }
+}
+
+// Every page shows the words of its language only: no German index in French, no English
+// word of the code, in either standard.
+TEST_F(AWFormTest, PagesShowTheWordsOfTheirLanguage)
+{
+    for (auto [language, norm] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 1}, std::pair{3, 2}}) {
+        LanguageIndex = language;
+        CalcNorm = norm;
+        Make();
+        TData_AW data("x");
+        TDataIO::SetDefaults(data.DataItems);
+        SetRow(data, AWRowOf(data, "RESULT_TROOM"), "1");
+        Form->LoadFromData(data);
+        Form->Show();
+        std::set<std::string> wrong;
+        for (TPageControl *pages : {Form->pgctrl_AW, Form->pgctrl_AWall, Form->Flank[0].pgctrl, Form->Flank[1].pgctrl,
+                                    Form->Flank[2].pgctrl, Form->Flank[3].pgctrl, Form->pgctrl_Results})
+            for (int p = 0; p < pages->PageCount; ++p) {
+                if (auto *sheet = dynamic_cast<TTabSheet *>(pages->Parent.Get()))
+                    Form->pgctrl_AW->ActivePage = sheet;
+                pages->ActivePage = pages->Pages(p);
+                QCoreApplication::processEvents();
+                for (const std::string &w : CaptionsWithForeignWords(*Form, language))
+                    wrong.insert(w);
+            }
+        EXPECT_EQ(wrong, std::set<std::string>{}) << "language " << language << ", standard " << norm;
     }
 }
 
 // At 1280 x 800: the form fits, controls lie inside their parents, controls shown side by
-// side do not overlap, and no caption is cut, in German and in French.
+// side do not overlap, and no caption is cut, in the three languages.
 TEST_F(AWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
     const int savedNorm = CalcNorm;
-    for (int language : {1, 3}) {
+    for (int language : {1, 2, 3}) {
         LanguageIndex = language;
         // Each construction type, each spectrum mode with its terms beside the Rw edits and
         // the results, SIA 181 with its rows, flanks in the facade with their level difference;

@@ -799,7 +799,7 @@ TEST_F(AWStandardTextsTest, TheStandardChoosesTheSymbolAndTheSiaRows)
         EXPECT_EQ(Text("lb_Res_erfRw"), c.mode == 0 ? "30 dB" : "---") << at;
         // The net value's formula reads in order.
         int end = 0;
-        for (const char *part : {"lb_Txt_Rwges_a", "lb_uprog_a", "lb_uprog_b", "lb_Txt_Rwges_b"}) {
+        for (const char *part : {"lb_Txt_Rwges_a", "lb_uprog_a", "lb_uprog_b", "lb_Txt_Rwges_b", "lb_Txt_Rwges_c"}) {
             if (!C(part)->Visible)
                 continue;
             EXPECT_GE(int(C(part)->Left), end) << part << " " << at;

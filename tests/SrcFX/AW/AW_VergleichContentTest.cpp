@@ -46,10 +46,16 @@ TEST_F(AWComparisonFill, RowsFollowTheStandardsColumns)
     Data[0].RESULT_RwC = 1; // De,d is given for Ctr only
     EXPECT_EQ(Content(2, false).Rows[0][3], "---");
     EXPECT_EQ(AWComparisonHeader(2),
-              (std::vector<std::string>{"Bezeichnung", "R'w [dB] *)", "DnT,w [dB]", "De,d [dB] *)", "R'w,opak [dB]",
-                                        "Re,w [dB]", "R'w,ges [dB]", "RDd,w,S [dB]", "R-Flank,w [dB]",
-                                        GetLngText("rb_VHM") + " [dB]", "K-AL [dB]", "C,Ctr"}));
+              (std::vector<std::string>{"Bezeichnung", "R'w [dB] *)", "DnT,w [dB]", "De,d [dB] *)", "R'w,Wand [dB]",
+                                        "R'w,Elem. [dB]", "R'w,ges [dB]", "RDd,w,S [dB]", "R-Flank,w [dB]",
+                                        GetLngText("rb_Kp") + " [dB]", "K-AL [dB]", "C,Ctr"}));
     EXPECT_EQ(AWComparisonHeader(1).size(), 11u);
+    EXPECT_EQ(AWComparisonHeader(1)[8], GetLngText("rb_VHM") + " [dB]");
+    // The indices that are words are the planner's.
+    LanguageIndex = 3;
+    const std::vector<std::string> french = AWComparisonHeader(1);
+    EXPECT_EQ(std::vector<std::string>(french.begin() + 3, french.begin() + 6),
+              (std::vector<std::string>{"R'w,paroi [dB]", "R'w,élém. [dB]", "R'w,tot [dB]"}));
 }
 
 // The facade's parts carry the names the editor gives them in each language.
@@ -59,7 +65,7 @@ TEST_F(AWComparisonFill, TheSymbolsFollowTheLanguage)
     const std::vector<std::string> h = AWComparisonHeader(1);
     LanguageIndex = 1;
     EXPECT_EQ(h[0], "Désignation");
-    EXPECT_EQ(h[3], "R'w,opaque [dB]");
+    EXPECT_EQ(h[3], "R'w,paroi [dB]");
     EXPECT_EQ(h[5], "R'w,tot [dB]");
     EXPECT_EQ(AWQuantityCaption(TAWQuantity::Rw), "R'w  *)");
     EXPECT_EQ(AWQuantityCaption(TAWQuantity::Rwges), "R'w,ges");
@@ -82,7 +88,7 @@ TEST_F(AWComparisonFill, AxisFromThirtyToSeventyWidenedByTheValues)
     const TComparisonContent at60 = Content(1, true, TAWQuantity::RwWall);
     EXPECT_EQ(at60.AxisMinimum, 30);
     EXPECT_EQ(at60.AxisMaximum, 70);
-    EXPECT_EQ(at60.Title, "R'w,opak");
+    EXPECT_EQ(at60.Title, "R'w,Wand");
     d.RwOpaqueParts = 60.1L;
     EXPECT_EQ(Content(1, true, TAWQuantity::RwWall).AxisMaximum, 100);
     // An element value below 20 dB lets the axis start at 0; a facade without elements (0) does not.
@@ -123,13 +129,14 @@ TEST_F(AWComparisonFill, DedUnderSiaForVariantsWithCtrOnly)
 // The footnote names De,d only where the table has it.
 TEST_F(AWComparisonFill, TheFootnoteFollowsTheShownQuantityAndTheStandard)
 {
-    EXPECT_STREQ(AWComparisonFootnoteKey(2, TAWQuantity::Ded), "lb_Txt_VHM");
-    for (TAWQuantity q : {TAWQuantity::Rw, TAWQuantity::DnTw, TAWQuantity::RFlank}) {
-        EXPECT_STREQ(AWComparisonFootnoteKey(2, q), "lb_Txt_VHM_KAL");
-        EXPECT_STREQ(AWComparisonFootnoteKey(1, q), "lb_Txt_VHM_KAL_DIN");
-    }
-    EXPECT_NE(GetLngText("lb_Txt_VHM_KAL").find("De,d"), std::string::npos);
-    EXPECT_EQ(GetLngText("lb_Txt_VHM_KAL_DIN").find("De,d"), std::string::npos);
+    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded, 1), "lb_Txt_VHM");
+    for (TAWQuantity q : {TAWQuantity::Rw, TAWQuantity::DnTw, TAWQuantity::RFlank})
+        EXPECT_STREQ(AWComparisonFootnoteKey(q, 1), "lb_Txt_VHM_KAL");
+    // Under SIA 181 the margin is Kp.
+    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded, 2), "lb_Txt_Kp");
+    EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Rw, 2), "lb_Txt_Kp_KAL");
+    EXPECT_NE(GetLngText("lb_Txt_Kp_KAL").find("De,d"), std::string::npos);
+    EXPECT_EQ(GetLngText("lb_Txt_VHM_KAL").find("De,d"), std::string::npos);
 }
 
 } // namespace

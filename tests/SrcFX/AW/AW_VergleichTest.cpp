@@ -70,12 +70,12 @@ TEST_F(AWComparisonWindow, EveryQuantityDrawsItsPresentValuesAndTheFootnoteFollo
         for (std::size_t b = 0; b < expected.size(); ++b)
             EXPECT_DOUBLE_EQ(W->HorizBarSeries5->XValue(int(b)), expected[b]);
         EXPECT_EQ(W->Series1->Count() > 0, q.Button == W->rb_Rw && W->Series1->Count() > 0);
-        EXPECT_EQ(W->lb_VHM->Caption.Get(), GetLngText(q.Button == W->rb_Ded ? "lb_Txt_VHM" : "lb_Txt_VHM_KAL"));
+        EXPECT_EQ(W->lb_VHM->Caption.Get(), GetLngText(q.Button == W->rb_Ded ? "lb_Txt_Kp" : "lb_Txt_Kp_KAL"));
     }
     // Switching the view while De,d is shown keeps its footnote.
     W->rb_Ded->Checked = true;
     W->rb_ShowGrid->Checked = true;
-    EXPECT_EQ(W->lb_VHM->Caption.Get(), GetLngText("lb_Txt_VHM"));
+    EXPECT_EQ(W->lb_VHM->Caption.Get(), GetLngText("lb_Txt_Kp"));
     EXPECT_EQ(W->grid_Vgl->ColCount.Get(), 12);
 }
 

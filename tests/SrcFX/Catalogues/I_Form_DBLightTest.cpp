@@ -211,12 +211,14 @@ TEST_F(DBLightDialog, RoomSideFlanksOfTheExternalWallHaveNoTargets)
     EXPECT_EQ(p_DBLeicht, nullptr);
 }
 
-// Nothing cut or overlapping at the start, in pick mode and in edit mode, in German and French.
+// Nothing cut or overlapping at the start, in pick mode and in edit mode, in the three
+// languages, without a font that a language shrinks.
 TEST_F(DBLightDialog, LayoutFitsInEveryState)
 {
     ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
     const int saved = LanguageIndex;
-    for (int language : {1, 3}) {
+    EditorLayoutCheck::TFontsByState fonts;
+    for (int language : {1, 2, 3}) {
         LanguageIndex = language;
         LightHost host(CatalogueHostKind::AW, 12, "F2");
         {
@@ -224,10 +226,12 @@ TEST_F(DBLightDialog, LayoutFitsInEveryState)
                 p_DBLeicht = new DB_Leicht; // each closed dialog frees its catalogue
             Tform_DBLight dlg(&host, 12);
             EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            fonts.Check(dlg, 0, language);
             EXPECT_EQ(static_cast<TForm &>(dlg).Position.Get(), poScreenCenter) << "opens centred on the screen";
             dlg.btn_MakerDB_Load->Click();
             ASSERT_TRUE(dlg.btn_Accept->Visible);
             EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            fonts.Check(dlg, 1, language);
             EditorLayoutCheck::ExpectGridShowsAll(dlg.grid_DBLeicht, 3, language);
         }
         if (!p_DBLeicht)
@@ -239,6 +243,7 @@ TEST_F(DBLightDialog, LayoutFitsInEveryState)
         dlg.btn_UserDB_Edit->Click();
         ASSERT_TRUE(dlg.InEditMode());
         EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        fonts.Check(dlg, 2, language);
         dlg.Closing = true;
     }
     LanguageIndex = saved;

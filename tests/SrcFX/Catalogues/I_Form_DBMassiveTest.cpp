@@ -404,12 +404,13 @@ TEST_F(DBMassiveDialog, ExternalWallHandBackByCodeAndLiningKind)
 }
 
 // Nothing cut or overlapping, grids without scrolling, at the start, in pick mode and in
-// edit mode, in German and French.
+// edit mode, in the three languages, without a font that a language shrinks.
 TEST_F(DBMassiveDialog, LayoutFitsInEveryState)
 {
     ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
     const int saved = LanguageIndex;
-    for (int language : {1, 3}) {
+    EditorLayoutCheck::TFontsByState fonts;
+    for (int language : {1, 2, 3}) {
         LanguageIndex = language;
         RaumHost host;
         auto grids = [language](Tform_DBMassive &dlg) {
@@ -423,10 +424,12 @@ TEST_F(DBMassiveDialog, LayoutFitsInEveryState)
                 p_DBMassiv = new DB_Massiv; // each closed dialog frees its catalogue
             Tform_DBMassive dlg(&host, 1);
             EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            fonts.Check(dlg, 0, language);
             EXPECT_EQ(static_cast<TForm &>(dlg).Position.Get(), poScreenCenter) << "opens centred on the screen";
             dlg.btn_MakerDB_Load->Click();
             ASSERT_TRUE(dlg.btn_Accept->Visible);
             EditorLayoutCheck::ExpectDialogFits(dlg, language);
+            fonts.Check(dlg, 1, language);
             grids(dlg);
         }
         if (!p_DBMassiv)
@@ -438,6 +441,7 @@ TEST_F(DBMassiveDialog, LayoutFitsInEveryState)
         dlg.btn_UserDB_Edit->Click();
         ASSERT_TRUE(dlg.InEditMode());
         EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        fonts.Check(dlg, 2, language);
         grids(dlg);
         dlg.Closing = true;
     }

@@ -235,24 +235,28 @@ TEST_F(DBVSDialog, OuterGridTakesSystemsOnly)
 }
 
 // Nothing cut or overlapping in the calculator and in the catalogue's start and pick
-// states, in German and French.
+// states, in the three languages, without a font that a language shrinks.
 TEST_F(DBVSDialog, LayoutFitsInEveryState)
 {
     ASSERT_EQ(LoadLanguageFile(std::string(SONITUS_BIN_DIR) + "/Language.lng"), LngLoadStatus::Ok);
     const int saved = LanguageIndex;
-    for (int language : {1, 3}) {
+    EditorLayoutCheck::TFontsByState fonts;
+    for (int language : {1, 2, 3}) {
         LanguageIndex = language;
         LiningHost host(CatalogueHostKind::Raum, "grid_SE_VS1", 5, 1);
         if (!p_DBVS)
             p_DBVS = new DB_VS; // each closed dialog frees its catalogue
         Tform_DBVS dlg(&host);
         EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        fonts.Check(dlg, 0, language);
         EXPECT_EQ(static_cast<TForm &>(dlg).Position.Get(), poScreenCenter) << "opens centred on the screen";
         dlg.btn_OpenDBVSClick(nullptr);
         EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        fonts.Check(dlg, 1, language);
         dlg.btn_MakerDB_Load->Click();
         ASSERT_TRUE(dlg.btn_Accept->Visible);
         EditorLayoutCheck::ExpectDialogFits(dlg, language);
+        fonts.Check(dlg, 2, language);
         dlg.Closing = true;
     }
     LanguageIndex = saved;

@@ -112,18 +112,20 @@ TEST_F(HTWFormTest, EveryControlShowsTheCaptionOfItsKeyInEachLanguage)
     }
 }
 
-TEST_F(HTWFormTest, TheSecondRatingNamesTheStandardInUse)
+TEST_F(HTWFormTest, TheSecondRatingAndTheMarginNameTheStandardInUse)
 {
     const struct {
         int norm;
-        const char *key;
-    } cases[] = {{1, "rb_calc_RwC"}, {2, "rb_calc_RwC_SIA"}};
+        const char *key, *margin;
+    } cases[] = {{1, "rb_calc_RwC", "HTW_VHM"}, {2, "rb_calc_RwC_SIA", "HTW_Kp"}};
     for (const auto &c : cases) {
         CalcNorm = c.norm;
         Make();
         ASSERT_EQ(Form->rg_calcRwCCtr->Items->Count, 3);
         EXPECT_EQ((*Form->rg_calcRwCCtr->Items)[1], GetLngText(c.key)) << c.norm;
+        EXPECT_EQ(std::string(Form->chk_VHM->Caption), GetLngText(c.margin)) << c.norm;
     }
+    CalcNorm = 1;
 }
 
 // Each row reaches its control: a value set in the element shows where the table says.
@@ -411,14 +413,19 @@ TEST_F(HTWFormTest, DescriptionMemoLimitsTyping)
 }
 
 // The form keeps its design size, controls lie inside their parents, controls shown side
-// by side do not overlap, and no caption is cut, in German and in French, on every page
-// and with the plan block open.
+// by side do not overlap, no caption is cut and no font shrinks, in the three languages, on
+// every page and with the plan block open.
 TEST_F(HTWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
     // R'w with the own value judged as DnT,w, and R'w + Ctr with its term labels.
-    for (auto [language, rating] : {std::pair{1, 0}, std::pair{3, 0}, std::pair{1, 2}, std::pair{3, 2}}) {
+    std::map<std::string, int> germanFonts;
+    for (auto [language, rating] :
+         {std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0}, std::pair{1, 2}, std::pair{2, 2}, std::pair{3, 2}}) {
         LanguageIndex = language;
         MakeInMainFrame();
+        if (language == 1)
+            germanFonts = EditorLayoutCheck::FontSizes(*Form);
+        EditorLayoutCheck::ExpectFontsAsInGerman(*Form, germanFonts, language);
         auto e = Fresh("Doppelwand mit langem Namen");
         e->Flag(RowOf(*e, "CHK_IDENT_SE")) = false;
         e->Flag(RowOf(*e, "CHK_IDENT_FLANK")) = false;

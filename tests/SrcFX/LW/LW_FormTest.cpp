@@ -237,9 +237,13 @@ TEST_F(LWFormTest, PicturesChooseTheSituationAndTheGraphicToggles)
 
 TEST_F(LWFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
-    for (int language : {1, 3}) {
+    std::map<std::string, int> germanFonts;
+    for (int language : {1, 2, 3}) {
         LanguageIndex = language;
         MakeInMainFrame();
+        if (language == 1)
+            germanFonts = EditorLayoutCheck::FontSizes(*Form);
+        EditorLayoutCheck::ExpectFontsAsInGerman(*Form, germanFonts, language);
         auto e = Fresh("Schacht");
         Form->LoadFromData(*e);
         Form->Show();
@@ -308,7 +312,7 @@ TEST_F(LWApplyTest, TypedLayerCellsAreCheckedWhenLeftAndNamedByTheirCaptions)
         const char *Message;
     } cases[] = {
         {Editor->grid_TRW, 1, 2, "1.5", false,
-         "Treppenhauswand TRW, Kalksandstein-Mauerwerk, d [m]:  1.5 ist zu groß: höchstens 1.00 m."},
+         "Treppenraumwand TRW, Kalksandstein-Mauerwerk, d [m]:  1.5 ist zu groß: höchstens 1.00 m."},
         {Editor->grid_SW1, 2, 2, "-1720", false,
          "Schachtwand SW1, Kalksandstein-Mauerwerk, ρ [kg/m³]:  -1720 ist zu klein: mindestens 0.0 kg/m³."},
         {Editor->grid_TRW, 1, 2, "0.25", true, ""},

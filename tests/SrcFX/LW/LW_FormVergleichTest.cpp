@@ -67,7 +67,7 @@ TEST_F(LWComparisonWindow, TheHeaderCaptionsFitTheirColumnsInEveryLanguage)
                           W->lb_Grid4, W->lb_Grid4a, W->lb_Grid4b}) {
             TCanvas measure(nullptr, l->Font);
             EXPECT_LE(measure.TextWidth(l->Caption), l->Width.Get()) << l->Name.Get() << " in language " << language;
-            EXPECT_GE(l->Font->Size.Get(), 6) << l->Name.Get();
+            EXPECT_GE(l->Font->Size.Get(), 7) << l->Name.Get();
         }
     }
 }

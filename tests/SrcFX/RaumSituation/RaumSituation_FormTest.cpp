@@ -158,10 +158,8 @@ TEST_F(RaumFormTest, StandardAndLanguageChangeTheirControls)
         EXPECT_EQ(Form->rg_calcRwCCtr->Items->Lines()[1], GetLngText(c.Item1));
         auto arial7 = [](TControl *x) { return x->Font->Name.Get() == "Arial" && int(x->Font->Size) == 7; };
         EXPECT_EQ(arial7(Form->chk_VHM_LS), c.Arial7VHM) << c.Language;
-        for (const char *name : {"chk_L_F1", "chk_L_F4"})
-            EXPECT_EQ(arial7(C(name)), c.French) << name << " " << c.Language;
-        // Texts that fit in every language keep the form's font and place.
-        for (const char *name : {"chk_K_TSS", "lb_Evaluation_Lnw"})
+        // No language shrinks a caption; a longer one finds its room.
+        for (const char *name : {"chk_L_F1", "chk_L_F4", "chk_K_TSS", "lb_Evaluation_Lnw"})
             EXPECT_FALSE(arial7(C(name))) << name << " " << c.Language;
         EXPECT_EQ(int(C("chk_R1_Fall")->Left) == 48 && int(C("chk_R2_Fall")->Width) == 118, c.French);
         EXPECT_EQ(int(C("lb_Evaluation_Lnw")->Top), 12);
@@ -199,15 +197,19 @@ TEST_F(RaumFormTest, ANewElementIsLabelledForTheStandardInForce)
 }
 
 // At 1280 x 800: the form fits, controls lie inside their parents, controls shown side by
-// side do not overlap, and no caption is cut, in German and in French.
+// side do not overlap, no caption is cut and no font shrinks, in the three languages.
 TEST_F(RaumFormTest, LayoutFitsWithoutOverlapOrCutTexts)
 {
     // Also with the rows that only some choices show: own recommendations, the detailed impact
     // method, the spectrum terms.
-    for (auto [language, everything] :
-         {std::pair{1, false}, std::pair{3, false}, std::pair{1, true}, std::pair{3, true}}) {
+    std::map<std::string, int> germanFonts;
+    for (auto [language, everything] : {std::pair{1, false}, std::pair{2, false}, std::pair{3, false},
+                                        std::pair{1, true}, std::pair{2, true}, std::pair{3, true}}) {
         LanguageIndex = language;
         MakeInMainFrame();
+        if (language == 1)
+            germanFonts = FontSizes(*Form);
+        ExpectFontsAsInGerman(*Form, germanFonts, language);
         TData_Raum data("Raumsituation mit langem Namen");
         if (everything) {
             data.Int(RaumRowRoomSit) = 1;

@@ -63,9 +63,9 @@ TEST(RaumPaths, ConstructionHintsFollowTheRatingAndTheUserValues)
          "Rw = 45.0 dB" + mass + "\r\n", false},
         {"C above 999.9 stays empty", 1, false, false, [](TNumericData_Raum &d) { d.Flank[0].F.C = 1000; },
          "Rw (C) = 45.0 () dB" + mass + note, false},
-        {"lightweight terms", 1, false, false,
+        {"lightweight terms, Rw from the catalogue: no mass law", 1, false, false,
          [](TNumericData_Raum &d) { d.Flank[0].F.TYPE = 1, d.Flank[0].F.CF = -3; },
-         "Rw (C) = 45.0 (-3.0) dB" + mass + note, false},
+         "Rw (C) = 45.0 (-3.0) dB" + mass + "\r\n", false},
         {"out of range", 0, false, false, [](TNumericData_Raum &d) { d.Flank[0].MassOutOfRangeR1 = 1; },
          "<WarningOutOfMassRange>", true},
         {"out of range on a small flank", 0, false, false,
@@ -113,6 +113,11 @@ TEST(RaumPaths, SeparatingElementKeepsTheUsersValuesAndShowsItsNote)
     d.SE.RwSE = 999;
     se = DescribeRaumPaths(d, choices, Key).SE;
     EXPECT_EQ(se.Rs, "0.0");
+
+    // A lightweight element takes its Rw from the catalogue: no mass law is named.
+    d = Paths();
+    d.SE.TYPE = 1;
+    EXPECT_EQ(DescribeRaumPaths(d, TRaumPathChoices(), Key).SE.Note.Text, "");
 }
 
 TEST(RaumPaths, BarsJunctionsAndImpactPaths)
@@ -164,6 +169,7 @@ class RaumPathsFormTest : public RaumFormTest {};
 // The editor writes the blocks into its controls and asks about the shift once.
 TEST_F(RaumPathsFormTest, ShownInTheFlankPagesWithOneShiftBox)
 {
+    LanguageIndex = 1;
     Make();
     TData_Raum data("Paths");
     data.UpdateNumData();
@@ -185,6 +191,9 @@ TEST_F(RaumPathsFormTest, ShownInTheFlankPagesWithOneShiftBox)
     EXPECT_EQ(Form->Construction[5].editR->Text.Get(), "45.0");
     EXPECT_EQ(Text("lb_F1R2").find("\r\n"), std::string::npos);
     EXPECT_NE(Text("lb_F1R1").find(GetLngText("Info_equation_mass_calc_3")), std::string::npos);
+    // The junction's letter and correction say what they are.
+    EXPECT_EQ(Text("lb_StossTypF1"), "Stoßstelle: T");
+    EXPECT_EQ(Text("lb_DKij_F1"), "ΔKij = 0.0 [dB]");
     TChartModel &m = Form->Flank[0].chart->Model;
     ASSERT_EQ(m.Series(3)->Count(), 1);
     EXPECT_DOUBLE_EQ(m.Series(3)->XValue(0), 57.5);

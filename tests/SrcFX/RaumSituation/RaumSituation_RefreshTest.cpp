@@ -200,8 +200,12 @@ TEST_F(RaumRefreshTest, LightweightConstructionsLoseLiningAndOwnValues)
     Form->RefreshForm();
     for (const char *b : {"chk_VS_SER1", "chk_VS_SER2", "chk_m_SE", "chk_Rs_SE", "chk_F1_VS1"})
         EXPECT_FALSE(Box(b)->Checked) << b;
-    for (const char *hidden : {"chk_m_SE", "chk_Rs_SE", "grid_SE", "grid_SE_VS1", "panel_SetCol_SEVS1"})
+    for (const char *hidden : {"chk_m_SE", "edit_m_SE", "lb_SE_m", "grid_SE", "grid_SE_VS1", "panel_SetCol_SEVS1"})
         EXPECT_FALSE(C(hidden)->Visible) << hidden;
+    // The Rw the catalogue gives keeps its label, which cannot be ticked.
+    EXPECT_TRUE(C("chk_Rs_SE")->Visible);
+    EXPECT_FALSE(C("chk_Rs_SE")->Enabled);
+    EXPECT_TRUE(C("edit_Rs_SE")->Visible);
     EXPECT_TRUE(C("grid_SE_leicht")->Visible);
     EXPECT_FALSE(Form->ViewMirrors[4]);
     EXPECT_FALSE(Form->ViewMirrors[6]);

@@ -54,6 +54,7 @@ TEST_F(RSComparisonFill, RowsFollowTheStandardsColumnsWithTheMarginTakenOff)
     EXPECT_EQ(RSComparisonHeader(1)[0], GetLngText("Name"));
     EXPECT_EQ(RSComparisonHeader(2)[3], "Di,d [dB] *)");
     EXPECT_EQ(RSComparisonHeader(1)[9], GetLngText("rb_VHM") + " [dB]");
+    EXPECT_EQ(RSComparisonHeader(2)[9], GetLngText("rb_Kp") + " [dB]");
     EXPECT_EQ(RSComparisonHeader(2)[10], "L'n,w [dB] **)");
     EXPECT_TRUE(RSComparisonHeader(0).empty());
 }

@@ -7,8 +7,13 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRect>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <map>
+#include <string>
 
 namespace EditorLayoutCheck {
 
@@ -46,6 +51,27 @@ inline void ExpectChildrenApart(TControl *c, int language)
         }
 }
 
+// A unit is shown once in a row: a box whose caption ends in "[unit]" has no label beside it
+// on its row that repeats the unit.
+inline void ExpectUnitOnceInItsRow(TControl *c, int language)
+{
+    auto *box = dynamic_cast<TCheckBox *>(c);
+    const std::string caption = box ? std::string(box->Caption.Get()) : std::string();
+    const auto open = caption.rfind('[');
+    if (!box || open == std::string::npos || caption.back() != ']')
+        return;
+    const std::string unit = caption.substr(open + 1, caption.size() - open - 2);
+    TControl *parent = c->Parent;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        auto *label = dynamic_cast<TLabel *>(parent->Controls(i));
+        if (!label || !label->Visible || label->Left <= c->Left || std::abs(label->Top - c->Top) > 8)
+            continue;
+        const std::string text = label->Caption;
+        EXPECT_TRUE(text != unit && text != "[" + unit + "]")
+            << c->Name.Get() << " '" << caption << "' and " << label->Name.Get() << " '" << text << "' " << language;
+    }
+}
+
 // Checks every shown control of the form; controls on the skipped pages are left out.
 inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> skipped, int language)
 {
@@ -75,7 +101,30 @@ inline void ExpectControlsFit(TForm &form, std::initializer_list<TControl *> ski
         } else if (!page) {
             EXPECT_GE(int(c->Width), NeededWidth(c)) << c->Name.Get() << " '" << c->Caption.Get() << "' " << language;
         }
+        // A heading bar (a bold, left-aligned panel of its own) names what stands below it.
+        if (auto *bar = dynamic_cast<TPanel *>(c); bar && bar->ControlCount() == 0 &&
+                                                   bar->Alignment.Get() == taLeftJustify &&
+                                                   bar->Font->Style.Get().Contains(fsBold)) {
+            EXPECT_FALSE(bar->Caption.Get().empty()) << c->Name.Get() << " is an empty heading " << language;
+        }
+        // A list to choose from shows each of its choices whole beside its arrow.
+        if (auto *combo = dynamic_cast<TComboBox *>(c)) {
+            QStyleOptionComboBox option;
+            option.initFrom(c->Widget());
+            const int room =
+                c->Widget()
+                    ->style()
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c->Widget())
+                    .width();
+            const QFontMetrics metrics(c->Widget()->font());
+            for (int item = 0; item < combo->Items->Count; ++item) {
+                const std::string text = combo->Items->Get(item);
+                EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)) + 4, room)
+                    << c->Name.Get() << " '" << text << "' " << language;
+            }
+        }
         ExpectChildrenApart(c, language);
+        ExpectUnitOnceInItsRow(c, language);
     }
 }
 
@@ -130,5 +179,44 @@ inline void ExpectDialogFits(TForm &dialog, int language)
     ExpectChildrenApart(&dialog, language);
     EXPECT_EQ(ControlsAClickMisses(dialog), std::vector<std::string>{}) << language;
 }
+
+// The font size of every named control of the form.
+inline std::map<std::string, int> FontSizes(TForm &form)
+{
+    std::map<std::string, int> sizes;
+    for (int i = 0; i < form.ComponentCount; ++i)
+        if (auto *c = dynamic_cast<TControl *>(form.Components(i)); c && !c->Name.Get().empty())
+            sizes[c->Name.Get()] = c->Font->Size;
+    return sizes;
+}
+
+// No language shrinks a text to make it fit: every control keeps the size it has in German
+// (a text that is longer wraps or its control grows), and none is below 7 pt.
+inline void ExpectFontsAsInGerman(TForm &form, const std::map<std::string, int> &german, int language)
+{
+    for (const auto &[name, size] : FontSizes(form)) {
+        EXPECT_GE(size, 7) << name << " " << language;
+        const auto at = german.find(name);
+        if (at != german.end()) {
+            EXPECT_EQ(size, at->second) << name << " " << language;
+        }
+    }
+}
+
+// The font sizes of a form in each of its states, taken in German and compared in the other
+// languages (German comes first).
+class TFontsByState {
+public:
+    void Check(TForm &form, int state, int language)
+    {
+        if (language <= 1)
+            German[state] = FontSizes(form);
+        else
+            ExpectFontsAsInGerman(form, German[state], language);
+    }
+
+private:
+    std::map<int, std::map<std::string, int>> German;
+};
 
 } // namespace EditorLayoutCheck

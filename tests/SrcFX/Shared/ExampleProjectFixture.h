@@ -10,6 +10,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +22,24 @@ protected:
     // False when the example would not open.
     bool OpenExample(const std::string &scratchName, const std::string &file)
     {
+        return OpenExampleEdited(scratchName, file, nullptr);
+    }
+    // The example as `edit` turns its text, opened from a copy in the scratch folder.
+    bool OpenExampleEdited(const std::string &scratchName, const std::string &file,
+                           const std::function<std::string(const std::string &)> &edit)
+    {
         SavedSettings = SettingsFilePath();
         Dir = MakeTestSettingsFolder(scratchName);
         Kinds = std::make_unique<TAllFolderKinds>();
         Window = new TFElementeTree(nullptr);
-        if (!Window->OpenProjectFile(std::string(SONITUS_BIN_DIR) + "/Examples/" + file))
+        std::string path = std::string(SONITUS_BIN_DIR) + "/Examples/" + file;
+        if (edit) {
+            std::ifstream in(path, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            path = Dir + "/" + file;
+            std::ofstream(path, std::ios::binary) << edit(text);
+        }
+        if (!Window->OpenProjectFile(path))
             return false;
         TreeWindowHooks.ShowResults = [this](TProjectNode *n) { Shown.push_back(n); };
         ProjectEvents.AddInfoMessage = [](int, const std::string &) {};

@@ -201,6 +201,11 @@ TEST_F(AWReport, ExampleWallsPrintedFromTheirEditor)
                                        L("Rep_AW_individual_results"), "= " + opaque, "= " + elements, "= " + total,
                                        L("Results_AW_SingleElements"), L("Rep_AW_WallElements")});
             EXPECT_TRUE(InOrder(last, order)) << what;
+            // The values with and without the margins name the standard's margin.
+            const std::string squeezed = Squeezed(last);
+            EXPECT_NE(squeezed.find(Squeezed(L(norm == 2 ? "Rep_AW_Kp_KAL" : "Rep_AW_VHM_KAL"))), std::string::npos)
+                << what;
+            EXPECT_EQ(squeezed.find(Squeezed(L("Rep_AW_no_VHM_KAL"))) == std::string::npos, norm == 2) << what;
             EXPECT_EQ(last.find(L("Rep_SIA")) != std::string::npos, sia) << what;
             EXPECT_EQ(last.find("nan"), std::string::npos) << what;
             if (n.RESULT_TROOM > 0 && n.RwRequired < 888) {

@@ -2,6 +2,7 @@
 #include "reports/AW/AW_RemarkText.h"
 
 #include "AWTestWall.h"
+#include "SrcBA/MainGlobals.h"
 
 #include <functional>
 #include <vector>
@@ -71,6 +72,11 @@ TEST_F(AWRemarkText, DescriptionTypedAreaSwitchedOffFlankAndMarginMakeFiveBlocks
     EXPECT_EQ(text, (Lines{L("DESCRIPTION"), "Nordfassade, Straßenseite", "", "", Wall_(),
                            L("Area") + ": Ss = 12.50 " + L("UNIT_m2"), "", Flank(2), L("Nonactive flank"), "",
                            L("Remarks_UserSettings"), L("UserInp2") + ": u-prog = 3.0 dB"}));
+    // Under SIA 181 the margin is Kp.
+    CalcNorm = 2;
+    Fill(text, plan);
+    CalcNorm = 1;
+    EXPECT_EQ(text.back(), L("UserInp2") + ": Kp = 3.0 dB");
 }
 
 TEST_F(AWRemarkText, ADescriptionOfBlanksKeepsItsHeadingAndInnerEmptyLinesStay)

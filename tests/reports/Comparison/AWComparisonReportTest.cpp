@@ -44,7 +44,7 @@ TEST_F(AWComparisonReport, PrintsEveryComparedWallWithItsResults)
     EXPECT_TRUE(InOrder(PdfText(file, 2, pages), expected));
     EXPECT_GE(judged, 1) << "the example's walls are judged";
     // Under DIN the footnote names no De,d, which the pages do not show.
-    EXPECT_TRUE(InOrder(PdfText(file, pages), {GetLngText("lb_Txt_VHM_KAL_DIN")}));
+    EXPECT_TRUE(InOrder(PdfText(file, pages), {GetLngText("lb_Txt_VHM_KAL")}));
     EXPECT_EQ(PdfText(file, pages).find("De,d"), std::string::npos);
     const TChartSeries *bars = Report->QRChart_Rw->Series(0);
     ASSERT_EQ(bars->Count(), 10);
@@ -117,7 +117,7 @@ TEST(AWComparisonBandTexts, FollowTheRoomTypeTheStandardAndTheRequirement)
         EXPECT_EQ(b.Evaluation.empty(), c.Judged == 0) << c.Case;
         if (c.Judged) {
             EXPECT_TRUE(
-                b.Evaluation.ends_with(c.Judged == 1 ? GetLngText("fulfiled") : GetLngText("notfulfiled") + " !"))
+                b.Evaluation.ends_with(c.Judged == 1 ? GetLngText("fulfiled") : GetLngText("notfulfiled") + "!"))
                 << c.Case;
         }
     }
@@ -132,10 +132,11 @@ TEST(AWComparisonBandTexts, FollowTheRoomTypeTheStandardAndTheRequirement)
     d.RESULT_RwC = 1;
     const TAWComparisonBand c = AWComparisonBand(d, "W", 1);
     EXPECT_EQ(c.Text.at("QRLabel_Rw"), "R'w + C *)");
-    // The facade's parts as the editor names them, in the report's language.
-    EXPECT_EQ(c.Text.at("QRLabel_RwWall"), "R'w,opak + C");
-    EXPECT_EQ(c.Text.at("QRLabel_RwElem"), "Re,w + C");
     EXPECT_EQ(c.Text.at("QRLabel_Rwges"), "R'w,ges + C");
+    EXPECT_EQ(c.Text.at("QRLabel_RwWall"), "R'w,Wand + C");
+    LanguageIndex = 3;
+    EXPECT_EQ(AWComparisonBand(d, "W", 1).Text.at("QRLabel_RwElem"), "R'w,élém. + C");
+    LanguageIndex = 1;
     EXPECT_EQ(c.Text.at("lb_Rw"), "42.0 [dB]");
     LanguageIndex = 3;
     EXPECT_EQ(AWComparisonBand(d, "W", 1).Text.at("QRLabel_Rwges"), "R'w,tot + C");

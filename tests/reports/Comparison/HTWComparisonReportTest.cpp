@@ -124,7 +124,7 @@ TEST(HTWComparisonBandTexts, FollowTheStoreysTheStandardAndTheRequirements)
 {
     LanguageIndex = 1;
     ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
-    const std::string fulfilled = GetLngText("fulfiled"), missed = GetLngText("notfulfiled") + " !";
+    const std::string fulfilled = GetLngText("fulfiled"), missed = GetLngText("notfulfiled") + "!";
     const struct {
         const char *Case;
         void (*Change)(TNumericData_HTW &);
@@ -180,6 +180,18 @@ TEST(HTWComparisonBandTexts, FollowTheStoreysTheStandardAndTheRequirements)
     EXPECT_EQ(b.Text.at("lb_unten"), GetLngText("HTW_EG") + " *)");
     EXPECT_EQ(b.Text.at("lb_oben"), GetLngText("HTW_OG") + " *)");
     EXPECT_EQ(HTWComparisonBand(Calculated(), "W", 1).Text.at("lb_unten"), GetLngText("HTW_KG") + " *)");
+    // The punctuation follows the language: nothing before ":" and "!" in German, a space in French.
+    for (int language : {1, 3}) {
+        LanguageIndex = language;
+        TNumericData_HTW missing = Calculated();
+        missing.Rw_EG = 60.9L;
+        const std::string colon = language == 3 ? " : " : ": ";
+        EXPECT_EQ(HTWComparisonBand(missing, "W", 1).EvaluationLower,
+                  GetLngText("HTW_KG") + colon + GetLngText("Res_Evaluation_DIN") +
+                      " (R'w >= " + GetLngText("Abb_Requirement") + "R'w)" + colon + GetLngText("notfulfiled") +
+                      (language == 3 ? " !" : "!"));
+    }
+    LanguageIndex = 1;
 }
 
 } // namespace

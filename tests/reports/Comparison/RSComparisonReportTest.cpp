@@ -216,7 +216,7 @@ TEST(RSComparisonBandTexts, FollowTheAreaTheStandardAndTheRequirements)
         const bool judged = c.Rw != std::string("--- [dB]");
         EXPECT_EQ(b.EvaluationLS.empty(), !judged) << c.Case;
         if (judged) {
-            EXPECT_EQ(b.EvaluationLS.ends_with(c.Fulfilled ? GetLngText("fulfiled") : GetLngText("notfulfiled") + " !"),
+            EXPECT_EQ(b.EvaluationLS.ends_with(c.Fulfilled ? GetLngText("fulfiled") : GetLngText("notfulfiled") + "!"),
                       true)
                 << c.Case << ": " << b.EvaluationLS;
         }

@@ -99,7 +99,7 @@ TEST_F(RoomSituationResults, AirborneBlock)
          1,
          {{"lb3_DnTw_oVHM", "56.0 dB"},
           {"lb3_FootNote2",
-           "2) " + T("Room 1") + " (Wohnen) -> " + T("Room 2") + " (Schlafen) : " + T("Rep_FootNote2")}}},
+           "2) " + T("Room 1") + " (Wohnen) -> " + T("Room 2") + " (Schlafen): " + T("Rep_FootNote2")}}},
         {"a DnT,w of 999 is none",
          [](TNumericData_Raum &n) { n.DnTw1to2 = 999; },
          1,

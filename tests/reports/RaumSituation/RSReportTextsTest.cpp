@@ -186,6 +186,11 @@ TEST_F(RoomSituationTexts, RemarkTextByTheValuesTheUserSet)
     TLines text;
     bool plan = false;
     EXPECT_EQ(FillRemarksMemo_RS(sia, text, plan), 0) << "SIA 181 judges small areas too";
+    // Its margin is Kp.
+    sia.NumData.CHK_VHM = 1, sia.NumData.RESULT_VHM = 2;
+    FillRemarksMemo_RS(sia, text, plan);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), T("VHM_LS") + " Kp = 2.0 dB");
 }
 
 TEST_F(RoomSituationTexts, MassiveSeparatingElementDescription)

@@ -230,6 +230,12 @@ TEST_F(ElementReports, DoubleWallRemarkTextBlocks)
     EXPECT_EQ(text[1].rfind(GetLngText("Rep_HTW_VHM") + ": u-prog = ", 0), 0u);
     EXPECT_EQ(text[2], GetLngText("Rep_HTW_m_Flank") + ": m'f,m = 250.0 " + GetLngText("UNIT_kgm2"));
     EXPECT_EQ(text[3].rfind(GetLngText("Rep_HTW_Flank_corr") + ": K = ", 0), 0u);
+    // Under SIA 181 the typed margin is the Projektierungszuschlag Kp.
+    CalcNorm = 2;
+    FillRemarksMemo_HTW(wall, text, plan);
+    CalcNorm = 1;
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_EQ(text[1].rfind(GetLngText("Rep_HTW_Kp") + ": Kp = ", 0), 0u) << text[1];
 
     flag("CHK_K", false), flag("CHK_MFM", false), flag("CHK_VHM", false);
     set("IMG_PATH", "plan.jpg");
@@ -579,9 +585,12 @@ TEST_F(ElementReports, DoubleWallReportNamesTheStandardInForce)
             const bool sia = norm == 2;
             EXPECT_NE(cover.find(GetLngText(sia ? "HTW_E_SIA_181" : "HTW_E_DIN_4109")), std::string::npos);
             EXPECT_EQ(cover.find("DIN 4109"), sia ? std::string::npos : cover.find("DIN 4109"));
-            EXPECT_NE(last.find(GetLngText("Rep_HTW_with_VHM") + " (" + (sia ? "Kp" : "u-prog") + " = 2.0 dB)"),
-                      std::string::npos);
+            const std::string with = GetLngText(sia ? "Rep_HTW_with_Kp" : "Rep_HTW_with_VHM");
+            EXPECT_NE(last.find(with + " (" + (sia ? "Kp" : "u-prog") + " = 2.0 dB)"), std::string::npos);
+            EXPECT_NE(last.find(GetLngText(sia ? "Rep_HTW_no_Kp" : "Rep_HTW_no_VHM")), std::string::npos);
             EXPECT_EQ(last.find("u-prog") == std::string::npos, sia);
+            // DIN's word for the margin is not SIA 181's.
+            EXPECT_EQ(last.find(GetLngText("Rep_HTW_no_VHM")) == std::string::npos, sia);
         }
     }
     LanguageIndex = 1;

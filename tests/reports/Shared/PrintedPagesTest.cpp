@@ -64,10 +64,12 @@ protected:
         CalcNorm = 1;
     }
     // Each element of the kind's first folder in a report of its own, handed to check.
-    void PrintAll(const TExampleKind &k, const std::function<void(const std::string &pdf)> &check)
+    void PrintAll(const TExampleKind &k, const std::function<void(const std::string &pdf)> &check,
+                  const std::function<std::string(const std::string &)> &edit = nullptr)
     {
-        if (!OpenExample("printed-pages", k.File)) {
+        if (!OpenExampleEdited("printed-pages", k.File, edit)) {
             ADD_FAILURE() << k.File;
+            CloseExample();
             return;
         }
         int printed = 0;
@@ -147,6 +149,61 @@ TEST_P(PrintedPages, HoldNoTextAReaderWouldStopAtAndNoneBelowSevenPoints)
             const std::string fonts = RunTool("pdffonts", {QString::fromStdString(pdf)});
             EXPECT_EQ(fonts.find("Courier"), std::string::npos) << where << "\n" << fonts;
         });
+}
+
+// A long name as catalogues and planners give them, in place of every name of a project
+// text ("NAME = …", "F1_MAINNAME = …") and of every area, line and point element.
+std::string WithLongNames(const std::string &project)
+{
+    static const std::regex named(R"(^(\s*\w*NAME\s*=\s*)\S.*$)"), element(R"(^(\s*AW_[ALP]\s*=\s*)[^,]+)");
+    const std::string longName = "Kalksandstein-Planstein KS L-R 20-2.0 in Duennbettmoertel beidseitig 10 mm "
+                                 "Gipsputz Ausfuehrungsvariante B";
+    std::istringstream in(project);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr)
+            line.pop_back();
+        line = std::regex_replace(line, named, "$1" + longName);
+        line = std::regex_replace(line, element, "$1" + longName);
+        out += line + (cr ? "\r\n" : "\n");
+    }
+    return out;
+}
+
+// Two words set over each other, or a word outside the page's printable width.
+std::vector<std::string> Collisions(const std::string &pdf)
+{
+    constexpr float kPageWidth = 595.3f, kMargin = 20.0f, kSlack = 0.8f;
+    std::vector<std::string> found;
+    for (int page = 1, pages = PdfPages(pdf); page <= pages; ++page) {
+        const std::vector<TPdfWord> words = PdfWords(pdf, page);
+        for (size_t i = 0; i < words.size(); ++i) {
+            const TPdfWord &a = words[i];
+            if (a.XMin < kMargin || a.XMax > kPageWidth - kMargin)
+                found.push_back("page " + std::to_string(page) + ": '" + a.Text + "' outside the page");
+            for (size_t j = i + 1; j < words.size(); ++j) {
+                const TPdfWord &b = words[j];
+                const float x = std::min(a.XMax, b.XMax) - std::max(a.XMin, b.XMin),
+                            y = std::min(a.YMax, b.YMax) - std::max(a.YMin, b.YMin);
+                if (x > kSlack && y > 2 * kSlack)
+                    found.push_back("page " + std::to_string(page) + ": '" + a.Text + "' over '" + b.Text + "'");
+            }
+        }
+    }
+    return found;
+}
+
+TEST_P(PrintedPages, KeepLongNamesInsideTheirColumns)
+{
+    for (const TExampleKind &k : kKinds)
+        PrintAll(
+            k,
+            [&](const std::string &pdf) {
+                for (const std::string &c : Collisions(pdf))
+                    ADD_FAILURE() << k.File << " kind " << k.Kind << ", " << c;
+            },
+            WithLongNames);
 }
 
 std::string LanguageAndStandard(const ::testing::TestParamInfo<std::pair<int, int>> &p)

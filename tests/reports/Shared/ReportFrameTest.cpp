@@ -4,8 +4,12 @@
 #include "platform/TImage.h"
 #include "platform/TMemo.h"
 #include "platform/base/Files.h"
+#include "reports/Engine/ControlRenderer.h"
+#include "reports/Engine/PdfText.h"
 
 #include <QImage>
+
+#include <algorithm>
 
 namespace {
 
@@ -117,6 +121,32 @@ TEST(ReportFrame, HeaderTextIsTheHeaderRemarkOrTheAddress)
         EXPECT_EQ(association.Visible(), language > 1) << language;
     }
     LanguageIndex = 1;
+}
+
+// A text with long typed names keeps to its label's width by cutting the names alike; the
+// words around them stay, and a text without any of them is left to wrap as it is.
+TEST(ReportFrame, FittedNamesCutOnlyTheNamesAndEachAlike)
+{
+    TForm form(nullptr);
+    TLabel label(&form);
+    label.Font->Name = "Arial";
+    label.Font->Size = 8;
+    label.Width = 400;
+    const std::string a(80, 'q'), b(80, 'n'); // letters of one width
+    const std::string fitted = FittedNames(&label, "2) Raum 1 (" + a + ") -> Raum 2 (" + b + ") : gewählt", {a, b});
+    const TPdfFont font = SelectPdfFont("Arial", false);
+    const float size = float(PdfFontSize(8));
+    EXPECT_LE(PdfTextWidthUtf8(font, size, fitted), 400 * kScaleX) << fitted;
+    EXPECT_TRUE(fitted.starts_with("2) Raum 1 (q")) << fitted;
+    EXPECT_TRUE(fitted.ends_with("…) : gewählt")) << fitted;
+    EXPECT_NE(fitted.find("…) -> Raum 2 (n"), std::string::npos) << fitted;
+    const size_t qs = size_t(std::count(fitted.begin(), fitted.end(), 'q')),
+                 ns = size_t(std::count(fitted.begin(), fitted.end(), 'n'));
+    EXPECT_GT(qs, 10u) << fitted;
+    EXPECT_LE(std::max(qs, ns) - std::min(qs, ns), 1u) << fitted;
+    const std::string longLine(200, 'y'), shortLine = "2) Raum 1 (" + a.substr(0, 5) + ")";
+    EXPECT_EQ(FittedNames(&label, longLine, {a}), longLine);
+    EXPECT_EQ(FittedNames(&label, shortLine, {a.substr(0, 5)}), shortLine);
 }
 
 } // namespace
