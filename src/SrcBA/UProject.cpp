@@ -1,5 +1,6 @@
 #include "SrcBA/UProject.h"
 
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/FormControls.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
@@ -131,25 +132,21 @@ void TFormProject::CreateDataControls()
             Create<TEdit>(std::string("edit_") + r.Key, this, left + labelWidth + 4, top, 424 - labelWidth - 4, 22);
         edit->OnChange = [this](TObject *) { Changed(); };
         Edits[r.Key] = edit;
+        // A picture's buttons follow its path in the Tab order, before the next row.
+        if (r.Key == std::string_view("IMAGE"))
+            CreatePictureButtons(top, btn_LoadImage, btn_ClearImage, "btn_LoadImage", "btn_ClearImage");
+        else if (r.Key == std::string_view("LOGO"))
+            CreatePictureButtons(top, btn_LoadLogo, btn_ClearLogo, "btn_LoadLogo", "btn_ClearLogo");
     }
     for (const char *key : {"LOGOPOS_L", "LOGOPOS_T"}) {
         Edit(key)->Width = 60;
-        Edit(key)->OnKeyPress = [](TObject *, TKeyChar &k) { k = FilterNumberChar(k, NumberKeyClass::Integer); };
+        Edit(key)->OnKeyPress = [](TObject *s, TKeyChar &k) { k = FilterNumberKeyAt(s, k, NumberKeyClass::Integer); };
     }
     // The picture paths are chosen with the buttons, not typed.
     for (const char *key : {"IMAGE", "LOGO"}) {
         Edit(key)->ReadOnly = true;
         Edit(key)->Width = 184;
     }
-    const int imageTop = LineTop(6), logoTop = LineTop(7);
-    btn_LoadImage = Create<TButton>("btn_LoadImage", this, 324, imageTop, 32, 22);
-    btn_ClearImage = Create<TButton>("btn_ClearImage", this, 360, imageTop, 72, 22);
-    btn_LoadLogo = Create<TButton>("btn_LoadLogo", this, 324, logoTop, 32, 22);
-    btn_ClearLogo = Create<TButton>("btn_ClearLogo", this, 360, logoTop, 72, 22);
-    for (TButton *b : {btn_LoadImage, btn_LoadLogo})
-        b->Caption = "...";
-    for (TButton *b : {btn_ClearImage, btn_ClearLogo})
-        b->Caption = GetLngText("PrjForm_ClearPicture");
     btn_LoadImage->OnClick = [this](TObject *s) { btn_LoadImageClick(s); };
     btn_LoadLogo->OnClick = [this](TObject *s) { btn_LoadLogoClick(s); };
     btn_ClearImage->OnClick = [this](TObject *) { LoadProjectPicture(""); };
@@ -196,7 +193,7 @@ void TFormProject::CreatePrintControls()
     lb_PageNo = Create<TLabel>("lb_PageNo", this, 612, optionsTop + 2, 210, 18);
     lb_PageNo->Caption = GetLngText("PrjForm_PageNo");
     edit_PageNo = Create<TEdit>("edit_PageNo", this, 828, optionsTop, 60, 22);
-    edit_PageNo->OnKeyPress = [](TObject *, TKeyChar &k) { k = FilterNumberChar(k, NumberKeyClass::Integer); };
+    edit_PageNo->OnKeyPress = [](TObject *s, TKeyChar &k) { k = FilterNumberKeyAt(s, k, NumberKeyClass::Integer); };
     btn_Print = Create<TButton>("btn_Print", this, 612, optionsTop + 26, 276, 28);
     btn_Print->Caption = GetLngText("PrjForm_Print");
     btn_Print->OnClick = [this](TObject *s) { btn_PrintClick(s); };
@@ -204,6 +201,15 @@ void TFormProject::CreatePrintControls()
     lb_RemVariants->WordWrap = true;
     lb_RemVariants->Caption = GetLngTextLines("PrjForm_RemVariants1");
     lb_RemVariants->Visible = false;
+}
+
+void TFormProject::CreatePictureButtons(int top, TButton *&load, TButton *&clear, const char *loadName,
+                                        const char *clearName)
+{
+    load = Create<TButton>(loadName, this, 324, top, 32, 22);
+    load->Caption = "...";
+    clear = Create<TButton>(clearName, this, 360, top, 72, 22);
+    clear->Caption = GetLngText("PrjForm_ClearPicture");
 }
 
 TEdit *TFormProject::Edit(const std::string &key) const

@@ -77,6 +77,7 @@ public:
 private:
     void CreateDataControls();
     void CreatePrintControls();
+    void CreatePictureButtons(int top, TButton *&load, TButton *&clear, const char *loadName, const char *clearName);
     void Changed();
     bool LoadPicture(TImage *image, const std::string &key, const std::string &path, const char *captionKey,
                      const char *textKey);

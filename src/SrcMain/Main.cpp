@@ -266,9 +266,30 @@ void TMainForm::FormCreate()
 TNotifyEvent TMainForm::Command(std::function<void()> f)
 {
     return [this, f = std::move(f)](TObject *) {
-        if (CommandsAllowed())
+        if (CommandsAllowed() || AskMissingChoices())
             f();
     };
+}
+
+bool TMainForm::AskMissingChoices()
+{
+    // A panel of the start steps was cancelled: the command asks again rather than doing
+    // nothing without a word.
+    if (!FStartStepsRan)
+        return false;
+    for (;;) {
+        switch (NextStartStep(LanguageIndex, CalcNorm, "")) {
+        case TStartStep::LanguagePanel:
+            if (!ChooseLanguage())
+                return false;
+            break;
+        case TStartStep::StandardPanel:
+            if (!ChooseStandard())
+                return false;
+            break;
+        default: return true;
+        }
+    }
 }
 
 void TMainForm::CreateMenus()
@@ -501,6 +522,7 @@ void TMainForm::RunStartSteps()
         FSplash->Release();
         FSplash = nullptr;
     }
+    FStartStepsRan = true;
     // Saves of an earlier run that were cut short left their temporary files.
     RemoveLeftoverTemporaryFiles(SettingsFilePath());
     for (const std::string &path : FRecent.Items())

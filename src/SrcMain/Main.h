@@ -72,8 +72,10 @@ public:
     static unsigned LoadTextureFile(const std::string &path);
     static unsigned LoadReportTextureFile(const std::string &path);
 
-    // Commands. Each does nothing while a language or a standard is still to be chosen.
+    // Commands. Each waits while a language or a standard is still to be chosen: before the
+    // start steps it does nothing; after them it asks for what is missing first.
     bool CommandsAllowed() const;
+    bool AskMissingChoices();
     bool NewProject();
     // Checks ".son" and that the file exists, asks to save a modified project,
     // reads and calculates; a failed read shows why and leaves no project.
@@ -140,6 +142,7 @@ private:
     // Held while the project file is open here (none for a new project or one opened anyway).
     TProjectLock FProjectLock;
     bool FProjectReadOnly = false;
+    bool FStartStepsRan = false;
     TRecentFiles FRecent;
     TForm *FSplash = nullptr;
     // While the close of the project saves: each window was asked about its changes already.

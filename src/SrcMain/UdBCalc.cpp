@@ -1,5 +1,6 @@
 #include "SrcMain/UdBCalc.h"
 
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcMain/dBCalcRules.h"
@@ -13,11 +14,11 @@
 
 namespace {
 
-void FilterExpressionKey(TKeyChar &key)
+void FilterExpressionKey(TObject *sender, TKeyChar &key)
 {
     if (key == 13)
         return;
-    key = FilterNumberChar(key, NumberKeyClass::Expression);
+    key = FilterNumberKeyAt(sender, key, NumberKeyClass::Expression);
 }
 
 TStringGrid *MakeInputGrid(TFormDBCalc *f, const std::string &name, int left, int top, int cols)
@@ -41,7 +42,7 @@ TStringGrid *MakeInputGrid(TFormDBCalc *f, const std::string &name, int left, in
     TGridOptions options = g->Options;
     options << goEditing << goTabs;
     g->Options = options;
-    g->OnKeyPress = [](TObject *, TKeyChar &k) { FilterExpressionKey(k); };
+    g->OnKeyPress = [](TObject *s, TKeyChar &k) { FilterExpressionKey(s, k); };
     g->OnSetEditText = [f](TObject *, int, int, const std::string &) { f->Recalculate(); };
     return g;
 }
@@ -79,7 +80,7 @@ TFormDBCalc::TFormDBCalc(TComponent *Owner) : TForm(Owner)
     lb_L2->Caption = "L2";
     edit_L2 = Create<TEdit>("edit_L2", this, 138, 342, 60, 22);
     for (TEdit *e : {edit_L1, edit_L2}) {
-        e->OnKeyPress = [](TObject *, TKeyChar &k) { FilterExpressionKey(k); };
+        e->OnKeyPress = [](TObject *s, TKeyChar &k) { FilterExpressionKey(s, k); };
         e->OnChange = [this](TObject *) { Recalculate(); };
     }
     lb_DiffResult = Create<TLabel>("lb_DiffResult", this, 12, 370, 220, 18);

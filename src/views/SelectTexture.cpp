@@ -101,7 +101,9 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     Image1->Stretch = true;
     panel_Texture = Create<TPanel>("panel_Texture", this, 36, 66, 90, 23);
     btn_Texture = Create<TButton>("btn_Texture", panel_Texture, 1, 1, 88, 21);
-    ImgScrollBox = Create<TScrollBox>("ImgScrollBox", this, 8, 96, 216, 230);
+    lb_Surface = Create<TLabel>("lb_Surface", this, 8, 96, 216, 32);
+    lb_Surface->WordWrap = true;
+    ImgScrollBox = Create<TScrollBox>("ImgScrollBox", this, 8, 132, 216, 194);
     ImgScrollBox->Color = RGBColor(255, 255, 255);
     rb_PreviewArea1x1 = Create<TRadioButton>("rb_PreviewArea1x1", this, 239, 262, 110, 20);
     rb_PreviewArea3x3 = Create<TRadioButton>("rb_PreviewArea3x3", this, 350, 262, 110, 20);
@@ -137,7 +139,7 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     btn_Accept->Hint = "Accept data";
     btn_Accept->Visible = false;
     btnCancel = Create<TButton>("btnCancel", this, 380, 370, 75, 25);
-    btnCancel->Caption = "X";
+    btnCancel->Caption = GetLngText("BTN_Cancel");
     btnCancel->Hint = "Close form";
     ColorDialog = new TColorDialog(this);
 
@@ -168,6 +170,8 @@ Tform_SelectTexture::Tform_SelectTexture(TComponent *owner, COLOR_T &record)
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 }
+
+void Tform_SelectTexture::ShowSurface(const std::string &name) { lb_Surface->Caption = name; }
 
 void Tform_SelectTexture::FormMouseWheel(int delta)
 {
@@ -274,6 +278,9 @@ void Tform_SelectTexture::ImgOnClick(int tag)
 void Tform_SelectTexture::panel_ElementColorClick()
 {
     panel_SetColor->Color = 0x00F58A07;
+    // The picker starts at the surface's colour, not at black.
+    if (Work.DialogColor >= 0)
+        ColorDialog->Color = Work.DialogColor;
     if (ColorDialog->Execute()) {
         const int c = ColorDialog->Color;
         SetColorRecord(Work, c, Work.Transparency, Work.Brightness, Work.TextureName, std::to_string(Work.Zoom));

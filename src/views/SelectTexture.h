@@ -27,6 +27,7 @@ public:
     // DialogColor is the accepted colour or -1; on acceptance TextureName and Zoom too.
     // The pictures are those of the window side's texture folder.
     Tform_SelectTexture(TComponent *owner, COLOR_T &record);
+    void ShowSurface(const std::string &name);
 
     TButton *btnCancel, *btn_Accept, *SpeedButton1, *btn_Help, *btn_Color, *btn_Texture, *btn_ResetZoom;
     TPanel *panel_HeaderColor, *panel_HeaderPreview, *panel_ElementColor, *panel_SetColor, *panel_OGL_small,
@@ -35,6 +36,8 @@ public:
     TImage *Image1;
     TRadioButton *rb_PreviewArea1x1, *rb_PreviewArea3x3;
     TLabel *lb_TextureZoom;
+    // The surface the dialog edits, named under the heading.
+    TLabel *lb_Surface;
     TScrollBar *sb_TextureZoom, *sb_TransX, *sb_TransY, *sb_TransZ;
     TComboBox *combo_JPG;
     TCheckBox *chk_ShowTexture;

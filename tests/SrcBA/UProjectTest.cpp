@@ -23,6 +23,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -141,6 +143,30 @@ TEST_F(ProjectDialog, EveryShownCaptionIsATextOfTheLanguage)
         EXPECT_EQ(CaptionsNotInLanguage(form, language, {"OK"}), std::vector<std::string>{}) << language;
     }
     LanguageIndex = 1;
+}
+
+// Tab walks the dialog as it reads: a picture's buttons right after its path, then the
+// next row; from the remark memo Tab moves on and leaves no tab in the text.
+TEST_F(ProjectDialog, TabWalksTheDialogAsItReads)
+{
+    TFormProject form(nullptr, Project.get());
+    form.LoadFrom(*CurrentProjectData);
+    form.Visible = true;
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const std::vector<QWidget *> order = {form.Edit("IMAGE"),    form.btn_LoadImage, form.btn_ClearImage,
+                                          form.Edit("LOGO"),     form.btn_LoadLogo,  form.btn_ClearLogo,
+                                          form.Edit("LOGOPOS_L")};
+    order.front()->setFocus();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+    }
+    form.memo_Anm->setFocus();
+    QTest::keyClicks(form.memo_Anm, "ab");
+    QTest::keyClick(form.memo_Anm, Qt::Key_Tab);
+    EXPECT_FALSE(form.memo_Anm->hasFocus());
+    EXPECT_EQ(form.memo_Anm->toPlainText().toStdString(), "ab");
 }
 
 // Each field's caption names what it holds (the company's fields as the company's, the

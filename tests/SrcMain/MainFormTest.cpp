@@ -159,6 +159,26 @@ TEST_F(MainFormTest, AnUnansweredPanelKeepsTheCommandsBlocked)
     EXPECT_TRUE(form.CommandsAllowed());
 }
 
+// After Abbrechen in a start panel a command asks for what is missing again, and goes
+// on once it is answered.
+TEST_F(MainFormTest, ACommandAfterACancelledPanelAsksForTheMissingChoice)
+{
+    TMessageBoxScript boxes;
+    IniWriteInt("PROGRAM", "LANGUAGE", 2);
+    TMainForm &form = Make();
+    form.tmr_Start->Tick(); // the standard panel is cancelled
+    ASSERT_EQ(Modals, std::vector<std::string>{"StandardPanel"});
+    form.mnu_NewProject->Click(); // and once more
+    EXPECT_EQ(Modals, (std::vector<std::string>{"StandardPanel", "StandardPanel"}));
+    EXPECT_EQ(form.ProjectNode(), nullptr);
+    ChooseStandard(2);
+    form.sbtn_New->Click();
+    EXPECT_EQ(Modals.size(), 3u);
+    EXPECT_EQ(CalcNorm, 2);
+    EXPECT_NE(form.ProjectNode(), nullptr);
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
 // The automatic check waits for the start-up questions, and for every other question,
 // however long they stay open; a cancelled panel keeps it waiting until both are chosen.
 TEST_F(MainFormTest, TheAutomaticUpdateCheckWaitsUntilTheStartUpQuestionsAreAnswered)

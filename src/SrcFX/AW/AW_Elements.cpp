@@ -3,6 +3,7 @@
 // live state; the working copy takes them when the form is read. The rules live in
 // AW_ElementRules.
 #include "SrcFX/AW/AW_ElementRules.h"
+#include "SrcBA/RefusedKeys.h"
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/Shared/LayerGrids.h"
 
@@ -492,7 +493,9 @@ void Tform_AW::grid_AW_SubElements_KeyPress(TObject *Sender, TKeyChar &Key)
         return;
     }
     HideElementShift();
+    const TKeyChar typed = Key;
     Key = ElementKeyFilter(kind, col, Key);
+    TellRefusedKey(Sender, typed, Key);
     if (Key == 13)
         FCellEditing = false;
     SetModified();

@@ -2,6 +2,7 @@
 // lining grids, the five lightweight grids and the room's dimensions, and the key
 // filters of the numeric edits. The rules are the room-situation editor's, shared.
 #include "SrcFX/Shared/LayerGrids.h"
+#include "SrcBA/RefusedKeys.h"
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
 #include "SrcFX/Shared/FieldCaptions.h"
@@ -178,8 +179,8 @@ void Tform_AW::ConnectGridHandlers()
     bind(fields.Integer, NumberKeyClass::Integer);
     bind(fields.Expression, NumberKeyClass::MathExpression);
     // In the room grid Enter moves on while a cell editor is open.
-    grid_Room->OnKeyPress = [this](TObject *, TKeyChar &key) {
-        key = FilterNumberChar(key, NumberKeyClass::UnsignedDecimalOrEnter);
+    grid_Room->OnKeyPress = [this](TObject *sender, TKeyChar &key) {
+        key = FilterNumberKeyAt(sender, key, NumberKeyClass::UnsignedDecimalOrEnter);
         if (key == kEnter && FCellEditing) {
             FCellEditing = false;
             MoveToNextCell(grid_Room, grid_Room->Col, grid_Room->Row);
@@ -287,6 +288,7 @@ void Tform_AW::grid_AWKeyPress(TObject *Sender, TKeyChar &Key)
     const int col = hasCell ? grid->Col.Get() : -1, row = hasCell ? grid->Row.Get() : -1;
     const std::string text = hasCell ? grid->Cells[col][row] : std::string();
     const TMassiveKeyOutcome out = MassiveGridKey(Key, col, row, LayerGridWallType(grid), text, FCellEditing);
+    TellRefusedKey(Sender, Key, out.Key, out.Refusal);
     ApplyKeyOutcome(out, Key, FCellEditing, [&] { MoveToNextCell(grid, col, row); });
 }
 
@@ -404,11 +406,14 @@ void Tform_AW::grid_AW_VSKeyPress(TObject *Sender, TKeyChar &Key)
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid)
         return;
+    const TKeyChar typed = Key;
     if (grid->Col == 0) {
         if (Utf8Length(std::string(grid->Cells[0][grid->Row])) > 50 && Key != kKeyBackspace && Key != kEnter)
             Key = 0;
+        TellRefusedKey(Sender, typed, Key, "Key_FieldFull");
     } else if (grid->Col == 1) {
         Key = 0;
+        TellRefusedKey(Sender, typed, Key, "Key_CellFromMenu");
     } else if (Key != kEnter) {
         SetModified();
     }
@@ -439,6 +444,7 @@ void Tform_AW::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)
     TStringGrid *g = Construction[static_cast<std::size_t>(index)].gridLeicht;
     const int col = g->Col, row = g->Row;
     const TMassiveKeyOutcome out = LightweightGridKey(Key, col, std::string(g->Cells[col][row]), FCellEditing);
+    TellRefusedKey(Sender, Key, out.Key, out.Refusal);
     ApplyKeyOutcome(out, Key, FCellEditing, [&] { MoveToNextCell(g, col, row); });
 }
 

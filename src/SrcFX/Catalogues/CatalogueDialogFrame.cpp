@@ -437,7 +437,7 @@ void TCatalogueDialogFrame::FormCloseQuery(TObject *, bool &CanClose)
 {
     CanClose = true;
     // In edit mode the grids hold the editor's own construction: nothing to hand back.
-    if (Closing || !btn_Accept->Enabled || InEditMode() || !AsksOnClose() || (FStartOpened && !FPicked))
+    if (Closing || !btn_Accept->Enabled || InEditMode() || !AsksOnClose() || (FStartOpened && !FTyped))
         return;
     const int answer =
         AppMessageBox(GetLngTextLines("MSGBOX_Accept_new_data"), Caption, MB_ICONWARNING | MB_YESNOCANCEL);
@@ -509,17 +509,14 @@ void TCatalogueDialogFrame::OpenStartCatalogue()
     btn_MakerDB_Load->Visible = btn_MakerDB_Load->Enabled = !makerShown;
     btn_UserDB_Edit->Visible = HasEditMode();
     LayOutCommandRow();
-    // What the user does from here is a choice the close question asks about.
-    auto noteChoice = [this](TNotifyEvent &event) {
-        event = [this, inner = event](TObject *s) {
-            FPicked = true;
+    // A cell the user types into is what the close question asks about (setting a cell from
+    // code fires nothing).
+    for (TStringGrid *g : findChildren<TStringGrid *>())
+        g->OnSetEditText = [this, inner = g->OnSetEditText](TObject *s, int c, int r, const std::string &v) {
+            FTyped = true;
             if (inner)
-                inner(s);
+                inner(s, c, r, v);
         };
-    };
-    for (TNotifyEvent *e :
-         {&cb_Category->OnChange, &cb_Construction->OnChange, &btn_UserDB_Load->OnClick, &btn_MakerDB_Load->OnClick})
-        noteChoice(*e);
 }
 
 std::string TCatalogueDialogFrame::UserCataloguePath()

@@ -120,8 +120,9 @@ private:
     std::string UserCataloguePath();
     std::string FStartPath;
     bool FStartOpened = false;
-    // The user chose a list entry or a catalogue since the dialog opened on its own.
-    bool FPicked = false;
+    // The user typed into a cell of the dialog since it opened on its own; browsing the
+    // catalogue is no change the close question asks about.
+    bool FTyped = false;
 };
 
 // A name as the user typed it, without blanks and tabs around it.

@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/I_Form_DBMassive.h"
 
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
@@ -342,11 +343,11 @@ void Tform_DBMassive::btn_UserDB_DeleteClick(TObject *)
     Close();
 }
 
-void Tform_DBMassive::grid_CCtrKeyPress(TObject *, TKeyChar &Key)
+void Tform_DBMassive::grid_CCtrKeyPress(TObject *Sender, TKeyChar &Key)
 {
     if (Key == 13)
         return;
-    Key = FilterNumberChar(Key, NumberKeyClass::SignedDecimal);
+    Key = FilterNumberKeyAt(Sender, Key, NumberKeyClass::SignedDecimal);
 }
 
 void Tform_DBMassive::grid_CCtrSetEditText(TObject *, int ACol, int ARow, const std::string &Value)

@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/I_Form_DBVS.h"
 
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
@@ -464,11 +465,11 @@ void Tform_DBVS::ShowResults(const LiningCalcView &v)
     }
 }
 
-void Tform_DBVS::CheckPositivFloatChar(TObject *, TKeyChar &Key)
+void Tform_DBVS::CheckPositivFloatChar(TObject *Sender, TKeyChar &Key)
 {
     if (Key == 13)
         return;
-    Key = FilterNumberChar(Key, NumberKeyClass::UnsignedDecimal);
+    Key = FilterNumberKeyAt(Sender, Key, NumberKeyClass::UnsignedDecimal);
 }
 
 bool Tform_DBVS::WriteBack()

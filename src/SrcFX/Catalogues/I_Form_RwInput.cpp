@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/I_Form_RwInput.h"
 
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/HelpDocuments.h"
 #include "SrcBA/LanguageTable.h"
@@ -17,8 +18,6 @@ TMemo *NoteMemo(TForm *form, const std::string &name, int top, int height)
     m->TabStop = false;
     return m;
 }
-
-void FilterKey(TKeyChar &Key, NumberKeyClass keyClass) { Key = FilterNumberChar(Key, keyClass); }
 
 } // namespace
 
@@ -143,6 +142,12 @@ void Tform_RwInput::btn_AcceptClick(TObject *)
 
 void Tform_RwInput::btn_HelpClick(TObject *) { OpenManualAtPage("I_FormRwInput"); }
 
-void Tform_RwInput::CheckPositivFloatChar(TObject *, TKeyChar &Key) { FilterKey(Key, NumberKeyClass::UnsignedDecimal); }
+void Tform_RwInput::CheckPositivFloatChar(TObject *Sender, TKeyChar &Key)
+{
+    Key = FilterNumberKeyAt(Sender, Key, NumberKeyClass::UnsignedDecimal);
+}
 
-void Tform_RwInput::CheckNegativFloatChar(TObject *, TKeyChar &Key) { FilterKey(Key, NumberKeyClass::SignedDecimal); }
+void Tform_RwInput::CheckNegativFloatChar(TObject *Sender, TKeyChar &Key)
+{
+    Key = FilterNumberKeyAt(Sender, Key, NumberKeyClass::SignedDecimal);
+}

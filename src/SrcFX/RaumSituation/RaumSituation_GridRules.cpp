@@ -25,6 +25,11 @@ TKeyChar LengthRule(TKeyChar key, std::string_view text, int limit)
 
 } // namespace
 
+const char *CellKeyRefusal(TKeyChar typed, bool numberCell)
+{
+    return numberCell && NumberFilter(typed) == 0 ? "Key_NumberOnly" : "Key_FieldFull";
+}
+
 bool MassiveCellEditable(std::string_view wallTypeText, int col, int row)
 {
     if (row == 1 || row == 3)
@@ -57,12 +62,16 @@ TMassiveKeyOutcome MassiveGridKey(TKeyChar key, int col, int row, std::string_vi
         // Enter walks on, so that nothing typed lands in the next cell.
         out.Advance = key == kEnter;
         out.Key = key == kEnter ? key : 0;
+        out.Refusal = "Key_CellFromMenu";
         return out;
     }
     if (row < 1 || row > 3)
         return out;
+    const TKeyChar typed = key;
     key = MassiveCellKey(key, col != 0, cellText);
     out.Key = key;
+    if (key == 0)
+        out.Refusal = CellKeyRefusal(typed, col != 0);
     out.Modified = key != 0 && key != kEnter;
     out.Advance = key == kEnter && editorOpen;
     return out;
@@ -105,13 +114,14 @@ int LightweightLength(int col) { return col == 0 ? 5 : 6; }
 TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view cellText, bool editorOpen)
 {
     TMassiveKeyOutcome out;
-    if (key != kEnter) {
+    // A minus in Rw is kept too: the cell is checked against its bounds when it is left.
+    if (key != kEnter)
         key = FilterNumberChar(key, NumberKeyClass::SignedDecimal);
-        if (col == 0 && key == '-')
-            key = 0;
-    }
-    if (key != 0 && key != kKeyBackspace && key != kEnter && Utf8Length(cellText) >= LightweightLength(col))
+    out.Refusal = key == 0 ? "Key_NumberOnly" : nullptr;
+    if (key != 0 && key != kKeyBackspace && key != kEnter && Utf8Length(cellText) >= LightweightLength(col)) {
         key = 0;
+        out.Refusal = "Key_FieldFull";
+    }
     out.Key = key;
     out.Modified = key != 0 && key != kEnter;
     out.Advance = key == kEnter && editorOpen;

@@ -23,6 +23,9 @@ bool MassiveCellEditable(std::string_view wallTypeText, int col, int row);
 // one), a name any character, until the text is longer than its length; Backspace and
 // Enter always. 0 when the key is refused.
 TKeyChar MassiveCellKey(TKeyChar key, bool numberCell, std::string_view cellText);
+// Why MassiveCellKey refused a printable key: the language key of "numbers only" or of
+// "the cell is full".
+const char *CellKeyRefusal(TKeyChar typed, bool numberCell);
 // What a layer cell keeps of a text that reached it through its editor, typed or pasted,
 // when `before` was its text: at most a name's length of characters, a name cut to it, a
 // number beyond it refused whole (FitFieldText). A number within it is never cut: the key
@@ -34,6 +37,8 @@ struct TMassiveKeyOutcome {
     TKeyChar Key = 0;      // the key handed on; 0 discards it
     bool Modified = false; // the key counts as an edit
     bool Advance = false;  // the selection moves on to the next cell
+    // Why a printable key was refused: a language key (%1 the key), none when it passed.
+    const char *Refusal = nullptr;
 };
 // Key is the typed character, (col, row) the current cell (col < 0 for none),
 // cellText its text before the key, editorOpen whether a cell editor was opened
@@ -53,8 +58,8 @@ struct TMasonryFlags {
 };
 TMasonryFlags CheckMasonryRule(int wallType, int densityClass, int thicknessIndex);
 
-// A key in the value row of a lightweight construction (column 0 Rw or Dn,f,w, never
-// negative, 5 characters; columns 1 and 2 C and Ctr, 6 characters).
+// A key in the value row of a lightweight construction (column 0 Rw or Dn,f,w, 5
+// characters, its minus kept for the check on leaving; columns 1 and 2 C and Ctr, 6).
 TMassiveKeyOutcome LightweightGridKey(TKeyChar key, int col, std::string_view cellText, bool editorOpen);
 // The text a lightweight value cell keeps of a text that reached it when `before` was
 // its text: as typed, but a number too long for the cell, or a pasted text that is no

@@ -2,6 +2,7 @@
 // keys, the typed-text checks, the walk from cell to cell) and the drawing of all
 // construction grids. The rules themselves live in RaumSituation_GridRules.
 #include "SrcFX/Shared/LayerGrids.h"
+#include "SrcBA/RefusedKeys.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
 
@@ -123,6 +124,7 @@ void Tform_Raum::grid_SEKeyPress(TObject *Sender, TKeyChar &Key)
     const int col = hasCell ? grid->Col.Get() : -1, row = hasCell ? grid->Row.Get() : -1;
     const std::string text = hasCell ? grid->Cells[col][row] : std::string();
     const TMassiveKeyOutcome out = MassiveGridKey(Key, col, row, LayerGridWallType(grid), text, GridEditing);
+    TellRefusedKey(Sender, Key, out.Key, out.Refusal);
     ApplyKeyOutcome(out, Key, GridEditing, [&] { SelectNextGridCell(grid, col, row); });
 }
 

@@ -1,6 +1,7 @@
 // The value grids of the lightweight constructions of Tform_Raum: keys, clamps, and
 // copy and paste of a whole block (values, description, picture).
 #include "SrcFX/Shared/LayerGrids.h"
+#include "SrcBA/RefusedKeys.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
 
@@ -50,6 +51,7 @@ void Tform_Raum::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)
     TStringGrid *g = k->gridLeicht;
     const int col = g->Col, row = g->Row;
     const TMassiveKeyOutcome out = LightweightGridKey(Key, col, std::string(g->Cells[col][row]), GridEditing);
+    TellRefusedKey(Sender, Key, out.Key, out.Refusal);
     ApplyKeyOutcome(out, Key, GridEditing, [&] { SelectNextGridCell(g, col, row); });
 }
 

@@ -1,6 +1,7 @@
 // The lining grids of Tform_Raum: one data row per lining, filled by the lining
 // dialog, the catalogue or copy and paste, never typed into except for its name.
 #include "SrcFX/Shared/LayerGrids.h"
+#include "SrcBA/RefusedKeys.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
 
@@ -83,12 +84,15 @@ void Tform_Raum::grid_SE_VS1KeyPress(TObject *Sender, TKeyChar &Key)
     auto *grid = dynamic_cast<TStringGrid *>(Sender);
     if (!grid)
         return;
+    const TKeyChar typed = Key;
     if (grid->Col == 0) {
         if (Utf8Length(std::string(grid->Cells[0][grid->Row])) > kLiningNameLength && Key != kBackspace &&
             Key != kEnter)
             Key = 0;
+        TellRefusedKey(Sender, typed, Key, "Key_FieldFull");
     } else if (grid->Col == 1) {
         Key = 0;
+        TellRefusedKey(Sender, typed, Key, "Key_CellFromMenu");
     }
     if (Key != 0 && Key != kEnter)
         SetModified();

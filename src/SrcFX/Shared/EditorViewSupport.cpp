@@ -54,6 +54,35 @@ std::string ColourEditName(int panel, const std::string &element)
     return "ed_Col_VS_F" + std::to_string(n) + "R" + std::to_string(room);
 }
 
+std::string SurfaceName(TViewKind kind, int panel)
+{
+    // Keys by kind: the element, its linings 1 and 2, then a flank and a flank's lining
+    // by room (room 1's first); %1 is the flank's name.
+    struct TKeys {
+        const char *Element, *Lining[2], *Flank[2], *FlankLining[2];
+    };
+    static const TKeys kRoomSituation{"Surface_SE",
+                                      {"Surface_SE_Lining1", "Surface_SE_Lining2"},
+                                      {"Surface_Flank_Room1", "Surface_Flank_Room2"},
+                                      {"Surface_FlankLining_Room1", "Surface_FlankLining_Room2"}};
+    static const TKeys kExternalWall{"Surface_AW",
+                                     {"Surface_AW_LiningOut", "Surface_AW_LiningRoom"},
+                                     {"Surface_AW_FlankOut", "Surface_AW_FlankRoom"},
+                                     {"Surface_AW_FlankLiningOut", "Surface_AW_FlankLiningRoom"}};
+    const bool wall = kind == TViewKind::ExternalWall;
+    const TKeys &k = wall ? kExternalWall : kRoomSituation;
+    if (panel == 0)
+        return GetLngText(k.Element);
+    if (panel == 9 || panel == 10)
+        return GetLngText(k.Lining[panel - 9]);
+    // Flanks in panel order F1 room 1, F1 room 2 .. F4 room 2; their linings room 1's first.
+    const bool lining = panel > 10;
+    const int flank = lining ? (panel - 11) % 4 + 1 : (panel - 1) / 2 + 1;
+    const int room = lining ? (panel - 11) / 4 : (panel - 1) % 2;
+    const std::string name = (wall ? std::string(room == 0 ? "F" : "f") : std::string()) + std::to_string(flank);
+    return FillIn(GetLngText(lining ? k.FlankLining[room] : k.Flank[room]), {name});
+}
+
 TSurfaceChoices SurfaceChoicesOf(TViewKind kind, const TDataItems &items, const TColor *storedColors)
 {
     TSurfaceChoices choices;
@@ -76,6 +105,7 @@ bool ChooseSurface(const TEditorSurfaces &s, int panel)
     {
         Tform_SelectTexture dialog(&s.Editor, choice);
         dialog.Caption = GetLngText("ColorTexture");
+        dialog.ShowSurface(SurfaceName(s.Kind, panel));
         dialog.ShowModal();
     }
     if (choice.DialogColor == -1)

@@ -25,6 +25,9 @@ std::string TextureEditName(int list);
 // The hidden colour edit of a colour panel; `element` is "SE" or "AW".
 std::string ColourEditName(int panel, const std::string &element);
 
+// The surface a colour panel stands for, as the colour dialog's title names it.
+std::string SurfaceName(TViewKind kind, int panel);
+
 // The surfaces' stored colours (panel order) with the working copy's texture and zoom texts.
 TSurfaceChoices SurfaceChoicesOf(TViewKind kind, const TDataItems &items, const TColor *storedColors);
 

@@ -3,6 +3,7 @@
 #include "SrcFX/Shared/FieldCaptions.h"
 
 #include "SrcBA/FormControls.h"
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/HelpDocuments.h"
 #include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
 #include "SrcBA/LanguageTable.h"
@@ -697,7 +698,7 @@ void TElementEditorFrame::ResetGridScroll(TObject *Sender, bool &guard)
 
 TKeyPressEvent TElementEditorFrame::NumberKeyFilter(NumberKeyClass keyClass)
 {
-    return [keyClass](TObject *, TKeyChar &Key) { Key = FilterNumberChar(Key, keyClass); };
+    return [keyClass](TObject *sender, TKeyChar &Key) { Key = FilterNumberKeyAt(sender, Key, keyClass); };
 }
 
 void TElementEditorFrame::RemarkMemoKeyPress(TMemo *memo, TKeyChar &Key, bool &pastePending)

@@ -121,7 +121,8 @@ public:
     TButton *btn_NoPrint = nullptr;
 
     // The grid cells checked when they are left or OK is pressed.
-    TTypedCellCheck TypedCells{[this] { return WorkName(); }};
+    TTypedCellCheck TypedCells{[this] { return WorkName(); }, [this] { return HasChanges(); },
+                               [this](bool pending) { ShowPendingState(pending); }};
     // Every grid that shows rows of the kind's table checks a cell typed into against its
     // row (the bounds, a number at all) when it is left or OK is pressed; `restored` runs
     // when a refused cell went back. `rows` gives the working copy's table.

@@ -1,5 +1,6 @@
 #include "SrcFX/Shared/LayerGrids.h"
 
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/FormControls.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -401,8 +402,11 @@ void TLayerGridKeys::KeyPress(TStringGrid *grid, TKeyChar &key)
         key = 0;
         return;
     }
-    if (row >= 1 && row <= e->Kind.LastRow)
+    if (row >= 1 && row <= e->Kind.LastRow) {
+        const TKeyChar typed = key;
         key = MassiveCellKey(key, col > 0, std::string(grid->Cells[col][row]));
+        TellRefusedKey(grid, typed, key, CellKeyRefusal(typed, col > 0));
+    }
     if (key != 0 && key != kEnter)
         Modified();
     if (key == kEnter && CellEditing) {

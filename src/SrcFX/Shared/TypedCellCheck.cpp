@@ -9,6 +9,7 @@
 TTypedCellCheck::~TTypedCellCheck()
 {
     for (const TWatched &w : Grids) {
+        w.Grid->OnKeyPress = nullptr;
         w.Grid->OnSetEditText = nullptr;
         w.Grid->OnSelectCell = nullptr;
         w.Grid->OnExit = nullptr;
@@ -18,6 +19,17 @@ TTypedCellCheck::~TTypedCellCheck()
 void TTypedCellCheck::Watch(TStringGrid *grid, TCellRule rule, TCellRestored restored)
 {
     Grids.push_back({grid, std::move(rule), std::move(restored)});
+    TKeyPressEvent key = grid->OnKeyPress;
+    grid->OnKeyPress = [this, grid, key](TObject *s, TKeyChar &k) {
+        const int col = grid->Col, row = grid->Row;
+        if (!IsPending(grid, col, row))
+            KeyCell = {grid, col, row, PendingChanges()};
+        if (key)
+            key(s, k);
+        // A refused key changes no text: nothing to remember for it.
+        if (k == 0)
+            KeyCell = {};
+    };
     TSetEditEvent edited = grid->OnSetEditText;
     grid->OnSetEditText = [this, grid, edited](TObject *s, int col, int row, const std::string &text) {
         Typed(grid, col, row);
@@ -26,12 +38,14 @@ void TTypedCellCheck::Watch(TStringGrid *grid, TCellRule rule, TCellRestored res
     };
     TSelectCellEvent select = grid->OnSelectCell;
     grid->OnSelectCell = [this, select](TObject *s, int col, int row, bool &canSelect) {
+        KeyCell = {};
         CheckPending();
         if (select)
             select(s, col, row, canSelect);
     };
     TNotifyEvent exit = grid->OnExit;
     grid->OnExit = [this, exit](TObject *s) {
+        KeyCell = {};
         CheckPending();
         if (exit)
             exit(s);
@@ -45,7 +59,9 @@ void TTypedCellCheck::Typed(TStringGrid *grid, int col, int row)
     // Another cell still waiting is left now, even if no move was announced.
     if (Pending.Grid)
         CheckPending();
-    Pending = {grid, col, row, grid->TextBeforeEdit(), {}};
+    const bool keyed = KeyCell.Grid == grid && KeyCell.Col == col && KeyCell.Row == row;
+    Pending = {grid, col, row, grid->TextBeforeEdit(), {}, keyed ? KeyCell.ChangesBefore : PendingChanges()};
+    KeyCell = {};
     for (int c = 0; c < grid->ColCount; ++c)
         Pending.RowBefore.push_back(c == col ? grid->TextBeforeEdit() : grid->Cells[c][row].Get());
 }
@@ -80,6 +96,9 @@ bool TTypedCellCheck::CheckPending()
         grid.HideEditor();
     if (watched->Restored)
         watched->Restored(grid, cell.Col, cell.Row);
+    // The cell is as it was: a change only its typing marked is none.
+    if (!cell.ChangesBefore)
+        ShowPending(false);
     AppMessageBox(verdict.Name.Caption + ":  " + verdict.Fault + "\r\n\r\n" +
                       (Trim(cell.Before).empty() ? GetLngText("Input_KeptEmpty")
                                                  : FillIn(GetLngText("Input_KeptBefore"), {cell.Before})),

@@ -24,15 +24,20 @@ using TCellRestored = std::function<void(TStringGrid &grid, int col, int row)>;
 
 class TTypedCellCheck {
 public:
-    // `title` names the editor in the box's title.
-    explicit TTypedCellCheck(std::function<std::string()> title) : Title(std::move(title)) {}
+    // `title` names the editor in the box's title; `pending` tells whether the editor holds
+    // changes and `showPending` sets that state, so that a refused cell takes back the change
+    // its typing marked.
+    TTypedCellCheck(std::function<std::string()> title, std::function<bool()> pending,
+                    std::function<void(bool)> showPending)
+        : Title(std::move(title)), PendingChanges(std::move(pending)), ShowPending(std::move(showPending))
+    {}
     // The grids outlive the check (the form's controls go after its members): they let go
     // of the handlers that would reach it.
     ~TTypedCellCheck();
     TTypedCellCheck(const TTypedCellCheck &) = delete;
     TTypedCellCheck &operator=(const TTypedCellCheck &) = delete;
-    // The grid's cells follow the rule; its OnSetEditText, OnSelectCell and OnExit are
-    // wrapped, so set them first.
+    // The grid's cells follow the rule; its OnKeyPress, OnSetEditText, OnSelectCell and
+    // OnExit are wrapped, so set them first.
     void Watch(TStringGrid *grid, TCellRule rule, TCellRestored restored = {});
     // Checks the cell typed into, if any: true when it passed or none was typed into.
     bool CheckPending();
@@ -56,11 +61,22 @@ private:
         std::string Before;
         // The row's cells before the typing.
         std::vector<std::string> RowBefore;
+        // Whether the editor held changes before the typing.
+        bool ChangesBefore = true;
+    };
+    // The editor's state as the first key of a cell came, before the key marked a change.
+    struct TKeyCell {
+        TStringGrid *Grid = nullptr;
+        int Col = -1, Row = -1;
+        bool ChangesBefore = true;
     };
     void Typed(TStringGrid *grid, int col, int row);
     const TWatched *WatchedOf(const TStringGrid *grid) const;
 
     std::function<std::string()> Title;
+    std::function<bool()> PendingChanges;
+    std::function<void(bool)> ShowPending;
     std::vector<TWatched> Grids;
     TPending Pending;
+    TKeyCell KeyCell;
 };

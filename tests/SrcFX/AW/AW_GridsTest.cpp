@@ -389,7 +389,7 @@ TEST_F(AWGridsTest, LightweightValuesAreCheckedWhenLeftAndAPasteThatDoesNotFitIs
     g->Cells[0][1] = "";
     TKeyChar key = '-';
     g->OnKeyPress(g, key);
-    EXPECT_EQ(key, 0) << "no minus in Rw";
+    EXPECT_EQ(key, '-') << "a minus typed in Rw stays; leaving the cell refuses a negative Rw (above)";
 }
 
 TEST_F(AWGridsTest, MasonryCheckAsksForTheRwOfAFlaggedWall)

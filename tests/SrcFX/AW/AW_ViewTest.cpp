@@ -57,6 +57,36 @@ TEST_F(AWViewTest, TheWallsColourReachesTheIdenticalOuterFlankAndItsLining)
     EXPECT_TRUE(Form->HasChanges());
 }
 
+// The colour dialog names the external wall's surface it edits, in French too.
+TEST_F(AWViewTest, TheColourDialogNamesItsSurface)
+{
+    TData_AW d("w");
+    TDataIO::SetDefaults(d.DataItems);
+    d.UpdateNumData();
+    Loaded(d);
+    const struct {
+        int Language, Panel;
+        const char *Title;
+    } cases[] = {{1, 0, "Außenwand"},
+                 {1, 2, "Flanke f1 raumseitig"},
+                 {1, 9, "Vorsatzschale der Außenwand außen"},
+                 {1, 12, "Vorsatzschale der Flanke F2 außen"},
+                 {3, 7, "Flanc F4 extérieur"},
+                 {3, 18, "Doublage du flanc f4 côté local"}};
+    for (const auto &c : cases) {
+        LanguageIndex = c.Language;
+        std::string title;
+        TForm::ModalHook = [&](TForm &form) {
+            title = dynamic_cast<Tform_SelectTexture &>(form).lb_Surface->Caption;
+            dynamic_cast<Tform_SelectTexture &>(form).btnCancelClick();
+        };
+        TPanel *panel = Form->panel_SetCol[static_cast<std::size_t>(c.Panel)];
+        panel->OnClick(panel);
+        EXPECT_EQ(title, c.Title) << c.Panel;
+    }
+    LanguageIndex = 1;
+}
+
 TEST_F(AWViewTest, TheStoredCameraComesBackAndTheZoomBarMovesIt)
 {
     TData_AW d("w");

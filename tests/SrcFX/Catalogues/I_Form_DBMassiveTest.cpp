@@ -155,19 +155,22 @@ TEST_F(DBMassiveDialog, CloseQuestionAfterPicking)
 
 // Shown, the dialog opens on a catalogue at once: the user catalogue its object names
 // when that file exists, else the maker's. The other catalogue and edit mode stay one
-// click away; closing asks only after a choice of the user's; edit mode stores the
-// editor's construction, not the entry the dialog opened on.
+// click away; closing after browsing asks nothing, after a typed value it asks; edit mode
+// stores the editor's construction, not the entry the dialog opened on.
 TEST_F(DBMassiveDialog, ShownItOpensOnACatalogueWithTheOthersAtHand)
 {
     const std::string user = dir + "/own.DBS";
     std::filesystem::copy_file(MakerCatalogueFile(CatalogueKind::Massive), user);
     const struct {
         std::string Path;
-        bool MakerShown, Pick;
-    } cases[] = {
-        {NoUserCatalogue, true, false}, {dir + "/missing.DBS", true, true}, {user, false, false}, {user, false, true}};
+        bool MakerShown, Pick, Typed;
+    } cases[] = {{NoUserCatalogue, true, false, false},
+                 {dir + "/missing.DBS", true, true, false},
+                 {dir + "/missing.DBS", true, true, true},
+                 {user, false, false, false},
+                 {user, false, true, false}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.Path + (c.Pick ? " pick" : ""));
+        SCOPED_TRACE(c.Path + (c.Pick ? " pick" : "") + (c.Typed ? " typed" : ""));
         if (!p_DBMassiv)
             p_DBMassiv = new DB_Massiv;
         p_DBMassiv->Path = c.Path;
@@ -199,8 +202,14 @@ TEST_F(DBMassiveDialog, ShownItOpensOnACatalogueWithTheOthersAtHand)
             continue;
         }
         TMessageBoxScript boxes{IDNO};
+        if (c.Pick) {
+            dlg.cb_Construction->ItemIndex = 1;
+            dlg.cb_Construction->OnChange(dlg.cb_Construction);
+        }
+        if (c.Typed)
+            dlg.grid_CCtr->SetEditText(0, 1, "-2");
         dlg.Close();
-        EXPECT_EQ(boxes.Count(), c.Pick ? 1 : 0);
+        EXPECT_EQ(boxes.Count(), c.Typed ? 1 : 0) << "browsing changes nothing";
         EXPECT_EQ(host.Modified, 0);
     }
 }

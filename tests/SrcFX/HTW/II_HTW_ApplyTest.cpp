@@ -6,10 +6,13 @@
 #include "SrcFX/HTW/II_HTW_Form.h"
 #include "SrcFX/HTW/II_HTW_Results.h"
 #include "calc/CalcHTW.h"
+#include "platform/KeyRefusal.h"
 #include "platform/MessageBox.h"
+#include "platform/TEdit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,6 +135,21 @@ TEST_F(HTWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
         EXPECT_EQ(std::string(E(c.edit)->Text), c.text);
         EXPECT_EQ(Element->Text(Row("L2_D")), before);
         E(c.edit)->Text = "10";
+    }
+}
+
+// A key the double wall's V refuses, a letter or an operator, is told at once at the field.
+TEST_F(HTWApplyTest, ARefusedKeyInAPlainNumberIsToldAtOnce)
+{
+    auto *v = dynamic_cast<TEdit *>(E("edit_Vu"));
+    v->Text = "";
+    v->Visible = true;
+    v->Enabled = true;
+    for (const char *typed : {"x", "*"}) {
+        ForgetKeyRefusal();
+        QTest::keyClicks(v, QString::fromLatin1(typed));
+        EXPECT_EQ(LastKeyRefusal(), std::string("Hier steht nur eine Zahl: „") + typed + "“ wird nicht angenommen.");
+        EXPECT_EQ(std::string(v->Text), "");
     }
 }
 

@@ -197,7 +197,8 @@ TEST_F(RaumGeneralTest, ALeftRoomCellIsCheckedAndNamedByItsCaption)
     }
 }
 
-// OK with a cell still being typed checks it first: refused, the cell back, the changes pending.
+// OK with a cell still being typed checks it first: refused, the cell back, and with it no
+// change pending.
 TEST_F(RaumGeneralTest, OkChecksTheCellBeingTyped)
 {
     Load(0);
@@ -208,7 +209,7 @@ TEST_F(RaumGeneralTest, OkChecksTheCellBeingTyped)
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().Text.rfind("Raum 2, L [m]:  99 ist zu groß: höchstens 20.0 m.", 0), 0u) << boxes.Last().Text;
     EXPECT_EQ(grid->Cells[0][1].Get(), "4.0");
-    EXPECT_TRUE(Form->HasChanges());
+    EXPECT_FALSE(Form->HasChanges());
 }
 
 // A room made smaller than the shift takes the shift back to the new bound, as the bar shows it:

@@ -185,7 +185,7 @@ TEST_F(RaumGridsTest, EnteringAGridClearsTheOthers)
 
 // A layer's or a lightweight construction's typed value keeps every key; when the cell is
 // left a value beyond its row's bounds goes back, and the box names the field by its
-// caption with the bound in the field's unit.
+// caption with the bound in the field's unit. A cell gone back is no change of the editor.
 TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
 {
     Tform_Raum &f = Make();
@@ -201,18 +201,28 @@ TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
         {"grid_F2R1", 2, 2, "-100", false, "-100 ist zu klein: mindestens 0.0 kg/m³."},
         {"grid_SE_leicht", 0, 1, "1000", false, "1000 ist zu groß: höchstens 999.9 dB."},
         {"grid_SE_leicht", 1, 1, "-1000", false, "-1000 ist zu klein: mindestens -999.9 dB."},
+        {"grid_SE_leicht", 0, 1, "-45", false, "-45 ist zu klein: mindestens 0.0 dB."},
         {"grid_SE_leicht", 0, 1, "52.5", true, ""},
         {"grid_SE_leicht", 2, 1, "-", false, "„-“ ist keine Zahl."}, // a sign alone, in a cell that may stay empty
     };
     for (const auto &c : cases) {
         TStringGrid *g = Grid(c.Grid);
         Select(g, c.Col, c.Row);
+        g->Selection = TGridRect{c.Col, c.Row, c.Col, c.Row};
         // Typed as a user types: in the cell editor, where the cell takes one.
         g->EditorMode = true;
         const std::string before = g->Cells[c.Col][c.Row];
+        const bool changesBefore = f.HasChanges();
         TMessageBoxScript boxes;
         const std::string typed = c.Typed;
         for (std::size_t n = 1; n <= typed.size(); ++n) {
+            // The keys go through the cell's key rule first, as a user's do; the masonry core
+            // row takes its values from its menus, so that one is pasted.
+            TKeyChar key = static_cast<TKeyChar>(typed[n - 1]);
+            if (c.Row != 2) {
+                g->OnKeyPress(g, key);
+                ASSERT_EQ(key, static_cast<TKeyChar>(typed[n - 1])) << c.Grid << " " << c.Typed;
+            }
             g->SetEditText(c.Col, c.Row, typed.substr(0, n));
             EXPECT_EQ(g->Cells[c.Col][c.Row], typed.substr(0, n)) << "a half-typed value stays as typed";
         }
@@ -230,7 +240,7 @@ TEST_F(RaumGridsTest, TypedGridCellsAreCheckedWhenLeft)
             const std::string kept = before.empty() ? "Das Feld bleibt leer." : "bisherigen Wert " + before + ".";
             EXPECT_NE(boxes.Last().Text.find(kept), std::string::npos) << boxes.Last().Text;
         }
-        EXPECT_TRUE(f.HasChanges());
+        EXPECT_EQ(f.HasChanges(), changesBefore || c.Kept) << c.Grid << " " << c.Typed;
     }
 }
 
@@ -807,16 +817,10 @@ TEST(LightweightGridRules, KeysByColumnAndLength)
         const char *Text;
         TKeyChar Out;
     } cases[] = {
-        {'-', 0, "", 0},
-        {'-', 1, "", '-'},
-        {',', 2, "1", '.'},
-        {'a', 1, "", 0},
-        {'5', 0, "1234", '5'},
-        {'5', 0, "12345", 0},
-        {'5', 1, "123456", 0},
-        {'5', 1, "12345", '5'},
-        {kBack, 0, "12345", kBack},
-        {kEnter, 1, "123456", kEnter},
+        {'-', 0, "", '-'}, // kept as typed; a negative Rw is refused when the cell is left
+        {'-', 1, "", '-'},      {',', 2, "1", '.'},         {'a', 1, "", 0},
+        {'5', 0, "1234", '5'},  {'5', 0, "12345", 0},       {'5', 1, "123456", 0},
+        {'5', 1, "12345", '5'}, {kBack, 0, "12345", kBack}, {kEnter, 1, "123456", kEnter},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LightweightGridKey(c.Key, c.Col, c.Text, false).Key, c.Out) << int(c.Key) << " col " << c.Col;

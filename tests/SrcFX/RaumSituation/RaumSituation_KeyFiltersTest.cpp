@@ -1,5 +1,9 @@
 // The character filters of the room-situation editor's numeric fields, typed.
 #include "RaumFormSupport.h"
+#include "SrcFX/Shared/LayerGrids.h"
+#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "platform/KeyRefusal.h"
+#include "platform/MessageBox.h"
 
 #include <QTest>
 
@@ -26,6 +30,49 @@ TEST_F(RaumFormTest, TypedTextPassesTheFieldsFilter)
         edit->Enabled = true;
         QTest::keyClicks(edit, c.Typed);
         EXPECT_EQ(edit->Text.Get(), c.Result) << c.Field;
+    }
+}
+
+// A refused key says why at once, at its field or cell: a letter or an operator in a number,
+// a comma in a whole number, any key in a cell whose value comes from its menu; a kept key
+// says nothing.
+TEST_F(RaumFormTest, ARefusedKeySaysWhyAtOnce)
+{
+    TData_Raum d("x");
+    Make().LoadFromData(d);
+    const std::string number = "Hier steht nur eine Zahl: „x“ wird nicht angenommen.",
+                      noOperator = "Hier steht nur eine Zahl: „*“ wird nicht angenommen.",
+                      menu = "Diese Zelle wird nicht getippt: ihr Wert wird mit der rechten Maustaste im Menü der "
+                             "Zelle gewählt.";
+    struct {
+        const char *Control;
+        int Col, Row;
+        TKeyChar Key;
+        std::string Said;
+    } cases[] = {
+        {"edit_m_F2R1", -1, -1, u'x', number},
+        {"edit_Res_Rw_User", -1, -1, u',', "Hier steht nur eine ganze Zahl: „,“ wird nicht angenommen."},
+        {"edit_m_F2R1", -1, -1, u'*', noOperator},
+        {"edit_m_F2R1", -1, -1, u'5', ""},
+        {"grid_SE", 1, 2, u'5', menu}, // the masonry core's thickness comes from its menu
+        {"grid_SE", 1, 1, u'x', number},
+        {"grid_SE_leicht", 0, 1, u'x', number},
+        {"grid_SE_VS1", 1, 1, u'3', menu},
+    };
+    C<TStringGrid>("grid_SE")->Cells[4][2] = "1"; // a masonry core: its values come from its menus
+    ASSERT_FALSE(MassiveCellEditable(LayerGridWallType(C<TStringGrid>("grid_SE")), 1, 2));
+    for (const auto &c : cases) {
+        TControl *control = C<TControl>(c.Control);
+        if (auto *grid = dynamic_cast<TStringGrid *>(control)) {
+            grid->Col = c.Col;
+            grid->Row = c.Row;
+            grid->Selection = TGridRect{c.Col, c.Row, c.Col, c.Row};
+        }
+        ForgetKeyRefusal();
+        TKeyChar key = c.Key;
+        control->OnKeyPress(control, key);
+        EXPECT_EQ(key == 0, !c.Said.empty()) << c.Control;
+        EXPECT_EQ(LastKeyRefusal(), c.Said) << c.Control << " " << c.Col << "," << c.Row;
     }
 }
 

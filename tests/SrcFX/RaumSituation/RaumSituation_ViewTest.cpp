@@ -3,6 +3,7 @@
 #include "RaumFormSupport.h"
 #include "SrcFX/RaumSituation/RaumSituation_View.h"
 #include "SrcBA/UElementeTree.h"
+#include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
 #include "views/GLViewFrame.h"
 #include "views/SelectTexture.h"
@@ -97,6 +98,43 @@ TEST_F(RaumViewTest, CancellingTheDialogChangesNothing)
     EXPECT_EQ(int(Form->panel_SetCol[0]->Color), colour);
     EXPECT_EQ(C<TEdit>("ed_Col_SE")->Text.Get(), edit);
     EXPECT_EQ(Form->GLView->View.Colors[0].TextureName, NoTexture);
+    EXPECT_FALSE(Form->HasChanges());
+}
+
+// The dialog names the surface it edits and says that its button cancels, and its colour
+// picker starts at the surface's colour, not at black.
+TEST_F(RaumViewTest, TheDialogNamesItsSurfaceAndStartsAtItsColour)
+{
+    Loaded();
+    const struct {
+        int Panel;
+        const char *Surface;
+    } cases[] = {{0, "Trennbauteil"},
+                 {4, "Flanke 2, Raum 2"},
+                 {10, "Vorsatzschale des Trennbauteils in Raum 2"},
+                 {16, "Vorsatzschale der Flanke 2, Raum 2"}};
+    for (const auto &c : cases) {
+        TPanel *panel = Form->panel_SetCol[static_cast<std::size_t>(c.Panel)];
+        std::string caption, cancel;
+        TColor start = -1;
+        TForm::ModalHook = [&](TForm &form) {
+            auto &dialog = dynamic_cast<Tform_SelectTexture &>(form);
+            caption = dialog.lb_Surface->Caption;
+            cancel = dialog.btnCancel->Caption;
+            TDialogScript picker;
+            picker.Answer([&](TCommonDialog &d) {
+                start = dynamic_cast<TColorDialog &>(d).Color;
+                return false;
+            });
+            dialog.panel_ElementColorClick();
+            dialog.btnCancelClick();
+        };
+        panel->OnClick(panel);
+        EXPECT_EQ(caption, c.Surface);
+        EXPECT_EQ(cancel, "Abbrechen");
+        EXPECT_EQ(start, TColor(panel->Color)) << c.Surface;
+        EXPECT_NE(start, TColor(0)) << c.Surface;
+    }
     EXPECT_FALSE(Form->HasChanges());
 }
 
