@@ -1,11 +1,11 @@
 // A 100-page project report (cover, four contents pages, 95 element pages with texts,
 // a remark memo and two pictures), a project of 30 external walls and one of 20 room
 // situations, each against the PDF library alone writing the same pages: the same texts
-// at the same places, the same pictures, the same compression. And one external wall's
-// and one room situation's report from its print button, and one double wall's and one
-// lift-shaft wall's of the example project against the PDF library alone. Under an X
-// server with OpenGL (xvfb-run, QT_QPA_PLATFORM=xcb) the 3-D pictures are rendered; the
-// counters say how many were.
+// at the same places, the same pictures, the same compression. And one element's report
+// of each kind as its editor's print button starts it (the example's external wall, room
+// situation, double wall and lift-shaft wall), each against the PDF library alone writing
+// the same pages in the same run. Under an X server with OpenGL (xvfb-run,
+// QT_QPA_PLATFORM=xcb) the 3-D pictures are rendered; the counters say how many were.
 #include "../tests/reports/Support/NamedElement.h"
 #include "../tests/reports/Support/RecordingCanvas.h"
 #include "BenchRuns.h"
@@ -436,14 +436,18 @@ void CompareWithHaruAlone(benchmark::State &state, const std::vector<TRecordingC
     state.counters["pages"] = double(pages.size());
 }
 
+// What a planner waits for from the editor's print button to the written file, against
+// the PDF library alone writing the same pages in the same run.
 void ExternalWallReportFromPrint(benchmark::State &state)
 {
     TAWBenchProject &b = AWBench();
     if (!b.Folder)
         return state.SkipWithError("no example walls");
     b.ForOneWall();
-    for (auto _ : state)
-        RunReport();
+    const std::vector<TRecordingCanvas> pages = RecordPages();
+    if (pages.empty())
+        return state.SkipWithError("the report has no pages");
+    CompareWithHaruAlone(state, pages, b.Dir.path().toStdString() + "/haru.pdf");
 }
 BENCHMARK(ExternalWallReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(2));
 
@@ -534,9 +538,11 @@ void RoomSituationReportFromPrint(benchmark::State &state)
     if (!b.Folder)
         return state.SkipWithError("no example room situations");
     b.ForOneSituation();
+    const std::vector<TRecordingCanvas> pages = RecordPages();
+    if (pages.empty())
+        return state.SkipWithError("the report has no pages");
     b.Pictures = 0;
-    for (auto _ : state)
-        RunReport();
+    CompareWithHaruAlone(state, pages, b.Dir.path().toStdString() + "/haru.pdf");
     state.counters["view_pictures_per_run"] = double(b.Pictures) / double(state.iterations());
 }
 BENCHMARK(RoomSituationReportFromPrint)->Unit(benchmark::kMillisecond)->MinTime(MeasureSeconds(2));

@@ -390,6 +390,10 @@ void TFormProject::btn_PrintClick(TObject *)
         AppMessageBox(GetLngText("MSGBOX_NoSituationSelected"), kCaption, MB_OK | MB_ICONWARNING);
         return;
     }
+    // A report of the comparisons alone may be meant, or the elements forgotten: ask.
+    if (ReportElementList.empty() &&
+        AppMessageBox(GetLngTextLines("PrjForm_OnlyVariants"), kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
     // The report reads the elements, not their editors: unapplied edits would be missing.
     if (TTreeElement *pending = ElementWithPendingEdits(ReportElementList)) {
         pending->OpenForm->Show();

@@ -67,6 +67,7 @@ private:
 struct TChartAxis {
     bool Automatic = true;
     double Minimum = 0, Maximum = 100, Increment = 0; // Increment 0: chosen by the painter
+    // Written centred under the labels of the bottom axis (a unit such as "[dB]").
     std::string Title;
     bool Visible = true;
     bool Grid = true;
@@ -94,6 +95,10 @@ struct TChartAxis {
 class TChartModel {
 public:
     std::vector<std::string> Title;
+    // Where the title's lines stand over the plot, and their type.
+    TAlignment TitleAlignment = taCenter;
+    bool TitleBold = false;
+    TColor TitleColor = clBlack;
     TChartAxis BottomAxis, LeftAxis;
     // The plot's back and the panel around it (clNone: the panel takes the back colour).
     TColor BackColor = clWhite;

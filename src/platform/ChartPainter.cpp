@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -173,15 +174,58 @@ std::vector<std::pair<double, QString>> LeftTexts(const TChartModel &chart)
     return texts;
 }
 
+// A label in one or two lines of at most `width` pixels: broken after the last word that
+// fits, the rest cut with an ellipsis; in one line when `two` is false.
+QStringList FittedLabel(const QString &label, const QFontMetrics &fm, int width, bool two)
+{
+    if (fm.horizontalAdvance(label) <= width)
+        return {label};
+    int cut = -1;
+    for (int i = label.indexOf(' '); two && i >= 0; i = label.indexOf(' ', i + 1)) {
+        if (fm.horizontalAdvance(label.left(i)) > width)
+            break;
+        cut = i;
+    }
+    if (cut <= 0)
+        return {fm.elidedText(label, Qt::ElideRight, width)};
+    return {label.left(cut), fm.elidedText(label.mid(cut + 1).trimmed(), Qt::ElideRight, width)};
+}
+
+// The font of a name that takes two lines in a row `band` pixels high: the axis font, or
+// a smaller one down to 6 points; none when even that does not fit.
+std::optional<QFont> TwoLineFont(const QFont &font, double band)
+{
+    QFont smaller = font;
+    for (double size = font.pointSizeF(); size >= 6; size -= 0.5) {
+        smaller.setPointSizeF(size);
+        if (2 * QFontMetrics(smaller).height() <= band)
+            return smaller;
+    }
+    return std::nullopt;
+}
+
 void DrawLeftAxis(const TChartModel &chart, QPainter &p, const Frame &f, const QFontMetrics &fm, int labelWidth)
 {
     const TChartAxis &axis = chart.LeftAxis;
     p.setPen(ColorToQColor(axis.LabelColor));
     if (axis.LabelsFromPoints || !axis.Labels.empty()) {
+        // A name too long for the labels' width takes a second line where the rows leave
+        // room, in a smaller type where they must.
+        const double band = f.plot.height() / std::max(f.y.Maximum - f.y.Minimum, 1.0);
+        const std::optional<QFont> twoLines = TwoLineFont(p.font(), band);
         for (const auto &[at, label] : LeftTexts(chart)) {
-            const QString t =
-                fm.horizontalAdvance(label) <= labelWidth ? label : fm.elidedText(label, Qt::ElideRight, labelWidth);
-            p.drawText(QPointF(f.plot.left() - 5 - fm.horizontalAdvance(t), f.PY(at) + fm.ascent() / 2.0 - 1), t);
+            const bool wide = fm.horizontalAdvance(label) > labelWidth;
+            p.save();
+            if (wide && twoLines)
+                p.setFont(*twoLines);
+            const QFontMetrics lm = p.fontMetrics();
+            const QStringList parts = FittedLabel(label, lm, labelWidth, wide && twoLines);
+            double baseline = f.PY(at) + lm.ascent() / 2.0 - 1 - (parts.size() - 1) * lm.height() / 2.0;
+            for (const QString &t : parts) {
+                p.drawText(QPointF(f.plot.left() - 5 - lm.horizontalAdvance(t), baseline), t);
+                baseline += lm.height();
+            }
+            p.restore();
         }
         return;
     }
@@ -195,14 +239,51 @@ void DrawLeftAxis(const TChartModel &chart, QPainter &p, const Frame &f, const Q
     });
 }
 
-void DrawMark(const TChartSeries &s, int i, QPainter &p, const QRectF &r, bool horizontal, const QFontMetrics &fm)
+// The rectangle a point series draws for its point i.
+QRectF PointRect(const TChartSeries &s, int i, const Frame &f)
+{
+    const QPointF at(f.PX(s.XValue(i)), f.PY(s.YValue(i)));
+    return QRectF(at.x() - s.PointerHorizSize, at.y() - s.PointerVertSize, 2 * s.PointerHorizSize + 1,
+                  2 * s.PointerVertSize + 1);
+}
+
+// Where the mark of a horizontal bar starts: behind the bar, and clear of the points other
+// series draw on the same row beyond it (a requirement mark), between bar and point when
+// the text fits there.
+double HorizontalMarkLeft(const TChartModel &chart, const QRectF &bar, double textWidth, const Frame &f)
+{
+    constexpr double kGap = 3;
+    double left = bar.right() + kGap;
+    std::vector<QRectF> beyond;
+    for (int s = 0; s < chart.SeriesCount(); ++s) {
+        const TChartSeries *ser = chart.Series(s);
+        if (!ser->Active || ser->Kind != TSeriesKind::Point)
+            continue;
+        for (int i = 0; i < ser->Count(); ++i) {
+            const QRectF r = PointRect(*ser, i, f);
+            if (r.intersects(f.plot) && r.bottom() >= bar.top() && r.top() <= bar.bottom() && r.right() > left)
+                beyond.push_back(r);
+        }
+    }
+    std::sort(beyond.begin(), beyond.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    for (const QRectF &r : beyond) {
+        if (left + textWidth + kGap <= r.left())
+            break;
+        left = std::max(left, r.right() + kGap);
+    }
+    return left;
+}
+
+void DrawMark(const TChartModel &chart, const TChartSeries &s, int i, QPainter &p, const QRectF &r, bool horizontal,
+              const QFontMetrics &fm, const Frame &f)
 {
     const QString t = QString::fromStdString(s.MarkText(i));
     if (t.isEmpty())
         return;
     p.setPen(ColorToQColor(s.MarksColor));
-    const QPointF at = horizontal ? QPointF(r.right() + 3, r.center().y() + fm.ascent() / 2.0 - 1)
-                                  : QPointF(r.center().x() - fm.horizontalAdvance(t) / 2.0, r.top() - 3);
+    const double w = fm.horizontalAdvance(t);
+    const QPointF at = horizontal ? QPointF(HorizontalMarkLeft(chart, r, w, f), r.center().y() + fm.ascent() / 2.0 - 1)
+                                  : QPointF(r.center().x() - w / 2.0, r.top() - 3);
     p.drawText(at, t);
 }
 
@@ -242,7 +323,7 @@ void DrawBarMarks(const TChartModel &chart, const TChartSeries &s, QPainter &p, 
     const double thick = BarBand(chart, f, horizontal) * s.BarWidthPercent / 100.0;
     for (int i = 0; i < s.Count(); ++i) {
         const QRectF r = BarRect(s, i, f, thick, horizontal).intersected(f.plot);
-        DrawMark(s, i, p, r, horizontal, fm);
+        DrawMark(chart, s, i, p, r, horizontal, fm, f);
     }
 }
 
@@ -261,8 +342,7 @@ void DrawSeries(const TChartModel &chart, const TChartSeries &s, QPainter &p, co
         return;
     }
     for (int i = 0; i < line.size(); ++i) {
-        const QRectF r(line[i].x() - s.PointerHorizSize, line[i].y() - s.PointerVertSize, 2 * s.PointerHorizSize + 1,
-                       2 * s.PointerVertSize + 1);
+        const QRectF r = PointRect(s, i, f);
         p.fillRect(r, ColorToQColor(s.PointColor(i)));
         if (s.Outline) {
             p.setPen(QPen(Qt::black, 1));
@@ -271,8 +351,32 @@ void DrawSeries(const TChartModel &chart, const TChartSeries &s, QPainter &p, co
     }
 }
 
-// The width the left axis labels take: the widest label, a category label at most a third
-// of the chart.
+// The title's lines from the top of the area, each where its alignment puts it; the first
+// pixel row below them.
+int DrawTitle(const TChartModel &chart, QPainter &p, const QRect &area, const QFont &font)
+{
+    QFont titleFont = font;
+    titleFont.setBold(chart.TitleBold);
+    p.save();
+    p.setFont(titleFont);
+    const QFontMetrics fm = p.fontMetrics();
+    p.setPen(ColorToQColor(chart.TitleColor));
+    int top = area.top() + 4;
+    for (const std::string &line : chart.Title) {
+        const QString t = QString::fromStdString(line);
+        const double w = fm.horizontalAdvance(t);
+        const double x = chart.TitleAlignment == taLeftJustify    ? area.left() + 4
+                         : chart.TitleAlignment == taRightJustify ? area.right() - 4 - w
+                                                                  : area.center().x() - w / 2.0;
+        p.drawText(QPointF(x, top + fm.ascent()), t);
+        top += fm.height();
+    }
+    p.restore();
+    return top;
+}
+
+// The width the left axis labels take: the widest label, a category label at most two
+// fifths of the chart.
 int LeftLabelWidth(const TChartModel &chart, const Frame &f, const QFontMetrics &fm, int areaWidth)
 {
     const TChartAxis &axis = chart.LeftAxis;
@@ -284,7 +388,7 @@ int LeftLabelWidth(const TChartModel &chart, const Frame &f, const QFontMetrics 
     int widest = 0;
     for (const auto &[at, label] : LeftTexts(chart))
         widest = std::max(widest, fm.horizontalAdvance(label));
-    return std::min(widest, areaWidth / 3);
+    return std::min(widest, areaWidth * 2 / 5);
 }
 } // namespace
 
@@ -312,20 +416,16 @@ void PaintChart(const TChartModel &chart, QPainter &p, const QRect &area, const 
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(area, ColorToQColor(chart.Color == clNone ? chart.BackColor : chart.Color));
     const QFontMetrics fm = p.fontMetrics();
-    int top = area.top() + 4;
-    p.setPen(Qt::black);
-    for (const std::string &line : chart.Title) {
-        const QString t = QString::fromStdString(line);
-        p.drawText(QPointF(area.center().x() - fm.horizontalAdvance(t) / 2.0, top + fm.ascent()), t);
-        top += fm.height();
-    }
+    const int top = DrawTitle(chart, p, area, font);
     Frame f;
     ChartAxisRanges(chart, f.x, f.y);
     f.xInverted = chart.BottomAxis.Inverted;
     f.yInverted = chart.LeftAxis.Inverted;
     const int labelWidth = LeftLabelWidth(chart, f, fm, area.width());
     const int leftMargin = chart.LeftAxis.Visible ? labelWidth + 10 : 6;
-    const int bottomMargin = (chart.BottomAxis.Visible ? fm.height() + 8 : 6) + chart.MarginBottom;
+    const bool axisTitle = chart.BottomAxis.Visible && !chart.BottomAxis.Title.empty();
+    const int bottomMargin =
+        (chart.BottomAxis.Visible ? fm.height() + 8 : 6) + (axisTitle ? fm.height() : 0) + chart.MarginBottom;
     f.plot = QRectF(area.left() + leftMargin, top + 4, area.width() - leftMargin - 10,
                     area.bottom() - bottomMargin - top - 4);
     if (f.plot.width() > 4 && f.plot.height() > 4) {
@@ -334,6 +434,13 @@ void PaintChart(const TChartModel &chart, QPainter &p, const QRect &area, const 
         DrawAxisLines(chart, p, f);
         if (chart.BottomAxis.Visible)
             DrawBottomAxis(chart, p, f, fm);
+        if (axisTitle) {
+            const QString t = QString::fromStdString(chart.BottomAxis.Title);
+            p.setPen(ColorToQColor(chart.BottomAxis.LabelColor));
+            p.drawText(QPointF(f.plot.center().x() - fm.horizontalAdvance(t) / 2.0,
+                               f.plot.bottom() + 4 + fm.height() + fm.ascent()),
+                       t);
+        }
         if (chart.LeftAxis.Visible)
             DrawLeftAxis(chart, p, f, fm, labelWidth);
         p.setClipRect(f.plot.adjusted(0, 0, 1, 1));
@@ -356,10 +463,14 @@ QImage RenderChart(const TChartModel &chart, const QSize &size, const QFont &fon
         QPainter p(&image);
         PaintChart(chart, p, QRect(QPoint(0, 0), size), font);
     }
-    // Set only now, as the text is measured at the image's resolution: a program that
-    // places the picture by its resolution shows it at the screen size.
+    // Set only now, as the text is measured at the image's resolution.
+    SetScreenResolution(image, scale);
+    return image;
+}
+
+void SetScreenResolution(QImage &image, qreal scale)
+{
     constexpr double kScreenDotsPerMeter = 96 / 0.0254;
     image.setDotsPerMeterX(int(kScreenDotsPerMeter * scale));
     image.setDotsPerMeterY(int(kScreenDotsPerMeter * scale));
-    return image;
 }

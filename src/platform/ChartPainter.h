@@ -17,3 +17,6 @@ void ChartAxisRanges(const TChartModel &chart, TChartAxisRange &bottom, TChartAx
 void PaintChart(const TChartModel &chart, QPainter &painter, const QRect &area, const QFont &font);
 // The chart drawn at `size`, in scale times as many pixels (a sharper picture of the same size).
 QImage RenderChart(const TChartModel &chart, const QSize &size, const QFont &font, qreal scale = 1);
+// A picture of scale times the screen's pixels gets the resolution that makes a program
+// placing it by its resolution show it at the screen size.
+void SetScreenResolution(QImage &image, qreal scale);

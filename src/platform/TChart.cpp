@@ -18,7 +18,22 @@ QImage TChart::ToImage(QSize size, qreal scale) const
     return RenderChart(Model, size.isEmpty() ? this->size() : size, Font->ToQFont(), scale);
 }
 
-void TChart::CopyToClipboardBitmap(qreal scale) const { Clipboard()->SetImage(ToImage(QSize(), scale)); }
+void TChart::CopyToClipboardBitmap(qreal scale, bool withControls)
+{
+    if (!withControls) {
+        Clipboard()->SetImage(ToImage(QSize(), scale));
+        return;
+    }
+    QImage image(size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    SetScreenResolution(image, scale);
+    Clipboard()->SetImage(image);
+}
 
 void TChart::paintEvent(QPaintEvent *)
 {

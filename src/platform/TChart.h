@@ -19,8 +19,9 @@ public:
     TChartAxis &LeftAxis() { return Model.LeftAxis; }
     // The chart at the given size (the control's own when empty), in scale times the pixels.
     QImage ToImage(QSize size = QSize(), qreal scale = 1) const;
-    // The chart's picture on the clipboard, in scale times the screen's pixels.
-    void CopyToClipboardBitmap(qreal scale = 1) const;
+    // The chart's picture on the clipboard, in scale times the screen's pixels; with the
+    // shown controls that stand on the chart (a legend of shapes and labels) when asked.
+    void CopyToClipboardBitmap(qreal scale = 1, bool withControls = false);
 
 protected:
     void paintEvent(QPaintEvent *e) override;

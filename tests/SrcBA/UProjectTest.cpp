@@ -368,8 +368,14 @@ TEST_F(ProjectDialog, PrintIsRefusedWithoutElementsWithPendingEditsOrOnNo)
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().Text, GetLngText("MSGBOX_NoSituationSelected"));
 
-    // Only the variant comparisons: allowed without elements.
+    // Only the variant comparisons: allowed without elements once the planner says so.
     form.chk_PrintVariants->Checked = true;
+    boxes.Answer(IDNO);
+    form.btn_PrintClick(nullptr);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(boxes.Last().Text, GetLngTextLines("PrjForm_OnlyVariants"));
+    EXPECT_EQ(boxes.Last().Flags, unsigned(MB_YESNO | MB_ICONQUESTION));
+    boxes.Answer(IDYES);
     form.btn_PrintClick(nullptr);
     EXPECT_EQ(runs, 1);
 

@@ -2,6 +2,7 @@
 #include "platform/ChartPainter.h"
 #include "platform/Clipboard.h"
 #include "platform/TChart.h"
+#include "platform/TImage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -256,6 +257,125 @@ TEST(Chart, APointIsARectangleOfItsPointerSizesInItsOwnColour)
     EXPECT_EQ(image.pixelColor(cx + 3, cy), QColor(255, 255, 255));
 }
 
+// Dark pixels in a rectangle of the image.
+int DarkIn(const QImage &image, const QRect &r)
+{
+    int dark = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
+TEST(Chart, TheTitleStandsOnItsSideInItsTypeAndTheUnitUnderTheAxisLabels)
+{
+    TChartModel m;
+    m.BottomAxis.SetMinMax(40, 80);
+    m.BottomAxis.Increment = 10;
+    m.LeftAxis.Visible = false;
+    m.Title = {"R'w  *)"};
+    const QSize size(400, 160);
+    const QFont font("Arial", 8);
+    const QRect titleRow(0, 0, 400, 16), left(0, 0, 200, 16), right(200, 0, 200, 16);
+    QImage image = RenderChart(m, size, font);
+    EXPECT_GT(DarkIn(image, left), 0) << "centred";
+    EXPECT_GT(DarkIn(image, right), 0) << "centred";
+    const int plain = DarkIn(image, titleRow);
+    m.TitleAlignment = taRightJustify;
+    m.TitleBold = true;
+    image = RenderChart(m, size, font);
+    EXPECT_EQ(DarkIn(image, left), 0);
+    EXPECT_GT(DarkIn(image, right), plain) << "bold";
+    m.TitleAlignment = taLeftJustify;
+    image = RenderChart(m, size, font);
+    EXPECT_EQ(DarkIn(image, right), 0);
+    // The unit below the numbers of the axis, centred under the plot: the lowest text
+    // line then holds no number beside it.
+    const QRect lowest(0, 146, 400, 14), besideTheMiddle(0, 146, 160, 14);
+    EXPECT_GT(DarkIn(image, besideTheMiddle), 0) << "the numbers";
+    m.BottomAxis.Title = "[dB]";
+    image = RenderChart(m, size, font);
+    EXPECT_GT(DarkIn(image, lowest), 0) << "the unit";
+    EXPECT_EQ(DarkIn(image, besideTheMiddle), 0);
+}
+
+// A bar's mark starts beyond a point another series draws on its row (a requirement), and
+// between bar and point where it fits there.
+TEST(Chart, ABarsMarkStandsClearOfThePointsOnItsRow)
+{
+    TChartModel m;
+    m.BottomAxis.SetMinMax(0, 100);
+    m.BottomAxis.Visible = false;
+    m.LeftAxis.SetMinMax(-0.5, 0.5);
+    m.LeftAxis.Visible = false;
+    TChartSeries *bar = m.AddSeries(TSeriesKind::HorizBar, "", clSilver);
+    bar->Outline = false;
+    bar->MarksVisible = true;
+    bar->MarksColor = clLime;
+    bar->ValueFormat = "\"\"#,##0.###\" dB\"";
+    bar->AddXY(30, 0);
+    TChartSeries *point = m.AddSeries(TSeriesKind::Point, "", clRed);
+    point->Outline = false;
+    point->PointerHorizSize = 1;
+    point->PointerVertSize = 5;
+    const auto markColumns = [&](double at) {
+        point->Clear();
+        point->AddXY(at, 0);
+        const QImage image = RenderChart(m, QSize(406, 60), QFont("Arial", 8));
+        // The columns the mark's text takes, and where the point stands.
+        std::vector<int> columns;
+        int pointX = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c == QColor(255, 0, 0))
+                    pointX = x;
+                if (c.green() > c.red() + 60 && c.green() > c.blue() + 60) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        return std::pair{columns, pointX};
+    };
+    // The plot spans 6..396: 30 dB ends the bar at x 123, the text is about 35 pixels wide.
+    const auto [near, nearPoint] = markColumns(32);
+    ASSERT_FALSE(near.empty());
+    EXPECT_GT(near.front(), nearPoint + 1) << "behind the point next to the bar's end";
+    const auto [far, farPoint] = markColumns(80);
+    ASSERT_FALSE(far.empty());
+    EXPECT_LT(far.back(), farPoint - 1) << "between bar and a point far from it";
+    EXPECT_LT(far.front(), 130);
+}
+
+// A name too long for the labels' width (a third of the chart) takes a second line where
+// the rows leave room, and is cut where they do not.
+TEST(Chart, ALongCategoryNameTakesTwoLinesWhereTheRowsLeaveRoom)
+{
+    const auto textRows = [](int height) {
+        TChartModel m;
+        m.BottomAxis.SetMinMax(0, 100);
+        m.BottomAxis.Visible = false;
+        m.LeftAxis.LabelsFromPoints = true;
+        m.LeftAxis.Inverted = true;
+        m.LeftAxis.AxisLineVisible = false;
+        m.LeftAxis.Grid = false;
+        TChartSeries *bar = m.AddSeries(TSeriesKind::HorizBar, "", clSilver);
+        bar->Outline = false;
+        bar->AddXY(50, 0, "Wohnen Nord, Mauerwerk mit Fenstern");
+        bar->AddXY(50, 1, "Wohnen West");
+        bar->AddXY(50, 2, "Schlafen Ost");
+        const QImage image = RenderChart(m, QSize(300, height), QFont("Arial", 8));
+        // The rows of the first row's band (the upper third) with text beside the plot.
+        int rows = 0;
+        for (int y = 0; y < image.height() / 3; ++y)
+            rows += DarkIn(image, QRect(0, y, 96, 1)) > 0;
+        return rows;
+    };
+    const int wrapped = textRows(150), cut = textRows(45);
+    EXPECT_GT(wrapped, 15) << "two lines";
+    EXPECT_LE(cut, 12) << "one line";
+}
+
 TEST(Chart, APictureInScaleTimesThePixels)
 {
     TChartModel m;
@@ -271,6 +391,20 @@ TEST(Chart, CopiesItsPictureToTheClipboard)
     chart.AddSeries(TSeriesKind::Bar, "", clBlue)->Add(3);
     chart.CopyToClipboardBitmap();
     EXPECT_EQ(Clipboard()->Image().size(), QSize(120, 80));
+    // With the controls that stand on it when asked: a legend swatch.
+    TShape swatch(nullptr);
+    swatch.Parent = &chart;
+    swatch.SetBounds(4, 60, 10, 10);
+    swatch.Brush->Color = clLime;
+    swatch.Pen->Color = clLime;
+    const auto limeAt = [] { return Clipboard()->Image().pixelColor(8, 64) == QColor(0, 255, 0); };
+    chart.CopyToClipboardBitmap();
+    EXPECT_FALSE(limeAt());
+    chart.CopyToClipboardBitmap(1, true);
+    EXPECT_TRUE(limeAt());
+    swatch.Visible = false;
+    chart.CopyToClipboardBitmap(1, true);
+    EXPECT_FALSE(limeAt()) << "a hidden control is not copied";
     chart.CopyToClipboardBitmap(2);
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);

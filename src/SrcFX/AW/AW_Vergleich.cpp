@@ -35,21 +35,21 @@ const int kColumnWidths[12] = {242, 62, 65, 72, 79, 79, 73, 81, 82, 67, 58, 43};
 } // namespace
 
 Tform_AWVergleich::Tform_AWVergleich(TComponent *AOwner, TProjectNode *Node)
-    : TComparisonChartFrame(AOwner, Node, kKind, RGBColor(128, 128, 192))
+    : TComparisonChartFrame(AOwner, Node, kKind, RGBColor(128, 128, 192), 2)
 {
     Name = "form_AWVergleich";
     // In the order of TAWQuantity, which Quantity() counts on.
-    rb_Rw = QuantityButton("rb_Rw", "R'w  *) ");
-    rb_DnTw = QuantityButton("rb_DnTw", "DnT,w ");
+    // Captioned with their symbols by SetCaptions.
+    rb_Rw = QuantityButton("rb_Rw", "");
+    rb_DnTw = QuantityButton("rb_DnTw", "");
     AddSIAMark();
-    rb_Ded = QuantityButton("rb_Ded", "De,d  *)");
-    rb_RwWall = QuantityButton("rb_RwWall", AWQuantitySymbol(TAWQuantity::RwWall));
-    rb_RwElem = QuantityButton("rb_RwElem", AWQuantitySymbol(TAWQuantity::RwElem));
-    rb_Rwges = QuantityButton("rb_Rwges", AWQuantitySymbol(TAWQuantity::Rwges));
-    rb_RDd = QuantityButton("rb_RDd", "RDd,w");
-    rb_RFlank = QuantityButton("rb_RFlank", "R-Flank,w");
-    lb_Unit = Create<TLabel>("lb_Unit", chart_Vgl, chart_Vgl->Width - 40, LegendTop(), 34, 16);
-    lb_Unit->Caption = "[dB]";
+    rb_Ded = QuantityButton("rb_Ded", "");
+    rb_RwWall = QuantityButton("rb_RwWall", "");
+    rb_RwElem = QuantityButton("rb_RwElem", "");
+    rb_Rwges = QuantityButton("rb_Rwges", "");
+    rb_RDd = QuantityButton("rb_RDd", "");
+    rb_RFlank = QuantityButton("rb_RFlank", "");
+    lb_Legend = Create<TLabel>("lb_Legend", this, lb_VHM->Left, lb_VHM->Top + lb_VHM->Height, lb_VHM->Width, 16);
     chart_Vgl->Model.BottomAxis.SetMinMax(30, 70);
     rb_Rw->Checked = true;
     InitForm();
@@ -64,6 +64,13 @@ void Tform_AWVergleich::SetCaptions()
 {
     SetChartCaptions();
     lb_VHM->Caption = GetLngText(AWComparisonFootnoteKey(Quantity(), CalcNorm));
+    lb_Legend->Caption = GetLngText("AW_Cmp_Legend");
+    const std::pair<TRadioButton *, TAWQuantity> buttons[] = {
+        {rb_Rw, TAWQuantity::Rw},         {rb_DnTw, TAWQuantity::DnTw},     {rb_Ded, TAWQuantity::Ded},
+        {rb_RwWall, TAWQuantity::RwWall}, {rb_RwElem, TAWQuantity::RwElem}, {rb_Rwges, TAWQuantity::Rwges},
+        {rb_RDd, TAWQuantity::RDd},       {rb_RFlank, TAWQuantity::RFlank}};
+    for (auto [button, quantity] : buttons)
+        button->Caption = AWQuantityCaption(quantity);
     const std::vector<std::string> header = AWComparisonHeader(CalcNorm);
     if (header.empty())
         return;
@@ -79,6 +86,7 @@ void Tform_AWVergleich::SetCaptions()
         grid_Vgl->ColWidths[c] = kColumnWidths[c];
         grid_Vgl->Cells[c][0] = header[std::size_t(c)];
     }
+    WidenColumnsToHeaders();
 }
 
 TAWQuantity Tform_AWVergleich::Quantity() const { return TAWQuantity(CheckedQuantityIndex()); }

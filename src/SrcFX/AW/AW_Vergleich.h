@@ -15,7 +15,8 @@ public:
 
     TRadioButton *rb_Rw = nullptr, *rb_DnTw = nullptr, *rb_Ded = nullptr, *rb_RwWall = nullptr, *rb_RwElem = nullptr,
                  *rb_Rwges = nullptr, *rb_RDd = nullptr, *rb_RFlank = nullptr;
-    TLabel *lb_Unit = nullptr;
+    // What the facade's symbols of the table stand for (under the margins' footnote).
+    TLabel *lb_Legend = nullptr;
     // The variants the last display showed, in its order: what the comparison report prints.
     std::vector<TData_AW *> ReportVariants;
 

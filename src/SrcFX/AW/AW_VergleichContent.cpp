@@ -21,7 +21,7 @@ const TAWQuantityRow kQuantities[] = {
     {TAWQuantity::RwWall, "AW_Sym_RwWall", true, "", &TNumericData_AW::RwOpaqueParts},
     {TAWQuantity::RwElem, "AW_Sym_RwElem", true, "", &TNumericData_AW::RewElements},
     {TAWQuantity::Rwges, "AW_Sym_Rwges", true, "", &TNumericData_AW::RwResultingAW},
-    {TAWQuantity::RDd, "RDd,w", false, "", &TNumericData_AW::RDdw},
+    {TAWQuantity::RDd, "RDd,w,S", false, "", &TNumericData_AW::RDdw},
     {TAWQuantity::RFlank, "R-Flank,w", false, "", &TNumericData_AW::RFlank},
 };
 
@@ -96,14 +96,22 @@ std::vector<std::string> AWComparisonHeader(int calcNorm)
     const std::vector<const TAWQuantityRow *> columns = Columns(calcNorm);
     if (columns.empty())
         return {};
-    std::vector<std::string> h = {" Name"};
+    std::vector<std::string> h = {GetLngText("Name")};
     for (const TAWQuantityRow *q : columns)
-        h.push_back(" " + Symbol(*q) + " [dB]" + q->Mark);
-    h.push_back(" " + GetLngText(MarginSymbolKey(calcNorm)) + " [dB]");
-    h.push_back(" K-AL [dB]");
-    h.push_back(" C,Ctr");
+        h.push_back(Symbol(*q) + " [dB]" + q->Mark);
+    h.push_back(GetLngText(MarginSymbolKey(calcNorm)) + " [dB]");
+    h.push_back("K-AL [dB]");
+    h.push_back("C,Ctr");
     return h;
 }
+
+std::string AWQuantityCaption(TAWQuantity q)
+{
+    const TAWQuantityRow &row = Quantity(q);
+    return Symbol(row) + (*row.Mark ? "  *)" : "");
+}
+
+std::string AWQuantitySymbol(TAWQuantity q) { return Symbol(Quantity(q)); }
 
 TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &variants,
                                        const TAWComparisonChoice &choice)
@@ -121,11 +129,10 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
     return out;
 }
 
-std::string AWQuantitySymbol(TAWQuantity q) { return Symbol(Quantity(q)); }
-
 const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm)
 {
     if (calcNorm == 2)
         return shown == TAWQuantity::Ded ? LngKey("lb_Txt_Kp") : LngKey("lb_Txt_Kp_KAL");
+    // Only SIA 181 shows De,d; the DIN footnote names none.
     return shown == TAWQuantity::Ded ? LngKey("lb_Txt_VHM") : LngKey("lb_Txt_VHM_KAL");
 }

@@ -26,7 +26,10 @@ int AWComparisonColumns(int calcNorm);
 std::vector<std::string> AWComparisonHeader(int calcNorm);
 TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &variants,
                                        const TAWComparisonChoice &choice);
-// The quantity's symbol as the planner's language writes it ("R'w,ges", "R'w,tot").
-std::string AWQuantitySymbol(TAWQuantity q);
-// The footnote's key for the shown quantity: De,d carries the margin without K-AL.
+// The footnote's key for the shown quantity: De,d carries the margin without K-AL, and
+// only SIA 181 has De,d to speak of.
 const char *AWComparisonFootnoteKey(TAWQuantity shown, int calcNorm);
+// A quantity's symbol as the planner's language writes it ("R'w,ges", "R'w,tot"), and the
+// caption of its chart button, "*)" where it holds the margins.
+std::string AWQuantitySymbol(TAWQuantity q);
+std::string AWQuantityCaption(TAWQuantity q);

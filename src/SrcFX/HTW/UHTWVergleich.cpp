@@ -35,7 +35,7 @@ constexpr int kNameWidth = 247, kRw1Width = 54, kStoreyWidth = 105, kMarginWidth
 } // namespace
 
 Tform_HTWVergleich::Tform_HTWVergleich(TComponent *AOwner, TProjectNode *Node)
-    : TComparisonChartFrame(AOwner, Node, kKind, RGBColor(128, 128, 128))
+    : TComparisonChartFrame(AOwner, Node, kKind, RGBColor(128, 128, 128), 1)
 {
     Name = "form_HTWVergleich";
     HorizBarSeries5->MarksColor = RGBColor(91, 91, 91);
@@ -87,6 +87,7 @@ void Tform_HTWVergleich::SetCaptions()
     grid_Vgl->ColWidths[columns - 1] = kSpectrumWidth;
     for (int c = 0; c < columns; ++c)
         grid_Vgl->Cells[c][0] = header[std::size_t(c)];
+    WidenColumnsToHeaders();
 }
 
 THTWQuantity Tform_HTWVergleich::Quantity() const { return THTWQuantity(CheckedQuantityIndex()); }

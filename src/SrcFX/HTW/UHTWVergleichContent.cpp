@@ -95,11 +95,11 @@ std::vector<std::string> HTWComparisonHeader(int calcNorm)
     const int storeyColumns = calcNorm == 1 ? 4 : calcNorm == 2 ? 6 : 0;
     if (!storeyColumns)
         return {};
-    std::vector<std::string> h = {" Name", " R'w1 [dB]"};
+    std::vector<std::string> h = {GetLngText("Name"), "R'w1 [dB]"};
     for (int k = 0; k < storeyColumns; ++k)
-        h.push_back(" " + GetLngText(kHTWQuantityKeys[k]) + " [dB] *)");
-    h.push_back(" " + GetLngText(MarginSymbolKey(calcNorm)) + " [dB]");
-    h.push_back(" C,Ctr");
+        h.push_back(GetLngText(kHTWQuantityKeys[k]) + " [dB] *)");
+    h.push_back(GetLngText(MarginSymbolKey(calcNorm)) + " [dB]");
+    h.push_back("C,Ctr");
     return h;
 }
 

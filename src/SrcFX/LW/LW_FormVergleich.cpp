@@ -29,6 +29,7 @@ const TComparisonKind kKind = {LngKey("Lift_Walls"),
                                }};
 
 constexpr int kNameWidth = 211, kMassWidth = 85, kHeaderHeight = 38, kTableHeight = 296;
+constexpr int kHeaderFontSize = 8;
 
 } // namespace
 
@@ -79,7 +80,9 @@ TPanel *Tform_LWVergleich::WallHeader(const std::string &name, const std::string
 
 void Tform_LWVergleich::FitCaption(TLabel *label)
 {
-    // A caption wider than its column gets a smaller font, down to the smallest readable one.
+    // A caption wider than its column gets a smaller font, down to the smallest readable
+    // one; one that fits keeps the headers' size.
+    label->Font->Size = kHeaderFontSize;
     TCanvas measure(nullptr, label->Font);
     while (measure.Font->Size > 7 && measure.TextWidth(label->Caption) > label->Width)
         measure.Font->Size = measure.Font->Size - 1;
@@ -96,7 +99,7 @@ void Tform_LWVergleich::SetCaptions()
     lb_Grid1->Caption = GetLngText("Name");
     lb_Grid2->Caption = GetLngText("LW_SW1_Title");
     lb_Grid3->Caption = GetLngText("LW_TRW_Title");
-    lb_Grid4->Caption = GetLngText("LW_SW2_Title") + " *)";
+    lb_Grid4->Caption = GetLngText("LW_SW2_Title");
     for (TLabel *l : {lb_Grid2a, lb_Grid3a, lb_Grid4a})
         l->Caption = GetLngText("LW_erf_m") + " [kg/m²]";
     for (TLabel *l : {lb_Grid2, lb_Grid3, lb_Grid4, lb_Grid2a, lb_Grid3a, lb_Grid4a})
@@ -116,7 +119,18 @@ void Tform_LWVergleich::FillComparison(const std::vector<TTreeElement *> &list)
         c->Visible = any;
     const TLWComparison content = LWComparisonContent(shown);
     ShowRows(content.Rows);
+    // The double-leaf wall's mark and its footnote show together.
     lb_Rem2schalig->Visible = content.PerLeafNote;
+    lb_Grid4->Caption = GetLngText("LW_SW2_Title") + (content.PerLeafNote ? " *)" : "");
+    FitCaption(lb_Grid4);
+}
+
+std::vector<std::string> Tform_LWVergleich::CopyRow(int row) const
+{
+    std::vector<std::string> cells;
+    for (int c = 0; c < kLWComparisonColumns; ++c)
+        cells.push_back(grid_Vgl->Cells[c][row]);
+    return LWComparisonCopyRow(cells);
 }
 
 void Tform_LWVergleich::grid_VglSelectCell(TObject *Sender, int ACol, int, bool &CanSelect)

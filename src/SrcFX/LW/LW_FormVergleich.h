@@ -34,6 +34,7 @@ protected:
     bool IsKindFolder(const TTreeElement *e) const override;
     // A wall's existing mass that falls short gets the red mark.
     void grid_VglDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State) override;
+    std::vector<std::string> CopyRow(int row) const override;
 
 private:
     // The header over the columns of one wall: its title lb_Grid<n> over both, the required

@@ -2,19 +2,22 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/Shared/ComparisonContent.h"
-#include "platform/base/Numbers.h"
+
+#include <algorithm>
+#include "SrcFX/LW/LW_Results.h"
 
 namespace {
 
-std::string Mass(long double m) { return FormatFixed(m, 7, 0); }
-
-// Columns 2c+1 and 2c+2 get the wall's masses, its mark column a "!" when it falls short.
-void Wall(std::vector<std::string> &row, int wall, long double required, long double existing)
+// Columns 2c+1 and 2c+2 get the wall's masses as the editor shows them, its mark column a
+// "!" when it falls short.
+void Wall(std::vector<std::string> &row, const TNumericData_LW &d, TLWWall wall)
 {
-    row[std::size_t(2 * wall + 1)] = Mass(required);
-    row[std::size_t(2 * wall + 2)] = Mass(existing);
-    if (existing < required)
-        row[std::size_t(kLWMarkColumns[wall].Mark)] = "!";
+    const TLWWallResult r = LWWallResult(d, wall);
+    const auto w = static_cast<std::size_t>(wall);
+    row[2 * w + 1] = r.Required;
+    row[2 * w + 2] = r.Mass;
+    if (!r.Met)
+        row[std::size_t(kLWMarkColumns[w].Mark)] = "!";
 }
 
 } // namespace
@@ -34,6 +37,16 @@ std::vector<std::vector<std::string>> LWComparisonHeader()
     return h;
 }
 
+std::vector<std::string> LWComparisonCopyRow(const std::vector<std::string> &row)
+{
+    std::vector<std::string> copy(row.begin(),
+                                  row.begin() + std::min<std::size_t>(row.size(), kLWComparisonShownColumns));
+    for (const TLWMarkColumn &m : kLWMarkColumns)
+        if (std::size_t(m.Mark) < row.size() && row[std::size_t(m.Mark)] == "!" && std::size_t(m.Value) < copy.size())
+            copy[std::size_t(m.Value)] += " !";
+    return copy;
+}
+
 TLWComparison LWComparisonContent(const std::vector<TLWComparisonVariant> &variants)
 {
     TLWComparison out;
@@ -45,12 +58,12 @@ TLWComparison LWComparisonContent(const std::vector<TLWComparisonVariant> &varia
         std::vector<std::string> &row = out.Rows[i];
         row.assign(kLWComparisonColumns, "");
         row[0] = ComparisonName(variants[i].Name);
-        Wall(row, 0, d.ReqSW1, d.mSW1);
+        Wall(row, d, TLWWall::SW1);
         if (d.CHK_noProtection)
             continue;
-        Wall(row, 1, d.ReqTRW, d.mTRW);
+        Wall(row, d, TLWWall::TRW);
         if (d.Lift_Situation == 2) {
-            Wall(row, 2, d.ReqSW2, d.mSW2);
+            Wall(row, d, TLWWall::SW2);
             out.PerLeafNote = true;
         }
     }

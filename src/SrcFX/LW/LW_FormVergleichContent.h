@@ -1,7 +1,8 @@
 #pragma once
 // The lift-shaft-wall comparison's table, from the compared variants' last results: per
 // variant the required and existing area mass of the shaft wall, the staircase wall and
-// the double-leaf shaft wall, and a warning mark where the existing mass falls short.
+// the double-leaf shaft wall with one decimal as the editor shows them, and a warning mark
+// where the existing mass falls short.
 #include "calc/NumericDataLW.h"
 
 #include <string>
@@ -30,4 +31,7 @@ struct TLWComparison {
 
 // The two header rows as the clipboard takes them.
 std::vector<std::vector<std::string>> LWComparisonHeader();
+// A row of the table as the clipboard takes it: the shown columns, a mass that falls short
+// followed by " !" as the window marks it.
+std::vector<std::string> LWComparisonCopyRow(const std::vector<std::string> &row);
 TLWComparison LWComparisonContent(const std::vector<TLWComparisonVariant> &variants);

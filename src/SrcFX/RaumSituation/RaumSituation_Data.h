@@ -3,6 +3,7 @@
 #include "SrcBA/UBTdataIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/RaumSituation/RaumSituation_Items.h"
+#include "SrcFX/Shared/ComparisonVariants.h"
 #include "SrcFX/Shared/RowElement.h"
 #include "calc/NumericData_Raum.h"
 #include "calc/RaumSituation_Calc.h"
@@ -47,7 +48,7 @@ protected:
 };
 
 // The folder opens the comparison window of the room situations.
-class TFolder_RaumSituation : public TTreeElement {
+class TFolder_RaumSituation : public TTreeElement, public TComparedOrder {
 public:
     using TTreeElement::WriteToList;
     void Reserved() override {}

@@ -21,19 +21,19 @@ const TComparisonKind kKind = {LngKey("Room_Situations"),
                                18,
                                176,
                                1,
-                               11,
+                               kRSComparisonColumns,
                                247,
                                [](const TComparisonFrame *w) {
                                    if (form_RSVergleich == w)
                                        form_RSVergleich = nullptr;
                                }};
 
-const int kColumnWidths[kRSComparisonColumns] = {270, 75, 75, 75, 75, 75, 75, 75, 75, 75, 41};
+const int kColumnWidths[kRSComparisonColumns] = {270, 75, 75, 75, 75, 75, 75, 75, 75, 75, 88, 88, 41};
 
 } // namespace
 
 Tform_RSVergleich::Tform_RSVergleich(TComponent *AOwner, TProjectNode *Node)
-    : TComparisonChartFrame(AOwner, Node, kKind, RGBColor(128, 128, 192))
+    : TComparisonChartFrame(AOwner, Node, kKind, RGBColor(128, 128, 192), 3)
 {
     Name = "form_RSVergleich";
     // In the order of TRSQuantity, which Quantity() counts on.
@@ -54,7 +54,8 @@ Tform_RSVergleich::Tform_RSVergleich(TComponent *AOwner, TProjectNode *Node)
     Series2->PointerHorizSize = 1;
     Series2->PointerVertSize = 5;
     LegendEntry(shape_empf_RwMaker, lb_empf_RwMaker, "empf_RwMaker", 360, clBlue, "", 220);
-    lb_Rem = Create<TLabel>("lb_Rem", this, 18, lb_VHM->Top + 16, 727, 16);
+    lb_VHM_TS = Create<TLabel>("lb_VHM_TS", this, lb_VHM->Left, lb_VHM->Top + 16, lb_VHM->Width, 16);
+    lb_Rem = Create<TLabel>("lb_Rem", this, lb_VHM->Left, lb_VHM_TS->Top + 16, lb_VHM->Width, 16);
     lb_Rem->Visible = false;
     rb_Rw->Checked = true;
     grid_Vgl->ColCount = kRSComparisonColumns;
@@ -75,6 +76,7 @@ void Tform_RSVergleich::SetCaptions()
 {
     SetChartCaptions();
     lb_VHM->Caption = GetLngText(KeyByCalcNorm(LngKey("Rem_VHM"), LngKey("Rem_VHM_SIA")));
+    lb_VHM_TS->Caption = GetLngText("Rem_VHM_Impact");
     lb_3->Caption = GetLngText("Flanks");
     const std::vector<std::string> header = RSComparisonHeader(CalcNorm);
     if (header.empty())
@@ -88,6 +90,7 @@ void Tform_RSVergleich::SetCaptions()
     grid_Vgl->ColCount = kRSComparisonColumns;
     for (int c = 0; c < kRSComparisonColumns; ++c)
         grid_Vgl->Cells[c][0] = header[std::size_t(c)];
+    WidenColumnsToHeaders();
 }
 
 TRSQuantity Tform_RSVergleich::Quantity() const { return TRSQuantity(CheckedQuantityIndex()); }
@@ -103,7 +106,13 @@ void Tform_RSVergleich::FillComparison(const std::vector<TTreeElement *> &list)
     lb_empf_RwMaker->Visible = shape_empf_RwMaker->Visible = !content.RecommendationLabel.empty();
     lb_Rem->Caption = content.AreaNote;
     lb_Rem->Visible = content.AreaNoteVisible;
+    // The impact values stand in the table only; the area note closes up under the chart.
+    lb_VHM_TS->Visible = !ChartChosen();
+    lb_Rem->Top = lb_VHM_TS->Top + (lb_VHM_TS->Visible ? lb_VHM_TS->Height : 0);
     rb_Did->Enabled = content.DidEnabled;
 }
 
-std::vector<std::string> Tform_RSVergleich::CopyFootnotes() const { return {lb_VHM->Caption, lb_Rem->Caption}; }
+std::vector<std::string> Tform_RSVergleich::CopyFootnotes() const
+{
+    return {lb_VHM->Caption, lb_VHM_TS->Caption, lb_Rem->Caption};
+}

@@ -16,6 +16,8 @@ public:
     TRadioButton *rb_Rw = nullptr, *rb_Rd = nullptr, *rb_DnTw = nullptr, *rb_Did = nullptr;
     TRadioButton *rb_Rf1 = nullptr, *rb_Rf2 = nullptr, *rb_Rf3 = nullptr, *rb_Rf4 = nullptr;
     TLabel *lb_3 = nullptr, *lb_Rem = nullptr;
+    // The footnote of the impact values, which hold their margin added ("**)").
+    TLabel *lb_VHM_TS = nullptr;
     TChartSeries *Series2 = nullptr;
     TShape *shape_empf_RwMaker = nullptr;
     TLabel *lb_empf_RwMaker = nullptr;

@@ -7,17 +7,30 @@ namespace {
 
 // The cells of one row, each quantity by name; the column order follows the standard.
 struct TRSCells {
-    std::string Name, Rw = "---", Dnw = "---", DnTw = "---", Rd = "---", Did = "---", Vhm, Spectrum;
+    std::string Name, Rw = "---", Dnw = "---", DnTw = "---", Rd = "---", Did = "---", Vhm, Lnw = "---", LnTw = "---",
+                      Spectrum;
     std::string Rf[4] = {"---", "---", "---", "---"};
     std::vector<std::string> Row(int calcNorm) const
     {
         if (calcNorm == 1)
-            return {Name, Rw, Dnw, DnTw, Rd, Rf[0], Rf[1], Rf[2], Rf[3], Vhm, Spectrum};
+            return {Name, Rw, Dnw, DnTw, Rd, Rf[0], Rf[1], Rf[2], Rf[3], Vhm, Lnw, LnTw, Spectrum};
         if (calcNorm == 2)
-            return {Name, Rw, DnTw, Did, Rd, Rf[0], Rf[1], Rf[2], Rf[3], Vhm, Spectrum};
+            return {Name, Rw, DnTw, Did, Rd, Rf[0], Rf[1], Rf[2], Rf[3], Vhm, Lnw, LnTw, Spectrum};
         return std::vector<std::string>(kRSComparisonColumns);
     }
 };
+
+// The impact values with their margin added, as the comparison report prints them: for
+// every variant with an airborne result, special situations included.
+void ImpactCells(TRSCells &c, const TNumericData_Raum &d)
+{
+    if (!IsAvailableLevel(d.RwPrime))
+        return;
+    if (IsAvailableLevel(d.LnwPrime))
+        c.Lnw = OneDecimal(d.LnwPrime + d.RESULT_VHM_TS);
+    if (IsAvailableLevel(d.LnTwPrime))
+        c.LnTw = OneDecimal(d.LnTwPrime + d.RESULT_VHM_TS);
+}
 
 bool SmallArea(const TNumericData_Raum &d, int calcNorm) { return d.SE.AREA < kRSSmallArea && calcNorm != 2; }
 
@@ -28,6 +41,7 @@ TRSCells Cells(const TRSComparisonVariant &v, int calcNorm)
     const TNumericData_Raum &d = *v.Data;
     TRSCells c;
     c.Name = ComparisonName(v.Name);
+    ImpactCells(c, d);
     if (!Valid(d))
         return c;
     if (SmallArea(d, calcNorm)) {
@@ -118,16 +132,14 @@ void ChartBar(TRSComparison &out, const TRSComparisonVariant &v, const TRSCompar
 
 std::vector<std::string> RSComparisonHeader(int calcNorm)
 {
-    const std::string vhm = " " + GetLngText(MarginSymbolKey(calcNorm)) + " [dB]";
-    if (calcNorm == 1)
-        return {" Name",       " R'w [dB] *)", " Dn,w [dB] *)", " DnT,w [dB] *)", " Rd,w [dB]",
-                " Rf1,w [dB]", " Rf2,w [dB]",  " Rf3,w [dB]",   " Rf4,w [dB]",    vhm,
-                " C,Ctr"};
-    if (calcNorm == 2)
-        return {" Name",       " R'w [dB] *)", " DnT,w [dB] *)", " Di,d [dB] *)", " Rd,w [dB]",
-                " Rf1,w [dB]", " Rf2,w [dB]",  " Rf3,w [dB]",    " Rf4,w [dB]",   vhm,
-                " C,Ctr"};
-    return {};
+    if (calcNorm != 1 && calcNorm != 2)
+        return {};
+    const std::string name = GetLngText("Name"), vhm = GetLngText(MarginSymbolKey(calcNorm)) + " [dB]";
+    const char *second = calcNorm == 1 ? "Dn,w [dB] *)" : "DnT,w [dB] *)";
+    const char *third = calcNorm == 1 ? "DnT,w [dB] *)" : "Di,d [dB] *)";
+    return {name,         "R'w [dB] *)", second,       third, "Rd,w [dB]",      "Rf1,w [dB]",
+            "Rf2,w [dB]", "Rf3,w [dB]",  "Rf4,w [dB]", vhm,   "L'n,w [dB] **)", "L'nT,w [dB] **)",
+            "C,Ctr"};
 }
 
 TRSComparison RSComparisonContent(const std::vector<TRSComparisonVariant> &variants, const TRSComparisonChoice &choice)

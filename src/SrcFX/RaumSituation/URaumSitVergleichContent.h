@@ -1,7 +1,8 @@
 #pragma once
 // The room-situation comparison's table and chart, from the compared variants' last
-// results: the columns by calculation standard, the eight quantities of the chart with
-// the requirement and the maker's recommendation, and the note on small separating areas.
+// results: the airborne and impact columns by calculation standard, the eight quantities
+// of the chart with the requirement and the maker's recommendation, and the note on small
+// separating areas.
 #include "SrcFX/Shared/ComparisonContent.h"
 #include "calc/NumericData_Raum.h"
 
@@ -21,8 +22,9 @@ struct TRSComparisonChoice {
     TRSQuantity Quantity = TRSQuantity::Rw;
 };
 
-// The table has these columns under either standard.
-inline constexpr int kRSComparisonColumns = 11;
+// The table has these columns under either standard: the airborne values, the margin,
+// the impact values (their margin added, "**)") and the spectrum term.
+inline constexpr int kRSComparisonColumns = 13;
 // Separating areas below this (m²) are judged by Dn,w under DIN.
 inline constexpr long double kRSSmallArea = 10;
 

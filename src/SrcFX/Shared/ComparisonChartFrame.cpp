@@ -11,23 +11,23 @@ constexpr int kLegendHeight = 22;
 } // namespace
 
 TComparisonChartFrame::TComparisonChartFrame(TComponent *AOwner, TProjectNode *node, const TComparisonKind &kind,
-                                             TColor barColour)
+                                             TColor barColour, int footnoteLines)
     : TComparisonFrame(AOwner, node, kind)
 {
-    CreateChartControls(barColour);
+    CreateChartControls(barColour, footnoteLines);
 }
 
 int TComparisonChartFrame::LegendTop() const { return chart_Vgl->Height - kLegendHeight + 3; }
 
-void TComparisonChartFrame::CreateChartControls(TColor barColour)
+void TComparisonChartFrame::CreateChartControls(TColor barColour, int footnoteLines)
 {
     const int top = AreaTop();
     rb_ShowGrid = Create<TRadioButton>("rb_ShowGrid", this, 18, top, 110, 20);
     rb_ShowChart = Create<TRadioButton>("rb_ShowChart", this, 130, top, 110, 20);
     rb_ShowGrid->Checked = true;
     const int areaTop = top + kSwitchHeight;
-    // Footnotes under the table or chart: the margin's note and (room situations) the area note.
-    const int areaHeight = AreaBottom() - areaTop - 2 * kFootnoteHeight - 4;
+    // The footnote lines under the table or chart, the margin's note first.
+    const int areaHeight = AreaBottom() - areaTop - footnoteLines * kFootnoteHeight - 4;
     grid_Vgl->SetBounds(18, areaTop, 727, areaHeight);
     lb_VHM = Create<TLabel>("lb_VHM", this, 18, areaTop + areaHeight + 2, 727, kFootnoteHeight);
 
@@ -43,6 +43,7 @@ void TComparisonChartFrame::CreateChartControls(TColor barColour)
     m.BottomAxis.MinorTickCount = 4;
     m.BottomAxis.AxisLineVisible = false;
     m.BottomAxis.LabelColor = clGray;
+    m.BottomAxis.Title = "[dB]";
     m.LeftAxis.LabelsFromPoints = true;
     m.LeftAxis.Inverted = true;
     m.LeftAxis.Grid = false;
@@ -186,13 +187,10 @@ void TComparisonChartFrame::copy_ZAClick(TObject *)
 {
     TChartModel &m = chart_Vgl->Model;
     const TColor back = m.BackColor, panel = m.Color;
-    const int margin = m.MarginBottom;
-    // The legend's controls stay on the screen: the picture needs no room for them.
     m.BackColor = m.Color = clWhite;
-    m.MarginBottom = 0;
-    chart_Vgl->CopyToClipboardBitmap(kCopyScale);
+    // With the legend entries and notes that stand on the chart, as the window shows it.
+    chart_Vgl->CopyToClipboardBitmap(kCopyScale, true);
     m.BackColor = back;
     m.Color = panel;
-    m.MarginBottom = margin;
     chart_Vgl->Invalidate();
 }

@@ -27,7 +27,7 @@ public:
     TMenuItem *copy_ZA = nullptr;
 
     // The chart to the clipboard as a picture of three times the screen's pixels, drawn
-    // on white; the chart keeps its colours.
+    // on white with the legend and notes that stand on it; the chart keeps its colours.
     void copy_ZAClick(TObject *Sender);
     // One text per bar when the bars carry their own marks (else empty), and the bar
     // series' mark handler that shows them in place of the value.
@@ -45,7 +45,9 @@ public:
     std::vector<TRadioButton *> QuantityButtons;
 
 protected:
-    TComparisonChartFrame(TComponent *AOwner, TProjectNode *node, const TComparisonKind &kind, TColor barColour);
+    // `footnoteLines` lines of notes under the table or chart, lb_VHM the first.
+    TComparisonChartFrame(TComponent *AOwner, TProjectNode *node, const TComparisonKind &kind, TColor barColour,
+                          int footnoteLines);
     // A quantity button in the quantity panel, one below the other from the top; its
     // caption as designed (a formula symbol) or set by the kind's captions.
     TRadioButton *QuantityButton(const std::string &name, const std::string &caption);
@@ -69,6 +71,6 @@ protected:
     int LegendTop() const;
 
 private:
-    void CreateChartControls(TColor barColour);
+    void CreateChartControls(TColor barColour, int footnoteLines);
     int FQuantityTop = 4;
 };

@@ -31,16 +31,14 @@ TColor SpectrumColour(int spectrum)
     return spectrum == 1 ? kSpectrumColourC : spectrum == 2 ? kSpectrumColourCtr : clNone;
 }
 
-std::string TableCopyText(const std::vector<std::vector<std::string>> &rows, int columns,
-                          const std::vector<std::string> &footnotes)
+std::string TableCopyText(const std::vector<std::vector<std::string>> &rows, const std::vector<std::string> &footnotes)
 {
     std::string text;
     for (const std::vector<std::string> &row : rows) {
-        for (int c = 0; c < columns; ++c) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
             if (c > 0)
                 text += '\t';
-            if (std::size_t(c) < row.size())
-                text += row[std::size_t(c)];
+            text += row[c];
         }
         text += "\r\n";
     }

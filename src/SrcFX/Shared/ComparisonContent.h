@@ -81,7 +81,6 @@ std::string ComparisonName(const std::string &name);
 std::string SpectrumText(int spectrum);
 TColor SpectrumColour(int spectrum);
 
-// The table as the clipboard takes it: of each row the first `columns` cells joined by
-// TAB, an empty line, then each footnote; every line ends with CR LF.
-std::string TableCopyText(const std::vector<std::vector<std::string>> &rows, int columns,
-                          const std::vector<std::string> &footnotes);
+// The table as the clipboard takes it: each row's cells joined by TAB, an empty line, then
+// each footnote; every line ends with CR LF.
+std::string TableCopyText(const std::vector<std::vector<std::string>> &rows, const std::vector<std::string> &footnotes);

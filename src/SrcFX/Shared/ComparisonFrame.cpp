@@ -221,7 +221,15 @@ void TComparisonFrame::RefreshVariants()
     FillComparison(ComparedVariants);
 }
 
-void TComparisonFrame::CollectVariants() { Variants.Collect(FElementeTree ? FElementeTree->ProjectNode() : nullptr); }
+void TComparisonFrame::CollectVariants()
+{
+    // A new window starts from the order the folder's last window showed; every later
+    // rebuild puts the compared variants in tree order.
+    const auto *kept = FolderNode ? dynamic_cast<const TComparedOrder *>(FolderNode->Element()) : nullptr;
+    Variants.Collect(FElementeTree ? FElementeTree->ProjectNode() : nullptr,
+                     FFirstCollect && kept ? kept->LastShown : std::vector<const TTreeElement *>{});
+    FFirstCollect = false;
+}
 
 TProjectNode *TComparisonFrame::FindFolderNode() const
 {
@@ -319,6 +327,8 @@ void TComparisonFrame::DetachFromFolder()
         AssertionFailed("pData", Kind.SourceFile, __LINE__);
     if (pData->OpenForm == this)
         pData->OpenForm = nullptr;
+    if (auto *kept = dynamic_cast<TComparedOrder *>(pData))
+        kept->LastShown.assign(ComparedVariants.begin(), ComparedVariants.end());
 }
 
 void TComparisonFrame::sbtn_ReportPreviewaClick(TObject *)
@@ -330,6 +340,15 @@ void TComparisonFrame::sbtn_ReportPreviewaClick(TObject *)
         return;
     }
     RunPDFReport(Kind.ReportKind);
+}
+
+void TComparisonFrame::WidenColumnsToHeaders()
+{
+    constexpr int kCellPadding = 8;
+    TCanvas measure(nullptr, grid_Vgl->Font);
+    for (int c = 0; c < grid_Vgl->ColCount; ++c)
+        grid_Vgl->ColWidths[c] =
+            std::max(int(grid_Vgl->ColWidths[c]), measure.TextWidth(grid_Vgl->Cells[c][0]) + kCellPadding);
 }
 
 void TComparisonFrame::ShowRows(const std::vector<std::vector<std::string>> &rows)
@@ -344,16 +363,20 @@ void TComparisonFrame::ShowRows(const std::vector<std::vector<std::string>> &row
                                                 : std::string();
 }
 
+std::vector<std::string> TComparisonFrame::CopyRow(int row) const
+{
+    std::vector<std::string> cells;
+    for (int c = 0; c < std::min(Kind.CopyColumns, int(grid_Vgl->ColCount)); ++c)
+        cells.push_back(grid_Vgl->Cells[c][row]);
+    return cells;
+}
+
 void TComparisonFrame::ZAcopyGridClick(TObject *)
 {
     std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < grid_Vgl->RowCount; ++r) {
-        std::vector<std::string> row;
-        for (int c = 0; c < Kind.CopyColumns; ++c)
-            row.push_back(grid_Vgl->Cells[c][r]);
-        rows.push_back(std::move(row));
-    }
-    const std::string text = TableCopyText(rows, Kind.CopyColumns, CopyFootnotes());
+    for (int r = 0; r < grid_Vgl->RowCount; ++r)
+        rows.push_back(CopyRow(r));
+    const std::string text = TableCopyText(rows, CopyFootnotes());
     memoGrid->Lines->Text = text;
     Clipboard()->AsText = text;
 }

@@ -37,7 +37,8 @@ struct TComparisonKind {
     int HeaderHeight;       // of both header bands
     int Header2Top;         // of the second header band
     int FixedRows;          // header rows of the table
-    // The table's columns the clipboard takes.
+    // The table's columns the clipboard takes at most (those the table has at the
+    // current standard).
     int CopyColumns;
     // How far right of a name cell's left edge the spectrum badge stands (0: no badge).
     int BadgeOffset;
@@ -101,9 +102,13 @@ protected:
     virtual bool IsKindFolder(const TTreeElement *e) const = 0;
     // The lines under the table that its copy takes after the empty line.
     virtual std::vector<std::string> CopyFootnotes() const { return {}; }
+    // A row of the table as the clipboard takes it: as the window shows it.
+    virtual std::vector<std::string> CopyRow(int row) const;
     // Draws on top of a table cell the grid drew: a data row's name cell gets the badge of
     // the spectrum term named in the table's last column ("C" or "Ctr").
     virtual void grid_VglDrawCell(TObject *Sender, int ACol, int ARow, TRect Rect, unsigned State);
+    // Every column at least as wide as its header (row 0) in the current language.
+    void WidenColumnsToHeaders();
     // Writes rows of cells below the header rows and sets the row count to match.
     void ShowRows(const std::vector<std::vector<std::string>> &rows);
     // The text TextOut writes in `colour` on `brush` at the cell's left + dx, top + 3.
@@ -119,6 +124,7 @@ protected:
 private:
     void CreateFrameControls();
     void ConnectFrameHandlers();
+    bool FFirstCollect = true;
     std::vector<int> SelectedIndices(const TListBox *box) const;
 };
 

@@ -17,7 +17,7 @@ TProjectNode *TComparisonVariants::FindFolderNode(const TProjectNode *projectNod
     return nullptr;
 }
 
-void TComparisonVariants::Collect(const TProjectNode *projectNode)
+void TComparisonVariants::Collect(const TProjectNode *projectNode, const std::vector<const TTreeElement *> &order)
 {
     ProjectVariants.clear();
     ComparedVariants.clear();
@@ -27,6 +27,9 @@ void TComparisonVariants::Collect(const TProjectNode *projectNode)
         if (e && IsElement(e))
             (e->GetFlags() & FLAG_COMPARED ? ComparedVariants : ProjectVariants).push_back(e);
     }
+    auto place = [&](const TTreeElement *e) { return std::find(order.begin(), order.end(), e) - order.begin(); };
+    std::stable_sort(ComparedVariants.begin(), ComparedVariants.end(),
+                     [&](const TTreeElement *a, const TTreeElement *b) { return place(a) < place(b); });
 }
 
 void TComparisonVariants::Transfer(std::vector<TTreeElement *> &from, std::vector<TTreeElement *> &to,

@@ -9,6 +9,13 @@
 class TProjectNode;
 class TTreeElement;
 
+// Kept by a folder while the program runs: the compared variants in the order its window
+// showed them last, so that a window opened again, and the project report, show them in
+// the order the planner chose. Its entries are only compared with the folder's elements.
+struct TComparedOrder {
+    std::vector<const TTreeElement *> LastShown;
+};
+
 class TComparisonVariants {
 public:
     using TIsKind = std::function<bool(const TTreeElement *)>;
@@ -20,8 +27,9 @@ public:
     // there is none.
     TProjectNode *FindFolderNode(const TProjectNode *projectNode) const;
     // Both lists anew from the folder's direct children of the kind, in tree order, each
-    // by its mark; both empty without a folder.
-    void Collect(const TProjectNode *projectNode);
+    // by its mark; both empty without a folder. The compared ones follow `order` where it
+    // names them, the others after them in tree order.
+    void Collect(const TProjectNode *projectNode, const std::vector<const TTreeElement *> &order = {});
     // The selected project entries (indices into ProjectVariants, any order) are marked
     // and appended to the compared list in project-list order.
     void AddSelected(const std::vector<int> &selected);

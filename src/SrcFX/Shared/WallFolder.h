@@ -4,11 +4,12 @@
 // open their kind's comparison window.
 
 #include "SrcBA/UTreeElement.h"
+#include "SrcFX/Shared/ComparisonVariants.h"
 
 #include <string>
 #include <vector>
 
-class TWallFolder : public TTreeElement {
+class TWallFolder : public TTreeElement, public TComparedOrder {
 public:
     TWallFolder(const char *block, const char *name) : Block(block), Name(name) { HasDialog = 1; }
 

@@ -16,9 +16,13 @@
 #include "reports/Engine/PdfText.h"
 #include "reports/Shared/ElementReportForm.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr TColor kShaded = TColor(0xD8D8D8);
+// The type of the band cells, and the smallest a cell's text takes to fit.
+constexpr int kCellPixels = 13, kSmallestCellPoints = 8;
 
 } // namespace
 
@@ -97,9 +101,6 @@ void TComparisonReportForm::Print_P2_BeforePrint()
 {
     for (auto [band, height] : BandHeights())
         band->Height = int(height * PageScale);
-    for (TControl *c : ResetOnBodyPage())
-        c->Visible = false;
-    ResetBodyPage();
 }
 
 void TComparisonReportForm::Print_P2_Footer()
@@ -143,11 +144,14 @@ std::vector<std::string> TComparisonReportForm::RemarkMemoLines(const std::vecto
 }
 
 TChart *TComparisonReportForm::ComparisonChart(TPanel *band, const std::string &name, int l, int t, int w, int h,
-                                               double axisMin, double axisMax)
+                                               double axisMin, double axisMax, TAlignment titleSide, TColor titleColour)
 {
     auto *chart = Create<TChart>(name, band, l, t, w, h);
     TChartModel &m = chart->Model;
     m.LegendVisible = false;
+    m.TitleAlignment = titleSide;
+    m.TitleBold = true;
+    m.TitleColor = titleColour;
     m.BottomAxis.SetMinMax(axisMin, axisMax);
     m.BottomAxis.Increment = 5;
     m.BottomAxis.Title = "[dB]";
@@ -155,6 +159,19 @@ TChart *TComparisonReportForm::ComparisonChart(TPanel *band, const std::string &
     m.LeftAxis.Inverted = true;
     m.LeftAxis.Grid = false;
     return chart;
+}
+
+void TComparisonReportForm::ShowSpectrumLegend(const std::vector<int> &drawnSpectra,
+                                               std::initializer_list<TControl *> c,
+                                               std::initializer_list<TControl *> ctr)
+{
+    const auto drawn = [&](int spectrum) {
+        return std::find(drawnSpectra.begin(), drawnSpectra.end(), spectrum) != drawnSpectra.end();
+    };
+    for (TControl *control : c)
+        control->Visible = drawn(1);
+    for (TControl *control : ctr)
+        control->Visible = drawn(2);
 }
 
 TLabel *TComparisonReportForm::Fixed(TPanel *band, const std::string &name, int l, int t, int w, int h,
@@ -176,9 +193,29 @@ TShape *TComparisonReportForm::Swatch(TPanel *band, const std::string &name, int
 
 TLabel *TComparisonReportForm::Cell(TPanel *band, const std::string &name, int l, int t, int w, bool bold, bool grey)
 {
-    TLabel *label = Label(band, name, l, t, w, 20, 13, bold);
+    TLabel *label = Label(band, name, l, t, w, 20, kCellPixels, bold);
     label->Alignment = taCenter;
     if (grey)
         label->Color = kShaded;
     return label;
+}
+
+void TComparisonReportForm::ShowBandTexts(const std::map<std::string, std::string> &texts)
+{
+    for (const auto &[name, text] : texts) {
+        const auto it = Labels.find(name);
+        if (it == Labels.end())
+            continue;
+        TLabel *label = it->second;
+        if (label->Alignment() == taCenter && !label->WordWrap()) {
+            const bool bold = label->Font->Style().Contains(fsBold);
+            const float width = float(label->Width()) * kScaleX;
+            int points = ReportFontPoints(kCellPixels);
+            while (points > kSmallestCellPoints &&
+                   PdfTextWidthUtf8(SelectPdfFont(label->Font->Name(), bold), float(PdfFontSize(points)), text) > width)
+                --points;
+            label->Font->Size = points;
+        }
+        label->Caption = FittedCaption(label, text);
+    }
 }

@@ -7,6 +7,8 @@
 #include "reports/Shared/ReportFrame.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +48,8 @@ public:
     // the kind's charts.
     void Print_P1();
     void Print_P1_Footer();
-    // Set-up of a body page: band heights, and what one body page's variants show
-    // (legend swatches …) reset.
+    // Set-up of a body page: the bands at their printed heights. The charts' legends
+    // belong to the charts (filled with them by the cover), not to a page's variants.
     void Print_P2_BeforePrint();
     void Print_P2_Footer();
     // The title: "Compare_FormTitle" and the kind.
@@ -55,6 +57,12 @@ public:
     // The cover's title in a whole-project report and under the standard text.
     virtual std::string ProjectTitle() const { return Title(); }
     virtual std::string VariantsTitle() const { return Title(); }
+
+    // The band labels by name.
+    std::map<std::string, TLabel *> Labels;
+    // The texts of a variant's band into the labels of those names: a cell's text in a
+    // smaller type where it is wider than the cell, any text cut to its label.
+    void ShowBandTexts(const std::map<std::string, std::string> &texts);
 
     TPanel *P2 = nullptr, *PrintArea_P2 = nullptr, *Header_P2 = nullptr;
     TLabel *lb_Header2 = nullptr;
@@ -74,14 +82,16 @@ protected:
                                              const std::string &description) const;
     // The kind's part of Print_P1, after the cover's texts.
     virtual void FillCharts() = 0;
-    // The kind's band set-up: heights (design pixels) and controls hidden.
+    // The kind's band set-up: heights (design pixels).
     virtual std::vector<std::pair<TPanel *, int>> BandHeights() { return {}; }
-    virtual std::vector<TControl *> ResetOnBodyPage() { return {}; }
-    virtual void ResetBodyPage() {}
-    // A chart of the graphic band: horizontal bars from `axisMin` to `axisMax` dB with the
-    // first variant on top, ten rows.
+    // A chart of the graphic band: horizontal bars from `axisMin` to `axisMax` dB over the
+    // unit "[dB]" with the first variant on top, ten rows; its title bold, on the side given.
     TChart *ComparisonChart(TPanel *band, const std::string &name, int l, int t, int w, int h, double axisMin,
-                            double axisMax);
+                            double axisMax, TAlignment titleSide, TColor titleColour = clBlack);
+    // The "+ C" and "+ Ctr" entries of a chart legend, each shown when one of the spectrum
+    // terms of the rows the chart draws (0 none, 1 C, 2 Ctr) is its own.
+    static void ShowSpectrumLegend(const std::vector<int> &drawnSpectra, std::initializer_list<TControl *> c,
+                                   std::initializer_list<TControl *> ctr);
     // A label whose caption is a fixed text.
     TLabel *Fixed(TPanel *band, const std::string &name, int l, int t, int w, int h, const std::string &text,
                   int px = 13, bool bold = false);

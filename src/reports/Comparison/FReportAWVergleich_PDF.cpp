@@ -7,6 +7,7 @@
 #include "SrcFX/AW/AW_Data.h"
 #include "SrcFX/AW/AW_Vergleich.h"
 #include "SrcFX/AW/AW_Verdicts.h"
+#include "SrcFX/AW/AW_VergleichContent.h"
 #include "SrcFX/Shared/ComparisonContent.h"
 #include "platform/TChart.h"
 #include "platform/TImage.h"
@@ -64,7 +65,6 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
     t["QRLabel_VHM"] = GetLngText(MarginSymbolKey(calcNorm));
     t["QRLabel_KAL"] = "K-AL";
     t["QRLabel_erfRw_Ded"] = "";
-    b.Spectrum = d.RESULT_RwC;
     for (const char *value : {"lb_Rw", "lb_DnTw", "lb_erfRw_Ded", "lb_RwWall", "lb_RwElem", "lb_Rwges"})
         t[value] = "---";
     t["lb_VHM"] = t["lb_KAL"] = "";
@@ -121,7 +121,7 @@ void Tform_ReportAWVergleich_PDF::MakeBands()
 
     qrb_Grafic_1 = ContentBand("qrb_Grafic_1", 359);
     TPanel *g = qrb_Grafic_1;
-    QRChart_Rw = ComparisonChart(g, "QRChart_Rw", 6, 44, 525, 265, 30, 70);
+    QRChart_Rw = ComparisonChart(g, "QRChart_Rw", 6, 44, 525, 265, 30, 70, taRightJustify, clGray);
     QRChart_Rw->Model.Title = {"R'w   *)"};
     TChartSeries *bars = QRChart_Rw->AddSeries(TSeriesKind::HorizBar, "HorizBarSeries1", RGBColor(128, 128, 128));
     bars->BarWidthPercent = 80;
@@ -130,7 +130,7 @@ void Tform_ReportAWVergleich_PDF::MakeBands()
     marks->Outline = false;
     marks->PointerHorizSize = 1;
     marks->PointerVertSize = 5;
-    QRChart_DnTw = ComparisonChart(g, "QRChart_DnTw", 545, 44, 288, 265, 30, 70);
+    QRChart_DnTw = ComparisonChart(g, "QRChart_DnTw", 545, 44, 288, 265, 30, 70, taLeftJustify, clGray);
     QRChart_DnTw->Model.LeftAxis.Visible = false;
     QRChart_DnTw->Model.Title = {"DnT,w"};
     TChartSeries *dntw = QRChart_DnTw->AddSeries(TSeriesKind::HorizBar, "HorizBarSeries2", RGBColor(192, 192, 192));
@@ -146,11 +146,6 @@ void Tform_ReportAWVergleich_PDF::MakeBands()
     lb_RwC = Fixed(g, "lb_RwC", 792, 13, 40, 17, "+ C", 11);
     lb_VHM_Rem = Label(g, "lb_VHM_Rem", 10, 315, 822, 37, 13);
     lb_VHM_Rem->WordWrap = true;
-}
-
-std::vector<TControl *> Tform_ReportAWVergleich_PDF::ResetOnBodyPage()
-{
-    return {shape_RwC, lb_RwC, shape_RwCtr, lb_RwCtr};
 }
 
 TData_AW *Tform_ReportAWVergleich_PDF::Variant(int i) const
@@ -178,6 +173,7 @@ void Tform_ReportAWVergleich_PDF::FillCharts()
     TChartSeries *bars = QRChart_Rw->Series(0), *required = QRChart_Rw->Series(1), *dntw = QRChart_DnTw->Series(0);
     for (TChartSeries *s : {bars, required, dntw})
         s->Clear();
+    std::vector<int> spectra;
     for (int r = 0; r < kChartRows; ++r) {
         TData_AW *v = Variant(r);
         std::string label;
@@ -195,10 +191,13 @@ void Tform_ReportAWVergleich_PDF::FillCharts()
                 lb_erfRw_I->Caption = "I";
             }
         }
+        if (bar > 0 || dn > 0)
+            spectra.push_back(v->NumData.RESULT_RwC);
         bars->AddXY(bar, r, label, colour);
         required->AddXY(req, r, "", colour);
         dntw->AddXY(dn, r, "", colour);
     }
+    ShowSpectrumLegend(spectra, {shape_RwC, lb_RwC}, {shape_RwCtr, lb_RwCtr});
     lb_VHM_Rem->Caption = GetLngText(AWComparisonFootnoteKey(TAWQuantity::Rw, CalcNorm));
 }
 
@@ -208,17 +207,11 @@ void Tform_ReportAWVergleich_PDF::Print_P2_Element(int variant)
     if (!v)
         return;
     const TAWComparisonBand b = AWComparisonBand(v->NumData, v->GetName(), CalcNorm);
-    for (const auto &[name, text] : b.Text)
-        if (auto it = Labels.find(name); it != Labels.end())
-            it->second->Caption = name == "lb_Name" ? FittedCaption(it->second, text) : text;
+    ShowBandTexts(b.Text);
     for (const char *name : {"QRLabel_erfRw_Ded", "lb_erfRw_Ded"}) {
         Labels[name]->Visible = b.RequirementShown;
         Labels[name]->Font->Style = b.RequirementBold ? TFontStyles() << fsBold : TFontStyles();
     }
-    if (b.Spectrum == 1)
-        shape_RwC->Visible = lb_RwC->Visible = true;
-    if (b.Spectrum == 2)
-        shape_RwCtr->Visible = lb_RwCtr->Visible = true;
     EvaluationTextAW = b.Evaluation;
 }
 

@@ -15,7 +15,6 @@ class TData_AW;
 struct TAWComparisonBand {
     std::map<std::string, std::string> Text;
     bool RequirementShown = false, RequirementBold = false;
-    int Spectrum = 0;
     std::string Evaluation;
 };
 TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &name, int calcNorm);
@@ -36,12 +35,10 @@ public:
     TChart *QRChart_Rw, *QRChart_DnTw;
     TShape *shape_RwC, *shape_RwCtr;
     TLabel *lb_RwC, *lb_RwCtr, *lb_erfRw_I, *lb_erfRw, *lb_VHM_Rem;
-    std::map<std::string, TLabel *> Labels;
     std::string EvaluationTextAW;
 
 protected:
     void FillCharts() override;
-    std::vector<TControl *> ResetOnBodyPage() override;
 
 private:
     TData_AW *Variant(int i) const;

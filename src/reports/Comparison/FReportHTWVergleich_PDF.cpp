@@ -107,7 +107,6 @@ THTWComparisonBand HTWComparisonBand(const TNumericData_HTW &d, const std::strin
     t["rb_VHM"] = Lng(MarginSymbolKey(calcNorm));
     for (const TColumn &c : kColumns)
         t[c.Value] = "";
-    b.Spectrum = d.RESULT_RwC;
     if (IsAvailableLevel(d.RW1)) {
         t["lb_Rw1"] = OneDecimal(d.RW1) + " [dB]";
         StoreyValues(b, d,
@@ -168,7 +167,7 @@ Tform_ReportHTWVergleich_PDF::MakeGraphicBand(TPanel *band, const char *suffix, 
 {
     const std::string s = suffix;
     TStoreyCharts c;
-    c.Rw2 = ComparisonChart(band, "QRChart_Rw2_" + s, 6, kChartTop, 525, kChartHeight, 40, 80);
+    c.Rw2 = ComparisonChart(band, "QRChart_Rw2_" + s, 6, kChartTop, 525, kChartHeight, 40, 80, taRightJustify, clGray);
     TChartSeries *bars = c.Rw2->AddSeries(TSeriesKind::HorizBar, n[0], RGBColor(128, 128, 128));
     bars->BarWidthPercent = 80;
     bars->Outline = false;
@@ -176,7 +175,8 @@ Tform_ReportHTWVergleich_PDF::MakeGraphicBand(TPanel *band, const char *suffix, 
     marks->Outline = false;
     marks->PointerHorizSize = 1;
     marks->PointerVertSize = 5;
-    c.DnTw = ComparisonChart(band, "QRChart_DnTw_" + s, 545, kChartTop, 288, kChartHeight, 40, 80);
+    c.DnTw =
+        ComparisonChart(band, "QRChart_DnTw_" + s, 545, kChartTop, 288, kChartHeight, 40, 80, taLeftJustify, clGray);
     c.DnTw->Model.LeftAxis.Visible = false;
     c.DnTw->Model.Title = {"DnT,w   *)"};
     TChartSeries *dntw = c.DnTw->AddSeries(TSeriesKind::HorizBar, n[2], RGBColor(166, 166, 166));
@@ -197,12 +197,6 @@ Tform_ReportHTWVergleich_PDF::MakeGraphicBand(TPanel *band, const char *suffix, 
 std::vector<std::pair<TPanel *, int>> Tform_ReportHTWVergleich_PDF::BandHeights()
 {
     return {{Header_P2, 35}, {qrb_Element_LSD, 85}, {qrb_Grafic_1, 280}, {qrb_Grafic_2, 300}};
-}
-
-std::vector<TControl *> Tform_ReportHTWVergleich_PDF::ResetOnBodyPage()
-{
-    return {Lower.LegendC, Lower.SwatchC, Lower.LegendCtr, Lower.SwatchCtr,
-            Upper.LegendC, Upper.SwatchC, Upper.LegendCtr, Upper.SwatchCtr};
 }
 
 TData_HTW *Tform_ReportHTWVergleich_PDF::Variant(int i) const
@@ -233,6 +227,8 @@ void Tform_ReportHTWVergleich_PDF::FillCharts()
                 chart->Series(i)->Clear();
     }
     auto bar = [](long double v, long double margin) { return IsAvailableLevel(v) ? double(v - margin) : 0.0; };
+    // Each storey's legend names the colours of the rows its charts draw.
+    std::vector<int> spectra[2];
     for (int r = 0; r < kChartRows; ++r) {
         TData_HTW *v = Variant(r);
         const TNumericData_HTW *d = v ? &v->NumData : nullptr;
@@ -243,18 +239,24 @@ void Tform_ReportHTWVergleich_PDF::FillCharts()
             long double Rw, DnTw, Req;
         } storeys[] = {{&Lower, d ? d->Rw_EG : 0, d ? d->DnTw_EG : 0, d ? d->ReqDIN_EG : 0},
                        {&Upper, d ? d->Rw_OG : 0, d ? d->DnTw_OG : 0, d ? d->ReqDIN_OG : 0}};
-        for (const auto &s : storeys) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto &s = storeys[k];
             double req = 0;
             if (d && d->CHK_DIN && IsBelowMarkers(s.Req)) {
                 req = double(s.Req);
                 s.Charts->Requirement->Caption = GetLngText("Abb_Requirement") + " R'w (DIN 4109-1)";
                 s.Charts->RequirementMark->Caption = "I";
             }
-            s.Charts->Rw2->Series(0)->AddXY(d ? bar(s.Rw, d->VHM) : 0, r, label, colour);
+            const double rw = d ? bar(s.Rw, d->VHM) : 0, dntw = d ? bar(s.DnTw, d->VHM) : 0;
+            s.Charts->Rw2->Series(0)->AddXY(rw, r, label, colour);
             s.Charts->Rw2->Series(1)->AddXY(req, r, "", colour);
-            s.Charts->DnTw->Series(0)->AddXY(d ? bar(s.DnTw, d->VHM) : 0, r, "", colour);
+            s.Charts->DnTw->Series(0)->AddXY(dntw, r, "", colour);
+            if (rw > 0 || dntw > 0)
+                spectra[k].push_back(d->RESULT_RwC);
         }
     }
+    ShowSpectrumLegend(spectra[0], {Lower.SwatchC, Lower.LegendC}, {Lower.SwatchCtr, Lower.LegendCtr});
+    ShowSpectrumLegend(spectra[1], {Upper.SwatchC, Upper.LegendC}, {Upper.SwatchCtr, Upper.LegendCtr});
     Lower.Rw2->Model.Title = {GetLngText("HTW_rb_Rw2_u") + "  *)"};
     Upper.Rw2->Model.Title = {GetLngText("HTW_rb_Rw2_o") + "  *)"};
     lb_VHM_Rem->Caption = GetLngText(KeyByCalcNorm(LngKey("Rem_VHM"), LngKey("Rem_VHM_SIA")));
@@ -266,17 +268,9 @@ void Tform_ReportHTWVergleich_PDF::Print_P2_Element(int variant)
     if (!v)
         return;
     const THTWComparisonBand b = HTWComparisonBand(v->NumData, v->GetName(), CalcNorm);
-    for (const auto &[name, text] : b.Text)
-        if (auto it = Labels.find(name); it != Labels.end())
-            it->second->Caption = name == "lb_Name" ? FittedCaption(it->second, text) : text;
+    ShowBandTexts(b.Text);
     for (const char *name : {"QRLabel_erfRw_Did_u", "QRLabel_erfRw_Did_o", "lb_erfRwDid_u", "lb_erfRwDid_o"})
         Labels[name]->Font->Style = b.RequirementBold ? TFontStyles() << fsBold : TFontStyles();
-    for (TStoreyCharts *c : {&Lower, &Upper}) {
-        if (b.Spectrum == 1)
-            c->SwatchC->Visible = c->LegendC->Visible = true;
-        if (b.Spectrum == 2)
-            c->SwatchCtr->Visible = c->LegendCtr->Visible = true;
-    }
     EvaluationTextLower = b.EvaluationLower;
     EvaluationTextUpper = b.EvaluationUpper;
 }

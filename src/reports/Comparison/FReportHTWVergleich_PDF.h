@@ -16,7 +16,6 @@ class TData_HTW;
 struct THTWComparisonBand {
     std::map<std::string, std::string> Text;
     bool RequirementBold = false;
-    int Spectrum = 0;
     std::string EvaluationLower, EvaluationUpper;
 };
 THTWComparisonBand HTWComparisonBand(const TNumericData_HTW &d, const std::string &name, int calcNorm);
@@ -44,13 +43,11 @@ public:
     };
     TStoreyCharts Lower{}, Upper{};
     TLabel *lb_VHM_Rem;
-    std::map<std::string, TLabel *> Labels;
     std::string EvaluationTextLower, EvaluationTextUpper;
 
 protected:
     void FillCharts() override;
     std::vector<std::pair<TPanel *, int>> BandHeights() override;
-    std::vector<TControl *> ResetOnBodyPage() override;
 
 private:
     TData_HTW *Variant(int i) const;

@@ -4,6 +4,7 @@
 #include "SrcBA/ReportGlobals.h"
 #include "SrcFX/LW/LW_Data.h"
 #include "SrcFX/LW/LW_FormVergleich.h"
+#include "SrcFX/LW/LW_Results.h"
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
@@ -48,17 +49,17 @@ const QImage &SituationPicture(int situation, bool noProtection)
     return pictures[0];
 }
 
-std::string Mass(long double v) { return ReportNumber(v, 0); }
-
-void WallTexts(TLWComparisonBand &b, const char *suffix, const std::string &title, long double required,
-               long double existing)
+// A wall's title, captions and masses as the editor shows them; whether it falls short.
+bool WallTexts(TLWComparisonBand &b, const TNumericData_LW &d, TLWWall wall, const std::string &title)
 {
-    const std::string s = suffix;
+    const std::string s = LWWallTag(wall);
+    const TLWWallResult r = LWWallResult(d, wall);
     b.Text["lb_Header_" + s] = title;
     b.Text["lb_Unit_m_erf_" + s] = GetLngText("LW_erf_m") + " [kg/m²]";
     b.Text["lb_Unit_mges_" + s] = "m' [kg/m²]";
-    b.Text["lb_mErf_" + s] = Mass(required);
-    b.Text["lb_mGes_" + s] = Mass(existing);
+    b.Text["lb_mErf_" + s] = r.Required;
+    b.Text["lb_mGes_" + s] = r.Mass;
+    return !r.Met;
 }
 
 } // namespace
@@ -70,15 +71,12 @@ TLWComparisonBand LWComparisonBand(const TNumericData_LW &d, const std::string &
         for (const char *part : {"lb_Header_", "lb_Unit_m_erf_", "lb_Unit_mges_", "lb_mErf_", "lb_mGes_"})
             b.Text[part + std::string(w.Suffix)] = "";
     b.Text["lb_Name"] = name;
-    WallTexts(b, "SW1", GetLngText("LW_SW1_Title"), d.ReqSW1, d.mSW1);
-    b.WarningSW1 = d.mSW1 < d.ReqSW1;
+    b.WarningSW1 = WallTexts(b, d, TLWWall::SW1, GetLngText("LW_SW1_Title"));
     b.NoProtection = d.CHK_noProtection;
     if (!d.CHK_noProtection) {
-        WallTexts(b, "TRW", GetLngText("LW_TRW_Title"), d.ReqTRW, d.mTRW);
-        b.WarningTRW = d.mTRW < d.ReqTRW;
+        b.WarningTRW = WallTexts(b, d, TLWWall::TRW, GetLngText("LW_TRW_Title"));
         if (d.Lift_Situation == 2) {
-            WallTexts(b, "SW2", GetLngText("LW_SW2_Title") + " *)", d.ReqSW2, d.mSW2);
-            b.WarningSW2 = d.mSW2 < d.ReqSW2;
+            b.WarningSW2 = WallTexts(b, d, TLWWall::SW2, GetLngText("LW_SW2_Title") + " *)");
             b.DoubleLeaf = true;
         }
     }
@@ -174,9 +172,7 @@ void Tform_Report_LWVergleich_PDF::Print_P2_Element(int variant)
         return;
     const TNumericData_LW &d = v->NumData;
     const TLWComparisonBand b = LWComparisonBand(d, v->GetName());
-    for (const auto &[name, text] : b.Text)
-        if (auto it = Labels.find(name); it != Labels.end())
-            it->second->Caption = FittedCaption(it->second, text);
+    ShowBandTexts(b.Text);
     const std::pair<const char *, bool> warnings[] = {
         {"SW1", b.WarningSW1}, {"TRW", b.WarningTRW}, {"SW2", b.WarningSW2}};
     for (auto [wall, on] : warnings) {

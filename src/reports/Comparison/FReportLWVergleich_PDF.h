@@ -37,7 +37,6 @@ public:
     TPanel *qrb_Element, *qrb_Grafic_1, *qrb_Grafic_2;
     TImage *img_Situation;
     TLabel *lb_Rem, *lb_Rem1, *lb_Rem2, *lb_Rem2schalig;
-    std::map<std::string, TLabel *> Labels;
     // The red below each wall's mark, by wall (SW1, TRW, SW2).
     std::map<std::string, TShape *> Warnings;
 

@@ -50,6 +50,8 @@ const TColumn kImpact[] = {
     {"QRLabel_VHM_TS", "lb_VHM_TS", 775, 58, false, false},
 };
 constexpr int kChartRows = 10;
+// The charts, their legend and the three notes under it.
+constexpr int kGraphicBandHeight = 376;
 
 // Every value cell of both bands.
 template <class F> void ForEachValue(F f)
@@ -79,18 +81,28 @@ void Captions(TRSComparisonBand &b, const TNumericData_Raum &d, int calcNorm)
     for (int f = 1; f <= 4; ++f)
         t["QRLabel_Rf" + std::to_string(f)] = "Rf" + std::to_string(f) + ",w" + sum;
     t["QRLabel_VHM_LS"] = Lng(sia ? MarginSymbolKey(calcNorm) : LngKey("rb_VHM_LS"));
-    const bool ci = d.RESULT_LnwCI == 1;
-    t["QRLabel_Lnw"] = ci ? "L'n,w + CI **)" : "L'n,w *)";
+    // The impact values hold their margin added: "**)", not the airborne "*)".
+    const std::string ci = d.RESULT_LnwCI == 1 ? " + CI" : "";
+    t["QRLabel_Lnw"] = "L'n,w" + ci + " **)";
     t["QRLabel_erfLnw"] = Lng("Abb_Permissible") + " L'n,w";
-    t["QRLabel_LnTw"] = ci ? "L'nT,w + CI **)" : "L'nT,w *)";
+    t["QRLabel_LnTw"] = "L'nT,w" + ci + " **)";
     t["QRLabel_Ld"] = "L'd **)";
     t["QRLabel_Lnweq"] = "Ln,w,eq";
     t["QRLabel_VHM_TS"] = Lng(sia ? MarginSymbolKey(calcNorm) : LngKey("rb_VHM_TS"));
     t["QRLabel_LS"] = Lng("airborne_sound");
     t["QRLabel_TS"] = Lng("impact_sound");
-    const std::string measure = b.DnwMode ? " R'w / Dn,w" : " R'w";
-    b.RequirementLegend = Lng("Abb_Requirement") + measure + "   (DIN 4109-1)";
-    b.RecommendationLegend = Lng("Abb_Recommendation") + measure + " (" + Lng("Rec_Sonitus_Short") + ")";
+}
+
+// Dn,w in place of R'w: a separating area below 10 m² under DIN.
+bool DnwMode(const TNumericData_Raum &d, int calcNorm) { return d.SE.AREA < kRSSmallArea && calcNorm != 2; }
+
+// The legend texts of the requirement and the recommendation marks, for a chart that
+// holds Dn,w bars or not.
+std::pair<std::string, std::string> MarkLegends(bool dnw)
+{
+    const std::string measure = dnw ? " R'w / Dn,w" : " R'w";
+    return {Lng("Abb_Requirement") + measure + "   (DIN 4109-1)",
+            Lng("Abb_Recommendation") + measure + " (" + Lng("Rec_Sonitus_Short") + ")"};
 }
 
 void AirborneValues(TRSComparisonBand &b, const TNumericData_Raum &d)
@@ -141,8 +153,7 @@ void ImpactValues(TRSComparisonBand &b, const TNumericData_Raum &d)
 TRSComparisonBand RSComparisonBand(const TNumericData_Raum &d, const std::string &name, int calcNorm)
 {
     TRSComparisonBand b;
-    b.DnwMode = d.SE.AREA < kRSSmallArea && calcNorm != 2;
-    b.Spectrum = d.RESULT_RwC;
+    b.DnwMode = DnwMode(d, calcNorm);
     Captions(b, d, calcNorm);
     ForEachValue([&](const char *value) { b.Text[value] = "---"; });
     b.Did = calcNorm == 2 && d.RESULT_RwC == 1;
@@ -187,9 +198,9 @@ void Tform_ReportRSVergleich_PDF::MakeBands()
         }
     qrb_Element_Anm = RemarkBandWithMemo(76, 79, 6, 754, 64);
 
-    qrb_Grafic_1 = ContentBand("qrb_Grafic_1", 363);
+    qrb_Grafic_1 = ContentBand("qrb_Grafic_1", kGraphicBandHeight);
     TPanel *g = qrb_Grafic_1;
-    QRChart_Rw = ComparisonChart(g, "QRChart_Rw", 6, 8, 525, 265, 40, 80);
+    QRChart_Rw = ComparisonChart(g, "QRChart_Rw", 6, 8, 525, 265, 40, 80, taRightJustify);
     TChartSeries *bars = QRChart_Rw->AddSeries(TSeriesKind::HorizBar, "HorizBarSeries1", RGBColor(128, 128, 128));
     bars->BarWidthPercent = 80;
     bars->Outline = false;
@@ -199,38 +210,30 @@ void Tform_ReportRSVergleich_PDF::MakeBands()
         marks->PointerHorizSize = 1;
         marks->PointerVertSize = 5;
     }
-    QRChart_DnTw = ComparisonChart(g, "QRChart_DnTw", 545, 8, 288, 265, 40, 80);
+    QRChart_DnTw = ComparisonChart(g, "QRChart_DnTw", 545, 8, 288, 265, 40, 80, taLeftJustify);
     QRChart_DnTw->Model.LeftAxis.Visible = false;
     QRChart_DnTw->Model.Title = {"DnT,w   *)"};
     TChartSeries *dntw = QRChart_DnTw->AddSeries(TSeriesKind::HorizBar, "HorizBarSeries2", RGBColor(192, 192, 192));
     dntw->BarWidthPercent = 80;
     dntw->Outline = false;
-    Fixed(g, "lb_erfRw_I", 10, 273, 12, 17, "I", 13, true)->Font->Color = RGBColor(255, 0, 0);
+    lb_erfRw_I = Fixed(g, "lb_erfRw_I", 10, 273, 12, 17, "I", 13, true);
+    lb_erfRw_I->Font->Color = RGBColor(255, 0, 0);
     lb_erfRw_Legende = Label(g, "lb_erfRw_Legende", 25, 273, 225, 17, 11);
     shape_RwCtr = Swatch(g, "shape_RwCtr", 256, 276, kSpectrumColourCtr);
     lb_RwCtr = Fixed(g, "lb_RwCtr", 265, 273, 40, 17, "+ Ctr", 11);
     shape_RwC = Swatch(g, "shape_RwC", 305, 276, kSpectrumColourC);
     lb_RwC = Fixed(g, "lb_RwC", 314, 273, 40, 17, "+ C", 11);
-    Fixed(g, "QRLabel1", 10, 293, 12, 17, "I", 13, true)->Font->Color = RGBColor(0, 0, 255);
+    QRLabel1 = Fixed(g, "QRLabel1", 10, 293, 12, 17, "I", 13, true);
+    QRLabel1->Font->Color = RGBColor(0, 0, 255);
     lb_empfRw_Legende = Label(g, "lb_empfRw_Legende", 25, 293, 400, 17, 11);
     lb_Rem_VHM = Label(g, "lb_Rem_VHM", 10, 317, 822, 17, 13);
-    lb_Rem = Label(g, "lb_Rem", 10, 336, 822, 17, 13);
+    lb_Rem_VHM_TS = Label(g, "lb_Rem_VHM_TS", 10, 336, 822, 17, 13);
+    lb_Rem = Label(g, "lb_Rem", 10, 355, 822, 17, 13);
 }
 
 std::vector<std::pair<TPanel *, int>> Tform_ReportRSVergleich_PDF::BandHeights()
 {
-    return {{Header_P2, 35}, {qrb_Element_LSD, 68}, {qrb_Element_TSD, 41}, {qrb_Grafic_1, 363}};
-}
-
-std::vector<TControl *> Tform_ReportRSVergleich_PDF::ResetOnBodyPage()
-{
-    return {shape_RwC, lb_RwC, shape_RwCtr, lb_RwCtr};
-}
-
-void Tform_ReportRSVergleich_PDF::ResetBodyPage()
-{
-    lb_Rem->Caption = " ";
-    QRChart_Rw->Model.Title = {"R'w  *)"};
+    return {{Header_P2, 35}, {qrb_Element_LSD, 68}, {qrb_Element_TSD, 41}, {qrb_Grafic_1, kGraphicBandHeight}};
 }
 
 TData_Raum *Tform_ReportRSVergleich_PDF::Variant(int i) const
@@ -254,10 +257,14 @@ int Tform_ReportRSVergleich_PDF::VariantCount()
 void Tform_ReportRSVergleich_PDF::FillCharts()
 {
     lb_Rem_VHM->Caption = GetLngText(KeyByCalcNorm(LngKey("Rem_VHM"), LngKey("Rem_VHM_SIA")));
+    lb_Rem_VHM_TS->Caption = GetLngText("Rem_VHM_Impact");
     TChartSeries *bars = QRChart_Rw->Series(0), *required = QRChart_Rw->Series(1), *recommended = QRChart_Rw->Series(2),
                  *dntw = QRChart_DnTw->Series(0);
     for (TChartSeries *s : {bars, required, recommended, dntw})
         s->Clear();
+    // The legend and the title name what the rows show.
+    std::vector<int> spectra;
+    bool dnwBars = false, requirements = false, recommendations = false;
     for (int r = 0; r < kChartRows; ++r) {
         std::string label;
         double bar = 0, req = 0, rec = 0, dn = 0;
@@ -265,7 +272,7 @@ void Tform_ReportRSVergleich_PDF::FillCharts()
         TData_Raum *v = Variant(r);
         if (v && v->NumData.SPECIAL_RS < 0) {
             const TNumericData_Raum &d = v->NumData;
-            const bool dnwMode = d.SE.AREA < kRSSmallArea && CalcNorm != 2;
+            const bool dnwMode = DnwMode(d, CalcNorm);
             colour = SpectrumColour(d.RESULT_RwC);
             label = ComparisonName(v->GetName()) + " ";
             if (IsAvailableLevel(d.RwPrime))
@@ -280,12 +287,29 @@ void Tform_ReportRSVergleich_PDF::FillCharts()
                 dn = double(d.DnTwReported - d.RESULT_VHM);
             if (dnwMode)
                 label += "(Dn,w) ";
+            if (bar > 0 || dn > 0)
+                spectra.push_back(d.RESULT_RwC);
+            dnwBars = dnwBars || (dnwMode && bar > 0);
+            requirements = requirements || req > 0;
+            recommendations = recommendations || rec > 0;
         }
         bars->AddXY(bar, r, label, colour);
         required->AddXY(req, r, "", colour);
         recommended->AddXY(rec, r, "", colour);
         dntw->AddXY(dn, r, "", colour);
     }
+    ShowSpectrumLegend(spectra, {shape_RwC, lb_RwC}, {shape_RwCtr, lb_RwCtr});
+    QRChart_Rw->Model.Title = {dnwBars ? "R'w / Dn,w  *)" : "R'w  *)"};
+    const auto [requirementLegend, recommendationLegend] = MarkLegends(dnwBars);
+    lb_erfRw_Legende->Caption = requirementLegend;
+    lb_empfRw_Legende->Caption = recommendationLegend;
+    lb_erfRw_I->Visible = lb_erfRw_Legende->Visible = requirements;
+    QRLabel1->Visible = lb_empfRw_Legende->Visible = recommendations;
+    // The note explains the "Dn,w" captions of every band, not only the charts' rows.
+    bool smallArea = false;
+    for (int i = 0; i < VariantCount(); ++i)
+        smallArea = smallArea || DnwMode(Variant(i)->NumData, CalcNorm);
+    lb_Rem->Caption = smallArea ? GetLngText("Warning_SEarea2") : " ";
 }
 
 void Tform_ReportRSVergleich_PDF::Print_P2_Element(int variant)
@@ -294,25 +318,13 @@ void Tform_ReportRSVergleich_PDF::Print_P2_Element(int variant)
     if (!v)
         return;
     const TRSComparisonBand b = RSComparisonBand(v->NumData, v->GetName(), CalcNorm);
-    for (const auto &[name, text] : b.Text)
-        if (auto it = Labels.find(name); it != Labels.end())
-            it->second->Caption = name == "lb_Name" ? FittedCaption(it->second, text) : text;
+    ShowBandTexts(b.Text);
     const std::pair<bool, const char *> shown[] = {
         {b.Did, "Did"}, {b.Ld, "Ld"}, {b.ErfRw, "erfRw"}, {b.ErfLnw, "erfLnw"}};
     for (auto [on, suffix] : shown) {
         Labels[std::string("QRLabel_") + suffix]->Visible = on;
         Labels[std::string("lb_") + suffix]->Visible = on;
     }
-    lb_erfRw_Legende->Caption = b.RequirementLegend;
-    lb_empfRw_Legende->Caption = b.RecommendationLegend;
-    if (b.DnwMode) {
-        QRChart_Rw->Model.Title = {"R'w / Dn,w  *)"};
-        lb_Rem->Caption = GetLngText("Warning_SEarea2");
-    }
-    if (b.Spectrum == 1)
-        shape_RwC->Visible = lb_RwC->Visible = true;
-    if (b.Spectrum == 2)
-        shape_RwCtr->Visible = lb_RwCtr->Visible = true;
     EvaluationTextLS = b.EvaluationLS;
     EvaluationTextTS = b.EvaluationTS;
 }

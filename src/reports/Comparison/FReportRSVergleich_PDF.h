@@ -17,8 +17,7 @@ struct TRSComparisonBand {
     bool Did = false, Ld = false, ErfRw = false, ErfLnw = false;
     // Judged by Dn,w in place of R'w (a small separating area under DIN).
     bool DnwMode = false;
-    int Spectrum = 0;
-    std::string EvaluationLS, EvaluationTS, RequirementLegend, RecommendationLegend;
+    std::string EvaluationLS, EvaluationTS;
 };
 TRSComparisonBand RSComparisonBand(const TNumericData_Raum &d, const std::string &name, int calcNorm);
 
@@ -37,16 +36,13 @@ public:
     TPanel *qrb_Element_LSD, *qrb_Element_TSD, *qrb_Element_Anm, *qrb_Grafic_1;
     TChart *QRChart_Rw, *QRChart_DnTw;
     TShape *shape_RwC, *shape_RwCtr;
-    TLabel *lb_RwC, *lb_RwCtr, *lb_erfRw_Legende, *lb_empfRw_Legende, *lb_Rem_VHM, *lb_Rem, *lb_Name;
-    // Band labels by name.
-    std::map<std::string, TLabel *> Labels;
+    TLabel *lb_RwC, *lb_RwCtr, *lb_erfRw_I, *lb_erfRw_Legende, *QRLabel1, *lb_empfRw_Legende, *lb_Rem_VHM,
+        *lb_Rem_VHM_TS, *lb_Rem, *lb_Name;
     std::string EvaluationTextLS, EvaluationTextTS;
 
 protected:
     void FillCharts() override;
     std::vector<std::pair<TPanel *, int>> BandHeights() override;
-    std::vector<TControl *> ResetOnBodyPage() override;
-    void ResetBodyPage() override;
 
 private:
     TData_Raum *Variant(int i) const;

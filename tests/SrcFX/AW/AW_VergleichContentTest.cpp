@@ -46,16 +46,29 @@ TEST_F(AWComparisonFill, RowsFollowTheStandardsColumns)
     Data[0].RESULT_RwC = 1; // De,d is given for Ctr only
     EXPECT_EQ(Content(2, false).Rows[0][3], "---");
     EXPECT_EQ(AWComparisonHeader(2),
-              (std::vector<std::string>{" Name", " R'w [dB] *)", " DnT,w [dB]", " De,d [dB] *)", " R'w,Wand [dB]",
-                                        " R'w,Elem. [dB]", " R'w,ges [dB]", " RDd,w [dB]", " R-Flank,w [dB]",
-                                        " " + GetLngText("rb_Kp") + " [dB]", " K-AL [dB]", " C,Ctr"}));
+              (std::vector<std::string>{"Bezeichnung", "R'w [dB] *)", "DnT,w [dB]", "De,d [dB] *)", "R'w,Wand [dB]",
+                                        "R'w,Elem. [dB]", "R'w,ges [dB]", "RDd,w,S [dB]", "R-Flank,w [dB]",
+                                        GetLngText("rb_Kp") + " [dB]", "K-AL [dB]", "C,Ctr"}));
     EXPECT_EQ(AWComparisonHeader(1).size(), 11u);
-    EXPECT_EQ(AWComparisonHeader(1)[8], " " + GetLngText("rb_VHM") + " [dB]");
+    EXPECT_EQ(AWComparisonHeader(1)[8], GetLngText("rb_VHM") + " [dB]");
     // The indices that are words are the planner's.
     LanguageIndex = 3;
     const std::vector<std::string> french = AWComparisonHeader(1);
     EXPECT_EQ(std::vector<std::string>(french.begin() + 3, french.begin() + 6),
-              (std::vector<std::string>{" R'w,paroi [dB]", " R'w,élém. [dB]", " R'w,tot [dB]"}));
+              (std::vector<std::string>{"R'w,paroi [dB]", "R'w,élém. [dB]", "R'w,tot [dB]"}));
+}
+
+// The facade's parts carry the names the editor gives them in each language.
+TEST_F(AWComparisonFill, TheSymbolsFollowTheLanguage)
+{
+    LanguageIndex = 3;
+    const std::vector<std::string> h = AWComparisonHeader(1);
+    LanguageIndex = 1;
+    EXPECT_EQ(h[0], "Désignation");
+    EXPECT_EQ(h[3], "R'w,paroi [dB]");
+    EXPECT_EQ(h[5], "R'w,tot [dB]");
+    EXPECT_EQ(AWQuantityCaption(TAWQuantity::Rw), "R'w  *)");
+    EXPECT_EQ(AWQuantityCaption(TAWQuantity::Rwges), "R'w,ges");
 }
 
 TEST_F(AWComparisonFill, WithoutAJudgedValueTheRowHasDashesAndNoBar)
@@ -113,7 +126,8 @@ TEST_F(AWComparisonFill, DedUnderSiaForVariantsWithCtrOnly)
     EXPECT_TRUE(Content(1, true, TAWQuantity::Ded).Bars.empty());
 }
 
-TEST_F(AWComparisonFill, TheFootnoteFollowsTheShownQuantity)
+// The footnote names De,d only where the table has it.
+TEST_F(AWComparisonFill, TheFootnoteFollowsTheShownQuantityAndTheStandard)
 {
     EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded, 1), "lb_Txt_VHM");
     for (TAWQuantity q : {TAWQuantity::Rw, TAWQuantity::DnTw, TAWQuantity::RFlank})
@@ -121,6 +135,8 @@ TEST_F(AWComparisonFill, TheFootnoteFollowsTheShownQuantity)
     // Under SIA 181 the margin is Kp.
     EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Ded, 2), "lb_Txt_Kp");
     EXPECT_STREQ(AWComparisonFootnoteKey(TAWQuantity::Rw, 2), "lb_Txt_Kp_KAL");
+    EXPECT_NE(GetLngText("lb_Txt_Kp_KAL").find("De,d"), std::string::npos);
+    EXPECT_EQ(GetLngText("lb_Txt_VHM_KAL").find("De,d"), std::string::npos);
 }
 
 } // namespace

@@ -47,11 +47,12 @@ TEST_F(HTWComparisonFill, RowsFollowTheStandardsColumns)
     EXPECT_EQ(HTWComparisonColumns(2), 10);
     const std::vector<std::string> header = HTWComparisonHeader(2);
     ASSERT_EQ(header.size(), 10u);
-    EXPECT_EQ(header[2], " " + GetLngText("HTW_rb_Rw2_u") + " [dB] *)");
+    EXPECT_EQ(header[0], GetLngText("Name"));
+    EXPECT_EQ(header[2], GetLngText("HTW_rb_Rw2_u") + " [dB] *)");
     // The margin is Kp under SIA 181, u-prog under DIN.
-    EXPECT_EQ(header[8], " " + GetLngText("rb_Kp") + " [dB]");
+    EXPECT_EQ(header[8], GetLngText("rb_Kp") + " [dB]");
     EXPECT_EQ(HTWComparisonHeader(1).size(), 8u);
-    EXPECT_EQ(HTWComparisonHeader(1)[6], " " + GetLngText("rb_VHM") + " [dB]");
+    EXPECT_EQ(HTWComparisonHeader(1)[6], GetLngText("rb_VHM") + " [dB]");
 }
 
 TEST_F(HTWComparisonFill, AVariantWithoutLeafMassShowsOnlyItsName)

@@ -57,16 +57,4 @@ TEST_F(HTWComparisonWindow, StoreyViewsMarkTheRequirementOfEachBar)
     EXPECT_EQ(W->lb_erfRw->Visible.Get(), marks > 0);
 }
 
-TEST_F(HTWComparisonWindow, TheCopyHasTenFieldsUnderEitherStandard)
-{
-    W->ZAcopyGridClick(nullptr);
-    const std::vector<std::string> lines = ClipboardLines();
-    ASSERT_EQ(lines.size(), 1u + 2u + 2u);
-    for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(std::count(lines[std::size_t(r)].begin(), lines[std::size_t(r)].end(), '\t'), 9)
-            << lines[std::size_t(r)];
-    EXPECT_EQ(lines[0].substr(lines[0].size() - 2), "\t\t") << "the SIA columns are empty under DIN";
-    EXPECT_EQ(lines[4], GetLngText("Rem_VHM"));
-}
-
 } // namespace

@@ -27,14 +27,17 @@ protected:
     std::vector<TLWComparisonVariant> Variants;
 };
 
-TEST_F(LWComparisonFill, MassesAsWholeNumbersAndAMarkWhereAWallFallsShort)
+TEST_F(LWComparisonFill, MassesWithOneDecimalAndAMarkWhereAWallFallsShort)
 {
     Variant("Schacht A");
     const TLWComparison c = LWComparisonContent(Variants);
-    // Equal masses pass; 149.6 against 150 reads 150 twice and still falls short.
-    EXPECT_EQ(c.Rows[0],
-              (std::vector<std::string>{"Schacht A", "400", "420", "300", "300", "150", "150", "", "", "!"}));
+    // Equal masses pass; 149.6 against 150 falls short.
+    EXPECT_EQ(c.Rows[0], (std::vector<std::string>{"Schacht A", "400.0", "420.0", "300.0", "300.0", "150.0", "149.6",
+                                                   "", "", "!"}));
     EXPECT_TRUE(c.PerLeafNote);
+    // The copy takes the shown columns, the short mass with its mark.
+    EXPECT_EQ(LWComparisonCopyRow(c.Rows[0]),
+              (std::vector<std::string>{"Schacht A", "400.0", "420.0", "300.0", "300.0", "150.0", "149.6 !"}));
 }
 
 TEST_F(LWComparisonFill, WallsShownBySituationAndProtection)
@@ -42,8 +45,9 @@ TEST_F(LWComparisonFill, WallsShownBySituationAndProtection)
     Variant("Ohne Schutz").CHK_noProtection = true;
     Variant("Situation 1").Lift_Situation = 1;
     const TLWComparison c = LWComparisonContent(Variants);
-    EXPECT_EQ(c.Rows[0], (std::vector<std::string>{"Ohne Schutz", "400", "420", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(c.Rows[1], (std::vector<std::string>{"Situation 1", "400", "420", "300", "300", "", "", "", "", ""}));
+    EXPECT_EQ(c.Rows[0], (std::vector<std::string>{"Ohne Schutz", "400.0", "420.0", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(c.Rows[1],
+              (std::vector<std::string>{"Situation 1", "400.0", "420.0", "300.0", "300.0", "", "", "", "", ""}));
     EXPECT_FALSE(c.PerLeafNote);
 }
 

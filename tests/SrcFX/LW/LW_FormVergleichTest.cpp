@@ -23,23 +23,28 @@ protected:
 TEST_F(LWComparisonWindow, TheTableShowsTheMassesOfTheWallsTheSituationHas)
 {
     EXPECT_EQ(W->grid_Vgl->Cells[1][0], GetLngText("LW_SW1_Title"));
-    EXPECT_EQ(W->lb_Grid4->Caption.Get(), GetLngText("LW_SW2_Title") + " *)");
     bool perLeaf = false;
     for (int i = 0; i < 2; ++i) {
         const TNumericData_LW &d = W->ReportVariants[std::size_t(i)]->NumData;
         ASSERT_EQ(d.COMP_TYPE, 0);
         const int r = i + 2;
-        EXPECT_EQ(W->grid_Vgl->Cells[1][r], FormatFixed(d.ReqSW1, 7, 0));
-        EXPECT_EQ(W->grid_Vgl->Cells[2][r], FormatFixed(d.mSW1, 7, 0));
+        // With one decimal, as the editor shows them.
+        EXPECT_EQ(W->grid_Vgl->Cells[1][r], FormatFixed(d.ReqSW1, 7, 1));
+        EXPECT_EQ(W->grid_Vgl->Cells[2][r], FormatFixed(d.mSW1, 7, 1));
         EXPECT_EQ(W->grid_Vgl->Cells[7][r], d.mSW1 < d.ReqSW1 ? "!" : "");
         const bool sw2 = !d.CHK_noProtection && d.Lift_Situation == 2;
-        EXPECT_EQ(W->grid_Vgl->Cells[6][r], sw2 ? FormatFixed(d.mSW2, 7, 0) : "");
+        EXPECT_EQ(W->grid_Vgl->Cells[6][r], sw2 ? FormatFixed(d.mSW2, 7, 1) : "");
         perLeaf = perLeaf || sw2;
     }
     EXPECT_EQ(W->lb_Rem2schalig->Visible.Get(), perLeaf);
+    // The double-leaf wall's footnote mark stands in its header exactly while the footnote shows.
+    EXPECT_EQ(W->lb_Grid4->Caption.Get(), GetLngText("LW_SW2_Title") + (perLeaf ? " *)" : ""));
+    W->btn_AllToProject->Click();
+    EXPECT_FALSE(W->lb_Rem2schalig->Visible.Get());
+    EXPECT_EQ(W->lb_Grid4->Caption.Get(), GetLngText("LW_SW2_Title"));
 }
 
-TEST_F(LWComparisonWindow, TheMarkColumnsCannotBeSelectedNorCopied)
+TEST_F(LWComparisonWindow, TheMarkColumnsCannotBeSelected)
 {
     bool may = true;
     W->grid_VglSelectCell(W->grid_Vgl, 7, 2, may);
@@ -48,15 +53,6 @@ TEST_F(LWComparisonWindow, TheMarkColumnsCannotBeSelectedNorCopied)
     W->grid_VglSelectCell(W->grid_Vgl, 6, 2, may);
     EXPECT_TRUE(may);
     EXPECT_FALSE(W->grid_Vgl->HasSelection());
-    W->grid_Vgl->Cells[7][2] = "!";
-    W->ZAcopyGridClick(nullptr);
-    const std::vector<std::string> lines = ClipboardLines();
-    ASSERT_EQ(lines.size(), 2u + 2u + 1u);
-    for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(std::count(lines[std::size_t(r)].begin(), lines[std::size_t(r)].end(), '\t'), 6) << r;
-    EXPECT_EQ(lines[1].substr(0, 1), "\t") << "the second header row starts empty";
-    EXPECT_EQ(lines[4], "");
-    EXPECT_EQ(lines[2].find('!'), std::string::npos);
 }
 
 TEST_F(LWComparisonWindow, TheHeaderCaptionsFitTheirColumnsInEveryLanguage)

@@ -41,17 +41,21 @@ TEST_F(RSComparisonFill, RowsFollowTheStandardsColumnsWithTheMarginTakenOff)
     TNumericData_Raum &d = Variant("Wand");
     d.RESULT_RwC = 1;
     d.SiaDid = 51.4L;
+    d.LnwPrime = 47.0L;
+    d.RESULT_VHM_TS = 3.0L;
     EXPECT_EQ(Content(1, false).Rows[0], (std::vector<std::string>{"Wand", "52.0", "---", "53.0", "58.0", "60.0",
-                                                                   "61.0", "62.0", "63.0", "2.0", "C"}));
+                                                                   "61.0", "62.0", "63.0", "2.0", "50.0", "---", "C"}));
     const TRSComparison sia = Content(2, false);
     EXPECT_EQ(sia.Rows[0], (std::vector<std::string>{"Wand", "52.0", "53.0", "51.4", "58.0", "60.0", "61.0", "62.0",
-                                                     "63.0", "2.0", "C"}));
+                                                     "63.0", "2.0", "50.0", "---", "C"}));
     EXPECT_TRUE(sia.DidEnabled);
     EXPECT_FALSE(Content(1, false).DidEnabled);
     EXPECT_EQ(RSComparisonHeader(1).size(), std::size_t(kRSComparisonColumns));
-    EXPECT_EQ(RSComparisonHeader(2)[3], " Di,d [dB] *)");
-    EXPECT_EQ(RSComparisonHeader(1)[9], " " + GetLngText("rb_VHM") + " [dB]");
-    EXPECT_EQ(RSComparisonHeader(2)[9], " " + GetLngText("rb_Kp") + " [dB]");
+    EXPECT_EQ(RSComparisonHeader(1)[0], GetLngText("Name"));
+    EXPECT_EQ(RSComparisonHeader(2)[3], "Di,d [dB] *)");
+    EXPECT_EQ(RSComparisonHeader(1)[9], GetLngText("rb_VHM") + " [dB]");
+    EXPECT_EQ(RSComparisonHeader(2)[9], GetLngText("rb_Kp") + " [dB]");
+    EXPECT_EQ(RSComparisonHeader(2)[10], "L'n,w [dB] **)");
     EXPECT_TRUE(RSComparisonHeader(0).empty());
 }
 
@@ -89,8 +93,8 @@ TEST_F(RSComparisonFill, TenBarsAtMostAndNoneForASpecialSituationOrAMissingValue
     EXPECT_EQ(rw.Bars.size(), 8u); // ten places, less the special and the uncalculated
     EXPECT_TRUE(rw.NotAllDrawn);
     EXPECT_EQ(rw.Rows[1][1], "---");
-    EXPECT_EQ(rw.Rows[2],
-              (std::vector<std::string>{"V2", "---", "---", "---", "---", "---", "---", "---", "---", "", ""}));
+    EXPECT_EQ(rw.Rows[2], (std::vector<std::string>{"V2", "---", "---", "---", "---", "---", "---", "---", "---", "",
+                                                    "---", "---", ""}));
     // The bars close up, and each mark stands on its own bar.
     EXPECT_EQ(rw.Bars[1].Label, "V3");
     ASSERT_EQ(rw.Requirements.size(), 8u);
@@ -140,7 +144,7 @@ TEST_F(RSComparisonFill, SpectrumTermsColourBarsMarksAndLegend)
 {
     Variant("Ctr").RESULT_RwC = 2;
     const TRSComparison c = Content(1, true);
-    EXPECT_EQ(c.Rows[0][10], "Ctr");
+    EXPECT_EQ(c.Rows[0][12], "Ctr");
     EXPECT_EQ(c.Bars[0].Colour, kSpectrumColourCtr);
     EXPECT_EQ(c.Requirements[0].Colour, kSpectrumColourCtr);
     EXPECT_TRUE(c.LegendCtr);

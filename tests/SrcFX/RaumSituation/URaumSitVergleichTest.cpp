@@ -33,7 +33,7 @@ protected:
 TEST_F(RSComparisonWindow, TheTableShowsTheCalculatedValuesLessTheMargin)
 {
     EXPECT_EQ(form_RSVergleich, W);
-    EXPECT_EQ(W->grid_Vgl->Cells[0][0], " Name");
+    EXPECT_EQ(W->grid_Vgl->Cells[0][0], GetLngText("Name"));
     EXPECT_TRUE(W->grid_Vgl->Visible);
     EXPECT_FALSE(W->chart_Vgl->Visible);
     int valid = 0;
@@ -51,6 +51,9 @@ TEST_F(RSComparisonWindow, TheTableShowsTheCalculatedValuesLessTheMargin)
         EXPECT_EQ(W->grid_Vgl->Cells[3][row], Margined(d.DnTwReported, d.RESULT_VHM)) << row;
         EXPECT_EQ(W->grid_Vgl->Cells[4][row], Margined(d.Rdw, 0)) << row;
         EXPECT_EQ(W->grid_Vgl->Cells[9][row], FormatFixed(d.RESULT_VHM, 7, 1)) << row;
+        // The impact values as the comparison report prints them, their margin added.
+        EXPECT_EQ(W->grid_Vgl->Cells[10][row], Margined(d.LnwPrime, -d.RESULT_VHM_TS)) << row;
+        EXPECT_EQ(W->grid_Vgl->Cells[11][row], Margined(d.LnTwPrime, -d.RESULT_VHM_TS)) << row;
     }
     EXPECT_GE(valid, 2) << "the example's room situations are calculated";
 }
@@ -92,14 +95,15 @@ TEST_F(RSComparisonWindow, TheTableGoesToTheClipboardAsTabSeparatedLinesWithItsN
 {
     W->ZAcopyGridClick(nullptr);
     const std::vector<std::string> lines = ClipboardLines();
-    ASSERT_EQ(lines.size(), 1u + 4u + 3u);
+    ASSERT_EQ(lines.size(), 1u + 4u + 4u);
     for (int r = 0; r <= 4; ++r) {
-        EXPECT_EQ(std::count(lines[std::size_t(r)].begin(), lines[std::size_t(r)].end(), '\t'), 10) << r;
+        EXPECT_EQ(std::count(lines[std::size_t(r)].begin(), lines[std::size_t(r)].end(), '\t'), 12) << r;
         EXPECT_EQ(lines[std::size_t(r)].substr(0, lines[std::size_t(r)].find('\t')), W->grid_Vgl->Cells[0][r]);
     }
     EXPECT_EQ(lines[5], "");
     EXPECT_EQ(lines[6], GetLngText("Rem_VHM"));
-    EXPECT_EQ(lines[7], W->lb_Rem->Caption.Get());
+    EXPECT_EQ(lines[7], GetLngText("Rem_VHM_Impact"));
+    EXPECT_EQ(lines[8], W->lb_Rem->Caption.Get());
     EXPECT_EQ(W->memoGrid->Lines->Text.Get(), Clipboard()->AsText.Get());
 }
 
@@ -123,10 +127,11 @@ TEST_F(RSComparisonWindow, ANameCellCarriesTheBadgeOfItsSpectrumTerm)
 {
     TStringGrid *g = W->grid_Vgl;
     W->Visible = true;
-    g->Cells[10][1] = "C";
-    g->Cells[10][2] = "Ctr";
-    g->Cells[10][3] = "c";
-    g->Cells[10][0] = "C";
+    const int spectrum = kRSComparisonColumns - 1;
+    g->Cells[spectrum][1] = "C";
+    g->Cells[spectrum][2] = "Ctr";
+    g->Cells[spectrum][3] = "c";
+    g->Cells[spectrum][0] = "C";
     const QImage shown = g->Widget()->grab().toImage();
     auto badge = [&](int row) {
         const TRect r = g->CellRect(0, row);
@@ -145,7 +150,7 @@ TEST_F(RSComparisonWindow, SiaColumnsAndTheDidButton)
     CalcNorm = 2;
     W = OpenFolder<Tform_RSVergleich>(NT_FOLDER_ROOMSIT);
     ASSERT_NE(W, nullptr);
-    EXPECT_EQ(W->grid_Vgl->Cells[3][0], " Di,d [dB] *)");
+    EXPECT_EQ(W->grid_Vgl->Cells[3][0], "Di,d [dB] *)");
     EXPECT_TRUE(W->rb_Did->Visible);
     EXPECT_TRUE(W->panel_SIA->Visible);
     bool withC = false;
@@ -158,7 +163,7 @@ TEST_F(RSComparisonWindow, SiaColumnsAndTheDidButton)
     W = OpenFolder<Tform_RSVergleich>(NT_FOLDER_ROOMSIT);
     EXPECT_FALSE(W->rb_Did->Visible);
     EXPECT_FALSE(W->panel_SIA->Visible);
-    EXPECT_EQ(W->grid_Vgl->Cells[2][0], " Dn,w [dB] *)");
+    EXPECT_EQ(W->grid_Vgl->Cells[2][0], "Dn,w [dB] *)");
 }
 
 } // namespace

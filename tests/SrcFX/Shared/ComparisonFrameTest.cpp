@@ -119,10 +119,12 @@ TEST_F(ComparisonFrame, MovesFollowTheirRulesAndTheMarksFollowTheLists)
     }
 }
 
-TEST_F(ComparisonFrame, TheMarksOutliveTheWindowButNotTheFile)
+TEST_F(ComparisonFrame, TheMarksAndTheirOrderOutliveTheWindowButNotTheFile)
 {
-    Select(W->lbox_Project, {0, 2});
+    Select(W->lbox_Project, {0, 2, 3});
     Press(">");
+    Select(W->lbox_Diagram, {2});
+    Press("up");
     TProjectNode *folder = FirstFolderOf(NT_FOLDER_LW);
     W->btnCancel->Click();
     EXPECT_EQ(form_LWVergleich, nullptr);
@@ -131,7 +133,13 @@ TEST_F(ComparisonFrame, TheMarksOutliveTheWindowButNotTheFile)
     W = OpenFolder<Tform_LWVergleich>(NT_FOLDER_LW);
     ASSERT_NE(W, nullptr);
     EXPECT_EQ(form_LWVergleich, W);
-    EXPECT_EQ(Entries(W->lbox_Diagram), (std::vector<std::string>{"A", "C"}));
+    // The order the planner gave them, until a rebuild of the open window brings tree order.
+    EXPECT_EQ(Entries(W->lbox_Diagram), (std::vector<std::string>{"A", "D", "C"}));
+    EXPECT_EQ(W->ReportVariants[1]->GetName(), "D");
+    Press("refresh");
+    EXPECT_EQ(Entries(W->lbox_Diagram), (std::vector<std::string>{"A", "C", "D"}));
+    Select(W->lbox_Diagram, {2});
+    Press("<");
     EXPECT_FALSE(Window->ProjectModified);
 
     // Saved with FLAGS = 0: the file opens with nothing compared.

@@ -35,22 +35,6 @@ protected:
         OpenEditorForNode(Window, folder);
         return dynamic_cast<W *>(folder->Element()->OpenForm);
     }
-    // Copies of the folder's first element (its editor is not opened) until it holds
-    // `count`, or its last elements deleted.
-    void FillFolder(int folderType, int count)
-    {
-        TProjectNode *folder = FirstFolderOf(folderType);
-        while (folder->Count() < count) {
-            Window->SelectNode(folder->Item(0));
-            Window->NodeCopyClick(nullptr);
-        }
-        TMessageBoxScript yes;
-        while (folder->Count() > count) {
-            Window->SelectNode(folder->Item(folder->Count() - 1));
-            yes.Answer(IDYES);
-            Window->NodeDeleteClick(nullptr);
-        }
-    }
     static void Select(TListBox *box, const std::vector<int> &entries)
     {
         box->ClearSelection();

@@ -6,6 +6,7 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UProjectEvents.h"
 #include "TestFolders.h"
+#include "platform/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,6 +61,22 @@ protected:
             if (Window->ProjectNode()->Item(i)->Data()->NodeType == nodeType)
                 return Window->ProjectNode()->Item(i);
         return nullptr;
+    }
+    // Copies of the folder's first element (its editor is not opened) until it holds
+    // `count`, or its last elements deleted.
+    void FillFolder(int folderType, int count)
+    {
+        TProjectNode *folder = FirstFolderOf(folderType);
+        while (folder->Count() < count) {
+            Window->SelectNode(folder->Item(0));
+            Window->NodeCopyClick(nullptr);
+        }
+        TMessageBoxScript yes;
+        while (folder->Count() > count) {
+            Window->SelectNode(folder->Item(folder->Count() - 1));
+            yes.Answer(IDYES);
+            Window->NodeDeleteClick(nullptr);
+        }
     }
     void CloseExample()
     {

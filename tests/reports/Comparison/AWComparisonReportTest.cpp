@@ -43,13 +43,25 @@ TEST_F(AWComparisonReport, PrintsEveryComparedWallWithItsResults)
     }
     EXPECT_TRUE(InOrder(PdfText(file, 2, pages), expected));
     EXPECT_GE(judged, 1) << "the example's walls are judged";
-    EXPECT_TRUE(InOrder(PdfText(file, pages), {GetLngText("lb_Txt_VHM_KAL").substr(0, 20)}));
+    // Under DIN the footnote names no De,d, which the pages do not show.
+    EXPECT_TRUE(InOrder(PdfText(file, pages), {GetLngText("lb_Txt_VHM_KAL")}));
+    EXPECT_EQ(PdfText(file, pages).find("De,d"), std::string::npos);
     const TChartSeries *bars = Report->QRChart_Rw->Series(0);
     ASSERT_EQ(bars->Count(), 10);
     EXPECT_DOUBLE_EQ(bars->XValue(0), InRange(form_AWVergleich->ReportVariants[0]->NumData.RwResultNet)
                                           ? double(form_AWVergleich->ReportVariants[0]->NumData.RwResultNet)
                                           : 0.0);
     EXPECT_EQ(Report->QRChart_Rw->Model.BottomAxis.Maximum, 70);
+}
+
+// The legend below the charts names the colours of the rows they draw, whatever variants
+// the chart page's bands show.
+TEST_F(AWComparisonReport, TheChartLegendListsTheColoursOfItsRows)
+{
+    const TLegendShown legend = ChartLegendOfTwelve(
+        [](TTreeElement *e, int spectrum) { static_cast<TData_AW *>(e)->NumData.RESULT_RwC = spectrum; });
+    EXPECT_TRUE(legend.C) << "the first row's bars are drawn with C";
+    EXPECT_FALSE(legend.Ctr) << "the twelfth variant has no row";
 }
 
 TNumericData_AW Calculated()
@@ -126,6 +138,9 @@ TEST(AWComparisonBandTexts, FollowTheRoomTypeTheStandardAndTheRequirement)
     EXPECT_EQ(AWComparisonBand(d, "W", 1).Text.at("QRLabel_RwElem"), "R'w,élém. + C");
     LanguageIndex = 1;
     EXPECT_EQ(c.Text.at("lb_Rw"), "42.0 [dB]");
+    LanguageIndex = 3;
+    EXPECT_EQ(AWComparisonBand(d, "W", 1).Text.at("QRLabel_Rwges"), "R'w,tot + C");
+    LanguageIndex = 1;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The set-up at the start of every body page of each comparison report form: the bands
-// at their printed heights, the legend swatches a previous page showed hidden again.
+// at their printed heights, the charts' legends left as the cover filled them with the charts.
 #include "reports/Comparison/FReportAWVergleich_PDF.h"
 #include "reports/Comparison/FReportHTWVergleich_PDF.h"
 #include "reports/Comparison/FReportLWVergleich_PDF.h"
@@ -12,6 +12,11 @@
 #include "platform/TImage.h"
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
+#include "reports/Engine/ControlRenderer.h"
+#include "reports/Engine/PdfText.h"
+#include "calc/AW_NumericData.h"
+#include "calc/NumericDataHTW.h"
+#include "calc/NumericData_Raum.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,34 +29,31 @@ struct TSetupRow {
 };
 
 void ExpectSetUp(TComparisonReportForm &form, const std::vector<TSetupRow> &heights,
-                 const std::vector<const char *> &hidden)
+                 const std::vector<const char *> &legend)
 {
     for (const TSetupRow &h : heights)
         EXPECT_EQ(ComponentNamed<TPanel>(form, h.Band)->Height(), h.Height) << form.Name.Get() << " " << h.Band;
-    // A body page that showed the + C and + Ctr entries, and bands squeezed: the next starts anew.
+    // Bands squeezed and the legend's entries shown: the next page has its heights back and
+    // the legend that belongs to its charts.
     for (const TSetupRow &h : heights)
         ComponentNamed<TPanel>(form, h.Band)->Height = 1;
-    for (const char *name : hidden)
+    for (const char *name : legend)
         ComponentNamed<TControl>(form, name)->Visible = true;
     form.Body().Panel->OnDblClick(nullptr);
     for (const TSetupRow &h : heights)
         EXPECT_EQ(ComponentNamed<TPanel>(form, h.Band)->Height(), h.Height) << form.Name.Get() << " " << h.Band;
-    for (const char *name : hidden)
-        EXPECT_FALSE(ComponentNamed<TControl>(form, name)->Visible()) << form.Name.Get() << " " << name;
+    for (const char *name : legend)
+        EXPECT_TRUE(ComponentNamed<TControl>(form, name)->Visible()) << form.Name.Get() << " " << name;
     EXPECT_EQ(form.BodyFooter.Text->Caption(), TReportFrame::ReportFooterText());
 }
 
-TEST(ComparisonBandSetup, EveryBodyPageStartsWithTheBandsAtTheirHeightsAndNoLegendSwatch)
+TEST(ComparisonBandSetup, EveryBodyPageStartsWithTheBandsAtTheirHeightsAndKeepsTheChartsLegend)
 {
     LanguageIndex = 1;
     ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
     Tform_ReportRSVergleich_PDF rs(nullptr);
-    rs.lb_Rem->Caption = "Dn,w";
-    rs.QRChart_Rw->Model.Title = {"R'w / Dn,w  *)"};
-    ExpectSetUp(rs, {{"Header_P2", 35}, {"qrb_Element_LSD", 68}, {"qrb_Element_TSD", 41}, {"qrb_Grafic_1", 363}},
+    ExpectSetUp(rs, {{"Header_P2", 35}, {"qrb_Element_LSD", 68}, {"qrb_Element_TSD", 41}, {"qrb_Grafic_1", 376}},
                 {"shape_RwC", "lb_RwC", "shape_RwCtr", "lb_RwCtr"});
-    EXPECT_EQ(rs.lb_Rem->Caption(), " ");
-    EXPECT_EQ(rs.QRChart_Rw->Model.Title, std::vector<std::string>{"R'w  *)"});
     EXPECT_EQ(rs.qrb_Element_Anm->Height(), 76);
 
     // The double walls' heights hold from the form's creation on, before any layout.
@@ -71,6 +73,49 @@ TEST(ComparisonBandSetup, EveryBodyPageStartsWithTheBandsAtTheirHeightsAndNoLege
         for (int i = 0; i < band->ControlCount(); ++i)
             EXPECT_LE(band->Controls(i)->Top() + band->Controls(i)->Height(), band->Height())
                 << band->Name.Get() << " " << band->Controls(i)->Name.Get();
+}
+
+// A caption or value wider than its cell (a spectrum term behind a long symbol, French)
+// takes a smaller type, so that no cell runs into the next.
+TEST(ComparisonBandTexts, EveryCellTextFitsItsCell)
+{
+    Tform_ReportRSVergleich_PDF rs(nullptr);
+    Tform_ReportHTWVergleich_PDF htw(nullptr);
+    Tform_ReportAWVergleich_PDF aw(nullptr);
+    for (int language = 1; language <= 3; ++language)
+        for (int spectrum = 0; spectrum <= 2; ++spectrum) {
+            LanguageIndex = language;
+            ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+            TNumericData_Raum r;
+            r.RESULT_RwC = spectrum;
+            r.RESULT_LnwCI = spectrum == 1;
+            r.DINBuildingType = 1;
+            TNumericData_HTW h;
+            h.RESULT_RwC = spectrum;
+            h.CHK_DIN = true;
+            TNumericData_AW a;
+            a.RESULT_RwC = spectrum;
+            a.RESULT_TROOM = 1;
+            const std::pair<TComparisonReportForm *, std::map<std::string, std::string>> bands[] = {
+                {&rs, RSComparisonBand(r, "Wand", 2).Text},
+                {&htw, HTWComparisonBand(h, "Wand", 2).Text},
+                {&aw, AWComparisonBand(a, "Wand", 2).Text}};
+            for (const auto &[form, texts] : bands) {
+                form->ShowBandTexts(texts);
+                for (const auto &[name, label] : form->Labels) {
+                    if (label->Alignment() != taCenter || label->WordWrap())
+                        continue;
+                    if (const auto text = texts.find(name); text != texts.end())
+                        EXPECT_EQ(label->Caption(), text->second) << "whole, not cut";
+                    const TPdfFont font = SelectPdfFont(label->Font->Name(), label->Font->Style().Contains(fsBold));
+                    EXPECT_LE(PdfTextWidthUtf8(font, float(PdfFontSize(label->Font->Size())), label->Caption()),
+                              float(label->Width()) * kScaleX)
+                        << form->Name.Get() << " " << name << " '" << label->Caption() << "' in " << language;
+                }
+            }
+        }
+    LanguageIndex = 1;
+    LoadLanguageFile(LanguageFilePath());
 }
 
 } // namespace

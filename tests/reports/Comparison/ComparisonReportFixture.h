@@ -95,13 +95,20 @@ protected:
             return "";
         w->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return PrintProject(folderNode, {});
+    }
+    // The whole-project report through the project dialog's print button, with the
+    // variants and the given elements ticked (the folder recorded in `folderNode`
+    // meanwhile): the file, "" after a failure.
+    std::string PrintProject(TProjectNode *&folderNode, const std::vector<TTreeElement *> &ticked)
+    {
         auto dialog = std::make_unique<TFormProject>(nullptr, Window->ProjectNode());
         FormProject = dialog.get();
         Tform_ReportProject_PDF projectForm(nullptr);
         RegisterProjectReport(&projectForm);
         folderNode = FirstFolderOf(FolderType);
         dialog->chk_PrintVariants->Checked = true;
-        ReportElementList.clear();
+        ReportElementList = ticked;
         ReportKind = kReportKindProject;
         TShellScript shell;
         TDialogScript dialogs;
@@ -112,6 +119,27 @@ protected:
         folderNode = nullptr;
         EXPECT_EQ(boxes.Count(), 0);
         return ReportEngineForm()->LastReportPath;
+    }
+    // Twelve compared variants, the first calculated with C, the twelfth (beyond the ten
+    // rows of the charts) with Ctr, the others with neither, printed: whether the last page,
+    // where the charts stand, draws the "+ C" and the "+ Ctr" swatch.
+    struct TLegendShown {
+        bool C = false, Ctr = false;
+    };
+    TLegendShown ChartLegendOfTwelve(void (*setSpectrum)(TTreeElement *, int))
+    {
+        FillFolder(FolderType, 12);
+        TComparisonFrame *w = CompareAll();
+        if (!w || w->ComparedVariants.size() != 12u) {
+            ADD_FAILURE() << "twelve variants compared";
+            return {};
+        }
+        for (std::size_t i = 0; i < 12; ++i)
+            setSpectrum(w->ComparedVariants[i], i == 0 ? 1 : i == 11 ? 2 : 0);
+        const std::string file = Print(w);
+        const int pages = file.empty() ? 0 : PdfPages(file);
+        EXPECT_GE(pages, 3) << "the first variant's band stands on another page than the charts";
+        return {PdfFillsWith(file, pages, {0, 64, 128}), PdfFillsWith(file, pages, {0, 128, 192})};
     }
     static std::string F1(long double v) { return FormatFixed(v, 7, 1); }
     static bool InRange(long double v) { return v > 0 && v < NotAvailable; }

@@ -95,6 +95,16 @@ TEST_F(HTWComparisonReport, TwelveVariantsPrintEveryBandAndChartTheFirstTen)
               ComparisonName(form_HTWVergleich->ReportVariants[9]->GetName()) + " ");
 }
 
+// The legend below the charts names the colours of the rows they draw, whatever variants
+// the chart page's bands show.
+TEST_F(HTWComparisonReport, TheChartLegendListsTheColoursOfItsRows)
+{
+    const TLegendShown legend = ChartLegendOfTwelve(
+        [](TTreeElement *e, int spectrum) { static_cast<TData_HTW *>(e)->NumData.RESULT_RwC = spectrum; });
+    EXPECT_TRUE(legend.C) << "the first row's bars are drawn with C";
+    EXPECT_FALSE(legend.Ctr) << "the twelfth variant has no row";
+}
+
 TNumericData_HTW Calculated()
 {
     TNumericData_HTW d;

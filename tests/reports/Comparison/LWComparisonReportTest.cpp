@@ -10,7 +10,8 @@
 
 namespace {
 
-std::string Mass(long double v) { return FormatFixed(v, 7, 0); }
+// As the editor and the comparison window show them.
+std::string Mass(long double v) { return FormatFixed(v, 7, 1); }
 
 class LWComparisonReport : public ComparisonReportFixture<Tform_Report_LWVergleich_PDF> {
 protected:
@@ -96,10 +97,10 @@ TEST(LWComparisonBandTexts, ShowTheWallsOfTheSituationAndMarkTheWallsThatFallSho
         d.Lift_Situation = c.Situation;
         d.CHK_noProtection = c.NoProtection;
         const TLWComparisonBand b = LWComparisonBand(d, "Schacht Süd");
-        EXPECT_EQ(b.Text.at("lb_mErf_SW1"), "400") << c.Case;
-        EXPECT_EQ(b.Text.at("lb_mGes_SW1"), "400") << c.Case;
+        EXPECT_EQ(b.Text.at("lb_mErf_SW1"), "400.0") << c.Case;
+        EXPECT_EQ(b.Text.at("lb_mGes_SW1"), "400.0") << c.Case;
         EXPECT_FALSE(b.WarningSW1) << c.Case << ": equal masses are no shortfall";
-        EXPECT_EQ(b.Text.at("lb_mGes_TRW"), c.TRW ? "350" : "") << c.Case << ": rounded, marked unrounded";
+        EXPECT_EQ(b.Text.at("lb_mGes_TRW"), c.TRW ? "349.9" : "") << c.Case;
         EXPECT_EQ(b.WarningTRW, c.WarnTRW) << c.Case;
         EXPECT_EQ(b.Text.at("lb_Header_SW2"), c.SW2 ? GetLngText("LW_SW2_Title") + " *)" : "") << c.Case;
         EXPECT_EQ(b.WarningSW2, c.WarnSW2) << c.Case;

@@ -9,6 +9,7 @@
 #include "platform/TChart.h"
 #include "platform/base/Numbers.h"
 #include "reports/Comparison/FReportRSVergleich_PDF.h"
+#include "reports/RaumSituation/FReportRaumSituation_PDF.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ TEST_F(RSComparisonReport, PrintsEveryComparedVariantWithItsCalculatedValues)
     EXPECT_TRUE(InOrder(body, expected));
     EXPECT_GE(judged, 2) << "the example's room situations are calculated";
     EXPECT_NE(body.find(GetLngText("Rem_VHM")), std::string::npos);
+    // The impact values hold their margin added: their own mark and its footnote.
+    EXPECT_TRUE(InOrder(body, {"L'n,w **)", GetLngText("Rem_VHM_Impact")}));
+    EXPECT_EQ(body.find("L'n,w *)"), std::string::npos);
     // The charts hold ten rows, the first variants' with their names.
     const TChartSeries *bars = Report->QRChart_Rw->Series(0);
     ASSERT_EQ(bars->Count(), 10);
@@ -101,6 +105,55 @@ TEST_F(RSComparisonReport, TheProjectReportOpensTheClosedWindowHiddenAndAppendsT
     EXPECT_EQ(cover.find("Schalltechnische Untersuchung"), std::string::npos);
     EXPECT_TRUE(InOrder(PdfText(file, 3), {form_RSVergleich->ReportVariants[0]->GetName(), "Luftschall"}));
     EXPECT_TRUE(PdfStructureOk(file));
+}
+
+// The legend below the charts names the colours of the rows they draw, whatever variants
+// the chart page's bands show.
+TEST_F(RSComparisonReport, TheChartLegendListsTheColoursOfItsRows)
+{
+    const TLegendShown legend = ChartLegendOfTwelve(
+        [](TTreeElement *e, int spectrum) { static_cast<TData_Raum *>(e)->NumData.RESULT_RwC = spectrum; });
+    EXPECT_TRUE(legend.C) << "the first row's bars are drawn with C";
+    EXPECT_FALSE(legend.Ctr) << "the twelfth variant has no row";
+}
+
+// The project report prints each comparison in the order the planner gave its window,
+// though the element pages before it open and close editors of the same folder, and
+// after the window was closed.
+TEST_F(RSComparisonReport, TheProjectReportPrintsTheVariantsInTheWindowsOrder)
+{
+    TComparisonFrame *w = CompareAll();
+    ASSERT_NE(w, nullptr);
+    const int n = w->lbox_Diagram->Items->Count();
+    ASSERT_GE(n, 3);
+    w->lbox_Diagram->Selected[n - 1] = true;
+    for (int i = 0; i < n - 1; ++i)
+        w->ud_SelectClick(nullptr, btNext); // up
+    std::vector<std::string> order;
+    for (TTreeElement *e : w->ComparedVariants)
+        order.insert(order.end(), {e->GetName(), "Luftschall"});
+    ASSERT_NE(order[0], FirstFolderOf(NT_FOLDER_ROOMSIT)->Item(0)->Element()->GetName()) << "not in tree order";
+    const std::vector<TTreeElement *> ticked = {w->ComparedVariants[1], w->ComparedVariants[0]};
+    Tform_RSReport_PDF elements(nullptr);
+    RegisterElementReport(NT_FOLDER_ROOMSIT, &elements);
+    for (const char *window : {"open", "closed"}) {
+        if (std::string(window) == "closed") {
+            w->Close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(form_RSVergleich, nullptr);
+        }
+        const std::string file = PrintProject(ReportFolderNodeRS, ticked);
+        ASSERT_FALSE(file.empty()) << window;
+        const std::vector<PageData_t> &pages = GetCompositeReport();
+        const auto cover = std::find_if(pages.begin(), pages.end(), [](const PageData_t &p) {
+            return p.Title == GetLngText("_Compare_RS_Variants_");
+        });
+        ASSERT_NE(cover, pages.end()) << window;
+        const int first = int(cover - pages.begin()) + 2;
+        ASSERT_GT(first, 3) << "the element pages come first";
+        EXPECT_TRUE(InOrder(PdfText(file, first, PdfPages(file)), order)) << "window " << window;
+    }
+    RegisterElementReport(NT_FOLDER_ROOMSIT, nullptr);
 }
 
 TNumericData_Raum Calculated()

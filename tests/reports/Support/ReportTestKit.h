@@ -21,7 +21,11 @@
 #include "NamedElement.h"
 #include "TestFolders.h"
 
+#include <QFile>
 #include <QProcess>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -145,6 +149,36 @@ inline bool PdfStructureOk(const std::string &file)
     int code = -1;
     RunTool("qpdf", {"--check", QString::fromStdString(file)}, &code);
     return code == 0;
+}
+// The fill colours ("r g b rg", 0..255) that page `page` of the file sets, in order: the
+// pages' content read uncompressed.
+inline std::vector<std::array<int, 3>> PdfFillColours(const std::string &file, int page)
+{
+    const std::string qdf = file + ".qdf";
+    RunTool("qpdf", {"--qdf", "--object-streams=disable", QString::fromStdString(file), QString::fromStdString(qdf)});
+    QFile in(QString::fromStdString(qdf));
+    std::vector<std::array<int, 3>> colours;
+    if (!in.open(QIODevice::ReadOnly))
+        return colours;
+    const QByteArray all = in.readAll();
+    in.close();
+    QFile::remove(QString::fromStdString(qdf));
+    const qsizetype from = all.indexOf("%% Contents for page " + QByteArray::number(page) + "\n");
+    if (from < 0)
+        return colours;
+    const QByteArray content = all.mid(from, all.indexOf("endstream", from) - from);
+    for (const QByteArray &line : content.split('\n')) {
+        const QList<QByteArray> w = line.trimmed().split(' ');
+        if (w.size() == 4 && w[3] == "rg")
+            colours.push_back({int(std::lround(w[0].toDouble() * 255)), int(std::lround(w[1].toDouble() * 255)),
+                               int(std::lround(w[2].toDouble() * 255))});
+    }
+    return colours;
+}
+inline bool PdfFillsWith(const std::string &file, int page, std::array<int, 3> rgb)
+{
+    const std::vector<std::array<int, 3>> fills = PdfFillColours(file, page);
+    return std::find(fills.begin(), fills.end(), rgb) != fills.end();
 }
 // A whole-project report from page 1 with no viewer: the written file ("" when none);
 // boxes, when given, takes the number of message boxes it showed.
