@@ -46,7 +46,6 @@
 #include "platform/TSpeedButton.h"
 #include "platform/TStringGrid.h"
 #include "platform/TTimer.h"
-#include "platform/TTreeView.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
@@ -696,13 +695,10 @@ bool TMainForm::OpenProject(const std::string &path)
     }
     FProjectLock = std::move(lock);
     FProjectReadOnly = readOnly;
-    FRecent.Remember(file);
+    FRecent.Add(file);
     RebuildRecentMenu();
     InitialFolder = fs::path(file).parent_path().string();
-    // One durable write, after the tree is on the screen: it would hold up its first paint.
-    auto keys = FRecent.Keys();
-    keys.emplace_back(IniKey::InitialDir, InitialFolder);
-    FSettingsAfterOpen.Watch(tree->TV->Widget(), [keys] { IniWriteStrings(IniSection::Program, keys); });
+    IniWriteString(IniSection::Program, IniKey::InitialDir, InitialFolder);
     ShowProjectTree(file);
     FProjectStamp = stamp;
     return true;
@@ -747,7 +743,6 @@ void TMainForm::OpenRecent(int index)
     const std::string path = items[size_t(index)];
     if (const std::string problem = OpenPathProblem(path); !problem.empty()) {
         ErrorBox(problem);
-        FSettingsAfterOpen.Flush();
         FRecent.Remove(path);
         RebuildRecentMenu();
         return;
@@ -824,7 +819,6 @@ bool TMainForm::WriteProjectTo(const std::string &path)
     FProjectFile = file;
     FProjectStamp = written;
     MarkProjectModified(false);
-    FSettingsAfterOpen.Flush();
     FRecent.Add(file);
     RebuildRecentMenu();
     InitialFolder = fs::path(file).parent_path().string();

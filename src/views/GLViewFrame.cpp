@@ -16,12 +16,11 @@ TGLViewFrame::TGLViewFrame(TViewKind kind) : FKind(kind)
     View.Camera = StartCamera(kind, true);
     FRotationTimer.setInterval(AnimationIntervalMs);
     connect(&FRotationTimer, &QTimer::timeout, this, [this] { RotationTick(); });
-    FHammerTimer.setInterval(HammerIntervalMs);
+    FHammerTimer.setInterval(AnimationIntervalMs);
     connect(&FHammerTimer, &QTimer::timeout, this, [this] {
         // A scene without the tapping machine, or one under other editors, shows nothing
         // of the hammers' motion.
-        const auto elapsed = static_cast<long double>(FHammerClock.restart());
-        if (StepHammers(HammerPhases, elapsed, ReportRunning && ReportRunning(), PointerOutsideView) && FHammersShown &&
+        if (StepHammers(HammerPhases, ReportRunning && ReportRunning(), PointerOutsideView) && FHammersShown &&
             !CoveredOnScreen())
             update();
     });
@@ -47,11 +46,7 @@ int &TGLViewFrame::BlinkTickCount()
     return count;
 }
 
-void TGLViewFrame::StartAnimations()
-{
-    FHammerClock.start();
-    (FKind == TViewKind::RoomSituation ? FHammerTimer : FBlinkTimer).start();
-}
+void TGLViewFrame::StartAnimations() { (FKind == TViewKind::RoomSituation ? FHammerTimer : FBlinkTimer).start(); }
 
 void TGLViewFrame::StopAnimations()
 {

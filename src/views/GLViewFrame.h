@@ -9,7 +9,6 @@
 
 #include "views/GLPanelWindow.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 
@@ -83,6 +82,5 @@ private:
     int FBackgroundMode = 1;
     TAutoRotation FRotation;
     QTimer FRotationTimer, FHammerTimer, FBlinkTimer;
-    QElapsedTimer FHammerClock; // since the hammers' last step
     unsigned FFont = 0;
 };

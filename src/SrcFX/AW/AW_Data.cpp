@@ -543,7 +543,13 @@ bool TData_AW::DialogValidData(std::vector<std::string> &messages, TForm *form)
     } catch (const std::exception &) {
         // The check below reports what the form held.
     }
-    return CheckFormInput(messages);
+    bool valid = true;
+    TRowNumbers checked;
+    CheckKeepingNumbers(checked, [&] { CheckData(valid, messages); });
+    // Converted only when valid: a text that is no number is reported once, by the check.
+    if (valid)
+        UpdateNumData(&checked);
+    return valid;
 }
 
 std::string TData_AW::CheckCaption() { return GetLngText("External wall") + ": " + GetName(); }

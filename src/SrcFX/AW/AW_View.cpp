@@ -15,7 +15,6 @@
 #include "views/ViewPicture.h"
 
 #include <QImage>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -220,8 +219,8 @@ void Tform_AW::UpdateSurfaceColors()
 {
     if (GLView)
         ::UpdateSurfaceColors(Kind, GLView->View.Colors,
-                              SurfaceChoicesOf(Kind, std::as_const(WorkData).DataItems, SurfaceColors.data()),
-                              Transparency, Brightness);
+                              SurfaceChoicesOf(Kind, WorkData.DataItems, SurfaceColors.data()), Transparency,
+                              Brightness);
 }
 
 void Tform_AW::UpdateViewGeometry()

@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -170,7 +169,7 @@ bool Tform_Raum::SeparatingElementPageActive() const { return pgctrl_RaumSituati
 
 // --- binding and loading -------------------------------------------------------------
 
-void Tform_Raum::BindDataControls(TData_Raum &data) { BindRows(data.DataItems.ForBinding()); }
+void Tform_Raum::BindDataControls(TData_Raum &data) { BindRows(data.DataItems); }
 
 void Tform_Raum::ShowSeparation(int roomSit)
 {
@@ -287,8 +286,6 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
             allShown && chk_R1F[static_cast<std::size_t>(n)]->Checked && chk_R2f[static_cast<std::size_t>(n)]->Checked;
     chk_GraphOptions->Checked = !allShown;
     FitWidthToTabs();
-    // What the load changed in the working copy counts as edited, the rest as the element had it.
-    WorkData.LoadedFrom(source);
 }
 
 void Tform_Raum::FitWidthToTabs()
@@ -433,7 +430,7 @@ void Tform_Raum::ShowAccepted(TTreeElement &element)
     UpdateNodeCaptions(TreeNode);
     WorkData.NumData = accepted.NumData;
     ShowRaumFormResults(accepted.NumData);
-    KeepShownResults(accepted.KindRows(), accepted.Values, WorkData.Values);
+    KeepShownResults(accepted.DataItems, WorkData.DataItems);
     Caption = GetWorkName();
 }
 
@@ -455,9 +452,7 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
     StoreRaumFlankValues();
     // The areas and lengths the view writes reach the working copy unchecked.
     auto take = [this](const std::string &key, TEdit *edit) {
-        const int row = FindDataItem(std::as_const(WorkData).DataItems, key)->Index();
-        if (const std::string text = edit->Text.Get(); std::as_const(WorkData).Text(row) != text)
-            WorkData.Text(row) = text;
+        *ItemString(*FindDataItem(WorkData.DataItems, key)) = edit->Text.Get();
     };
     take("SE_AREA", edit_Area_SE);
     for (int n = 1; n <= 4; ++n) {

@@ -11,7 +11,6 @@
 #include "platform/base/TextUtil.h"
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -160,6 +159,5 @@ void Tform_Raum::WatchRowCells()
             }
         }
     };
-    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return std::as_const(WorkData).DataItems; },
-                                       restored);
+    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; }, restored);
 }

@@ -23,7 +23,6 @@
 #include <QWidget>
 
 #include <unordered_map>
-#include <utility>
 
 namespace {
 
@@ -369,8 +368,8 @@ void Tform_Raum::UpdateSurfaceColors()
 {
     if (GLView)
         ::UpdateSurfaceColors(Kind, GLView->View.Colors,
-                              SurfaceChoicesOf(Kind, std::as_const(WorkData).DataItems, SurfaceColors.data()),
-                              Transparency, Brightness);
+                              SurfaceChoicesOf(Kind, WorkData.DataItems, SurfaceColors.data()), Transparency,
+                              Brightness);
 }
 
 void Tform_Raum::StoreRaumFlankValues()
