@@ -110,11 +110,10 @@ TextLines DecodeText(const std::string &bytes)
     return result;
 }
 
-std::string EncodeText(const std::vector<std::string> &lines, TextEncoding &encoding)
+namespace {
+
+std::string EncodeAs(const std::string &text, TextEncoding &encoding)
 {
-    std::string text;
-    for (const auto &line : lines)
-        text += line + "\r\n";
     switch (encoding) {
     case TextEncoding::Ansi: {
         std::string out;
@@ -129,6 +128,24 @@ std::string EncodeText(const std::vector<std::string> &lines, TextEncoding &enco
     case TextEncoding::Utf16BE: return "\xFE\xFF" + EncodeUtf16(text, true);
     }
     return text;
+}
+
+} // namespace
+
+std::string EncodeText(const std::vector<std::string> &lines, TextEncoding &encoding)
+{
+    std::string text;
+    for (const auto &line : lines)
+        text += line + "\r\n";
+    std::string out = EncodeAs(text, encoding);
+    // Some texts read back otherwise in the file's own encoding: 8-bit "\xC3\xA9" is
+    // also UTF-8 for one letter, a leading "\xFF\xFE" looks like a UTF-16 mark. The
+    // mark of UTF-8 keeps them as they are.
+    if (encoding != TextEncoding::Utf8Bom && DecodeText(out).Lines != lines) {
+        encoding = TextEncoding::Utf8Bom;
+        out = "\xEF\xBB\xBF" + text;
+    }
+    return out;
 }
 
 bool ReadTextFile(const std::string &path, TextLines &out)

@@ -59,11 +59,21 @@ TEST(CatalogueTextFile, WritesBackInTheEncodingItWasReadIn)
 
 TEST(CatalogueTextFile, AnEightBitFileThatCannotHoldATextBecomesUtf8WithMark)
 {
-    TextEncoding enc = TextEncoding::Ansi;
-    const std::string bytes = EncodeText({"\xE2\x82\xAC \xE2\x80\x93 \xE6\x97\xA5"}, enc);
-    EXPECT_EQ(enc, TextEncoding::Utf8Bom);
-    const TextLines back = DecodeText(bytes);
-    EXPECT_EQ(back.Lines, std::vector<std::string>{"\xE2\x82\xAC \xE2\x80\x93 \xE6\x97\xA5"});
+    const struct {
+        const char *what;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"no 8-bit code", {"\xE2\x82\xAC \xE2\x80\x93 \xE6\x97\xA5"}},
+        // In 8 bits these lines are also UTF-8 and would read back as other letters.
+        {"8-bit text that is UTF-8", {"\"T\xC3\xBCr\"", "ETI\xC3\x83\xC2\x81Sges"}},
+        {"a leading UTF-16 mark", {"\xC3\xBF\xC3\xBE\"a\""}},
+    };
+    for (const auto &c : cases) {
+        TextEncoding enc = TextEncoding::Ansi;
+        const std::string bytes = EncodeText(c.lines, enc);
+        EXPECT_EQ(enc, TextEncoding::Utf8Bom) << c.what;
+        EXPECT_EQ(DecodeText(bytes).Lines, c.lines) << c.what;
+    }
 }
 
 // Lines an editor added in the other encoding are read in theirs and named; writing
