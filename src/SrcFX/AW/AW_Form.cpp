@@ -150,18 +150,6 @@ int Tform_AW::JunctionSituation(int flank) const
     return -1;
 }
 
-void Tform_AW::FillMemoFromText(const std::string &text, TMemo *memo)
-{
-    std::vector<std::string> lines;
-    if (!text.empty())
-        SplitEscapedLines(text, lines);
-    memo->Lines->BeginUpdate();
-    memo->Lines->Clear();
-    for (const std::string &line : lines)
-        memo->Lines->Add(line);
-    memo->Lines->EndUpdate();
-}
-
 void Tform_AW::LoadFromData(TData_AW &source)
 {
     TLoadRecording recording(*this);
@@ -495,10 +483,7 @@ void Tform_AW::EditChanged(TObject *)
 
 void Tform_AW::MemoLightweightChanged(TObject *Sender)
 {
-    auto *memo = dynamic_cast<TMemo *>(Sender);
-    for (TConstructionBlock &k : Construction)
-        if (k.memo && k.memo == memo)
-            k.edMemo->Text = KeepDescriptionFit(memo, IsLoading);
+    KeepDescription(Construction, Sender, IsLoading);
     if (!IsLoading)
         SetModified();
 }

@@ -146,7 +146,6 @@ public:
     // GetData's own part after the bound rows: the area, line and point elements and the
     // flanks' junction situations into the element.
     void ReadBeyondRows(TData_AW &data);
-    void FillMemoFromText(const std::string &text, TMemo *memo);
     // What follows from the construction and outdoor-level controls without a calculation:
     // the drawn thicknesses, the levels of the ranges, no flank level above the wall's.
     // A choice the rules had to change marks the editor modified (during a load the

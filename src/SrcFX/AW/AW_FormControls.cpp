@@ -275,7 +275,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
         k.comboType->Items->Add("Coupling");
         k.comboType->Items->Add("NoFlank");
     }
-    Button(this, n.db, row.p, row.x + 432 - 60, row.y + 26, 60, "");
+    k.btnDB = Button(this, n.db, row.p, row.x + 432 - 60, row.y + 26, 60, "");
     close(row, row.y + 52);
     const int inputs = y;
 

@@ -65,10 +65,7 @@ void Tform_AW::CreateGridMenus()
     for (int i = 0; i < AWConstructionCount; ++i) {
         TConstructionBlock &k = Construction[static_cast<std::size_t>(i)];
         k.comboType->OnChange = [this](TObject *s) { combo_AW_F1Change(s); };
-        if (auto *btn = ControlNamed(i == 0       ? std::string("btn_DB_AW")
-                                     : i % 2 == 1 ? "btn_DB_AW_F" + std::to_string((i + 1) / 2)
-                                                  : "btn_DB_Room_f" + std::to_string(i / 2)))
-            btn->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
+        k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
     }
 }
 
@@ -209,11 +206,7 @@ void Tform_AW::mi_Copy_LeichtClick(TObject *)
     const int index = LightweightOfGrid(LightweightCopyPasteGrid);
     if (index < 0 || !LightweightCopyBuffer)
         return;
-    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
-    CopyGridIntoBuffer(k.gridLeicht, LightweightCopyBuffer, k.gridLeicht->ColCount);
-    LightweightCopyMemo = k.edMemo->Text;
-    LightweightCopyPicture = k.edImg->Text;
-    LightweightCopyAvailable = true;
+    CopyLightweight(Construction[static_cast<std::size_t>(index)]);
     LightweightCopyPasteGrid = nullptr;
 }
 
@@ -222,12 +215,7 @@ void Tform_AW::mi_Paste_LeichtClick(TObject *)
     const int index = LightweightOfGrid(LightweightCopyPasteGrid);
     if (index < 0 || !LightweightCopyBuffer)
         return;
-    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
-    PasteBufferIntoGrid(LightweightCopyBuffer, k.gridLeicht, k.gridLeicht->ColCount);
-    k.edMemo->Text = LightweightCopyMemo;
-    k.edImg->Text = LightweightCopyPicture;
-    LoadConstructionPicture(LightweightCopyPicture, k.img);
-    FillMemoFromText(LightweightCopyMemo, k.memo);
+    PasteLightweight(Construction[static_cast<std::size_t>(index)]);
     LightweightCopyPasteGrid = nullptr;
     SetModified();
     RefreshForm();
@@ -245,20 +233,9 @@ void Tform_AW::LoadConstructionImage(const std::string &path, const std::string 
 
 int Tform_AW::GetDBCaller(TObject *Sender) const
 {
-    auto *p_Btn = dynamic_cast<TSpeedButton *>(Sender);
-    SONITUS_ASSERT(p_Btn);
-    const std::string name = p_Btn->Name;
-    int caller = 0;
-    if (name == "btn_DB_AW")
-        caller = 10;
-    for (int n = 1; n <= 4; ++n) {
-        if (name == "btn_DB_AW_F" + std::to_string(n))
-            caller = 10 + n;
-        if (name == "btn_DB_Room_f" + std::to_string(n))
-            caller = 14 + n;
-    }
-    SONITUS_ASSERT(caller != 0);
-    return caller;
+    const int i = BlockOf(Construction, TBlockPart::Catalogue, Sender);
+    SONITUS_ASSERT(i >= 0);
+    return i == 0 ? 10 : i % 2 == 1 ? 10 + (i + 1) / 2 : 14 + i / 2;
 }
 
 void Tform_AW::EvOpenDBForm(TObject *Sender)

@@ -74,29 +74,14 @@ std::string Tform_AW::ConstructionTag(int index)
     return "F" + std::to_string((index + 1) / 2) + (index % 2 == 1 ? "R1" : "R2");
 }
 
-int Tform_AW::ConstructionOfGrid(const TObject *grid) const
-{
-    for (int i = 0; i < AWConstructionCount; ++i)
-        if (grid && Construction[static_cast<std::size_t>(i)].grid == grid)
-            return i;
-    return -1;
-}
+int Tform_AW::ConstructionOfGrid(const TObject *grid) const { return BlockOf(Construction, TBlockPart::Grid, grid); }
 
 int Tform_AW::LightweightOfGrid(const TObject *grid) const
 {
-    for (int i = 0; i < AWConstructionCount; ++i)
-        if (grid && Construction[static_cast<std::size_t>(i)].gridLeicht == grid)
-            return i;
-    return -1;
+    return BlockOf(Construction, TBlockPart::Lightweight, grid);
 }
 
-bool Tform_AW::IsLiningGrid(const TObject *grid) const
-{
-    for (const TConstructionBlock &k : Construction)
-        if (grid && (k.gridVS == grid || k.gridVS2 == grid))
-            return true;
-    return false;
-}
+bool Tform_AW::IsLiningGrid(const TObject *grid) const { return BlockOf(Construction, TBlockPart::Lining, grid) >= 0; }
 
 void Tform_AW::ConnectGridHandlers()
 {
@@ -425,16 +410,7 @@ void Tform_AW::grid_AW_VSKeyPress(TObject *Sender, TKeyChar &Key)
 
 void Tform_AW::btn_ClearAW_leichtClick(int index)
 {
-    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
-    k.memo->Lines->Clear();
-    k.edMemo->Text = "";
-    k.img->Picture->Clear();
-    k.img->Visible = false;
-    // The picture's name goes too, so that no cleared construction brings it back.
-    k.edImg->Text = "";
-    k.gridLeicht->Cells[0][1] = "0.0";
-    k.gridLeicht->Cells[1][1] = "";
-    k.gridLeicht->Cells[2][1] = "";
+    ClearLightweight(Construction[static_cast<std::size_t>(index)], "");
     SetModified();
 }
 

@@ -199,18 +199,6 @@ void Tform_Raum::ShowCoupling(int flank, int value)
     SetModified();
 }
 
-void Tform_Raum::FillMemoFromText(const std::string &text, TMemo *memo)
-{
-    std::vector<std::string> lines;
-    if (!text.empty())
-        SplitEscapedLines(text, lines);
-    memo->Lines->BeginUpdate();
-    memo->Lines->Clear();
-    for (const std::string &line : lines)
-        memo->Lines->Add(line);
-    memo->Lines->EndUpdate();
-}
-
 void Tform_Raum::ReadBeyondRows(TData_Raum &data)
 {
     long double z = 0;
@@ -493,14 +481,9 @@ std::string Tform_Raum::HelpKey() const
 
 int Tform_Raum::GetDBCaller(TObject *Sender) const
 {
-    auto *p_Btn = dynamic_cast<TSpeedButton *>(Sender);
-    SONITUS_ASSERT(p_Btn);
-    int caller = 0;
-    for (int i = 0; i < RaumConstructionCount; ++i)
-        if (Construction[static_cast<std::size_t>(i)].btnDB == p_Btn)
-            caller = i + 1;
-    SONITUS_ASSERT(caller != 0);
-    return caller;
+    const int i = BlockOf(Construction, TBlockPart::Catalogue, Sender);
+    SONITUS_ASSERT(i >= 0);
+    return i + 1;
 }
 
 void Tform_Raum::EvOpenDBForm(TObject *Sender)

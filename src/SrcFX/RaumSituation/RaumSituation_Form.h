@@ -224,7 +224,6 @@ public:
     void LoadFromData(TData_Raum &source);
     void ShowSeparation(int roomSit);
     void ShowCoupling(int flank, int value);
-    void FillMemoFromText(const std::string &text, TMemo *memo);
     // GetData's own part after the bound rows: the shift along z with the sign the edit
     // does not show, the separation and coupling radio buttons into the element.
     void ReadBeyondRows(TData_Raum &data);

@@ -15,10 +15,8 @@
 
 TConstructionBlock *Tform_Raum::LightweightBlock(TObject *sender)
 {
-    for (TConstructionBlock &k : Construction)
-        if (k.gridLeicht && static_cast<TObject *>(k.gridLeicht) == sender)
-            return &k;
-    return nullptr;
+    const int i = BlockOf(Construction, TBlockPart::Lightweight, sender);
+    return i < 0 ? nullptr : &Construction[static_cast<std::size_t>(i)];
 }
 
 void Tform_Raum::ConnectLightweightHandlers()
@@ -86,10 +84,7 @@ void Tform_Raum::mi_Copy_LeichtClick(TObject *)
     TConstructionBlock *k = LightweightBlock(LightweightCopyPasteGrid);
     if (!k || !LightweightCopyBuffer)
         return;
-    CopyGridIntoBuffer(k->gridLeicht, LightweightCopyBuffer, k->gridLeicht->ColCount);
-    LightweightCopyMemo = k->edMemo->Text;
-    LightweightCopyImage = k->edImg->Text;
-    LightweightCopyBufferFilled = true;
+    CopyLightweight(*k);
     LightweightCopyPasteGrid = nullptr;
 }
 
@@ -98,11 +93,7 @@ void Tform_Raum::mi_Paste_LeichtClick(TObject *)
     TConstructionBlock *k = LightweightBlock(LightweightCopyPasteGrid);
     if (!k || !LightweightCopyBuffer)
         return;
-    PasteBufferIntoGrid(LightweightCopyBuffer, k->gridLeicht, k->gridLeicht->ColCount);
-    k->edMemo->Text = LightweightCopyMemo;
-    k->edImg->Text = LightweightCopyImage;
-    LoadConstructionImage(LightweightCopyImage, k->img);
-    FillMemoFromText(LightweightCopyMemo, k->memo);
+    PasteLightweight(*k);
     LightweightCopyPasteGrid = nullptr;
     SetModified();
     RefreshForm();
@@ -120,13 +111,7 @@ void Tform_Raum::MemoLightweightKeyPress(TObject *Sender, TKeyChar &Key)
 
 void Tform_Raum::MemoLightweightChanged(TObject *Sender)
 {
-    auto *memo = dynamic_cast<TMemo *>(Sender);
-    for (TConstructionBlock &k : Construction) {
-        if (k.memo != memo)
-            continue;
-        // Pasted text never passes the key handler: what lies beyond the limits goes.
-        k.edMemo->Text = KeepDescriptionFit(memo, IsLoading);
-    }
+    KeepDescription(Construction, Sender, IsLoading);
     if (!IsLoading)
         SetModified();
 }
@@ -136,14 +121,7 @@ void Tform_Raum::btn_ClearSE_leichtClick(TObject *Sender)
     for (TConstructionBlock &k : Construction) {
         if (static_cast<TObject *>(k.btnClear) != Sender)
             continue;
-        k.memo->Lines->Clear();
-        k.img->Picture->Clear();
-        k.img->Visible = false;
-        // Without its path the picture does not come back when the element is opened again.
-        k.edImg->Text = "<no_image>";
-        k.gridLeicht->Cells[0][1] = "0.0";
-        k.gridLeicht->Cells[1][1] = "";
-        k.gridLeicht->Cells[2][1] = "";
+        ClearLightweight(k, "<no_image>");
         SetModified();
     }
 }

@@ -3,12 +3,16 @@
 // the layer grid with its linings, or the lightweight values with their picture and
 // description, and the typed values beside them. The room situation has nine, the
 // external wall nine; what is shown of a block follows its type by one rule.
+#include <span>
+#include <string>
+
 class TCheckBox;
 class TComboBox;
 class TEdit;
 class TImage;
 class TLabel;
 class TMemo;
+class TObject;
 class TPanel;
 class TSpeedButton;
 class TStringGrid;
@@ -45,3 +49,26 @@ TConstructionInputs ConstructionInputs(bool layers, bool lightweight, bool linin
 // Shows the inputs; a control the block lacks (a second lining, lightweight inputs) is
 // passed over, and the picture is left as it is unless `withPicture`.
 void ShowConstructionInputs(TConstructionBlock &b, const TConstructionInputs &in, bool withPicture);
+
+// Which of a block's controls a lookup asks for: its layer grid, one of its lining grids,
+// its lightweight grid, its catalogue button or its description.
+enum class TBlockPart { Grid, Lining, Lightweight, Catalogue, Description };
+
+// The index of the block whose `part` is `control`; -1 when no block's is (or control is null).
+int BlockOf(std::span<const TConstructionBlock> blocks, TBlockPart part, const TObject *control);
+
+// A stored description (line breaks escaped) shown in the memo, line by line.
+void FillMemoFromText(const std::string &text, TMemo *memo);
+
+// The description memo `sender` of one of the blocks changed: its hidden edit takes what
+// fits (pasted text never passes the key handler, so what lies beyond the limits goes).
+void KeepDescription(std::span<TConstructionBlock> blocks, TObject *sender, bool loading);
+
+// The block's lightweight values, description and picture into the buffer every editor
+// shares, and back: a paste shows the description and loads the picture.
+void CopyLightweight(const TConstructionBlock &b);
+void PasteLightweight(TConstructionBlock &b);
+
+// Empties the block's lightweight values, description and picture; the picture's path
+// becomes `noPicture`, so that an opened element does not bring the picture back.
+void ClearLightweight(TConstructionBlock &b, const std::string &noPicture);
