@@ -49,6 +49,11 @@ struct TAWFlank {
     TEdit *editLA = nullptr, *editMainName = nullptr;
     TLabel *lbDeltaLPB = nullptr;
     std::array<TRadioButton *, 4> rbSituation{};
+    // The outer and the room-side part, each stacking its construction's blocks.
+    TPanel *panelOuter = nullptr, *panelRoom = nullptr;
+    // In the facade the outer construction's typed values stand a second time, on the
+    // construction page: this block holds only those controls and its panel.
+    TConstructionBlock Mirror;
 };
 
 // The editor's own record of one flank: what the view and the geometry share.

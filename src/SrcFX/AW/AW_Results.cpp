@@ -97,25 +97,27 @@ void Tform_AW::CreateResultDisplays()
                               block->Top, layers->Width, roomSide ? "" : GetLngText("NoFlankTransmission_F"));
             l->Font->Color = kNoteColour;
             l->Visible = false;
+            FlankConstruction(n, roomSide).lbNote = l;
         }
         // In the facade the flank's summary tab is not offered: its construction page
         // carries the user values of the outer part a second time, below the heading, in
         // the place of the room-side area, which a facade flank has not.
-        auto *mirror =
+        TConstructionBlock &m = Flank[static_cast<std::size_t>(n - 1)].Mirror;
+        auto *mirror = m.panel =
             Create<TPanel>("panel_F" + d + "_Results", ControlNamed("panel_General_F" + d + "_Box"), 456, 20, 452, 50);
         mirror->BevelOuter = bvNone;
         mirror->Visible = false;
-        Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 4, 90)->Caption = "m'";
-        Edit(this, "edit_m_AW_F" + d + "copy", mirror, 98, 3);
-        Check(this, "chk_Rw_AW_F" + d + "copy", mirror, 4, 28, 90)->Caption = "Rw";
-        Edit(this, "edit_Rw_AW_F" + d + "copy", mirror, 98, 27, kRwEditWidth[0]);
+        m.chkM = Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 4, 90);
+        m.chkM->Caption = "m'";
+        m.editM = Edit(this, "edit_m_AW_F" + d + "copy", mirror, 98, 3);
+        m.chkRw = Check(this, "chk_Rw_AW_F" + d + "copy", mirror, 4, 28, 90);
+        m.chkRw->Caption = "Rw";
+        m.editRw = Edit(this, "edit_Rw_AW_F" + d + "copy", mirror, 98, 27, kRwEditWidth[0]);
         // The two terms share a column: a spectrum mode shows one of them.
-        label("lb_CCtr_F" + d + "c", mirror, 98 + kRwEditWidth[1] + 4, 28, 48, "( C )  ( Ctr )")->Visible = false;
-        for (const char *term : {"edit_C_F#copy", "edit_CTR_F#copy"}) {
-            std::string name = term;
-            name[name.find('#')] = d[0];
-            Edit(this, name, mirror, 98 + kRwEditWidth[1] + 56, 27, 56);
-        }
+        m.lbC = label("lb_CCtr_F" + d + "c", mirror, 98 + kRwEditWidth[1] + 4, 28, 48, "( C )  ( Ctr )");
+        m.lbC->Visible = false;
+        m.editC = Edit(this, "edit_C_F" + d + "copy", mirror, 98 + kRwEditWidth[1] + 56, 27, 56);
+        m.editCtr = Edit(this, "edit_CTR_F" + d + "copy", mirror, 98 + kRwEditWidth[1] + 56, 27, 56);
         // How far the flank's outdoor level lies below the wall's.
         label("lb_Result_LPB_F" + d, mirror, 250, 4, 196);
         label("lb_edit_dRDd_F" + d, page, 8, 150, 44, "ΔRDd,w");
@@ -363,17 +365,18 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
     const AW_NUMDATA_FLANKE_T &fl = data.Flank[static_cast<std::size_t>(n - 1)];
     const std::string d = D(n);
     TConstructionBlock &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
-    for (TEdit *e : {outer.editM, ControlNamed<TEdit>("edit_m_AW_F" + d + "copy")})
+    const TConstructionBlock &mirror = Flank[static_cast<std::size_t>(n - 1)].Mirror;
+    for (TEdit *e : {outer.editM, mirror.editM})
         ShowResult(e, One(fl.F.M));
     ShowResult(room.editM, One(fl.f.M));
-    for (TEdit *e : {outer.editRw, ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy")})
+    for (TEdit *e : {outer.editRw, mirror.editRw})
         ShowResult(e, One(fl.F.RW));
     ShowResult(room.editRw, One(fl.f.RW));
     ShowResult(ControlNamed<TEdit>("edit_dRDd_F" + d), One(fl.dRDd));
     ShowResult(ControlNamed<TEdit>("edit_RDd_F" + d), One(fl.RDd));
 
-    TEdit *cOuter[2] = {outer.editC, ControlNamed<TEdit>("edit_C_F" + d + "copy")};
-    TEdit *ctrOuter[2] = {outer.editCtr, ControlNamed<TEdit>("edit_CTR_F" + d + "copy")};
+    TEdit *cOuter[2] = {outer.editC, mirror.editC};
+    TEdit *ctrOuter[2] = {outer.editCtr, mirror.editCtr};
     for (TEdit *e : {cOuter[0], cOuter[1], room.editC, ctrOuter[0], ctrOuter[1], room.editCtr})
         ShowResult(e, "");
     // A lightweight outer construction shows the terms of its chosen product.
