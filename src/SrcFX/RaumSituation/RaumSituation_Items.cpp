@@ -1,5 +1,7 @@
 #include "SrcFX/RaumSituation/RaumSituation_Items.h"
 
+#include "SrcFX/Shared/LayerRows.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -72,21 +74,22 @@ const TRowDef<TNumericData_Raum> kShift[] = {
 };
 
 // The fourteen rows of a massive construction's layer grid.
+using L = TLayerRows<LAYERS_T>;
 const TRowDef<LAYERS_T> kLayers[] = {
-    {"$_L1_NAME", "RSF_L1_Name", DIT_TEXT, LngDefault("RS_Layer1"), "?", "?", {CK_GRIDCELL, "grid_$"}, 0, 1},
-    {"$_L1_D", "RSF_L1_D", DIT_DECIMAL, "0.0", "0.0", "1.0", {CK_GRIDCELL, "grid_$"}, 1, 1, 0, TWIN(L1_D)},
-    {"$_L1_R", "RSF_L1_R", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_$"}, 2, 1, 0, TWIN(L1_R)},
-    {"$_L2_NAME", "RSF_L2_Name", DIT_TEXT, LngDefault("RS_Layer2"), "?", "?", {CK_GRIDCELL, "grid_$"}, 0, 2},
-    {"$_L2_D", "RSF_L2_D", DIT_DECIMAL, "0.0", "0.0", "1.0", {CK_GRIDCELL, "grid_$"}, 1, 2, 0, TWIN(L2_D)},
-    {"$_L2_R", "RSF_L2_R", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_$"}, 2, 2, 0, TWIN(L2_R)},
-    {"$_L2_RDK", "RSF_L2_RDK", DIT_DECIMAL, "0.0", "0.0", "10.0", {CK_GRIDCELL, "grid_$"}, 3, 2, 0, TWIN(L2_RDK)},
-    {"$_WALLTYP", "RSF_WallType", DIT_INTTEXT, "6", "-1", "50", {CK_GRIDCELL, "grid_$"}, 4, 2, 0, TWIN(WALLTYP)},
-    {"$_MORTARTYP", "RSF_Mortar", DIT_INTTEXT, "0", "-1", "50", {CK_GRIDCELL, "grid_$"}, 5, 2, 0, TWIN(MORTARTYP)},
-    {"$_DTYP", "RSF_DTyp", DIT_INTTEXT, "0", "-1", "50", {CK_GRIDCELL, "grid_$"}, 6, 2, 0, TWIN(DTYP)},
-    {"$_RDKTYP", "RSF_RDKTyp", DIT_INTTEXT, "-1", "-1", "50", {CK_GRIDCELL, "grid_$"}, 7, 2, 0, TWIN(RDKTYP)},
-    {"$_L3_NAME", "RSF_L3_Name", DIT_TEXT, LngDefault("RS_Layer3"), "?", "?", {CK_GRIDCELL, "grid_$"}, 0, 3},
-    {"$_L3_D", "RSF_L3_D", DIT_DECIMAL, "0.0", "0.0", "1.0", {CK_GRIDCELL, "grid_$"}, 1, 3, 0, TWIN(L3_D)},
-    {"$_L3_R", "RSF_L3_R", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_$"}, 2, 3, 0, TWIN(L3_R)},
+    L::Name("$_L1_NAME", "RSF_L1_Name", LngDefault("RS_Layer1"), "grid_$", 1),
+    L::D("$_L1_D", "RSF_L1_D", "0.0", "grid_$", 1, TWIN(L1_D)),
+    L::Rho("$_L1_R", "RSF_L1_R", "0.0", "grid_$", 1, TWIN(L1_R)),
+    L::Name("$_L2_NAME", "RSF_L2_Name", LngDefault("RS_Layer2"), "grid_$", 2),
+    L::D("$_L2_D", "RSF_L2_D", "0.0", "grid_$", 2, TWIN(L2_D)),
+    L::Rho("$_L2_R", "RSF_L2_R", "0.0", "grid_$", 2, TWIN(L2_R)),
+    L::Rdk("$_L2_RDK", "RSF_L2_RDK", "0.0", "grid_$", 2, TWIN(L2_RDK)),
+    L::Index("$_WALLTYP", "RSF_WallType", "6", "grid_$", 4, 2, TWIN(WALLTYP)),
+    L::Index("$_MORTARTYP", "RSF_Mortar", "0", "grid_$", 5, 2, TWIN(MORTARTYP)),
+    L::Index("$_DTYP", "RSF_DTyp", "0", "grid_$", 6, 2, TWIN(DTYP)),
+    L::Index("$_RDKTYP", "RSF_RDKTyp", "-1", "grid_$", 7, 2, TWIN(RDKTYP)),
+    L::Name("$_L3_NAME", "RSF_L3_Name", LngDefault("RS_Layer3"), "grid_$", 3),
+    L::D("$_L3_D", "RSF_L3_D", "0.0", "grid_$", 3, TWIN(L3_D)),
+    L::Rho("$_L3_R", "RSF_L3_R", "0.0", "grid_$", 3, TWIN(L3_R)),
 };
 
 // The five cells of a lining grid; "$" is the lining prefix ("SE_VS1_", "F1_VS_").
