@@ -1,44 +1,24 @@
-// Opening the external-wall editor on the example's largest external wall: create, load
-// and show the form offscreen until it has painted (target under 150 ms).
-#include "BenchRuns.h"
-#include "EditorBenchSupport.h"
-#include "SrcBA/LanguageTable.h"
+// Opening the external-wall editor in the program on the examples' external wall with the
+// most elements and row text: from the tree window's open step until the editor's window
+// and its 3-D view have painted their first frame (target under 150 ms), against a plain
+// Qt form of the same controls and an OpenGL view opened the same way, in turns.
+// "editor_ms" and "plain_ms" are medians, "ratio" their quotient, "cold_ms" the first
+// open of the process. Run under an X server (xvfb-run) with LIBGL_ALWAYS_SOFTWARE=1.
+#include "EditorOpenSupport.h"
 #include "SrcFX/AW/AW_Form.h"
-
-#include <chrono>
-#include <memory>
 
 namespace {
 
-// The external wall of the examples with the most text in its rows and element lists.
-std::unique_ptr<TData_AW> LargestExample()
+void BM_OpenExternalWallEditor(benchmark::State &state)
 {
-    return HeaviestExample<TData_AW>(
+    const TExamplePick pick = HeaviestExamplePick<TData_AW>(
         {"Examples/Aussenwaende.son", "Examples/Beispielprojekt.son"}, [](const TData_AW &e) {
             return 100 * (e.AreaElements.size() + e.LineElements.size() + e.PointElements.size()) + RowTextSize(e);
         });
-}
-
-void BM_OpenExternalWallEditor(benchmark::State &state)
-{
-    LoadLanguageFile(LanguageFilePath());
-    std::unique_ptr<TData_AW> element = LargestExample();
-    if (!element) {
-        state.SkipWithError("example project missing");
-        return;
-    }
-    int controls = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Tform_AW form(nullptr, nullptr);
-        ShowAndPaint(form, *element);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        controls = form.ComponentCount;
-    }
-    state.counters["components"] = controls;
+    EditorOpen::Run<Tform_AW>(state, pick, "panel_OGL_AWSituation");
 }
 BENCHMARK(BM_OpenExternalWallEditor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(MeasureIterations(20));
 
 } // namespace
 
-int main(int argc, char **argv) { return RunUnderQt(argc, argv); }
+int main(int argc, char **argv) { return EditorOpen::Main(argc, argv); }

@@ -24,22 +24,43 @@ template <class TElement> std::size_t RowTextSize(const TElement &e)
     return size;
 }
 
-// A copy of the element of the type in the example files with the largest weight, the
-// last of equals; null when there is none.
+// Where an element lies among the example files: the file, the folder and item indexes.
+struct TExamplePick {
+    std::string File;
+    int Folder = -1, Item = -1;
+};
+
+// The element of the type in the example files with the largest weight, the last of
+// equals; Folder is -1 when there is none.
+template <class TElement, class TWeight>
+TExamplePick HeaviestExamplePick(std::initializer_list<const char *> files, TWeight weight)
+{
+    RegisterElementKinds();
+    TExamplePick best;
+    std::size_t bestWeight = 0;
+    for (const char *file : files) {
+        const std::unique_ptr<TProjectNode> project = ReadProjectFile(JoinPath(ProgramFolder(), file));
+        for (int f = 0; project && f < project->Count(); ++f)
+            for (int i = 0; i < project->Item(f)->Count(); ++i)
+                if (auto *e = dynamic_cast<TElement *>(project->Item(f)->Item(i)->Element()))
+                    if (const std::size_t w = weight(*e); w >= bestWeight) {
+                        bestWeight = w;
+                        best = {file, f, i};
+                    }
+    }
+    return best;
+}
+
+// A copy of that element; null when there is none.
 template <class TElement, class TWeight>
 std::unique_ptr<TElement> HeaviestExample(std::initializer_list<const char *> files, TWeight weight)
 {
-    std::unique_ptr<TElement> best;
-    std::size_t bestSize = 0;
-    for (const char *file : files)
-        for (std::unique_ptr<TElement> &e : ExampleElementsOf<TElement>(file)) {
-            const std::size_t size = weight(*e);
-            if (size >= bestSize) {
-                bestSize = size;
-                best = std::move(e);
-            }
-        }
-    return best;
+    const TExamplePick pick = HeaviestExamplePick<TElement>(files, weight);
+    if (pick.Folder < 0)
+        return nullptr;
+    const std::unique_ptr<TProjectNode> project = ReadProjectFile(JoinPath(ProgramFolder(), pick.File));
+    return std::make_unique<TElement>(
+        *dynamic_cast<TElement *>(project->Item(pick.Folder)->Item(pick.Item)->Element()));
 }
 
 // The step an editor benchmark times: load the element, show the form and paint it.

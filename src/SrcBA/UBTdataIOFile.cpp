@@ -50,6 +50,24 @@ bool IsShortPlainDecimal(std::string_view text)
     return points <= 1 && digits > 0;
 }
 
+// A control character other than a tab or line break (a NUL, an escape ...) is never
+// stored: whatever text it came with, it goes.
+bool IsStrayControl(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7F;
+}
+
+std::string WithoutStrayControls(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (!IsStrayControl(c))
+            out += c;
+    return out;
+}
+
 // The comma-separated fields of an array line, trimmed; false unless there are exactly `count`.
 bool SplitFields(std::string_view value, std::string_view *fields, size_t count)
 {
@@ -83,7 +101,7 @@ void ReadArray(TDataItem &row, std::string_view value)
     }
     std::vector<std::string> &stored = StoredArray(row);
     for (size_t i = 0; i < count; ++i)
-        stored[i].assign(fields[i]);
+        stored[i].assign(Trim(WithoutStrayControls(fields[i])));
 }
 
 void ReadValue(TDataItem &row, std::string_view value)
@@ -118,7 +136,7 @@ void ReadValue(TDataItem &row, std::string_view value)
         Stored<std::string>(row).assign(text);
         return;
     }
-    case DIT_TEXT: Stored<std::string>(row).assign(value); return;
+    case DIT_TEXT: Stored<std::string>(row) = WithoutStrayControls(value); return;
     case DIT_MEMO: Stored<std::string>(row) = UnescapeMemo(value); return;
     default: SONITUS_ASSERT(IsArray(row.Type)); ReadArray(row, value);
     }
@@ -143,14 +161,6 @@ namespace {
 
 // The writer puts its text into a std::string or straight into the open line
 // of a TLineList: Out is either.
-
-// A control character other than a tab or line break (a NUL, an escape ...) is never
-// stored: whatever text it came with, it goes.
-bool IsStrayControl(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return (u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7F;
-}
 
 // A line break would split the line and break the block: it becomes a blank.
 template <class Out> void AppendSingleLine(std::string_view text, Out &out)

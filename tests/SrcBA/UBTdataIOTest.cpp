@@ -200,6 +200,8 @@ TEST(DataItems, ReadItemByType)
         {"T_DECS", "T_DECS = 0.1, 0.2", "0.1, 0.2"},
         {"T_DECS", "T_DECS = 0.1, y", "!BadDecimal"},
         {"T_TEXTS", "T_TEXTS = p, q", "p, q"},
+        // A control character is never kept, so the blanks it hid are trimmed as well.
+        {"T_TEXTS", "T_TEXTS = \x01\x01 p, q \x7F", "p, q"},
         {"T_DEC", "OTHER = 1", "!MissingEntry"},
         {"T_DEC", "no key line", "!MissingEntry"},
     };
