@@ -23,9 +23,8 @@ TEST_F(RaumFormTest, TypedOrPastedTextNeverBecomesAnotherNumber)
     Make().LoadFromData(d);
     InstallPasteNotices();
     const std::string number = "Hier steht nur eine Zahl: „%1“ wird nicht angenommen.",
-                      after = "Hier steht nur eine Zahl: nach dem abgewiesenen „%2“ wird auch „%1“ nicht angenommen, "
-                              "sonst entstünde eine andere Zahl. Erst korrigieren (Rücktaste, Pfeiltasten), dann "
-                              "weitertippen.",
+                      after = "Nach dem abgewiesenen „%2“ wird auch „%1“ nicht angenommen: sonst entstünde eine andere Zahl. "
+                              "Erst mit der Rücktaste korrigieren.",
                       full = "Das Feld ist voll: „%1“ wird nicht angenommen.";
     struct {
         const char *Field;
