@@ -146,8 +146,9 @@ TEST_F(HTWApplyTest, ARefusedKeyInAPlainNumberIsToldAtOnce)
     auto *v = dynamic_cast<TEdit *>(E("edit_Vu"));
     v->Visible = true;
     v->Enabled = true;
-    const std::string after = "Nach dem abgewiesenen „*“ wird auch „5“ nicht angenommen: sonst entstünde eine andere Zahl. "
-                              "Erst mit der Rücktaste korrigieren.";
+    const std::string after =
+        "Nach dem abgewiesenen „*“ wird auch „5“ nicht angenommen: sonst entstünde eine andere Zahl. "
+        "Erst mit der Rücktaste korrigieren.";
     for (const auto &[typed, kept, said] :
          {std::tuple{"x", "", std::string("Hier steht nur eine Zahl: „x“ wird nicht angenommen.")},
           std::tuple{"*", "", std::string("Hier steht nur eine Zahl: „*“ wird nicht angenommen.")},

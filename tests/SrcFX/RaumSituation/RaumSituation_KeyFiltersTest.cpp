@@ -22,10 +22,11 @@ TEST_F(RaumFormTest, TypedOrPastedTextNeverBecomesAnotherNumber)
     TData_Raum d("x");
     Make().LoadFromData(d);
     InstallPasteNotices();
-    const std::string number = "Hier steht nur eine Zahl: „%1“ wird nicht angenommen.",
-                      after = "Nach dem abgewiesenen „%2“ wird auch „%1“ nicht angenommen: sonst entstünde eine andere Zahl. "
-                              "Erst mit der Rücktaste korrigieren.",
-                      full = "Das Feld ist voll: „%1“ wird nicht angenommen.";
+    const std::string
+        number = "Hier steht nur eine Zahl: „%1“ wird nicht angenommen.",
+        after = "Nach dem abgewiesenen „%2“ wird auch „%1“ nicht angenommen: sonst entstünde eine andere Zahl. "
+                "Erst mit der Rücktaste korrigieren.",
+        full = "Das Feld ist voll: „%1“ wird nicht angenommen.";
     struct {
         const char *Field;
         int Col;     // a room cell's column, -1 for an edit
