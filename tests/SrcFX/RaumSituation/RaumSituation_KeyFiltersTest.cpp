@@ -3,7 +3,7 @@
 #include "SrcBA/FormControls.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/Shared/LayerGrids.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "platform/KeyRefusal.h"
 #include "platform/MessageBox.h"
 
