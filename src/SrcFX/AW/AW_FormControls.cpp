@@ -419,7 +419,7 @@ void Tform_AW::CreateFlankPage(int n)
     CreateConstruction(2 * n, roomPart, 6, 0, inner);
 
     TControl *elements = f.tsElements;
-    Heading(this, "panel_Elements_F" + d, elements, 4, 4, 600);
+    Heading(this, "panel_Elements_F" + d, elements, 4, 4, kFlankElementTablesLeft - 12);
     f.comboLPB = Create<TComboBox>("combo_LPB_F" + d, elements, 8, 28, 300, 22);
     f.comboLPB->Style = csDropDownList;
     f.editLA = Edit(this, "edit_LA_F" + d, elements, 316, 28);
@@ -478,7 +478,7 @@ void Tform_AW::CreateResultsPage()
     Label(this, "lb_La", page, 8, y + 146, 300);
     lb_maxLa = Label(this, "lb_maxLa", page, 316, y + 146, 80);
     TControl *elements = ts_AW_Elements;
-    Heading(this, "panel_AW_LPB", elements, 4, 490, 372);
+    Heading(this, "panel_AW_LPB", elements, 4, 490, kElementPanelWidth);
     combo_LPB = Create<TComboBox>("combo_LPB", elements, 8, 514, 280, 22);
     combo_LPB->Style = csDropDownList;
     edit_LA = Edit(this, "edit_LA", elements, 296, 514);

@@ -67,6 +67,15 @@ const TTotal kTotals[] = {{"lb_Rw", "lb_Txt_Rw", "AW_Results_RwOpaque", "lb_CCtr
 constexpr std::size_t kFirstSiaTotal = 6;
 constexpr TColor kSecondaryValue = RGBColor(91, 91, 91);
 
+// The four bars of a flank's chart, bottom to top: series, the path's name and its place.
+struct TPathBar {
+    int Series;
+    const char *Key;
+    double Position;
+};
+constexpr TPathBar kPathBars[4] = {
+    {3, "Path Dd", 5.25}, {2, "Path Ff", 3.75}, {1, "Path Fd", 2.25}, {0, "Path Df", 0.75}};
+
 void SetFontColour(TLabel *l, TColor c) { l->Font->Color = c; }
 
 } // namespace
@@ -141,10 +150,11 @@ void Tform_AW::CreateResultDisplays()
         TChart *chart = MakeChart(this, "Chart_F" + d, page, 620, 4, 436, 230);
         chart->BottomAxis().SetMinMax(0, 90);
         chart->BottomAxis().Increment = 10;
-        // The four bars stand at 0.75 to 5.25: the axis holds them whole.
+        // The four bars stand at 0.75 to 5.25: the axis holds them whole, each named beside it.
         chart->LeftAxis().SetMinMax(0, 6);
-        chart->LeftAxis().Visible = false;
         chart->LeftAxis().Grid = false;
+        for (const TPathBar &bar : kPathBars)
+            chart->Model.LeftAxis.Labels.emplace_back(bar.Position, GetLngText(bar.Key));
         for (int s = 0; s < 4; ++s) {
             TChartSeries *series = chart->AddSeries(TSeriesKind::HorizBar, "S" + D(s + 1),
                                                     s < 3 ? RGBColor(128, 128, 192) : RGBColor(0, 128, 255));
@@ -405,13 +415,11 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
     auto *chart = ControlNamed<TChart>("Chart_F" + d);
     for (int s = 0; s < 4; ++s)
         chart->Series(s)->Clear();
-    const std::tuple<int, const char *, long double, double> bars[] = {{3, "R-Dd", data.Wall.AW_RDd, 5.25},
-                                                                       {2, "R-Ff", fl.RFf.Value, 3.75},
-                                                                       {1, "R-Fd", fl.RFd.Value, 2.25},
-                                                                       {0, "R-Df", fl.RDf.Value, 0.75}};
-    for (const auto &[series, name, value, position] : bars)
-        if (value < NotAvailable)
-            chart->Series(series)->AddXY(double(value), position, name);
+    const long double values[4] = {data.Wall.AW_RDd, fl.RFf.Value, fl.RFd.Value, fl.RDf.Value};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (values[i] < NotAvailable)
+            chart->Series(kPathBars[i].Series)
+                ->AddXY(double(values[i]), kPathBars[i].Position, GetLngText(kPathBars[i].Key));
     chart->update();
 
     // The notes of both constructions depend on the wall having a value.
