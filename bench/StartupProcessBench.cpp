@@ -5,10 +5,17 @@
 // program the recent files and the initial folder, the bare window the same keys into a
 // file of its own), and the start ends as that file lands in the folder, seen by inotify
 // without polling. "ratio" is the median of the pairs' ratios (target: at most 1.5), and
-// the memory the processes then hold is given beside it. Run under an X server
-// (xvfb-run).
+// the memory the processes then hold is given beside it.
+//
+// The memory a project costs the program: the program opening a project of four room
+// situations and one of 1,000, written by the program's own writer, each started as a new
+// process, in turns; the resident memory (VmRSS) of each once its tree is painted and its
+// settings are written, medians. "memory_to_file" is the growth between the two over the
+// growth of the file (target: at most three times), "KiB_per_element" the growth per
+// element. Run under an X server (xvfb-run).
 #include "../tests/support/ProgramCopy.h"
 #include "BenchRuns.h"
+#include "ProjectBenchSupport.h"
 #include "SrcBA/Settings.h"
 #include "platform/AfterFirstPaint.h"
 #include "platform/base/Paths.h"
@@ -24,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <poll.h>
 #include <string>
 #include <sys/inotify.h>
@@ -146,6 +154,60 @@ void BM_StartToTreePaintedAgainstBareWindow(benchmark::State &state)
 BENCHMARK(BM_StartToTreePaintedAgainstBareWindow)
     ->UseManualTime()
     ->Iterations(MeasureIterations(11))
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OpenProjectResidentAgainstFileSize(benchmark::State &state)
+{
+    char dir[] = "/tmp/sonitus-open-XXXXXX";
+    if (!::mkdtemp(dir)) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    FillProgramFolder(dir, ProgramFolder());
+    const QString program = QString(dir) + "/sonitus";
+    const int small = 4, large = int(state.range(0));
+    std::map<int, double> fileBytes;
+    for (const int elements : {small, large}) {
+        const auto root = ProjectOfExamples({"Examples/Raumsituationen.son"}, elements);
+        const std::string path = std::string(dir) + "/rs" + std::to_string(elements) + ".son";
+        if (!root || ElementCount(*root) != elements || !BeyondProjectBounds(WriteProjectText(root.get())).empty() ||
+            !SaveProjectFile(root.get(), path)) {
+            state.SkipWithError("the project could not be made");
+            std::filesystem::remove_all(dir);
+            return;
+        }
+        fileBytes[elements] = double(std::filesystem::file_size(path));
+    }
+    auto open = [&](int elements) {
+        return TimeStart(dir, program, {QString(dir) + "/rs" + QString::number(elements) + ".son"}, "Sonitus.ini");
+    };
+    std::vector<double> smallMiB, largeMiB;
+    bool smallFirst = true;
+    for (auto _ : state) {
+        TStart a, b;
+        for (int turn = 0; turn < 2; ++turn)
+            ((turn == 0) == smallFirst ? a : b) = open((turn == 0) == smallFirst ? small : large);
+        if (!a.Ok || !b.Ok) {
+            state.SkipWithError(("the program: " + (a.Ok ? b.Why : a.Why)).c_str());
+            break;
+        }
+        smallMiB.push_back(a.MiB), largeMiB.push_back(b.MiB);
+        state.SetIterationTime(b.Ms / 1000);
+        smallFirst = !smallFirst;
+    }
+    std::filesystem::remove_all(dir);
+    const double grown = (Median(largeMiB) - Median(smallMiB)) * 1024 * 1024;
+    state.counters["small_MiB"] = Median(smallMiB);
+    state.counters["large_MiB"] = Median(largeMiB);
+    state.counters["KiB_per_element"] = grown / 1024 / (large - small);
+    state.counters["file_KiB_per_element"] = (fileBytes[large] - fileBytes[small]) / 1024 / (large - small);
+    state.counters["memory_to_file"] = grown / (fileBytes[large] - fileBytes[small]);
+}
+// The quick run of the test suite opens a smaller project.
+BENCHMARK(BM_OpenProjectResidentAgainstFileSize)
+    ->Arg(BenchOnce() ? 100 : 1000)
+    ->UseManualTime()
+    ->Iterations(MeasureIterations(5))
     ->Unit(benchmark::kMillisecond);
 
 // The yardstick: a Qt window of the main window's size with a small tree, which writes

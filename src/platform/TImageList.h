@@ -2,6 +2,7 @@
 // TImageList: pictures by index for tree nodes, menus and buttons.
 #include "platform/Component.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QObject>
 #include <string>
@@ -16,9 +17,17 @@ public:
     int AddFromFile(const std::string &path);
     int Count() const { return int(FImages.size()); }
     QImage Image(int i) const;
-    void Clear() { FImages.clear(); }
+    // The picture as an icon, made once and shared by everything that shows it: a tree of
+    // thousands of nodes holds one copy of each picture, not one per node. Null for none.
+    QIcon Icon(int i) const;
+    void Clear()
+    {
+        FImages.clear();
+        FIcons.clear();
+    }
     int Width = 16, Height = 16;
 
 private:
     std::vector<QImage> FImages;
+    mutable std::vector<QIcon> FIcons; // by image, made when first asked for
 };

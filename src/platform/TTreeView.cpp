@@ -5,7 +5,6 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QSignalBlocker>
 #include <functional>
 
@@ -113,11 +112,7 @@ void TTreeNode::DeleteChildren()
         FOwner->Delete(Item(Count() - 1));
 }
 
-void TTreeNode::ApplyIcon()
-{
-    const QImage image = FOwner->FImages ? FOwner->FImages->Image(FImageIndex) : QImage();
-    FItem->setIcon(0, image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
-}
+void TTreeNode::ApplyIcon() { FItem->setIcon(0, FOwner->FImages ? FOwner->FImages->Icon(FImageIndex) : QIcon()); }
 
 TTreeView::TTreeView(TComponent *AOwner)
     : QTreeWidget(nullptr), TControl(AOwner, this),

@@ -1,5 +1,6 @@
 // Memos, rich edits, page controls and tree views: their change events and lists.
 #include "platform/TForm.h"
+#include "platform/TImageList.h"
 #include "platform/TMemo.h"
 #include "platform/TPageControl.h"
 #include "platform/TPanel.h"
@@ -211,6 +212,37 @@ TEST(TreeView, NodesCarryDataAndSelectionFiresOnChange)
     folder->Delete();
     EXPECT_EQ(tree.Count(), 2);
     EXPECT_EQ(deleted, (std::vector<std::string>{"RS 1", "Room situations"}));
+}
+
+// Nodes show their list's pictures, and nodes of one picture share one icon: a project of
+// thousands of nodes must not hold a copy of the picture per node.
+TEST(TreeView, NodesOfOnePictureShareOneIcon)
+{
+    TImageList list(nullptr);
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(colour);
+        list.Add(image);
+    }
+    TTreeView tree(nullptr);
+    TTreeNode *before = tree.Add(nullptr, "before the list");
+    before->ImageIndex = 1;
+    tree.Images = &list;
+    std::vector<TTreeNode *> nodes;
+    for (const int index : {0, 0, 1, 7, -1}) {
+        nodes.push_back(tree.Add(nullptr, "node"));
+        nodes.back()->ImageIndex = index;
+    }
+    auto icon = [](TTreeNode *n) { return n->QtItem()->icon(0); };
+    auto colour = [&](TTreeNode *n) { return icon(n).pixmap(16, 16).toImage().pixelColor(8, 8); };
+    EXPECT_EQ(colour(nodes[0]), QColor(Qt::red));
+    EXPECT_EQ(colour(nodes[2]), QColor(Qt::blue));
+    EXPECT_EQ(colour(before), QColor(Qt::blue));
+    EXPECT_EQ(icon(nodes[0]).cacheKey(), icon(nodes[1]).cacheKey());
+    EXPECT_EQ(icon(before).cacheKey(), icon(nodes[2]).cacheKey());
+    EXPECT_NE(icon(nodes[0]).cacheKey(), icon(nodes[2]).cacheKey());
+    EXPECT_TRUE(icon(nodes[3]).isNull());
+    EXPECT_TRUE(icon(nodes[4]).isNull());
 }
 } // namespace
 
