@@ -271,6 +271,8 @@ void DrawTabsInWallEditorLook(TPageControl *pages)
 void TElementEditorFrame::OpenInMainWindow()
 {
     constexpr int kScreenWidth = 1280;
+    if (BuildingSpare)
+        return;
     FormStyle = fsMDIChild;
     if (OpenEditorsMinimised)
         WindowState = wsMinimized;
