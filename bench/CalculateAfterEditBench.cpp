@@ -3,8 +3,12 @@
 // changes from one second to the next), over the elements of the shipped examples.
 // "ratio" is the element's time over the bare calculation's; target: at most 1.5.
 // "calculated_per_pass" says that the edited element went the whole way each time.
-// Argument 0: the text edited through the element's accessor; 1: edited in an editor's
-// working copy that the element takes over (as OK does), the takeover timed with it.
+// Argument 0: the text edited through the element's accessor. Argument 1: as OK does it,
+// the text changed in an editor's working copy (made and converted as an editor loads
+// the element, and kept from one OK to the next, as the editor keeps it) as a read of the
+// form changes it; timed are the working copy's two checks and conversions of what the
+// read changed (before and after the editor's refresh), the element's takeover and
+// calculation, and the working copy taking the results back.
 #include "ElementBenchSupport.h"
 #include "ExampleElements.h"
 #include "SrcBA/MainGlobals.h"
@@ -15,8 +19,10 @@
 
 #include <chrono>
 #include <cstddef>
-#include <optional>
+#include <memory>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -42,6 +48,14 @@ void TimeCalculateAgainstBare(benchmark::State &state, const char *file, const T
     }
     for (auto &e : elements)
         e->Calculate(nullptr);
+    std::vector<std::unique_ptr<E>> working;
+    if (state.range(0) == 1)
+        for (auto &e : elements) {
+            working.push_back(std::make_unique<E>(*e));
+            working.back()->UpdateNumData();
+            working.back()->LoadedFrom(*e);
+        }
+    std::vector<std::string> messages;
     int runsBefore = 0;
     for (auto &e : elements)
         runsBefore += e->CalculationRuns();
@@ -49,15 +63,20 @@ void TimeCalculateAgainstBare(benchmark::State &state, const char *file, const T
     Clock::duration element{}, yardstick{};
     std::size_t next = 0;
     for (auto _ : state) {
-        E &e = *elements[next++ % elements.size()];
-        std::optional<E> working;
-        if (state.range(0) == 1)
-            working.emplace(e);
-        ToggleTrailingZero((working ? *working : e).Text(row));
+        const std::size_t i = next++ % elements.size();
+        E &e = *elements[i];
+        E *copy = working.empty() ? nullptr : working[i].get();
+        ToggleTrailingZero((copy ? *copy : e).Text(row));
         const auto t0 = Clock::now();
-        if (working)
-            e.TakeEditedData(*working);
+        if (copy) {
+            for (int check = 0; check < 2; ++check)
+                if (!copy->CheckFormInput(messages))
+                    state.SkipWithError("the working copy did not pass its check");
+            e.TakeEditedData(*copy);
+        }
         e.Calculate(nullptr);
+        if (copy)
+            copy->NumData = e.NumData;
         const auto t1 = Clock::now();
         auto twin = e.NumData;
         const auto t2 = Clock::now();

@@ -1,12 +1,15 @@
-// The 3-D view embedded in the room-situation editor (a 1560 x 950 window) on the software
-// renderer: one frame of the shown editor's view while it turns (scene from the controls,
-// paint, the window's flush), every surface textured with the shipped pictures. Run under an X server (xvfb-run) with
+// The 3-D view embedded in the room-situation editor on the software renderer, at the
+// size the editor gives it whatever the window's size (its panel, 384 x 322 with the
+// frame: "width" and "height" report what was drawn): one frame of the shown editor's
+// view while it turns (scene from the controls, paint, the window's flush), every surface
+// textured with the shipped pictures. Run under an X server (xvfb-run) with
 // LIBGL_ALWAYS_SOFTWARE=1.
 #include "BenchRuns.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "platform/GLContext.h"
 #include "platform/TCheckBox.h"
+#include "platform/TPanel.h"
 #include "views/GLViewFrame.h"
 #include "views/ItemTexts.h"
 #include "views/SurfaceColors.h"
@@ -38,10 +41,14 @@ void BM_EmbeddedRoomSituationViewRepaint(benchmark::State &state)
     data.UpdateNumData();
     Tform_Raum editor(nullptr, nullptr);
     editor.LoadFromData(data);
-    editor.SetBounds(0, 0, 1560, 950);
     editor.Show();
     QApplication::processEvents();
     TGLViewFrame *view = editor.GLView;
+    const TPanel *panel = editor.panel_OGL_RaumSituation;
+    if (view->width() + 2 < panel->Width || view->height() + 2 < panel->Height) {
+        state.SkipWithError("the view does not fill its panel");
+        return;
+    }
     int textured = 0;
     for (const COLOR_T &c : view->View.Colors)
         textured += c.TexID != 0;

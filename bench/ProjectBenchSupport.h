@@ -3,24 +3,64 @@
 
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/UTreeElement.h"
+#include "SrcMain/Main.h"
 #include "platform/MessageBox.h"
+#include "platform/base/Paths.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-// Adds `copies` elements built from the folder's template.
-inline void AddTemplateCopies(TProjectNode *folder, int copies)
+// Inserts `count` copies of the elements of the shipped example project `file` (a path
+// below the program folder) into the folders of `root` of their kinds, in turns, as
+// Duplicate does.
+inline void AddExampleCopies(TProjectNode *root, const std::string &file, int count)
 {
-    TTreeElement *tmpl = folder->Data()->Template.get();
-    TLineList written;
-    tmpl->WriteToList(written, 0);
-    const std::vector<std::string> block = written.Strings();
-    for (int i = 0; i < copies; ++i)
-        tmpl->InsertFromLines("", folder, block);
+    RegisterElementKinds();
+    const std::unique_ptr<TProjectNode> example = ReadProjectFile(JoinPath(ProgramFolder(), file));
+    struct TBlock {
+        TProjectNode *Folder;
+        std::vector<std::string> Lines;
+    };
+    std::vector<TBlock> blocks;
+    for (int f = 0; example && f < example->Count(); ++f)
+        for (int g = 0; g < root->Count(); ++g) {
+            TProjectNode *from = example->Item(f), *to = root->Item(g);
+            if (to->Data()->NodeType != from->Data()->NodeType)
+                continue;
+            for (int i = 0; i < from->Count(); ++i) {
+                TLineList lines;
+                from->Item(i)->Element()->WriteToList(from->Item(i), lines, 0);
+                blocks.push_back({to, lines.Strings()});
+            }
+        }
+    for (int n = 0; !blocks.empty() && n < count; ++n) {
+        const TBlock &b = blocks[static_cast<std::size_t>(n) % blocks.size()];
+        b.Folder->Data()->Template->InsertFromLines("", b.Folder, b.Lines);
+    }
+}
+
+// A new project with `count` copies of each example's elements.
+inline std::unique_ptr<TProjectNode> ProjectOfExamples(const std::vector<std::string> &files, int count)
+{
+    RegisterElementKinds();
+    TMessageBoxScript boxes;
+    auto root = ReadProjectLines(NewProjectLines(), "bench.son");
+    for (const std::string &file : files)
+        AddExampleCopies(root.get(), file, count);
+    return root;
+}
+
+inline int ElementCount(const TProjectNode &root)
+{
+    int n = 0;
+    for (int f = 0; f < root.Count(); ++f)
+        n += root.Item(f)->Count();
+    return n;
 }
 
 // The baseline of the reading benchmarks: the text split with std::getline.

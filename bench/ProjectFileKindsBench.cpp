@@ -1,10 +1,8 @@
-// Reading a project of 500 room situations and 500 external walls, against
-// reading the same text line by line with std::getline (target: at most three
-// times the getline pass).
+// Reading a project of 500 room situations and 500 external walls (copies of the shipped
+// examples' elements), against reading the same text line by line with std::getline
+// (target: at most three times the getline pass).
 #include "ProjectBenchSupport.h"
 #include "SrcBA/UProjectIO.h"
-#include "SrcFX/AW/AW_Folder.h"
-#include "SrcFX/RaumSituation/RaumSituation_Data.h"
 #include "platform/MessageBox.h"
 
 #include <benchmark/benchmark.h>
@@ -14,13 +12,8 @@ namespace {
 const std::string &ProjectText()
 {
     static const std::string text = [] {
-        RegisterFolderKindRaumSituation();
-        RegisterFolderKindAW();
-        TMessageBoxScript boxes;
-        auto root = ReadProjectLines(NewProjectLines(), "bench.son");
-        for (int f = 0; f < root->Count(); ++f)
-            AddTemplateCopies(root->Item(f), 500);
-        return ProjectFileText(WriteProjectLines(root.get()));
+        const auto root = ProjectOfExamples({"Examples/Raumsituationen.son", "Examples/Aussenwaende.son"}, 500);
+        return WriteProjectText(root.get());
     }();
     return text;
 }

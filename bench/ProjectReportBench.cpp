@@ -481,8 +481,8 @@ struct TRSBenchProject {
         ProjectForm = std::make_unique<Tform_ReportProject_PDF>(nullptr);
         Situations = std::make_unique<Tform_RSReport_PDF>(nullptr);
         const auto render = Situations->RenderViewPicture;
-        Situations->RenderViewPicture = [this, render](const TData_Raum &d) {
-            QImage picture = render(d);
+        Situations->RenderViewPicture = [this, render](const TData_Raum &d, int width, int height) {
+            QImage picture = render(d, width, height);
             Pictures += !picture.isNull();
             return picture;
         };

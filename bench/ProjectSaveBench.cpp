@@ -1,9 +1,10 @@
 // Saving a project of 1,000 and 10,000 elements (copies of the room-situation example's
 // elements in their folders) against writing the same bytes with fwrite, fsync and
-// rename, in turns within one run (target: at most twice); and the memory the elements
-// hold against their bytes in the file (target: at most three times).
+// rename, in turns within one run (target: at most twice); and the resident memory the
+// process grew by as it built the elements against their bytes in the file (target: at
+// most three times). The projects are ones the program opens.
 #include "BenchRuns.h"
-#include "ExampleElements.h"
+#include "ProjectBenchSupport.h"
 #include "SrcBA/UProjectIO.h"
 #include "SrcBA/UTreeElement.h"
 #include "platform/MessageBox.h"
@@ -15,48 +16,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Bytes the heap has handed out and not taken back (a second run reuses the first's
-// freed pages, so the resident size would not show what the elements hold).
-double HeapInUse() { return double(::mallinfo2().uordblks); }
-
-// The example project with its elements copied, in turns, until it holds `count`.
-std::unique_ptr<TProjectNode> ProjectOf(int count)
+// The resident memory of the process in bytes. Freed pages go back to the system first,
+// so that a second run's elements do not move into the first one's and hide.
+double ResidentBytes()
 {
-    RegisterElementKinds();
-    auto root = ReadProjectFile(JoinPath(ProgramFolder(), "Examples/Raumsituationen.son"));
-    struct TBlock {
-        TProjectNode *Folder;
-        TTreeElement *Element;
-        std::vector<std::string> Lines;
-    };
-    std::vector<TBlock> blocks;
-    int elements = 0;
-    for (int f = 0; root && f < root->Count(); ++f)
-        for (int i = 0; i < root->Item(f)->Count(); ++i, ++elements) {
-            TProjectNode *node = root->Item(f)->Item(i);
-            TLineList lines;
-            node->Element()->WriteToList(node, lines, 0);
-            blocks.push_back({root->Item(f), node->Element(), lines.Strings()});
-        }
-    for (std::size_t n = 0; !blocks.empty() && elements < count; ++n, ++elements) {
-        TBlock &b = blocks[n % blocks.size()];
-        b.Element->InsertFromLines("", b.Folder, b.Lines);
-    }
-    return root;
-}
-
-int ElementCount(TProjectNode *root)
-{
-    int n = 0;
-    for (int f = 0; f < root->Count(); ++f)
-        n += root->Item(f)->Count();
-    return n;
+    ::malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024;
+    return 0;
 }
 
 // The yardstick: the same bytes into a temporary file, flushed to the disk, renamed.
@@ -74,10 +50,11 @@ bool PlainWrite(const std::string &path, const std::string &bytes)
 void BM_SaveProjectAgainstPlainWrite(benchmark::State &state)
 {
     TMessageBoxScript boxes;
-    const double before = HeapInUse();
-    const auto root = ProjectOf(int(state.range(0)));
-    const double held = HeapInUse() - before;
-    const int elements = root ? ElementCount(root.get()) : 0;
+    RegisterElementKinds();
+    const double before = ResidentBytes();
+    const auto root = ProjectOfExamples({"Examples/Raumsituationen.son"}, int(state.range(0)));
+    const double held = ResidentBytes() - before;
+    const int elements = root ? ElementCount(*root) : 0;
     if (elements < state.range(0)) {
         state.SkipWithError("the example project did not read");
         return;
@@ -89,6 +66,10 @@ void BM_SaveProjectAgainstPlainWrite(benchmark::State &state)
     }
     const std::string path = std::string(dir) + "/bench.son", plainPath = std::string(dir) + "/plain.son";
     const std::string bytes = WriteProjectText(root.get());
+    if (!BeyondProjectBounds(bytes).empty()) {
+        state.SkipWithError("the project is one the program would not open");
+        return;
+    }
     using Clock = std::chrono::steady_clock;
     Clock::duration save{}, plain{};
     bool saveFirst = true;

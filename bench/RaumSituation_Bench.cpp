@@ -110,7 +110,10 @@ BENCHMARK(BM_CalcRaumSituation_500_AllDistinct)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The element path a project recalculation takes: range check, text conversion, calculation.
+// The element path a project recalculation takes. An element that nothing changed since
+// its last calculation replays that calculation's results (the _Unchanged runs: no check,
+// conversion or calculation); one converted anew, as after reading the project, goes the
+// whole way: range check, text conversion, calculation (the _Cold runs).
 #include "ExampleElements.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
 
@@ -121,7 +124,7 @@ std::vector<std::unique_ptr<TData_Raum>> ExampleElements()
     return ExampleElementsOf<TData_Raum>("Examples/Raumsituationen.son");
 }
 
-void BM_TData_Raum_Calculate_Examples(benchmark::State &state)
+void BM_TData_Raum_Calculate_Examples_Unchanged(benchmark::State &state)
 {
     auto list = ExampleElements();
     if (list.empty()) {
@@ -132,7 +135,18 @@ void BM_TData_Raum_Calculate_Examples(benchmark::State &state)
         for (auto &e : list)
             e->Calculate(nullptr);
 }
-BENCHMARK(BM_TData_Raum_Calculate_Examples)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TData_Raum_Calculate_Examples_Unchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_TData_Raum_Calculate_Examples_Cold(benchmark::State &state)
+{
+    auto list = ExampleElements();
+    if (list.empty()) {
+        state.SkipWithError("example project not found");
+        return;
+    }
+    CalculateAsAfterReading(state, list);
+}
+BENCHMARK(BM_TData_Raum_Calculate_Examples_Cold)->Unit(benchmark::kMicrosecond);
 
 std::vector<std::unique_ptr<TData_Raum>> Project500()
 {
@@ -143,7 +157,7 @@ std::vector<std::unique_ptr<TData_Raum>> Project500()
     return project;
 }
 
-void BM_TData_Raum_Calculate_500(benchmark::State &state)
+void BM_TData_Raum_Calculate_500_Unchanged(benchmark::State &state)
 {
     auto project = Project500();
     if (project.empty()) {
@@ -154,7 +168,7 @@ void BM_TData_Raum_Calculate_500(benchmark::State &state)
         for (auto &e : project)
             e->Calculate(nullptr);
 }
-BENCHMARK(BM_TData_Raum_Calculate_500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TData_Raum_Calculate_500_Unchanged)->Unit(benchmark::kMillisecond);
 
 // The first decimal row with a number: the text an edit changes.
 int EditedRow(const TData_Raum &e)

@@ -207,7 +207,7 @@ public:
         return bound;
     }
     // The twin's bytes, to put its rows' numbers back (RestoreRows) or to tell which rows'
-    // numbers a calculation wrote (FirstUncalculatedRowWritten).
+    // numbers a calculation wrote (FirstRowWritten).
     static void KeepBytes(const N &twin, std::vector<unsigned char> &bytes)
     {
         const auto *p = reinterpret_cast<const unsigned char *>(&twin);
@@ -237,6 +237,19 @@ public:
             to += span.Size;
         }
     }
+    // The same for the rows `rows` names alone (those the calculation may not write are
+    // passed over): the others' kept numbers stay.
+    void KeepCalculatedRows(const N &twin, std::vector<unsigned char> &bytes, const std::vector<int32_t> &rows)
+    {
+        TwinOffsets();
+        SONITUS_ASSERT(bytes.size() == CalculatedBytes);
+        const auto *from = reinterpret_cast<const unsigned char *>(&twin);
+        for (const int32_t r : rows) {
+            const auto i = static_cast<std::size_t>(r);
+            if (i < KeptAt.size() && KeptAt[i] >= 0)
+                std::memcpy(bytes.data() + KeptAt[i], from + Offsets[i], Sizes[i]);
+        }
+    }
     // Puts numbers KeepCalculated kept back into `twin`.
     void RestoreCalculated(const std::vector<unsigned char> &bytes, N &twin)
     {
@@ -249,16 +262,17 @@ public:
             from += span.Size;
         }
     }
-    // The first row whose number differs between `before` (KeepBytes) and `twin` though
-    // the calculation may not write it; -1 when there is none.
-    int FirstUncalculatedRowWritten(const std::vector<unsigned char> &before, const N &twin)
+    // The first row whose number differs between `before` (KeepBytes) and `twin` (only
+    // among the rows the calculation may not write, unless `calculatedToo`); -1 when there
+    // is none.
+    int FirstRowWritten(const std::vector<unsigned char> &before, const N &twin, bool calculatedToo = false)
     {
         SONITUS_ASSERT(before.size() == sizeof(N));
         TwinOffsets();
         const TDataItems &rows = Prototype();
         const auto *after = reinterpret_cast<const unsigned char *>(&twin);
         for (std::size_t r = 0; r < Offsets.size(); ++r)
-            if (Offsets[r] >= 0 && !(rows[r].Flags() & DIF_CALCULATED) &&
+            if (Offsets[r] >= 0 && (calculatedToo || !(rows[r].Flags() & DIF_CALCULATED)) &&
                 std::memcmp(before.data() + Offsets[r], after + Offsets[r], Sizes[r]) != 0)
                 return static_cast<int>(r);
         return -1;
@@ -335,8 +349,21 @@ private:
             }
         }
         CalculatedBytes = 0;
-        for (const TSpan &span : CalculatedSpans)
+        std::vector<std::size_t> spanStart;
+        for (const TSpan &span : CalculatedSpans) {
+            spanStart.push_back(CalculatedBytes);
             CalculatedBytes += span.Size;
+        }
+        // Where each calculated row's number lies among the kept bytes.
+        KeptAt.assign(Offsets.size(), -1);
+        for (std::size_t r = 0; r < Offsets.size(); ++r) {
+            if (!(Prototype()[r].Flags() & DIF_CALCULATED))
+                continue;
+            const auto at = static_cast<std::size_t>(Offsets[r]);
+            for (std::size_t k = 0; k < CalculatedSpans.size(); ++k)
+                if (at >= CalculatedSpans[k].Offset && at < CalculatedSpans[k].Offset + CalculatedSpans[k].Size)
+                    KeptAt[r] = static_cast<int32_t>(spanStart[k] + at - CalculatedSpans[k].Offset);
+        }
     }
 
     TBuild Build;
@@ -350,6 +377,7 @@ private:
     };
     std::vector<TSpan> CalculatedSpans;
     std::size_t CalculatedBytes = 0;
+    std::vector<int32_t> KeptAt; // by row: its number's place among the kept bytes, -1 if not kept
 };
 
 // The front end of a table whose values are named members of the element E

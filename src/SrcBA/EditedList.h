@@ -52,7 +52,7 @@ public:
     // The list for change: marked.
     std::vector<T> &ToChange()
     {
-        Mark = true;
+        Mark = Untaken_ = true;
         return Items_;
     }
     T &operator[](std::size_t i) { return ToChange()[i]; }
@@ -72,8 +72,15 @@ public:
 
     bool Edited() const { return Mark; }
     void ClearEdited() { Mark = false; }
+    // Whether the list may have changed since another element took it over (an editor's
+    // working copy's list, as the values' untaken rows).
+    bool Untaken() const { return Untaken_; }
+    void ClearUntaken() { Untaken_ = false; }
+    // The list was just made as a copy of `source`: edited and untaken only where it differs.
+    void NoteDifferencesFrom(const TEditedList &source) { Mark = Untaken_ = Items_ != source.Items_; }
 
 private:
     std::vector<T> Items_;
     bool Mark = true;
+    bool Untaken_ = true;
 };

@@ -9,10 +9,13 @@
 // accessors, an assignment, and the element's table when its rows are used for change)
 // sets it, so that a recalculation knows an element was edited without comparing its
 // texts. A non-const accessor marks its row alone, so that the recalculation checks and
-// converts that row only; the other ways mark every row.
+// converts that row only; the other ways mark every row. A second mark of the same kind
+// gathers the rows changed since another element last took them over (an editor's
+// working copy), so that the takeover compares those rows alone.
 #include "SrcBA/UBTdataIO.h"
 #include "platform/base/Assert.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -71,14 +74,16 @@ public:
     std::span<const int32_t> EditedRows() const { return Mark.Rows; }
     void MarkEdited()
     {
-        Mark.On = true;
-        Mark.Rows.clear();
+        Mark.MarkAll();
+        Untaken.MarkAll();
     }
-    void ClearEdited()
+    // A row changed other than through its accessor (a control read into it).
+    void NoteEdited(int row)
     {
-        Mark.On = false;
-        Mark.Rows.clear();
+        Mark.Note(row);
+        Untaken.Note(row);
     }
+    void ClearEdited() { Mark.Clear(); }
 
     // The storage a table row binds to. Binding is no edit: a table that hands out its
     // rows for change marks the values itself.
@@ -102,24 +107,41 @@ public:
         }
     }
 
-    // Takes the values of `other` (of the same layout), marking only the rows whose value
+    // Takes what changed in `other` (of the same layout) since it was last taken over,
+    // every row compared where that is not known (or `compareAll`), marking only the rows whose value
     // differs: an editor's working copy taken over is checked and converted where it
-    // changed.
-    void TakeChanged(const TElementValues &other)
+    // changed. `other` then holds nothing untaken.
+    void TakeChangesOf(TElementValues &other, bool compareAll = false)
     {
         SONITUS_ASSERT(Layout && Layout == other.Layout);
-        for (int row = 0; row < Layout->RowCount() && !Mark.On; ++row)
-            if (!SameAt(row, other))
-                Mark.Note(row);
-        if (Mark.On) {
-            FlagValues = other.FlagValues;
-            IntValues = other.IntValues;
-            TextValues = other.TextValues;
-            ArrayValues = other.ArrayValues;
-            return;
+        if (compareAll || other.Untaken.On) {
+            for (int row = 0; row < Layout->RowCount() && !Mark.On; ++row)
+                if (!SameAt(row, other))
+                    Mark.Note(row);
+            if (Mark.On)
+                TakeAll(other);
+            else
+                for (const int32_t row : Mark.Rows)
+                    TakeAt(row, other);
+        } else {
+            for (const int32_t row : other.Untaken.Rows)
+                if (!SameAt(row, other)) {
+                    TakeAt(row, other);
+                    Mark.Note(row);
+                }
         }
-        for (const int32_t row : Mark.Rows)
-            TakeAt(row, other);
+        other.Untaken.Clear();
+    }
+    // The values were just made as a copy of `source` and changed since in places: only
+    // the rows that differ from it count as edited, and as not yet taken over.
+    void NoteDifferencesFrom(const TElementValues &source)
+    {
+        SONITUS_ASSERT(Layout && Layout == source.Layout);
+        ClearEdited();
+        Untaken.Clear();
+        for (int row = 0; row < Layout->RowCount() && !Mark.On; ++row)
+            if (!SameAt(row, source))
+                NoteEdited(row);
     }
 
     bool operator==(const TElementValues &other) const
@@ -130,19 +152,20 @@ public:
 
 private:
     // f(this value, the other's value) for the slot of `row`, whatever its storage.
-    template <class F> bool AtSlot(int row, const TElementValues &other, F f)
+    template <class F> bool AtSlot(int row, const TElementValues &other, F f) const
     {
         const TValueLayout::TSlot &slot = Layout->Slot(row);
         const auto i = static_cast<std::size_t>(slot.Index);
+        auto &self = const_cast<TElementValues &>(*this);
         switch (slot.Storage) {
-        case TValueStorage::Flag: return f(FlagValues[i], other.FlagValues[i]);
-        case TValueStorage::Int: return f(IntValues[i], other.IntValues[i]);
-        case TValueStorage::Text: return f(TextValues[i], other.TextValues[i]);
-        case TValueStorage::Texts: return f(ArrayValues[i], other.ArrayValues[i]);
+        case TValueStorage::Flag: return f(self.FlagValues[i], other.FlagValues[i]);
+        case TValueStorage::Int: return f(self.IntValues[i], other.IntValues[i]);
+        case TValueStorage::Text: return f(self.TextValues[i], other.TextValues[i]);
+        case TValueStorage::Texts: return f(self.ArrayValues[i], other.ArrayValues[i]);
         }
         return false;
     }
-    bool SameAt(int row, const TElementValues &other)
+    bool SameAt(int row, const TElementValues &other) const
     {
         return AtSlot(row, other, [](const auto &mine, const auto &theirs) { return mine == theirs; });
     }
@@ -153,11 +176,18 @@ private:
             return true;
         });
     }
+    // Every value copied in place: a table bound to these values stays bound.
+    void TakeAll(const TElementValues &other)
+    {
+        std::copy(other.FlagValues.begin(), other.FlagValues.end(), FlagValues.begin());
+        std::copy(other.IntValues.begin(), other.IntValues.end(), IntValues.begin());
+        std::copy(other.TextValues.begin(), other.TextValues.end(), TextValues.begin());
+        std::copy(other.ArrayValues.begin(), other.ArrayValues.end(), ArrayValues.begin());
+    }
     std::size_t IndexToChange(int row, TValueStorage storage)
     {
         const std::size_t i = Index(row, storage);
-        if (!Mark.On)
-            Mark.Note(row);
+        NoteEdited(row);
         return i;
     }
     std::size_t Index(int row, TValueStorage storage) const
@@ -174,9 +204,10 @@ private:
         bool operator==(const TFlag &) const = default;
     };
     // On for new values; a copy or an assignment is marked whatever its source was.
-    // Beyond a few rows marked one by one, every row counts as changed.
+    // Beyond MaxRows marked one by one (an editor that shows new results in some sixty rows
+    // stays below), every row counts as changed.
     struct TEditMark {
-        static constexpr std::size_t MaxRows = 32;
+        static constexpr std::size_t MaxRows = 128;
         bool On = true;
         std::vector<int32_t> Rows;
         TEditMark() = default;
@@ -187,20 +218,29 @@ private:
             Rows.clear();
             return *this;
         }
+        void MarkAll()
+        {
+            On = true;
+            Rows.clear();
+        }
+        void Clear()
+        {
+            On = false;
+            Rows.clear();
+        }
         void Note(int row)
         {
-            if (!Rows.empty() && Rows.back() == row)
+            if (On || (!Rows.empty() && Rows.back() == row))
                 return;
-            if (Rows.size() == MaxRows) {
-                On = true;
-                Rows.clear();
-                return;
-            }
-            Rows.push_back(row);
+            if (Rows.size() == MaxRows)
+                MarkAll();
+            else
+                Rows.push_back(row);
         }
     };
     const TValueLayout *Layout = nullptr;
     TEditMark Mark;
+    TEditMark Untaken; // the rows changed since another element took these values over
     std::vector<TFlag> FlagValues;
     std::vector<int> IntValues;
     std::vector<std::string> TextValues;

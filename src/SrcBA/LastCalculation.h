@@ -41,6 +41,23 @@ public:
         Known = true;
         Checked = true;
     }
+    // A check without a calculation (an editor's working copy): it counts for Passed.
+    void RememberCheck(const TCalcSettings &settings, bool valid)
+    {
+        Remember(settings, valid, {});
+        Forget();
+    }
+    // The verdict of `other`'s last check, for a copy of its values (an editor's working
+    // copy just loaded from it): its rows pass as they stand when the other's passed.
+    void TakeCheckOf(const TLastCalculation &other)
+    {
+        Forget();
+        Checked = other.Checked;
+        Settings = other.Settings;
+        Texts = other.Texts;
+        Descrs = other.Descrs;
+        WasValid = other.WasValid;
+    }
     void Forget()
     {
         Known = false;

@@ -281,8 +281,8 @@ public:
 
     // The reverse of InitDataTable: the bound control's state into the row's
     // value (type 8: the memo's lines joined by CR LF); nothing for a row
-    // without control or of type 4.
-    static void GetFromControl(TDataItem &row, int index = 0);
+    // without control or of type 4. True when the value changed.
+    static bool GetFromControl(TDataItem &row, int index = 0);
 };
 
 // Names the fields by `namer` for as long as it lives.

@@ -21,6 +21,15 @@ namespace {
 
 template <class C> C *ControlAs(const TDataItem &row) { return dynamic_cast<C *>(row.Control); }
 
+// The stored value takes the control's; true when it changed.
+template <class T, class V> bool Assign(T &stored, V &&value)
+{
+    if (stored == value)
+        return false;
+    stored = std::forward<V>(value);
+    return true;
+}
+
 void RequireSuitableControl(bool controlSuitsType) { SONITUS_ASSERT(controlSuitsType); }
 
 std::string &ArrayElement(const TDataItem &row, int index)
@@ -74,19 +83,20 @@ void PutArray(const TDataItem &row, int index)
     SetTextSilently(edit, ArrayElement(row, index));
 }
 
-void TakeArray(const TDataItem &row, int index)
+bool TakeArray(const TDataItem &row, int index)
 {
     if (auto *grid = ControlAs<TStringGrid>(row)) {
+        bool changed = false;
         std::vector<std::string> &values = StoredArray(row);
         for (size_t i = 0; i < values.size(); ++i) {
             const auto [col, r] = ArrayCell(row, static_cast<int>(i));
-            values[i] = grid->Cells[col][r];
+            changed = Assign(values[i], grid->Cells[col][r].Get()) || changed;
         }
-        return;
+        return changed;
     }
     auto *edit = ControlAs<TEdit>(row);
     RequireSuitableControl(edit != nullptr);
-    ArrayElement(row, index) = edit->Text;
+    return Assign(ArrayElement(row, index), edit->Text.Get());
 }
 
 void PutFlag(const TDataItem &row)
@@ -159,22 +169,23 @@ bool ShowDefaultForUnknownChoice(const TDataItem &row)
     return true;
 }
 
-void TDataIO::GetFromControl(TDataItem &row, int index)
+bool TDataIO::GetFromControl(TDataItem &row, int index)
 {
     if (!row.Control)
-        return;
+        return false;
     switch (row.Type) {
-    case DIT_CHECK: Stored<bool>(row) = TakeFlag(row); break;
-    case DIT_COMBO: Stored<int>(row) = Required<TComboBox>(row)->ItemIndex; break;
-    case DIT_RADIO: Stored<int>(row) = Required<TRadioGroup>(row)->ItemIndex; break;
-    case DIT_INT: break;
+    case DIT_CHECK: return Assign(Stored<bool>(row), TakeFlag(row));
+    case DIT_COMBO: return Assign(Stored<int>(row), int(Required<TComboBox>(row)->ItemIndex));
+    case DIT_RADIO: return Assign(Stored<int>(row), int(Required<TRadioGroup>(row)->ItemIndex));
+    case DIT_INT: return false;
     case DIT_INTTEXT:
     case DIT_DECIMAL:
-    case DIT_TEXT: Stored<std::string>(row) = TakeText(row); break;
-    case DIT_MEMO: Stored<std::string>(row) = Required<TMemo>(row)->Text; break;
+    case DIT_TEXT: return Assign(Stored<std::string>(row), TakeText(row));
+    case DIT_MEMO: return Assign(Stored<std::string>(row), Required<TMemo>(row)->Text.Get());
     case DIT_INTARRAY:
     case DIT_DECARRAY:
-    case DIT_TEXTARRAY: TakeArray(row, index); break;
+    case DIT_TEXTARRAY: return TakeArray(row, index);
     default: RequireSuitableControl(false);
     }
+    return false;
 }

@@ -377,6 +377,15 @@ void TFElementeTree::AfterInsertion(TProjectNode *folder, TProjectNode *node)
         root->ChildrenChanged();
 }
 
+bool TFElementeTree::RoomForAnotherElement() const
+{
+    if (!FProject || ProjectBlockCount(*FProject) < kMaxProjectBlocks)
+        return true;
+    AppMessageBox(FillIn(GetLngTextLines("MSGBOX_ProjectFull"), {std::to_string(kMaxProjectBlocks)}),
+                  GetLngText("Remark"), MB_ICONWARNING | MB_OK);
+    return false;
+}
+
 void TFElementeTree::NodeNewClick(TObject *)
 {
     TProjectNode *folder = FolderOf(SelectedNode());
@@ -384,7 +393,7 @@ void TFElementeTree::NodeNewClick(TObject *)
     if (!folderTemplate)
         return;
     TNewElementChoiceGuard resetChoices;
-    if (!ChooseCalcType(folder->Data()->NodeType))
+    if (!RoomForAnotherElement() || !ChooseCalcType(folder->Data()->NodeType))
         return;
     TLineList lines;
     folderTemplate->WriteToList(lines, 0);
@@ -423,6 +432,8 @@ void TFElementeTree::NodeCopyClick(TObject *)
         AppMessageBox(GetLngText("NoCopy"), GetLngText("Remark"), MB_ICONWARNING | MB_OK);
         return;
     }
+    if (!RoomForAnotherElement())
+        return;
     TLineList lines;
     node->Element()->WriteToList(node, lines, 0);
     TProjectNode *copy = folderTemplate->InsertFromLines("Copy of ", folder, lines.Strings());
@@ -511,7 +522,7 @@ bool TFElementeTree::AcceptDialogData(TProjectNode *node, TForm *form)
     return true;
 }
 
-void TFElementeTree::AcceptWorkingCopy(TProjectNode *node, const TTreeElement &working)
+void TFElementeTree::AcceptWorkingCopy(TProjectNode *node, TTreeElement &working)
 {
     TTreeElement *pElement = node ? node->Element() : nullptr;
     SONITUS_ASSERT(pElement);
@@ -521,7 +532,7 @@ void TFElementeTree::AcceptWorkingCopy(TProjectNode *node, const TTreeElement &w
 
 void TFElementeTree::TakeElementName(TProjectNode *node)
 {
-    node->Text = node->Element()->GetName();
+    node->Rename(node->Element()->GetName());
     if (TTreeNode *view = ViewNode(node))
         view->Text = node->Text;
     MarkProjectModified(true);

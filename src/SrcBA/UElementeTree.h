@@ -63,7 +63,7 @@ public:
     bool AcceptDialogData(TProjectNode *node, TForm *form);
     // The same with an editor's working copy, which has read the form already: the
     // node's element takes its data (TakeEditedData).
-    void AcceptWorkingCopy(TProjectNode *node, const TTreeElement &working);
+    void AcceptWorkingCopy(TProjectNode *node, TTreeElement &working);
     // ChildrenChanged of the node's element, then of the project root.
     void NotifyChildrenChanged(TProjectNode *node);
     void SelectNode(TProjectNode *node);
@@ -80,6 +80,8 @@ private:
     void AddViewNodes(TTreeNode *parent, TProjectNode *node);
     int NodeImage(const TProjectNode *node) const;
     void AfterInsertion(TProjectNode *folder, TProjectNode *node);
+    // Whether the project takes one more element within its bounds; says so when not.
+    bool RoomForAnotherElement() const;
     void DeleteElementNode(TProjectNode *node);
     void CloseOpenForms(TProjectNode *node);
     void PopupNodePopup(TObject *Sender);

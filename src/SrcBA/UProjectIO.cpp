@@ -241,30 +241,8 @@ std::string Megabytes(long long bytes) { return std::to_string((bytes + (1 << 20
 
 [[noreturn]] void RefuseTooLarge(const std::string &fileName, const std::string &what)
 {
-    throw EProjectRead(TReadErrorKind::Other,
-                       FillIn(GetLngTextLines("MSGBOX_ProjectFileTooLarge"), {fileName, what}) + "\r\n\n" +
-                           FillIn(GetLngText("MSGBOX_ProjectFileBounds"),
-                                  {Megabytes(kMaxProjectFileBytes), std::to_string(kMaxProjectBlocks),
-                                   std::to_string(kMaxProjectLines), std::to_string(kMaxProjectLineBytes >> 10)}));
-}
-
-// Refuses a text beyond the reader's bounds before a line or an element is built.
-void CheckBounds(std::string_view text, const std::string &fileName)
-{
-    if (static_cast<long long>(text.size()) > kMaxProjectFileBytes)
-        RefuseTooLarge(fileName, Megabytes(static_cast<long long>(text.size())));
-    size_t lines = 0, blocks = 0, number = 0;
-    ForEachLine(text, [&](std::string_view line) {
-        ++number;
-        if (line.size() > kMaxProjectLineBytes)
-            RefuseTooLarge(fileName, FillIn(GetLngText("MSGBOX_ProjectLineTooLong"),
-                                            {std::to_string(number), std::to_string(line.size() >> 10)}));
-        if (++lines > kMaxProjectLines)
-            RefuseTooLarge(fileName, FillIn(GetLngText("MSGBOX_ProjectTooManyLines"), {std::to_string(lines)}));
-        const size_t first = line.find_first_not_of(" \t");
-        if (first != std::string_view::npos && line.substr(first, 6) == "BEGIN " && ++blocks > kMaxProjectBlocks)
-            RefuseTooLarge(fileName, FillIn(GetLngText("MSGBOX_ProjectTooManyBlocks"), {std::to_string(blocks)}));
-    });
+    throw EProjectRead(TReadErrorKind::Other, FillIn(GetLngTextLines("MSGBOX_ProjectFileTooLarge"), {fileName, what}) +
+                                                  "\r\n\n" + ProjectBoundsText());
 }
 
 // Puts the reader's progress in place for one read.
@@ -281,12 +259,50 @@ private:
 
 } // namespace
 
+std::string ProjectBoundsText()
+{
+    return FillIn(GetLngText("MSGBOX_ProjectFileBounds"),
+                  {Megabytes(kMaxProjectFileBytes), std::to_string(kMaxProjectBlocks), std::to_string(kMaxProjectLines),
+                   std::to_string(kMaxProjectLineBytes >> 10)});
+}
+
+std::string BeyondProjectBounds(std::string_view text)
+{
+    if (static_cast<long long>(text.size()) > kMaxProjectFileBytes)
+        return Megabytes(static_cast<long long>(text.size()));
+    std::string beyond;
+    size_t lines = 0, blocks = 0, number = 0;
+    ForEachLine(text, [&](std::string_view line) {
+        ++number;
+        if (!beyond.empty())
+            return;
+        if (line.size() > kMaxProjectLineBytes)
+            beyond = FillIn(GetLngText("MSGBOX_ProjectLineTooLong"),
+                            {std::to_string(number), std::to_string(line.size() >> 10)});
+        else if (++lines > kMaxProjectLines)
+            beyond = FillIn(GetLngText("MSGBOX_ProjectTooManyLines"), {std::to_string(kMaxProjectLines)});
+        else if (const size_t first = line.find_first_not_of(" \t");
+                 first != std::string_view::npos && line.substr(first, 6) == "BEGIN " && ++blocks > kMaxProjectBlocks)
+            beyond = FillIn(GetLngText("MSGBOX_ProjectTooManyBlocks"), {std::to_string(kMaxProjectBlocks)});
+    });
+    return beyond;
+}
+
+size_t ProjectBlockCount(const TProjectNode &projectNode)
+{
+    size_t blocks = 1;
+    for (int i = 0; i < projectNode.Count(); ++i)
+        blocks += 1 + static_cast<size_t>(projectNode.Item(i)->Count());
+    return blocks;
+}
+
 std::unique_ptr<TProjectNode> ReadProjectText(std::string_view bytes, const std::string &fileName,
                                               const TReadProgress &progress)
 {
     if (IsWideText(bytes))
         throw EProjectRead(TReadErrorKind::Other, FillIn(GetLngTextLines("MSGBOX_ProjectFileWideText"), {fileName}));
-    CheckBounds(bytes, fileName);
+    if (const std::string beyond = BeyondProjectBounds(bytes); !beyond.empty())
+        RefuseTooLarge(fileName, beyond);
     std::string converted;
     std::vector<size_t> replaced;
     // The reader's lines point into the text while this call lasts.
@@ -407,6 +423,13 @@ bool SaveProjectFile(TProjectNode *projectNode, const std::string &path, std::st
     }
     WriteFailure failure = WriteFailure::None;
     const std::string text = WriteProjectText(projectNode);
+    // A file the reader would refuse is not written: the old one stays as it was.
+    if (const std::string beyond = BeyondProjectBounds(text); !beyond.empty()) {
+        if (error)
+            *error = FillIn(GetLngTextLines("MSGBOX_ProjectTooLargeToSave"), {path, beyond}) + "\r\n\n" +
+                     ProjectBoundsText();
+        return false;
+    }
     if (WriteFileAtomic(path, text, nullptr, &failure)) {
         // Saves killed half-way, of this file, are cleaned up by one that succeeds.
         RemoveLeftoverTemporaryFiles(path);

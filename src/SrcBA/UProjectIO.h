@@ -23,12 +23,24 @@
 #include <string_view>
 #include <vector>
 
-// The bounds of a project file the reader takes: a file beyond one is refused with
-// a message that names it, before its lines or elements are built.
-inline constexpr long long kMaxProjectFileBytes = 64ll << 20;
-inline constexpr size_t kMaxProjectLines = 4'000'000;
+// The bounds of a project, one rule for what a planner may build and what the reader
+// takes: the tree adds no element beyond kMaxProjectBlocks, a save whose file would lie
+// beyond a bound is refused (so that every file the program writes opens again), and
+// the reader refuses a file beyond one with a message that names it, before its lines
+// or elements are built. The byte and line bounds give each block half as much again as
+// the largest element kind writes (about 13 KB in 600 lines) and room for long texts.
+inline constexpr size_t kMaxProjectBlocks = 25'000; // BEGIN lines: project, folders, elements
+inline constexpr long long kMaxProjectFileBytes = 512ll << 20;
+inline constexpr size_t kMaxProjectLines = kMaxProjectBlocks * 1'200;
 inline constexpr size_t kMaxProjectLineBytes = 1 << 20;
-inline constexpr size_t kMaxProjectBlocks = 10'000; // BEGIN lines: project, folders, elements
+
+// The blocks a project's file holds: the project, its folders and their elements.
+size_t ProjectBlockCount(const TProjectNode &projectNode);
+// What of a project file's text lies beyond the bounds ("" when nothing does), as the
+// refusals say it.
+std::string BeyondProjectBounds(std::string_view text);
+// The bounds as the refusals state them.
+std::string ProjectBoundsText();
 
 // A long read reports how far it got (lines read, lines in all) between elements;
 // false cancels it with an EProjectRead of kind Cancelled.

@@ -4,6 +4,7 @@
 #include "SrcBA/UFolderKinds.h"
 #include "SrcBA/UProjectEvents.h"
 #include "SrcBA/UProjectFile.h"
+#include "platform/base/Assert.h"
 #include "platform/base/Numbers.h"
 
 #include <algorithm>
@@ -46,6 +47,14 @@ void TProjectNode::DeleteChild(TProjectNode *child)
         return;
     std::unique_ptr<TProjectNode> gone = std::move(*it);
     Children.erase(it);
+    RecountVariants();
+}
+
+void TProjectNode::Rename(std::string text)
+{
+    Text = std::move(text);
+    if (ParentNode)
+        ParentNode->RecountVariants();
 }
 
 const TSharedText &UnknownBlockName()
@@ -100,17 +109,32 @@ int VariantPrefix(std::string_view caption, std::size_t &length)
     return number;
 }
 
+int HighestVariantOf(const std::vector<std::unique_ptr<TProjectNode>> &nodes, size_t from, int highest)
+{
+    std::size_t length = 0;
+    for (size_t i = from; i < nodes.size(); ++i)
+        highest = std::max(highest, VariantPrefix(nodes[i]->Text, length));
+    return highest;
+}
+
 } // namespace
+
+int TProjectNode::HighestChildVariant() const
+{
+    ChildVariant = HighestVariantOf(Children, VariantsCounted, ChildVariant);
+    VariantsCounted = Children.size();
+    // A caption changed other than by Rename would leave the kept number behind.
+    if constexpr (kCheckedBuild)
+        SONITUS_ASSERT(ChildVariant == HighestVariantOf(Children, 0, 0));
+    return ChildVariant;
+}
 
 std::string VariantName(const TProjectNode &folder, std::string_view name)
 {
     std::size_t length = 0;
     while (VariantPrefix(name, length) > 0)
         name.remove_prefix(length);
-    int highest = 0;
-    for (int i = 0; i < folder.Count(); ++i)
-        highest = std::max(highest, VariantPrefix(folder.Item(i)->Text, length));
-    return "(V" + IntToText(highest + 1) + ") " + std::string(name);
+    return "(V" + IntToText(folder.HighestChildVariant() + 1) + ") " + std::string(name);
 }
 
 namespace {
@@ -176,7 +200,7 @@ TForm *TTreeElement::MakeDialog(TForm *, TProjectNode *) { return nullptr; }
 
 void TTreeElement::GetData(TForm *) { NotImplemented("GetData"); }
 void TTreeElement::PutData(TForm *) { NotImplemented("PutData"); }
-void TTreeElement::TakeEditedData(const TTreeElement &) { NotImplemented("TakeEditedData"); }
+void TTreeElement::TakeEditedData(TTreeElement &) { NotImplemented("TakeEditedData"); }
 
 std::string TTreeElement::GetName()
 {

@@ -61,9 +61,18 @@ public:
 
     TProjectNode *AddChild(std::string_view text); // appended as the last child
     void DeleteChild(TProjectNode *child);         // removes and frees it
+    // A rename of a node that is already among its parent's children.
+    void Rename(std::string text);
+    // The highest variant number ("(V12) Wand": 12) the children's captions begin with, 0
+    // for none. Kept up as children are added, so that filling a folder stays linear;
+    // counted again after a rename or a removal.
+    int HighestChildVariant() const;
 
 private:
     TProjectNode *ParentNode;
+    mutable int ChildVariant = 0; // the highest among the first VariantsCounted children
+    mutable size_t VariantsCounted = 0;
+    void RecountVariants() { VariantsCounted = 0, ChildVariant = 0; }
     std::unique_ptr<TNodeDescr> Descr;
     std::vector<std::unique_ptr<TProjectNode>> Children;
 };
@@ -154,8 +163,9 @@ public:
     // block and "Copy of "). Returns the node, or none after a message.
     virtual TProjectNode *InsertFromLines(const std::string &mode, TProjectNode *folderNode,
                                           const std::vector<std::string> &lines);
-    // Takes the data of an editor's working copy of the element's kind.
-    virtual void TakeEditedData(const TTreeElement &working);
+    // Takes the data of an editor's working copy of the element's kind (changed since it
+    // was last taken, as far as the copy knows).
+    virtual void TakeEditedData(TTreeElement &working);
     virtual ~TTreeElement() = default;
 
     // What reading the element from its file noted, shown with its remarks until its

@@ -46,6 +46,7 @@
 #include "platform/TSpeedButton.h"
 #include "platform/TStringGrid.h"
 #include "platform/TTimer.h"
+#include "platform/TTreeView.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
@@ -695,10 +696,13 @@ bool TMainForm::OpenProject(const std::string &path)
     }
     FProjectLock = std::move(lock);
     FProjectReadOnly = readOnly;
-    FRecent.Add(file);
+    FRecent.Remember(file);
     RebuildRecentMenu();
     InitialFolder = fs::path(file).parent_path().string();
-    IniWriteString(IniSection::Program, IniKey::InitialDir, InitialFolder);
+    // One durable write, after the tree is on the screen: it would hold up its first paint.
+    auto keys = FRecent.Keys();
+    keys.emplace_back(IniKey::InitialDir, InitialFolder);
+    FSettingsAfterOpen.Watch(tree->TV->Widget(), [keys] { IniWriteStrings(IniSection::Program, keys); });
     ShowProjectTree(file);
     FProjectStamp = stamp;
     return true;
@@ -743,6 +747,7 @@ void TMainForm::OpenRecent(int index)
     const std::string path = items[size_t(index)];
     if (const std::string problem = OpenPathProblem(path); !problem.empty()) {
         ErrorBox(problem);
+        FSettingsAfterOpen.Flush();
         FRecent.Remove(path);
         RebuildRecentMenu();
         return;
@@ -819,6 +824,7 @@ bool TMainForm::WriteProjectTo(const std::string &path)
     FProjectFile = file;
     FProjectStamp = written;
     MarkProjectModified(false);
+    FSettingsAfterOpen.Flush();
     FRecent.Add(file);
     RebuildRecentMenu();
     InitialFolder = fs::path(file).parent_path().string();

@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/ProjectLock.h"
 #include "SrcMain/RecentFiles.h"
+#include "platform/AfterFirstPaint.h"
 #include "platform/TForm.h"
 
 #include <functional>
@@ -144,6 +145,8 @@ private:
     bool FProjectReadOnly = false;
     bool FStartStepsRan = false;
     TRecentFiles FRecent;
+    // The settings an open changes, written once the project's tree has painted.
+    TAfterFirstPaint FSettingsAfterOpen;
     TForm *FSplash = nullptr;
     // While the close of the project saves: each window was asked about its changes already.
     bool FPendingEditsAnswered = false;

@@ -31,20 +31,27 @@ void TRecentFiles::Load()
     }
 }
 
-void TRecentFiles::Save() const
+std::vector<std::pair<std::string, std::string>> TRecentFiles::Keys() const
 {
     std::vector<std::pair<std::string, std::string>> keys;
     for (int i = 0; i < MaxCount; ++i)
         keys.emplace_back(RecentKey(i), i < int(FItems.size()) ? FItems[size_t(i)] : "");
-    IniWriteStrings(IniSection::Program, keys);
+    return keys;
 }
 
-void TRecentFiles::Add(const std::string &path)
+void TRecentFiles::Save() const { IniWriteStrings(IniSection::Program, Keys()); }
+
+void TRecentFiles::Remember(const std::string &path)
 {
     std::erase_if(FItems, [&](const std::string &p) { return SameFile(p, path); });
     FItems.insert(FItems.begin(), path);
     if (FItems.size() > MaxCount)
         FItems.resize(MaxCount);
+}
+
+void TRecentFiles::Add(const std::string &path)
+{
+    Remember(path);
     Save();
 }
 

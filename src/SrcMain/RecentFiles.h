@@ -2,6 +2,7 @@
 // The list of recently used projects: most recent first, each file once (real
 // paths compared), at most ten, kept in the settings as PROGRAM/RECENT1..RECENT10.
 #include <string>
+#include <utility>
 #include <vector>
 
 class TRecentFiles {
@@ -10,8 +11,12 @@ public:
 
     void Load();
     void Save() const;
+    // The settings keys and values Save writes.
+    std::vector<std::pair<std::string, std::string>> Keys() const;
     // Puts the file first (removing an earlier entry of it) and saves.
     void Add(const std::string &path);
+    // The same without the save, for a caller that writes Keys() itself.
+    void Remember(const std::string &path);
     // Removes the file and saves.
     void Remove(const std::string &path);
     const std::vector<std::string> &Items() const { return FItems; }

@@ -211,23 +211,43 @@ void TGLSceneDraw::SpeakerStand()
     SolidTorus(0.02, 0.1, 30, 30);
 }
 
-void TGLSceneDraw::Hammer(long double lift)
+namespace {
+// A hammer's shaft and cap, 2,600 faces that never change: compiled once per share group
+// (the editors' views, the report pictures) for the whole run, then only called; 0 when
+// they could not be made.
+GLuint HammerList(bool reportSide)
 {
-    FHammersDrawn = true;
+    static GLuint lists[2];
+    GLuint &list = lists[reportSide ? 1 : 0];
+    if (list)
+        return list;
     GLUquadric *shaft = gluNewQuadric();
     GLUquadric *cap = gluNewQuadric();
-    if (shaft && cap) {
-        glPushMatrix();
-        glTranslated(0, 0, double(lift));
+    if (shaft && cap && (list = glGenLists(1)) != 0) {
+        glNewList(list, GL_COMPILE);
         gluCylinder(shaft, 0.05, 0.05, 0.29, 40, 40);
         glTranslated(0, 0, 0.29);
         gluDisk(cap, 0, 0.05, 32, 32);
-        glPopMatrix();
+        glEndList();
     }
     if (shaft)
         gluDeleteQuadric(shaft);
     if (cap)
         gluDeleteQuadric(cap);
+    return list;
+}
+} // namespace
+
+void TGLSceneDraw::Hammer(long double lift)
+{
+    FHammersDrawn = true;
+    const GLuint list = HammerList(FBitmapMode);
+    if (!list)
+        return;
+    glPushMatrix();
+    glTranslated(0, 0, double(lift));
+    glCallList(list);
+    glPopMatrix();
 }
 
 void SetupViewGLState(TViewKind kind, int clearColor)

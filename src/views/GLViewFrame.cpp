@@ -16,11 +16,12 @@ TGLViewFrame::TGLViewFrame(TViewKind kind) : FKind(kind)
     View.Camera = StartCamera(kind, true);
     FRotationTimer.setInterval(AnimationIntervalMs);
     connect(&FRotationTimer, &QTimer::timeout, this, [this] { RotationTick(); });
-    FHammerTimer.setInterval(AnimationIntervalMs);
+    FHammerTimer.setInterval(HammerIntervalMs);
     connect(&FHammerTimer, &QTimer::timeout, this, [this] {
         // A scene without the tapping machine, or one under other editors, shows nothing
         // of the hammers' motion.
-        if (StepHammers(HammerPhases, ReportRunning && ReportRunning(), PointerOutsideView) && FHammersShown &&
+        const auto elapsed = static_cast<long double>(FHammerClock.restart());
+        if (StepHammers(HammerPhases, elapsed, ReportRunning && ReportRunning(), PointerOutsideView) && FHammersShown &&
             !CoveredOnScreen())
             update();
     });
@@ -46,7 +47,11 @@ int &TGLViewFrame::BlinkTickCount()
     return count;
 }
 
-void TGLViewFrame::StartAnimations() { (FKind == TViewKind::RoomSituation ? FHammerTimer : FBlinkTimer).start(); }
+void TGLViewFrame::StartAnimations()
+{
+    FHammerClock.start();
+    (FKind == TViewKind::RoomSituation ? FHammerTimer : FBlinkTimer).start();
+}
 
 void TGLViewFrame::StopAnimations()
 {

@@ -9,6 +9,7 @@
 
 #include "views/GLPanelWindow.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 
@@ -82,5 +83,6 @@ private:
     int FBackgroundMode = 1;
     TAutoRotation FRotation;
     QTimer FRotationTimer, FHammerTimer, FBlinkTimer;
+    QElapsedTimer FHammerClock; // since the hammers' last step
     unsigned FFont = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/base/Numbers.h"
 
+#include <cmath>
+
 TCamera StartCamera(TViewKind kind, bool roomsSideBySide)
 {
     if (kind == TViewKind::ExternalWall)
@@ -110,13 +112,14 @@ TBackground NextBackground(TViewKind kind, int mode, int panelColor)
     return b;
 }
 
-bool StepHammers(std::array<long double, 5> &phases, bool reportRunning, bool pointerOutsideView)
+bool StepHammers(std::array<long double, 5> &phases, long double elapsedMs, bool reportRunning, bool pointerOutsideView)
 {
-    if (reportRunning || !pointerOutsideView)
+    if (reportRunning || !pointerOutsideView || elapsedMs <= 0)
         return false;
     for (long double &p : phases) {
-        p += 0.01L;
-        if (p >= 0.2L)
+        p = std::fmod(p + elapsedMs * HammerLiftPerMs, 0.2L);
+        // A sum a rounding short of 0.2 is the cycle's end.
+        if (p >= 0.2L - 1e-12L)
             p = 0;
     }
     return true;

@@ -48,8 +48,15 @@ struct TBackground {
 TBackground NextBackground(TViewKind kind, int mode, int panelColor);
 
 inline constexpr std::array<long double, 5> HammerStartPhases{0, 0.04L, 0.08L, 0.12L, 0.16L};
-// One tick of the tapping machine; nothing while a report runs or the pointer is over the view.
-bool StepHammers(std::array<long double, 5> &phases, bool reportRunning, bool pointerOutsideView);
+// The tapping machine rises 0.01 in each step of its timer, which fires about once a
+// display frame; its frames come at most 25 times a second and move the hammers by the
+// time that passed, so that a slow renderer sees them at the same speed.
+inline constexpr int HammerIntervalMs = 40;
+inline constexpr long double HammerLiftPerMs = 0.01L / AnimationIntervalMs;
+// Moves the hammers by `elapsedMs`, each wrapping below 0.2 as it keeps its place in the
+// cycle; nothing while a report runs or the pointer is over the view.
+bool StepHammers(std::array<long double, 5> &phases, long double elapsedMs, bool reportRunning,
+                 bool pointerOutsideView);
 // One tick of the external wall's blink; the counter is shared by all such views.
 bool StepBlink(int &sharedCounter, bool &blinkOn, bool reportRunning);
 

@@ -177,6 +177,28 @@ TEST_F(ElementeTree, DuplicateCopiesTheSelectedElementUnderANewName)
     EXPECT_TRUE(Window->ProjectModified);
 }
 
+// New and Duplicate add nothing beyond what a project file may hold, and say so.
+TEST_F(ElementeTree, AProjectAtItsBoundTakesNoFurtherElement)
+{
+    TProjectNode *filler = Project()->AddChild("filler");
+    while (ProjectBlockCount(*Project()) < kMaxProjectBlocks - 1)
+        filler->AddChild("x");
+    Window->SelectNode(Element(0));
+    Window->NodeCopyClick(nullptr);
+    ASSERT_EQ(TestFolder()->Count(), 3) << "the last block the bound allows";
+    ASSERT_EQ(ProjectBlockCount(*Project()), kMaxProjectBlocks);
+    EXPECT_EQ(Boxes.Count(), 0);
+    int asked = 0;
+    TForm::ModalHook = [&](TForm &form) { ++asked, form.ModalResult = mrOk; };
+    Window->SelectNode(Element(0));
+    Window->NodeNewClick(nullptr);
+    Window->NodeCopyClick(nullptr);
+    EXPECT_EQ(TestFolder()->Count(), 3);
+    EXPECT_EQ(asked, 0) << "refused before the calculation type is asked";
+    ASSERT_EQ(Boxes.Count(), 2);
+    EXPECT_EQ(Boxes.Last().Text, FillIn(GetLngTextLines("MSGBOX_ProjectFull"), {"25000"}));
+}
+
 TEST_F(ElementeTree, DeleteAsksThenClosesTheEditorAndRemovesTheElement)
 {
     int hidden = 0;

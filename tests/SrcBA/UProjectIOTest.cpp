@@ -730,8 +730,9 @@ TEST_F(ProjectFileTexts, AFileBeyondABoundIsRefusedBeforeItIsBuilt)
         std::string bytes;
         std::string says; // what the refusal names
     } cases[] = {
-        {"too many elements", manyBlocks, FillIn(GetLngText("MSGBOX_ProjectTooManyBlocks"), {"10001"})},
-        {"too many lines", manyLines, FillIn(GetLngText("MSGBOX_ProjectTooManyLines"), {"4000001"})},
+        // The refusal names the bound, not the count it stopped at.
+        {"too many elements", manyBlocks, FillIn(GetLngText("MSGBOX_ProjectTooManyBlocks"), {"25000"})},
+        {"too many lines", manyLines, FillIn(GetLngText("MSGBOX_ProjectTooManyLines"), {"30000000"})},
         {"a line too long", longLine, FillIn(GetLngText("MSGBOX_ProjectLineTooLong"), {"63", "1024"})},
     };
     for (const auto &c : cases) {
@@ -743,7 +744,8 @@ TEST_F(ProjectFileTexts, AFileBeyondABoundIsRefusedBeforeItIsBuilt)
         } catch (const EProjectRead &e) {
             const std::string text = e.what();
             EXPECT_NE(text.find(c.says), std::string::npos) << c.name << ": " << text;
-            EXPECT_NE(text.find("64 MB"), std::string::npos) << c.name << ": the bounds are stated";
+            EXPECT_NE(text.find(ProjectBoundsText()), std::string::npos) << c.name << ": the bounds are stated";
+            EXPECT_NE(text.find("512 MB"), std::string::npos) << c.name;
         }
         EXPECT_EQ(CurrentProjectData, before) << c.name;
         EXPECT_TRUE(log.Remarks.empty()) << c.name;
@@ -763,10 +765,47 @@ TEST_F(ProjectFileTexts, AFileBeyondABoundIsRefusedBeforeItIsBuilt)
         ReadProjectFile(big);
         ADD_FAILURE() << "read";
     } catch (const EProjectRead &e) {
-        EXPECT_NE(std::string(e.what()).find(FillIn(GetLngTextLines("MSGBOX_ProjectFileTooLarge"), {big, "65 MB"})),
+        EXPECT_NE(std::string(e.what()).find(FillIn(GetLngTextLines("MSGBOX_ProjectFileTooLarge"), {big, "513 MB"})),
                   std::string::npos)
             << e.what();
     }
+    RemoveTestFolder(dir);
+}
+
+// A project the tree lets grow to the element bound reads; one block more is refused.
+// A save whose file would lie beyond a bound writes nothing and says why.
+TEST_F(ProjectFile, TheProgramsBoundIsTheReadersBound)
+{
+    const std::string golden = Fixture("golden.son");
+    const size_t at = golden.find("    BEGIN ELEMENT_TEST\r\n");
+    const size_t end = golden.find("END ELEMENT_TEST\r\n", at) + std::string("END ELEMENT_TEST\r\n").size();
+    const std::string block = golden.substr(at, end - at);
+    size_t blocks = 0;
+    for (size_t p = golden.find("BEGIN "); p != std::string::npos; p = golden.find("BEGIN ", p + 1))
+        ++blocks;
+    std::string full = golden.substr(0, at);
+    for (size_t i = blocks; i < kMaxProjectBlocks; ++i)
+        full += block;
+    full += golden.substr(at);
+    const auto root = ReadProjectText(full, "p.son");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(ProjectBlockCount(*root), kMaxProjectBlocks);
+    EXPECT_EQ(BeyondProjectBounds(WriteProjectText(root.get())), "");
+    EXPECT_EQ(BeyondProjectBounds(full.substr(0, at) + block + full.substr(at)),
+              FillIn(GetLngText("MSGBOX_ProjectTooManyBlocks"), {std::to_string(kMaxProjectBlocks)}));
+
+    auto small = Read(golden);
+    const std::string dir = MakeTestFolder("save-bound");
+    const std::string path = dir + "/p.son";
+    ASSERT_TRUE(WriteFileAtomic(path, "old"));
+    TestElement(small.get(), 0, 1)->T_TEXT = std::string(kMaxProjectLineBytes, 'x');
+    std::string error, text;
+    EXPECT_FALSE(SaveProjectFile(small.get(), path, &error));
+    EXPECT_EQ(error.find(FillIn(GetLngTextLines("MSGBOX_ProjectTooLargeToSave"), {path, ""}).substr(0, 30)), 0u)
+        << error;
+    EXPECT_NE(error.find(ProjectBoundsText()), std::string::npos) << error;
+    ReadWholeFile(path, text);
+    EXPECT_EQ(text, "old");
     RemoveTestFolder(dir);
 }
 
@@ -844,4 +883,22 @@ TEST(VariantNames, NextNumberOfTheFolderInPlaceOfOldPrefixes)
             folder.AddChild(caption);
         EXPECT_EQ(VariantName(folder, c.Name), c.Expected) << c.Name;
     }
+}
+
+// The folder keeps its highest number as elements come; a rename and a removal count again.
+TEST(VariantNames, FollowRenamesAndRemovals)
+{
+    TProjectNode folder("f");
+    folder.AddChild("(V1) a");
+    TProjectNode *b = folder.AddChild("(V7) b");
+    EXPECT_EQ(VariantName(folder, "x"), "(V8) x");
+    b->Rename("b");
+    EXPECT_EQ(VariantName(folder, "x"), "(V2) x");
+    b->Rename("(V20) b");
+    EXPECT_EQ(VariantName(folder, "x"), "(V21) x");
+    folder.AddChild("(V30) c");
+    EXPECT_EQ(VariantName(folder, "x"), "(V31) x");
+    folder.DeleteChild(folder.Item(2));
+    folder.DeleteChild(b);
+    EXPECT_EQ(VariantName(folder, "x"), "(V2) x");
 }

@@ -50,6 +50,7 @@
 #include <fcntl.h>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -259,7 +260,10 @@ TEST_F(MainFormTest, ValidSettingsAndACommandLineProjectOpenWithoutAnyDialog)
     EXPECT_EQ(form.ProjectFile(), project);
     EXPECT_FALSE(form.ProjectModified());
     EXPECT_EQ(form.RecentFiles().Items(), std::vector<std::string>{project});
-    EXPECT_EQ(IniReadString("PROGRAM", "RECENT1", ""), project);
+    // The settings follow once the tree has painted on the screen, in one write.
+    EXPECT_EQ(IniReadString("PROGRAM", "RECENT1", ""), "") << "written before the tree was painted";
+    form.Show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IniReadString("PROGRAM", "RECENT1", "") == project; }, 5000));
     EXPECT_EQ(IniReadString("PROGRAM", "IDIR", ""), Dir);
     EXPECT_NE(form.Caption.Get().find(project), std::string::npos);
     // The project tree window shows it, inside the main window.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 TEST(ViewCamera, ResetTableByEditorAndRoomArrangement)
 {
@@ -101,19 +103,24 @@ TEST(ViewCamera, BackgroundCycleFromBlack)
 TEST(ViewCamera, HammersAndBlinkStandStillDuringReports)
 {
     auto phases = HammerStartPhases;
-    EXPECT_FALSE(StepHammers(phases, true, true));
-    EXPECT_FALSE(StepHammers(phases, false, false));
+    EXPECT_FALSE(StepHammers(phases, 40, true, true));
+    EXPECT_FALSE(StepHammers(phases, 40, false, false));
     EXPECT_EQ(phases, HammerStartPhases);
+    // 0.01 a timer step of one display frame, however the time is cut into frames.
     for (int i = 0; i < 4; ++i)
-        StepHammers(phases, false, true);
+        StepHammers(phases, AnimationIntervalMs, false, true);
     EXPECT_NEAR(double(phases[0]), 0.04, 1e-12);
+    StepHammers(phases, 10 * AnimationIntervalMs, false, true);
+    EXPECT_NEAR(double(phases[0]), 0.14, 1e-12);
     bool wrapped = false;
     for (int i = 0; i < 100; ++i) {
         const long double before = phases[2];
-        StepHammers(phases, false, true);
+        StepHammers(phases, HammerIntervalMs, false, true);
         wrapped = wrapped || phases[2] < before;
         for (long double p : phases)
             EXPECT_TRUE(p >= 0 && p < 0.2L) << double(p);
+        // The hammers keep their places in the cycle, 0.04 apart.
+        EXPECT_NEAR(double(std::fmod(phases[1] - phases[0] + 0.2L, 0.2L)), 0.04, 1e-9);
     }
     EXPECT_TRUE(wrapped);
     int counter = 0;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -165,6 +166,12 @@ TEST(ViewFrameAnimations, HammersRepaintOnlyAViewThatDrawsThem)
         view.StartAnimations();
         if (machine) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return frames > before + 2; }, 5000));
+            // At most 25 frames a second (the hammers move by the time that passed).
+            const int from = frames;
+            QElapsedTimer clock;
+            clock.start();
+            QTest::qWait(600);
+            EXPECT_LE(frames - from, 25 * clock.elapsed() / 1000.0 + 2);
         } else {
             const auto phases = view.HammerPhases;
             EXPECT_TRUE(QTest::qWaitFor([&] { return view.HammerPhases != phases; }, 5000));

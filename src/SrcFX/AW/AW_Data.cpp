@@ -543,13 +543,7 @@ bool TData_AW::DialogValidData(std::vector<std::string> &messages, TForm *form)
     } catch (const std::exception &) {
         // The check below reports what the form held.
     }
-    bool valid = true;
-    TRowNumbers checked;
-    CheckKeepingNumbers(checked, [&] { CheckData(valid, messages); });
-    // Converted only when valid: a text that is no number is reported once, by the check.
-    if (valid)
-        UpdateNumData(&checked);
-    return valid;
+    return CheckFormInput(messages);
 }
 
 std::string TData_AW::CheckCaption() { return GetLngText("External wall") + ": " + GetName(); }

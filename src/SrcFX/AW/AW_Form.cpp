@@ -121,7 +121,7 @@ bool Tform_AW::SeparatingElementPageActive() const { return pgctrl_AW->ActivePag
 
 // --- binding and loading -------------------------------------------------------------
 
-void Tform_AW::BindDataControls(TData_AW &data) { BindRows(data.DataItems); }
+void Tform_AW::BindDataControls(TData_AW &data) { BindRows(data.DataItems.ForBinding()); }
 
 void Tform_AW::SetJunctionSituation(int flank, int situation)
 {
@@ -236,6 +236,8 @@ void Tform_AW::LoadFromData(TData_AW &source)
     allShown = allShown && chk_TrennBT->Checked;
     chk_GraphOptions->Checked = !allShown;
     FitWidthToTabs(pgctrl_AW);
+    // What the load changed in the working copy counts as edited, the rest as the element had it.
+    WorkData.LoadedFrom(source);
 }
 
 void Tform_AW::UpdateConstructionValues()
@@ -458,7 +460,7 @@ void Tform_AW::ShowAccepted(TTreeElement &element)
     UpdateNodeCaptions(TreeNode);
     WorkData.NumData = accepted.NumData;
     ShowAWFormResults(accepted.NumData);
-    KeepShownResults(accepted.DataItems, WorkData.DataItems);
+    KeepShownResults(accepted.KindRows(), accepted.Values, WorkData.Values);
     Caption = WorkName();
 }
 

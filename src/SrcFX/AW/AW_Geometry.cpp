@@ -1,11 +1,13 @@
 // What follows from the room's length L, width W and height H in Tform_AW: the volume,
 // the wall's extents and area, each flank's outer and room-side area and its junction
 // length. A ticked box puts the typed value (an expression) in place of the derived one.
-// The records hold unrounded products; the edits show them with two decimals.
+// The edits show the derived values with two decimals, and the records hold what those
+// texts convert to.
 #include "SrcFX/AW/AW_Form.h"
 
 #include "SrcBA/ExprEval.h"
 #include "SrcBA/LanguageTable.h"
+#include "SrcFX/Shared/DerivedValue.h"
 #include "platform/AllControls.h"
 #include "platform/FormHelpers.h"
 #include "platform/base/Assert.h"
@@ -79,7 +81,7 @@ void Tform_AW::UpdateGeometry()
         if (UserValue(edit_Volume, typed))
             WorkData.NumData.R_VOLUME = typed;
     } else {
-        SetTextSilently(edit_Volume, Fixed(V, 2));
+        WorkData.NumData.R_VOLUME = ShowDerivedValue(edit_Volume, V, 2);
     }
 
     AW_NUMDATA_TRENNBAUTEIL_T &wall = GetSepElementData();
@@ -95,7 +97,7 @@ void Tform_AW::UpdateGeometry()
                                                 " [m] )";
     TEdit *areaEdit = ControlNamed<TEdit>("edit_Area_AW");
     if (!ControlNamed<TCheckBox>("chk_Area_AW")->Checked) {
-        SetTextSilently(areaEdit, Fixed(A, 2));
+        wall.AW_AREA = ShowDerivedValue(areaEdit, A, 2);
         ControlNamed<TLabel>("lb_Area_AW")->Caption = areaEdit->Text.Get() + " " + m2;
     } else if (UserValue(areaEdit, A)) {
         wall.AW_AREA = A;
@@ -108,7 +110,7 @@ void Tform_AW::UpdateGeometry()
                       const std::string &unit, int userDigits) {
         field = derived;
         if (!ControlNamed<TCheckBox>(chk)->Checked) {
-            SetTextSilently(e, Fixed(derived, 2));
+            field = ShowDerivedValue(e, derived, 2);
             l->Caption = e->Text.Get() + " " + unit;
             return;
         }

@@ -18,6 +18,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
+#include <utility>
+
 namespace {
 
 constexpr TKeyChar kEnter = 13;
@@ -333,7 +335,7 @@ void Tform_AW::RoomSizesFromCells()
 
 void Tform_AW::WatchRowCells()
 {
-    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; },
+    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return std::as_const(WorkData).DataItems; },
                                        [this](TStringGrid &grid, int, int) {
                                            if (&grid != grid_Room)
                                                return;

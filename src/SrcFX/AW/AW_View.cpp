@@ -15,6 +15,7 @@
 #include "views/ViewPicture.h"
 
 #include <QImage>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -219,8 +220,8 @@ void Tform_AW::UpdateSurfaceColors()
 {
     if (GLView)
         ::UpdateSurfaceColors(Kind, GLView->View.Colors,
-                              SurfaceChoicesOf(Kind, WorkData.DataItems, SurfaceColors.data()), Transparency,
-                              Brightness);
+                              SurfaceChoicesOf(Kind, std::as_const(WorkData).DataItems, SurfaceColors.data()),
+                              Transparency, Brightness);
 }
 
 void Tform_AW::UpdateViewGeometry()

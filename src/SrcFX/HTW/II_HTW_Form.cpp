@@ -18,6 +18,7 @@
 #include "platform/base/TextUtil.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -174,7 +175,7 @@ Tform_HTW::Tform_HTW(TComponent *AOwner) : TElementEditorFrame(AOwner)
     CreateControls();
     ResolveRowControls(HTWRows().Prototype());
     ConnectHandlers();
-    WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; });
+    WatchRowCells([this]() -> const TDataItems & { return std::as_const(WorkData).DataItems; });
     InitForm();
 }
 
@@ -357,7 +358,7 @@ void Tform_HTW::ConnectHandlers()
     }
 }
 
-void Tform_HTW::BindDataControls(TData_HTW &data) { BindRows(data.DataItems); }
+void Tform_HTW::BindDataControls(TData_HTW &data) { BindRows(data.DataItems.ForBinding()); }
 
 void Tform_HTW::LoadFromData(TData_HTW &source)
 {
@@ -375,6 +376,8 @@ void Tform_HTW::LoadFromData(TData_HTW &source)
     ShowPendingState(rewrapped || ModifiedByLoad());
     chk_RemDRwTrClick(nullptr);
     ShowElementResults();
+    // What the load changed in the working copy counts as edited, the rest as the element had it.
+    WorkData.LoadedFrom(source);
 }
 
 void Tform_HTW::ShowElementResults()
@@ -579,7 +582,7 @@ void Tform_HTW::ShowAccepted(TTreeElement &element)
     auto &accepted = dynamic_cast<TData_HTW &>(element);
     WorkData.NumData = accepted.NumData;
     ShowHTWFormResults(accepted.NumData);
-    KeepShownResults(accepted.DataItems, WorkData.DataItems);
+    KeepShownResults(accepted.KindRows(), accepted.Values, WorkData.Values);
     Caption = WorkData.GetName();
 }
 

@@ -18,6 +18,7 @@
 #include <QImage>
 
 #include <array>
+#include <utility>
 
 using namespace EditorLayout;
 
@@ -146,7 +147,7 @@ Tform_LW::Tform_LW(TComponent *AOwner) : TElementEditorFrame(AOwner)
     CreateControls();
     ResolveRowControls(LWRows().Prototype());
     ConnectHandlers();
-    WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; });
+    WatchRowCells([this]() -> const TDataItems & { return std::as_const(WorkData).DataItems; });
     InitForm();
 }
 
@@ -370,7 +371,7 @@ TLWWall Tform_LW::WallOf(const TStringGrid *g) const
     return g == grid_SW1 ? TLWWall::SW1 : g == grid_TRW ? TLWWall::TRW : TLWWall::SW2;
 }
 
-void Tform_LW::BindDataControls(TData_LW &data) { BindRows(data.DataItems); }
+void Tform_LW::BindDataControls(TData_LW &data) { BindRows(data.DataItems.ForBinding()); }
 
 void Tform_LW::LoadFromData(TData_LW &source)
 {
@@ -385,6 +386,8 @@ void Tform_LW::LoadFromData(TData_LW &source)
     RefreshForm();
     ShowPendingState(rewrapped || ModifiedByLoad());
     ShowElementResults();
+    // What the load changed in the working copy counts as edited, the rest as the element had it.
+    WorkData.LoadedFrom(source);
 }
 
 void Tform_LW::ShowElementResults()

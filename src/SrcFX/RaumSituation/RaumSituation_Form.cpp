@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -175,7 +176,7 @@ bool Tform_Raum::SeparatingElementPageActive() const { return pgctrl_RaumSituati
 
 // --- binding and loading -------------------------------------------------------------
 
-void Tform_Raum::BindDataControls(TData_Raum &data) { BindRows(data.DataItems); }
+void Tform_Raum::BindDataControls(TData_Raum &data) { BindRows(data.DataItems.ForBinding()); }
 
 void Tform_Raum::ShowSeparation(int roomSit)
 {
@@ -292,6 +293,8 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
             allShown && chk_R1F[static_cast<std::size_t>(n)]->Checked && chk_R2f[static_cast<std::size_t>(n)]->Checked;
     chk_GraphOptions->Checked = !allShown;
     FitWidthToTabs();
+    // What the load changed in the working copy counts as edited, the rest as the element had it.
+    WorkData.LoadedFrom(source);
 }
 
 void Tform_Raum::FitWidthToTabs()
@@ -436,7 +439,7 @@ void Tform_Raum::ShowAccepted(TTreeElement &element)
     UpdateNodeCaptions(TreeNode);
     WorkData.NumData = accepted.NumData;
     ShowRaumFormResults(accepted.NumData);
-    KeepShownResults(accepted.DataItems, WorkData.DataItems);
+    KeepShownResults(accepted.KindRows(), accepted.Values, WorkData.Values);
     Caption = GetWorkName();
 }
 
@@ -458,7 +461,9 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
     StoreRaumFlankValues();
     // The areas and lengths the view writes reach the working copy unchecked.
     auto take = [this](const std::string &key, TEdit *edit) {
-        *ItemString(*FindDataItem(WorkData.DataItems, key)) = edit->Text.Get();
+        const int row = FindDataItem(std::as_const(WorkData).DataItems, key)->Index();
+        if (const std::string text = edit->Text.Get(); std::as_const(WorkData).Text(row) != text)
+            WorkData.Text(row) = text;
     };
     take("SE_AREA", edit_Area_SE);
     for (int n = 1; n <= 4; ++n) {

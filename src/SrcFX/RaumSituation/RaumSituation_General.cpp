@@ -11,6 +11,7 @@
 #include "platform/base/TextUtil.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -159,5 +160,6 @@ void Tform_Raum::WatchRowCells()
             }
         }
     };
-    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return WorkData.DataItems; }, restored);
+    TElementEditorFrame::WatchRowCells([this]() -> const TDataItems & { return std::as_const(WorkData).DataItems; },
+                                       restored);
 }

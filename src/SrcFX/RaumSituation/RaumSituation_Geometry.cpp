@@ -9,6 +9,7 @@
 #include "SrcBA/ExprEval.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
+#include "SrcFX/Shared/DerivedValue.h"
 #include "calc/RaumSituation_Geometry.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/AllControls.h"
@@ -114,7 +115,7 @@ void Tform_Raum::ShowRoomVolumes()
         lb_VolR[r]->Caption = "V" + std::to_string(r + 1) + " = " + Fixed(v, 2) + " " + GetLngText("UNIT_m3");
         rooms[r]->VOLUME = v;
         if (!chk_VolumeV[r]->Checked) {
-            SetTextSilently(edit_VolumeV[r], Fixed(v, 2));
+            rooms[r]->VOLUME = ShowDerivedValue(edit_VolumeV[r], v, 2);
         } else {
             long double user = 0;
             if (TryEvaluateTyped(edit_VolumeV[r]->Text.Get(), user))

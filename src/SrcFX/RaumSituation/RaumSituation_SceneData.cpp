@@ -8,6 +8,7 @@
 #include "views/ViewPicture.h"
 
 #include <cmath>
+#include <utility>
 
 int ShiftBarPosition(long double metres) { return static_cast<int>(std::trunc(metres * 200)); }
 
@@ -70,8 +71,13 @@ void StoreRaumFlankValues(TData_Raum &data, const std::array<TRaumFlankValues, 4
         FLANKE_T &f = data.NumData.Flank[i];
         const std::string n = std::to_string(i + 1);
         auto store = [&](bool typed, const std::string &key, const std::string &text, long double &number) {
-            if (!typed && SetItemTextByKey(data.DataItems, key, text))
-                number = TextToFloatDef(text, number);
+            if (typed)
+                return;
+            // Through the row's accessor, so that only a changed row counts as edited.
+            const int row = FindDataItem(std::as_const(data).DataItems, key)->Index();
+            if (std::as_const(data).Text(row) != text)
+                data.Text(row) = text;
+            number = TextToFloatDef(text, number);
         };
         store(f.F.CHK_AREA, "F" + n + "_AREA", values[i].AreaTextR1, f.F.AREA);
         store(f.f.CHK_AREA, "f" + n + "_AREA", values[i].AreaTextR2, f.f.AREA);

@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -368,8 +369,8 @@ void Tform_Raum::UpdateSurfaceColors()
 {
     if (GLView)
         ::UpdateSurfaceColors(Kind, GLView->View.Colors,
-                              SurfaceChoicesOf(Kind, WorkData.DataItems, SurfaceColors.data()), Transparency,
-                              Brightness);
+                              SurfaceChoicesOf(Kind, std::as_const(WorkData).DataItems, SurfaceColors.data()),
+                              Transparency, Brightness);
 }
 
 void Tform_Raum::StoreRaumFlankValues()

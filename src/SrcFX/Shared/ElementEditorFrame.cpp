@@ -2,6 +2,7 @@
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/Shared/FieldCaptions.h"
 
+#include "SrcBA/ElementValues.h"
 #include "SrcBA/FormControls.h"
 #include "SrcBA/RefusedKeys.h"
 #include "SrcBA/HelpDocuments.h"
@@ -482,25 +483,25 @@ void TElementEditorFrame::NoteShownResult(const TControl *control, int col, int 
     FShownResults.push_back({control, col, row});
 }
 
-void TElementEditorFrame::KeepShownResults(TDataItems &element, TDataItems &working)
+void TElementEditorFrame::KeepShownResults(const TDataItems &rows, TElementValues &element, TElementValues &working)
 {
-    const bool tablesFitControls =
-        element.size() == FRowControls.size() + 1 && working.size() == FRowControls.size() + 1;
-    SONITUS_ASSERT(tablesFitControls);
+    const bool tableFitsControls = rows.size() == FRowControls.size() + 1;
+    SONITUS_ASSERT(tableFitsControls);
     for (std::size_t i = 0; i < FRowControls.size(); ++i) {
         TControl *control = FRowControls[i];
-        const TDataItem &row = element[i];
+        const TDataItem &row = rows[i];
         auto shown = std::find_if(FShownResults.begin(), FShownResults.end(), [&](const TShownResult &r) {
             return r.Control == control && (r.Col < 0 || (r.Col == row.Col && r.Row == row.Row));
         });
-        std::string *text = ItemString(row);
-        if (!control || shown == FShownResults.end() || !text)
+        if (!control || shown == FShownResults.end() || ValueStorageOf(row.Type) != TValueStorage::Text)
             continue;
-        if (auto *grid = dynamic_cast<TStringGrid *>(control))
-            *text = grid->Cells[row.Col][row.Row].Get();
-        else
-            *text = dynamic_cast<TEdit *>(control)->Text.Get();
-        *ItemString(working[i]) = *text;
+        const auto *grid = dynamic_cast<TStringGrid *>(control);
+        const std::string text =
+            grid ? grid->Cells[row.Col][row.Row].Get() : dynamic_cast<TEdit *>(control)->Text.Get();
+        // Only a text that changed counts as an edit of the row.
+        for (TElementValues *values : {&element, &working})
+            if (std::as_const(*values).Text(static_cast<int>(i)) != text)
+                values->Text(static_cast<int>(i)) = text;
     }
     FShownResults.clear();
 }

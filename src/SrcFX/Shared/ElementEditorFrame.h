@@ -34,6 +34,7 @@ class TPanel;
 class TSpeedButton;
 class TStringGrid;
 class TTabSheet;
+class TElementValues;
 
 // The plan block of an editor's general page: the picture, its file name label (which
 // opens the file dialog), the density warning, the hidden path edit and the clear button.
@@ -261,9 +262,9 @@ protected:
     void ShowResult(TStringGrid *grid, int col, int row, const std::string &text);
     // For a value the editor wrote into the control itself (col and row for a grid cell).
     void NoteShownResult(const TControl *control, int col = -1, int row = -1);
-    // The rows of the controls that showed results since the last call take the shown
-    // texts, in the element's table and in the working copy's.
-    void KeepShownResults(TDataItems &element, TDataItems &working);
+    // The rows (of `rows`, the kind's table) of the controls that showed results since the
+    // last call take the shown texts, in the element's values and in the working copy's.
+    void KeepShownResults(const TDataItems &rows, TElementValues &element, TElementValues &working);
     // On activation of a normal window the node is selected and its results shown.
     void ShowNodeOnActivate(TProjectNode *node);
     // The node's element forgets its open editor.

@@ -73,6 +73,9 @@ public:
         TDataItem &back() { return Get().back(); }
         const TDataItem &back() const { return Get().back(); }
 
+        // The table to bind the editor's controls to its rows: binding changes no value.
+        TDataItems &ForBinding() { return const_cast<TDataItems &>(std::as_const(*this).Get()); }
+
         bool Made() const { return !Table.empty(); }
         void Drop() { TDataItems().swap(Table); }
 
@@ -130,6 +133,7 @@ public:
         RefreshTable();
         ConvertRows(nullptr, checked);
         ConvertMore();
+        Rows->KeepCalculated(NumData, CalculatedInputs);
         Last.Forget(); // the twin holds the texts' numbers, not the results
     }
     // Check, convert, calculate; invalid data keep the previous results and their
@@ -139,49 +143,16 @@ public:
     void Calculate(TProjectNode *node) override
     {
         const TCalcSettings settings = CurrentCalcSettings();
-        const bool moreEdited = MoreInputsEdited();
-        if (Last.Holds(settings, Values.Edited() || moreEdited)) {
+        if (Last.Holds(settings, Values.Edited() || MoreInputsEdited())) {
             CheckMessageList = Last.CheckMessages();
         } else {
-            const TRowsInUse use(DataItems);
-            std::vector<int32_t> edited;
-            const bool someRows = Last.Passed(settings) && !Values.AllEdited();
-            if (someRows)
-                edited = SortedRows(Values.EditedRows());
-            const TScopedValue<const std::vector<int32_t> *> only(OnlyRows, someRows ? &edited : nullptr);
-            // Checking every row, each row that passes is converted at once, and the
-            // twin's numbers go back to what they were if the element does not pass;
-            // the few edited rows are converted after their check passed.
-            RefreshTable();
-            std::vector<unsigned char> before;
-            if (!someRows)
-                TKindRows<N>::KeepBytes(NumData, before);
             CheckMessageList.clear();
-            bool valid = true;
-            TRowNumbers checked(someRows ? 0 : static_cast<std::size_t>(Rows->Layout().RowCount()));
-            {
-                const TScopedValue<bool> converting(ConvertChecked, !someRows);
-                CheckKeepingNumbers(checked, [&] { CheckForCalculation(valid, CheckMessageList); });
-            }
-            if (ReadFault) {
-                valid = false;
-                CheckMessageList.push_back(ValueNotReadableText());
-            }
-            if (!valid) {
-                if (!someRows)
-                    Rows->RestoreRows(before, NumData);
-            } else {
-                if (someRows) {
-                    Rows->RestoreCalculated(CalculatedInputs, NumData);
-                    ConvertRows(&edited, &checked);
-                }
-                if (!someRows || moreEdited)
-                    ConvertMore();
+            const bool valid = CheckAndConvertEdited(
+                settings, [&](bool &v, std::vector<std::string> &m) { CheckForCalculation(v, m); }, CheckMessageList);
+            if (valid) {
                 CalculateKeepingInputs(settings);
                 ++Runs;
             }
-            Values.ClearEdited();
-            std::apply([](auto &...list) { (list.ClearEdited(), ...); }, this->MoreInputsToTake());
             Last.Remember(settings, valid, CheckMessageList);
         }
         if (!Last.Valid()) {
@@ -209,37 +180,67 @@ public:
         ReadFault = false;
         UpdateNumData();
     }
-    // The values of an editor's working copy of this kind; the next calculation checks
-    // and converts what differs.
-    void TakeEditedData(const TTreeElement &working) override
+    // The values of an editor's working copy of this kind that changed since it was last
+    // taken over; the next calculation checks and converts what differs. The values keep
+    // their places, so a table of the element stays bound to them.
+    void TakeEditedData(TTreeElement &working) override
     {
-        const auto *from = dynamic_cast<const TRowElement *>(&working);
+        auto *from = dynamic_cast<TRowElement *>(&working);
         SONITUS_ASSERT(from);
-        // Only what differs counts as edited, so that the next calculation checks and
-        // converts those rows alone from the element's own twin.
-        Values.TakeChanged(from->Values);
+        // A copy knows what changed since this element last had its values, else every row
+        // is compared.
+        const bool compareAll = from->TakenBy != this;
+        Values.TakeChangesOf(from->Values, compareAll);
+        from->TakenBy = this;
+        auto take = [compareAll](auto &to, auto &given) {
+            if ((compareAll || given.Untaken()) && !(to == given))
+                to = given;
+            given.ClearUntaken();
+        };
         std::apply(
-            [&](auto &...to) {
-                std::apply([&](const auto &...given) { ((to == given ? void() : void(to = given)), ...); },
-                           from->MoreInputs());
+            [&](auto &...to) { std::apply([&](auto &...given) { (take(to, given), ...); }, from->MoreInputsToTake()); },
+            this->MoreInputsToTake());
+        if constexpr (kCheckedBuild)
+            SONITUS_ASSERT(Values == from->Values && this->MoreInputs() == from->MoreInputs());
+    }
+    // This element was just loaded from `element` as an editor's working copy and
+    // changed since in places (codes the editor does not know): the rows where it
+    // differs are its edits and not yet taken over, the others passed the element's
+    // last check if that passed.
+    void LoadedFrom(const TRowElement &element)
+    {
+        Values.NoteDifferencesFrom(element.Values);
+        std::apply(
+            [&](auto &...mine) {
+                std::apply([&](const auto &...theirs) { (mine.NoteDifferencesFrom(theirs), ...); },
+                           element.MoreInputs());
             },
             this->MoreInputsToTake());
-        if (DataItems.Made())
-            InitDataItems();
+        Last.TakeCheckOf(element.Last);
+        TakenBy = &element;
     }
     // The editor read and checked; the rows are converted only when valid, so a text
     // that is no number is reported once, by the check.
     bool DialogValidData(std::vector<std::string> &messages, TForm *form) override
     {
         ReadFromForm(form);
-        bool valid = true;
-        TRowNumbers checked;
-        CheckKeepingNumbers(checked, [&] { CheckData(valid, messages); });
-        if (valid)
-            UpdateNumData(&checked);
-        return valid;
+        return CheckFormInput(messages);
     }
 
+    // After the editor's controls were read into the rows: the check of what the read
+    // changed (of every row when the last check did not pass), and the conversion of it
+    // when it passes.
+    bool CheckFormInput(std::vector<std::string> &messages)
+    {
+        const TCalcSettings settings = CurrentCalcSettings();
+        // Nothing changed since a check that passed: it passes as it stands.
+        if (Last.Passed(settings) && !Values.Edited() && !MoreInputsEdited())
+            return true;
+        const bool valid = CheckAndConvertEdited(
+            settings, [&](bool &v, std::vector<std::string> &m) { CheckData(v, m); }, messages, false);
+        Last.RememberCheck(settings, valid);
+        return valid;
+    }
     // Every kind's first row is its name (read without the edit mark).
     std::string GetName() override { return std::as_const(Values).Text(0); }
     // The element block with its rows (and the folder's node data).
@@ -311,6 +312,7 @@ protected:
         const TScopedValue<TRowNumbers *> keeping(Checking, &checked);
         check();
     }
+
     // The check of a calculation: by default the caption, then CheckData.
     virtual void CheckForCalculation(bool &valid, std::vector<std::string> &messages)
     {
@@ -327,13 +329,17 @@ protected:
     // indexRow as it stands at that row passed along; then the binding goes.
     void ReadBoundControls(int indexRow)
     {
-        for (TDataItem &row : DataItems) {
+        // The table's rows change the values through their bindings: each row whose value
+        // the read changed counts as edited, the others do not.
+        TDataItems &table = DataItems.Table;
+        SONITUS_ASSERT(!table.empty());
+        for (TDataItem &row : table) {
             if (row.IsEnd())
                 break;
-            TDataIO::GetFromControl(row, Int(indexRow));
+            if (TDataIO::GetFromControl(row, std::as_const(Values).Int(indexRow)))
+                Values.NoteEdited(row.Index());
         }
-        UnbindControls(DataItems);
-        Values.MarkEdited();
+        UnbindControls(table);
     }
 
 private:
@@ -370,25 +376,92 @@ private:
             if (i < count)
                 one(i);
     }
-    // The calculation, the numbers of the rows it may write kept first. A checked build
-    // also finds any other row it wrote.
+    // Checks the rows with `check` (the edited rows alone when the last check passed on
+    // the same basis and only some were edited since) and, when they pass, converts them;
+    // the edit marks are cleared. Checking every row, each row that passes is converted
+    // at once, and the twin's numbers go back to what they were if the element does not
+    // pass; the few edited rows are converted after their check passed, the numbers the
+    // last conversion gave the rows the calculation may write put back first.
+    template <class Check> bool CheckAndConvertEdited(const TCalcSettings &settings, Check check,
+                                                      std::vector<std::string> &messages, bool readFaultCounts = true)
+    {
+        const bool moreEdited = MoreInputsEdited();
+        const TRowsInUse use(DataItems);
+        std::vector<int32_t> edited;
+        const bool someRows = Last.Passed(settings) && !Values.AllEdited();
+        if (someRows)
+            edited = SortedRows(Values.EditedRows());
+        const TScopedValue<const std::vector<int32_t> *> only(OnlyRows, someRows ? &edited : nullptr);
+        RefreshTable();
+        std::vector<unsigned char> before;
+        if (!someRows)
+            TKindRows<N>::KeepBytes(NumData, before);
+        bool valid = true;
+        TRowNumbers checked(someRows ? 0 : static_cast<std::size_t>(Rows->Layout().RowCount()));
+        {
+            const TScopedValue<bool> converting(ConvertChecked, !someRows);
+            CheckKeepingNumbers(checked, [&] { check(valid, messages); });
+        }
+        if (readFaultCounts && ReadFault) {
+            valid = false;
+            messages.push_back(ValueNotReadableText());
+        }
+        if (!valid) {
+            if (!someRows)
+                Rows->RestoreRows(before, NumData);
+        } else {
+            if (someRows) {
+                Rows->RestoreCalculated(CalculatedInputs, NumData);
+                ConvertRows(&edited, &checked);
+            }
+            if (!someRows || moreEdited)
+                ConvertMore();
+            if (someRows)
+                VerifyEditedConversion();
+            if (someRows && !moreEdited)
+                Rows->KeepCalculatedRows(NumData, CalculatedInputs, edited);
+            else
+                Rows->KeepCalculated(NumData, CalculatedInputs);
+        }
+        Values.ClearEdited();
+        std::apply([](auto &...list) { (list.ClearEdited(), ...); }, this->MoreInputsToTake());
+        return valid;
+    }
+    // The calculation of the converted numbers. A checked build also finds any row it
+    // wrote that it may not write.
     void CalculateKeepingInputs(const TCalcSettings &settings)
     {
-        Rows->KeepCalculated(NumData, CalculatedInputs);
         if constexpr (!kCheckedBuild) {
             RunCalculation(settings);
         } else {
             std::vector<unsigned char> before;
             TKindRows<N>::KeepBytes(NumData, before);
             RunCalculation(settings);
-            const int row = Rows->FirstUncalculatedRowWritten(before, NumData);
-            if (row >= 0) {
-                const std::string what = "the calculation wrote row " +
-                                         Rows->Prototype()[static_cast<std::size_t>(row)].Key.str() +
-                                         ", which is not marked DIF_CALCULATED";
-                AssertionFailed(what.c_str(), __FILE__, __LINE__);
-            }
+            const int row = Rows->FirstRowWritten(before, NumData);
+            if (row >= 0)
+                RowFault("the calculation wrote row ", row, ", which is not marked DIF_CALCULATED");
         }
+    }
+    // A checked build converts every row once more after a conversion of the edited rows
+    // alone, and stops where the two differ: nothing but the conversion may have put a
+    // number into a row that was not edited.
+    void VerifyEditedConversion()
+    {
+        if constexpr (kCheckedBuild) {
+            std::vector<unsigned char> edited;
+            TKindRows<N>::KeepBytes(NumData, edited);
+            ForEachRow(nullptr, [](TDataItem &row) { TDataIO::TextToValue(row, 0, nullptr); });
+            ConvertMore();
+            const int row = Rows->FirstRowWritten(edited, NumData, true);
+            if (row >= 0)
+                RowFault("row ", row,
+                         " held another number than its text converts to after the edited rows alone were converted");
+        }
+    }
+    [[noreturn]] void RowFault(const char *before, int row, const char *after)
+    {
+        const std::string what = before + Rows->Prototype()[static_cast<std::size_t>(row)].Key.str() + after;
+        AssertionFailed(what.c_str(), __FILE__, __LINE__);
     }
     void ConvertRow(TDataItem &row, const TRowNumbers *checked)
     {
@@ -428,6 +501,9 @@ private:
     // works out unless one is typed): put back before the next calculation that converts
     // only the edited rows.
     std::vector<unsigned char> CalculatedInputs;
+    // The element that last had this working copy's values (it was loaded from it or took
+    // them over): the values' untaken rows are what it lacks.
+    const TRowElement *TakenBy = nullptr;
 };
 
 // An element kind edited in its Form: the editor made (none beyond four while the limit

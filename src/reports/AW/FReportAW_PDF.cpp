@@ -113,7 +113,7 @@ std::string Tform_ReportAW_PDF::CoverStandardText() const
 void Tform_ReportAW_PDF::TakeElement(TTreeElement *element)
 {
     TSnapshotReportForm::TakeElement(element);
-    FView.reset();
+    FView.Forget();
     FList.reset();
     FFlanksFilledFrom = nullptr;
     FListPage = 0;
@@ -121,10 +121,7 @@ void Tform_ReportAW_PDF::TakeElement(TTreeElement *element)
 
 const QImage &Tform_ReportAW_PDF::ViewPicture(int width, int height)
 {
-    // The cover's large picture serves the data page as well.
-    if (!FView || (!FView->isNull() && (FView->width() < width || FView->height() < height)))
-        FView = std::make_unique<QImage>(FData ? AWViewPicture(*FData, width, height) : QImage());
-    return *FView;
+    return FView.At(width, height, [this](int w, int h) { return FData ? AWViewPicture(*FData, w, h) : QImage(); });
 }
 
 const TAWListLayout &Tform_ReportAW_PDF::ElementListLayout()
@@ -169,16 +166,17 @@ void Tform_ReportAW_PDF::qr_AW_P1DblClick()
         return;
     }
     // A whole-project report shows the wall's 3-D view large on the element's cover.
-    if (!FormProject || !FData || !FData->NumData.chk_GraficON || ViewPicture(kViewWidth, kViewHeight).isNull())
+    const int width = int(kViewWidth * PageScale), height = int(kViewHeight * PageScale);
+    if (!FormProject || !FData || !FData->NumData.chk_GraficON || ViewPicture(width, height).isNull())
         return;
     p.memo_Anm->Visible = false;
     TImage *image = p.image_Project;
     image->Left = int(66 * PageScale);
     image->Top = int(340 * PageScale);
-    image->Width = int(kViewWidth * PageScale);
-    image->Height = int(kViewHeight * PageScale);
+    image->Width = width;
+    image->Height = height;
     image->Stretch = true;
-    image->Picture->SetImage(ViewPicture(kViewWidth, kViewHeight));
+    image->Picture->SetImage(ViewPicture(width, height));
     image->Tag = 0;
     image->Visible = true;
 }

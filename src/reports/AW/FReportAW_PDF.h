@@ -11,6 +11,7 @@
 #include "reports/AW/AW_ResultTexts.h"
 #include "reports/Shared/ElementReportForm.h"
 #include "reports/Shared/ReportSketches.h"
+#include "reports/Shared/ReportViewPicture.h"
 
 #include <QImage>
 
@@ -45,8 +46,7 @@ public:
     bool LSD_Sub1BeforePrint() const;
     bool LSD_Sub3BeforePrint() const;
 
-    // The 3-D view of the current element at least width x height, rendered once for
-    // it where one as large was rendered before (null without OpenGL).
+    // The 3-D view of the current element at least width x height (null without OpenGL).
     const QImage &ViewPicture(int width, int height);
     // The element list of the current element as its pages print it.
     const TAWListLayout &ElementListLayout();
@@ -82,7 +82,7 @@ private:
     int FSketchLanguage = -1;
     unsigned FSketchLanguageLoads = 0;
     std::unique_ptr<TControls> C;
-    std::unique_ptr<QImage> FView; // rendered for the current element
+    TReportViewPicture FView; // of the current element
     std::unique_ptr<TAWListLayout> FList;
     const TData_AW *FFlanksFilledFrom = nullptr;
     size_t FListPage = 0; // the next continuation page of the element list

@@ -257,6 +257,8 @@ QImage ImageAsShown(const TImage *image)
     } else {
         flat = source.convertToFormat(QImage::Format_RGB888);
     }
+    if (flat.width() == w && flat.height() == h)
+        return flat; // drawn at the size it is printed: nothing to scale or place
     QImage shown(w, h, QImage::Format_RGB888);
     if (image->Stretch()) {
         ResizeBitmapBilinear(flat, shown);

@@ -56,7 +56,9 @@ Tform_RSReport_PDF::Tform_RSReport_PDF(TComponent *owner)
     : TSnapshotReportForm(owner, ReportQueueRS, ReportQueueIndexRS), C(std::make_unique<TControls>())
 {
     Name = "form_RSReport_PDF";
-    RenderViewPicture = [](const TData_Raum &data) { return RaumViewPicture(data, kViewWidth, kViewHeight); };
+    RenderViewPicture = [](const TData_Raum &data, int width, int height) {
+        return RaumViewPicture(data, width, height);
+    };
     MakeCover("qr_RS_P1", "lb_Norm_RS", {13, 16, 17, 17, 13, 29, 16, 16, false, 8, 60, 283, 695, 64, 392, 0, 1124});
     MakeCoverParticulars();
     MakeRemarks("qr_RS_");
@@ -85,17 +87,14 @@ std::string Tform_RSReport_PDF::CoverStandardText() const
 void Tform_RSReport_PDF::TakeElement(TTreeElement *element)
 {
     TSnapshotReportForm::TakeElement(element);
-    FViewPicture = QImage();
-    FViewPictureRendered = false;
+    FView.Forget();
 }
 
-const QImage &Tform_RSReport_PDF::ViewPicture()
+const QImage &Tform_RSReport_PDF::ViewPicture(int width, int height)
 {
-    if (!FViewPictureRendered && FData && RenderViewPicture) {
-        FViewPicture = RenderViewPicture(*FData);
-        FViewPictureRendered = true;
-    }
-    return FViewPicture;
+    return FView.At(width, height, [this](int w, int h) {
+        return FData && RenderViewPicture ? RenderViewPicture(*FData, w, h) : QImage();
+    });
 }
 
 std::vector<TReportPageRef> Tform_RSReport_PDF::DataPages(TTreeElement *element)
@@ -160,11 +159,11 @@ void Tform_RSReport_PDF::FillCoverParticulars()
         c.RM_Text_7->Caption = FittedCaption(c.RM_Text_7, room2);
         p.memo_Anm->Visible = true;
         p.image_Project->Picture->Clear();
-        if (e.NumData.chk_GraficON && !ViewPicture().isNull()) {
+        const int width = int(kViewWidth * PageScale), height = int(kViewHeight * PageScale);
+        if (e.NumData.chk_GraficON && !ViewPicture(width, height).isNull()) {
             p.memo_Anm->Visible = false;
-            p.image_Project->Picture->SetImage(ViewPicture());
-            p.image_Project->SetBounds(int(66 * PageScale), int(360 * PageScale), int(700 * PageScale),
-                                       int(588 * PageScale));
+            p.image_Project->Picture->SetImage(ViewPicture(width, height));
+            p.image_Project->SetBounds(int(66 * PageScale), int(360 * PageScale), width, height);
             p.image_Project->Visible = true;
         } else {
             SetControlTagFlags(p.image_Project, kTagSkipImage, true);
@@ -317,7 +316,7 @@ void Tform_RSReport_PDF::FillProjectBand()
     c.img_Grafik->Picture->Clear();
     SetControlTagFlags(c.img_Grafik, kTagSkipImage, !n.chk_GraficON);
     if (n.chk_GraficON)
-        c.img_Grafik->Picture->SetImage(ViewPicture());
+        c.img_Grafik->Picture->SetImage(ViewPicture(c.img_Grafik->Width(), c.img_Grafik->Height()));
     c.lb2_RaumGeo->Caption = GetLngText("RepRoomGeo");
     const struct {
         TLabel *Name, *Geo, *Vol;

@@ -8,6 +8,7 @@
 #include "calc/RaumSituation_Calc.h"
 #include "reports/RaumSituation/RSReportTexts.h"
 #include "reports/Shared/ElementReportForm.h"
+#include "reports/Shared/ReportViewPicture.h"
 
 #include <QImage>
 
@@ -42,8 +43,9 @@ public:
     TPanel *Project_P3 = nullptr;
     std::array<TPanel *, 4> QRBand_F{};
 
-    // The 3-D picture of a snapshot (tests replace it; by default rendered off-screen).
-    std::function<QImage(const TData_Raum &)> RenderViewPicture;
+    // The 3-D picture of a snapshot at a pixel size (tests replace it; by default rendered
+    // off-screen).
+    std::function<QImage(const TData_Raum &, int width, int height)> RenderViewPicture;
 
 protected:
     std::string CoverStandardText() const override;
@@ -69,10 +71,9 @@ private:
     void StackFlankBands();
     void MakePage4();
     void MakePathBands();
-    // The picture of the current element, rendered once; null when there is none.
-    const QImage &ViewPicture();
+    // The picture of the current element at least width x height; null when there is none.
+    const QImage &ViewPicture(int width, int height);
     std::unique_ptr<TControls> C;
     std::unique_ptr<TResultsControls> R;
-    QImage FViewPicture;
-    bool FViewPictureRendered = false;
+    TReportViewPicture FView;
 };

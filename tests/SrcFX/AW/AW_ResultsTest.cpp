@@ -2,6 +2,7 @@
 // totals, remarks, judgement) and its example elements, offscreen.
 #include "AWFormSupport.h"
 #include "../Shared/EditorLayoutCheck.h"
+#include "SrcBA/FormUtils.h"
 #include "SrcBA/ReportGlobals.h"
 #include "calc/MassLaw.h"
 #include "platform/MessageBox.h"
@@ -113,6 +114,25 @@ TEST_F(AWResultsTest, GeometryCases)
     EXPECT_EQ(int(Form->sb_TransZ_RoomSit->Min), -150);
     Load({{"R_L", "10"}, {"R_H", "10"}});
     EXPECT_EQ(Text("lb_GeoAW"), GetLngText("Area") + " A = 100.0" + m2 + "   ( l = 10.0 [m]   h = 10.0 [m] )");
+}
+
+// A derived value the edit shows rounded is held as the number of the shown text: an OK
+// that converts only the edited rows leaves these rows as they are.
+TEST_F(AWResultsTest, TheRecordsHoldTheNumbersTheShownTextsConvertTo)
+{
+    Load({{"R_L", "3.333"}, {"R_W", "3.07"}, {"R_H", "2.61"}});
+    ASSERT_EQ(Edit("edit_Volume"), "26.71");
+    std::vector<std::pair<std::string, const long double *>> fields = {
+        {"edit_Volume", &Form->WorkData.NumData.R_VOLUME}, {"edit_Area_AW", &Form->GetSepElementData().AW_AREA}};
+    for (int n = 1; n <= 4; ++n) {
+        const std::string d = std::to_string(n);
+        const AW_NUMDATA_FLANKE_T &rec = Form->FlankData[std::size_t(n - 1)].Record;
+        fields.insert(
+            fields.end(),
+            {{"edit_Area_AW_F" + d, &rec.F.AREA}, {"edit_Area_Room_f" + d, &rec.f.AREA}, {"edit_L_F" + d, &rec.L}});
+    }
+    for (const auto &[edit, field] : fields)
+        EXPECT_EQ(*field, StrToFloatExpr(Edit(edit))) << edit << " shows " << Edit(edit);
 }
 
 TEST_F(AWResultsTest, TypingARoomDimensionRederivesWithoutWaitingForOk)

@@ -1,5 +1,6 @@
 // The general page of the room-situation editor: shift limits and room-size cells.
 #include "RaumFormSupport.h"
+#include "SrcBA/FormUtils.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Numbers.h"
 
@@ -155,6 +156,15 @@ TEST_F(RaumGeneralTest, AHalfTypedRoomSizeIsNotChanged)
     EXPECT_EQ(grid->Cells[1][1].Get(), "20.45") << "a sixth key is refused, the number is not cut into another";
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_TRUE(Form->HasChanges());
+}
+
+// The volume a room's sizes give is held as the number its edit shows.
+TEST_F(RaumGeneralTest, TheRoomsVolumeIsTheNumberOfItsShownText)
+{
+    Load(0); // room 1: 4.0 x 3.0 x 2.6 m
+    Form->grid_Room[0]->SetEditText(1, 1, "3.333");
+    ASSERT_EQ(Form->edit_VolumeV[0]->Text.Get(), "34.66");
+    EXPECT_EQ(Form->WorkData.NumData.R1.VOLUME, StrToFloatExpr("34.66"));
 }
 
 // Leaving a cell checks it: a size beyond its row's bounds, or none, goes back to what the

@@ -73,6 +73,7 @@ void ExpectEveryAcceptShowsAndStoresOneCalculation(TFElementeTree *window, std::
         c.Type(c.Values[w]);
         ASSERT_TRUE(c.Editor->HasChanges());
         const int runs = element->CalculationRuns();
+        const long long converted = element->RowsConverted(), workConverted = c.Editor->WorkData.RowsConverted();
         shown.clear();
         TMessageBoxScript boxes;
         ways[w].Accept(*c.Editor);
@@ -84,6 +85,11 @@ void ExpectEveryAcceptShowsAndStoresOneCalculation(TFElementeTree *window, std::
         fresh.UpdateNumData();
         Calculate(fresh.NumData, CurrentCalcSettings());
         EXPECT_EQ(c.Result(*element), c.Result(fresh)) << "the element holds the calculation of what was typed";
+        EXPECT_TRUE(element->NumData == fresh.NumData) << "the edited rows alone converted give the whole conversion";
+        // One typed value (and the results it changed) is checked and converted, not the table.
+        const long long rows = static_cast<long long>(element->KindRows().size());
+        EXPECT_LT(element->RowsConverted() - converted, rows / 4);
+        EXPECT_LT(c.Editor->WorkData.RowsConverted() - workConverted, rows / 4);
         ASSERT_FALSE(shown.empty()) << "the result panel was not refreshed";
         EXPECT_EQ(shown.back(), c.Node);
         EXPECT_EQ(c.ShownResult(), c.ResultText(*element));

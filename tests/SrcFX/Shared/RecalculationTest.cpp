@@ -176,7 +176,7 @@ TYPED_TEST(Recalculation, OnlyAnEditMakesItGoTheWholeWay)
 
     // An editor's working copy taken over is compared with the element, row by row: one
     // with the same values is no edit.
-    const typename TypeParam::Element working(e);
+    typename TypeParam::Element working(e);
     e.TakeEditedData(working);
     this->Calculate(e);
     EXPECT_EQ(e.CalculationRuns(), 2);
@@ -427,7 +427,7 @@ TYPED_TEST(Recalculation, TheCalculationWritesOnlyRowsMarkedCalculated)
             if (e.LastCheckFailed())
                 return;
             ++calculated;
-            const int row = TypeParam::Rows().FirstUncalculatedRowWritten(before, e.NumData);
+            const int row = TypeParam::Rows().FirstRowWritten(before, e.NumData);
             ASSERT_LT(row, 0) << e.GetName() << ", " << changed.Key.str() << " changed: the calculation wrote "
                               << e.KindRows()[static_cast<std::size_t>(row)].Key.str();
         };

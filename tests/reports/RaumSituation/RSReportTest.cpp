@@ -34,9 +34,10 @@ protected:
         ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
         Form = std::make_unique<Tform_RSReport_PDF>(nullptr);
         // No OpenGL here: a plain picture stands for the 3-D view.
-        Form->RenderViewPicture = [this](const TData_Raum &data) {
+        Form->RenderViewPicture = [this](const TData_Raum &data, int width, int height) {
             Rendered.push_back(data.Text(RaumRowName));
-            QImage view(140, 117, QImage::Format_RGB32);
+            RenderedSizes.push_back(std::to_string(width) + "x" + std::to_string(height));
+            QImage view(width, height, QImage::Format_RGB32);
             view.fill(QColor(40, 90, 160));
             return view;
         };
@@ -167,7 +168,7 @@ protected:
         return out;
     }
     std::unique_ptr<Tform_RSReport_PDF> Form;
-    std::vector<std::string> Rendered;
+    std::vector<std::string> Rendered, RenderedSizes;
     std::string Out;
     int Boxes = 0;
 };
@@ -215,6 +216,7 @@ TEST_F(RoomSituationReport, SingleReportPrintsCoverAndComponentData)
     const std::vector<std::string> continued = Pictures(pdf, 3);
     EXPECT_EQ(std::count(continued.begin(), continued.end(), "130x122"), 6);
     EXPECT_EQ(Rendered, std::vector<std::string>{wall->GetName()}) << "rendered once, from the element";
+    EXPECT_EQ(RenderedSizes, std::vector<std::string>{"457x376"}) << "at the size it is printed";
 }
 
 // A flank band names its shared length once, the value and its unit on one line; the
@@ -446,6 +448,7 @@ TEST_F(RoomSituationReport, AProjectReportGivesEachSituationItsTitlePageAndItsOw
         ReportKind = kReportKindProject;
         FirstPageNumber = 1;
         Rendered.clear();
+        RenderedSizes.clear();
         TShellScript shell;
         TDialogScript dialogs;
         TMessageBoxScript boxes;
@@ -480,6 +483,10 @@ TEST_F(RoomSituationReport, AProjectReportGivesEachSituationItsTitlePageAndItsOw
             }
         }
         EXPECT_EQ(Rendered, (std::vector<std::string>{names[0], names[1], names[3]}));
+        // The title page's picture serves the data page; without title pages it is drawn
+        // at the data page's size.
+        const std::string size = covers ? "700x588" : "457x376";
+        EXPECT_EQ(RenderedSizes, (std::vector<std::string>{size, size, size})) << covers;
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(Element(i)->OpenForm, nullptr);
     }

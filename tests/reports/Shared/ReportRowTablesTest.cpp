@@ -76,8 +76,8 @@ protected:
         ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
         RS = std::make_unique<Tform_RSReport_PDF>(nullptr);
         // No OpenGL here: a plain picture stands for the 3-D view.
-        RS->RenderViewPicture = [](const TData_Raum &) {
-            QImage view(140, 117, QImage::Format_RGB32);
+        RS->RenderViewPicture = [](const TData_Raum &, int width, int height) {
+            QImage view(width, height, QImage::Format_RGB32);
             view.fill(QColor(40, 90, 160));
             return view;
         };
