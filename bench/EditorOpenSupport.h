@@ -8,6 +8,7 @@
 #pragma once
 
 #include "BenchRuns.h"
+#include "DisplayBenchMain.h"
 #include "EditorBenchSupport.h"
 #include "QtBenchSupport.h"
 
@@ -383,17 +384,6 @@ template <class TEditor> void Run(benchmark::State &state, const TExamplePick &p
     state.counters["plain_ms"] = Median(plainMs);
     state.counters["ratio"] = Median(plainMs) > 0 ? Median(editorMs) / Median(plainMs) : 0;
     state.counters["boxes"] = boxes.Count();
-}
-
-// The main of an editor-open benchmark: OpenGL prepared before the application exists.
-inline int Main(int argc, char **argv)
-{
-    PrepareOpenGL();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 } // namespace EditorOpen
