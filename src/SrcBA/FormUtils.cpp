@@ -198,7 +198,7 @@ char FilterNumberKey(char key, NumberKeyClass keyClass)
     bool passes = false;
     switch (keyClass) {
     case NumberKeyClass::SignedDecimal: passes = IsNumberChar(key); break;
-    case NumberKeyClass::UnsignedDecimal: passes = IsUnsignedNumberChar(key); break;
+    case NumberKeyClass::UnsignedDecimal: passes = IsUnsignedNumberChar2(key); break;
     case NumberKeyClass::Integer: passes = IsDigitChar(key); break;
     case NumberKeyClass::Expression: passes = IsExpressionChar(key); break;
     case NumberKeyClass::UnsignedDecimalOrEnter:
@@ -307,5 +307,3 @@ bool RefuseAPasteThatIsNoNumber(TFieldFit &fit, std::string_view text, std::stri
 }
 
 void DebugText(std::string_view) {}
-void DebugTrace(std::string_view, int) {}
-void DebugMark() {}

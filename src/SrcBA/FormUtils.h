@@ -132,7 +132,5 @@ TFieldFit FitFieldText(std::string_view text, std::string_view before, int limit
 // blanks aside) is refused whole, whatever its length; whether it was.
 bool RefuseAPasteThatIsNoNumber(TFieldFit &fit, std::string_view text, std::string_view before);
 
-// Trace hooks; they do nothing.
+// A trace hook; it does nothing.
 void DebugText(std::string_view text);
-void DebugTrace(std::string_view source, int line);
-void DebugMark();

@@ -34,14 +34,6 @@ const TFolderKind *FindFolderKind(int folderType)
     return nullptr;
 }
 
-const TFolderKind *FindFolderKindOfElement(int elementType)
-{
-    for (const TFolderKind &k : Kinds())
-        if (k.NodeType.ElementType == elementType)
-            return &k;
-    return nullptr;
-}
-
 std::vector<const TFolderKind *> FolderKindsInOrder()
 {
     std::vector<const TFolderKind *> out;

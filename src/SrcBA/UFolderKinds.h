@@ -41,7 +41,6 @@ struct TFolderKind {
 void RegisterFolderKind(const TFolderKind &kind);
 void UnregisterFolderKind(int folderType);
 const TFolderKind *FindFolderKind(int folderType);
-const TFolderKind *FindFolderKindOfElement(int elementType);
 std::vector<const TFolderKind *> FolderKindsInOrder();
 
 // The folder's template element: a new element of the kind, or none.

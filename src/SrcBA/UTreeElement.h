@@ -128,8 +128,6 @@ struct TTreeElementFields {
     int ImageIndex = 0;
     int SelectedIndex = 0;
     int PageCode = 0; // of navigation nodes
-    int Spare1 = 0;
-    int Spare2 = 0;
 };
 
 constexpr uint32_t FLAG_COMPARED = 0x100;

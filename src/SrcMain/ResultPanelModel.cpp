@@ -66,6 +66,16 @@ void ResetPanel(TResultPanelModel &panel, const std::string &name)
     panel.Case.Caption = name;
 }
 
+void OpenResultPanel(TResultPanelModel &panel, const std::string &name, const TPanelContext &ctx, int ratingRwC,
+                     std::uint8_t &errorFlag)
+{
+    ResetPanel(panel, name);
+    errorFlag = 0;
+    panel.Error.Visible = false;
+    SetLanguageAndStandardTags(panel, ctx);
+    SetCCtrTag(panel, ratingRwC);
+}
+
 void GuardResult(long double &value)
 {
     if (std::fpclassify(static_cast<double>(value)) != FP_NORMAL)
@@ -180,26 +190,35 @@ void AddMark(TChartSeries &series, long double x, TColor color)
     series.AddXY(static_cast<double>(x), 1, "", color);
 }
 
-// Met, not met or hidden: the picture and whether its label shows.
+// Met, not met or hidden (no verdict): the picture and whether its label shows.
+void ShowVerdict(TPanelPicture &picture, bool &label, std::optional<bool> met, TPanelPicture notMet)
+{
+    picture = !met ? TPanelPicture::Leer : *met ? TPanelPicture::OK : notMet;
+    label = met.has_value();
+}
+
 void Verdict(TPanelPicture &picture, bool &label, long double shown, long double limit, bool impact,
              TPanelPicture notMet)
 {
-    picture = (impact ? limit >= shown : limit <= shown) ? TPanelPicture::OK : notMet;
-    label = true;
-    if (limit > kPanelNoValue) {
-        picture = TPanelPicture::Leer;
-        label = false;
-    }
+    std::optional<bool> met;
+    if (!(limit > NoRequirementFrom))
+        met = impact ? limit >= shown : limit <= shown;
+    ShowVerdict(picture, label, met, notMet);
 }
 } // namespace
 
 void SetMarks(TPanelChart &chart, long double required, long double recommended, bool withRecommendation,
               long double requirementOffset)
 {
-    if (required < kPanelNoValue)
+    if (required < NoRequirementFrom)
         AddMark(chart.Requirement(), required + requirementOffset, clRed);
-    if (withRecommendation && recommended < kPanelNoValue)
+    if (withRecommendation && recommended < NoRequirementFrom)
         AddMark(chart.Recommendation(), recommended, clBlue);
+}
+
+void SetRequirementVerdict(TPanelChart &chart, std::optional<bool> met)
+{
+    ShowVerdict(chart.DinPicture, chart.DinLabelVisible, met, TPanelPicture::NoOK);
 }
 
 void SetVerdicts(TPanelChart &chart, long double shown, long double required, long double recommended, bool impact,

@@ -5,12 +5,14 @@
 // write into it; UResultPanel shows it. No Qt here, so every rule can be tested
 // without a display.
 #include "SrcBA/LanguageTable.h"
+#include "calc/CalcConstants.h"
 #include "platform/ChartModel.h"
 #include "platform/Types.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +25,6 @@ constexpr TColor kTagUnlitFontColor = RGBColor(120, 120, 132);
 constexpr TColor kSummaryColor = RGBColor(91, 91, 91);
 // The bars' own colour; a bar's value is added with the series colour.
 constexpr TColor kBarColor = RGBColor(96, 150, 215);
-
-// Values of 888 and more are no value, requirement or recommendation.
-constexpr long double kPanelNoValue = 888;
-// The impact chart and block accept levels up to this bound.
-constexpr long double kPanelNoImpact = 999;
 
 // The picture a verdict image shows: that of img_Leer, img_OK, img_noOK or img_MakernoOK.
 enum class TPanelPicture { Leer, OK, NoOK, MakerNoOK };
@@ -109,8 +106,6 @@ const char *KindWord(int kind);
 
 // Numbers in value texts: fixed point, one decimal, at most seven significant digits.
 std::string PanelNumber(long double value);
-// True when the value lies strictly between 0 and the bound.
-inline bool InPanelRange(long double value, long double bound = kPanelNoValue) { return value > 0 && value < bound; }
 
 // Frame steps shared by the kinds.
 // Step 1: both charts hidden and emptied of verdicts and value texts; lb_Case shows the name.
@@ -121,6 +116,10 @@ void GuardResult(long double &value);
 void SetLanguageAndStandardTags(TResultPanelModel &panel, const TPanelContext &ctx);
 // Step 6: the C/Ctr tag by the rating (0, 1, 2); any other value leaves it.
 void SetCCtrTag(TResultPanelModel &panel, int ratingRwC);
+// Steps 1, 4, 5 and 6 of a kind with charts: the panel reset under the name, the kind's
+// error flag and the error line cleared, the tags set.
+void OpenResultPanel(TResultPanelModel &panel, const std::string &name, const TPanelContext &ctx, int ratingRwC,
+                     std::uint8_t &errorFlag);
 // Step 8 from ClearInfoMessages on: the language warning (red tags), the heading.
 void OpenRemarkList(TResultPanelModel &panel, TRemarkWriter &w, const std::string &name);
 // lb_Remark hidden, empty, grey (the start of step 8).
@@ -141,3 +140,5 @@ void SetMarks(TPanelChart &chart, long double required, long double recommended,
 // below them, impact levels one at or above them; above 888 the verdict is hidden.
 void SetVerdicts(TPanelChart &chart, long double shown, long double required, long double recommended, bool impact,
                  bool withRecommendation);
+// The requirement's verdict picture of a verdict the kind worked out; none hides it.
+void SetRequirementVerdict(TPanelChart &chart, std::optional<bool> met);

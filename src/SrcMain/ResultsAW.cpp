@@ -2,6 +2,7 @@
 // flanks, sub-elements and linings, its result block.
 #include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/ReportGlobals.h"
+#include "SrcFX/AW/AW_Verdicts.h"
 #include "SrcMain/ResultFlankKeys.h"
 #include "SrcMain/ResultKinds.h"
 
@@ -25,7 +26,7 @@ const char *const kAreaSeparator[3] = {": F1: ", ": F2: ", ": F3: "};
 void Chart(const TNumericData_AW &d, TResultPanelModel &panel, const TPanelContext &ctx, TAWTexts &t)
 {
     const long double rw = d.RwResultNet, req = d.RwRequired;
-    if (!InPanelRange(rw)) {
+    if (!IsBelowMarkers(rw)) {
         MainResultMissing = 1;
         return;
     }
@@ -51,7 +52,8 @@ void Chart(const TNumericData_AW &d, TResultPanelModel &panel, const TPanelConte
     c.Results = t.Airborne;
     // The mark sits 0.2 dB right of the required value.
     SetMarks(c, req, 0, false, 0.2L);
-    SetVerdicts(c, rw, req, 0, false, false);
+    const TAWVerdict verdict = AWVerdict(d);
+    SetRequirementVerdict(c, verdict == TAWVerdict::None ? std::nullopt : std::optional(verdict == TAWVerdict::Met));
 }
 
 // Language warning and heading come with the list's opening; these are the
@@ -148,7 +150,7 @@ void VolumeAndAreaLines(const TNumericData_AW &d, const TAWNames &names, TRemark
         if (d.Flank[x].F.AREA < 0.5L)
             w.Located(RemarkError, LngKey("ERROR"), LngKey("external_flank"), kSideDetail[x].F, LngKey("AW_area_AF"));
 
-    if (InPanelRange(wall.AW_R)) {
+    if (IsBelowMarkers(wall.AW_R)) {
         auto covered = [&w](const char *separator, const std::string &name) {
             w.Add(RemarkError,
                   w.Indent + w.GetLngText("ERROR") + separator + name + ": " + w.GetLngText("AW_ElementArea"));
@@ -317,13 +319,9 @@ void LiningAndResultLines(const TNumericData_AW &d, const TAWTexts &t, TRemarkWr
 void ShowResultsAW(const TAWNames &names, TNumericData_AW &d, const TResultTarget &to)
 {
     TResultPanelModel &panel = to.Panel;
-    ResetPanel(panel, names.Name);
     GuardResult(d.RwWallAllPaths);
     MainResultMissing = 0;
-    ResultErrorsAW = 0;
-    panel.Error.Visible = false;
-    SetLanguageAndStandardTags(panel, to.Ctx);
-    SetCCtrTag(panel, d.RESULT_RwC);
+    OpenResultPanel(panel, names.Name, to.Ctx, d.RESULT_RwC, ResultErrorsAW);
     TAWTexts texts;
     Chart(d, panel, to.Ctx, texts);
 
@@ -332,7 +330,7 @@ void ShowResultsAW(const TAWNames &names, TNumericData_AW &d, const TResultTarge
     OpenRemarkList(panel, w, names.Name);
     GeneralLines(d, w);
     VolumeAndAreaLines(d, names, w);
-    if (InPanelRange(d.Wall.AW_R)) {
+    if (IsBelowMarkers(d.Wall.AW_R)) {
         ElementLines(d, w);
         FlankLines(d, w);
         LiningAndResultLines(d, texts, w);

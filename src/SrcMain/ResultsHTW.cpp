@@ -62,15 +62,11 @@ void ShowResultsHTW(const std::string &name, const TNumericData_HTW &d, const TR
 {
     TResultPanelModel &panel = to.Panel;
     const TPanelContext &ctx = to.Ctx;
-    ResetPanel(panel, name);
+    OpenResultPanel(panel, name, ctx, d.RESULT_RwC, ResultErrorsHTW);
     HideSummary(panel);
-    ResultErrorsHTW = 0;
-    panel.Error.Visible = false;
-    SetLanguageAndStandardTags(panel, ctx);
-    SetCCtrTag(panel, d.RESULT_RwC);
 
     const long double u = d.VHM;
-    const bool lowerValid = InPanelRange(d.Rw_EG), upperValid = InPanelRange(d.Rw_OG);
+    const bool lowerValid = IsBelowMarkers(d.Rw_EG), upperValid = IsBelowMarkers(d.Rw_OG);
     TStoreyTexts lower, upper;
     if (lowerValid || upperValid) {
         lower = StoreyTexts(d.RESULT_RwC, d.Rw_EG, d.DnTw_EG, d.Did_EG, u);

@@ -29,7 +29,7 @@ struct TSide {
 void Charts(TNumericData_Raum &d, TResultPanelModel &panel, const TPanelContext &ctx, TRaumTexts &t)
 {
     const long double rw = d.Rw_Result();
-    if (InPanelRange(rw)) {
+    if (IsBelowMarkers(rw)) {
         TPanelChart &c = panel.Charts[0];
         if (d.SPECIAL_RS == -1)
             c.PanelVisible = true;
@@ -61,7 +61,7 @@ void Charts(TNumericData_Raum &d, TResultPanelModel &panel, const TPanelContext 
     }
 
     const long double lnw = d.Lnw_Result();
-    if (InPanelRange(lnw, kPanelNoImpact)) {
+    if (IsAvailableLevel(lnw)) {
         TPanelChart &c = panel.Charts[1];
         c.PanelVisible = true;
         c.Head = ctx.GetLngText("lb_ResultHead2");
@@ -101,7 +101,7 @@ void MassLines(const TNumericData_Raum &d, TRemarkWriter &w)
     if (se.Rw == 0 && se.TYPE == 1)
         w.Plain(RemarkError, LngKey("SE_Error_Rw=0"));
 
-    if (w.Ctx.LanguageIndex < 20 && d.RwPrime < kPanelNoValue) {
+    if (w.Ctx.LanguageIndex < 20 && d.RwPrime < NoRequirementFrom) {
         if (!se.SE_ValidMasonry)
             w.Plain(RemarkInfo, LngKey("SE_Maker_Product"));
         for (int x = 0; x < 4; ++x) {
@@ -212,7 +212,7 @@ void SeparatingElementLines(const TNumericData_Raum &d, TRemarkWriter &w)
         a(RemarkInfo, seKey, LngKey("RDdw_SetUser"));
     if (JudgedByDnw(se.AREA, w.Ctx.CalcNorm))
         a(RemarkInfo, seKey, LngKey("Warning_SEarea"));
-    if (se.CHK_R && (se.SE_RswUsed() <= 0 || se.SE_RswUsed() > kPanelNoValue))
+    if (se.CHK_R && (se.SE_RswUsed() <= 0 || se.SE_RswUsed() > NoRequirementFrom))
         w.Located(RemarkWarning, LngKey("WARNING"), seKey, ": ", LngKey("Rw_AW_Warning"));
     auto noF0 = [&](const char *room) {
         w.Add(RemarkWarning, w.Indent + w.GetLngText("WARNING") + ": " + w.GetLngText(seKey) + " " +
@@ -322,7 +322,7 @@ void ResultBlocks(const TNumericData_Raum &d, const TRaumTexts &t, TRemarkWriter
         w.Add(RemarkPlain, in + " " + w.GetLngText("Rem_VHM_LS") + std::string(ColonMark(w.Ctx.LanguageIndex)) + " " +
                                PanelNumber(d.RESULT_VHM) + " dB");
     }
-    if (!t.Impact.empty() && InPanelRange(d.LnwPrime, kPanelNoImpact)) {
+    if (!t.Impact.empty() && IsAvailableLevel(d.LnwPrime)) {
         w.Add(RemarkPlain, "");
         w.Add(RemarkPlain, in + w.GetLngText("Results_TS") + std::string(ColonMark(w.Ctx.LanguageIndex)) + " *)");
         w.Add(RemarkPlain, "");
@@ -343,14 +343,10 @@ void ResultBlocks(const TNumericData_Raum &d, const TRaumTexts &t, TRemarkWriter
 void ShowResultsRaum(const std::string &name, TNumericData_Raum &d, const TResultTarget &to)
 {
     TResultPanelModel &panel = to.Panel;
-    ResetPanel(panel, name);
     GuardResult(d.Rw_Result());
     GuardResult(d.LnTw_Result());
     MainResultMissing = 0;
-    ResultErrorsRS = 0;
-    panel.Error.Visible = false;
-    SetLanguageAndStandardTags(panel, to.Ctx);
-    SetCCtrTag(panel, d.RESULT_RwC);
+    OpenResultPanel(panel, name, to.Ctx, d.RESULT_RwC, ResultErrorsRS);
     TRaumTexts texts;
     Charts(d, panel, to.Ctx, texts);
 

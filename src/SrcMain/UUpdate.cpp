@@ -156,6 +156,4 @@ void AutomaticUpdateCheck()
         Window()->StartCheck(true);
 }
 
-TFormUpdate *UpdateCheckWindow() { return TheWindow(); }
-
 void FreeUpdateCheck() { delete TheWindow(); }

@@ -60,7 +60,5 @@ TFormUpdate *ShowUpdateCheck();
 // The one automatic check after start: silent unless a newer version exists;
 // PROGRAM/UPDATECHECK = 0 in the settings turns it off.
 void AutomaticUpdateCheck();
-// The window, once made (null before).
-TFormUpdate *UpdateCheckWindow();
 // Deletes the window, ending a running check (at the end of the program).
 void FreeUpdateCheck();

@@ -18,9 +18,6 @@ long double Lg10(double x) = delete; // a double argument would change the resul
 inline long double Energy10(long double x) { return std::pow(10.0, static_cast<double>(x / 10.0L)); }
 long double Energy10(double x) = delete;
 
-// True for a usable sound reduction value: above 0 and below the missing mark.
-inline bool IsAvailableLevel(long double r) { return std::isfinite(r) && r > 0.0L && r < MissingFrom; }
-
 // 10^(-R/10): the energy a path of reduction index R lets through.
 inline long double TransmittedEnergy(long double reduction) { return Energy10(-reduction); }
 

@@ -23,12 +23,9 @@ constexpr SurchargeRow kSurcharges[] = {
 };
 
 constexpr long double kJointBonus = 2.0L;
-constexpr long double kUserValueLimit = 666.0L;
 constexpr long double kReqDIN_EG = 59.0L;
 constexpr long double kReqDIN_OG = 62.0L;
 constexpr long double kRecMaker = 67.0L;
-// A storey rating at or above this is none: every reader draws and lists nothing from it.
-constexpr long double kNoRatingFrom = 888.0L;
 
 void LeafMasses(TNumericData_HTW &d)
 {
@@ -118,9 +115,10 @@ void StoreyRatings(TNumericData_HTW &d)
     d.Rw_OG = RoundTo1Decimal(d.Rw_OG + term);
     d.Rw_EG = RoundTo1Decimal(d.Rw_EG + term);
     // Without R'w,1 no storey rating exists, whatever the terms subtract from it; nor
-    // does one of marker size (a typed surcharge of 900 dB), from which nothing is derived.
+    // does one of marker size (888 and above, from a typed surcharge of 900 dB), from
+    // which no reader draws or lists anything.
     for (long double *rating : {&d.Rw_OG, &d.Rw_EG})
-        if (d.RW1 >= NotAvailable || *rating >= kNoRatingFrom)
+        if (d.RW1 >= NotAvailable || *rating >= NoRequirementFrom)
             *rating = std::fmax(*rating, NotAvailable);
 }
 
@@ -147,9 +145,9 @@ void SiaValues(TNumericData_HTW &d, int calcNorm)
 
 void Evaluation(TNumericData_HTW &d)
 {
-    if (d.RW_USER_EG > kUserValueLimit)
+    if (d.RW_USER_EG > NoRecommendationAbove)
         d.RW_USER_EG = NotAvailable;
-    if (d.RW_USER_OG > kUserValueLimit)
+    if (d.RW_USER_OG > NoRecommendationAbove)
         d.RW_USER_OG = NotAvailable;
     const bool din = d.CHK_DIN;
     const bool user = din && d.CHK_RW_USER;

@@ -21,7 +21,6 @@ constexpr long double kJunctionTolerance = 0.1L;    // m, offset that changes th
 constexpr long double kLabFlankLength = 4.5L;       // m, reference length of Dn,f,w
 constexpr long double kReferenceAbsorption = 10.0L; // m², A0
 constexpr long double kFlatShift = 0.005L;          // m, shift that still counts as none
-constexpr long double kTermMissingAbove = 999.9L;   // spectrum terms above this are empty
 
 enum JunctionKind { Junction_T = 0, Junction_X = 1, Junction_q = 2, Junction_p = 3 };
 
@@ -40,7 +39,7 @@ long double Checked(long double v) { return (std::isfinite(v) && v >= 0.0L && v 
 long double SpectrumTerm(int mode, long double c, long double ctr)
 {
     const long double t = mode == 1 ? c : mode == 2 ? ctr : 0.0L;
-    return (std::isfinite(t) && t <= kTermMissingAbove) ? t : 0.0L;
+    return (std::isfinite(t) && t <= NotAvailable) ? t : 0.0L;
 }
 
 // m' of the layers; a value that is no number counts as no mass.

@@ -44,8 +44,6 @@ constexpr const char *kTypeKeys[kLiningTypeCount] = {
 
 DB_VS *p_DBVS = nullptr;
 
-const char *LiningTypeKey(int type) { return type >= 0 && type < kLiningTypeCount ? kTypeKeys[type] : ""; }
-
 std::string LiningTypeCaption(int type)
 {
     if (type < 0 || type >= kLiningTypeCount)

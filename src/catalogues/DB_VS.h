@@ -29,7 +29,6 @@ struct DBVS_NEW_ELEMENT {
 
 // Lining types 0..8 shown as "A: " .. "I: " and the text of their key.
 constexpr int kLiningTypeCount = 9;
-const char *LiningTypeKey(int type);
 std::string LiningTypeCaption(int type);
 
 // The entry suits the caller when its row kind matches the target grid.

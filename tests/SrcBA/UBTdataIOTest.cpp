@@ -197,6 +197,8 @@ TEST(DataItems, ReadItemByType)
         {"T_INTS", "T_INTS = 1, 2,3", "1, 2, 3"},
         {"T_INTS", "T_INTS = 1, 2", "!Other"},
         {"T_INTS", "T_INTS = 1, x, 3", "!Other"},
+        {"T_DECS", "T_DECS = 0.1", "!Other"}, // too few values, not a bad number
+        {"T_TEXTS", "T_TEXTS = p", "!Other"},
         {"T_DECS", "T_DECS = 0.1, 0.2", "0.1, 0.2"},
         {"T_DECS", "T_DECS = 0.1, y", "!BadDecimal"},
         {"T_TEXTS", "T_TEXTS = p, q", "p, q"},

@@ -328,6 +328,8 @@ TEST(RaumSituationCalc, ImpactBesideOnlyOverACommonFloor)
         {"common floor", [](TNumericData_Raum &) {}, 83.5L},
         {"floor not identical", [](TNumericData_Raum &d) { d.Flank[3].IdenticalToRoom1 = 0; }, 0},
         {"room 2 shifted up", [](TNumericData_Raum &d) { d.SHIFT_Y = 0.3L; }, 0},
+        {"a shift below 5 mm is none", [](TNumericData_Raum &d) { d.SHIFT_Y = -0.0049L; }, 83.5L},
+        {"a shift of 5 mm is one", [](TNumericData_Raum &d) { d.SHIFT_Y = 0.005L; }, 0},
         {"floor decoupled", [](TNumericData_Raum &d) { d.Flank[3].CPL = 1; }, 0},
         {"floor switched off", [](TNumericData_Raum &d) { d.Flank[3].CHK = 1; }, 0},
         {"lightweight SE",
@@ -454,6 +456,11 @@ TEST(RaumSituationCalc, JunctionKindsFollowTheShift)
                                        // of flank 3
         {0, 0, 0, -0.5L, {3, 0, 2, 0}},
         {0, 0, 0.05L, 0, {0, 0, 0, 0}}, // within the tolerance
+        {0, 0, 0, 0.1L, {2, 0, 0, 0}},  // flanks 1 and 4 count their bound
+        {0, 0, 0, -0.1L, {3, 0, 0, 0}},
+        {0, 0, -0.1L, 0, {0, 0, 0, 2}},
+        {0, 0, 0.1L, 0, {0, 0, 0, 3}},
+        {1, 0.1L, 0, 0, {0, 0, 0, 2}},
         {0, 0, 0.5L, 0, {0, 2, 0, 3}},
         {0, 0, -0.3L, 0, {0, 3, 0, 2}},
         {1, 0.5L, 0, 0, {0, 3, 0, 2}},

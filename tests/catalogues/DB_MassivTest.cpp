@@ -109,6 +109,7 @@ TEST_F(DBMassivTest, GrammarAndRangeFaults)
         {"DATA Rw 1000", CrLf({kType, kL1, kL2, kL3, "\"DATA\",\"1000\",\"\",\"\""}), 11, range},
         {"DATA C", CrLf({kType, kL1, kL2, kL3, "\"DATA\",\"50\",\"x\",\"\""}), 11, ""},
         {"VS1 9 fields", Entry("\"VS1\",\"a\",\"0\",\"0.05\",\"10\",\"0\",\"0\",\"10\",\"1\"\r\n"), 12, ""},
+        {"VS1 10 fields", Entry("\"VS1\",\"a\",\"0\",\"0.05\",\"10\",\"0\",\"0\",\"10\",\"40\",\"20\"\r\n"), 12, ""},
         {"VS1 tag alone", Entry("\"VS1\"\r\n"), 12, ""},
         {"VS1 8 fields type 5", Entry("\"VS1\",\"a\",\"0\",\"10\",\"12\",\"5\",\"0\",\"10\"\r\n"), 12,
          "Type: Range error"},

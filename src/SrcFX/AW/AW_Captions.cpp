@@ -172,7 +172,7 @@ void Tform_AW::SetCaptionsResults()
     for (const char *k : kLevelRanges)
         combo_LPB->Items->Add(GetLngText(k));
     combo_LPB->Items->Add(GetLngText("lb_Txt_LPB_User"));
-    for (TAWConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         const bool roomSide = k.gridLeicht == nullptr && &k != &Wall();
         std::initializer_list<std::string> types = {"Massive Construction", "Lightweight Construction"};
         std::initializer_list<std::string> roomTypes = {"Massive Construction", "Lightweight Construction", "Coupling",

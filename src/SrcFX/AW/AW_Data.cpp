@@ -491,8 +491,6 @@ void TData_AW::WriteToList(TProjectNode *node, TLineList &lines, int level)
     });
 }
 
-void TData_AW::ReadFromList(const std::string &) { SONITUS_ASSERT(0); }
-
 void TData_AW::ConvertMore() { ConvertElements(); }
 
 void TData_AW::ConvertElements()

@@ -80,16 +80,12 @@ public:
     explicit TData_AW(std::string objectName = "");
 
     using TRowElement::WriteToList;
-    void Reserved() override {}
-    void Service() override {}
     // The block with each row's area, line and point element lines after it.
     void WriteToList(TProjectNode *node, TLineList &lines, int level) override;
     // Reads the form into the element (errors while reading do not count), checks, and
     // converts when the check passes.
     bool DialogValidData(std::vector<std::string> &messages, TForm *form) override;
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
-    void ReadFromList(const std::string &name) override;
-    void ChildrenChanged() override {}
 
     // The same table as InitDataItems builds, made row by row (what the prototype is made of).
     void BuildDataItemRows(TDataItems &items);

@@ -2,7 +2,7 @@
 
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "platform/base/Numbers.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // construction names that name the pages.
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/Shared/FlankSwitch.h"
-#include "SrcFX/RaumSituation/RaumSituation_Tabs.h"
+#include "SrcFX/Shared/EditorTabs.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -30,7 +30,7 @@ void Tform_AW::ConnectTabDrawing()
         std::array<bool, 4> off{};
         for (std::size_t n = 0; n < 4; ++n)
             off[n] = Flank[n].chkF->Checked;
-        DrawEditorTab(pgctrl_AW, tabIndex, r, RaumMainTabLook(tabIndex, active, false, off), 3);
+        DrawEditorTab(pgctrl_AW, tabIndex, r, EditorMainTabLook(tabIndex, active, false, off), 3);
     };
     std::vector<TPageControl *> inner = {pgctrl_AWall, pgctrl_Results};
     for (TAWFlank &f : Flank)
@@ -107,7 +107,7 @@ void Tform_AW::ConnectFlankHandlers()
     wall->OnClick = [this](TObject *) { lb_AW_maxLPBClick(0); };
     wall->OnMouseMove = [this](TObject *, TShiftState, int, int) { lb_AW_maxLPBMouseMove(0); };
     // The user's Rw boxes restore the default spectrum terms of computed constructions.
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.chkRw->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
     for (int n = 1; n <= 4; ++n)
         for (const char *kind : {"m", "Rw"}) {
@@ -116,7 +116,7 @@ void Tform_AW::ConnectFlankHandlers()
             if (kind == std::string("m"))
                 ControlNamed<TCheckBox>(main)->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
         }
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         for (TCheckBox *lining : {k.chkVS, k.chkVS2})
             if (lining)
                 lining->OnClick = [this](TObject *) {
@@ -223,7 +223,7 @@ void Tform_AW::chk_Area_AWClick(TObject *Sender)
     // Boxes set while the editor is filled change nothing else.
     if (IsLoading)
         return;
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         if (Sender == k.chkRw)
             ResetSpectrumDefaults();
     SetModified();

@@ -49,6 +49,8 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
 
 Tform_AW::~Tform_AW() = default;
 
+void Tform_AW::AfterClose() { TSpareEditor<Tform_AW>::AfterClose(Owner); }
+
 void Tform_AW::OpenFor(TProjectNode *Node)
 {
     CatalogueCaller_ = 0;
@@ -84,7 +86,7 @@ void Tform_AW::InitForm()
     for (TControl *c : RowControls())
         if (auto *g = dynamic_cast<TStringGrid *>(c))
             ClearGridSelection(g);
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.comboType->ItemIndex = 0;
     for (std::size_t i = 0; i < panel_SetCol.size(); ++i)
         SurfaceColors[i] = panel_SetCol[i]->Color;
@@ -95,7 +97,7 @@ void Tform_AW::InitForm()
     pgctrl_Results->ActivePage = ts_Summary;
     ts_HiddenTab->TabVisible = false;
     ts_CaptureBitmap->TabVisible = false;
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         if (k.memo)
             k.memo->ReadOnly = false;
     AutoRotate = false;
@@ -114,8 +116,6 @@ void Tform_AW::ShowPage(int pageCode)
     if (pageCode >= 200 && pageCode <= 206)
         pgctrl_AW->ActivePage = pages[pageCode - 200];
 }
-
-void Tform_AW::DetachFromElement() { DetachEditor(TreeNode); }
 
 bool Tform_AW::SeparatingElementPageActive() const { return pgctrl_AW->ActivePage.Get() == ts_AW; }
 
@@ -158,18 +158,6 @@ int Tform_AW::JunctionSituation(int flank) const
     return -1;
 }
 
-void Tform_AW::FillMemoFromText(const std::string &text, TMemo *memo)
-{
-    std::vector<std::string> lines;
-    if (!text.empty())
-        SplitEscapedLines(text, lines);
-    memo->Lines->BeginUpdate();
-    memo->Lines->Clear();
-    for (const std::string &line : lines)
-        memo->Lines->Add(line);
-    memo->Lines->EndUpdate();
-}
-
 void Tform_AW::LoadFromData(TData_AW &source)
 {
     TLoadRecording recording(*this);
@@ -210,7 +198,7 @@ void Tform_AW::LoadFromData(TData_AW &source)
     SurfaceColors[20] = 0;
     RefreshForm();
     Caption = WorkData.Text(AWRow::NAME);
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         if (k.memo)
             FillMemoFromText(k.edMemo->Text, k.memo);
     const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(AWRow::NAME + 2));
@@ -245,7 +233,7 @@ void Tform_AW::UpdateConstructionValues()
     IsLoading = true;
     // Drawn thickness: the layers of a massive construction, else the default.
     for (int i = 0; i < AWConstructionCount; ++i) {
-        TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
+        TConstructionBlock &k = Construction[static_cast<std::size_t>(i)];
         SetThickness(i, i == 0 ? 0.2L : 0.1L);
         if (k.comboType->ItemIndex == 0) {
             long double d = 0;
@@ -322,7 +310,7 @@ void Tform_AW::UpdateConstructionValues()
 void Tform_AW::ResetSpectrumDefaults()
 {
     IsLoading = true;
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         if (!k.chkRw->Checked) {
             k.editC->Text = "-1.6";
             k.editCtr->Text = "-4.6";
@@ -339,26 +327,15 @@ void Tform_AW::RefreshForm()
     RefreshFlanks();
     // A construction shows the inputs of its type: layers and lining, or values and
     // picture; a room-side flank that couples or is missing shows neither.
-    for (TAWConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         const int type = k.comboType->ItemIndex;
-        k.grid->Visible = type == 0;
-        k.gridVS->Visible = type == 0;
-        k.chkVS->Visible = type == 0;
-        if (k.gridVS2) {
-            k.chkVS2->Visible = type == 0;
-            k.gridVS2->Visible = type == 0;
-        }
-        if (k.gridLeicht)
-            k.gridLeicht->Visible = type == 1;
-        if (k.memo)
-            k.memo->Visible = type == 1;
-        if (k.btnClear)
-            k.btnClear->Visible = type == 1;
+        ShowConstructionInputs(
+            k, ConstructionInputs(type == 0, type == 1, k.chkVS->Checked, k.chkVS2 && k.chkVS2->Checked, false), false);
     }
     // Its note stands instead of the inputs of a lightweight outer flank outside the facade.
     for (int n = 1; n <= 4; ++n)
         if (ControlNamed("lb_AW_FlankType_F" + std::to_string(n))->Visible) {
-            TAWConstruction &outer = FlankConstruction(n, false);
+            TConstructionBlock &outer = FlankConstruction(n, false);
             outer.gridLeicht->Visible = false;
             outer.memo->Visible = false;
             outer.btnClear->Visible = false;
@@ -379,7 +356,7 @@ void Tform_AW::ApplySpectrumTermMode()
     auto missing = [this](bool ctr) {
         std::string list;
         auto add = [&list](const std::string &key) { list += "- " + GetLngText(key) + "\r\n"; };
-        auto empty = [ctr](TAWConstruction &k) { return Trim((ctr ? k.editCtr : k.editC)->Text.Get()).empty(); };
+        auto empty = [ctr](TConstructionBlock &k) { return Trim((ctr ? k.editCtr : k.editC)->Text.Get()).empty(); };
         if (empty(Wall()))
             add("EXTERNAL WALL");
         for (int n = 1; n <= 4; ++n)
@@ -412,7 +389,7 @@ void Tform_AW::ApplySpectrumTermMode()
         if (mode > 0)
             header->Caption = mode == 1 ? "( C )" : "( Ctr )";
     };
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         rwRow(k.editRw, k.editC, k.editCtr, k.lbC);
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
@@ -435,7 +412,7 @@ void Tform_AW::ApplySpectrumTermMode()
         for (char c = 'a'; c <= 'i'; ++c)
             termLabel("lb_CCtr_F" + std::to_string(n) + "_" + c, c == 'a' || c == 'c' || c == 'e' || c == 'h');
     bool lined = false;
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         lined = lined || k.chkVS->Checked || (k.chkVS2 && k.chkVS2->Checked);
     ControlNamed<TLabel>("lb_RemFootNote2")->Caption =
         lined && mode > 0 ? GetLngText(mode == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : "";
@@ -497,30 +474,14 @@ void Tform_AW::btnUebernehmenClick(TObject *)
 
 std::string Tform_AW::HelpKey() const
 {
-    const TTabSheet *page = pgctrl_AW->ActivePage;
-    if (page == ts_AW_General)
-        return "AW_FormTab1";
-    if (page == ts_AW)
-        return "AW_FormTab2";
-    if (page == ts_Results)
-        return "AW_FormTab4";
-    for (const TAWFlank &f : Flank)
-        if (page == f.ts)
-            return "AW_FormTab3";
-    return "";
+    return PageHelpKey(pgctrl_AW->ActivePage, {{ts_AW_General, "AW_FormTab1"},
+                                               {ts_AW, "AW_FormTab2"},
+                                               {Flank[0].ts, "AW_FormTab3"},
+                                               {Flank[1].ts, "AW_FormTab3"},
+                                               {Flank[2].ts, "AW_FormTab3"},
+                                               {Flank[3].ts, "AW_FormTab3"},
+                                               {ts_Results, "AW_FormTab4"}});
 }
-
-void Tform_AW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
-
-void Tform_AW::FormClose(TObject *, TCloseAction &Action)
-{
-    AutoRotate = false;
-    Action = caFree;
-    DetachFromElement();
-    TSpareEditor<Tform_AW>::AfterClose(Owner);
-}
-
-void Tform_AW::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
 
 void Tform_AW::EditChanged(TObject *)
 {
@@ -530,10 +491,7 @@ void Tform_AW::EditChanged(TObject *)
 
 void Tform_AW::MemoLightweightChanged(TObject *Sender)
 {
-    auto *memo = dynamic_cast<TMemo *>(Sender);
-    for (TAWConstruction &k : Construction)
-        if (k.memo && k.memo == memo)
-            k.edMemo->Text = KeepDescriptionFit(memo, IsLoading);
+    KeepDescription(Construction, Sender, IsLoading);
     if (!IsLoading)
         SetModified();
 }
@@ -541,11 +499,7 @@ void Tform_AW::MemoLightweightChanged(TObject *Sender)
 void Tform_AW::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
-    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
-    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
-    OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
-    OnActivate = [this](TObject *s) { berechnet(s); };
+    ConnectFrameEvents(&TElementEditorFrame::berechnet);
     auto edited = [this](TObject *s) { EditChanged(s); };
     // A box that switches a value to a typed one unlocks its edit; a typed area or
     // length takes the place of the derived one.
@@ -569,7 +523,7 @@ void Tform_AW::ConnectHandlers()
     // gives its text to its twin; an equal text fires nothing, so the echo stops.
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
-        TAWConstruction &outer = FlankConstruction(n, false);
+        TConstructionBlock &outer = FlankConstruction(n, false);
         for (const auto &pair :
              {std::pair{outer.editM, "edit_m_AW_F" + d + "copy"}, std::pair{outer.editRw, "edit_Rw_AW_F" + d + "copy"},
               std::pair{outer.editC, "edit_C_F" + d + "copy"}, std::pair{outer.editCtr, "edit_CTR_F" + d + "copy"}}) {
@@ -604,7 +558,7 @@ void Tform_AW::ConnectHandlers()
     for (TAWFlank &f : Flank)
         for (TRadioButton *b : f.rbSituation)
             b->OnClick = geometryChanged;
-    for (TAWConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         if (k.memo)
             k.memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
         k.comboType->OnChange = [this](TObject *) {

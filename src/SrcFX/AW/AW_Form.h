@@ -5,6 +5,7 @@
 // carries its published name for FindComponent.
 #include "SrcFX/AW/AW_Data.h"
 #include "SrcFX/AW/AW_ElementRules.h"
+#include "SrcFX/Shared/ConstructionBlock.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 
 #include <array>
@@ -38,20 +39,6 @@ extern int OpenAWEditorCount;
 inline constexpr int AWConstructionCount = 9;
 // The width of the Rw edits by spectrum mode (R'w, + C, + Ctr): a term needs room beside it.
 inline constexpr int kRwEditWidth[3] = {63, 32, 32};
-
-// The controls of one construction (the wall, a flank's outer or room-side part).
-struct TAWConstruction {
-    TEdit *editName = nullptr;
-    TComboBox *comboType = nullptr;
-    TStringGrid *grid = nullptr, *gridVS = nullptr, *gridVS2 = nullptr, *gridLeicht = nullptr;
-    TCheckBox *chkVS = nullptr, *chkVS2 = nullptr, *chkM = nullptr, *chkRw = nullptr;
-    TEdit *editM = nullptr, *editRw = nullptr, *editC = nullptr, *editCtr = nullptr;
-    TLabel *lbC = nullptr, *lbCtr = nullptr;
-    TImage *img = nullptr;
-    TMemo *memo = nullptr;
-    TEdit *edImg = nullptr, *edMemo = nullptr;
-    TSpeedButton *btnClear = nullptr; // empties a lightweight construction
-};
 
 // The controls of one flank besides its two constructions.
 struct TAWFlank {
@@ -100,11 +87,11 @@ public:
     TEdit *edit_RotX = nullptr, *edit_RotY = nullptr, *edit_TransX = nullptr, *edit_TransY = nullptr;
     TEdit *edit_TransZ = nullptr;
     // --- constructions and flanks
-    std::array<TAWConstruction, AWConstructionCount> Construction;
+    std::array<TConstructionBlock, AWConstructionCount> Construction;
     std::array<TAWFlank, 4> Flank;
-    TAWConstruction &Wall() { return Construction[0]; }
+    TConstructionBlock &Wall() { return Construction[0]; }
     // Flank n (1..4): its outer (room false) or room-side construction.
-    TAWConstruction &FlankConstruction(int n, bool room)
+    TConstructionBlock &FlankConstruction(int n, bool room)
     {
         return Construction[static_cast<std::size_t>(2 * n - 1 + room)];
     }
@@ -120,7 +107,6 @@ public:
     TPanel *panel_SIA = nullptr, *panel_ResultsHeaderDIN2 = nullptr, *panel_DIN4109 = nullptr;
 
     // --- members besides the controls
-    TProjectNode *TreeNode = nullptr;
     bool ViewReady = false;
     TData_AW WorkData;
     std::array<TAWFlankDraw, 4> FlankData;
@@ -135,7 +121,6 @@ public:
 
     // --- life cycle and accessors
     void InitForm();
-    void DetachFromElement();
     TData_AW &GetWorkData() { return WorkData; }
     TAWFlankDraw &GetFlank1Data() { return FlankData[0]; }
     TAWFlankDraw &GetFlank2Data() { return FlankData[1]; }
@@ -165,7 +150,6 @@ public:
     // GetData's own part after the bound rows: the area, line and point elements and the
     // flanks' junction situations into the element.
     void ReadBeyondRows(TData_AW &data);
-    void FillMemoFromText(const std::string &text, TMemo *memo);
     // What follows from the construction and outdoor-level controls without a calculation:
     // the drawn thicknesses, the levels of the ranges, no flank level above the wall's.
     // A choice the rules had to change marks the editor modified (during a load the
@@ -264,9 +248,7 @@ public:
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
-    void FormCloseQuery(TObject *Sender, bool &CanClose);
-    void FormClose(TObject *Sender, TCloseAction &Action);
-    void berechnet(TObject *Sender);
+    void StopOnClose() override { AutoRotate = false; }
     void EditChanged(TObject *Sender);
     void MemoLightweightChanged(TObject *Sender);
 
@@ -451,7 +433,7 @@ public:
     int FindTextureSelectIndex(const TPanel *panel) const;
     void CopyTextureSelection(const TPanel *source, TPanel *target);
     // The view as a report shows it: the general page's layout, off-screen, white.
-    QImage ReportViewPicture(std::string *error = nullptr);
+    QImage ReportViewPicture(std::string *error = nullptr) override;
 
 protected:
     std::string WorkName() override { return WorkData.Text(AWRow::NAME); }

@@ -165,7 +165,7 @@ void Tform_AW::CreateHiddenPage()
         hidden(name);
     const char *constructions[5] = {"AW", "F1", "F2", "F3", "F4"};
     for (int c = 0; c < 5; ++c) {
-        TAWConstruction &k = Construction[static_cast<std::size_t>(c == 0 ? 0 : 2 * c - 1)];
+        TConstructionBlock &k = Construction[static_cast<std::size_t>(c == 0 ? 0 : 2 * c - 1)];
         k.edImg = hidden(std::string("ed_Img_") + constructions[c]);
         k.edMemo = hidden(std::string("ed_Memo_") + constructions[c]);
     }
@@ -239,7 +239,7 @@ void Tform_AW::CreateGeneralPage()
 
 void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top, TControl *liningParent)
 {
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
     const TConstructionNames n = NamesOf(index);
     // A flank's blocks stand in panels of their own, which the refresh shows, hides and
     // stacks; the wall's share its page. A block's controls are placed from its top.
@@ -275,7 +275,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
         k.comboType->Items->Add("Coupling");
         k.comboType->Items->Add("NoFlank");
     }
-    Button(this, n.db, row.p, row.x + 432 - 60, row.y + 26, 60, "");
+    k.btnDB = Button(this, n.db, row.p, row.x + 432 - 60, row.y + 26, 60, "");
     close(row, row.y + 52);
     const int inputs = y;
 

@@ -1,12 +1,12 @@
 // The menus of Tform_AW's construction grids (layer presets, copy and paste of layers,
 // linings and lightweight constructions through the program-wide buffers), the type
-// combos, the catalogue hand-off and the masonry check. The presets and rules are the
-// room-situation editor's.
+// combos, the catalogue hand-off and the masonry check. The presets and rules are
+// the shared LayerPresets and LayerGridRules.
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/Shared/ConstructionPicture.h"
 #include "SrcFX/Shared/LayerGrids.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
-#include "SrcFX/RaumSituation/RaumSituation_Presets.h"
+#include "SrcFX/Shared/LayerGridRules.h"
+#include "SrcFX/Shared/LayerPresets.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -63,12 +63,9 @@ void Tform_AW::CreateGridMenus()
     CreateCopyMenus(*this, copy);
 
     for (int i = 0; i < AWConstructionCount; ++i) {
-        TAWConstruction &k = Construction[static_cast<std::size_t>(i)];
+        TConstructionBlock &k = Construction[static_cast<std::size_t>(i)];
         k.comboType->OnChange = [this](TObject *s) { combo_AW_F1Change(s); };
-        if (auto *btn = ControlNamed(i == 0       ? std::string("btn_DB_AW")
-                                     : i % 2 == 1 ? "btn_DB_AW_F" + std::to_string((i + 1) / 2)
-                                                  : "btn_DB_Room_f" + std::to_string(i / 2)))
-            btn->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
+        k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
     }
 }
 
@@ -93,7 +90,7 @@ void Tform_AW::PopUp_GridLayer(TObject *Sender) { LayerMenus->Choose(Sender); }
 void Tform_AW::LayerPresetChosen(TStringGrid *grid)
 {
     const int index = ConstructionOfGrid(grid);
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
     if (k.chkM->Checked || k.chkRw->Checked) {
         if (AppMessageBox(GetLngTextLines("MSGBOX_UncheckBox_Rw"), "Information", MB_ICONINFORMATION | MB_YESNO) ==
             IDYES) {
@@ -209,11 +206,7 @@ void Tform_AW::mi_Copy_LeichtClick(TObject *)
     const int index = LightweightOfGrid(LightweightCopyPasteGrid);
     if (index < 0 || !LightweightCopyBuffer)
         return;
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
-    CopyGridIntoBuffer(k.gridLeicht, LightweightCopyBuffer, k.gridLeicht->ColCount);
-    LightweightCopyMemo = k.edMemo->Text;
-    LightweightCopyPicture = k.edImg->Text;
-    LightweightCopyAvailable = true;
+    CopyLightweight(Construction[static_cast<std::size_t>(index)]);
     LightweightCopyPasteGrid = nullptr;
 }
 
@@ -222,12 +215,7 @@ void Tform_AW::mi_Paste_LeichtClick(TObject *)
     const int index = LightweightOfGrid(LightweightCopyPasteGrid);
     if (index < 0 || !LightweightCopyBuffer)
         return;
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
-    PasteBufferIntoGrid(LightweightCopyBuffer, k.gridLeicht, k.gridLeicht->ColCount);
-    k.edMemo->Text = LightweightCopyMemo;
-    k.edImg->Text = LightweightCopyPicture;
-    LoadConstructionPicture(LightweightCopyPicture, k.img);
-    FillMemoFromText(LightweightCopyMemo, k.memo);
+    PasteLightweight(Construction[static_cast<std::size_t>(index)]);
     LightweightCopyPasteGrid = nullptr;
     SetModified();
     RefreshForm();
@@ -245,20 +233,9 @@ void Tform_AW::LoadConstructionImage(const std::string &path, const std::string 
 
 int Tform_AW::GetDBCaller(TObject *Sender) const
 {
-    auto *p_Btn = dynamic_cast<TSpeedButton *>(Sender);
-    SONITUS_ASSERT(p_Btn);
-    const std::string name = p_Btn->Name;
-    int caller = 0;
-    if (name == "btn_DB_AW")
-        caller = 10;
-    for (int n = 1; n <= 4; ++n) {
-        if (name == "btn_DB_AW_F" + std::to_string(n))
-            caller = 10 + n;
-        if (name == "btn_DB_Room_f" + std::to_string(n))
-            caller = 14 + n;
-    }
-    SONITUS_ASSERT(caller != 0);
-    return caller;
+    const int i = BlockOf(Construction, TBlockPart::Catalogue, Sender);
+    SONITUS_ASSERT(i >= 0);
+    return i == 0 ? 10 : i % 2 == 1 ? 10 + (i + 1) / 2 : 14 + i / 2;
 }
 
 void Tform_AW::EvOpenDBForm(TObject *Sender)

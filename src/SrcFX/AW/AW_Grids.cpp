@@ -1,10 +1,10 @@
 // The construction grids of Tform_AW and its typed inputs: the nine layer grids, the ten
 // lining grids, the five lightweight grids and the room's dimensions, and the key
-// filters of the numeric edits. The rules are the room-situation editor's, shared.
+// filters of the numeric edits. The rules are LayerGridRules, shared with the room situation.
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcBA/RefusedKeys.h"
 #include "SrcFX/AW/AW_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "SrcFX/Shared/FieldCaptions.h"
 #include "SrcFX/Shared/RoomSizeCell.h"
 
@@ -74,33 +74,18 @@ std::string Tform_AW::ConstructionTag(int index)
     return "F" + std::to_string((index + 1) / 2) + (index % 2 == 1 ? "R1" : "R2");
 }
 
-int Tform_AW::ConstructionOfGrid(const TObject *grid) const
-{
-    for (int i = 0; i < AWConstructionCount; ++i)
-        if (grid && Construction[static_cast<std::size_t>(i)].grid == grid)
-            return i;
-    return -1;
-}
+int Tform_AW::ConstructionOfGrid(const TObject *grid) const { return BlockOf(Construction, TBlockPart::Grid, grid); }
 
 int Tform_AW::LightweightOfGrid(const TObject *grid) const
 {
-    for (int i = 0; i < AWConstructionCount; ++i)
-        if (grid && Construction[static_cast<std::size_t>(i)].gridLeicht == grid)
-            return i;
-    return -1;
+    return BlockOf(Construction, TBlockPart::Lightweight, grid);
 }
 
-bool Tform_AW::IsLiningGrid(const TObject *grid) const
-{
-    for (const TAWConstruction &k : Construction)
-        if (grid && (k.gridVS == grid || k.gridVS2 == grid))
-            return true;
-    return false;
-}
+bool Tform_AW::IsLiningGrid(const TObject *grid) const { return BlockOf(Construction, TBlockPart::Lining, grid) >= 0; }
 
 void Tform_AW::ConnectGridHandlers()
 {
-    for (TAWConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         TStringGrid *g = k.grid;
         TGridOptions o;
         o << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine;
@@ -193,7 +178,7 @@ void Tform_AW::ConnectGridHandlers()
 void Tform_AW::ClearGridSelections()
 {
     ClearGridSelection(grid_Room);
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         for (TStringGrid *g : {k.grid, k.gridVS, k.gridVS2, k.gridLeicht})
             if (g)
                 ClearGridSelection(g);
@@ -366,7 +351,7 @@ void Tform_AW::grid_AW_VSMouseDown(TObject *Sender, TMouseButton Button, TShiftS
         for (int i = 1; i < AWConstructionCount; ++i)
             if (Construction[static_cast<std::size_t>(i)].gridVS == grid)
                 carrier = i;
-        const TAWConstruction &k = Construction[static_cast<std::size_t>(carrier)];
+        const TConstructionBlock &k = Construction[static_cast<std::size_t>(carrier)];
         const bool outside = wallOutside || carrier % 2 == 1;
         if (wallOutside || wallRoom)
             Lining.Caption = std::string(Wall().editName->Text) + " / " +
@@ -425,16 +410,7 @@ void Tform_AW::grid_AW_VSKeyPress(TObject *Sender, TKeyChar &Key)
 
 void Tform_AW::btn_ClearAW_leichtClick(int index)
 {
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
-    k.memo->Lines->Clear();
-    k.edMemo->Text = "";
-    k.img->Picture->Clear();
-    k.img->Visible = false;
-    // The picture's name goes too, so that no cleared construction brings it back.
-    k.edImg->Text = "";
-    k.gridLeicht->Cells[0][1] = "0.0";
-    k.gridLeicht->Cells[1][1] = "";
-    k.gridLeicht->Cells[2][1] = "";
+    ClearLightweight(Construction[static_cast<std::size_t>(index)], "");
     SetModified();
 }
 

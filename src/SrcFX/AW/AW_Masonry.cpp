@@ -1,7 +1,7 @@
 // The masonry check of Tform_AW: the room-situation editor's rule, a core whose
 // combination the mass law does not cover is switched to a typed Rw with a proposal.
 #include "SrcFX/AW/AW_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcFX/Catalogues/I_Form_RwInput.h"
 #include "calc/MassLaw.h"
@@ -21,7 +21,7 @@ void Tform_AW::CheckMasonryCombination(const std::string &construction, int wall
             index = i;
     if (index < 0)
         return;
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
     const int flank = (index + 1) / 2;
     SwitchToUserRw(
         k.grid, k.chkRw, k.editRw, k.editC, k.editCtr,
@@ -40,7 +40,7 @@ void Tform_AW::CheckMasonryCombination(const std::string &construction, int wall
 
 void Tform_AW::CheckMasonryCombination(int index)
 {
-    TAWConstruction &k = Construction[static_cast<std::size_t>(index)];
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
     if (k.comboType->ItemIndex != 0)
         return;
     // An identical outer flank takes the wall's construction and its typed Rw: the

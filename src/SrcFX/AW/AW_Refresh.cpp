@@ -56,7 +56,7 @@ void Tform_AW::UpdateControlStates()
     for (int n = 1; n <= 4; ++n) {
         const std::string d = std::to_string(n);
         TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
-        TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
+        TConstructionBlock &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
         const bool facade = f.rbSituation[1]->Checked;
         ShowWhen(ControlNamed<TEdit>("edit_L_F" + d), ControlNamed<TCheckBox>("chk_L_F" + d)->Checked && !facade);
         ShowWhen(ControlNamed<TEdit>("edit_Area_AW_F" + d), ControlNamed<TCheckBox>("chk_Area_AW_F" + d)->Checked);
@@ -213,7 +213,7 @@ void Tform_AW::ArrangeFlankBySituation(int n)
 
     // A type without layers fetches nothing from the catalogue; the wider combo takes
     // the button's place in the layout.
-    TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
+    TConstructionBlock &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
     TControl *outerDB = ControlNamed("btn_DB_AW_F" + d), *roomDB = ControlNamed("btn_DB_Room_f" + d);
     if (facade) {
         outer.comboType->Width = 160;
@@ -239,7 +239,7 @@ void Tform_AW::RefreshLinings()
 {
     // A lightweight construction carries no lining. Unchecking runs the box's click
     // handler, which refreshes the form again.
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         if (k.comboType->ItemIndex == 1)
             for (TCheckBox *lining : {k.chkVS, k.chkVS2})
                 if (lining && lining->Checked)
@@ -273,7 +273,7 @@ void Tform_AW::RefreshLinings()
 void Tform_AW::CopyWallIntoFlank(int n)
 {
     // Derived writes: silent, so that a flank that already equals the wall marks nothing.
-    TAWConstruction &wall = Wall(), &outer = FlankConstruction(n, false);
+    TConstructionBlock &wall = Wall(), &outer = FlankConstruction(n, false);
     const std::string d = std::to_string(n);
     if (outer.comboType->ItemIndex != wall.comboType->ItemIndex) {
         SetComboIndexSilently(outer.comboType, wall.comboType->ItemIndex);
@@ -353,7 +353,7 @@ void Tform_AW::ArrangeFlankPanels(int n)
     roomLining->Visible = facade ? outerType == 0 : roomType == 0;
 
     // An unchosen lining takes only the room of its box.
-    for (const TAWConstruction *k : {&FlankConstruction(n, false), &FlankConstruction(n, true)}) {
+    for (const TConstructionBlock *k : {&FlankConstruction(n, false), &FlankConstruction(n, true)}) {
         TControl *last = k->chkVS->Checked ? static_cast<TControl *>(k->gridVS) : k->chkVS;
         dynamic_cast<TControl *>(k->chkVS->Parent.Get())->Height = last->Top + last->Height + 6;
     }
@@ -383,11 +383,11 @@ void Tform_AW::ArrangeFlankPanels(int n)
 void Tform_AW::ShowFlankHeader(int n)
 {
     TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
-    TAWConstruction &outer = FlankConstruction(n, false);
+    TConstructionBlock &outer = FlankConstruction(n, false);
     // The construction that meets the room names the flank: the room-side one, or in the
     // facade the outer one (the wall's when identical), whose name is then set bold.
     const bool facade = f.rbSituation[1]->Checked;
-    const TAWConstruction &named = !facade ? FlankConstruction(n, true) : f.chkIdentical->Checked ? Wall() : outer;
+    const TConstructionBlock &named = !facade ? FlankConstruction(n, true) : f.chkIdentical->Checked ? Wall() : outer;
     TFontStyles style = outer.editName->Font->Style;
     if (facade)
         style << fsBold;

@@ -3,13 +3,15 @@
 // remarks and the judgement. The display writes result controls only; the loading flag
 // keeps their change handlers from marking the editor modified.
 #include "SrcFX/AW/AW_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_Paths.h"
-#include "SrcFX/RaumSituation/RaumSituation_Verdicts.h"
+#include "SrcFX/AW/AW_Verdicts.h"
+#include "SrcFX/Shared/LayerPresets.h"
+#include "SrcFX/Shared/PathShare.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UTreeElement.h"
 #include "calc/CalcAW.h"
+#include "calc/CalcConstants.h"
 #include "platform/AllControls.h"
 #include "platform/TChart.h"
 #include "platform/base/Assert.h"
@@ -22,7 +24,6 @@ using namespace EditorLayout;
 
 namespace {
 
-constexpr long double kNotAvailable = 999.9L;
 constexpr TColor kNoteColour = RGBColor(91, 91, 91);
 const char *const kRule = "___________________________________________________________________";
 
@@ -30,7 +31,7 @@ std::string D(int n) { return std::to_string(n); }
 std::string One(long double v) { return FormatFixed(v, 7, 1); }
 std::string Two(long double v) { return FormatFixed(v, 7, 2); }
 // C and Ctr are shown up to the marker; an empty entry (7777) leaves the edit empty.
-bool TermShown(long double v) { return v <= kNotAvailable; }
+bool TermShown(long double v) { return v <= NotAvailable; }
 
 // The six rows of the share charts, bottom to top: caption, value label, unit label and
 // the label of a spectrum mode's term behind the caption.
@@ -304,7 +305,7 @@ void Tform_AW::CalculateAndShow()
 void Tform_AW::ShowTakenConstruction()
 {
     // A long name taken over shows its beginning.
-    for (TAWConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.editName->SelStart = 0;
     UpdateConstructionValues();
     if (!ReadWorkingCopyQuietly(WorkData))
@@ -327,12 +328,12 @@ void Tform_AW::ShowAWFormResults(const TNumericData_AW &data)
     auto *lbAW = ControlNamed<TLabel>("lb_AW");
     lbAW->Caption = "";
     ShowResult(Wall().editM, One(w.AW_M));
-    if (w.AW_R < 999) {
+    if (!IsMissing(w.AW_R)) {
         if (!Wall().chkRw->Checked) {
             ShowResult(Wall().editRw, One(w.AW_R));
             if (Wall().comboType->ItemIndex == 0) {
                 SetFontColour(lbAW, kNoteColour);
-                if (const char *key = RaumEquationKey(w.Layers.WALLTYP))
+                if (const char *key = EquationNoteKey(w.Layers.WALLTYP))
                     lbAW->Caption = GetLngText(key);
             }
             if (w.AW_OutOfMassRange) {
@@ -361,7 +362,7 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
 {
     const AW_NUMDATA_FLANKE_T &fl = data.Flank[static_cast<std::size_t>(n - 1)];
     const std::string d = D(n);
-    TAWConstruction &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
+    TConstructionBlock &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
     for (TEdit *e : {outer.editM, ControlNamed<TEdit>("edit_m_AW_F" + d + "copy")})
         ShowResult(e, One(fl.F.M));
     ShowResult(room.editM, One(fl.f.M));
@@ -406,13 +407,13 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
                                                                        {1, "R-Fd", fl.RFd.Value, 2.25},
                                                                        {0, "R-Df", fl.RDf.Value, 0.75}};
     for (const auto &[series, name, value, position] : bars)
-        if (value < kNotAvailable)
+        if (value < NotAvailable)
             chart->Series(series)->AddXY(double(value), position, name);
     chart->update();
 
     // The notes of both constructions depend on the wall having a value.
-    auto note = [&](TAWConstruction &k, TEdit *cEdit, TEdit *ctrEdit, const AW_FLANK_SIDE_T &side, TLabel *l) {
-        if (data.Wall.AW_R >= 999) {
+    auto note = [&](TConstructionBlock &k, TEdit *cEdit, TEdit *ctrEdit, const AW_FLANK_SIDE_T &side, TLabel *l) {
+        if (IsMissing(data.Wall.AW_R)) {
             SetFontColour(l, clRed);
             l->Caption = GetLngText("AW_notdefined");
             return;
@@ -427,7 +428,7 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
         }
         if (k.chkM->Checked || k.chkRw->Checked)
             text += "  (" + GetLngText("User Input") + ")";
-        if (const char *key = RaumEquationKey(side.Layers.WALLTYP); key && !k.chkRw->Checked)
+        if (const char *key = EquationNoteKey(side.Layers.WALLTYP); key && !k.chkRw->Checked)
             text += "\r\n" + GetLngText(key);
         SetFontColour(l, kNoteColour);
         l->Caption = text;
@@ -455,7 +456,7 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
     auto *img = ControlNamed<TImage>("img_DIN");
     ShowMainWindowPicture(img, "img_Leer");
     const AW_NUMDATA_TRENNBAUTEIL_T &w = data.Wall;
-    const bool valid = w.AW_RDd > 0 && w.AW_RDd <= 999 && data.RwWallAllPaths > 0 && data.RwWallAllPaths <= 999;
+    const bool valid = PassesGate(w.AW_RDd) && PassesGate(data.RwWallAllPaths);
     if (valid) {
         ControlNamed<TLabel>("lb_Rw")->Caption = One(data.RwOpaqueParts);
         ControlNamed<TLabel>("lb_RwElem")->Caption = One(data.RewElements);
@@ -484,20 +485,21 @@ void Tform_AW::ShowTotals(const TNumericData_AW &data)
             const std::span<const long double> paths(parts, 5);
             for (int k = 0; k < 5; ++k) {
                 const long double share = PathShare(paths, parts[k]);
-                if (InRange(parts[k]))
+                if (IsAvailableLevel(parts[k]))
                     percent->Series(k)->AddXY(double(share), RowPosition(k));
                 // The direct and flank shares are always written, the element shares only when present.
-                ControlNamed<TLabel>(kShareRows[k].value)->Caption = k >= 3 || InRange(parts[k]) ? One(share) : "";
+                ControlNamed<TLabel>(kShareRows[k].value)->Caption =
+                    k >= 3 || IsAvailableLevel(parts[k]) ? One(share) : "";
             }
-            if (InRange(data.RwResultingAW))
+            if (IsAvailableLevel(data.RwResultingAW))
                 percent->Series(5)->AddXY(100, RowPosition(5));
             ControlNamed<TLabel>("lb__Rwges")->Caption = "100";
         } else {
             for (int k = 0; k < 6; ++k) {
                 const bool always = k >= 4, flank = k == 3;
-                const bool shown = always || (flank ? parts[k] > 0 : InRange(parts[k]));
+                const bool shown = always || (flank ? parts[k] > 0 : IsAvailableLevel(parts[k]));
                 ControlNamed<TLabel>(kShareRows[k].value)->Caption = shown ? One(parts[k]) : "";
-                if (parts[k] > 30 && parts[k] < 999)
+                if (parts[k] > 30 && !IsMissing(parts[k]))
                     levels->Series(k)->AddXY(double(parts[k]), RowPosition(k));
             }
         }
@@ -515,15 +517,13 @@ void Tform_AW::ShowJudgement(const TNumericData_AW &data)
         return;
     ControlNamed<TLabel>("lb_Res_Rw")->Caption = One(data.RwResultNet) + " dB";
     auto *img = ControlNamed<TImage>("img_DIN");
-    ShowMainWindowPicture(img, data.RwResultNet >= data.RwRequired ? "img_OK" : "img_noOK");
-    if (data.RwRequired > 888)
-        ShowMainWindowPicture(img, "img_Leer");
+    ShowMainWindowPicture(img, AWVerdictPicture(AWVerdict(data)));
     auto *din = ControlNamed<TChart>("chart_DIN");
     din->Visible = true;
     din->Series(0)->Clear();
     din->Series(1)->Clear();
     din->Series(0)->AddXY(double(data.RwResultNet), 0.5);
-    if (data.RwRequired < 888) {
+    if (IsBelowMarkers(data.RwRequired)) {
         const double at = data.RwRequired == 30 ? 30.3 : double(data.RwRequired);
         din->Series(1)->AddXY(at, 0);
         din->Series(1)->AddXY(at, 1);

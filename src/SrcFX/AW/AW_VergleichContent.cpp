@@ -57,7 +57,7 @@ std::vector<std::string> Row(const TAWComparisonVariant &v, int calcNorm)
 {
     const TNumericData_AW &d = *v.Data;
     std::vector<std::string> row = {ComparisonName(v.Name)};
-    const bool valid = IsPresentValue(d.RwResultNet);
+    const bool valid = IsAvailableLevel(d.RwResultNet);
     for (const TAWQuantityRow *q : Columns(calcNorm))
         row.push_back(valid && Shows(d, q->Quantity, calcNorm) ? OneDecimalOrDash(d.*q->Value) : "---");
     if (calcNorm != 1 && calcNorm != 2)
@@ -73,13 +73,13 @@ void ChartBar(TComparisonContent &out, const TAWComparisonVariant &v, const TAWC
     const TNumericData_AW &d = *v.Data;
     const TAWQuantityRow &q = Quantity(choice.Quantity);
     const long double value = d.*q.Value;
-    if (!Shows(d, q.Quantity, choice.CalcNorm) || !IsPresentValue(value))
+    if (!Shows(d, q.Quantity, choice.CalcNorm) || !IsAvailableLevel(value))
         return;
     out.Scale(double(value), 60);
     out.Title = Symbol(q) + q.Mark;
     out.ValueFormat = kValueFormatDb;
     const int bar = out.AddBar(double(value), ComparisonName(v.Name), d.RESULT_RwC);
-    if (q.Quantity == TAWQuantity::Rw && d.RESULT_TROOM > 0 && IsRequirementValue(d.RwRequired)) {
+    if (q.Quantity == TAWQuantity::Rw && d.RESULT_TROOM > 0 && IsBelowMarkers(d.RwRequired)) {
         out.Requirements.push_back({bar, double(d.RwRequired), out.Bars[std::size_t(bar)].Colour});
         out.RequirementLabel = "R'w (DIN 4109-1)";
     }
@@ -123,7 +123,7 @@ TComparisonContent AWComparisonContent(const std::vector<TAWComparisonVariant> &
         out, variants, choice.Chart, [&](const TAWComparisonVariant &v) { return Row(v, choice.CalcNorm); },
         [](const TAWComparisonVariant &) { return false; },
         [&](const TAWComparisonVariant &v) {
-            if (IsPresentValue(v.Data->RwResultNet))
+            if (IsAvailableLevel(v.Data->RwResultNet))
                 ChartBar(out, v, choice);
         });
     return out;

@@ -12,6 +12,8 @@
 #include "platform/TLabel.h"
 #include "platform/TPanel.h"
 
+#include <vector>
+
 class TCatalogueHost;
 class TOpenDialog;
 
@@ -87,6 +89,22 @@ protected:
     virtual bool ReloadCatalogue() = 0;
     virtual void FreeCatalogue() = 0;
     virtual void FillCombos() = 0;
+    // The category box takes each category's name and the construction box the first
+    // category's entries, with the object `tag` gives each, both on their first item;
+    // both empty without categories.
+    template <class Entry, class Tag> void FillCategoryCombos(const std::vector<std::vector<Entry>> &cats, Tag tag)
+    {
+        cb_Category->Items->Clear();
+        cb_Construction->Items->Clear();
+        if (cats.empty())
+            return;
+        for (const auto &cat : cats)
+            cb_Category->Items->Add(cat.front().Category);
+        cb_Category->ItemIndex = 0;
+        for (const Entry &e : cats.front())
+            cb_Construction->Items->AddObject(e.Name, tag(e));
+        cb_Construction->ItemIndex = 0;
+    }
     virtual void CategoryChange() = 0;
     // The hand-back; false keeps the dialog open.
     virtual bool HandBack() = 0;

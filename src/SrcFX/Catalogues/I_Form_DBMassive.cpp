@@ -230,17 +230,7 @@ void Tform_DBMassive::MakeCCtrEditable()
 
 void Tform_DBMassive::FillCombos()
 {
-    cb_Category->Items->Clear();
-    cb_Construction->Items->Clear();
-    const auto &cats = p_DBMassiv->Categories;
-    if (cats.empty())
-        return;
-    for (const auto &cat : cats)
-        cb_Category->Items->Add(cat.front().Category);
-    cb_Category->ItemIndex = 0;
-    for (const auto &e : cats.front())
-        cb_Construction->Items->Add(e.Name);
-    cb_Construction->ItemIndex = 0;
+    FillCategoryCombos(p_DBMassiv->Categories, [](const auto &) { return 0; });
 }
 
 void Tform_DBMassive::ShowSelectedEntry()

@@ -569,17 +569,9 @@ void Tform_DBVS::CopyCalculatorToCatalogue()
 
 void Tform_DBVS::FillCombos()
 {
-    cb_Category->Items->Clear();
-    cb_Construction->Items->Clear();
-    const auto &cats = p_DBVS->Categories;
-    if (cats.empty())
-        return;
-    for (const auto &cat : cats)
-        cb_Category->Items->Add(cat.front().Category);
-    cb_Category->ItemIndex = 0;
-    for (const auto &e : cats.front())
-        cb_Construction->Items->AddObject(e.Name, catalogues::IsElementSuitable(e, LiningsOnly) ? 1 : 0);
-    cb_Construction->ItemIndex = 0;
+    // A lining that does not suit the caller is listed, marked 0.
+    FillCategoryCombos(p_DBVS->Categories,
+                       [this](const auto &e) { return catalogues::IsElementSuitable(e, LiningsOnly) ? 1 : 0; });
 }
 
 bool Tform_DBVS::IsElementSuitable() const

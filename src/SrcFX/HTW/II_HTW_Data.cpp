@@ -8,6 +8,7 @@
 #include "SrcFX/Shared/ElementItemsByKey.h"
 #include "SrcFX/HTW/II_HTW_Form.h"
 #include "SrcFX/Shared/InfoLines.h"
+#include "SrcFX/Shared/LayerRows.h"
 #include "calc/CalcHTW.h"
 #include "platform/base/Assert.h"
 #include "platform/base/TextUtil.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char *kBlock = "ELEMENT_HTW";
 constexpr int C = DIF_CALCULATED;
+using L = TLayerRows<TNumericData_HTW>;
 
 // The rows in file order; flag bit 0 lets C, Ctr and the own recommendation be empty.
 // clang-format off
@@ -35,28 +37,28 @@ const TRowDef<TNumericData_HTW> kRows[] = {
     {"S1", "HTW: Area 1", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_Su"}, 0, 0, 0, TWIN(S1)},
     {"V2", "HTW: Volume 2", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_Vo"}, 0, 0, 0, TWIN(V2)},
     {"S2", "HTW: Area 2", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_EDIT, "edit_So"}, 0, 0, 0, TWIN(S2)},
-    {"L1_NAME", "HTW1: Layer 1, Name", DIT_TEXT, LngDefault("Layer 1"), "?", "?", {CK_GRIDCELL, "grid_Wall1"}, 0, 1, 0},
-    {"L1_D", "HTW1: Layer 1, d", DIT_DECIMAL, "0.0", "0.0", "1.0", {CK_GRIDCELL, "grid_Wall1"}, 1, 1, 0, TWIN(L1_D)},
-    {"L1_R", "HTW1: Layer 1, r", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_Wall1"}, 2, 1, 0, TWIN(L1_R)},
-    {"L2_NAME", "HTW1: Layer 2, Name", DIT_TEXT, LngDefault("Layer 2"), "?", "?", {CK_GRIDCELL, "grid_Wall1"}, 0, 2, 0},
-    {"L2_D", "HTW1: Layer 2, d", DIT_DECIMAL, "0.0", "0.0", "1.0", {CK_GRIDCELL, "grid_Wall1"}, 1, 2, 0, TWIN(L2_D)},
-    {"L2_R", "HTW1: Layer 2, r", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_Wall1"}, 2, 2, 0, TWIN(L2_R)},
-    {"L2_RDK", "HTW1: Layer 2, RDK", DIT_DECIMAL, "0.0", "0.0", "10.0", {CK_GRIDCELL, "grid_Wall1"}, 3, 2, 0, TWIN(L2_RDK)},
-    {"L2_WALLTYP", "HTW1: L2 Wall-Index", DIT_INTTEXT, "6", "-1", "50", {CK_GRIDCELL, "grid_Wall1"}, 4, 2, 0, TWIN(L2_WALLTYP)},
-    {"L2_MORTARTYP", "HTW1: L2 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", {CK_GRIDCELL, "grid_Wall1"}, 5, 2, 0, TWIN(L2_MORTARTYP)},
-    {"L2_DTYP", "HTW1: L2 Thicknes-Index", DIT_INTTEXT, "0", "-1", "50", {CK_GRIDCELL, "grid_Wall1"}, 6, 2, 0, TWIN(L2_DTYP)},
-    {"L2_RDKTYP", "HTW1: L2 RDK-Typ", DIT_INTTEXT, "-1", "-1", "50", {CK_GRIDCELL, "grid_Wall1"}, 7, 2, 0, TWIN(L2_RDKTYP)},
-    {"L3_NAME", "HTW2: Layer 3, Name", DIT_TEXT, LngDefault("Layer 3"), "?", "?", {CK_GRIDCELL, "grid_Wall2"}, 0, 2, 0},
-    {"L3_D", "HTW2: Layer 3, d", DIT_DECIMAL, "0.0", "0.0", "1.0", {CK_GRIDCELL, "grid_Wall2"}, 1, 2, 0, TWIN(L3_D)},
-    {"L3_R", "HTW2: Layer 3, r", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_Wall2"}, 2, 2, 0, TWIN(L3_R)},
-    {"L3_RDK", "HTW2: Layer 3, RDK", DIT_DECIMAL, "0.0", "0.0", "10.0", {CK_GRIDCELL, "grid_Wall2"}, 3, 2, 0, TWIN(L3_RDK)},
-    {"L3_WALLTYP", "HTW2: L3 Wall-Index", DIT_INTTEXT, "6", "-1", "50", {CK_GRIDCELL, "grid_Wall2"}, 4, 2, 0, TWIN(L3_WALLTYP)},
-    {"L3_MORTARTYP", "HTW2: L3 Mortar-Index", DIT_INTTEXT, "0", "-1", "50", {CK_GRIDCELL, "grid_Wall2"}, 5, 2, 0, TWIN(L3_MORTARTYP)},
-    {"L3_DTYP", "HTW2: L3 Thicknes-Index", DIT_INTTEXT, "0", "-1", "50", {CK_GRIDCELL, "grid_Wall2"}, 6, 2, 0, TWIN(L3_DTYP)},
-    {"L3_RDKTYP", "HTW2: L3 RDK-Typ", DIT_INTTEXT, "-1", "-1", "50", {CK_GRIDCELL, "grid_Wall2"}, 7, 2, 0, TWIN(L3_RDKTYP)},
-    {"L4_NAME", "HTW2: Layer 4, Name", DIT_TEXT, LngDefault("Layer 4"), "?", "?", {CK_GRIDCELL, "grid_Wall2"}, 0, 1, 0},
-    {"L4_D", "HTW2: Layer 4, d", DIT_DECIMAL, "0.0", "0.0", "1.0", {CK_GRIDCELL, "grid_Wall2"}, 1, 1, 0, TWIN(L4_D)},
-    {"L4_R", "HTW2: Layer 4, r", DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_Wall2"}, 2, 1, 0, TWIN(L4_R)},
+    L::Name("L1_NAME", "HTW1: Layer 1, Name", LngDefault("Layer 1"), "grid_Wall1", 1),
+    L::D("L1_D", "HTW1: Layer 1, d", "0.0", "grid_Wall1", 1, TWIN(L1_D)),
+    L::Rho("L1_R", "HTW1: Layer 1, r", "0.0", "grid_Wall1", 1, TWIN(L1_R)),
+    L::Name("L2_NAME", "HTW1: Layer 2, Name", LngDefault("Layer 2"), "grid_Wall1", 2),
+    L::D("L2_D", "HTW1: Layer 2, d", "0.0", "grid_Wall1", 2, TWIN(L2_D)),
+    L::Rho("L2_R", "HTW1: Layer 2, r", "0.0", "grid_Wall1", 2, TWIN(L2_R)),
+    L::Rdk("L2_RDK", "HTW1: Layer 2, RDK", "0.0", "grid_Wall1", 2, TWIN(L2_RDK)),
+    L::Index("L2_WALLTYP", "HTW1: L2 Wall-Index", "6", "grid_Wall1", 4, 2, TWIN(L2_WALLTYP)),
+    L::Index("L2_MORTARTYP", "HTW1: L2 Mortar-Index", "0", "grid_Wall1", 5, 2, TWIN(L2_MORTARTYP)),
+    L::Index("L2_DTYP", "HTW1: L2 Thicknes-Index", "0", "grid_Wall1", 6, 2, TWIN(L2_DTYP)),
+    L::Index("L2_RDKTYP", "HTW1: L2 RDK-Typ", "-1", "grid_Wall1", 7, 2, TWIN(L2_RDKTYP)),
+    L::Name("L3_NAME", "HTW2: Layer 3, Name", LngDefault("Layer 3"), "grid_Wall2", 2),
+    L::D("L3_D", "HTW2: Layer 3, d", "0.0", "grid_Wall2", 2, TWIN(L3_D)),
+    L::Rho("L3_R", "HTW2: Layer 3, r", "0.0", "grid_Wall2", 2, TWIN(L3_R)),
+    L::Rdk("L3_RDK", "HTW2: Layer 3, RDK", "0.0", "grid_Wall2", 2, TWIN(L3_RDK)),
+    L::Index("L3_WALLTYP", "HTW2: L3 Wall-Index", "6", "grid_Wall2", 4, 2, TWIN(L3_WALLTYP)),
+    L::Index("L3_MORTARTYP", "HTW2: L3 Mortar-Index", "0", "grid_Wall2", 5, 2, TWIN(L3_MORTARTYP)),
+    L::Index("L3_DTYP", "HTW2: L3 Thicknes-Index", "0", "grid_Wall2", 6, 2, TWIN(L3_DTYP)),
+    L::Index("L3_RDKTYP", "HTW2: L3 RDK-Typ", "-1", "grid_Wall2", 7, 2, TWIN(L3_RDKTYP)),
+    L::Name("L4_NAME", "HTW2: Layer 4, Name", LngDefault("Layer 4"), "grid_Wall2", 1),
+    L::D("L4_D", "HTW2: Layer 4, d", "0.0", "grid_Wall2", 1, TWIN(L4_D)),
+    L::Rho("L4_R", "HTW2: Layer 4, r", "0.0", "grid_Wall2", 1, TWIN(L4_R)),
     {"CHK_IDENT_SE", "HTW: Chk Ident SE", DIT_CHECK, "1", "0", "1", {CK_CHECKBOX, "chk_IdenticalWall"}, 0, 0, 0, TWIN(CHK_IDENT_SE)},
     {"CHK_IDENT_FLANK", "HTW: Chk Ident Flank", DIT_CHECK, "1", "0", "1", {CK_CHECKBOX, "chk_IdenticalFlank"}, 0, 0, 0, TWIN(CHK_IDENT_FLANK)},
     {"F1H1_NAME", "HTW: H1_Flank 1: Name", DIT_TEXT, LngDefault("HTW Flank 1"), "?", "?", {CK_GRIDCELL, "grid_Flanks_H1"}, 0, 1, 0},
@@ -157,8 +159,6 @@ void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
     CheckSituation(*this, messages, valid);
     CheckSpectrumTerm(*this, messages, valid);
 }
-
-void TData_HTW::ReadFromList(const std::string &) { SONITUS_ASSERT(!"TData_HTW::ReadFromList"); }
 
 std::string TData_HTW::CheckCaption() { return GetLngText("Separation_Wall") + ": " + GetName(); }
 

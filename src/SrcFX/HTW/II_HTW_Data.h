@@ -32,11 +32,7 @@ class TData_HTW : public TEditedRowElement<TData_HTW, Tform_HTW, TNumericData_HT
 public:
     explicit TData_HTW(std::string objectName = "unknown");
 
-    void Reserved() override {}
-    void Service() override {}
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
-    void ReadFromList(const std::string &name) override;
-    void ChildrenChanged() override {}
 
 protected:
     std::string CheckCaption() override;

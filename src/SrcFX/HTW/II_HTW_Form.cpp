@@ -95,28 +95,6 @@ const char *const kSituationKeys[] = {"HTW_comboSituation1", "HTW_comboSituation
                                       "HTW_comboSituation4"};
 const char *const kGroundKeys[] = {"HTW_comboGround1", "HTW_comboGround2"};
 const char *const kMemoResultKeys[] = {"HTW_Memo1", "HTW_Memo2", "HTW_Memo3", "HTW_Memo4", "HTW_Memo5"};
-const char *const kMoreKeys[] = {"HintLoadPlanImage",
-                                 "rb_calc_Rw",
-                                 "rb_calc_RwC",
-                                 "rb_calc_RwC_SIA",
-                                 "rb_calc_RwCtr",
-                                 "HTW_EG",
-                                 "HTW_KG",
-                                 "HTW_OG",
-                                 "HTW_SelectionNotValid",
-                                 "MSGBOX_NoValid_C_HTW",
-                                 "MSGBOX_NoValid_Ctr_HTW",
-                                 "MSGBOX_NoValid_CCtr",
-                                 "ERROR",
-                                 "HTW_lb_K_H1H2",
-                                 "HTW_lb_K_H2H1",
-                                 "Abb_Requirement",
-                                 "Abb_Recommendation",
-                                 "HTW_calcMa",
-                                 "HTW_invalidM",
-                                 "HintEquationM",
-                                 "HintCalcM",
-                                 "Line"};
 
 void SetControlCaption(TForm *form, const char *name, const std::string &text)
 {
@@ -151,22 +129,6 @@ const TSituationGraphic kSituationGraphics[] = {
 };
 
 } // namespace
-
-std::vector<std::string> HTWCaptionKeys()
-{
-    std::vector<std::string> keys;
-    for (const TCaptionRow &r : kCaptions)
-        keys.push_back(r.Key);
-    keys.insert(keys.end(), std::begin(kSituationKeys), std::end(kSituationKeys));
-    keys.insert(keys.end(), std::begin(kGroundKeys), std::end(kGroundKeys));
-    keys.insert(keys.end(), std::begin(kMemoResultKeys), std::end(kMemoResultKeys));
-    keys.insert(keys.end(), std::begin(kMoreKeys), std::end(kMoreKeys));
-    for (const TSituationGraphic &g : kSituationGraphics)
-        for (const char *k : g.Remarks)
-            if (k)
-                keys.push_back(k);
-    return keys;
-}
 
 Tform_HTW::Tform_HTW(TComponent *AOwner, TProjectNode *Node) : Tform_HTW(AOwner) { TreeNode = Node; }
 
@@ -257,11 +219,7 @@ void Tform_HTW::SetCaptions()
 void Tform_HTW::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
-    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
-    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
-    OnActivate = [this](TObject *s) { FormActivate(s); };
-    OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    ConnectFrameEvents(&TElementEditorFrame::FormActivate);
     pgctrl_Main->OnChange = [this](TObject *s) { pgctrl_MainChange(s); };
     btn_ShowMore->OnClick = [this](TObject *s) { btn_ShowMoreClick(s); };
     btn_CloseMore->OnClick = [this](TObject *s) { btn_CloseMoreClick(s); };
@@ -426,8 +384,6 @@ void Tform_HTW::ShowHTWFormResults(const TNumericData_HTW &d)
         s.Chart->update();
     }
 }
-
-void Tform_HTW::DetachFromElement() { DetachEditor(TreeNode); }
 
 // --- refresh ---------------------------------------------------------------------------
 
@@ -604,33 +560,8 @@ void Tform_HTW::btnUebernehmenClick(TObject *)
 
 std::string Tform_HTW::HelpKey() const
 {
-    const TTabSheet *page = pgctrl_Main->ActivePage;
-    if (page == ts_General)
-        return "II_FormTab1";
-    if (page == ts_Results)
-        return "II_FormTab2";
-    if (page == ts_Evaluation)
-        return "II_FormTab3";
-    return "";
-}
-
-void Tform_HTW::FormActivate(TObject *)
-{
-    if (!TreeNode || !FElementeTree)
-        return;
-    FElementeTree->SelectNode(TreeNode);
-    if (TreeWindowHooks.ShowResults)
-        TreeWindowHooks.ShowResults(TreeNode);
-    Width = kActivatedWidth;
-    Height = kActivatedHeight;
-}
-
-void Tform_HTW::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
-
-void Tform_HTW::FormClose(TObject *, TCloseAction &Action)
-{
-    Action = caFree;
-    DetachFromElement();
+    return PageHelpKey(pgctrl_Main->ActivePage,
+                       {{ts_General, "II_FormTab1"}, {ts_Results, "II_FormTab2"}, {ts_Evaluation, "II_FormTab3"}});
 }
 
 void Tform_HTW::btn_ShowMoreClick(TObject *)

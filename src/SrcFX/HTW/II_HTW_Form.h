@@ -26,9 +26,6 @@ class TSpeedButton;
 class TStringGrid;
 class TTabSheet;
 
-// The language keys the editor's captions look up.
-std::vector<std::string> HTWCaptionKeys();
-
 class Tform_HTW : public TElementEditorFrame {
 public:
     // The open editors of this kind.
@@ -86,7 +83,6 @@ public:
     TImage *img_User_u = nullptr, *img_User_o = nullptr;
 
     // --- members besides the controls
-    TProjectNode *TreeNode = nullptr;
     TData_HTW WorkData;
     bool PastePending = false;
     // The flank input: the row of the last right click into a flank grid, and the row
@@ -108,7 +104,6 @@ public:
     void ShowElementResults();
     // Writes the results of d into the results and evaluation pages; marks nothing modified.
     void ShowHTWFormResults(const TNumericData_HTW &d);
-    void DetachFromElement();
     void ShowPage(int) override {}
 
     // --- change tracking, accept and close
@@ -117,9 +112,6 @@ public:
     void ShowAccepted(TTreeElement &element) override;
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
-    void FormActivate(TObject *Sender);
-    void FormCloseQuery(TObject *Sender, bool &CanClose);
-    void FormClose(TObject *Sender, TCloseAction &Action);
     void btn_ShowMoreClick(TObject *Sender);
     void btn_CloseMoreClick(TObject *Sender);
     void btn_ClearPlanClick(TObject *Sender);

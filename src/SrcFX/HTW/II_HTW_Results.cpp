@@ -1,15 +1,15 @@
 #include "SrcFX/HTW/II_HTW_Results.h"
+#include "SrcFX/Shared/VerdictChart.h"
 
+#include "calc/CalcConstants.h"
 #include "platform/base/Numbers.h"
 
 namespace {
 
-constexpr long double kNoValue = 999;
 constexpr TColor kRwBar = RGBColor(96, 150, 215), kDnTwBar = RGBColor(150, 190, 120);
 constexpr TColor kOwnLine = RGBColor(0, 128, 0);
 
 std::string Number(long double v) { return FormatFixed(v, 7, 1); }
-bool Present(long double v) { return v > 0 && v < kNoValue; }
 
 struct TStoreyValues {
     long double Rw, DnTw, Required, Maker, Own;
@@ -27,8 +27,8 @@ TStoreyValues Values(const TNumericData_HTW &d, THTWStorey s)
 THTWTexts HTWResultTexts(const TNumericData_HTW &d, const THTWLookup &lng)
 {
     const long double u = d.VHM;
-    auto rated = [u](long double v) { return v < kNoValue ? Number(v - u) : std::string(); };
-    auto level = [u](long double v) { return Present(v) ? Number(v - u) : std::string(); };
+    auto rated = [u](long double v) { return !IsMissing(v) ? Number(v - u) : std::string(); };
+    auto level = [u](long double v) { return IsAvailableLevel(v) ? Number(v - u) : std::string(); };
     std::string remK;
     // The note names the unfavourable direction of transmission.
     if (d.K > 0 && d.K_H1 != d.K_H2)
@@ -36,7 +36,7 @@ THTWTexts HTWResultTexts(const TNumericData_HTW &d, const THTWLookup &lng)
     return {{"edit_mTr1", Number(d.MTR1)},
             {"edit_mTr2", Number(d.MTR2)},
             {"lb_mTrGes", Number(d.mTrGes)},
-            {"edit_Rw1", d.RW1 < kNoValue ? Number(d.RW1) : "0.0"},
+            {"edit_Rw1", !IsMissing(d.RW1) ? Number(d.RW1) : "0.0"},
             {"edit_mfm", Number(d.MFM)},
             {"edit_K", Number(d.K)},
             {"edit_dRwTr_u", Number(d.DRWTREG)},
@@ -48,8 +48,8 @@ THTWTexts HTWResultTexts(const TNumericData_HTW &d, const THTWLookup &lng)
             {"lb_DnTw_o", level(d.DnTw_OG)},
             {"lb_Cv_u", Number(d.Cv_EG)},
             {"lb_Cv_o", Number(d.Cv_OG)},
-            {"lb_Did_u", Present(d.DnTw_EG) ? Number(d.Did_EG) : ""},
-            {"lb_Did_o", Present(d.DnTw_OG) ? Number(d.Did_OG) : ""}};
+            {"lb_Did_u", IsAvailableLevel(d.DnTw_EG) ? Number(d.Did_EG) : ""},
+            {"lb_Did_o", IsAvailableLevel(d.DnTw_OG) ? Number(d.Did_OG) : ""}};
 }
 
 THTWStoreyEvaluation HTWStoreyEvaluation(const TNumericData_HTW &d, THTWStorey storey)
@@ -57,21 +57,21 @@ THTWStoreyEvaluation HTWStoreyEvaluation(const TNumericData_HTW &d, THTWStorey s
     const TStoreyValues v = Values(d, storey);
     THTWStoreyEvaluation e;
     const long double rw = v.Rw - d.VHM, dntw = v.DnTw - d.VHM;
-    e.HasRw = v.Rw < kNoValue;
+    e.HasRw = !IsMissing(v.Rw);
     if (e.HasRw) {
         e.ResRw = Number(rw) + " dB";
-        if (Present(v.DnTw))
+        if (IsAvailableLevel(v.DnTw))
             e.ResDnTw = Number(dntw) + " dB";
         // A value equal to the required one meets it; a marker value judges nothing.
-        if (Present(v.Required))
+        if (IsAvailableLevel(v.Required))
             e.Din = v.Required <= rw ? "img_OK" : "img_noOK";
-        if (Present(v.Maker))
+        if (IsAvailableLevel(v.Maker))
             e.Maker = v.Maker <= rw ? "img_OK" : "img_MakernoOK";
     }
-    if (Present(v.Own)) {
-        if (d.RW_DNTW == 0 && Present(v.Rw))
+    if (IsAvailableLevel(v.Own)) {
+        if (d.RW_DNTW == 0 && IsAvailableLevel(v.Rw))
             e.User = v.Own <= rw ? "img_OK" : "img_User_noOK";
-        else if (d.RW_DNTW == 1 && Present(v.DnTw))
+        else if (d.RW_DNTW == 1 && IsAvailableLevel(v.DnTw))
             e.User = v.Own <= dntw ? "img_OK" : "img_User_noOK";
     }
     return e;
@@ -79,19 +79,7 @@ THTWStoreyEvaluation HTWStoreyEvaluation(const TNumericData_HTW &d, THTWStorey s
 
 TColor HTWDnTwBarColour() { return kDnTwBar; }
 
-void AddHTWChartSeries(TChartModel &m)
-{
-    m.AddSeries(TSeriesKind::HorizBar, "R'w", kRwBar);
-    m.AddSeries(TSeriesKind::HorizBar, "DnT,w", kDnTwBar);
-    m.AddSeries(TSeriesKind::Line, "", clRed);
-    m.AddSeries(TSeriesKind::Line, "", clBlue);
-    m.AddSeries(TSeriesKind::Line, "", kOwnLine);
-    m.BottomAxis.SetMinMax(40, 80);
-    m.BottomAxis.Increment = 5;
-    m.LeftAxis.SetMinMax(0, 1);
-    m.LeftAxis.Visible = false;
-    m.LeftAxis.Grid = false;
-}
+void AddHTWChartSeries(TChartModel &m) { AddVerdictChartSeries(m, {"R'w", "DnT,w", kRwBar, kDnTwBar, kOwnLine}); }
 
 void FillHTWChart(TChartModel &m, const TNumericData_HTW &d, THTWStorey storey)
 {
@@ -100,14 +88,14 @@ void FillHTWChart(TChartModel &m, const TNumericData_HTW &d, THTWStorey storey)
         m.Series(s)->Clear();
     m.Series(1)->Active = false;
     m.Series(4)->Active = false;
-    if (v.Rw >= kNoValue)
+    if (IsMissing(v.Rw))
         return;
     auto line = [&m](int series, long double x) {
         m.Series(series)->AddXY(double(x), 0);
         m.Series(series)->AddXY(double(x), 1);
     };
-    const bool ownLine = d.CHK_RW_USER && Present(v.Own);
-    const bool dntwBar = ownLine && d.RW_DNTW == 1 && Present(v.DnTw);
+    const bool ownLine = d.CHK_RW_USER && IsAvailableLevel(v.Own);
+    const bool dntwBar = ownLine && d.RW_DNTW == 1 && IsAvailableLevel(v.DnTw);
     // Two bars lie one above the other, so that a longer DnT,w never hides R'w.
     m.Series(0)->AddXY(double(v.Rw - d.VHM), dntwBar ? 0.7 : 0.5);
     line(2, v.Required);

@@ -18,10 +18,13 @@ struct THTWCells {
     }
 };
 
-bool Valid(const TNumericData_HTW &d) { return IsPresentValue(d.RW1); }
+bool Valid(const TNumericData_HTW &d) { return IsAvailableLevel(d.RW1); }
 
 // A storey value less the margin, when the value is there.
-std::string LessMargin(long double v, long double margin) { return IsPresentValue(v) ? OneDecimal(v - margin) : "---"; }
+std::string LessMargin(long double v, long double margin)
+{
+    return IsAvailableLevel(v) ? OneDecimal(v - margin) : "---";
+}
 
 THTWCells Cells(const THTWComparisonVariant &v, int calcNorm)
 {
@@ -68,7 +71,7 @@ void ChartBar(TComparisonContent &out, const THTWComparisonVariant &v, const THT
 {
     const TNumericData_HTW &d = *v.Data;
     const THTWBarValue b = BarValue(d, choice.Quantity, choice.CalcNorm);
-    if (!b.Allowed || !IsPresentValue(b.Stored))
+    if (!b.Allowed || !IsAvailableLevel(b.Stored))
         return;
     if (b.Rescale)
         out.Scale(double(b.Drawn), 80);
@@ -77,7 +80,7 @@ void ChartBar(TComparisonContent &out, const THTWComparisonVariant &v, const THT
     const int bar = out.AddBar(double(b.Drawn), ComparisonName(v.Name), d.RESULT_RwC);
     if (b.Grey)
         out.Bars[std::size_t(bar)].Colour = kGreyBarColour;
-    if (IsRequirementValue(b.Requirement)) {
+    if (IsBelowMarkers(b.Requirement)) {
         out.Requirements.push_back({bar, double(b.Requirement), out.Bars[std::size_t(bar)].Colour});
         out.RequirementLabel = "R'w (DIN 4109)";
     }

@@ -29,11 +29,7 @@ class TData_LW : public TEditedRowElement<TData_LW, Tform_LW, TNumericData_LW> {
 public:
     explicit TData_LW(std::string objectName = "unknown");
 
-    void Reserved() override {}
-    void Service() override {}
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
-    void ReadFromList(const std::string &name) override;
-    void ChildrenChanged() override {}
 
 protected:
     std::string CheckCaption() override;

@@ -128,18 +128,6 @@ void PlaceResultLines(TForm *f, const std::string &suffix)
 
 } // namespace
 
-std::vector<std::string> LWCaptionKeys()
-{
-    std::vector<std::string> keys;
-    for (const TCaptionRow &r : kCaptions)
-        keys.push_back(r.Key);
-    for (const char *k :
-         {"Type_LW", "HintLoadPlanImage", "LW_FormTab1", "LW_erf_m", "lb_Txt_Judgment_OK", "lb_Txt_Judgment_noOK",
-          "Hint_LW_Maker_Example", "Wall_Maker", "Plaster2", "LW_RemDIN4109a", "LW_RemDIN4109b"})
-        keys.push_back(k);
-    return keys;
-}
-
 Tform_LW::Tform_LW(TComponent *AOwner, TProjectNode *Node) : Tform_LW(AOwner) { TreeNode = Node; }
 
 Tform_LW::Tform_LW(TComponent *AOwner) : TElementEditorFrame(AOwner)
@@ -308,20 +296,13 @@ void Tform_LW::SetCaptions()
 void Tform_LW::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
-    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
-    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
     // The stand-in of a pending editor takes the click as the print button does.
     for (TButton *print : {btn_Print, btn_NoPrint})
         print->OnClick = [this](TObject *) {
             if (MayPrintReport(ResultErrorsLW == 1))
                 RunElementReport(9, ReportQueueLW, ReportQueueIndexLW, TreeNode ? TreeNode->Element() : nullptr);
         };
-    OnActivate = [this](TObject *s) { FormActivate(s); };
-    OnCloseQuery = [this](TObject *, bool &c) { EditorCloseQuery(c); };
-    OnClose = [this](TObject *, TCloseAction &a) {
-        a = caFree;
-        DetachFromElement();
-    };
+    ConnectFrameEvents(&TElementEditorFrame::FormActivate);
     pgctrl_Main->OnChange = [this](TObject *s) { pgctrl_MainChange(s); };
     btn_ClearPlan->OnClick = [this](TObject *) {
         ClearPlanPicture(Plan());
@@ -599,19 +580,7 @@ void Tform_LW::btnUebernehmenClick(TObject *)
 
 std::string Tform_LW::HelpKey() const
 {
-    const TTabSheet *page = pgctrl_Main->ActivePage;
-    return page == ts_SelectComponent || page == ts_LW ? "LW_FormTab1" : "";
-}
-
-void Tform_LW::FormActivate(TObject *)
-{
-    if (!TreeNode || !FElementeTree)
-        return;
-    FElementeTree->SelectNode(TreeNode);
-    if (TreeWindowHooks.ShowResults)
-        TreeWindowHooks.ShowResults(TreeNode);
-    Width = kActivatedWidth;
-    Height = kActivatedHeight;
+    return PageHelpKey(pgctrl_Main->ActivePage, {{ts_SelectComponent, "LW_FormTab1"}, {ts_LW, "LW_FormTab1"}});
 }
 
 void Tform_LW::pgctrl_MainChange(TObject *)

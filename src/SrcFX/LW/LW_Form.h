@@ -29,9 +29,6 @@ class TSpeedButton;
 class TStringGrid;
 class TTabSheet;
 
-// The language keys the editor's captions look up.
-std::vector<std::string> LWCaptionKeys();
-
 class Tform_LW : public TElementEditorFrame {
 public:
     // The open editors of this kind.
@@ -68,7 +65,6 @@ public:
     std::array<TLabel *, 3> lb_mGes{}, lb_mErf{}, lb_Verdict{};
     std::array<TImage *, 3> img_VDI{};
 
-    TProjectNode *TreeNode = nullptr;
     TData_LW WorkData;
     bool PastePending = false;
     std::unique_ptr<TLayerGridMenus> LayerMenus;
@@ -80,7 +76,6 @@ public:
     void SetCaptions();
     void BindDataControls(TData_LW &data);
     void LoadFromData(TData_LW &source);
-    void DetachFromElement() { DetachEditor(TreeNode); }
     void ShowElementResults();
     // Writes the masses and verdicts of d; nothing while no component type is chosen.
     void ShowLWFormResults(const TNumericData_LW &d);
@@ -102,7 +97,6 @@ public:
     void ShowAccepted(TTreeElement &element) override;
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
-    void FormActivate(TObject *Sender);
     void pgctrl_MainChange(TObject *Sender);
     void chk_noProtectionRoomsClick(TObject *Sender);
 

@@ -27,13 +27,10 @@ public:
     TData_Raum(const TData_Raum &other) = default;
     TData_Raum &operator=(const TData_Raum &other) = default;
     ~TData_Raum() override = default;
-    void Reserved() override {}
-    void Service() override {}
     void CheckData(bool &valid, std::vector<std::string> &messages) override;
     // Reads the rows of the element block at the reader's cursor (after its EXPND line);
     // the name becomes the element's name. Throws EProjectRead when the block cannot be read.
     void ReadFromList(const std::string &name) override;
-    void ChildrenChanged() override {}
     // Navigation pages of the editor and the element's child nodes that open them.
     enum : int { NaviSeparating = 100, NaviFlank1 = 101, NaviResults = 105 };
     // The navigation child nodes below the element's node: separating element,

@@ -4,6 +4,7 @@
 #include "SrcFX/RaumSituation/RaumSituation_Evaluation.h"
 #include "SrcFX/RaumSituation/RaumSituation_Paths.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/Shared/VerdictChart.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -109,21 +110,8 @@ void Tform_Raum::CreateEvaluationControls(TControl *page)
     TLabel *dnwSub = Place<TLabel>(*this, "lb_Evaluation_Dnw_b", page, 20, 301, 26, 14);
     dnwSub->Font->Size = 7;
     dnwSub->Caption = "n,w";
-    // Series: the value bar, the DnT,w or L'nT,w bar, then the requirement, recommendation
-    // and own-value lines.
-    for (TChart *chart : {chart_DIN_LS, chart_DIN_TS}) {
-        TChartModel &m = chart->Model;
-        m.AddSeries(TSeriesKind::HorizBar, "", kBarColour);
-        m.AddSeries(TSeriesKind::HorizBar, "", kSecondBarColour);
-        m.AddSeries(TSeriesKind::Line, "", clRed);
-        m.AddSeries(TSeriesKind::Line, "", clBlue);
-        m.AddSeries(TSeriesKind::Line, "", kOwnColour);
-        m.BottomAxis.SetMinMax(40, 80);
-        m.BottomAxis.Increment = 5;
-        m.LeftAxis.SetMinMax(0, 1);
-        m.LeftAxis.Visible = false; // one band, no scale
-        m.LeftAxis.Grid = false;
-    }
+    for (TChart *chart : {chart_DIN_LS, chart_DIN_TS})
+        AddVerdictChartSeries(chart->Model, {"", "", kBarColour, kSecondBarColour, kOwnColour});
 }
 
 void Tform_Raum::CreateLegendControls(TControl *page)
@@ -271,7 +259,7 @@ void Tform_Raum::UpdateEvaluation()
 {
     // Drawn thicknesses: a massive construction as the sum of its three layers.
     for (int i = 0; i < RaumConstructionCount; ++i) {
-        const TRaumConstruction &k = Construction[static_cast<std::size_t>(i)];
+        const TConstructionBlock &k = Construction[static_cast<std::size_t>(i)];
         long double t = i == 0 ? kDefaultThicknessSE : kDefaultThicknessFlank;
         if (k.comboType->ItemIndex == kMassive) {
             t = 0;

@@ -19,8 +19,8 @@ void Note(const std::string &text, const std::string &captionKey)
 int Tform_Raum::ConstructionOf(const TObject *control) const
 {
     for (std::size_t i = 0; i < Construction.size(); ++i) {
-        const TRaumConstruction &k = Construction[i];
-        if (control == k.comboType || control == k.chkVS || control == k.chkR || control == k.chkM)
+        const TConstructionBlock &k = Construction[i];
+        if (control == k.comboType || control == k.chkVS || control == k.chkRw || control == k.chkM)
             return static_cast<int>(i);
     }
     return -1;
@@ -31,8 +31,8 @@ void Tform_Raum::ResetSpectrumDefaults(int construction)
     // Only the construction that changed: terms a catalogue wrote elsewhere stay.
     if (construction < 0)
         return;
-    TRaumConstruction &k = Construction[static_cast<std::size_t>(construction)];
-    if (k.chkR->Checked)
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(construction)];
+    if (k.chkRw->Checked)
         return;
     k.editC->Text = "-1.6";
     k.editCtr->Text = "-4.6";
@@ -117,8 +117,8 @@ void Tform_Raum::UserSettingClick(TObject *Sender)
     Room1Highlighted = Room2Highlighted = false;
     UpdateControlStates();
     // Clearing a user Rw brings back the default terms of that construction only.
-    for (const TRaumConstruction &k : Construction)
-        if (Sender == k.chkR)
+    for (const TConstructionBlock &k : Construction)
+        if (Sender == k.chkRw)
             ResetSpectrumDefaults(ConstructionOf(Sender));
     SetModified();
 }
@@ -182,11 +182,11 @@ void Tform_Raum::ConnectFlankHandlers()
 {
     for (const char *name : {"panel_GrafikFlank_LS", "Panel71", "Panel72", "Panel73", "Panel75", "Panel76", "Panel77"})
         ControlNamed(name)->OnClick = [this](TObject *) { panel_GrafikFlank_LSClick(); };
-    for (TRaumConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         k.editName->OnChange = [this](TObject *s) { editName_SEChange(s); };
         k.comboType->OnChange = [this](TObject *s) { comboTypeChange(s); };
         k.chkVS->OnClick = [this](TObject *s) { LiningClick(s); };
-        k.chkR->OnClick = [this](TObject *s) { UserSettingClick(s); };
+        k.chkRw->OnClick = [this](TObject *s) { UserSettingClick(s); };
         k.chkM->OnClick = [this](TObject *s) { UserSettingClick(s); };
     }
     chk_VS_SER2->OnClick = [this](TObject *s) { LiningClick(s); };

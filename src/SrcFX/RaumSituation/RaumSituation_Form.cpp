@@ -82,9 +82,9 @@ Tform_Raum::Tform_Raum(TComponent *AOwner, TProjectNode *Node) : TElementEditorF
     const int memoOrder[RaumConstructionCount] = {0, 1, 5, 2, 6, 3, 7, 4, 8};
     for (int i : memoOrder)
         Construction[static_cast<std::size_t>(i)].memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.memo->Color = clWhite;
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.memo->Font->Color = clBlack;
 }
 
@@ -97,6 +97,8 @@ Tform_Raum::Tform_Raum(TComponent *AOwner) : TElementEditorFrame(AOwner)
 }
 
 Tform_Raum::~Tform_Raum() = default;
+
+void Tform_Raum::AfterClose() { TSpareEditor<Tform_Raum>::AfterClose(Owner); }
 
 void Tform_Raum::OpenFor(TProjectNode *Node)
 {
@@ -142,7 +144,7 @@ void Tform_Raum::InitForm()
     for (TControl *c : RowControls())
         if (auto *g = dynamic_cast<TStringGrid *>(c))
             ClearGridSelection(g);
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.comboType->ItemIndex = 0;
     ViewMirrors = {};
     for (std::size_t i = 0; i < SurfaceColors.size(); ++i)
@@ -153,7 +155,7 @@ void Tform_Raum::InitForm()
     pgctrl_Results->ActivePage = ts_Summary;
     ts_HiddenTab->TabVisible = false;
     ts_CaptureBitmap->TabVisible = false;
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.memo->ReadOnly = false;
     AutoRotate = false;
     AutoRotateAngle = 39.0L;
@@ -169,8 +171,6 @@ void Tform_Raum::ShowPage(int pageCode)
     if (pageCode >= 100 && pageCode <= 106)
         pgctrl_RaumSituation->ActivePage = pages[pageCode - 100];
 }
-
-void Tform_Raum::DetachFromElement() { DetachEditor(TreeNode); }
 
 bool Tform_Raum::SeparatingElementPageActive() const { return pgctrl_RaumSituation->ActivePage.Get() == ts_SepElement; }
 
@@ -205,18 +205,6 @@ void Tform_Raum::ShowCoupling(int flank, int value)
     }
     SetRadioCheckedSilently(buttons[0], true);
     SetModified();
-}
-
-void Tform_Raum::FillMemoFromText(const std::string &text, TMemo *memo)
-{
-    std::vector<std::string> lines;
-    if (!text.empty())
-        SplitEscapedLines(text, lines);
-    memo->Lines->BeginUpdate();
-    memo->Lines->Clear();
-    for (const std::string &line : lines)
-        memo->Lines->Add(line);
-    memo->Lines->EndUpdate();
 }
 
 void Tform_Raum::ReadBeyondRows(TData_Raum &data)
@@ -266,9 +254,9 @@ void Tform_Raum::LoadFromData(TData_Raum &source)
     UpdateShiftControls();
     RefreshForm();
     Caption = WorkData.Text(RaumRowName);
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         LoadConstructionImage(k.edImg->Text, k.img);
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         FillMemoFromText(k.edMemo->Text, k.memo);
     const bool rewrapped = LoadRemark(memo_Anm, WorkData.Text(4));
     LoadPlanImage(edit_PlanPath->Text);
@@ -335,11 +323,7 @@ void Tform_Raum::UserGeometryClick(TObject *Sender)
 void Tform_Raum::ConnectHandlers()
 {
     btnUebernehmen->OnClick = [this](TObject *s) { btnUebernehmenClick(s); };
-    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
-    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
-    OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
-    OnActivate = [this](TObject *s) { berechnet(s); };
+    ConnectFrameEvents(&TElementEditorFrame::berechnet);
     auto edited = [this](TObject *s) { EditChanged(s); };
     auto clicked = [this](TObject *s) { CheckClicked(s); };
     // Every bound input marks a change; the handlers of the special ones follow.
@@ -420,7 +404,7 @@ void Tform_Raum::ConnectHandlers()
     };
     ConnectKeyFilters();
     ConnectTabDrawing();
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.btnDB->OnClick = [this](TObject *s) { EvOpenDBForm(s); };
     ConnectEvaluationHandlers();
     // The flank handlers take the type boxes and user boxes over from the evaluation's.
@@ -492,43 +476,22 @@ void Tform_Raum::btnUebernehmenClick(TObject *)
 
 std::string Tform_Raum::HelpKey() const
 {
-    const TTabSheet *page = pgctrl_RaumSituation->ActivePage;
-    if (page == ts_RS_General)
-        return "I_FormTab1";
-    if (page == ts_SepElement)
-        return "I_FormTab2";
-    if (page == ts_Results)
-        return "I_FormTab4";
-    for (const TRaumFlank &f : Flank)
-        if (page == f.ts)
-            return "I_FormTab3";
-    return "";
+    return PageHelpKey(pgctrl_RaumSituation->ActivePage, {{ts_RS_General, "I_FormTab1"},
+                                                          {ts_SepElement, "I_FormTab2"},
+                                                          {Flank[0].ts, "I_FormTab3"},
+                                                          {Flank[1].ts, "I_FormTab3"},
+                                                          {Flank[2].ts, "I_FormTab3"},
+                                                          {Flank[3].ts, "I_FormTab3"},
+                                                          {ts_Results, "I_FormTab4"}});
 }
-
-void Tform_Raum::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
-
-void Tform_Raum::FormClose(TObject *, TCloseAction &Action)
-{
-    AutoRotate = false;
-    Action = caFree;
-    DetachFromElement();
-    TSpareEditor<Tform_Raum>::AfterClose(Owner);
-}
-
-void Tform_Raum::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
 
 // --- catalogue hand-off --------------------------------------------------------------
 
 int Tform_Raum::GetDBCaller(TObject *Sender) const
 {
-    auto *p_Btn = dynamic_cast<TSpeedButton *>(Sender);
-    SONITUS_ASSERT(p_Btn);
-    int caller = 0;
-    for (int i = 0; i < RaumConstructionCount; ++i)
-        if (Construction[static_cast<std::size_t>(i)].btnDB == p_Btn)
-            caller = i + 1;
-    SONITUS_ASSERT(caller != 0);
-    return caller;
+    const int i = BlockOf(Construction, TBlockPart::Catalogue, Sender);
+    SONITUS_ASSERT(i >= 0);
+    return i + 1;
 }
 
 void Tform_Raum::EvOpenDBForm(TObject *Sender)
@@ -575,7 +538,7 @@ void Tform_Raum::OpenLiningCatalogue()
 void Tform_Raum::ShowTakenConstruction()
 {
     // A long name taken over shows its beginning.
-    for (TRaumConstruction &k : Construction)
+    for (TConstructionBlock &k : Construction)
         k.editName->SelStart = 0;
     if (!ReadWorkingCopyQuietly(WorkData))
         return;
@@ -590,8 +553,8 @@ void Tform_Raum::SetLiningGrid(TStringGrid *grid)
     if (!grid)
         return;
     const bool se1 = grid == Construction[0].gridVS, se2 = grid == grid_SE_VS2;
-    const TRaumConstruction *carrier = &Construction[0];
-    for (const TRaumConstruction &k : Construction)
+    const TConstructionBlock *carrier = &Construction[0];
+    for (const TConstructionBlock &k : Construction)
         if (k.gridVS == grid)
             carrier = &k;
     Lining.Grid = grid->Name;
@@ -605,7 +568,7 @@ void Tform_Raum::SetLiningGrid(TStringGrid *grid)
     Lining.M = grid->Cells[3][1];
     Lining.Type = TextToIntDef(Trim(grid->Cells[4][1].Get()), 0);
     Lining.M1 = carrier->editM->Text;
-    Lining.Rw0 = carrier->editR->Text;
+    Lining.Rw0 = carrier->editRw->Text;
 }
 
 void Tform_Raum::mi_Calc_VSClick(TObject *)

@@ -4,6 +4,7 @@
 // Repeated groups (nine constructions, four flanks) are built by one routine each
 // and kept in arrays; every control carries its published name for FindComponent.
 #include "SrcBA/MainGlobals.h"
+#include "SrcFX/Shared/ConstructionBlock.h"
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
@@ -52,22 +53,6 @@ long double RoundHalfUp(long double x);
 inline constexpr int RaumConstructionCount = 9;
 // The construction suffix of index i ("SE", "F1R1" .. "F4R1", "F1R2" .. "F4R2").
 std::string RaumConstructionSuffix(int i);
-
-// The controls of one construction; the separating element's second lining is apart.
-struct TRaumConstruction {
-    TPanel *panel = nullptr;
-    TEdit *editName = nullptr;
-    TComboBox *comboType = nullptr;
-    TSpeedButton *btnDB = nullptr;
-    TStringGrid *grid = nullptr, *gridLeicht = nullptr, *gridVS = nullptr;
-    TCheckBox *chkVS = nullptr;
-    TImage *img = nullptr;
-    TMemo *memo = nullptr;
-    TEdit *edImg = nullptr, *edMemo = nullptr;
-    TCheckBox *chkM = nullptr, *chkR = nullptr;
-    TEdit *editM = nullptr, *editR = nullptr, *editC = nullptr, *editCtr = nullptr;
-    TSpeedButton *btnClearLight = nullptr;
-};
 
 // The controls of one flank (both rooms) besides its two constructions.
 struct TRaumFlank {
@@ -159,7 +144,7 @@ public:
     std::array<TEdit *, 19> ed_Col{};
 
     // --- separating element and flanks
-    std::array<TRaumConstruction, RaumConstructionCount> Construction;
+    std::array<TConstructionBlock, RaumConstructionCount> Construction;
     std::array<TRaumFlank, 4> Flank;
     TCheckBox *chk_VS_SER2 = nullptr, *chk_VS_DLw = nullptr, *chk_Area_SE = nullptr;
     TStringGrid *grid_SE_VS2 = nullptr;
@@ -183,7 +168,6 @@ public:
     TChart *chart_DIN_LS = nullptr, *chart_DIN_TS = nullptr;
 
     // --- members besides the controls
-    TProjectNode *TreeNode = nullptr;
     bool ViewReady = false;
     TData_Raum WorkData;
     TRaumSepElementDraw SepElementDraw;
@@ -219,7 +203,6 @@ public:
 
     // --- life cycle and accessors
     void InitForm();
-    void DetachFromElement();
     TRaumSepElementDraw &GetSepElementData() { return SepElementDraw; }
     TRaumFlankDraw &GetFlank1Data() { return FlankDraw[0]; }
     TRaumFlankDraw &GetFlank2Data() { return FlankDraw[1]; }
@@ -245,7 +228,6 @@ public:
     void LoadFromData(TData_Raum &source);
     void ShowSeparation(int roomSit);
     void ShowCoupling(int flank, int value);
-    void FillMemoFromText(const std::string &text, TMemo *memo);
     // GetData's own part after the bound rows: the shift along z with the sign the edit
     // does not show, the separation and coupling radio buttons into the element.
     void ReadBeyondRows(TData_Raum &data);
@@ -299,7 +281,7 @@ public:
     // The impact results: the paths of the case and method, then K and the levels below.
     void LayImpactResults();
     TRaumImpactCase ImpactCase = TRaumImpactCase::None;
-    void UserRwRule(TRaumConstruction &k, bool allowed);
+    void UserRwRule(TConstructionBlock &k, bool allowed);
     void CheckSpectrumTerms();
     void RefreshTermLabels();
     // The summary's rating captions, each followed by its terms and the safety term's subscript.
@@ -311,9 +293,7 @@ public:
     void UpdateNodeCaptions(TProjectNode *node);
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
-    void FormCloseQuery(TObject *Sender, bool &CanClose);
-    void FormClose(TObject *Sender, TCloseAction &Action);
-    void berechnet(TObject *Sender);
+    void StopOnClose() override { AutoRotate = false; }
 
     // --- handlers
     void MemoLightweightChanged(TObject *Sender);
@@ -464,7 +444,7 @@ public:
     void ShowRwInput(TEdit *rwEdit, TEdit *cEdit, TEdit *ctrEdit, long double rw, int wallType, bool isFlank);
 
     // --- lightweight value grids
-    TRaumConstruction *LightweightBlock(TObject *sender);
+    TConstructionBlock *LightweightBlock(TObject *sender);
     void ConnectLightweightHandlers();
     void SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key);
     void SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value);
@@ -506,7 +486,7 @@ public:
     // view): the scene draws that room's outline highlighted.
     void SelectHoverRoom(int room);
     // The view as a report shows it: the general page's layout, off-screen, white.
-    QImage ReportViewPicture(std::string *error = nullptr);
+    QImage ReportViewPicture(std::string *error = nullptr) override;
 
 protected:
     std::string WorkName() override { return GetWorkName(); }

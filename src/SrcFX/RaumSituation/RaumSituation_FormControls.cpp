@@ -280,7 +280,7 @@ void Tform_Raum::CreateHiddenPage()
 
 void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int top, int width)
 {
-    TRaumConstruction &k = Construction[static_cast<std::size_t>(index)];
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
     const std::string p = RaumConstructionSuffix(index);
     const bool se = index == 0;
     const bool room2 = index > 4;
@@ -315,6 +315,8 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
         chk_VS_SER2 = Check(this, "chk_VS_SER2", parent, left, y, nameWidth);
         liningValueLabels("lb_D_SE2", "Rd,w");
         grid_SE_VS2 = Grid(this, "grid_SE_VS2", parent, left, y + 22, {nameWidth, kLiningValueWidth, 0, 0, 0}, 2);
+        k.chkVS2 = chk_VS_SER2;
+        k.gridVS2 = grid_SE_VS2;
         y += 22 + grid_SE_VS2->Height + 6;
     }
     // The lightweight block is shown instead of the layers and linings, in their place.
@@ -325,10 +327,10 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     k.img->Visible = false;
     k.memo = Create<TMemo>("memo_" + p, parent, left + 100, y, width - 128, 119);
     k.memo->ScrollBars = ssVertical;
-    k.btnClearLight =
+    k.btnClear =
         Button(this, se ? "btn_ClearSE_leicht" : "btn_Clear_" + p + "leicht", parent, left + width - 24, y, 24, "X");
-    k.btnClearLight->Flat = true;
-    k.btnClearLight->Hint = "Hint_ClearLWC";
+    k.btnClear->Flat = true;
+    k.btnClear->Hint = "Hint_ClearLWC";
 }
 
 TEdit *Tform_Raum::UserValueRow(TControl *parent, const std::string &chk, const std::string &edit, int left, int top,
@@ -345,7 +347,7 @@ void Tform_Raum::CreateSeparatingPage()
     TControl *page = ts_SepElement;
     TPanel *cons = Box(this, "panel_General_SE", page, 4, 4, 540, 480);
     CreateConstruction(0, cons, 8, 24, 524);
-    TRaumConstruction &se = Construction[0];
+    TConstructionBlock &se = Construction[0];
 
     panel_TSS1 = Frame(this, "panel_TSS1", page, kImpactBlockLeft, kImpactBlockTop, 510, 84);
     Label(this, "lb_TSS", panel_TSS1, 8, 4, 494);
@@ -377,7 +379,7 @@ void Tform_Raum::CreateSeparatingPage()
     constexpr int kTerm = 8 + lw + 78;
     UserValueRow(res, "chk_RDd_SE", "edit_RDd_SE", 8, 78, lw);
     Label(this, "lb_CCtr_SE_b", res, kTerm, 80, 40)->Visible = false;
-    se.editR = UserValueRow(res, "chk_Rs_SE", "edit_Rs_SE", 8, 104, lw, &se.chkR);
+    se.editRw = UserValueRow(res, "chk_Rs_SE", "edit_Rs_SE", 8, 104, lw, &se.chkRw);
     // One place for the term edit: C or Ctr, whichever the rating holds, named behind it.
     se.editC = Edit(this, "edit_C_SE", res, kTerm, 103);
     se.editCtr = Edit(this, "edit_CTR_SE", res, kTerm, 103);
@@ -461,13 +463,13 @@ void Tform_Raum::CreateFlankPage(int n)
     TControl *res = f.panelResults;
     // Each construction: its heading, the value row and a two-line hint below.
     for (int r = 1; r <= 2; ++r) {
-        TRaumConstruction &k = Construction[static_cast<std::size_t>(n + (r == 1 ? 0 : 4))];
+        TConstructionBlock &k = Construction[static_cast<std::size_t>(n + (r == 1 ? 0 : 4))];
         const std::string p = "F" + d + "R" + Digit(r);
         const int y = 26 + (r - 1) * 84;
         Label(this, "lb_Sum" + p, res, 8, y, 300);
         k.editM = UserValueRow(res, "chk_m_" + p, "edit_m_" + p, 8, y + 20, 80, &k.chkM);
         Label(this, "lb_m_" + p, res, 168, y + 22, 80);
-        k.editR = UserValueRow(res, "chk_R_" + p, "edit_R_" + p, 256, y + 20, 120, &k.chkR);
+        k.editRw = UserValueRow(res, "chk_R_" + p, "edit_R_" + p, 256, y + 20, 120, &k.chkRw);
         // A lightweight construction has Dn,f,w values in place of its own Rw.
         TPanel *dnfw = Create<TPanel>("panel_Dnfw" + p, res, 256, y + 20, 120, 20);
         dnfw->BevelOuter = bvNone;
@@ -479,7 +481,7 @@ void Tform_Raum::CreateFlankPage(int n)
         k.editCtr = Edit(this, "edit_CTR_" + p, res, 456, y + 19);
         Label(this, "lb_CCtr_F" + d + (r == 1 ? "a" : "b"), res, 530, y + 22, 50)->Visible = false;
         k.chkM->Caption = "m'";
-        k.chkR->Caption = "Rw / C / Ctr";
+        k.chkRw->Caption = "Rw / C / Ctr";
         TLabel *hint = Label(this, "lb_" + p, res, 8, y + 44, 684);
         hint->WordWrap = true;
         hint->Height = 32;

@@ -1,10 +1,10 @@
 // The construction grids of Tform_Raum: the nine massive layer grids (cell rights,
 // keys, the typed-text checks, the walk from cell to cell) and the drawing of all
-// construction grids. The rules themselves live in RaumSituation_GridRules.
+// construction grids. The rules themselves live in LayerGridRules.
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcBA/RefusedKeys.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "platform/AllControls.h"
@@ -13,7 +13,7 @@
 
 TStringGrid *Tform_Raum::MassiveGrid(TObject *sender) const
 {
-    for (const TRaumConstruction &k : Construction)
+    for (const TConstructionBlock &k : Construction)
         if (k.grid && static_cast<TObject *>(k.grid) == sender)
             return k.grid;
     return nullptr;
@@ -22,7 +22,7 @@ TStringGrid *Tform_Raum::MassiveGrid(TObject *sender) const
 std::vector<TStringGrid *> Tform_Raum::ConstructionGrids() const
 {
     std::vector<TStringGrid *> grids;
-    for (const TRaumConstruction &k : Construction)
+    for (const TConstructionBlock &k : Construction)
         for (TStringGrid *g : {k.grid, k.gridVS, k.gridLeicht})
             if (g)
                 grids.push_back(g);
@@ -35,7 +35,7 @@ void Tform_Raum::ConnectGridHandlers()
 {
     ConnectLiningHandlers();
     ConnectLightweightHandlers();
-    for (TRaumConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         TStringGrid *g = k.grid;
         g->Color = clBtnFace;
         g->Hint = "RightMouseClick";

@@ -1,5 +1,7 @@
 #include "SrcFX/RaumSituation/RaumSituation_Items.h"
 
+#include "SrcFX/Shared/LayerRows.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -63,21 +65,22 @@ const TRowDef<TNumericData_Raum> kShift[] = {
 };
 
 // The fourteen rows of a massive construction's layer grid.
+using L = TLayerRows<LAYERS_T>;
 const TRowDef<LAYERS_T> kLayers[] = {
-    {"$_L1_NAME", nullptr, DIT_TEXT, LngDefault("RS_Layer1"), "?", "?", {CK_GRIDCELL, "grid_$"}, 0, 1},
-    {"$_L1_D", nullptr, DIT_DECIMAL, "0.0", "0.0", "1.0", {CK_GRIDCELL, "grid_$"}, 1, 1, 0, TWIN(L1_D)},
-    {"$_L1_R", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_$"}, 2, 1, 0, TWIN(L1_R)},
-    {"$_L2_NAME", nullptr, DIT_TEXT, LngDefault("RS_Layer2"), "?", "?", {CK_GRIDCELL, "grid_$"}, 0, 2},
-    {"$_L2_D", nullptr, DIT_DECIMAL, "0.0", "0.0", "1.0", {CK_GRIDCELL, "grid_$"}, 1, 2, 0, TWIN(L2_D)},
-    {"$_L2_R", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_$"}, 2, 2, 0, TWIN(L2_R)},
-    {"$_L2_RDK", nullptr, DIT_DECIMAL, "0.0", "0.0", "10.0", {CK_GRIDCELL, "grid_$"}, 3, 2, 0, TWIN(L2_RDK)},
-    {"$_WALLTYP", nullptr, DIT_INTTEXT, "6", "-1", "50", {CK_GRIDCELL, "grid_$"}, 4, 2, 0, TWIN(WALLTYP)},
-    {"$_MORTARTYP", nullptr, DIT_INTTEXT, "0", "-1", "50", {CK_GRIDCELL, "grid_$"}, 5, 2, 0, TWIN(MORTARTYP)},
-    {"$_DTYP", nullptr, DIT_INTTEXT, "0", "-1", "50", {CK_GRIDCELL, "grid_$"}, 6, 2, 0, TWIN(DTYP)},
-    {"$_RDKTYP", nullptr, DIT_INTTEXT, "-1", "-1", "50", {CK_GRIDCELL, "grid_$"}, 7, 2, 0, TWIN(RDKTYP)},
-    {"$_L3_NAME", nullptr, DIT_TEXT, LngDefault("RS_Layer3"), "?", "?", {CK_GRIDCELL, "grid_$"}, 0, 3},
-    {"$_L3_D", nullptr, DIT_DECIMAL, "0.0", "0.0", "1.0", {CK_GRIDCELL, "grid_$"}, 1, 3, 0, TWIN(L3_D)},
-    {"$_L3_R", nullptr, DIT_DECIMAL, "0.0", "0.0", "9999.9", {CK_GRIDCELL, "grid_$"}, 2, 3, 0, TWIN(L3_R)},
+    L::Name("$_L1_NAME", nullptr, LngDefault("RS_Layer1"), "grid_$", 1),
+    L::D("$_L1_D", nullptr, "0.0", "grid_$", 1, TWIN(L1_D)),
+    L::Rho("$_L1_R", nullptr, "0.0", "grid_$", 1, TWIN(L1_R)),
+    L::Name("$_L2_NAME", nullptr, LngDefault("RS_Layer2"), "grid_$", 2),
+    L::D("$_L2_D", nullptr, "0.0", "grid_$", 2, TWIN(L2_D)),
+    L::Rho("$_L2_R", nullptr, "0.0", "grid_$", 2, TWIN(L2_R)),
+    L::Rdk("$_L2_RDK", nullptr, "0.0", "grid_$", 2, TWIN(L2_RDK)),
+    L::Index("$_WALLTYP", nullptr, "6", "grid_$", 4, 2, TWIN(WALLTYP)),
+    L::Index("$_MORTARTYP", nullptr, "0", "grid_$", 5, 2, TWIN(MORTARTYP)),
+    L::Index("$_DTYP", nullptr, "0", "grid_$", 6, 2, TWIN(DTYP)),
+    L::Index("$_RDKTYP", nullptr, "-1", "grid_$", 7, 2, TWIN(RDKTYP)),
+    L::Name("$_L3_NAME", nullptr, LngDefault("RS_Layer3"), "grid_$", 3),
+    L::D("$_L3_D", nullptr, "0.0", "grid_$", 3, TWIN(L3_D)),
+    L::Rho("$_L3_R", nullptr, "0.0", "grid_$", 3, TWIN(L3_R)),
 };
 
 // The five cells of a lining grid; "$" is the lining prefix ("SE_VS1_", "F1_VS_").

@@ -3,7 +3,7 @@
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcBA/RefusedKeys.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcBA/MainGlobals.h"
 #include "platform/AllControls.h"
@@ -13,17 +13,15 @@
 #include <QTextDocument>
 #include <algorithm>
 
-TRaumConstruction *Tform_Raum::LightweightBlock(TObject *sender)
+TConstructionBlock *Tform_Raum::LightweightBlock(TObject *sender)
 {
-    for (TRaumConstruction &k : Construction)
-        if (k.gridLeicht && static_cast<TObject *>(k.gridLeicht) == sender)
-            return &k;
-    return nullptr;
+    const int i = BlockOf(Construction, TBlockPart::Lightweight, sender);
+    return i < 0 ? nullptr : &Construction[static_cast<std::size_t>(i)];
 }
 
 void Tform_Raum::ConnectLightweightHandlers()
 {
-    for (TRaumConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         TStringGrid *g = k.gridLeicht;
         g->OnKeyPress = [this](TObject *s, TKeyChar &key) { SGridLeichtKeyPress(s, key); };
         g->OnSetEditText = [this](TObject *s, int c, int r, const std::string &v) {
@@ -35,7 +33,7 @@ void Tform_Raum::ConnectLightweightHandlers()
         g->OnEnter = [this](TObject *s) { OnEnterSelectFirstCell(s); };
         g->OnGetEditMask = [this](TObject *s, int c, int r, std::string &v) { SGridGetEditMask(s, c, r, v); };
         k.memo->OnKeyPress = [this](TObject *s, TKeyChar &key) { MemoLightweightKeyPress(s, key); };
-        k.btnClearLight->OnClick = [this](TObject *s) { btn_ClearSE_leichtClick(s); };
+        k.btnClear->OnClick = [this](TObject *s) { btn_ClearSE_leichtClick(s); };
         if (&k != &Construction[0]) {
             g->OnClick = [this](TObject *s) { grid_F1R1_leichtClick(s); };
             k.memo->OnClick = [this](TObject *s) { grid_F1R1_leichtClick(s); };
@@ -45,7 +43,7 @@ void Tform_Raum::ConnectLightweightHandlers()
 
 void Tform_Raum::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)
 {
-    TRaumConstruction *k = LightweightBlock(Sender);
+    TConstructionBlock *k = LightweightBlock(Sender);
     if (!k)
         return;
     TStringGrid *g = k->gridLeicht;
@@ -57,7 +55,7 @@ void Tform_Raum::SGridLeichtKeyPress(TObject *Sender, TKeyChar &Key)
 
 void Tform_Raum::SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, const std::string &Value)
 {
-    TRaumConstruction *k = LightweightBlock(Sender);
+    TConstructionBlock *k = LightweightBlock(Sender);
     if (!k)
         return;
     if (Value.empty()) {
@@ -69,7 +67,7 @@ void Tform_Raum::SGridLeichtSetEditText(TObject *Sender, int ACol, int ARow, con
 
 void Tform_Raum::grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShiftState, int X, int Y)
 {
-    TRaumConstruction *k = LightweightBlock(Sender);
+    TConstructionBlock *k = LightweightBlock(Sender);
     if (Button != mbRight || !k)
         return;
     int col = -1, row = -1;
@@ -83,26 +81,19 @@ void Tform_Raum::grid_LeichtMouseDown(TObject *Sender, TMouseButton Button, TShi
 
 void Tform_Raum::mi_Copy_LeichtClick(TObject *)
 {
-    TRaumConstruction *k = LightweightBlock(LightweightCopyPasteGrid);
+    TConstructionBlock *k = LightweightBlock(LightweightCopyPasteGrid);
     if (!k || !LightweightCopyBuffer)
         return;
-    CopyGridIntoBuffer(k->gridLeicht, LightweightCopyBuffer, k->gridLeicht->ColCount);
-    LightweightCopyMemo = k->edMemo->Text;
-    LightweightCopyImage = k->edImg->Text;
-    LightweightCopyBufferFilled = true;
+    CopyLightweight(*k);
     LightweightCopyPasteGrid = nullptr;
 }
 
 void Tform_Raum::mi_Paste_LeichtClick(TObject *)
 {
-    TRaumConstruction *k = LightweightBlock(LightweightCopyPasteGrid);
+    TConstructionBlock *k = LightweightBlock(LightweightCopyPasteGrid);
     if (!k || !LightweightCopyBuffer)
         return;
-    PasteBufferIntoGrid(LightweightCopyBuffer, k->gridLeicht, k->gridLeicht->ColCount);
-    k->edMemo->Text = LightweightCopyMemo;
-    k->edImg->Text = LightweightCopyImage;
-    LoadConstructionImage(LightweightCopyImage, k->img);
-    FillMemoFromText(LightweightCopyMemo, k->memo);
+    PasteLightweight(*k);
     LightweightCopyPasteGrid = nullptr;
     SetModified();
     RefreshForm();
@@ -120,30 +111,17 @@ void Tform_Raum::MemoLightweightKeyPress(TObject *Sender, TKeyChar &Key)
 
 void Tform_Raum::MemoLightweightChanged(TObject *Sender)
 {
-    auto *memo = dynamic_cast<TMemo *>(Sender);
-    for (TRaumConstruction &k : Construction) {
-        if (k.memo != memo)
-            continue;
-        // Pasted text never passes the key handler: what lies beyond the limits goes.
-        k.edMemo->Text = KeepDescriptionFit(memo, IsLoading);
-    }
+    KeepDescription(Construction, Sender, IsLoading);
     if (!IsLoading)
         SetModified();
 }
 
 void Tform_Raum::btn_ClearSE_leichtClick(TObject *Sender)
 {
-    for (TRaumConstruction &k : Construction) {
-        if (static_cast<TObject *>(k.btnClearLight) != Sender)
+    for (TConstructionBlock &k : Construction) {
+        if (static_cast<TObject *>(k.btnClear) != Sender)
             continue;
-        k.memo->Lines->Clear();
-        k.img->Picture->Clear();
-        k.img->Visible = false;
-        // Without its path the picture does not come back when the element is opened again.
-        k.edImg->Text = "<no_image>";
-        k.gridLeicht->Cells[0][1] = "0.0";
-        k.gridLeicht->Cells[1][1] = "";
-        k.gridLeicht->Cells[2][1] = "";
+        ClearLightweight(k, "<no_image>");
         SetModified();
     }
 }
@@ -151,7 +129,7 @@ void Tform_Raum::btn_ClearSE_leichtClick(TObject *Sender)
 void Tform_Raum::grid_F1R1_leichtClick(TObject *Sender)
 {
     for (int i = 1; i < RaumConstructionCount; ++i) {
-        const TRaumConstruction &k = Construction[static_cast<std::size_t>(i)];
+        const TConstructionBlock &k = Construction[static_cast<std::size_t>(i)];
         if (static_cast<TObject *>(k.gridLeicht) == Sender || static_cast<TObject *>(k.memo) == Sender) {
             Room1Highlighted = i <= 4;
             Room2Highlighted = i > 4;

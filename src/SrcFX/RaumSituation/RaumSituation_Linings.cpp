@@ -3,7 +3,7 @@
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcBA/RefusedKeys.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -26,13 +26,7 @@ std::vector<TStringGrid *> Tform_Raum::LiningGrids() const
     return grids;
 }
 
-bool Tform_Raum::IsLiningGrid(TObject *sender) const
-{
-    for (TStringGrid *g : LiningGrids())
-        if (static_cast<TObject *>(g) == sender)
-            return true;
-    return false;
-}
+bool Tform_Raum::IsLiningGrid(TObject *sender) const { return BlockOf(Construction, TBlockPart::Lining, sender) >= 0; }
 
 void Tform_Raum::ConnectLiningHandlers()
 {

@@ -1,7 +1,7 @@
 // The masonry check of Tform_Raum: a core whose combination the mass law does not
 // cover is switched to a user value, and the Rw input dialog proposes one.
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcFX/Catalogues/I_Form_RwInput.h"
 #include "calc/MassLaw.h"
@@ -34,9 +34,9 @@ void Tform_Raum::CheckMasonryCombination(const std::string &tag, int wallType, i
     }
     if (!flags.Flagged)
         return;
-    TRaumConstruction &k = Construction[static_cast<std::size_t>(index)];
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(index)];
     SwitchToUserRw(
-        k.grid, k.chkR, k.editR, k.editC, k.editCtr,
+        k.grid, k.chkRw, k.editRw, k.editC, k.editCtr,
         [wallType](long double m) { return MassLawRwRaum(wallType, m).Rw; },
         [&] {
             if (flank > 0) {
@@ -44,7 +44,7 @@ void Tform_Raum::CheckMasonryCombination(const std::string &tag, int wallType, i
                 f.pgctrl->ActivePage = f.tsResult;
             }
         },
-        [&](long double rw) { ShowRwInput(k.editR, k.editC, k.editCtr, rw, wallType, flank > 0); });
+        [&](long double rw) { ShowRwInput(k.editRw, k.editC, k.editCtr, rw, wallType, flank > 0); });
 }
 
 void Tform_Raum::CheckAllMasonryCombinations()
@@ -52,7 +52,7 @@ void Tform_Raum::CheckAllMasonryCombinations()
     // Separating element, then each flank's room-1 and room-2 construction.
     const int order[RaumConstructionCount] = {0, 1, 5, 2, 6, 3, 7, 4, 8};
     for (int i : order) {
-        TRaumConstruction &k = Construction[static_cast<std::size_t>(i)];
+        TConstructionBlock &k = Construction[static_cast<std::size_t>(i)];
         if (k.comboType->ItemIndex != 0)
             continue;
         auto code = [&](int col) { return TextToIntDef(std::string(k.grid->Cells[col][2]), -1); };

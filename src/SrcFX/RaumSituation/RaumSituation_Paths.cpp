@@ -1,18 +1,17 @@
 #include "SrcFX/RaumSituation/RaumSituation_Paths.h"
 
 #include "SrcFX/RaumSituation/RaumSituation_Verdicts.h"
+#include "SrcFX/Shared/LayerPresets.h"
 #include "calc/CalcConstants.h"
 
 namespace {
 
-// RwSE from here on means the separating element is not defined.
-constexpr long double kNotDefined = 999;
 constexpr long double kShiftLow = 0.0001L, kShiftHigh = 0.5L;
 constexpr long double kMinArea = 0.5L;
 
 // The note on the mass law that gave Rw: a lightweight construction takes its Rw from the
 // catalogue or the user, not from a mass law.
-const char *MassLawKey(int type, int wallType) { return type == 0 ? RaumEquationKey(wallType) : nullptr; }
+const char *MassLawKey(int type, int wallType) { return type == 0 ? EquationNoteKey(wallType) : nullptr; }
 
 std::string Term(long double v) { return v > NotAvailable ? std::string() : RaumNumber(v); }
 
@@ -56,7 +55,7 @@ TRaumSepBlock SepBlock(const TNumericData_Raum &d, bool userRs, const std::funct
     TRaumSepBlock b;
     b.M = RaumNumber(se.M);
     b.KRw = RaumNumber(se.KRw);
-    if (se.RwSE >= kNotDefined) {
+    if (IsMissing(se.RwSE)) {
         b.Rs = "0.0";
     } else if (!userRs) {
         b.Rs = RaumNumber(se.RwSE - se.KRw);
@@ -83,17 +82,6 @@ TRaumSepBlock SepBlock(const TNumericData_Raum &d, bool userRs, const std::funct
 
 } // namespace
 
-const char *RaumEquationKey(int wallType)
-{
-    switch (wallType) {
-    case 3: return "Info_equation_mass_calc_3";
-    case 4: return "Info_equation_mass_calc_4";
-    case 5: return "Info_equation_mass_calc_5";
-    case 6: return "Info_equation_mass_calc_6";
-    default: return wallType < 3 ? "Info_equation_mass_calc_012" : nullptr;
-    }
-}
-
 TRaumPathResults DescribeRaumPaths(const TNumericData_Raum &d, const TRaumPathChoices &choices,
                                    const std::function<std::string(const char *)> &text)
 {
@@ -102,7 +90,7 @@ TRaumPathResults DescribeRaumPaths(const TNumericData_Raum &d, const TRaumPathCh
         if (f.ShiftOffset > kShiftLow && f.ShiftOffset < kShiftHigh && !f.CHK)
             r.ShiftError = true;
     r.SE = SepBlock(d, choices.UserRsSE, text);
-    const bool defined = d.SE.RwSE < kNotDefined;
+    const bool defined = !IsMissing(d.SE.RwSE);
     for (std::size_t n = 0; n < 4; ++n) {
         const FLANKE_T &f = d.Flank[n];
         TRaumFlankBlock &b = r.Flanks[n];

@@ -53,9 +53,6 @@ struct TRaumPathResults {
     std::array<TRaumFlankBlock, 4> Flanks;
 };
 
-// The language key of the mass-law note of a wall index; null from 7 on.
-const char *RaumEquationKey(int wallType);
-
 // The bar position of series s in a flank chart: four equal bands from 0 to 6.
 inline double RaumPathBarPosition(int series) { return (series + 0.5) * 1.5; }
 inline constexpr const char *RaumPathBarLabels[4] = {"R-Df", "R-Fd", "R-Ff", "R-Dd"};

@@ -89,11 +89,11 @@ void Tform_Raum::RefreshForm()
     ControlNamed("panel_f4")->Visible = !Flank[3].chkIdentical->Checked;
 
     // 8: a lightweight separating element has no layers, no own mass and no own Rw.
-    TRaumConstruction &se = Construction[0];
+    TConstructionBlock &se = Construction[0];
     const bool seLight = se.comboType->ItemIndex == 1;
     if (seLight) {
         se.chkM->Checked = false;
-        se.chkR->Checked = false;
+        se.chkRw->Checked = false;
     }
     ShowLayerBlock(0, !seLight);
     // Its mass is not used and goes with its label; its Rw from the catalogue stays in view
@@ -101,7 +101,7 @@ void Tform_Raum::RefreshForm()
     for (TControl *mass :
          {static_cast<TControl *>(se.chkM), static_cast<TControl *>(se.editM), ControlNamed("lb_SE_m")})
         mass->Visible = !seLight;
-    se.chkR->Enabled = !seLight;
+    se.chkRw->Enabled = !seLight;
 
     // 9: the room-1 layer block of a flank follows its type.
     for (int n = 1; n <= 4; ++n)
@@ -109,11 +109,11 @@ void Tform_Raum::RefreshForm()
 
     // 10: a lightweight flank construction has Dn,f,w values instead of a user Rw.
     for (std::size_t i = 1; i < Construction.size(); ++i) {
-        TRaumConstruction &k = Construction[i];
+        TConstructionBlock &k = Construction[i];
         const bool light = k.comboType->ItemIndex == 1;
         if (light)
-            k.chkR->Checked = false;
-        k.chkR->Visible = !light;
+            k.chkRw->Checked = false;
+        k.chkRw->Visible = !light;
         ControlNamed("panel_Dnfw" + RaumConstructionSuffix(static_cast<int>(i)))->Visible = light;
     }
 
@@ -216,21 +216,13 @@ void Tform_Raum::ShowJunctionPicture(std::size_t slot, TImage *image, const std:
 
 void Tform_Raum::ShowLayerBlock(int construction, bool visible)
 {
-    TRaumConstruction &k = Construction[static_cast<std::size_t>(construction)];
-    k.grid->Visible = visible;
-    k.chkVS->Visible = visible;
-    k.gridVS->Visible = visible && k.chkVS->Checked;
-    if (construction == 0) {
-        chk_VS_SER2->Visible = visible;
-        grid_SE_VS2->Visible = visible && chk_VS_SER2->Checked;
-    }
+    TConstructionBlock &k = Construction[static_cast<std::size_t>(construction)];
     // The lightweight inputs stand where the layers would.
     const bool ownRoom2 = construction < 5 || !Flank[static_cast<std::size_t>(construction - 5)].chkIdentical->Checked;
     const bool light = ownRoom2 && k.comboType->ItemIndex == 1;
-    k.gridLeicht->Visible = light;
-    k.memo->Visible = light;
-    k.btnClearLight->Visible = light;
-    k.img->Visible = light && PictureShown(k.img);
+    ShowConstructionInputs(
+        k, ConstructionInputs(visible, light, k.chkVS->Checked, k.chkVS2 && k.chkVS2->Checked, PictureShown(k.img)),
+        true);
 }
 
 void Tform_Raum::ShowCouplingChoice(int flank, bool visible)
@@ -243,8 +235,8 @@ void Tform_Raum::RefreshIdenticalFlank(int flank)
 {
     const auto n = static_cast<std::size_t>(flank - 1);
     TRaumFlank &f = Flank[n];
-    TRaumConstruction &r1 = Construction[n + 1];
-    TRaumConstruction &r2 = Construction[n + 5];
+    TConstructionBlock &r1 = Construction[n + 1];
+    TConstructionBlock &r2 = Construction[n + 5];
     const std::string d = std::to_string(flank);
     TPanel *header = ControlNamed<TPanel>("panel_F" + d + "R2");
     TPanel *colourR1 = panel_SetCol[2 * n + 1], *colourR2 = panel_SetCol[2 * n + 2];
@@ -280,13 +272,13 @@ void Tform_Raum::RefreshIdenticalFlank(int flank)
         r2.gridLeicht->Visible = false;
         r2.img->Visible = false;
         r2.memo->Visible = false;
-        r2.btnClearLight->Visible = false;
+        r2.btnClear->Visible = false;
         r2.editM->Text = r1.editM->Text.Get();
-        r2.editR->Text = r1.editR->Text.Get();
+        r2.editRw->Text = r1.editRw->Text.Get();
         r2.editC->Text = r1.editC->Text.Get();
         r2.editCtr->Text = r1.editCtr->Text.Get();
         r2.chkM->Checked = r1.chkM->Checked;
-        r2.chkR->Checked = r1.chkR->Checked;
+        r2.chkRw->Checked = r1.chkRw->Checked;
         return;
     }
     header->Width = 336;
@@ -310,7 +302,7 @@ void Tform_Raum::RefreshLiningControls()
         TPanel *colour;
         std::string labels;
     };
-    TRaumConstruction &se = Construction[0];
+    TConstructionBlock &se = Construction[0];
     std::vector<TLiningRow> rows = {{se.chkVS, se.gridVS, panel_SetCol[9], "lb_D_SE1"},
                                     {chk_VS_SER2, grid_SE_VS2, panel_SetCol[10], "lb_D_SE2"}};
     for (std::size_t n = 0; n < 4; ++n) {
@@ -476,7 +468,7 @@ void Tform_Raum::UpdateControlStates()
     ShowRule(chk_Area_SE, edit_Area_SE);
     lb_L_SE->Visible = !edit_Area_SE->Visible;
     lb_H_SE->Visible = !edit_Area_SE->Visible;
-    TRaumConstruction &se = Construction[0];
+    TConstructionBlock &se = Construction[0];
     EnableRule(se.chkM, se.editM);
     UserRwRule(se, true);
     EnableRule(ControlNamed<TCheckBox>("chk_K_SE"), edit_K_SE);
@@ -492,13 +484,13 @@ void Tform_Raum::UpdateControlStates()
         DefaultRule(f.chkCoupD, f.editCoupD, "6.0");
         ShowRule(f.chkL, f.editL, f.lbL);
         ShowRule(f.chkAreaR1, f.editAreaR1, f.lbAreaR1);
-        TRaumConstruction &r1 = Construction[n + 1], &r2 = Construction[n + 5];
+        TConstructionBlock &r1 = Construction[n + 1], &r2 = Construction[n + 5];
         EnableRule(r1.chkM, r1.editM);
         UserRwRule(r1, true);
         ShowRule(f.chkAreaR2, f.editAreaR2, f.lbAreaR2);
         const bool own = !f.chkIdentical->Checked;
         r2.chkM->Enabled = own;
-        r2.chkR->Enabled = own;
+        r2.chkRw->Enabled = own;
         EnableRule(r2.chkM, r2.editM, own);
         UserRwRule(r2, own);
         for (const char *path : {"RFf", "KFf", "RFd", "KFd", "RDf", "KDf", "R"})
@@ -523,12 +515,12 @@ void Tform_Raum::UpdateControlStates()
     UpdateGeometry();
 }
 
-void Tform_Raum::UserRwRule(TRaumConstruction &k, bool allowed)
+void Tform_Raum::UserRwRule(TConstructionBlock &k, bool allowed)
 {
-    const bool on = k.chkR->Checked && allowed;
-    k.editR->Enabled = on;
-    if (!on && k.editR->Text.Get().empty())
-        k.editR->Text = "0";
+    const bool on = k.chkRw->Checked && allowed;
+    k.editRw->Enabled = on;
+    if (!on && k.editRw->Text.Get().empty())
+        k.editRw->Text = "0";
     k.editC->Enabled = on;
     k.editCtr->Enabled = on;
 }
@@ -538,7 +530,7 @@ void Tform_Raum::CheckSpectrumTerms()
     const std::string crlf = "\r\n";
     auto missing = [this, &crlf](bool ctr) {
         std::string lines;
-        auto term = [ctr](const TRaumConstruction &k) { return (ctr ? k.editCtr : k.editC)->Text.Get().empty(); };
+        auto term = [ctr](const TConstructionBlock &k) { return (ctr ? k.editCtr : k.editC)->Text.Get().empty(); };
         if (term(Construction[0]))
             lines += "- " + GetLngText("Separating element") + crlf;
         for (std::size_t n = 0; n < 4; ++n)
@@ -567,7 +559,7 @@ void Tform_Raum::CheckSpectrumTerms()
 void Tform_Raum::RefreshTermLabels()
 {
     const int rw = rg_calcRwCCtr->ItemIndex;
-    for (TRaumConstruction &k : Construction) {
+    for (TConstructionBlock &k : Construction) {
         k.editC->Visible = rw == 1;
         k.editCtr->Visible = rw == 2;
     }
@@ -597,7 +589,7 @@ void Tform_Raum::RefreshTermLabels()
     for (const char *s : {"lb_CCtr_Res_a", "lb_CCtr_Res_h", "lb_CCtr_Res_i", "lb_CCtr_Res_Dntw"})
         ControlNamed(s)->Caption = rating + allowance;
     bool lining = chk_VS_SER2->Checked;
-    for (const TRaumConstruction &k : Construction)
+    for (const TConstructionBlock &k : Construction)
         lining = lining || k.chkVS->Checked;
     ControlNamed("lb_RemFootNote2")->Caption =
         lining && rw != 0 ? GetLngText(rw == 1 ? "Rem_Rw_C" : "Rem_Rw_Ctr") : std::string();

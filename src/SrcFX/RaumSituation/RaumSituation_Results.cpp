@@ -55,12 +55,12 @@ void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
 {
     TRaumPathChoices choices;
     choices.Rating = rg_calcRwCCtr->ItemIndex;
-    choices.UserRsSE = Construction[0].chkR->Checked;
+    choices.UserRsSE = Construction[0].chkRw->Checked;
     for (std::size_t n = 0; n < 4; ++n)
         for (std::size_t room = 0; room < 2; ++room) {
-            const TRaumConstruction &k = Construction[n + 1 + 4 * room];
+            const TConstructionBlock &k = Construction[n + 1 + 4 * room];
             choices.UserM[n][room] = k.chkM->Checked;
-            choices.UserRw[n][room] = k.chkR->Checked;
+            choices.UserRw[n][room] = k.chkRw->Checked;
         }
     const TRaumPathResults r = DescribeRaumPaths(data, choices, [](const char *key) { return GetLngText(key); });
     // A report builds its pages unseen: nobody could answer the box.
@@ -72,10 +72,10 @@ void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
             ShowResult(e, *text);
     };
     const TRaumSepBlock &se = r.SE;
-    TRaumConstruction &kse = Construction[0];
+    TConstructionBlock &kse = Construction[0];
     ShowResult(kse.editM, se.M);
     ShowResult(edit_K_SE, se.KRw);
-    showIfGiven(kse.editR, se.Rs);
+    showIfGiven(kse.editRw, se.Rs);
     showIfGiven(kse.editC, se.C);
     showIfGiven(kse.editCtr, se.Ctr);
     ShowHintLabel(ControlNamed<TLabel>("lb_SE"), se.Note);
@@ -99,10 +99,10 @@ void Tform_Raum::ShowPathResults(const TNumericData_Raum &data)
         const TRaumFlankBlock &b = r.Flanks[n];
         const std::string d = std::to_string(n + 1);
         for (std::size_t room = 0; room < 2; ++room) {
-            TRaumConstruction &k = Construction[n + 1 + 4 * room];
+            TConstructionBlock &k = Construction[n + 1 + 4 * room];
             const TRaumSideBlock &s = b.Side[room];
             ShowResult(k.editM, s.M);
-            ShowResult(k.editR, s.Rw);
+            ShowResult(k.editRw, s.Rw);
             ShowResult(k.editC, s.C);
             ShowResult(k.editCtr, s.Ctr);
             ShowHintLabel(ControlNamed<TLabel>("lb_F" + d + "R" + std::to_string(room + 1)), s.Hint);

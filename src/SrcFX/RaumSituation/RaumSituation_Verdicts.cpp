@@ -1,5 +1,6 @@
 #include "SrcFX/RaumSituation/RaumSituation_Verdicts.h"
 
+#include "calc/CalcConstants.h"
 #include "calc/RaumSituation_Requirements.h"
 #include "platform/base/Numbers.h"
 
@@ -7,14 +8,9 @@
 
 namespace {
 
-// Limits above this are none; lines are drawn only below RequirementAbove50.
-constexpr long double kNoLimit = 999;
-// Recommendations above this are dropped before they are judged.
-constexpr long double kNoRecommendation = 666;
-
 TRaumPicture Judge(long double value, long double limit, bool impact, TRaumPicture notMet)
 {
-    if (limit > kNoLimit)
+    if (IsNoRequirement(limit))
         return TRaumPicture::Leer;
     return MeetsLimit(value, limit, impact) ? TRaumPicture::OK : notMet;
 }
@@ -34,25 +30,25 @@ void Airborne(TNumericData_Raum &d, int calcNorm, TRaumEvaluation &e)
     e.JudgeDnw = JudgedByDnw(d.SE.AREA, calcNorm);
     const long double judged = e.JudgeDnw ? d.Dnw : d.RwPrime;
     // Without the judged value (no Dn,w) there is nothing to pass or fail.
-    if (!InRange(judged))
+    if (!IsAvailableLevel(judged))
         return;
     const long double shown = judged - d.RESULT_VHM;
     e.DinLS = Judge(shown, d.RequiredRw, false, TRaumPicture::NoOK);
-    if (!e.JudgeDnw && d.RecommendedRw > kNoRecommendation)
+    if (!e.JudgeDnw && d.RecommendedRw > NoRecommendationAbove)
         d.RecommendedRw = NotAvailable;
     e.MakerLS = Judge(shown, d.RecommendedRw, false, TRaumPicture::MakerNoOK);
-    const bool ownValue = d.CHK_RW_USER && InRange(d.RW_USER);
+    const bool ownValue = d.CHK_RW_USER && IsAvailableLevel(d.RW_USER);
     if (ownValue && d.RW_DNTW == 0)
         e.UserRw = d.RW_USER <= shown ? TRaumPicture::OK : TRaumPicture::UserNoOK;
-    else if (ownValue && d.RW_DNTW == 1 && InRange(d.DnTwReported))
+    else if (ownValue && d.RW_DNTW == 1 && IsAvailableLevel(d.DnTwReported))
         e.UserRw = d.RW_USER <= d.DnTwReported - d.RESULT_VHM ? TRaumPicture::OK : TRaumPicture::UserNoOK;
 
     e.LS.Bar = shown;
     e.LS.Required = Line(d.RequiredRw);
     e.LS.Recommended = Line(d.RecommendedRw);
-    if (d.CHK_RW_USER && (e.JudgeDnw || InRange(d.RW_USER))) {
+    if (d.CHK_RW_USER && (e.JudgeDnw || IsAvailableLevel(d.RW_USER))) {
         e.LS.Own = d.RW_USER;
-        if (d.RW_DNTW == 1 && InRange(d.DnTwReported))
+        if (d.RW_DNTW == 1 && IsAvailableLevel(d.DnTwReported))
             e.LS.SecondBar = d.DnTwReported - d.RESULT_VHM;
     }
 }
@@ -60,19 +56,19 @@ void Airborne(TNumericData_Raum &d, int calcNorm, TRaumEvaluation &e)
 void Impact(TNumericData_Raum &d, TRaumEvaluation &e)
 {
     // No impact result (0) would otherwise pass every limit.
-    if (d.ROOMSIT != 1 || d.SE.TYPE != 0 || !InRange(d.LnwPrime))
+    if (d.ROOMSIT != 1 || d.SE.TYPE != 0 || !IsAvailableLevel(d.LnwPrime))
         return;
     const long double shown = d.LnwPrime + d.RESULT_VHM_TS;
     e.ResLnw = RaumNumber(shown) + " dB";
     e.DinTS = Judge(shown, d.PermissibleLnw, true, TRaumPicture::NoOK);
-    if (d.RecommendedLnw > kNoRecommendation)
+    if (d.RecommendedLnw > NoRecommendationAbove)
         d.RecommendedLnw = NotAvailable;
     e.MakerTS = Judge(shown, d.RecommendedLnw, true, TRaumPicture::MakerNoOK);
     // The own impact value is judged only while it is switched on, as the airborne one.
-    const bool ownValue = d.CHK_LNW_USER && InRange(d.LNW_USER);
+    const bool ownValue = d.CHK_LNW_USER && IsAvailableLevel(d.LNW_USER);
     if (ownValue && d.LNW_DNTW == 0)
         e.UserLnw = d.LNW_USER >= shown ? TRaumPicture::OK : TRaumPicture::UserNoOK;
-    else if (ownValue && d.LNW_DNTW == 1 && InRange(d.LnTwPrime))
+    else if (ownValue && d.LNW_DNTW == 1 && IsAvailableLevel(d.LnTwPrime))
         e.UserLnw = d.LNW_USER >= d.LnTwPrime + d.RESULT_VHM_TS ? TRaumPicture::OK : TRaumPicture::UserNoOK;
 
     e.TS.Shown = true;
@@ -81,7 +77,7 @@ void Impact(TNumericData_Raum &d, TRaumEvaluation &e)
     e.TS.Recommended = Line(d.RecommendedLnw);
     if (d.CHK_LNW_USER) {
         e.TS.Own = d.LNW_USER;
-        if (d.LNW_DNTW == 1 && InRange(d.LnTwPrime))
+        if (d.LNW_DNTW == 1 && IsAvailableLevel(d.LnTwPrime))
             e.TS.SecondBar = d.LnTwPrime + d.RESULT_VHM_TS;
     }
 }
@@ -102,10 +98,7 @@ const char *RaumPictureName(TRaumPicture p)
     return "img_Leer";
 }
 
-bool RaumJudgeable(const TNumericData_Raum &d)
-{
-    return d.SE.RDd > 0 && d.SE.RDd <= kNoLimit && d.RwPrime > 0 && d.RwPrime <= kNoLimit;
-}
+bool RaumJudgeable(const TNumericData_Raum &d) { return PassesGate(d.SE.RDd) && PassesGate(d.RwPrime); }
 
 TRaumEvaluation EvaluateRaum(TNumericData_Raum &d, int buildingType, int calcNorm)
 {
@@ -120,22 +113,12 @@ TRaumEvaluation EvaluateRaum(TNumericData_Raum &d, int buildingType, int calcNor
 
 namespace {
 
-// A level in the path sum: a flank without a level (0, or not available) adds nothing.
-long double Energy(long double level) { return InRange(level) ? std::pow(10.0L, -level / 10) : 0; }
-
-std::string InRangeText(long double v, long double shown) { return InRange(v) ? RaumNumber(shown) : std::string(); }
+std::string InRangeText(long double v, long double shown)
+{
+    return IsAvailableLevel(v) ? RaumNumber(shown) : std::string();
+}
 
 } // namespace
-
-bool InRange(long double v) { return v > 0 && v < kNoLimit; }
-
-long double PathShare(std::span<const long double> levels, long double x)
-{
-    long double sum = 0;
-    for (long double level : levels)
-        sum += Energy(level);
-    return sum > 0 ? 100 * Energy(x) / sum : 0;
-}
 
 long double PathShare(const TNumericData_Raum &d, long double x)
 {
@@ -152,24 +135,24 @@ TRaumSummary SummariseRaum(const TNumericData_Raum &d, bool relative)
     if (relative) {
         s.RwRow = "100";
         s.RdRow = InRangeText(d.Rdw, PathShare(d, d.Rdw));
-        if (InRange(d.Rdw))
+        if (IsAvailableLevel(d.Rdw))
             s.Bars[4] = PathShare(d, d.Rdw);
-        if (d.RwPrime < kNoLimit)
+        if (!IsMissing(d.RwPrime))
             s.Bars[5] = 100;
     } else {
         s.RwRow = RaumNumber(d.RwPrime);
         s.RdRow = RaumNumber(d.Rdw);
         for (auto [k, level] : {std::pair{4, d.Rdw}, std::pair{5, d.RwPrime}})
-            if (level > kLowestBar && level < kNoLimit)
+            if (level > kLowestBar && !IsMissing(level))
                 s.Bars[static_cast<std::size_t>(k)] = level;
     }
     for (std::size_t n = 0; n < 4; ++n) {
         const long double level = d.Flank[n].R_RES;
         const std::size_t k = 3 - n;
         s.FlankRows[n] = InRangeText(level, relative ? PathShare(d, level) : level);
-        if (relative && InRange(level))
+        if (relative && IsAvailableLevel(level))
             s.Bars[k] = PathShare(d, level);
-        else if (!relative && level > kLowestBar && level < kNoLimit)
+        else if (!relative && level > kLowestBar && !IsMissing(level))
             s.Bars[k] = level;
     }
     s.DnTw12 = InRangeText(d.DnTw1to2, d.DnTw1to2 - d.RESULT_VHM);

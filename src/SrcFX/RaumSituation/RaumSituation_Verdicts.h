@@ -1,6 +1,7 @@
 #pragma once
 // The evaluation of one calculated room situation as the editor's evaluation page
 // shows it: verdict pictures, value texts and the series of its two charts.
+#include "SrcFX/Shared/PathShare.h"
 #include "calc/NumericData_Raum.h"
 
 #include <array>
@@ -52,13 +53,6 @@ struct TRaumSummary {
     std::string Lnw, LnTw;
     std::string Cv, DiTot, Did, LTot, Ld; // SIA 181, whatever the standard
 };
-
-// A level that is a value: above 0 and below the marker of none.
-bool InRange(long double v);
-
-// The share of the level x in the energetic sum of the levels, in per cent; a level out
-// of range adds nothing.
-long double PathShare(std::span<const long double> levels, long double x);
 
 // The share of the level x in the energetic sum of the direct path and the flanks, in per cent.
 long double PathShare(const TNumericData_Raum &d, long double x);

@@ -166,10 +166,10 @@ void AddRoomControl(std::unordered_map<const QWidget *, int> &rooms, TControl *c
 void ConnectRoomHover(Tform_Raum &f)
 {
     std::unordered_map<const QWidget *, int> rooms;
-    auto construction = [&](const TRaumConstruction &k, int room) {
+    auto construction = [&](const TConstructionBlock &k, int room) {
         for (TControl *c :
              std::initializer_list<TControl *>{k.panel, k.grid, k.gridLeicht, k.gridVS, k.chkVS, k.img, k.memo, k.chkM,
-                                               k.chkR, k.editM, k.editR, k.editC, k.editCtr, k.btnClearLight})
+                                               k.chkRw, k.editM, k.editRw, k.editC, k.editCtr, k.btnClear})
             AddRoomControl(rooms, c, room);
     };
     for (int r = 1; r <= 2; ++r) {

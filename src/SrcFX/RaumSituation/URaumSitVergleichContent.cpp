@@ -24,17 +24,17 @@ struct TRSCells {
 // every variant with an airborne result, special situations included.
 void ImpactCells(TRSCells &c, const TNumericData_Raum &d)
 {
-    if (!IsPresentValue(d.RwPrime))
+    if (!IsAvailableLevel(d.RwPrime))
         return;
-    if (IsPresentValue(d.LnwPrime))
+    if (IsAvailableLevel(d.LnwPrime))
         c.Lnw = OneDecimal(d.LnwPrime + d.RESULT_VHM_TS);
-    if (IsPresentValue(d.LnTwPrime))
+    if (IsAvailableLevel(d.LnTwPrime))
         c.LnTw = OneDecimal(d.LnTwPrime + d.RESULT_VHM_TS);
 }
 
 bool SmallArea(const TNumericData_Raum &d, int calcNorm) { return d.SE.AREA < kRSSmallArea && calcNorm != 2; }
 
-bool Valid(const TNumericData_Raum &d) { return d.SPECIAL_RS < 0 && IsPresentValue(d.RwPrime); }
+bool Valid(const TNumericData_Raum &d) { return d.SPECIAL_RS < 0 && IsAvailableLevel(d.RwPrime); }
 
 TRSCells Cells(const TRSComparisonVariant &v, int calcNorm)
 {
@@ -45,12 +45,12 @@ TRSCells Cells(const TRSComparisonVariant &v, int calcNorm)
     if (!Valid(d))
         return c;
     if (SmallArea(d, calcNorm)) {
-        if (IsPresentValue(d.Dnw))
+        if (IsAvailableLevel(d.Dnw))
             c.Dnw = OneDecimal(d.Dnw - d.RESULT_VHM);
     } else
         c.Rw = OneDecimal(d.RwPrime - d.RESULT_VHM);
     c.Rd = OneDecimalOrDash(d.Rdw);
-    if (IsPresentValue(d.DnTwReported))
+    if (IsAvailableLevel(d.DnTwReported))
         c.DnTw = OneDecimal(d.DnTwReported - d.RESULT_VHM);
     for (int f = 0; f < 4; ++f)
         c.Rf[f] = OneDecimalOrDash(d.Flank[std::size_t(f)].R_RES);
@@ -71,17 +71,18 @@ struct TRSBarValue {
 TRSBarValue OtherQuantity(const TNumericData_Raum &d, TRSQuantity q, int calcNorm)
 {
     switch (q) {
-    case TRSQuantity::Rd: return {d.Rdw, IsPresentValue(d.Rdw), "Rd,w", kValueFormatDb};
+    case TRSQuantity::Rd: return {d.Rdw, IsAvailableLevel(d.Rdw), "Rd,w", kValueFormatDb};
     case TRSQuantity::DnTw:
-        return {d.DnTwReported - d.RESULT_VHM, IsPresentValue(d.DnTwReported), "DnT,w", kValueFormatDbMargin};
+        return {d.DnTwReported - d.RESULT_VHM, IsAvailableLevel(d.DnTwReported), "DnT,w", kValueFormatDbMargin};
     case TRSQuantity::Did:
-        return {d.SiaDid, calcNorm == 2 && d.RESULT_RwC == 1 && IsPresentValue(d.SiaDid), "Di,d", kValueFormatDbMargin};
+        return {d.SiaDid, calcNorm == 2 && d.RESULT_RwC == 1 && IsAvailableLevel(d.SiaDid), "Di,d",
+                kValueFormatDbMargin};
     default: break;
     }
     static const char *const kFlankTitles[4] = {"Rf1,w", "Rf2,w", "Rf3,w", "Rf4,w"};
     const int f = int(q) - int(TRSQuantity::Rf1);
     const long double r = d.Flank[std::size_t(f)].R_RES;
-    return {r, IsPresentValue(r), kFlankTitles[f], kValueFormatDb};
+    return {r, IsAvailableLevel(r), kFlankTitles[f], kValueFormatDb};
 }
 
 // The R'w view: the bar with its mark text, the requirement and the recommendation.
@@ -89,18 +90,18 @@ void RwBar(TRSComparison &out, const TRSComparisonVariant &v, int calcNorm, cons
 {
     const TNumericData_Raum &d = *v.Data;
     const bool small = SmallArea(d, calcNorm);
-    if (small && !IsPresentValue(d.Dnw))
+    if (small && !IsAvailableLevel(d.Dnw))
         return;
     const long double value = (small ? d.Dnw : d.RwPrime) - d.RESULT_VHM;
     out.Scale(double(value), 75);
     const int bar = out.AddBar(double(value), ComparisonName(v.Name), d.RESULT_RwC);
     out.Bars[std::size_t(bar)].Mark = std::string(small ? "Dn,w = " : "R'w = ") + OneDecimal(value) + " dB *)";
     const TColor colour = out.Bars[std::size_t(bar)].Colour;
-    if (d.DINBuildingType > 0 && IsRequirementValue(d.RequiredRw)) {
+    if (d.DINBuildingType > 0 && IsBelowMarkers(d.RequiredRw)) {
         out.Requirements.push_back({bar, double(d.RequiredRw), colour});
         out.RequirementLabel = GetLngText("Abb_Requirement") + " R'w" + areaSuffix + " (DIN 4109-1)";
     }
-    if (d.DINBuildingType > 0 && IsRequirementValue(d.RecommendedRw)) {
+    if (d.DINBuildingType > 0 && IsBelowMarkers(d.RecommendedRw)) {
         out.Recommendations.push_back({bar, double(d.RecommendedRw), colour});
         out.RecommendationLabel =
             GetLngText("Abb_Recommendation") + " R'w" + areaSuffix + " (" + GetLngText("Rec_Sonitus_Short") + ")";

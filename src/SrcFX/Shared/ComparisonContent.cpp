@@ -1,6 +1,6 @@
 #include "SrcFX/Shared/ComparisonContent.h"
 
-#include "calc/AcousticSums.h"
+#include "calc/CalcConstants.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 
@@ -18,13 +18,9 @@ void TComparisonContent::Scale(double value, double limit)
         AxisMaximum = 100;
 }
 
-bool IsPresentValue(long double v) { return IsAvailableLevel(v); }
-
-bool IsRequirementValue(long double v) { return v > 0 && v < NoRequirementFrom; }
-
 std::string OneDecimal(long double v) { return FormatFixed(v, 7, 1); }
 
-std::string OneDecimalOrDash(long double v) { return IsPresentValue(v) ? OneDecimal(v) : "---"; }
+std::string OneDecimalOrDash(long double v) { return IsAvailableLevel(v) ? OneDecimal(v) : "---"; }
 
 std::string ComparisonName(const std::string &name) { return Utf8Left(name, kComparisonNameLength); }
 

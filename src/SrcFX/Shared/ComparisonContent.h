@@ -2,6 +2,7 @@
 // What a comparison window shows of its variants, worked out without any control: the
 // table rows, the bars of the chart with their requirement and recommendation marks,
 // the value axis, the title and the legend. The kinds' windows fill their controls from it.
+#include "calc/CalcConstants.h"
 #include "platform/Types.h"
 
 #include <string>
@@ -71,10 +72,6 @@ FillRowsAndBars(TComparisonContent &out, const std::vector<V> &variants, bool ch
     }
 }
 
-// A result counts when 0 < v < 999.9 (0 is what a calculation leaves unreached).
-bool IsPresentValue(long double v);
-// A requirement or recommendation counts when present and below the 888 marker.
-bool IsRequirementValue(long double v);
 // Fixed-point with one decimal ("52.3"), or "---" for a value that is not present.
 std::string OneDecimal(long double v);
 std::string OneDecimalOrDash(long double v);

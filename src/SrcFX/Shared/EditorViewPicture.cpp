@@ -1,16 +1,13 @@
 #include "SrcFX/Shared/EditorViewPicture.h"
 
 #include "SrcBA/LanguageTable.h"
-#include "SrcFX/AW/AW_Form.h"
-#include "SrcFX/RaumSituation/RaumSituation_Form.h"
+#include "SrcFX/Shared/ElementEditorFrame.h"
 #include "views/ViewPicture.h"
 
 QImage EditorViewPicture(TForm *editor, std::string *error)
 {
-    if (auto *raum = dynamic_cast<Tform_Raum *>(editor))
-        return raum->ReportViewPicture(error);
-    if (auto *wall = dynamic_cast<Tform_AW *>(editor))
-        return wall->ReportViewPicture(error);
+    if (auto *frame = dynamic_cast<TElementEditorFrame *>(editor))
+        return frame->ReportViewPicture(error);
     if (error)
         *error = GetLngText("ViewPicture_NoView");
     return QImage();

@@ -1,5 +1,5 @@
 #pragma once
-// The 3-D picture of an open room-situation or external-wall editor for a report: the
+// The 3-D picture of an open editor with a view (room situation, external wall) for a report: the
 // general page's view, rendered off-screen on a white background.
 #include <QImage>
 #include <string>

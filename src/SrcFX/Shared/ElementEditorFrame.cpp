@@ -6,7 +6,7 @@
 #include "SrcBA/FormControls.h"
 #include "SrcBA/RefusedKeys.h"
 #include "SrcBA/HelpDocuments.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/PendingEdits.h"
@@ -404,6 +404,52 @@ void TElementEditorFrame::btnCancelClick(TObject *)
 }
 
 void TElementEditorFrame::btn_HelpClick(TObject *) { OpenManualAtPage(HelpKey()); }
+
+void TElementEditorFrame::FormCloseQuery(TObject *, bool &CanClose) { EditorCloseQuery(CanClose); }
+
+void TElementEditorFrame::FormClose(TObject *, TCloseAction &Action)
+{
+    StopOnClose();
+    Action = caFree;
+    DetachFromElement();
+}
+
+void TElementEditorFrame::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }
+
+void TElementEditorFrame::FormActivate(TObject *)
+{
+    if (!TreeNode || !FElementeTree)
+        return;
+    FElementeTree->SelectNode(TreeNode);
+    if (TreeWindowHooks.ShowResults)
+        TreeWindowHooks.ShowResults(TreeNode);
+    Width = kActivatedWidth;
+    Height = kActivatedHeight;
+}
+
+void TElementEditorFrame::ConnectFrameEvents(void (TElementEditorFrame::*activate)(TObject *))
+{
+    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
+    btn_Help->OnClick = [this](TObject *s) { btn_HelpClick(s); };
+    OnActivate = [this, activate](TObject *s) { (this->*activate)(s); };
+    OnCloseQuery = [this](TObject *s, bool &can) { FormCloseQuery(s, can); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+}
+
+std::string TElementEditorFrame::PageHelpKey(const TTabSheet *active, std::initializer_list<TPageHelp> pages)
+{
+    for (const TPageHelp &p : pages)
+        if (active && p.Page == active)
+            return p.Key;
+    return "";
+}
+
+QImage TElementEditorFrame::ReportViewPicture(std::string *error)
+{
+    if (error)
+        *error = GetLngText("ViewPicture_NoView");
+    return QImage();
+}
 
 bool TElementEditorFrame::ReadWorkingCopy(TTreeElement &working)
 {

@@ -13,6 +13,8 @@
 #include "platform/TForm.h"
 #include "platform/base/Assert.h"
 
+#include <QImage>
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -146,12 +148,27 @@ public:
     // Set while code fills controls (a load, a display of results): the change handlers
     // that test it mark nothing and run no rules.
     bool IsLoading = false;
+    // The node of the edited element; none for an editor opened without one.
+    TProjectNode *TreeNode = nullptr;
+    // The node's element forgets this editor.
+    void DetachFromElement() { DetachEditor(TreeNode); }
     // Cancel closes without the question.
     void btnCancelClick(TObject *Sender);
+    void FormCloseQuery(TObject *Sender, bool &CanClose);
+    // Closing frees the editor: what runs with it stops and the element forgets it.
+    void FormClose(TObject *Sender, TCloseAction &Action);
+    // Activation of the room situation and the external wall (ShowNodeOnActivate).
+    void berechnet(TObject *Sender);
+    // Activation of the double and lift-shaft walls: the node selected and its results
+    // shown, the window at its designed size again.
+    void FormActivate(TObject *Sender);
     // The language key of the manual's page for the active page ("" for none).
     virtual std::string HelpKey() const = 0;
     // Help opens the manual at the active page's place.
     void btn_HelpClick(TObject *Sender);
+    // The view as a report shows it: the general page's layout, off-screen, white; a null
+    // image (with the reason) for an editor without a view.
+    virtual QImage ReportViewPicture(std::string *error = nullptr);
     // A page tab named after a construction: `prefix` and the name cut to the characters a
     // typed name may have (a longer one, from a catalogue, ends in "…"), the whole name as
     // the tab's hint.
@@ -233,6 +250,17 @@ public:
     };
 
 protected:
+    // Cancel, Help, the close question and the close take the frame's handlers, the
+    // activation `activate` (berechnet or FormActivate).
+    void ConnectFrameEvents(void (TElementEditorFrame::*activate)(TObject *));
+    // What stops when the editor closes (a turning view).
+    virtual void StopOnClose() {}
+    // The manual key of the active page: that of the entry naming it, "" for none.
+    struct TPageHelp {
+        const TTabSheet *Page;
+        const char *Key;
+    };
+    static std::string PageHelpKey(const TTabSheet *active, std::initializer_list<TPageHelp> pages);
     // The close question of an editor with pending changes: Yes applies (a failure
     // refuses the close), No closes and drops the changes, Cancel refuses.
     void EditorCloseQuery(bool &CanClose);

@@ -4,7 +4,7 @@
 #include "SrcBA/FormControls.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "platform/AllControls.h"
 #include "platform/ComponentNamed.h"
 #include "platform/FormHelpers.h"

@@ -3,7 +3,7 @@
 // type with mortar, thickness, density class), the press that prepares and opens them, the
 // choice that writes into the grid, the copy and paste menus beside them, and the typing
 // rules of the layer and flank grids (text and number cells, Enter walking on).
-#include "SrcFX/RaumSituation/RaumSituation_Presets.h"
+#include "SrcFX/Shared/LayerPresets.h"
 #include "SrcBA/FormUtils.h"
 #include "platform/Types.h"
 

@@ -522,6 +522,12 @@ public:
     void CloseForm() override;
     // The editor's controls into the rows (binding first), without converting.
     void ReadFromForm(TForm *form) override;
+    // The tree's spare hooks do nothing for an element, which has no children to be told of.
+    void Reserved() override {}
+    void Service() override {}
+    void ChildrenChanged() override {}
+    // An element block is read by its node type's reader, not by name.
+    void ReadFromList(const std::string &) override { SONITUS_ASSERT(!"ReadFromList of an element kind"); }
 
 protected:
     using TRowElement<N, Extra...>::TRowElement;

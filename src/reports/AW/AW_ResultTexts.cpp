@@ -2,6 +2,7 @@
 
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/AW/AW_Data.h"
+#include "SrcFX/AW/AW_Verdicts.h"
 #include "calc/CalcAW.h"
 #include "calc/CalcConstants.h"
 #include "reports/Engine/ControlRenderer.h"
@@ -50,22 +51,21 @@ void Requirement(const TNumericData_AW &d, TAWResultTexts &t)
     t.Required = F0(d.RwRequired) + " dB";
     if (d.RESULT_TROOM < 4)
         t.RoomType = GetLngText(kRoomTypeKeys[d.RESULT_TROOM]);
-    t.Verdict = GetLngText(d.RwRequired <= d.RwResultNet ? LngKey("fulfiled") : LngKey("notfulfiled"));
-    if (d.RwRequired > 999) {
-        t.Verdict.clear();
+    const TAWVerdict verdict = AWVerdict(d);
+    if (verdict != TAWVerdict::None)
+        t.Verdict = GetLngText(verdict == TAWVerdict::Met ? LngKey("fulfiled") : LngKey("notfulfiled"));
+    if (IsNoRequirement(d.RwRequired)) {
         t.Required.clear();
         t.Note = GetLngText("noRequirement");
     }
     if (d.RwRequired == RequirementAbove50) {
         t.Note = GetLngText("Rep_AW_DIN_Rem");
-        t.Verdict.clear();
         t.Required.clear();
     }
     t.Level = F0(d.RESULT_La) + " dB";
     if (room)
         t.Correction = std::to_string(int(room->K)) + " dB";
-    // The same comparison as the verdict text; no picture where no value is required.
-    t.VerdictPicture = d.RwRequired > 888 ? "img_Leer" : d.RwRequired <= d.RwResultNet ? "img_OK" : "img_noOK";
+    t.VerdictPicture = AWVerdictPicture(verdict);
 }
 
 // A section of area, line or point elements: heading, then the elements grouped by
@@ -145,7 +145,7 @@ std::vector<std::string> Take(const std::vector<std::string> &lines, size_t &fro
 
 } // namespace
 
-bool AWMainResultMissing(const TNumericData_AW &d) { return !(d.RwResultNet > 0 && d.RwResultNet < 888); }
+bool AWMainResultMissing(const TNumericData_AW &d) { return !IsBelowMarkers(d.RwResultNet); }
 
 bool AWRequirementBandShown(const TNumericData_AW &d) { return d.RESULT_TROOM != 0; }
 
@@ -167,7 +167,7 @@ TAWResultTexts AWResultTexts(const TNumericData_AW &d, bool sia)
     t.RwTotal = Db(d.RwResultingAW);
     t.RwWithMargins = Db(d.RwResultNet);
     Requirement(d, t);
-    if (d.DnTw > 0 && d.DnTw < 999)
+    if (IsAvailableLevel(d.DnTw))
         t.DnTw = Db(d.DnTw);
     if (AWSiaBandShown(d, sia)) {
         t.Detot = Db(d.DeTot);

@@ -6,6 +6,7 @@
 #include "SrcBA/ReportGlobals.h"
 #include "SrcFX/AW/AW_Data.h"
 #include "SrcFX/AW/AW_Vergleich.h"
+#include "SrcFX/AW/AW_Verdicts.h"
 #include "SrcFX/AW/AW_VergleichContent.h"
 #include "SrcFX/Shared/ComparisonContent.h"
 #include "platform/TChart.h"
@@ -47,7 +48,7 @@ const TColumn kColumns[] = {
 };
 constexpr int kChartRows = 10;
 
-bool Counts(const TNumericData_AW &d) { return d.RESULT_TROOM > 0 && IsRequirementValue(d.RwRequired); }
+bool Counts(const TNumericData_AW &d) { return d.RESULT_TROOM > 0 && AWVerdict(d) != TAWVerdict::None; }
 
 } // namespace
 
@@ -76,21 +77,21 @@ TAWComparisonBand AWComparisonBand(const TNumericData_AW &d, const std::string &
         t["QRLabel_erfRw_Ded"] = GetLngText("Abb_Requirement") + " R'w";
         b.RequirementShown = true;
     }
-    if (IsPresentValue(d.RwResultNet)) {
+    if (IsAvailableLevel(d.RwResultNet)) {
         t["lb_Rw"] = OneDecimal(d.RwResultNet);
-        if (ded && IsPresentValue(d.DeD))
+        if (ded && IsAvailableLevel(d.DeD))
             t["lb_erfRw_Ded"] = OneDecimal(d.DeD);
         if (Counts(d)) {
             t["lb_erfRw_Ded"] = ReportNumber(d.RwRequired, 0);
             b.Evaluation = ComparisonEvaluation(" (R'w >= " + GetLngText("Abb_Requirement") + "R'w)",
-                                                d.RwRequired <= d.RwResultNet);
+                                                AWVerdict(d) == TAWVerdict::Met);
         }
         const std::pair<const char *, long double> present[] = {{"lb_DnTw", d.DnTw},
                                                                 {"lb_RwWall", d.RwOpaqueParts},
                                                                 {"lb_RwElem", d.RewElements},
                                                                 {"lb_Rwges", d.RwResultingAW}};
         for (auto [label, v] : present)
-            if (IsPresentValue(v))
+            if (IsAvailableLevel(v))
                 t[label] = OneDecimal(v);
         t["lb_VHM"] = OneDecimal(d.RESULT_VHM);
         t["lb_KAL"] = OneDecimal(d.KAL);
@@ -182,8 +183,8 @@ void Tform_ReportAWVergleich_PDF::FillCharts()
             const TNumericData_AW &d = v->NumData;
             label = v->GetName() + " ";
             colour = SpectrumColour(d.RESULT_RwC);
-            bar = IsPresentValue(d.RwResultNet) ? double(d.RwResultNet) : 0;
-            dn = IsPresentValue(d.DnTw) ? double(d.DnTw) : 0;
+            bar = IsAvailableLevel(d.RwResultNet) ? double(d.RwResultNet) : 0;
+            dn = IsAvailableLevel(d.DnTw) ? double(d.DnTw) : 0;
             if (Counts(d)) {
                 req = double(d.RwRequired);
                 lb_erfRw->Caption = GetLngText("Abb_Requirement") + " R'w (DIN 4109-1)";

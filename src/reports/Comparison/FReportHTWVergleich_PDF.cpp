@@ -72,17 +72,17 @@ struct TStorey {
 void StoreyValues(THTWComparisonBand &b, const TNumericData_HTW &d, const TStorey &s, bool did)
 {
     auto &t = b.Text;
-    if (IsPresentValue(s.Rw)) {
+    if (IsAvailableLevel(s.Rw)) {
         t[s.Rw2Label] = OneDecimal(s.Rw - d.VHM) + " [dB]";
-        if (d.CHK_DIN && IsRequirementValue(s.Req)) {
+        if (d.CHK_DIN && IsBelowMarkers(s.Req)) {
             t[s.ErfDidLabel] = ReportNumber(s.Req, 0);
             *s.Evaluation = s.Name + std::string(ColonMark()) + " " +
                             ComparisonEvaluation(" (R'w >= " + Lng("Abb_Requirement") + "R'w)", s.Rw - d.VHM >= s.Req);
         }
     }
-    if (IsPresentValue(s.DnTw))
+    if (IsAvailableLevel(s.DnTw))
         t[s.DnTwLabel] = OneDecimal(s.DnTw - d.VHM) + " [dB]";
-    if (did && IsPresentValue(s.Did))
+    if (did && IsAvailableLevel(s.Did))
         t[s.ErfDidLabel] = OneDecimal(s.Did) + " [dB]";
 }
 
@@ -107,7 +107,7 @@ THTWComparisonBand HTWComparisonBand(const TNumericData_HTW &d, const std::strin
     t["rb_VHM"] = Lng(MarginSymbolKey(calcNorm));
     for (const TColumn &c : kColumns)
         t[c.Value] = "";
-    if (IsPresentValue(d.RW1)) {
+    if (IsAvailableLevel(d.RW1)) {
         t["lb_Rw1"] = OneDecimal(d.RW1) + " [dB]";
         StoreyValues(b, d,
                      {"lb_Rw2_u", "lb_erfRwDid_u", "lb_DnTw_u", d.Rw_EG, d.DnTw_EG, d.Did_EG, d.ReqDIN_EG, lower,
@@ -226,7 +226,7 @@ void Tform_ReportHTWVergleich_PDF::FillCharts()
             for (int i = 0; i < chart->SeriesCount(); ++i)
                 chart->Series(i)->Clear();
     }
-    auto bar = [](long double v, long double margin) { return IsPresentValue(v) ? double(v - margin) : 0.0; };
+    auto bar = [](long double v, long double margin) { return IsAvailableLevel(v) ? double(v - margin) : 0.0; };
     // Each storey's legend names the colours of the rows its charts draw.
     std::vector<int> spectra[2];
     for (int r = 0; r < kChartRows; ++r) {
@@ -242,7 +242,7 @@ void Tform_ReportHTWVergleich_PDF::FillCharts()
         for (std::size_t k = 0; k < 2; ++k) {
             const auto &s = storeys[k];
             double req = 0;
-            if (d && d->CHK_DIN && IsRequirementValue(s.Req)) {
+            if (d && d->CHK_DIN && IsBelowMarkers(s.Req)) {
                 req = double(s.Req);
                 s.Charts->Requirement->Caption = GetLngText("Abb_Requirement") + " R'w (DIN 4109-1)";
                 s.Charts->RequirementMark->Caption = "I";

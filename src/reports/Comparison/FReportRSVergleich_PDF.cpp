@@ -109,21 +109,21 @@ void AirborneValues(TRSComparisonBand &b, const TNumericData_Raum &d)
 {
     auto &t = b.Text;
     const long double rw = b.DnwMode ? d.Dnw : d.RwPrime;
-    if (IsPresentValue(rw))
+    if (IsAvailableLevel(rw))
         t["lb_Rw"] = OneDecimal(rw - d.RESULT_VHM);
-    if (d.DINBuildingType > 0 && IsRequirementValue(d.RequiredRw)) {
+    if (d.DINBuildingType > 0 && IsBelowMarkers(d.RequiredRw)) {
         t["lb_erfRw"] = ReportNumber(d.RequiredRw, 0);
         const std::string measure = b.DnwMode ? "Dn,w" : "R'w";
         b.EvaluationLS = ComparisonEvaluation(" (" + measure + " >= " + Lng("Abb_Requirement") + measure + ")",
-                                              IsPresentValue(rw) && rw - d.RESULT_VHM >= d.RequiredRw);
+                                              IsAvailableLevel(rw) && rw - d.RESULT_VHM >= d.RequiredRw);
     }
-    if (IsPresentValue(d.DnTwReported))
+    if (IsAvailableLevel(d.DnTwReported))
         t["lb_DnTw"] = OneDecimal(d.DnTwReported - d.RESULT_VHM);
     const std::pair<const char *, long double> plain[] = {{"lb_Did", d.SiaDid},         {"lb_Rd", d.Rdw},
                                                           {"lb_Rf1", d.Flank[0].R_RES}, {"lb_Rf2", d.Flank[1].R_RES},
                                                           {"lb_Rf3", d.Flank[2].R_RES}, {"lb_Rf4", d.Flank[3].R_RES}};
     for (auto [name, v] : plain)
-        if (IsPresentValue(v))
+        if (IsAvailableLevel(v))
             t[name] = OneDecimal(v);
     t["lb_VHM_LS"] = OneDecimal(d.RESULT_VHM);
 }
@@ -132,18 +132,18 @@ void ImpactValues(TRSComparisonBand &b, const TNumericData_Raum &d)
 {
     auto &t = b.Text;
     const long double lnw = d.LnwPrime + d.RESULT_VHM_TS;
-    if (IsPresentValue(d.LnwPrime))
+    if (IsAvailableLevel(d.LnwPrime))
         t["lb_Lnw"] = OneDecimal(lnw);
-    if (b.ErfLnw && IsRequirementValue(d.PermissibleLnw)) {
+    if (b.ErfLnw && IsBelowMarkers(d.PermissibleLnw)) {
         t["lb_erfLnw"] = ReportNumber(d.PermissibleLnw, 0);
         b.EvaluationTS = ComparisonEvaluation(" (L'n,w <= " + Lng("Abb_Permissible") + "L'n,w)",
-                                              IsPresentValue(d.LnwPrime) && lnw <= d.PermissibleLnw);
+                                              IsAvailableLevel(d.LnwPrime) && lnw <= d.PermissibleLnw);
     }
-    if (IsPresentValue(d.LnTwPrime))
+    if (IsAvailableLevel(d.LnTwPrime))
         t["lb_LnTw"] = OneDecimal(d.LnTwPrime + d.RESULT_VHM_TS);
-    if (IsPresentValue(d.SiaLd))
+    if (IsAvailableLevel(d.SiaLd))
         t["lb_Ld"] = OneDecimal(d.SiaLd);
-    if (IsPresentValue(d.SE.Lnweq))
+    if (IsAvailableLevel(d.SE.Lnweq))
         t["lb_Lnweq"] = OneDecimal(d.SE.Lnweq);
     t["lb_VHM_TS"] = OneDecimal(d.RESULT_VHM_TS);
 }
@@ -160,7 +160,7 @@ TRSComparisonBand RSComparisonBand(const TNumericData_Raum &d, const std::string
     b.Ld = calcNorm == 2 && d.RESULT_LnwCI == 1;
     b.ErfRw = d.DINBuildingType > 0 && d.SPECIAL_RS < 0;
     b.ErfLnw = d.DINBuildingType > 0 && d.RESULT_LnwCI == 0 && (d.ROOMSIT == 1 || d.SPECIAL_RS == 0);
-    if (IsPresentValue(d.RwPrime)) {
+    if (IsAvailableLevel(d.RwPrime)) {
         if (d.SPECIAL_RS < 0)
             AirborneValues(b, d);
         ImpactValues(b, d);
@@ -275,15 +275,15 @@ void Tform_ReportRSVergleich_PDF::FillCharts()
             const bool dnwMode = DnwMode(d, CalcNorm);
             colour = SpectrumColour(d.RESULT_RwC);
             label = ComparisonName(v->GetName()) + " ";
-            if (IsPresentValue(d.RwPrime))
+            if (IsAvailableLevel(d.RwPrime))
                 bar = double((dnwMode ? d.Dnw : d.RwPrime) - d.RESULT_VHM);
-            if (dnwMode && !IsPresentValue(d.Dnw))
+            if (dnwMode && !IsAvailableLevel(d.Dnw))
                 bar = 0;
             if (d.DINBuildingType > 0) {
-                req = IsRequirementValue(d.RequiredRw) ? double(d.RequiredRw) : 0;
-                rec = IsRequirementValue(d.RecommendedRw) ? double(d.RecommendedRw) : 0;
+                req = IsBelowMarkers(d.RequiredRw) ? double(d.RequiredRw) : 0;
+                rec = IsBelowMarkers(d.RecommendedRw) ? double(d.RecommendedRw) : 0;
             }
-            if (IsPresentValue(d.DnTwReported))
+            if (IsAvailableLevel(d.DnTwReported))
                 dn = double(d.DnTwReported - d.RESULT_VHM);
             if (dnwMode)
                 label += "(Dn,w) ";

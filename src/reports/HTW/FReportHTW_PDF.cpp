@@ -8,6 +8,7 @@
 #include "SrcFX/HTW/II_HTW_Data.h"
 #include "SrcFX/HTW/II_HTW_Form.h"
 #include "SrcFX/HTW/II_HTW_Results.h"
+#include "calc/CalcConstants.h"
 #include "calc/CalcHTW.h"
 #include "platform/ComponentNamed.h"
 #include "platform/TImage.h"
@@ -34,7 +35,6 @@ constexpr int kLowValue = 517, kUpValue = 676, kValueW = 150;
 std::string F0(long double v) { return ReportNumber(v, 0); }
 std::string F1(long double v) { return ReportNumber(v, 1); }
 std::string F2(long double v) { return ReportNumber(v, 2); }
-bool InRange(long double v) { return v > 0 && v < 999; }
 
 // Design pixels of a text in a label's font at a control font size.
 float TextWidthPx(const TLabel *l, int size, const std::string &text)
@@ -624,7 +624,7 @@ void Tform_ReportHTW_PDF::FillResults()
     HTW_Sub1->Height = int((n.CHK_DIN && n.CHK_RW_USER && n.RW_DNTW == 0 ? 181 : 121) * PageScale);
     HTW_Sub2->Height = int((n.CHK_DIN && n.CHK_RW_USER && n.RW_DNTW == 1 ? 189 : 129) * PageScale);
 
-    if (!(n.RW1 > 0 && n.RW1 < 999)) {
+    if (!IsAvailableLevel(n.RW1)) {
         SetReportLines(c.FootNote->Lines, {});
         return;
     }
@@ -640,11 +640,11 @@ void Tform_ReportHTW_PDF::FillResults()
     c.Z12h->Caption = GetLngText("Rep_HTW_m_Flank");
     c.Z12i->Caption = F1(n.MFM) + kg;
     // A storey without a rating keeps "---".
-    if (InRange(n.Rw_EG)) {
+    if (IsAvailableLevel(n.Rw_EG)) {
         c.Rw2U->Caption = F1(n.Rw_EG) + " dB";
         c.Rw2UV->Caption = F1(n.Rw_EG - n.VHM) + " dB";
     }
-    if (InRange(n.Rw_OG)) {
+    if (IsAvailableLevel(n.Rw_OG)) {
         c.Rw2O->Caption = F1(n.Rw_OG) + " dB";
         c.Rw2OV->Caption = F1(n.Rw_OG - n.VHM) + " dB";
     }
@@ -665,21 +665,21 @@ void Tform_ReportHTW_PDF::FillResults()
         verdict(lower.Din, c.VerdictDinU, c.ImgDinU);
         verdict(upper.Din, c.VerdictDinO, c.ImgDinO);
         c.MakerU->Caption = c.MakerO->Caption = " ";
-        if (n.RecMaker_EG < 666) {
+        if (n.RecMaker_EG < NoRecommendationAbove) {
             c.MakerU->Caption = F0(n.RecMaker_EG) + " dB";
             verdict(lower.Maker, c.VerdictMakerU, c.ImgMakerU);
         }
-        if (n.RecMaker_OG < 666) {
+        if (n.RecMaker_OG < NoRecommendationAbove) {
             c.MakerO->Caption = F0(n.RecMaker_OG) + " dB";
             verdict(upper.Maker, c.VerdictMakerO, c.ImgMakerO);
         }
         c.UserU->Caption = c.UserO->Caption = " ";
         if (n.CHK_RW_USER && n.RW_DNTW == 0) {
-            if (InRange(n.RecUser_EG)) {
+            if (IsAvailableLevel(n.RecUser_EG)) {
                 c.UserU->Caption = F0(n.RecUser_EG) + " dB";
                 verdict(lower.User, c.VerdictUserU, c.ImgUserU);
             }
-            if (InRange(n.RecUser_OG)) {
+            if (IsAvailableLevel(n.RecUser_OG)) {
                 c.UserO->Caption = F0(n.RecUser_OG) + " dB";
                 verdict(upper.User, c.VerdictUserO, c.ImgUserO);
             }
@@ -696,14 +696,14 @@ void Tform_ReportHTW_PDF::FillResults()
                                {n.DnTw_OG, n.V2, n.S2, n.RecUser_OG, upper, c.DnTwO, c.DnTwOV, c.Vo, c.So, c.DnTwUserO,
                                 c.VerdictDnTwO, c.ImgUserDnTwO}};
     for (const TStorey &s : storeys) {
-        if (!InRange(s.DnTw))
+        if (!IsAvailableLevel(s.DnTw))
             continue;
         s.DnTwL->Caption = F1(s.DnTw) + " dB";
         s.DnTwV->Caption = F1(s.DnTw - n.VHM) + " dB";
         s.VL->Caption = F2(s.V) + " " + GetLngText("UNIT_m3");
         s.SL->Caption = F2(s.S) + " " + GetLngText("UNIT_m2");
         s.Verdict->Caption = " ";
-        if (n.CHK_DIN && n.CHK_RW_USER && n.RW_DNTW == 1 && InRange(s.User)) {
+        if (n.CHK_DIN && n.CHK_RW_USER && n.RW_DNTW == 1 && IsAvailableLevel(s.User)) {
             s.UserL->Caption = F0(s.User) + " dB";
             verdict(s.Evaluation.User, s.Verdict, s.Img);
         }

@@ -8,13 +8,6 @@
 
 namespace {
 
-// A value the page prints: strictly between 0 and 999.
-bool Valid(long double v) { return v > 0 && v < 999; }
-// The marker of a requirement above 50 dB and beyond: the main result is missing
-// outside 0 to 888.
-constexpr long double kMainResultLimit = 888;
-// A maker's recommendation above this is none.
-constexpr long double kNoRecommendation = 666;
 constexpr const char *kMissing = "---";
 
 std::string DB(long double v, int digits) { return ReportNumber(v, digits) + " dB"; }
@@ -103,7 +96,7 @@ private:
 
 void TResultsWriter::Airborne()
 {
-    const bool building = N.DINBuildingType > 0, ownRw = N.CHK_RW_USER && Valid(N.RW_USER);
+    const bool building = N.DINBuildingType > 0, ownRw = N.CHK_RW_USER && IsAvailableLevel(N.RW_USER);
     // A user row takes its room only when it is filled.
     const bool filled = building && !Missing;
     P.Height = {{"LSD_Sub0", 91}, {"LSD_Sub1", 107}, {"LSD_Sub2", 49}, {"LSD_Sub3", 88}, {"LSD_Sub4", 60}};
@@ -198,8 +191,8 @@ void TResultsWriter::AirborneValues()
     const std::string t1 = "2) " + (intoRoom2 ? r1 + " -> " + r2 : r2 + " -> " + r1);
     const std::string t2 = "2) " + (intoRoom2 ? r2 + " -> " + r1 : r1 + " -> " + r2) + std::string(ColonMark()) + " " +
                            GetLngText("Rep_FootNote2");
-    if (Valid(x)) {
-        const bool other = N.CHK_REP_DNTW && Valid(y);
+    if (IsAvailableLevel(x)) {
+        const bool other = N.CHK_REP_DNTW && IsAvailableLevel(y);
         const long double shown = other ? y : x;
         T("lb3_DnTw_oVHM", DB(shown, 1));
         T("lb3_DnTw_mVHM", DB(shown - m, 1));
@@ -212,7 +205,7 @@ void TResultsWriter::AirborneValues()
     }
     const long double v = JudgedByDnw(N.SE.AREA, CalcNorm) ? N.Dnw : N.RwPrime;
     // A Dn,w that was not computed prints as none, like every value out of range.
-    if (Valid(v)) {
+    if (IsAvailableLevel(v)) {
         T("lb3_Rw_oVHM", DB(v, 1));
         T("lb3_Rw_mVHM", DB(v - m, 1));
     }
@@ -226,34 +219,36 @@ void TResultsWriter::AirborneEvaluation(long double v)
     const long double m = N.RESULT_VHM, shown = v - m;
     T("lb3_Text_Z5b", BuildingTypeText());
     T("lb3_Text_Z5c", ElementTypeText());
-    if (N.RequiredRw > 999) {
+    if (IsNoRequirement(N.RequiredRw)) {
         T("lb3_Text_Z5d", GetLngText("noRequirement"));
     } else {
         T("lb3_erfRw", DB(N.RequiredRw, 0));
-        Verdict("lb3_Text_Z5d", "Img_DIN_LS", Judge(Valid(v), shown, N.RequiredRw, false, TRaumPicture::NoOK));
+        Verdict("lb3_Text_Z5d", "Img_DIN_LS",
+                Judge(IsAvailableLevel(v), shown, N.RequiredRw, false, TRaumPicture::NoOK));
     }
-    if (N.RecommendedRw > kNoRecommendation) {
+    if (N.RecommendedRw > NoRecommendationAbove) {
         T("lb3_Text_Z6b", GetLngText("noRecommendation"));
     } else {
         T("lb3_Rw_Maker", DB(N.RecommendedRw, 0));
         Verdict("lb3_Text_Z6b", "Img_Maker_LS",
-                Judge(Valid(v), shown, N.RecommendedRw, false, TRaumPicture::MakerNoOK));
+                Judge(IsAvailableLevel(v), shown, N.RecommendedRw, false, TRaumPicture::MakerNoOK));
     }
     T("lb3_Rw_User", " ");
     T("lb3_Empf_DnTw_User", " ");
-    if (!(N.CHK_RW_USER && Valid(N.RW_USER)))
+    if (!(N.CHK_RW_USER && IsAvailableLevel(N.RW_USER)))
         return;
     const std::string description = Item("EVAL_USER_LS");
     if (N.RW_DNTW == 0) {
         T("lb3_Empf_LS_User", description);
         T("lb3_Rw_User", DB(N.RW_USER, 0));
-        Verdict("lb3_rec_User", "Img_User_LS", Judge(Valid(v), shown, N.RW_USER, false, TRaumPicture::UserNoOK));
+        Verdict("lb3_rec_User", "Img_User_LS",
+                Judge(IsAvailableLevel(v), shown, N.RW_USER, false, TRaumPicture::UserNoOK));
     } else if (N.RW_DNTW == 1) {
         const long double dntw = N.DnTwReported;
         T("lb3_Empf_DnTw_User", description);
         T("lb3_DnTw_User", DB(N.RW_USER, 0));
         Verdict("lb3_recDnTw_User", "Img_User_DnTw",
-                Judge(Valid(dntw), dntw - m, N.RW_USER, false, TRaumPicture::UserNoOK));
+                Judge(IsAvailableLevel(dntw), dntw - m, N.RW_USER, false, TRaumPicture::UserNoOK));
     }
 }
 
@@ -261,10 +256,10 @@ void TResultsWriter::AirborneEvaluation(long double v)
 
 void TResultsWriter::Impact()
 {
-    const bool building = N.DINBuildingType > 0, ownLnw = N.CHK_LNW_USER && Valid(N.LNW_USER);
+    const bool building = N.DINBuildingType > 0, ownLnw = N.CHK_LNW_USER && IsAvailableLevel(N.LNW_USER);
     const bool impact = N.LnwPrime > 0 && N.CHK_REP_LNW;
     // A user row takes its room only when the evaluation fills it.
-    const bool filled = impact && !Missing && Valid(N.LnwPrime) && building && N.RESULT_LnwCI == 0;
+    const bool filled = impact && !Missing && IsAvailableLevel(N.LnwPrime) && building && N.RESULT_LnwCI == 0;
     P.Height.insert({{"TSD_Sub0", 132}, {"TSD_Sub1", 107}, {"TSD_Sub2", 49}, {"TSD_Sub3", 88}, {"TSD_Sub4", 20}});
     if (filled && ownLnw && N.LNW_DNTW == 0)
         P.Height["TSD_Sub1"] = 156;
@@ -285,7 +280,7 @@ void TResultsWriter::Impact()
     const bool withCI = ci == 1;
     P.Left["lb_TS_uprog_a1"] = withCI ? 559 : 528, P.Left["lb_TS_uprog_a2"] = withCI ? 580 : 546;
     P.Left["lb_TS_uprog_d1"] = withCI ? 557 : 530, P.Left["lb_TS_uprog_d2"] = withCI ? 575 : 548;
-    if (impact && !Missing && Valid(N.LnwPrime))
+    if (impact && !Missing && IsAvailableLevel(N.LnwPrime))
         ImpactValues();
 }
 
@@ -365,13 +360,13 @@ void TResultsWriter::ImpactEvaluation()
     const long double u = N.RESULT_VHM_TS, shown = N.LnwPrime + u;
     T("lb3_Text_Z11b", BuildingTypeText());
     T("lb3_Text_Z11c", ElementTypeText());
-    if (N.PermissibleLnw > 999) {
+    if (IsNoRequirement(N.PermissibleLnw)) {
         T("lb3_Text_Z11d", GetLngText("noRequirement"));
     } else {
         T("lb3_erfLnw", DB(N.PermissibleLnw, 0));
         Verdict("lb3_Text_Z11d", "Img_DIN_TS", Judge(true, shown, N.PermissibleLnw, true, TRaumPicture::NoOK));
     }
-    if (N.RecommendedLnw > 999) {
+    if (IsNoRequirement(N.RecommendedLnw)) {
         T("lb3_Text_Z12b", GetLngText("noRecommendation"));
     } else {
         T("lb3_Lnw_Maker", DB(N.RecommendedLnw, 0));
@@ -379,7 +374,7 @@ void TResultsWriter::ImpactEvaluation()
     }
     T("lb3_Lnw_User", " ");
     T("lb3_LnTw_User", " ");
-    if (!(N.CHK_LNW_USER && Valid(N.LNW_USER)))
+    if (!(N.CHK_LNW_USER && IsAvailableLevel(N.LNW_USER)))
         return;
     const std::string description = Item("EVAL_USER_TS");
     if (N.LNW_DNTW == 0) {
@@ -390,7 +385,7 @@ void TResultsWriter::ImpactEvaluation()
         T("lb3_Empf_LnTw_User", description);
         T("lb3_LnTw_User", DB(N.LNW_USER, 0));
         Verdict("lb3_recLnTw_User", "Img_User_LnTw",
-                Judge(Valid(N.LnTwPrime), N.LnTwPrime + u, N.LNW_USER, true, TRaumPicture::UserNoOK));
+                Judge(IsAvailableLevel(N.LnTwPrime), N.LnTwPrime + u, N.LNW_USER, true, TRaumPicture::UserNoOK));
     }
 }
 
@@ -426,7 +421,7 @@ void TResultsWriter::Paths()
         static const char *const kFd[] = {"R-Fd,1", "R-Fd,2", "R-Fd,3", "R-Fd,4"};
         for (int n = 0; n < 4; ++n) {
             const long double fd = N.Flank[size_t(n)].RFd;
-            if (fd < 999)
+            if (!IsMissing(fd))
                 T("lb3_F" + std::to_string(n + 1) + "_Fd", path(fd));
             P.Bar["QRChart_SE/" + std::to_string(3 - n)] = {bar(fd, 1.37 * (3 - n) + 0.24, kFd[n])};
         }
@@ -441,7 +436,7 @@ void TResultsWriter::Paths()
         const std::pair<std::string, long double> values[] = {
             {"lb3_R" + d + "w", f.R_RES}, {"lb3_F" + d + "_Ff", f.RFf}, {"lb3_F" + d + "_Df", f.RDf}};
         for (const auto &[label, v] : values)
-            if (v < 999)
+            if (!IsMissing(v))
                 T(label, path(v));
         auto flankBar = [](long double v, double y, const char *label) {
             return v < NotAvailable ? TRSBar{double(v), y, label} : TRSBar{0, 4, label};
@@ -464,7 +459,7 @@ void TResultsWriter::Paths()
 
 } // namespace
 
-bool RSMainResultMissing(const TNumericData_Raum &n) { return !(n.RwPrime > 0 && n.RwPrime < kMainResultLimit); }
+bool RSMainResultMissing(const TNumericData_Raum &n) { return !IsBelowMarkers(n.RwPrime); }
 
 TRSResultsPage RSResultsPage(const TData_Raum &data, int calcNorm) { return TResultsWriter(data, calcNorm).Write(); }
 

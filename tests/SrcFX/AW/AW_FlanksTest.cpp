@@ -151,7 +151,7 @@ TEST_F(AWFlanksTest, IdenticalOuterFlankTakesTheWallsColours)
 
 TEST_F(AWFlanksTest, OnlyUserRwBoxesRestoreTheDefaultTerms)
 {
-    TAWConstruction &wall = Editor->Wall(), &f3 = Editor->FlankConstruction(3, false);
+    TConstructionBlock &wall = Editor->Wall(), &f3 = Editor->FlankConstruction(3, false);
     wall.chkRw->Checked = false;
     wall.editC->Text = "-3";
     TCheckBox *area = dynamic_cast<TCheckBox *>(Editor->FindComponent("chk_Area_AW"));

@@ -287,7 +287,7 @@ TEST_F(AWFormTest, StartPageAndFreshEditor)
     EXPECT_EQ(Form->BackgroundMode, 1);
     for (const TAWFlankDraw &d : Form->FlankData)
         EXPECT_TRUE(d.IdenticalToWall);
-    for (const TAWConstruction &k : Form->Construction)
+    for (const TConstructionBlock &k : Form->Construction)
         EXPECT_EQ(int(k.comboType->ItemIndex), 0);
     EXPECT_FALSE(Form->ts_HiddenTab->TabVisible);
 }

@@ -2,7 +2,7 @@
 // filters, layer grids and their menus, copy and paste, the type combos, the catalogue
 // hand-off per caller, linings, lightweight values and the masonry check.
 #include "AWFormSupport.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "SrcFX/Catalogues/I_Form_DBLight.h"
 #include "SrcFX/Catalogues/I_Form_DBMassive.h"
 #include "SrcFX/Catalogues/I_Form_DBVS.h"
@@ -164,7 +164,7 @@ TEST_F(AWGridsTest, LayerGridEntrySelectionAndTypedCells)
 
 TEST_F(AWGridsTest, LayerGridsShowOnlyNameThicknessAndDensity)
 {
-    for (const TAWConstruction &k : Form->Construction) {
+    for (const TConstructionBlock &k : Form->Construction) {
         for (int c = 0; c < 3; ++c)
             EXPECT_GT(k.grid->ColWidths[c], 0) << k.grid->Name.Get() << " " << c;
         for (int c = 3; c < k.grid->ColCount; ++c)
@@ -237,7 +237,7 @@ TEST_F(AWGridsTest, LayerMenusWriteTheirPresets)
 
 TEST_F(AWGridsTest, PresetAsksToDropUserValues)
 {
-    TAWConstruction &k = Form->Wall();
+    TConstructionBlock &k = Form->Wall();
     k.chkRw->Checked = true;
     TMessageBoxScript boxes{IDYES};
     Press(k.grid, 0, 1);
@@ -282,7 +282,7 @@ TEST_F(AWGridsTest, CatalogueButtonsOpenTheirKindWithTheirCode)
     } buttons[] = {{0, 10}, {1, 11}, {7, 14}, {2, 15}, {4, 16}, {8, 18}};
     for (const auto &b : buttons)
         for (int type : {0, 1, 2}) {
-            TAWConstruction &k = Form->Construction[static_cast<std::size_t>(b.Construction)];
+            TConstructionBlock &k = Form->Construction[static_cast<std::size_t>(b.Construction)];
             if (type == 2 && b.Construction % 2 == 1)
                 continue; // only the room-side combos offer coupling
             SetComboIndexSilently(k.comboType, type);
@@ -394,7 +394,7 @@ TEST_F(AWGridsTest, LightweightValuesAreCheckedWhenLeftAndAPasteThatDoesNotFitIs
 
 TEST_F(AWGridsTest, MasonryCheckAsksForTheRwOfAFlaggedWall)
 {
-    TAWConstruction &k = Form->FlankConstruction(2, false);
+    TConstructionBlock &k = Form->FlankConstruction(2, false);
     TStringGrid *g = k.grid;
     // Brick of RDK 2.2: flagged at any thickness.
     const char *row2[8] = {"Ziegel", "0.24", "1900", "2.2", "1", "0", "9", "16"};
@@ -432,7 +432,7 @@ namespace {
 TEST_F(AWGridsTest, APastedDescriptionKeepsTenLinesOf64CharactersAndSaysWhatWent)
 {
     C<TRadioButton>("rb_AW_F2_1")->Checked = true;
-    TAWConstruction &k = Form->FlankConstruction(2, false);
+    TConstructionBlock &k = Form->FlankConstruction(2, false);
     k.comboType->ItemIndex = 1;
     Form->RefreshForm();
     TMessageBoxScript boxes;
@@ -456,7 +456,7 @@ TEST_F(AWGridsTest, ClearingALightweightConstructionDropsItsPictureToo)
 {
     // Only in the facade does a lightweight outer flank offer its inputs.
     C<TRadioButton>("rb_AW_F2_1")->Checked = true;
-    TAWConstruction &k = Form->FlankConstruction(2, false);
+    TConstructionBlock &k = Form->FlankConstruction(2, false);
     k.comboType->ItemIndex = 1;
     Form->RefreshForm();
     ASSERT_NE(k.btnClear, nullptr);

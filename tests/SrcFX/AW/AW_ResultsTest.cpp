@@ -3,13 +3,16 @@
 #include "AWFormSupport.h"
 #include "../Shared/EditorLayoutCheck.h"
 #include "SrcBA/FormUtils.h"
+#include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
 #include "calc/MassLaw.h"
 #include "platform/MessageBox.h"
 #include "platform/TChart.h"
+#include "platform/base/ScopedValue.h"
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <map>
 
 namespace {
 
@@ -280,14 +283,33 @@ TEST_F(AWResultsTest, ShareChartsAndTotals)
 
 TEST_F(AWResultsTest, JudgementDrawsTheRequirement)
 {
+    // The main window's verdict pictures, told apart by colour.
+    TForm stockWindow(nullptr);
+    std::map<std::string, QImage> stock;
+    const std::pair<const char *, Qt::GlobalColor> pictures[] = {
+        {"img_OK", Qt::green}, {"img_noOK", Qt::red}, {"img_Leer", Qt::white}};
+    for (const auto &[name, colour] : pictures) {
+        auto *img = new TImage(&stockWindow);
+        img->Name = name;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(colour);
+        img->Picture->SetImage(picture);
+        stock[name] = picture;
+    }
+    const TScopedValue<TForm *> main(MainForm, &stockWindow);
     const struct {
         int roomType;
         long double required;
         const char *label;
         int linePoints;
         double at;
-    } cases[] = {
-        {1, 30, "40.0 dB", 2, 30.3}, {2, 35, "40.0 dB", 2, 35}, {1, 888.8L, "40.0 dB", 0, 0}, {0, 35, "40.0", 0, 0}};
+        const char *picture;
+    } cases[] = {{1, 30, "40.0 dB", 2, 30.3, "img_OK"},
+                 {2, 35, "40.0 dB", 2, 35, "img_OK"},
+                 {2, 40, "40.0 dB", 2, 40, "img_OK"}, // equality meets
+                 {2, 40.1L, "40.0 dB", 2, 40.1, "img_noOK"},
+                 {1, 888.8L, "40.0 dB", 0, 0, "img_Leer"},
+                 {0, 35, "40.0", 0, 0, nullptr}};
     for (const auto &c : cases) {
         Load({{"RESULT_TROOM", std::to_string(c.roomType)}});
         TNumericData_AW d = ValidWall();
@@ -295,6 +317,9 @@ TEST_F(AWResultsTest, JudgementDrawsTheRequirement)
         d.RwRequired = c.required;
         Form->ShowAWFormResults(d);
         EXPECT_EQ(Text("lb_Res_Rw"), c.label) << c.required;
+        if (c.picture) {
+            EXPECT_EQ(C<TImage>("img_DIN")->Picture->Image(), stock[c.picture]) << c.required;
+        }
         EXPECT_EQ(Series("chart_DIN", 0)->Count(), c.roomType > 0 ? 1 : 0);
         ASSERT_EQ(Series("chart_DIN", 1)->Count(), c.linePoints) << c.required;
         if (c.linePoints) {

@@ -2,9 +2,7 @@
 
 #include "FakeCatalogueHost.h"
 #include "SrcBA/LanguageTable.h"
-#include "calc/MassLaw.h"
 #include "platform/MessageBox.h"
-#include "platform/base/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +152,8 @@ TEST(MassiveExchange, LoadTakesTheCallersConstructionWithItsMassLawRw)
     TMassiveGrids g;
     LoadMassiveFromCaller(host, g);
     EXPECT_EQ(g.VSSHeight, 60);
-    EXPECT_EQ(g.Rw, FormatFixed(MassLawRwRaum(0, 0.015L * 1000 + 0.175L * 1800 + 0.010L * 1600).Rw, 7, 1));
+    // m' = 15 + 315 + 16 = 346 kg/m²: 30.9 lg 346 - 22.2 = 56.26 dB.
+    EXPECT_EQ(g.Rw, "56.3");
     EXPECT_EQ(g.C, "-1.0");
     EXPECT_EQ(g.VSS[0][0], "Board");
     EXPECT_EQ(g.VSS[0][5], "20.0");

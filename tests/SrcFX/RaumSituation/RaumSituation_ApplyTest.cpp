@@ -53,14 +53,15 @@ TEST_F(RaumApplyTest, OkAppliesRecalculatesAndRenamesTheNodes)
 {
     EXPECT_FALSE(Editor->HasChanges()) << "a freshly opened example has nothing pending";
     const int runs = Element->CalculationRuns();
+    const std::string storedName = Element->Text(RaumRowSE_NAME);
+    ASSERT_NE(storedName, "Wohnungstrennwand neu");
     E("editName_SE")->Text = "Wohnungstrennwand neu";
     E("editName_F2R1")->Text = "Flanke neu";
     E("ed_RoomSituationName")->Text = "Neuer Name";
     dynamic_cast<TCheckBox *>(E("chk_F3"))->Checked = true; // flank 3 switched off
     EXPECT_TRUE(Editor->HasChanges());
     EXPECT_FALSE(Editor->btn_Print->Visible);
-    EXPECT_EQ(Element->Text(RaumRowSE_NAME), Element->Text(RaumRowSE_NAME)) << "nothing applied yet";
-    EXPECT_NE(Element->Text(RaumRowSE_NAME), "Wohnungstrennwand neu");
+    EXPECT_EQ(Element->Text(RaumRowSE_NAME), storedName) << "nothing applied yet";
 
     TMessageBoxScript boxes;
     Editor->btnUebernehmen->Click();

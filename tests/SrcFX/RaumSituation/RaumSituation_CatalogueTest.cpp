@@ -47,7 +47,7 @@ TEST_F(RaumCatalogueTest, EachButtonOpensTheCatalogueOfItsConstructionType)
 {
     for (int i = 0; i < RaumConstructionCount; ++i)
         for (int type : {0, 1, -1}) {
-            TRaumConstruction &k = Form->Construction[static_cast<std::size_t>(i)];
+            TConstructionBlock &k = Form->Construction[static_cast<std::size_t>(i)];
             k.comboType->ItemIndex = type;
             Form->Room1Highlighted = false;
             Form->Room2Highlighted = true;
@@ -80,8 +80,8 @@ TEST_F(RaumCatalogueTest, EachButtonOpensTheCatalogueOfItsConstructionType)
 
 TEST_F(RaumCatalogueTest, AcceptedLightweightConstructionFillsTheFlankAndIsPending)
 {
-    TRaumConstruction &k = Form->Construction[8]; // code 9: f4 in room 2
-    Form->Flank[3].chkIdentical->Checked = false; // room 2 of its own
+    TConstructionBlock &k = Form->Construction[8]; // code 9: f4 in room 2
+    Form->Flank[3].chkIdentical->Checked = false;  // room 2 of its own
     k.comboType->ItemIndex = 1;
     TForm::ModalHook = [](TForm &dialog) {
         auto &light = dynamic_cast<Tform_DBLight &>(dialog);
@@ -148,8 +148,8 @@ TEST_F(RaumCatalogueTest, APickedNameKeepsTheTabsAndTheWindowAsTheyWere)
 
 TEST_F(RaumCatalogueTest, AcceptedMassiveConstructionFillsTheLayers)
 {
-    TRaumConstruction &k = Form->Construction[7]; // code 8: f3 in room 2
-    Form->Flank[2].chkIdentical->Checked = false; // room 2 of its own
+    TConstructionBlock &k = Form->Construction[7]; // code 8: f3 in room 2
+    Form->Flank[2].chkIdentical->Checked = false;  // room 2 of its own
     TForm::ModalHook = [](TForm &dialog) {
         auto &massive = dynamic_cast<Tform_DBMassive &>(dialog);
         massive.btn_MakerDB_Load->Click();
@@ -179,7 +179,7 @@ TEST_F(RaumCatalogueTest, LiningCommandOpensTheLiningDialogOnTheClickedGrid)
     grid->Cells[4][1] = "2";
     Form->Construction[6].editName->Text = "Flanke f2";
     Form->Construction[6].editM->Text = "250";
-    Form->Construction[6].editR->Text = "52.1";
+    Form->Construction[6].editRw->Text = "52.1";
     Form->SetLiningGrid(grid);
     TLiningContext seen;
     bool catalogueThere = false;

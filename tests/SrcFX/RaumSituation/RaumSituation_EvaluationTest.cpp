@@ -457,8 +457,8 @@ TEST_F(RaumEvaluationTest, SpecialSituationClearsAndLocksTheDetailedImpactMethod
 TEST_F(RaumEvaluationTest, DrawnThicknessOfMassiveLayersAndLightweightDefaults)
 {
     Load(1, 0, 0);
-    TRaumConstruction &se = Form->Construction[0];
-    TRaumConstruction &f2 = Form->Construction[2];
+    TConstructionBlock &se = Form->Construction[0];
+    TConstructionBlock &f2 = Form->Construction[2];
     se.comboType->ItemIndex = 0;
     se.grid->Cells[1][1] = "0.015";
     se.grid->Cells[1][2] = "0.24";

@@ -2,7 +2,7 @@
 // then the same rules through the editor's grids.
 #include "RaumFormSupport.h"
 
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "platform/FormHelpers.h"
 #include "platform/MessageBox.h"
 #include "platform/base/Paths.h"
@@ -707,7 +707,7 @@ TEST(LightweightDescriptionRules, TheMemoKeepsTenLinesOf64Characters)
 TEST_F(RaumGridsTest, APastedDescriptionIsCutInTheMemoAsItIsStored)
 {
     Tform_Raum &f = Make();
-    TRaumConstruction &k = f.Construction[6];
+    TConstructionBlock &k = f.Construction[6];
     std::string text;
     for (int i = 0; i < 12; ++i)
         text += (i ? "\r\n" : "") + std::string(70, char('a' + i));
@@ -731,7 +731,7 @@ TEST_F(RaumGridsTest, TheClearButtonEmptiesItsBlockOnly)
     picture.fill(Qt::darkGreen);
     ASSERT_TRUE(picture.save(path));
     for (int i : {0, 7}) {
-        TRaumConstruction &k = f.Construction[static_cast<std::size_t>(i)];
+        TConstructionBlock &k = f.Construction[static_cast<std::size_t>(i)];
         k.gridLeicht->Cells[0][1] = "45.0";
         k.gridLeicht->Cells[1][1] = "-1.0";
         k.gridLeicht->Cells[2][1] = "-5.0";
@@ -739,10 +739,10 @@ TEST_F(RaumGridsTest, TheClearButtonEmptiesItsBlockOnly)
         k.edImg->Text = path.toStdString();
         f.LoadConstructionImage(path.toStdString(), k.img);
     }
-    TRaumConstruction &k = f.Construction[7], &other = f.Construction[0];
-    EXPECT_EQ(k.btnClearLight->Name.Get(), "btn_Clear_F3R2leicht");
-    EXPECT_EQ(k.btnClearLight->Hint.Get(), "Hint_ClearLWC");
-    k.btnClearLight->Click();
+    TConstructionBlock &k = f.Construction[7], &other = f.Construction[0];
+    EXPECT_EQ(k.btnClear->Name.Get(), "btn_Clear_F3R2leicht");
+    EXPECT_EQ(k.btnClear->Hint.Get(), "Hint_ClearLWC");
+    k.btnClear->Click();
     EXPECT_EQ(std::string(k.gridLeicht->Cells[0][1]), "0.0");
     EXPECT_EQ(std::string(k.gridLeicht->Cells[1][1]), "");
     EXPECT_EQ(std::string(k.gridLeicht->Cells[2][1]), "");
@@ -767,7 +767,7 @@ TEST_F(RaumGridsTest, AClickOnAFlanksLightweightBlockHighlightsItsRoom)
     for (const auto &c : cases) {
         f.Room1Highlighted = !c.Room1;
         f.Room2Highlighted = !c.Room2;
-        TRaumConstruction &k = f.Construction[static_cast<std::size_t>(c.Construction)];
+        TConstructionBlock &k = f.Construction[static_cast<std::size_t>(c.Construction)];
         (c.Memo ? static_cast<TControl *>(k.memo) : k.gridLeicht)->Click();
         EXPECT_EQ(f.Room1Highlighted, c.Room1) << c.Construction;
         EXPECT_EQ(f.Room2Highlighted, c.Room2) << c.Construction;

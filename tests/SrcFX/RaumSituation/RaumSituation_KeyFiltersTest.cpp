@@ -1,7 +1,7 @@
 // The character filters of the room-situation editor's numeric fields, typed.
 #include "RaumFormSupport.h"
 #include "SrcFX/Shared/LayerGrids.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "platform/KeyRefusal.h"
 #include "platform/MessageBox.h"
 

@@ -177,7 +177,7 @@ TEST_F(RaumPathsFormTest, ShownInTheFlankPagesWithOneShiftBox)
     TNumericData_Raum d = Paths();
     d.Flank[0].ShiftOffset = d.Flank[1].ShiftOffset = 0.2L;
     C<TCheckBox>("chk_R_F1R2")->Checked = true;
-    Form->Construction[5].editR->Text = "47.0";
+    Form->Construction[5].editRw->Text = "47.0";
     Form->ShowPendingState(false);
     TMessageBoxScript boxes;
     Form->ShowRaumFormResults(d);
@@ -188,7 +188,7 @@ TEST_F(RaumPathsFormTest, ShownInTheFlankPagesWithOneShiftBox)
     EXPECT_EQ(C<TEdit>("edit_Rs_SE")->Text.Get(), "57.5");
     EXPECT_EQ(C<TEdit>("edit_C_F1R1")->Text.Get(), "-1.6");
     // The shown Rw is the calculation's; the user's tick only changes the hint.
-    EXPECT_EQ(Form->Construction[5].editR->Text.Get(), "45.0");
+    EXPECT_EQ(Form->Construction[5].editRw->Text.Get(), "45.0");
     EXPECT_EQ(Text("lb_F1R2").find("\r\n"), std::string::npos);
     EXPECT_NE(Text("lb_F1R1").find(GetLngText("Info_equation_mass_calc_3")), std::string::npos);
     // The junction's letter and correction say what they are.

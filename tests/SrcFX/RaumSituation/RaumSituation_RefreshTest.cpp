@@ -321,7 +321,7 @@ TEST_F(RaumRefreshTest, MissingSpectrumTermsFallBackToThePlainRating)
         {2, "", ""},
     };
     for (const auto &c : cases) {
-        for (TRaumConstruction &k : Form->Construction) {
+        for (TConstructionBlock &k : Form->Construction) {
             k.editC->Text = "-1";
             k.editCtr->Text = "-5";
         }
@@ -352,7 +352,7 @@ TEST_F(RaumRefreshTest, MissingSpectrumTermsFallBackToThePlainRating)
 TEST_F(RaumRefreshTest, SwitchedOffFlankIsCheckedAndABlankIsATerm)
 {
     Loaded();
-    for (TRaumConstruction &k : Form->Construction)
+    for (TConstructionBlock &k : Form->Construction)
         k.editC->Text = " ";
     Box("chk_F4")->Checked = true;
     Ed("edit_C_F4R1")->Text = "";

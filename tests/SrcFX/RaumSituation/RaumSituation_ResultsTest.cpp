@@ -506,11 +506,11 @@ TEST_F(RaumResultsTest, SpectrumDefaultsWhereNoUserValueIsTicked)
 {
     TData_Raum data("Spectrum");
     Load(data);
-    TRaumConstruction &se = Form->Construction[0], &f2r1 = Form->Construction[2];
-    se.chkR->Checked = true;
+    TConstructionBlock &se = Form->Construction[0], &f2r1 = Form->Construction[2];
+    se.chkRw->Checked = true;
     se.editC->Text = "-3.0";
     se.editCtr->Text = "-7.0";
-    f2r1.chkR->Checked = false;
+    f2r1.chkRw->Checked = false;
     f2r1.editC->Text = "-2.5";
     f2r1.editCtr->Text = "-8.5";
     auto *ci = C<TEdit>("edit_CI");
@@ -533,13 +533,13 @@ TEST_F(RaumResultsTest, ClearedUserBoxResetsItsOwnConstructionsTerms)
 {
     TData_Raum data("Reset");
     Load(data);
-    TRaumConstruction &f2r1 = Form->Construction[2], &f1r1 = Form->Construction[1], &f3r2 = Form->Construction[7];
-    f2r1.chkR->Checked = true;
-    for (TRaumConstruction *k : {&f2r1, &f1r1, &f3r2}) {
+    TConstructionBlock &f2r1 = Form->Construction[2], &f1r1 = Form->Construction[1], &f3r2 = Form->Construction[7];
+    f2r1.chkRw->Checked = true;
+    for (TConstructionBlock *k : {&f2r1, &f1r1, &f3r2}) {
         k->editC->Text = "-2.5";
         k->editCtr->Text = "-8.5";
     }
-    f2r1.chkR->Checked = false;
+    f2r1.chkRw->Checked = false;
     EXPECT_EQ(f2r1.editC->Text.Get(), "-1.6");
     EXPECT_EQ(f2r1.editCtr->Text.Get(), "-4.6");
     EXPECT_EQ(f1r1.editC->Text.Get(), "-2.5");

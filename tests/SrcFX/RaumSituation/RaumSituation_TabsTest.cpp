@@ -1,6 +1,6 @@
 // The tab colours of the room-situation editor.
 #include "RaumFormSupport.h"
-#include "SrcFX/RaumSituation/RaumSituation_Tabs.h"
+#include "SrcFX/Shared/EditorTabs.h"
 
 #include <QImage>
 #include <QPainter>
@@ -26,12 +26,12 @@ TEST(RaumTabs, MainTabColourDecision)
         {1, true, true, Blue, White},
     };
     for (const auto &c : cases) {
-        const TTabLook look = RaumMainTabLook(c.Tab, c.Active, c.Special, flank2Off);
+        const TTabLook look = EditorMainTabLook(c.Tab, c.Active, c.Special, flank2Off);
         EXPECT_EQ(look.Back, c.BackColour) << c.Tab << c.Active << c.Special;
         EXPECT_EQ(look.Text, c.Text) << c.Tab << c.Active << c.Special;
     }
-    EXPECT_EQ(RaumInnerTabLook(true).Back, Blue);
-    EXPECT_EQ(RaumInnerTabLook(false).Text, Black);
+    EXPECT_EQ(EditorInnerTabLook(true).Back, Blue);
+    EXPECT_EQ(EditorInnerTabLook(false).Text, Black);
 }
 
 TEST_F(RaumFormTest, TabsAreOwnerDrawn)

@@ -3,7 +3,7 @@
 #include "SrcFX/HTW/II_HTW_Form.h"
 #include "SrcFX/LW/LW_Form.h"
 #include "SrcFX/Shared/LayerGrids.h"
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 #include "platform/Menus.h"
 
 #include <gtest/gtest.h>

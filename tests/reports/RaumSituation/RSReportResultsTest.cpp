@@ -104,6 +104,7 @@ TEST_F(RoomSituationResults, AirborneBlock)
          [](TNumericData_Raum &n) { n.DnTw1to2 = 999; },
          1,
          {{"lb3_DnTw_oVHM", "---"}, {"lb3_FootNote2", ""}}},
+        {"a DnT,w of 0 is none", [](TNumericData_Raum &n) { n.DnTw1to2 = 0; }, 1, {{"lb3_DnTw_oVHM", "---"}}},
         {"below 10 m² under DIN: Dn,w",
          [](TNumericData_Raum &n) { n.SE.AREA = 9.99L; },
          1,

@@ -173,6 +173,31 @@ TEST_F(ElementReports, DoubleWallBandsFollowTheEvaluationAndTheStandard)
     }
 }
 
+// A typed surcharge of marker size leaves its storey without DnT,w; the DnT,w band prints
+// while either storey has one.
+TEST_F(ElementReports, DoubleWallDnTwBandPrintsWhileEitherStoreyHasAValue)
+{
+    TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);
+    ASSERT_TRUE(wall);
+    const struct {
+        bool lowerNone, upperNone;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto &c : cases) {
+        wall->Flag(FindDataItem(wall->DataItems, "CHK_DRWTREG")->Index()) = c.lowerNone;
+        wall->Flag(FindDataItem(wall->DataItems, "CHK_DRWTROG")->Index()) = c.upperNone;
+        *ItemString(*FindDataItem(wall->DataItems, "DRWTREG")) = "900.0";
+        *ItemString(*FindDataItem(wall->DataItems, "DRWTROG")) = "900.0";
+        const std::string pdf = Print(3, ReportQueueHTW, ReportQueueIndexHTW, wall);
+        ASSERT_FALSE(pdf.empty());
+        const TNumericData_HTW &n = HTW->Data()->NumData;
+        ASSERT_EQ(n.DnTw_EG == 0, c.lowerNone);
+        ASSERT_EQ(n.DnTw_OG == 0, c.upperNone);
+        const std::string last = PdfText(pdf, PdfPages(pdf));
+        EXPECT_EQ(last.find(GetLngText("Rep_HTW_DnTw")) != std::string::npos, !(c.lowerNone && c.upperNone))
+            << c.lowerNone << c.upperNone;
+    }
+}
+
 TEST_F(ElementReports, WithoutARatingEveryResultIsADashAndNoVerdictPrints)
 {
     TData_HTW *wall = Element<TData_HTW>(NT_FOLDER_HTW, 0);

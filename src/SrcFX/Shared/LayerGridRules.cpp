@@ -1,4 +1,4 @@
-#include "SrcFX/RaumSituation/RaumSituation_GridRules.h"
+#include "SrcFX/Shared/LayerGridRules.h"
 
 #include "SrcBA/FormUtils.h"
 #include "platform/base/Numbers.h"

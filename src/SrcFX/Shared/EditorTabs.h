@@ -1,5 +1,6 @@
 #pragma once
-// How the room-situation editor draws its tabs: the active page, deactivated flanks.
+// How the room-situation and external-wall editors draw their tabs: the active page,
+// deactivated flanks.
 #include "platform/Types.h"
 
 #include <array>
@@ -13,9 +14,9 @@ struct TTabLook {
 
 // A tab of the main page control (tab 2..5 are the flanks). Without a special room
 // situation the inactive tab of a deactivated flank is written in red.
-TTabLook RaumMainTabLook(int tabIndex, bool active, bool specialSituation, const std::array<bool, 4> &flankOff);
+TTabLook EditorMainTabLook(int tabIndex, bool active, bool specialSituation, const std::array<bool, 4> &flankOff);
 // A tab of the flank and results page controls.
-TTabLook RaumInnerTabLook(bool active);
+TTabLook EditorInnerTabLook(bool active);
 // Paints tab `tabIndex` (counting visible tabs only) in the look, its caption `indent` px in.
 void DrawEditorTab(TPageControl *pages, int tabIndex, const TRect &r, const TTabLook &look, int indent);
 // The flank and results page controls draw their tabs in the inner look.

@@ -1,4 +1,4 @@
-#include "SrcFX/RaumSituation/RaumSituation_Presets.h"
+#include "SrcFX/Shared/LayerPresets.h"
 
 #include "calc/AcousticSums.h"
 #include "platform/base/Numbers.h"
@@ -229,4 +229,15 @@ const std::vector<std::string> &DensityClassItems()
 {
     static const std::vector<std::string> v = Names(kClasses);
     return v;
+}
+
+const char *EquationNoteKey(int wallType)
+{
+    switch (wallType) {
+    case 3: return "Info_equation_mass_calc_3";
+    case 4: return "Info_equation_mass_calc_4";
+    case 5: return "Info_equation_mass_calc_5";
+    case 6: return "Info_equation_mass_calc_6";
+    default: return wallType < 3 ? "Info_equation_mass_calc_012" : nullptr;
+    }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The cell rules of the room-situation editor's construction grids, without widgets:
+// The cell rules of the editors' construction grids, without widgets:
 // which massive cell may be typed into (the same answer paints it white), the key
 // rules, the set-edit-text checks and the walk from cell to cell.
 #include "SrcBA/FormUtils.h"

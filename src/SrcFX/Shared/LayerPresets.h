@@ -44,3 +44,6 @@ const std::vector<std::string> &PlasterItems();      // "Plaster0", "P1_5mm" .. 
 const std::vector<std::string> &WallTypeItems();     // "Wall_Maker_NM" .. "Wall_EigeneEingabe"
 const std::vector<std::string> &ThicknessItems();    // "D70mm" .. "D490mm"
 const std::vector<std::string> &DensityClassItems(); // "RDK035" .. "RDK26"
+
+// The language key of the mass-law note of a wall index; null from 7 on.
+const char *EquationNoteKey(int wallType);

@@ -1,6 +1,6 @@
 // The preset menus of the massive layer grids: what an item writes and how the menus
 // look for a wall type and language.
-#include "SrcFX/RaumSituation/RaumSituation_Presets.h"
+#include "SrcFX/Shared/LayerPresets.h"
 
 #include <gtest/gtest.h>
 
