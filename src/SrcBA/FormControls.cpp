@@ -2,7 +2,9 @@
 
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/LanguageTable.h"
+#include "SrcBA/RefusedKeys.h"
 #include "platform/InputText.h"
+#include "platform/KeyRefusal.h"
 #include "platform/MessageBox.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
@@ -48,8 +50,12 @@ std::string Excerpt(std::string_view text)
 
 } // namespace
 
-void ReportFieldFit(const TFieldFit &fit)
+void ReportFieldFit(const TFieldFit &fit, TControl *typedInto)
 {
+    if (typedInto && fit.Refused && !fit.Pasted && !fit.Typed.empty()) {
+        ShowKeyRefusal(typedInto, FillIn(GetLngText("Key_FieldFull"), {fit.Typed}));
+        return;
+    }
     if (!fit.Pasted || (!fit.Refused && !fit.NotANumber && fit.CutOff.empty()))
         return;
     const std::string limit = std::to_string(fit.Limit);
@@ -77,6 +83,7 @@ void InstallPasteNotices()
         fit.Limit = limit;
         ReportFieldFit(fit);
     };
+    TEdit::FullNotice = [](TEdit *edit, TKeyChar key) { TellRefusedKey(edit, key, 0, "Key_FieldFull"); };
 }
 
 void ReportMemoCut(std::size_t kept, std::size_t offered, int maxLength, int maxLines)

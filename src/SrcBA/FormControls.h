@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+class TControl;
 class TForm;
 class TMemo;
 
@@ -18,12 +19,12 @@ bool LimitMemoText(TMemo *memo, int maxLength, int maxLines);
 
 // Tells the user what a pasted text lost (FitFieldText, or a memo held to its lines):
 // a warning box naming the limit and the part cut off or refused; nothing for a text
-// that fitted or a single typed character.
-void ReportFieldFit(const TFieldFit &fit);
+// that fitted. A single character typed into a full number is told at `typedInto`.
+void ReportFieldFit(const TFieldFit &fit, TControl *typedInto = nullptr);
 // Tells the user which control characters a paste lost (they never stay in a text).
 void ReportControlCharactersDropped(const std::string &dropped);
 // Lets every edit of the program say what a paste lost (TEdit::PasteCutNotice, and the
-// control characters of any text control).
+// control characters of any text control) and why a full edit takes no key.
 void InstallPasteNotices();
 // The same for a memo whose pasted text kept `kept` of `offered` characters.
 void ReportMemoCut(std::size_t kept, std::size_t offered, int maxLength, int maxLines);

@@ -283,6 +283,15 @@ TFieldFit FitFieldText(std::string_view text, std::string_view before, int limit
         return fit;
     if (number) {
         fit.Refused = true;
+        if (!fit.Pasted) {
+            std::size_t at = 0, next = 0;
+            while (at < before.size() && at < text.size() && text[at] == before[at])
+                ++at;
+            char32_t cp = 0;
+            next = at;
+            if (NextUtf8(text, next, cp))
+                fit.Typed = std::string(text.substr(at, next - at));
+        }
         fit.Text = std::string(before);
         return fit;
     }

@@ -126,6 +126,7 @@ struct TFieldFit {
     bool NotANumber = false; // refused too: a cell that takes numbers only got another text
     bool Pasted = false;     // more than one character came at once (a typed one is not reported)
     int Limit = 0;           // the field's length
+    std::string Typed;       // the one character typed into a number that was full
 };
 TFieldFit FitFieldText(std::string_view text, std::string_view before, int limit, bool number);
 // For a cell that takes plain numbers only: a pasted text that is none (a lone "-" and

@@ -52,6 +52,7 @@ TCalcType_Form::TCalcType_Form(TComponent *Owner, int folderType, int presetCalc
     btn_Cancel->ModalResult = mrCancel;
     btn_Cancel->Cancel = true;
     ClientHeight = buttonsTop + 40;
+    BorderStyle = bsDialog; // fixed, framed without a grip strip
 }
 
 bool ChooseCalcType(int folderType, int presetCalcType)

@@ -357,6 +357,9 @@ bool TFElementeTree::IsDeleting(const TProjectNode *node) const
 
 void TFElementeTree::PopupNodePopup(TObject *)
 {
+    // A right click selects the node the menu is for: the result panel shows that node,
+    // a folder none, as a left click has it.
+    ShowSelectedResults();
     TProjectNode *node = SelectedNode();
     mi_NodeNew->Enabled = FolderOf(node) != nullptr;
     mi_NodeCopy->Enabled = ElementNodeOf(node) != nullptr;

@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 
 #include "platform/Application.h"
+#include "platform/KeyRefusal.h"
 #include "platform/Keys.h"
 #include "platform/TForm.h"
 #include "platform/Menus.h"
@@ -296,6 +297,26 @@ void TControl::KeyDown(TKeyCode &Key, TShiftState Shift) { FireEvent(OnKeyDown, 
 
 bool TControl::HandleEvent(QObject *, QEvent *) { return false; }
 
+namespace {
+// A key that ends a run of refused keys: one that types no printable character and is
+// no modifier on its own (Shift for "*" keeps the run).
+bool EndsARefusedRun(const QKeyEvent &e)
+{
+    switch (e.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return false;
+    default: break;
+    }
+    const TKeyChar c = KeyCharOf(e);
+    return c < 32 || c == 127 || IsEditingShortcut(e);
+}
+} // namespace
+
 bool TControl::DispatchKey(QObject *watched, QKeyEvent *event)
 {
     if (FReplayingKey)
@@ -315,6 +336,10 @@ bool TControl::DispatchKey(QObject *watched, QKeyEvent *event)
     TKeyChar key = KeyCharOf(*event);
     if (!key)
         return false;
+    if (FRefusedRun) {
+        ShowKeyRefusal(this, FRefusedRun(key));
+        return true;
+    }
     const TKeyChar typed = key;
     KeyPress(key);
     if (key == typed)
@@ -331,6 +356,11 @@ bool TControl::DispatchKey(QObject *watched, QKeyEvent *event)
 
 bool TControl::Dispatch(QObject *watched, QEvent *event)
 {
+    // Before the control's own handling: a grid takes Enter and the mouse itself.
+    if (FRefusedRun && !FReplayingKey &&
+        (event->type() == QEvent::MouseButtonPress ||
+         (event->type() == QEvent::KeyPress && EndsARefusedRun(*static_cast<QKeyEvent *>(event)))))
+        FRefusedRun = nullptr;
     if (HandleEvent(watched, event))
         return true;
     auto *w = qobject_cast<QWidget *>(watched);
@@ -381,6 +411,7 @@ bool TControl::Dispatch(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn) {
             if (!FFocusWithin) {
                 FFocusWithin = true;
+                FRefusedRun = nullptr;
                 if (!windowSwitch)
                     Fire(OnEnter);
             }
@@ -388,6 +419,7 @@ bool TControl::Dispatch(QObject *watched, QEvent *event)
             QWidget *now = QApplication::focusWidget();
             if (!now || (now != FWidget && !FWidget->isAncestorOf(now))) {
                 FFocusWithin = false;
+                FRefusedRun = nullptr;
                 const int boxes = MessageBoxesShown();
                 Fire(OnExit);
                 if (reason == Qt::MouseFocusReason && MessageBoxesShown() != boxes)

@@ -69,6 +69,14 @@ public:
     // What a user's click does: fires OnClick (buttons also end a modal form).
     virtual void Click();
     void RealignControls();
+    // After a key refused in a number the keys typed next are refused too, each told by
+    // `note` (given the key): joined to what stood before the refused one, they would make
+    // another number than the one typed. The run ends with a key that edits or moves
+    // (Backspace, Delete, an arrow, Enter, Tab, Escape, a shortcut), a mouse press, or the
+    // focus entering or leaving the control.
+    void RefuseFollowingKeys(std::function<std::string(TKeyChar)> note) { FRefusedRun = std::move(note); }
+    void EndRefusedKeys() { FRefusedRun = nullptr; }
+    bool RefusingFollowingKeys() const { return bool(FRefusedRun); }
 
 protected:
     virtual std::string GetText() const { return FText; }
@@ -129,6 +137,7 @@ private:
     bool FEnabled = true;
     bool FShowHint = true;
     bool FReplayingKey = false;
+    std::function<std::string(TKeyChar)> FRefusedRun;
     // The focus is on the control or one of its parts (OnEnter fired, OnExit not yet).
     bool FFocusWithin = false;
     std::string FHint;

@@ -19,6 +19,9 @@
 #include "platform/TRichEdit.h"
 #include "platform/TTreeView.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -349,6 +352,17 @@ TEST_F(ElementeTree, ClickShowsTheResultsOfTheElementOfTheSelection)
     Window->TVClick(nullptr);
     EXPECT_EQ(shown, (std::vector<TProjectNode *>{Element(0), TestFolder()}));
     EXPECT_EQ(hidden, 1);
+    // A right click on another node selects it for its menu, and the panel follows.
+    Window->SelectNode(Element(0));
+    shown.clear();
+    QWidget *view = Window->TV->viewport();
+    const QPoint folder = Window->TV->visualItemRect(Window->ViewNode(TestFolder())->QtItem()).center();
+    QTest::mousePress(view, Qt::RightButton, {}, folder);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, folder, view->mapToGlobal(folder));
+    QCoreApplication::sendEvent(view, &menu);
+    QTest::mouseRelease(view, Qt::RightButton, {}, folder);
+    EXPECT_EQ(Window->SelectedNode(), TestFolder());
+    EXPECT_EQ(shown, std::vector<TProjectNode *>{TestFolder()});
 }
 
 TEST_F(ElementeTree, CalculateProjectRunsEveryElement)

@@ -19,16 +19,20 @@ struct HookGuard {
 
 TEST(CalcTypeChooser, StoresTypeAndForRoomSituationsTheDirection)
 {
-    bool directionShown = false;
+    bool directionShown = false, fixed = false;
     HookGuard hook([&](TForm &f) {
         auto &c = static_cast<TCalcType_Form &>(f);
         directionShown = c.rg_Direction->Visible;
+        // A fixed frame: no window manager draws a grip strip under the buttons.
+        c.Visible = true;
+        fixed = c.minimumSize() == c.size() && c.maximumSize() == c.size();
         c.rg_CalcType->ItemIndex = 2;
         c.rg_Direction->ItemIndex = 3;
         c.ModalResult = mrOk;
     });
     ASSERT_TRUE(ChooseCalcType(NT_FOLDER_ROOMSIT));
     EXPECT_TRUE(directionShown);
+    EXPECT_TRUE(fixed);
     EXPECT_EQ(DefaultCalcType, 2);
     EXPECT_EQ(DefaultDirection, 3);
     ASSERT_TRUE(ChooseCalcType(NT_FOLDER_AW));

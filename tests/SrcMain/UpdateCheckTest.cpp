@@ -139,10 +139,18 @@ namespace {
 
 const TFetchError kTimedOut{TFetchFailure::Transfer, CURLE_OPERATION_TIMEDOUT, 0, "Timeout was reached"};
 
-TEST(UpdateWindow, ANewerVersionOffersTheDownloadPageInTheBrowser)
+// The windows' texts in German, as the shipped language table has them.
+::testing::AssertionResult GermanTexts()
 {
     LanguageIndex = 1;
-    ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+    if (LoadLanguageFile(LanguageFilePath()) != LngLoadStatus::Ok)
+        return ::testing::AssertionFailure() << "the language table does not load";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(UpdateWindow, ANewerVersionOffersTheDownloadPageInTheBrowser)
+{
+    ASSERT_TRUE(GermanTexts());
     TFormUpdate form(nullptr);
     EXPECT_EQ(form.lb_Ticks->Caption(), "") << "no wait shown before a check";
     form.ShowResult({TUpdateStatus::Newer, 702, {}});
@@ -260,10 +268,17 @@ private:
     std::vector<std::string> FUrls;
 };
 
+// The update window whose version page answers only through the gate; the gate outlives
+// the window, whose going away stops a transfer still waiting.
+struct TGatedWindow {
+    TVersionGate Gate;
+    TFormUpdate Form{nullptr};
+    TGatedWindow() { Form.Fetch = Gate.Fetch(); }
+};
+
 TEST(UpdateWindow, TheCheckRunsOffTheWindowsThreadAndShowsItsResultWhenItIsBack)
 {
-    LanguageIndex = 1;
-    ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+    ASSERT_TRUE(GermanTexts());
     const std::string page = GetLngText("URL_Version_String") + " ";
     const struct {
         bool automatic;
@@ -279,9 +294,9 @@ TEST(UpdateWindow, TheCheckRunsOffTheWindowsThreadAndShowsItsResultWhenItIsBack)
     };
     for (const auto &c : cases) {
         const std::string what = std::string(c.statusKey) + (c.automatic ? ", automatic" : ", manual");
-        TFormUpdate form(nullptr);
-        TVersionGate gate;
-        form.Fetch = gate.Fetch();
+        TGatedWindow window;
+        TFormUpdate &form = window.Form;
+        TVersionGate &gate = window.Gate;
         form.StartCheck(c.automatic);
         // Back at once, while the page has not answered.
         EXPECT_TRUE(form.Checking()) << what;
@@ -305,17 +320,15 @@ TEST(UpdateWindow, TheCheckRunsOffTheWindowsThreadAndShowsItsResultWhenItIsBack)
 
 TEST(UpdateWindow, AManualRequestDuringTheAutomaticCheckShowsItsResultAndClosingEndsATransfer)
 {
-    LanguageIndex = 1;
-    ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
+    ASSERT_TRUE(GermanTexts());
     {
-        TFormUpdate form(nullptr);
-        TVersionGate gate;
-        form.Fetch = gate.Fetch();
+        TGatedWindow window;
+        TFormUpdate &form = window.Form;
         form.StartCheck(true);
         form.btn_CheckClick(nullptr);
-        gate.Open({false, "", kTimedOut});
+        window.Gate.Open({false, "", kTimedOut});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Checking(); }, 30000));
-        EXPECT_EQ(gate.Urls().size(), 1u) << "one transfer";
+        EXPECT_EQ(window.Gate.Urls().size(), 1u) << "one transfer";
         EXPECT_TRUE(form.Visible);
     }
     // The gate never opens: the window going away stops the transfer, and its
@@ -333,16 +346,14 @@ TEST(UpdateWindow, AManualRequestDuringTheAutomaticCheckShowsItsResultAndClosing
 // answered, not behind it.
 TEST(UpdateWindow, TheAutomaticResultWaitsForAnOpenQuestion)
 {
-    LanguageIndex = 1;
-    ASSERT_EQ(LoadLanguageFile(LanguageFilePath()), LngLoadStatus::Ok);
-    TFormUpdate form(nullptr);
-    TVersionGate gate;
-    form.Fetch = gate.Fetch();
+    ASSERT_TRUE(GermanTexts());
+    TGatedWindow window;
+    TFormUpdate &form = window.Form;
     TForm question(nullptr);
     question.Name = "Question";
     TForm::ModalHook = [&](TForm &f) {
         form.StartCheck(true);
-        gate.Open({true, GetLngText("URL_Version_String") + " " + VersionToText(ProgramVersion + 1), {}});
+        window.Gate.Open({true, GetLngText("URL_Version_String") + " " + VersionToText(ProgramVersion + 1), {}});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Checking(); }, 30000));
         QTest::qWait(300);
         EXPECT_FALSE(form.Visible) << "shown behind the open question";

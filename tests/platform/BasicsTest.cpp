@@ -1,4 +1,5 @@
 // Colours, fonts, string lists, hints, MDI children, the hourglass.
+#include "FormEdits.h"
 #include "platform/Application.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
@@ -280,10 +281,11 @@ TEST(Align, AlignedControlsFillTheClientAreaInTheClassLibrarysOrder)
 {
     TForm form(nullptr);
     form.SetBounds(0, 0, 400, 300);
-    auto *client = form.Create<TEdit>("ed_Client", &form, 0, 0, 10, 10);
-    auto *top = form.Create<TEdit>("ed_Top", &form, 0, 0, 10, 40);
-    auto *bottom = form.Create<TEdit>("ed_Bottom", &form, 0, 0, 10, 30);
-    auto *left = form.Create<TEdit>("ed_Left", &form, 0, 0, 50, 10);
+    const std::vector<TEdit *> edits = MakeEdits(form, {{"ed_Client", 0, 0, 10, 10},
+                                                        {"ed_Top", 0, 0, 10, 40},
+                                                        {"ed_Bottom", 0, 0, 10, 30},
+                                                        {"ed_Left", 0, 0, 50, 10}});
+    TEdit *client = edits[0], *top = edits[1], *bottom = edits[2], *left = edits[3];
     client->Align = alClient;
     top->Align = alTop;
     bottom->Align = alBottom;

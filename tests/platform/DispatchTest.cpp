@@ -5,6 +5,7 @@
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/InputText.h"
+#include "platform/KeyRefusal.h"
 #include "platform/TComboBox.h"
 #include "platform/TMemo.h"
 #include "platform/TStringGrid.h"
@@ -13,7 +14,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QTest>
+#include <functional>
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
@@ -124,6 +127,65 @@ TEST(KeyFilter, TheHandlerCanReplaceOrDropTheTypedCharacter)
     QTest::keyClick(edit, Qt::Key_Delete);
     EXPECT_EQ(seen.size(), 5u);
     EXPECT_EQ(edit->Text, "1");
+}
+
+// After a key its filter refused, the keys that follow are refused too, so that they never
+// join the text before into another number; a key that edits or moves, a click or leaving the
+// field ends that. A paste passes the filter character by character and is refused whole.
+TEST(KeyFilter, KeysAfterARefusedOneAreRefusedUntilThePlannerCorrects)
+{
+    TForm form(nullptr);
+    auto *edit = form.Create<TEdit>("ed_n", &form, 10, 10, 80, 21);
+    auto *other = form.Create<TEdit>("ed_o", &form, 10, 40, 80, 21);
+    edit->OnKeyPress = [&](TObject *, TKeyChar &Key) {
+        if (Key == u',') {
+            Key = u'.';
+        } else if (Key != 8 && (Key < u'0' || Key > u'9') && Key != u'.') {
+            const char refused = char(Key);
+            Key = 0;
+            edit->RefuseFollowingKeys([refused](TKeyChar next) { return std::string{char(next), '/', refused}; });
+        }
+    };
+    form.Visible = true;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const struct {
+        const char *what;
+        std::function<void()> between;
+        const char *after;
+    } cases[] = {
+        {"nothing", [] {}, "3"},
+        {"Shift", [&] { QTest::keyClick(edit, Qt::Key_Shift); }, "3"},
+        {"Backspace", [&] { QTest::keyClick(edit, Qt::Key_Backspace); }, "4.5"},
+        {"Left", [&] { QTest::keyClick(edit, Qt::Key_Left); }, "4.53"},
+        {"a click", [&] { QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(75, 10)); }, "34.5"},
+        {"leaving",
+         [&] {
+             other->SetFocus();
+             edit->SetFocus();
+         },
+         "34.5"},
+    };
+    for (const auto &c : cases) {
+        edit->SetFocus();
+        edit->Text = "";
+        ForgetKeyRefusal();
+        QTest::keyClicks(edit, "3*");
+        c.between();
+        QTest::keyClicks(edit, "4,5");
+        EXPECT_EQ(edit->Text(), c.after) << c.what;
+        // Each key of a refused run is told; the filter's own refusal says nothing here.
+        EXPECT_EQ(LastKeyRefusal(), c.after == std::string("3") ? "5/*" : "") << c.what;
+        QTest::keyClick(edit, Qt::Key_End);
+    }
+    for (const auto &[pasted, after] : {std::pair{"3*4,5", "1"}, std::pair{" 4,5 ", "14.5"}}) {
+        edit->Text = "1";
+        edit->end(false);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->Text(), after) << pasted;
+        QTest::keyClicks(edit, "7");
+        EXPECT_EQ(edit->Text(), std::string(after) + "7") << "a paste leaves no refusing run behind";
+    }
 }
 
 TEST(KeyFilter, FocusKeysAndEditingShortcutsPassADroppingFilter)

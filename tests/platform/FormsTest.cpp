@@ -1,4 +1,5 @@
 // Own-flag visibility on hidden forms, the name registry, modal runs, close rules.
+#include "FormEdits.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/TButton.h"
@@ -301,10 +302,10 @@ TEST(Forms, AClickFocusesTheControlItLandsOn)
 {
     TForm form(nullptr);
     form.SetBounds(0, 0, 300, 200);
-    auto *first = form.Create<TEdit>("ed_Rw", &form, 10, 10, 60, 21);
-    auto *second = form.Create<TEdit>("ed_C", &form, 80, 10, 60, 21);
+    const std::vector<TEdit *> edits = MakeEdits(form, {{"ed_Rw", 10, 10, 60, 21}, {"ed_C", 80, 10, 60, 21}});
+    TEdit *first = edits[0], *second = edits[1];
     auto *note = form.Create<TMemo>("memo_Note", &form, 10, 50, 200, 60);
-    auto *third = form.Create<TEdit>("ed_Ctr", &form, 150, 10, 60, 21);
+    TEdit *third = MakeEdits(form, {{"ed_Ctr", 150, 10, 60, 21}})[0];
     note->TabStop = false;
     form.Create<TBevel>("Bevel1", &form, 4, 4, 280, 120);
     form.Visible = true;

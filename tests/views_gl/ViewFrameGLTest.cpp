@@ -26,6 +26,29 @@ QImage Frame(TGLViewFrame &view)
     return swapped.wait(5000) ? view.grabFramebuffer() : QImage();
 }
 
+// Animations are waited for in their own steps, never in time, so that a loaded machine
+// only makes them later: the hammers' steps as their phases change, the blink's ticks.
+bool WaitForHammerSteps(const TGLViewFrame &view, int steps)
+{
+    int seen = 0;
+    auto last = view.HammerPhases;
+    return QTest::qWaitFor(
+        [&] {
+            if (view.HammerPhases != last) {
+                ++seen;
+                last = view.HammerPhases;
+            }
+            return seen >= steps;
+        },
+        5000 * steps);
+}
+
+bool WaitForBlinkTicks(int ticks)
+{
+    const int start = TGLViewFrame::BlinkTickCount();
+    return QTest::qWaitFor([&] { return TGLViewFrame::BlinkTickCount() >= start + ticks; }, 5000 * ticks);
+}
+
 int CountColor(const QImage &image, QColor color)
 {
     int n = 0;
@@ -173,9 +196,7 @@ TEST(ViewFrameAnimations, HammersRepaintOnlyAViewThatDrawsThem)
             QTest::qWait(600);
             EXPECT_LE(frames - from, 25 * clock.elapsed() / 1000.0 + 2);
         } else {
-            const auto phases = view.HammerPhases;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return view.HammerPhases != phases; }, 5000));
-            QTest::qWait(6 * AnimationIntervalMs);
+            EXPECT_TRUE(WaitForHammerSteps(view, 6));
             EXPECT_EQ(frames, before);
         }
         view.StopAnimations();
@@ -216,12 +237,10 @@ TEST(ViewFrameAnimations, HammersOfAViewUnderAnotherEditorDrawNothing)
         QApplication::processEvents();
         const bool whole = cover.contains(below->geometry());
         EXPECT_EQ(view->CoveredOnScreen(), whole);
-        QTest::qWait(2 * AnimationIntervalMs); // a frame asked for before the cover
+        ASSERT_TRUE(WaitForHammerSteps(*view, 2)); // a frame asked for before the cover is drawn by then
         const int before = frames;
-        const auto phases = view->HammerPhases;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->HammerPhases != phases; }, 5000));
         if (whole) {
-            QTest::qWait(6 * AnimationIntervalMs);
+            EXPECT_TRUE(WaitForHammerSteps(*view, 6));
             EXPECT_EQ(frames, before) << "covered whole";
         } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return frames > before + 2; }, 5000)) << "covered in part";
@@ -234,23 +253,24 @@ TEST(ViewFrameAnimations, HammersOfAViewUnderAnotherEditorDrawNothing)
 TEST(ViewFrameAnimations, TheBlinkRepaintsOnlyASelectionOnScreen)
 {
     TGLViewFrame view(TViewKind::ExternalWall);
+    int frames = 0;
+    QObject::connect(&view, &TGLViewFrame::frameSwapped, [&] { ++frames; });
     view.resize(120, 90);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames > 0; }, 5000)); // the frame the window was shown with
     bool selected = false;
     view.SelectionDrawn = [&] { return selected; };
-    int frames = 0;
-    QObject::connect(&view, &TGLViewFrame::frameSwapped, [&] { ++frames; });
+    frames = 0;
     view.StartAnimations();
-    const int wait = 8 * BlinkIntervalMs;
-    QTest::qWait(wait);
+    ASSERT_TRUE(WaitForBlinkTicks(8)); // two blinks and more
     EXPECT_EQ(frames, 0);
     selected = true;
     EXPECT_TRUE(QTest::qWaitFor([&] { return frames > 0; }, 5000));
     view.hide();
     QCoreApplication::processEvents();
     frames = 0;
-    QTest::qWait(wait);
+    ASSERT_TRUE(WaitForBlinkTicks(8));
     EXPECT_EQ(frames, 0) << "a hidden view";
     view.StopAnimations();
 }

@@ -289,7 +289,7 @@ void Tform_AW::grid_RaumMassEditText(TObject *Sender, int ACol, int ARow, const 
         grid->Cells[ACol][ARow] = fit.Text;
     RoomSizesFromCells();
     SetModified();
-    ReportFieldFit(fit);
+    ReportFieldFit(fit, grid);
     if (Trim(fit.Text).empty())
         return;
     // Still typing: what is wrong elsewhere is told on OK, this cell's fault when it is left.

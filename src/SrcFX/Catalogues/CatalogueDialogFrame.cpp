@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/CatalogueDialogFrame.h"
 
+#include "SrcBA/RefusedKeys.h"
 #include "SrcBA/HelpDocuments.h"
 
 #include "SrcBA/LanguageTable.h"
@@ -473,10 +474,12 @@ void TCatalogueDialogFrame::KeepGridAtFirstCell(TObject *Sender)
     TopLeftLock = false;
 }
 
-void TCatalogueDialogFrame::NameEditKeyPress(TObject *, TKeyChar &Key)
+void TCatalogueDialogFrame::NameEditKeyPress(TObject *Sender, TKeyChar &Key)
 {
-    if (Key == u'"')
-        Key = 0;
+    if (Key != u'"')
+        return;
+    Key = 0;
+    TellRefusedKey(Sender, u'"', Key, "Key_NameNoQuote");
 }
 
 const char *TCatalogueDialogFrame::HelpKey() const

@@ -120,7 +120,7 @@ void Tform_Raum::RoomCellEdited(std::size_t room, int col, const std::string &te
     // The volume follows every size the room takes, an empty one included.
     ShowRoomVolumes();
     SetModified();
-    ReportFieldFit(fit);
+    ReportFieldFit(fit, grid);
     if (Trim(fit.Text).empty())
         return;
     UpdateShiftControls();

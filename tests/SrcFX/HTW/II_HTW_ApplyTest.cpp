@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -138,18 +139,26 @@ TEST_F(HTWApplyTest, BadInputIsRefusedWithOneBoxAndKeptInTheEditor)
     }
 }
 
-// A key the double wall's V refuses, a letter or an operator, is told at once at the field.
+// A key the double wall's V refuses, a letter or an operator, is told at once at the field,
+// and what is typed after it never joins into another number: "3*4,5" keeps 3, not 34.5.
 TEST_F(HTWApplyTest, ARefusedKeyInAPlainNumberIsToldAtOnce)
 {
     auto *v = dynamic_cast<TEdit *>(E("edit_Vu"));
-    v->Text = "";
     v->Visible = true;
     v->Enabled = true;
-    for (const char *typed : {"x", "*"}) {
+    const std::string after =
+        "Nach dem abgewiesenen „*“ wird auch „5“ nicht angenommen: sonst entstünde eine andere Zahl. "
+        "Erst mit der Rücktaste korrigieren.";
+    for (const auto &[typed, kept, said] :
+         {std::tuple{"x", "", std::string("Hier steht nur eine Zahl: „x“ wird nicht angenommen.")},
+          std::tuple{"*", "", std::string("Hier steht nur eine Zahl: „*“ wird nicht angenommen.")},
+          std::tuple{"3*4,5", "3", after}}) {
+        v->Text = "";
         ForgetKeyRefusal();
         QTest::keyClicks(v, QString::fromLatin1(typed));
-        EXPECT_EQ(LastKeyRefusal(), std::string("Hier steht nur eine Zahl: „") + typed + "“ wird nicht angenommen.");
-        EXPECT_EQ(std::string(v->Text), "");
+        EXPECT_EQ(LastKeyRefusal(), said) << typed;
+        EXPECT_EQ(std::string(v->Text), kept) << typed;
+        QTest::keyClick(v, Qt::Key_Home); // the next one is typed anew
     }
 }
 

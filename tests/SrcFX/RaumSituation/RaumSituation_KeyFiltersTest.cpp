@@ -1,36 +1,107 @@
 // The character filters of the room-situation editor's numeric fields, typed.
 #include "RaumFormSupport.h"
+#include "SrcBA/FormControls.h"
+#include "SrcBA/LanguageTable.h"
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/Shared/LayerGridRules.h"
 #include "platform/KeyRefusal.h"
 #include "platform/MessageBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
 
-TEST_F(RaumFormTest, TypedTextPassesTheFieldsFilter)
+// Typed or pasted into a field or a room cell, a text keeps what the field takes and never
+// becomes another number: after a refused key the keys of the same run are refused too,
+// until the planner corrects (Backspace), and a paste that is no number is refused whole;
+// a comma becomes the point, expression fields keep their operators. Each says why.
+TEST_F(RaumFormTest, TypedOrPastedTextNeverBecomesAnotherNumber)
 {
     TData_Raum d("x");
     Make().LoadFromData(d);
+    InstallPasteNotices();
+    const std::string
+        number = "Hier steht nur eine Zahl: „%1“ wird nicht angenommen.",
+        after = "Nach dem abgewiesenen „%2“ wird auch „%1“ nicht angenommen: sonst entstünde eine andere Zahl. "
+                "Erst mit der Rücktaste korrigieren.",
+        full = "Das Feld ist voll: „%1“ wird nicht angenommen.";
     struct {
-        const char *Field, *Typed, *Result;
+        const char *Field;
+        int Col;     // a room cell's column, -1 for an edit
+        bool Pasted; // else typed, '\b' being Backspace
+        const char *Input, *Text;
+        std::string Said; // the last note at the field, "" for none
     } cases[] = {
-        {"edit_Shift_X", "-1,5x", "-1.5"}, // signed, 6 characters at most
-        {"edit_K_SE", "1234567", "123456"},
-        {"edit_m_F2R1", "-3,5kg", "3.5"},                // unsigned
-        {"edit_Res_Rw_User", "5,3", "53"},               // integer, 2 characters, comma refused
-        {"edit_Area_F3R2", "(2,5+1)*3 m", "(2.5+1)*3 "}, // expression
-        {"edit_CI", "1e400", "1400"},
+        {"edit_Shift_X", -1, false, "-1,5x", "-1.5", FillIn(number, {"x"})},
+        {"edit_K_SE", -1, false, "1234567", "123456", FillIn(full, {"7"})},
+        {"edit_m_F2R1", -1, false, "3*4,5", "3", FillIn(after, {"5", "*"})},
+        {"edit_m_F2R1", -1, false, "-3,5kg", "", FillIn(after, {"g", "-"})},
+        {"edit_m_F2R1", -1, false, "3*\b4,5", "4.5", FillIn(number, {"*"})}, // corrected, typing goes on
+        {"edit_Res_Rw_User", -1, false, "5,", "5",
+         FillIn("Hier steht nur eine ganze Zahl: „%1“ wird nicht angenommen.", {","})},
+        {"edit_Res_Rw_User", -1, false, "5,3", "5", FillIn(after, {"3", ","})},
+        {"edit_CI", -1, false, "1e400", "1", FillIn(after, {"0", "e"})},
+        {"edit_Area_F3R2", -1, false, "(2,5+1)*3 m", "(2.5+1)*3 ", FillIn(number, {"m"})},
+        {"edit_Area_F3R2", -1, false, "3x4", "3", FillIn(after, {"4", "x"})},
+        {"grid_Room1", 0, false, "2*2,25", "2", FillIn(after, {"5", "*"})},
+        {"grid_Room1", 1, false, "4.1234", "4.123", FillIn(full, {"4"})},
+        {"edit_m_F2R1", -1, true, "3*4,5", "", FillIn(number, {"*"})},
+        {"edit_m_F2R1", -1, true, " 4,5 ", "4.5", ""},
+        {"edit_C_SE", -1, true, "-1,5", "-1.5", ""},
+        {"edit_Area_F3R2", -1, true, "3*4,5", "3*4.5", ""},
     };
     for (const auto &c : cases) {
-        auto *edit = C<TEdit>(c.Field);
-        edit->Text = "";
-        edit->Visible = true;
-        edit->Enabled = true;
-        QTest::keyClicks(edit, c.Typed);
-        EXPECT_EQ(edit->Text.Get(), c.Result) << c.Field;
+        const std::string what = std::string(c.Field) + " " + (c.Pasted ? "pasted " : "typed ") + c.Input;
+        TControl *control = C<TControl>(c.Field);
+        auto *grid = dynamic_cast<TStringGrid *>(control);
+        QWidget *target = control->Widget();
+        if (grid) {
+            grid->Col = c.Col;
+            grid->Row = 1;
+            grid->EditorMode = true; // the cell's text selected, as a click opens it
+            target = grid->InplaceEditor();
+        } else {
+            dynamic_cast<TEdit *>(control)->Text = "";
+        }
+        control->Visible = true;
+        control->Enabled = true;
+        ForgetKeyRefusal();
+        if (c.Pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.Input));
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const char *k = c.Input; *k; ++k) {
+                if (*k == '\b')
+                    QTest::keyClick(target, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(target, *k);
+            }
+        }
+        if (grid)
+            EXPECT_EQ(grid->Cells[c.Col][1].Get(), c.Text) << what;
+        else
+            EXPECT_EQ(dynamic_cast<TEdit *>(control)->Text.Get(), c.Text) << what;
+        EXPECT_EQ(LastKeyRefusal(), c.Said) << what;
+        QTest::keyClick(target, Qt::Key_Home); // the next case starts a run of its own
+        if (grid)
+            grid->EditorMode = false;
     }
+    // The room takes the length the cell shows.
+    EXPECT_EQ(static_cast<double>(Form->WorkData.NumData.R1.L), 2.0);
+    // A catalogue masonry core's thickness comes from its menu: a key there says so at once.
+    auto *se = C<TStringGrid>("grid_SE");
+    se->Cells[4][2] = "1";
+    se->Col = 1;
+    se->Row = 2;
+    se->Selection = TGridRect{1, 2, 1, 2};
+    const std::string thickness = se->Cells[1][2];
+    ForgetKeyRefusal();
+    QTest::keyClick(se, '5');
+    EXPECT_EQ(se->Cells[1][2].Get(), thickness);
+    EXPECT_EQ(LastKeyRefusal(), "Diese Zelle wird nicht getippt: ihr Wert wird mit der rechten Maustaste im Menü der "
+                                "Zelle gewählt.");
 }
 
 // A refused key says why at once, at its field or cell: a letter or an operator in a number,
