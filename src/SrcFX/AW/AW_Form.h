@@ -249,6 +249,7 @@ public:
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
     void StopOnClose() override { AutoRotate = false; }
+    void AfterClose() override;
     void EditChanged(TObject *Sender);
     void MemoLightweightChanged(TObject *Sender);
 

@@ -294,6 +294,7 @@ public:
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
     void StopOnClose() override { AutoRotate = false; }
+    void AfterClose() override;
 
     // --- handlers
     void MemoLightweightChanged(TObject *Sender);

@@ -412,6 +412,7 @@ void TElementEditorFrame::FormClose(TObject *, TCloseAction &Action)
     StopOnClose();
     Action = caFree;
     DetachFromElement();
+    AfterClose();
 }
 
 void TElementEditorFrame::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }

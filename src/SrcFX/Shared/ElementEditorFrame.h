@@ -255,6 +255,8 @@ protected:
     void ConnectFrameEvents(void (TElementEditorFrame::*activate)(TObject *));
     // What stops when the editor closes (a turning view).
     virtual void StopOnClose() {}
+    // Once the editor has closed: the kind's next editor may be built ahead (SpareEditor.h).
+    virtual void AfterClose() {}
     // The manual key of the active page: that of the entry naming it, "" for none.
     struct TPageHelp {
         const TTabSheet *Page;
