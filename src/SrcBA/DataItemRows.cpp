@@ -1,5 +1,6 @@
 #include "SrcBA/DataItemRows.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/base/Assert.h"
 
@@ -29,10 +30,19 @@ TRowTableBuilder::TRowTableBuilder(TDataItems &rows) : Rows_(rows) { Rows_.clear
 
 TRowTableBuilder::TRowTableBuilder(TDataItems &rows, TBindTwin) : Rows_(rows), Binding(true) {}
 
-void TRowTableBuilder::Family(const char *languageKey)
+void TRowTableBuilder::Family(const char *languageKey, const char *languageKey2, char digit)
 {
-    if (!Binding)
-        FamilyText = GetLngText(languageKey);
+    if (Binding)
+        return;
+    FamilyText.clear();
+    for (const char *key : {languageKey, languageKey2}) {
+        if (!key)
+            continue;
+        std::string text = GetLngText(ExpandRowText(key, {}, digit));
+        if (digit)
+            text = FillIn(text, {std::string_view(&digit, 1)});
+        FamilyText += FamilyText.empty() ? text : ", " + text;
+    }
 }
 
 TDataItem &TRowTableBuilder::NextRow()
@@ -46,7 +56,9 @@ TRowFields TRowTableBuilder::Fields(const char *key, const char *descrKey, int t
 {
     TRowFields fields;
     fields.Key = ExpandRowText(key, prefix, digit);
-    fields.Description = descrKey ? GetLngText(ExpandRowText(descrKey, prefix, digit)) : FamilyText + ": " + fields.Key;
+    SONITUS_ASSERT(descrKey); // every row is named in the planner's words
+    const std::string label = GetLngText(ExpandRowText(descrKey, prefix, digit));
+    fields.Description = FamilyText.empty() ? label : FamilyText + std::string(ColonMark()) + " " + label;
     const std::string defaultText = def.Text ? ExpandRowText(def.Text, prefix, digit) : std::string();
     fields.Default = def.FromLanguage ? GetLngText(defaultText) : defaultText;
     fields.Type = type;

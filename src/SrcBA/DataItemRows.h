@@ -54,11 +54,12 @@ struct TRowControl {
     const char *Name = nullptr;
 };
 
-// One row as a kind declares it. Without a description key the description is the
-// block family's text and the key ("Trennbauteil: SE_Rw").
+// One row as a kind declares it. The description key names the row in the planner's
+// words; under a block family the description is the family's text and the row's
+// ("Flanke F1 (Raum 1): Schicht 2, Rohdichteklasse").
 template <class B> struct TRowDef {
     const char *Key;
-    const char *DescrKey; // language key of the description, or nullptr
+    const char *DescrKey; // language key of the description
     int Type;
     TItemDefault Default;
     const char *Min;
@@ -99,8 +100,10 @@ public:
     struct TBindTwin {};
     TRowTableBuilder(TDataItems &rows, TBindTwin);
 
-    // The language text that heads the descriptions of the following rows without key.
-    void Family(const char *languageKey);
+    // The text that heads the descriptions of the following rows: the texts of one or two
+    // language keys, joined by a comma, "#" in a key standing for `digit` and "%1" in a
+    // text filled with it. No key: the rows' descriptions stand alone.
+    void Family(const char *languageKey = nullptr, const char *languageKey2 = nullptr, char digit = 0);
     // The rows of a block; `controls` is the prefix of its control names (null: `prefix`).
     template <class B, std::size_t K> void Rows(const TRowDef<B> (&defs)[K], B *twin, std::string_view prefix = {},
                                                 char digit = 0, const char *controls = nullptr)

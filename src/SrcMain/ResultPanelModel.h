@@ -87,6 +87,9 @@ public:
     const TPanelContext &Ctx;
     TRemarkLines &Lines;
     const std::string Indent = "   ";
+    // The mark behind a result block's heading, and in front of the margin line at the
+    // block's end that explains it.
+    static constexpr std::string_view FootnoteMark = "*)";
     int Infos = 0, Warnings = 0, Errors = 0;
 
     std::string GetLngText(std::string_view key) const { return Ctx.GetLngText(key); }

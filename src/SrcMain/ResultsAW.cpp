@@ -303,14 +303,16 @@ void LiningAndResultLines(const TNumericData_AW &d, const TAWTexts &t, TRemarkWr
     const std::string &in = w.Indent;
     const std::string ii = in + in;
     w.Add(RemarkPlain, "");
-    w.Add(RemarkPlain, in + w.GetLngText("AW_Results") + std::string(ColonMark(w.Ctx.LanguageIndex)) + " *)");
+    w.Add(RemarkPlain, in + w.GetLngText("AW_Results") + std::string(ColonMark(w.Ctx.LanguageIndex)) + " " +
+                           std::string(w.FootnoteMark));
     w.Add(RemarkPlain, "");
     w.Add(RemarkPlain, ii + t.Airborne);
     w.Add(RemarkPlain, ii + t.AirborneDnTw);
     if (!t.AirborneSIA.empty())
         w.Add(RemarkPlain, ii + t.AirborneSIA);
     w.Add(RemarkPlain, "");
-    w.Add(RemarkPlain, in + w.GetLngText("Rem_VHM_LS") + " = " + PanelNumber(d.RESULT_VHM) + " dB");
+    w.Add(RemarkPlain, in + std::string(w.FootnoteMark) + " " + w.GetLngText("Rem_VHM_LS") + " = " +
+                           PanelNumber(d.RESULT_VHM) + " dB");
     w.Add(RemarkPlain, ii + w.GetLngText("Rem_KAL") + " = " + PanelNumber(d.KAL) + " dB");
 }
 

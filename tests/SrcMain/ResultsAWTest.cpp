@@ -113,7 +113,7 @@ TEST(ResultsAW, SiaWithCtrShowsDed)
         {RemarkPlain, "      DnT,w + Ctr = 47.0 dB"},
         {RemarkPlain, "      De,d = 41.3 dB (SIA 181)"},
         {RemarkPlain, ""},
-        {RemarkPlain, "   Rem_VHM_LS = 2.0 dB"},
+        {RemarkPlain, "   *) Rem_VHM_LS = 2.0 dB"},
         {RemarkPlain, "      Rem_KAL = 0.0 dB"},
     };
     EXPECT_EQ(block, expected);
@@ -526,7 +526,7 @@ TEST(ResultsAW, QuietWallWritesTheEightLineResultBlock)
         {RemarkPlain, "      R'w = 52.3 dB"},
         {RemarkPlain, "      DnT,w = 47.0 dB"},
         {RemarkPlain, ""},
-        {RemarkPlain, "   Rem_VHM_LS = 2.0 dB"},
+        {RemarkPlain, "   *) Rem_VHM_LS = 2.0 dB"},
         {RemarkPlain, "      Rem_KAL = 0.0 dB"},
     };
     EXPECT_EQ(s.Lines, expected);

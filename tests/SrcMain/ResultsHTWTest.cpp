@@ -135,7 +135,7 @@ TEST(ResultsHTW, ValidWallShowsBothStoreysAndTheResultBlock)
         {RemarkPlain, "      HTW_KG: DnT,w = 61.0 [dB]"},
         {RemarkPlain, "      HTW_EG: DnT,w = 58.2 [dB]"},
         {RemarkPlain, ""},
-        {RemarkPlain, "   Rem_VHM_LS = 2.0 dB"},
+        {RemarkPlain, "   *) Rem_VHM_LS = 2.0 dB"},
     };
     EXPECT_EQ(block, expected);
     EXPECT_EQ(s.Panel.Remark.Caption, "");

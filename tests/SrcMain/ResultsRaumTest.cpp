@@ -59,7 +59,7 @@ TEST(ResultsRaum, QuietRecordWritesOnlyTheHeadingAndTheAirborneBlock)
         {RemarkPlain, "      R'w = 53.0 dB"},
         {RemarkPlain, "      DnT,w = 55.0 dB"},
         {RemarkPlain, ""},
-        {RemarkPlain, "    Rem_VHM_LS: 2.0 dB"},
+        {RemarkPlain, "   *) Rem_VHM_LS: 2.0 dB"},
     };
     EXPECT_EQ(s.Lines, expected);
     EXPECT_EQ(s.Panel.Remark.Caption, "");
@@ -260,14 +260,14 @@ TEST(ResultsRaum, ResultBlocksListTheValueTextsAndMargins)
         {RemarkPlain, "      R'w = 52.0 dB"},
         {RemarkPlain, "      DnT,w = 55.0 dB"},
         {RemarkPlain, ""},
-        {RemarkPlain, "    Rem_VHM_LS: 2.0 dB"},
+        {RemarkPlain, "   *) Rem_VHM_LS: 2.0 dB"},
         {RemarkPlain, ""},
         {RemarkPlain, "   Results_TS: *)"},
         {RemarkPlain, ""},
         {RemarkPlain, "      L'n,w = 51.0 dB"},
         {RemarkPlain, "      L'nT,w = 49.0 dB"},
         {RemarkPlain, "      "},
-        {RemarkPlain, "    Rem_VHM_TS: 3.0 dB"},
+        {RemarkPlain, "   *) Rem_VHM_TS: 3.0 dB"},
         {RemarkPlain, ""},
         {RemarkPlain, "    (Results_TS_DIN12354-2)"},
     };

@@ -63,10 +63,11 @@ const TCaption kFlank[] = {{"ts_Flank#_Construct", "AW_Constructions"},
                            {"panel_Construct_AW_F#_Title", "Constuction_external_flank#"},
                            {"panel_Elements_F#", "AW_Flank_LPB"},
                            {"panel_Results_F#", "Results_AW_F#"},
-                           {"lb_PathFf_F#", "Path Ff"},
-                           {"lb_PathFd_F#", "Path Fd"},
-                           {"lb_PathDf_F#", "Path Df"},
-                           {"lb_PathSumFfDf_F#", "PathSumFfDf"}};
+                           // The unit of a path row's values, once, behind the row's name.
+                           {"lb_PathFf_F#", "Path Ff", " [dB]"},
+                           {"lb_PathFd_F#", "Path Fd", " [dB]"},
+                           {"lb_PathDf_F#", "Path Df", " [dB]"},
+                           {"lb_PathSumFfDf_F#", "PathSumFfDf", " [dB]"}};
 const TCaption kResults[] = {{"ts_Results", "AW_Results"},
                              {"ts_Summary", "Res_Summary"},
                              {"ts_Judgment", "Res_Evaluation"},
@@ -88,7 +89,7 @@ const TCaption kFixed[] = {{"chk_m_AW", "m'"},           {"chk_Rw_AW", "Rw [dB]"
                            {"chk_F#_RFd", "RFd,w"},      {"chk_F#_dRFd", "ΔRFd,w"},
                            {"chk_F#_KFd", "KFd"},        {"chk_F#_RDf", "RDf,w"},
                            {"chk_F#_dRDf", "ΔRDf,w"},    {"chk_F#_KDf", "KDf"},
-                           {"chk_F#_R", "RF#,w [dB]"},   {"chk_F#", "F#"}};
+                           {"chk_F#_R", "RF#,w"},        {"chk_F#", "F#"}};
 
 std::string WithDigit(const char *pattern, int n)
 {

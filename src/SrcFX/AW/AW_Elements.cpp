@@ -87,6 +87,9 @@ std::string Trimmed(const std::string &s)
     return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// What the name columns gain over the other columns' fixed widths.
+constexpr int kNameWidening = kElementTablesWidth - 354;
+
 struct TTableLayout {
     const char *Name, *Title, *TitleLabel, *ColourPanel;
     std::initializer_list<int> Widths; // the columns behind the swatch are never shown
@@ -107,38 +110,38 @@ TAWTable TableKind(const Tform_AW &f, const TStringGrid *grid)
 void Tform_AW::CreateElementTables()
 {
     // The tables' panel ends above the wall's level, which stays on the wall's page.
-    panel_AWElements_right = Create<TPanel>("panel_AWElements_right", ts_AW_Elements, 4, 4, 372, 482);
+    panel_AWElements_right = Create<TPanel>("panel_AWElements_right", ts_AW_Elements, 4, 4, kElementPanelWidth, 482);
     panel_AWElements_right->BevelOuter = bvNone;
     const TTableLayout tables[3] = {
         {"grid_AW_SubElements_Area",
          "AW_SubElement_Area",
          "lb_AreaElements",
          "panel_ColArea",
-         {104, 33, 33, 33, 33, 29, 28, 27, 26, 0, 0, 0},
+         {104 + kNameWidening, 33, 33, 33, 33, 29, 28, 27, 26, 0, 0, 0},
          20,
          160},
         {"grid_AW_SubElements_Line",
          "AW_SubElement_Line",
          "lb_LineElements",
          "panel_ColLine",
-         {85, 33, 33, 29, 29, 57, 27, 27, 26, 0, 0}, // the Dn,e,lab,w head needs its width
+         {85 + kNameWidening, 33, 33, 29, 29, 57, 27, 27, 26, 0, 0}, // the Dn,e,lab,w head needs its width
          204,
          124},
         {"grid_AW_SubElements_Point",
          "AW_SubElement_Point",
          "lb_PointElements",
          "panel_ColPoint",
-         {121, 33, 33, 30, 38, 33, 33, 26, 0, 0},
+         {121 + kNameWidening, 33, 33, 30, 38, 33, 33, 26, 0, 0},
          352,
          124},
     };
     TStringGrid **grids[3] = {&grid_AW_SubElements_Area, &grid_AW_SubElements_Line, &grid_AW_SubElements_Point};
     for (int t = 0; t < 3; ++t) {
         const TTableLayout &l = tables[t];
-        Label(this, l.TitleLabel, panel_AWElements_right, 4, l.Top - 18, 320, GetLngText(l.Title));
+        Label(this, l.TitleLabel, panel_AWElements_right, 4, l.Top - 18, kElementTablesWidth - 34, GetLngText(l.Title));
         TStringGrid *g = Grid(this, l.Name, panel_AWElements_right, 4, l.Top, l.Widths, 2);
         g->Height = l.Height;
-        g->Width = 354;
+        g->Width = kElementTablesWidth;
         g->DefaultRowHeight = 18;
         g->RowHeights[0] = 28;
         g->ScrollBars = ssVertical;
@@ -274,7 +277,7 @@ void Tform_AW::PlaceElementTables()
     if (panel_AWElements_right->Parent.Get() != page) {
         panel_AWElements_right->Parent = page;
         // Beside the flank's outdoor level on a flank page.
-        panel_AWElements_right->Left = host >= AW_FLANK_1 ? 620 : 4;
+        panel_AWElements_right->Left = host >= AW_FLANK_1 ? kFlankElementTablesLeft : 4;
     }
     for (TStringGrid *g : {grid_AW_SubElements_Area, grid_AW_SubElements_Line, grid_AW_SubElements_Point})
         g->Invalidate();

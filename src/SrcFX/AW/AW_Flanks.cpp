@@ -110,12 +110,9 @@ void Tform_AW::ConnectFlankHandlers()
     for (TConstructionBlock &k : Construction)
         k.chkRw->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
     for (int n = 1; n <= 4; ++n)
-        for (const char *kind : {"m", "Rw"}) {
-            const std::string main = std::string("chk_") + kind + "_AW_F" + std::to_string(n);
-            ControlNamed<TCheckBox>(main + "copy")->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
-            if (kind == std::string("m"))
-                ControlNamed<TCheckBox>(main)->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
-        }
+        for (TCheckBox *b : {Flank[static_cast<std::size_t>(n - 1)].Mirror.chkM,
+                             Flank[static_cast<std::size_t>(n - 1)].Mirror.chkRw, FlankConstruction(n, false).chkM})
+            b->OnClick = [this](TObject *s) { chk_Area_AWClick(s); };
     for (TConstructionBlock &k : Construction)
         for (TCheckBox *lining : {k.chkVS, k.chkVS2})
             if (lining)
@@ -207,12 +204,8 @@ void Tform_AW::chk_Identical_AW_F1Click(int flank)
 void Tform_AW::chk_Area_AWClick(TObject *Sender)
 {
     for (int n = 1; n <= 4; ++n)
-        for (const char *kind : {"m", "Rw"}) {
-            const std::string main = std::string("chk_") + kind + "_AW_F" + std::to_string(n);
-            auto *a = ControlNamed<TCheckBox>(main);
-            auto *b = ControlNamed<TCheckBox>(main + "copy");
-            if (!a || !b)
-                continue;
+        for (TCheckBox *TConstructionBlock::*box : {&TConstructionBlock::chkM, &TConstructionBlock::chkRw}) {
+            TCheckBox *a = FlankConstruction(n, false).*box, *b = Flank[static_cast<std::size_t>(n - 1)].Mirror.*box;
             // Setting a box to the state it has fires nothing: the echo stops after one turn.
             if (Sender == a && b->Checked != a->Checked)
                 b->Checked = a->Checked.Get();

@@ -391,11 +391,8 @@ void Tform_AW::ApplySpectrumTermMode()
     };
     for (TConstructionBlock &k : Construction)
         rwRow(k.editRw, k.editC, k.editCtr, k.lbC);
-    for (int n = 1; n <= 4; ++n) {
-        const std::string d = std::to_string(n);
-        rwRow(ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy"), ControlNamed<TEdit>("edit_C_F" + d + "copy"),
-              ControlNamed<TEdit>("edit_CTR_F" + d + "copy"), ControlNamed<TLabel>("lb_CCtr_F" + d + "c"));
-    }
+    for (const TAWFlank &f : Flank)
+        rwRow(f.Mirror.editRw, f.Mirror.editC, f.Mirror.editCtr, f.Mirror.lbC);
     // The wall's direct path carries the term; its improvement only where the outer
     // lining's type keeps the term valid. With a lining the footnote says so.
     const int liningType = TextToIntDef(Trim(std::string(Wall().gridVS->Cells[4][1])), 0);
@@ -522,14 +519,11 @@ void Tform_AW::ConnectHandlers()
     // The outer part's user values stand twice on a facade flank's page: each edit
     // gives its text to its twin; an equal text fires nothing, so the echo stops.
     for (int n = 1; n <= 4; ++n) {
-        const std::string d = std::to_string(n);
-        TConstructionBlock &outer = FlankConstruction(n, false);
-        for (const auto &pair :
-             {std::pair{outer.editM, "edit_m_AW_F" + d + "copy"}, std::pair{outer.editRw, "edit_Rw_AW_F" + d + "copy"},
-              std::pair{outer.editC, "edit_C_F" + d + "copy"}, std::pair{outer.editCtr, "edit_CTR_F" + d + "copy"}}) {
-            TEdit *main = pair.first; // a plain variable: lambdas capture it on every compiler
-            auto *twin = ControlNamed<TEdit>(pair.second);
-            SONITUS_ASSERT(twin);
+        TConstructionBlock &outer = FlankConstruction(n, false),
+                           &mirror = Flank[static_cast<std::size_t>(n - 1)].Mirror;
+        for (TEdit *TConstructionBlock::*value : {&TConstructionBlock::editM, &TConstructionBlock::editRw,
+                                                  &TConstructionBlock::editC, &TConstructionBlock::editCtr}) {
+            TEdit *main = outer.*value, *twin = mirror.*value;
             main->OnChange = [this, twin](TObject *s) {
                 auto *self = static_cast<TEdit *>(s);
                 if (twin->Text.Get() != self->Text.Get())

@@ -39,6 +39,13 @@ extern int OpenAWEditorCount;
 inline constexpr int AWConstructionCount = 9;
 // The width of the Rw edits by spectrum mode (R'w, + C, + Ctr): a term needs room beside it.
 inline constexpr int kRwEditWidth[3] = {63, 32, 32};
+// The element tables are wide enough for a catalogue's names in their name column
+// ("Rollladenkasten gedämmt 1,25 m (Dn,e,lab,w = 52 dB)"); the 3-D view takes what is left.
+// On a flank's element page they stand right of the flank's outdoor level, whose heading
+// ends before them.
+inline constexpr int kElementTablesWidth = 464;
+inline constexpr int kElementPanelWidth = kElementTablesWidth + 18;
+inline constexpr int kFlankElementTablesLeft = 566;
 
 // The controls of one flank besides its two constructions.
 struct TAWFlank {
@@ -49,6 +56,11 @@ struct TAWFlank {
     TEdit *editLA = nullptr, *editMainName = nullptr;
     TLabel *lbDeltaLPB = nullptr;
     std::array<TRadioButton *, 4> rbSituation{};
+    // The outer and the room-side part, each stacking its construction's blocks.
+    TPanel *panelOuter = nullptr, *panelRoom = nullptr;
+    // In the facade the outer construction's typed values stand a second time, on the
+    // construction page: this block holds only those controls and its panel.
+    TConstructionBlock Mirror;
 };
 
 // The editor's own record of one flank: what the view and the geometry share.

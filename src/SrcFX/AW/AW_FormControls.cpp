@@ -248,13 +248,14 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     struct TBlock {
         TControl *p;
         int x, y;
+        TPanel *own = nullptr; // the part's own panel, if it has one
     };
     auto open = [&](const std::string &name, TControl *in = nullptr) -> TBlock {
         if (name.empty())
             return {parent, left, y};
         auto *p = Create<TPanel>(name, in ? in : parent, 0, in ? 0 : y, int(parent->Width), 10);
         p->BevelOuter = bvNone;
-        return {p, left, 2};
+        return {p, left, 2, p};
     };
     // A block ends below its lowest control; the next one starts there.
     auto close = [&](const TBlock &b, int bottom) {
@@ -268,6 +269,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     };
 
     TBlock row = open(parts.row);
+    k.panel = row.own;
     k.editName = Edit(this, n.name, row.p, row.x, row.y, 220);
     k.editName->MaxLength = 25;
     k.comboType = TypeCombo(this, n.type, row.p, row.x + 226, row.y);
@@ -280,6 +282,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     const int inputs = y;
 
     TBlock layers = open(parts.layers);
+    k.panelLayers = layers.own;
     k.grid = Grid(this, n.grid, layers.p, layers.x, layers.y, {200, 72, 92, 0, 0, 0, 0, 0}, 4);
     close(layers, layers.y + k.grid->Height + 6);
     // A lining shows its name and its improvement; the values behind them stay in the grid.
@@ -295,6 +298,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
     };
     // The lining's box with its grid below, in a block of its own.
     auto lining = [&](const TBlock &block) {
+        k.panelLining = block.own;
         k.chkVS = Check(this, n.chkVS, block.p, block.x, block.y, kColumn - 8);
         k.gridVS = Grid(this, n.gridVS, block.p, block.x, block.y + 22, n.vsColumns == 8 ? vs8 : vs5, 2);
         delta(k.gridVS, false);
@@ -313,6 +317,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
         const int below = y;
         y = inputs;
         TBlock light = open(parts.light);
+        k.panelLight = light.own;
         int yl = light.y;
         k.gridLeicht = Grid(this, n.leicht, light.p, light.x, yl, {90, 80, 80}, 2);
         yl += k.gridLeicht->Height + 6;
@@ -324,6 +329,7 @@ void Tform_AW::CreateConstruction(int index, TControl *parent, int left, int top
         y = std::max(y, below);
     }
     TBlock values = open(parts.values);
+    k.panelValues = values.own;
     int yv = values.y;
     k.chkM = Check(this, n.chkM, values.p, values.x, yv, 150);
     k.editM = Edit(this, n.editM, values.p, values.x + 154, yv - 1);
@@ -404,14 +410,16 @@ void Tform_AW::CreateFlankPage(int n)
     f.chkIdentical = Check(this, "chk_Identical_AW_F" + d, outer, 8, 24, kColumn - 8);
     TPanel *outerPart = Create<TPanel>("panel_AW_F" + d + "c", outer, 2, 46, kColumn + 12, 10);
     outerPart->BevelOuter = bvNone;
+    f.panelOuter = outerPart;
     CreateConstruction(2 * n - 1, outerPart, 6, 0);
     TPanel *inner = Box(this, "panel_Construct_f" + d, page, kColumn + 24, 82, kColumn + 16, kFlankColumnHeight);
     TPanel *roomPart = Create<TPanel>("panel_Room_f" + d + "c", inner, 2, 46, kColumn + 12, 10);
     roomPart->BevelOuter = bvNone;
+    f.panelRoom = roomPart;
     CreateConstruction(2 * n, roomPart, 6, 0, inner);
 
     TControl *elements = f.tsElements;
-    Heading(this, "panel_Elements_F" + d, elements, 4, 4, 600);
+    Heading(this, "panel_Elements_F" + d, elements, 4, 4, kFlankElementTablesLeft - 12);
     f.comboLPB = Create<TComboBox>("combo_LPB_F" + d, elements, 8, 28, 300, 22);
     f.comboLPB->Style = csDropDownList;
     f.editLA = Edit(this, "edit_LA_F" + d, elements, 316, 28);
@@ -470,7 +478,7 @@ void Tform_AW::CreateResultsPage()
     Label(this, "lb_La", page, 8, y + 146, 300);
     lb_maxLa = Label(this, "lb_maxLa", page, 316, y + 146, 80);
     TControl *elements = ts_AW_Elements;
-    Heading(this, "panel_AW_LPB", elements, 4, 490, 372);
+    Heading(this, "panel_AW_LPB", elements, 4, 490, kElementPanelWidth);
     combo_LPB = Create<TComboBox>("combo_LPB", elements, 8, 514, 280, 22);
     combo_LPB->Style = csDropDownList;
     edit_LA = Edit(this, "edit_LA", elements, 296, 514);

@@ -62,22 +62,21 @@ void Tform_AW::UpdateControlStates()
         ShowWhen(ControlNamed<TEdit>("edit_Area_AW_F" + d), ControlNamed<TCheckBox>("chk_Area_AW_F" + d)->Checked);
         // An identical flank takes the wall's values.
         const bool identical = f.chkIdentical->Checked;
-        TCheckBox *mirrorM = ControlNamed<TCheckBox>("chk_m_AW_F" + d + "copy"),
-                  *mirrorRw = ControlNamed<TCheckBox>("chk_Rw_AW_F" + d + "copy");
-        for (TCheckBox *b : {outer.chkM, outer.chkRw, mirrorM, mirrorRw, ControlNamed<TCheckBox>("chk_RDd_F" + d)})
+        const TConstructionBlock &mirror = f.Mirror;
+        for (TCheckBox *b :
+             {outer.chkM, outer.chkRw, mirror.chkM, mirror.chkRw, ControlNamed<TCheckBox>("chk_RDd_F" + d)})
             b->Enabled = !identical;
         if (outer.comboType->ItemIndex > 0)
-            for (TCheckBox *b : {outer.chkM, outer.chkRw, mirrorM, mirrorRw})
+            for (TCheckBox *b : {outer.chkM, outer.chkRw, mirror.chkM, mirror.chkRw})
                 Forbid(b);
         const bool typedM = outer.chkM->Checked && !identical;
         Lock(outer.editM, typedM);
-        Lock(ControlNamed<TEdit>("edit_m_AW_F" + d + "copy"), typedM);
+        Lock(mirror.editM, typedM);
         Lock(ControlNamed<TEdit>("edit_RDd_F" + d), ControlNamed<TCheckBox>("chk_RDd_F" + d)->Checked && !identical);
         const bool typedRw = outer.chkRw->Checked && !identical;
         Lock(outer.editRw, typedRw);
-        Lock(ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy"), typedRw);
-        for (TEdit *e : {outer.editC, outer.editCtr, ControlNamed<TEdit>("edit_C_F" + d + "copy"),
-                         ControlNamed<TEdit>("edit_CTR_F" + d + "copy")})
+        Lock(mirror.editRw, typedRw);
+        for (TEdit *e : {outer.editC, outer.editCtr, mirror.editC, mirror.editCtr})
             Lock(e, typedRw, false);
 
         if (n == 4) {
@@ -195,10 +194,10 @@ void Tform_AW::ArrangeFlankBySituation(int n)
         name[name.find('#')] = d[0];
         ControlNamed(name)->Visible = !facade;
     }
-    ControlNamed("panel_F" + d + "_Results")->Visible = facade;
+    f.Mirror.panel->Visible = facade;
     // In the facade the flank has no room-side part, only a lining behind the outer part;
     // an identical flank's room side is the wall's massive inner face.
-    ControlNamed("panel_Room_f" + d + "c")->Visible = !facade;
+    f.panelRoom->Visible = !facade;
     ControlNamed("panel_Construct_f" + d + "_Box")->Visible = !facade;
     TComboBox *roomType = FlankConstruction(n, true).comboType;
     if (facade && f.chkIdentical->Checked && roomType->ItemIndex != 0) {
@@ -214,7 +213,7 @@ void Tform_AW::ArrangeFlankBySituation(int n)
     // A type without layers fetches nothing from the catalogue; the wider combo takes
     // the button's place in the layout.
     TConstructionBlock &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
-    TControl *outerDB = ControlNamed("btn_DB_AW_F" + d), *roomDB = ControlNamed("btn_DB_Room_f" + d);
+    TControl *outerDB = outer.btnDB, *roomDB = room.btnDB;
     if (facade) {
         outer.comboType->Width = 160;
         outerDB->Enabled = true;
@@ -225,8 +224,8 @@ void Tform_AW::ArrangeFlankBySituation(int n)
     // Outside the facade a lightweight outer part or a room-side part that is not massive
     // carries nothing across the junction: a note takes the place of its inputs.
     const bool outerNone = !facade && outer.comboType->ItemIndex == 1;
-    ControlNamed("lb_AW_FlankType_F" + d)->Visible = outerNone;
-    auto *roomNote = dynamic_cast<TLabel *>(ControlNamed("lb_Room_FlankType_f" + d));
+    outer.lbNote->Visible = outerNone;
+    TLabel *roomNote = room.lbNote;
     const bool roomNone = !facade && room.comboType->ItemIndex != 0;
     roomNote->Caption = roomNone ? GetLngText("NoFlankTransmission_f") : "";
     roomNote->Visible = roomNone;
@@ -315,16 +314,17 @@ void Tform_AW::CopyWallIntoFlank(int n)
     SetTextSilently(ControlNamed<TEdit>("ed_Col_F" + d + "R1"), ControlNamed<TEdit>("ed_Col_AW")->Text);
     SetTextSilently(ControlNamed<TEdit>("ed_Col_VS_F" + d + "R1"), ControlNamed<TEdit>("ed_Col_VS1_AW")->Text);
     // The user values, on the construction page and on the facade flank's second set.
-    for (TCheckBox *b : {outer.chkM, ControlNamed<TCheckBox>("chk_m_AW_F" + d + "copy")})
+    const TConstructionBlock &mirror = Flank[static_cast<std::size_t>(n - 1)].Mirror;
+    for (TCheckBox *b : {outer.chkM, mirror.chkM})
         SetCheckBoxSilently(b, wall.chkM->Checked);
-    for (TCheckBox *b : {outer.chkRw, ControlNamed<TCheckBox>("chk_Rw_AW_F" + d + "copy")})
+    for (TCheckBox *b : {outer.chkRw, mirror.chkRw})
         SetCheckBoxSilently(b, wall.chkRw->Checked);
     SetCheckBoxSilently(ControlNamed<TCheckBox>("chk_RDd_F" + d), ControlNamed<TCheckBox>("chk_RDd_AW")->Checked);
     const std::pair<TEdit *, std::vector<TEdit *>> texts[] = {
-        {wall.editM, {outer.editM, ControlNamed<TEdit>("edit_m_AW_F" + d + "copy")}},
-        {wall.editRw, {outer.editRw, ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy")}},
-        {wall.editC, {outer.editC, ControlNamed<TEdit>("edit_C_F" + d + "copy")}},
-        {wall.editCtr, {outer.editCtr, ControlNamed<TEdit>("edit_CTR_F" + d + "copy")}},
+        {wall.editM, {outer.editM, mirror.editM}},
+        {wall.editRw, {outer.editRw, mirror.editRw}},
+        {wall.editC, {outer.editC, mirror.editC}},
+        {wall.editCtr, {outer.editCtr, mirror.editCtr}},
         {ControlNamed<TEdit>("edit_RDd_AW"), {ControlNamed<TEdit>("edit_RDd_F" + d)}}};
     for (const auto &[from, to] : texts)
         for (TEdit *e : to)
@@ -333,27 +333,25 @@ void Tform_AW::CopyWallIntoFlank(int n)
 
 void Tform_AW::ArrangeFlankPanels(int n)
 {
-    const std::string d = std::to_string(n);
     TAWFlank &f = Flank[static_cast<std::size_t>(n - 1)];
     const bool facade = f.rbSituation[1]->Checked, identical = f.chkIdentical->Checked;
-    const int outerType = FlankConstruction(n, false).comboType->ItemIndex,
-              roomType = FlankConstruction(n, true).comboType->ItemIndex;
-    TControl *row = ControlNamed("panel_AW_F" + d + "a"), *layers = ControlNamed("panel_AW_F" + d + "b"),
-             *lining = ControlNamed("panel_VS_AW_F" + d), *light = ControlNamed("panel_F" + d + "_leicht"),
-             *note = ControlNamed("lb_AW_FlankType_F" + d), *values = ControlNamed("panel_Values_F" + d + "R1");
+    const TConstructionBlock &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
+    const int outerType = outer.comboType->ItemIndex, roomType = room.comboType->ItemIndex;
+    TControl *row = outer.panel, *layers = outer.panelLayers, *lining = outer.panelLining, *light = outer.panelLight,
+             *note = outer.lbNote, *values = outer.panelValues;
     // An identical flank's construction is the wall's: only its values stay in view.
     row->Visible = !identical;
     layers->Visible = !identical && outerType == 0;
     lining->Visible = !identical && outerType == 0;
     light->Visible = facade && outerType == 1 && !identical;
-    TControl *roomLayers = ControlNamed("panel_Room_f" + d + "b"), *roomLining = ControlNamed("panel_VS_Room_f" + d);
+    TControl *roomLayers = room.panelLayers, *roomLining = room.panelLining;
     roomLayers->Visible = roomType == 0;
     // A lightweight outer part in the facade carries no room-side lining, nor does a
     // room side that is not massive.
     roomLining->Visible = facade ? outerType == 0 : roomType == 0;
 
     // An unchosen lining takes only the room of its box.
-    for (const TConstructionBlock *k : {&FlankConstruction(n, false), &FlankConstruction(n, true)}) {
+    for (const TConstructionBlock *k : {&outer, &room}) {
         TControl *last = k->chkVS->Checked ? static_cast<TControl *>(k->gridVS) : k->chkVS;
         dynamic_cast<TControl *>(k->chkVS->Parent.Get())->Height = last->Top + last->Height + 6;
     }
@@ -368,11 +366,9 @@ void Tform_AW::ArrangeFlankPanels(int n)
             }
         return y;
     };
-    TControl *outerPart = ControlNamed("panel_AW_F" + d + "c"), *roomPart = ControlNamed("panel_Room_f" + d + "c");
+    TControl *outerPart = f.panelOuter, *roomPart = f.panelRoom;
     outerPart->Height = std::max(1, stack({row, layers, light, note, lining, values}));
-    roomPart->Height =
-        std::max(1, stack({ControlNamed("panel_Room_f" + d + "a"), roomLayers, ControlNamed("lb_Room_FlankType_f" + d),
-                           ControlNamed("panel_Values_F" + d + "R2")}));
+    roomPart->Height = std::max(1, stack({room.panel, roomLayers, room.lbNote, room.panelValues}));
     TControl *beside = facade ? outerPart : roomPart;
     if (roomLining->Parent.Get() != beside->Parent.Get())
         roomLining->Parent = beside->Parent.Get();

@@ -67,6 +67,15 @@ const TTotal kTotals[] = {{"lb_Rw", "lb_Txt_Rw", "AW_Results_RwOpaque", "lb_CCtr
 constexpr std::size_t kFirstSiaTotal = 6;
 constexpr TColor kSecondaryValue = RGBColor(91, 91, 91);
 
+// The four bars of a flank's chart, bottom to top: series, the path's name and its place.
+struct TPathBar {
+    int Series;
+    const char *Key;
+    double Position;
+};
+constexpr TPathBar kPathBars[4] = {
+    {3, "Path Dd", 5.25}, {2, "Path Ff", 3.75}, {1, "Path Fd", 2.25}, {0, "Path Df", 0.75}};
+
 void SetFontColour(TLabel *l, TColor c) { l->Font->Color = c; }
 
 } // namespace
@@ -97,25 +106,27 @@ void Tform_AW::CreateResultDisplays()
                               block->Top, layers->Width, roomSide ? "" : GetLngText("NoFlankTransmission_F"));
             l->Font->Color = kNoteColour;
             l->Visible = false;
+            FlankConstruction(n, roomSide).lbNote = l;
         }
         // In the facade the flank's summary tab is not offered: its construction page
         // carries the user values of the outer part a second time, below the heading, in
         // the place of the room-side area, which a facade flank has not.
-        auto *mirror =
+        TConstructionBlock &m = Flank[static_cast<std::size_t>(n - 1)].Mirror;
+        auto *mirror = m.panel =
             Create<TPanel>("panel_F" + d + "_Results", ControlNamed("panel_General_F" + d + "_Box"), 456, 20, 452, 50);
         mirror->BevelOuter = bvNone;
         mirror->Visible = false;
-        Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 4, 90)->Caption = "m'";
-        Edit(this, "edit_m_AW_F" + d + "copy", mirror, 98, 3);
-        Check(this, "chk_Rw_AW_F" + d + "copy", mirror, 4, 28, 90)->Caption = "Rw";
-        Edit(this, "edit_Rw_AW_F" + d + "copy", mirror, 98, 27, kRwEditWidth[0]);
+        m.chkM = Check(this, "chk_m_AW_F" + d + "copy", mirror, 4, 4, 90);
+        m.chkM->Caption = "m'";
+        m.editM = Edit(this, "edit_m_AW_F" + d + "copy", mirror, 98, 3);
+        m.chkRw = Check(this, "chk_Rw_AW_F" + d + "copy", mirror, 4, 28, 90);
+        m.chkRw->Caption = "Rw";
+        m.editRw = Edit(this, "edit_Rw_AW_F" + d + "copy", mirror, 98, 27, kRwEditWidth[0]);
         // The two terms share a column: a spectrum mode shows one of them.
-        label("lb_CCtr_F" + d + "c", mirror, 98 + kRwEditWidth[1] + 4, 28, 48, "( C )  ( Ctr )")->Visible = false;
-        for (const char *term : {"edit_C_F#copy", "edit_CTR_F#copy"}) {
-            std::string name = term;
-            name[name.find('#')] = d[0];
-            Edit(this, name, mirror, 98 + kRwEditWidth[1] + 56, 27, 56);
-        }
+        m.lbC = label("lb_CCtr_F" + d + "c", mirror, 98 + kRwEditWidth[1] + 4, 28, 48, "( C )  ( Ctr )");
+        m.lbC->Visible = false;
+        m.editC = Edit(this, "edit_C_F" + d + "copy", mirror, 98 + kRwEditWidth[1] + 56, 27, 56);
+        m.editCtr = Edit(this, "edit_CTR_F" + d + "copy", mirror, 98 + kRwEditWidth[1] + 56, 27, 56);
         // How far the flank's outdoor level lies below the wall's.
         label("lb_Result_LPB_F" + d, mirror, 250, 4, 196);
         label("lb_edit_dRDd_F" + d, page, 8, 150, 44, "ΔRDd,w");
@@ -139,10 +150,11 @@ void Tform_AW::CreateResultDisplays()
         TChart *chart = MakeChart(this, "Chart_F" + d, page, 620, 4, 436, 230);
         chart->BottomAxis().SetMinMax(0, 90);
         chart->BottomAxis().Increment = 10;
-        // The four bars stand at 0.75 to 5.25: the axis holds them whole.
+        // The four bars stand at 0.75 to 5.25: the axis holds them whole, each named beside it.
         chart->LeftAxis().SetMinMax(0, 6);
-        chart->LeftAxis().Visible = false;
         chart->LeftAxis().Grid = false;
+        for (const TPathBar &bar : kPathBars)
+            chart->Model.LeftAxis.Labels.emplace_back(bar.Position, GetLngText(bar.Key));
         for (int s = 0; s < 4; ++s) {
             TChartSeries *series = chart->AddSeries(TSeriesKind::HorizBar, "S" + D(s + 1),
                                                     s < 3 ? RGBColor(128, 128, 192) : RGBColor(0, 128, 255));
@@ -363,17 +375,18 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
     const AW_NUMDATA_FLANKE_T &fl = data.Flank[static_cast<std::size_t>(n - 1)];
     const std::string d = D(n);
     TConstructionBlock &outer = FlankConstruction(n, false), &room = FlankConstruction(n, true);
-    for (TEdit *e : {outer.editM, ControlNamed<TEdit>("edit_m_AW_F" + d + "copy")})
+    const TConstructionBlock &mirror = Flank[static_cast<std::size_t>(n - 1)].Mirror;
+    for (TEdit *e : {outer.editM, mirror.editM})
         ShowResult(e, One(fl.F.M));
     ShowResult(room.editM, One(fl.f.M));
-    for (TEdit *e : {outer.editRw, ControlNamed<TEdit>("edit_Rw_AW_F" + d + "copy")})
+    for (TEdit *e : {outer.editRw, mirror.editRw})
         ShowResult(e, One(fl.F.RW));
     ShowResult(room.editRw, One(fl.f.RW));
     ShowResult(ControlNamed<TEdit>("edit_dRDd_F" + d), One(fl.dRDd));
     ShowResult(ControlNamed<TEdit>("edit_RDd_F" + d), One(fl.RDd));
 
-    TEdit *cOuter[2] = {outer.editC, ControlNamed<TEdit>("edit_C_F" + d + "copy")};
-    TEdit *ctrOuter[2] = {outer.editCtr, ControlNamed<TEdit>("edit_CTR_F" + d + "copy")};
+    TEdit *cOuter[2] = {outer.editC, mirror.editC};
+    TEdit *ctrOuter[2] = {outer.editCtr, mirror.editCtr};
     for (TEdit *e : {cOuter[0], cOuter[1], room.editC, ctrOuter[0], ctrOuter[1], room.editCtr})
         ShowResult(e, "");
     // A lightweight outer construction shows the terms of its chosen product.
@@ -402,13 +415,11 @@ void Tform_AW::ShowFlankResults(const TNumericData_AW &data, int n)
     auto *chart = ControlNamed<TChart>("Chart_F" + d);
     for (int s = 0; s < 4; ++s)
         chart->Series(s)->Clear();
-    const std::tuple<int, const char *, long double, double> bars[] = {{3, "R-Dd", data.Wall.AW_RDd, 5.25},
-                                                                       {2, "R-Ff", fl.RFf.Value, 3.75},
-                                                                       {1, "R-Fd", fl.RFd.Value, 2.25},
-                                                                       {0, "R-Df", fl.RDf.Value, 0.75}};
-    for (const auto &[series, name, value, position] : bars)
-        if (value < NotAvailable)
-            chart->Series(series)->AddXY(double(value), position, name);
+    const long double values[4] = {data.Wall.AW_RDd, fl.RFf.Value, fl.RFd.Value, fl.RDf.Value};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (values[i] < NotAvailable)
+            chart->Series(kPathBars[i].Series)
+                ->AddXY(double(values[i]), kPathBars[i].Position, GetLngText(kPathBars[i].Key));
     chart->update();
 
     // The notes of both constructions depend on the wall having a value.

@@ -128,7 +128,8 @@ void Tform_DBMassive::CreateGrids()
 
 void Tform_DBMassive::SetGridHeaders()
 {
-    const std::string heads[8] = {" " + GetLngText("Name"), "  d [m]", "    " + GetLngText("UNIT_[kgm3]"), "   RDK"};
+    const std::string heads[8] = {" " + GetLngText("Name"), "  d [m]", "    " + GetLngText("UNIT_[kgm3]"),
+                                  "   " + GetLngText("Abb_RDK")};
     for (int c = 0; c < 8; ++c)
         grid_DBMassive->Cells[c][0] = heads[c];
     const std::string vss[7] = {" " + GetLngText("AdditionalLayers"), "DRw [dB]", " s", " m'", " Index", " DLw", " CI"};
@@ -142,7 +143,7 @@ void Tform_DBMassive::SetGridHeaders()
 void Tform_DBMassive::ApplyLanguage()
 {
     SetGridHeaders();
-    grid_DBMassive->Cells[3][0] = "    RDK";
+    grid_DBMassive->Cells[3][0] = "    " + GetLngText("Abb_RDK");
     struct Row {
         TControl *Control;
         const char *Key;

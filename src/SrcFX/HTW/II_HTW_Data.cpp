@@ -28,7 +28,7 @@ using L = TLayerRows<TNumericData_HTW>;
 const TRowDef<TNumericData_HTW> kRows[] = {
     {"NAME", "HTW: Name", DIT_TEXT, LngDefault("HTW"), "?", "?", {CK_EDIT, "edit_Name"}},
     {"SELECT", "Sel.", DIT_INT, "0", "0", "12", CK_NONE, 0, 0, 0, TWIN(SELECT)},
-    {"HTW_REM", "HTW: Name", DIT_MEMO, "", "?", "?", {CK_MEMO, "memo_Anm"}},
+    {"HTW_REM", "HTW: Remarks", DIT_MEMO, "", "?", "?", {CK_MEMO, "memo_Anm"}},
     {"IMG_PATH", "Image name/path", DIT_TEXT, "", "?", "?", {CK_EDIT, "edit_PlanPath"}},
     {"TYP_INSTAL", "HTW: Type situation", DIT_COMBO, "0", "-1", "3", {CK_COMBOBOX, "combo_Situation"}, 0, 0, 0, TWIN(TYP_INSTAL)},
     {"TYP_GROUND", "HTW: Type ground", DIT_COMBO, "0", "-1", "1", {CK_COMBOBOX, "combo_Ground"}, 0, 0, 0, TWIN(TYP_GROUND)},

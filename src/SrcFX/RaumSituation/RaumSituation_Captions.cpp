@@ -93,8 +93,8 @@ const TTitleRow kSepElementTitles[] = {
     {"grid_SE_leicht", 0, "", "  Rw [dB]"}, {"grid_SE_leicht", 1, "", "    C [dB]"},
     {"grid_SE_leicht", 2, "", " Ctr [dB]"}, {"grid_SE", 0, "SE_Construction", " "},
     {"grid_SE", 1, "", "   d [m]"},         {"grid_SE", 2, "UNIT_[kgm3]", "    "},
-    {"grid_SE_VS1", 0, "Name", " "},        {"grid_SE_VS1", 1, ""},
-    {"grid_SE_VS2", 0, "Name", " "},        {"grid_SE_VS2", 1, ""},
+    {"grid_SE_VS1", 0, "Name", " "},        {"grid_SE_VS1", 1, "", "ΔRD,w [dB]"},
+    {"grid_SE_VS2", 0, "Name", " "},        {"grid_SE_VS2", 1, "", "ΔRd,w [dB]"},
 };
 
 const TCaptionRow kFlankConstruct[] = {
@@ -122,7 +122,7 @@ const TTitleRow kFlankTitles[] = {
     {"grid_F#R1", 1, "", "   d [m]"},
     {"grid_F#R1", 2, "UNIT_[kgm3]", "    "},
     {"grid_F#_VS1", 0, "Name", " "},
-    {"grid_F#_VS1", 1, ""},
+    {"grid_F#_VS1", 1, "", "ΔRF,w [dB]"},
     {"grid_F#R2_leicht", 0, "", "Dn,f,w [dB]"},
     {"grid_F#R2_leicht", 1, "", "    C [dB]"},
     {"grid_F#R2_leicht", 2, "", " Ctr [dB]"},
@@ -130,7 +130,7 @@ const TTitleRow kFlankTitles[] = {
     {"grid_F#R2", 1, "", "   d [m]"},
     {"grid_F#R2", 2, "UNIT_[kgm3]", "    "},
     {"grid_F#_VS2", 0, "Name", " "},
-    {"grid_F#_VS2", 1, ""},
+    {"grid_F#_VS2", 1, "", "ΔRf,w [dB]"},
 };
 const TCaptionRow kFlankSummary[] = {
     {"panel_Geometry_F#", "FlankGeometry"},
@@ -142,10 +142,11 @@ const TCaptionRow kFlankSummary[] = {
     {"lb_SumF#R2", "Flank f# (room 2)"},
     {"lb_m_F#R1", "UNIT_[kgm2]"},
     {"lb_m_F#R2", "UNIT_[kgm2]"},
-    {"lb_PathFf_F#", "Path Ff"},
-    {"lb_PathFd_F#", "Path Fd"},
-    {"lb_PathDf_F#", "Path Df"},
-    {"lb_PathSumFfDf_F#", "PathSumFfDf"},
+    // The unit of a path row's values, once, behind the row's name.
+    {"lb_PathFf_F#", "Path Ff", "", " [dB]"},
+    {"lb_PathFd_F#", "Path Fd", "", " [dB]"},
+    {"lb_PathDf_F#", "Path Df", "", " [dB]"},
+    {"lb_PathSumFfDf_F#", "PathSumFfDf", "", " [dB]"},
     {"lb_AnbindungSS_F#", "Stumpfstoss"},
 };
 const TCaptionRow kFlankSummaryF1to3[] = {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kFormWidth = Tform_Raum::kDesignWidth, kFormHeight = 640;
 constexpr int kPageWidth = 1064;
-constexpr int kLiningValueWidth = 72, kDeltaWidth = 11;
+constexpr int kLiningValueWidth = 72;
 constexpr int kRemarksHeight = 86;
 
 std::string Digit(int n) { return std::to_string(n); }
@@ -298,22 +298,14 @@ void Tform_Raum::CreateConstruction(int index, TControl *parent, int left, int t
     y += k.grid->Height + 6;
     const std::string liningGrid = se ? "grid_SE_VS1" : "grid_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
     const std::string liningBox = se ? "chk_VS_SER1" : "chk_F" + p.substr(1, 1) + "_VS" + p.substr(3, 1);
-    // The lining's box above its name column, the improvement's symbol above its value column;
-    // the name column takes the block's width, so that catalogue names show whole.
+    // The lining's box above its grid, whose value column is headed by the improvement's
+    // symbol; the name column takes the block's width, so that catalogue names show whole.
     const int nameWidth = width - kLiningValueWidth - 8;
-    auto liningValueLabels = [&](const std::string &name, const char *symbol) {
-        const int x = left + nameWidth + 3;
-        Label(this, name, parent, x, y + 2, kDeltaWidth, "Δ");
-        Label(this, name + "a", parent, x + kDeltaWidth, y + 2, kLiningValueWidth - kDeltaWidth,
-              std::string(symbol) + " [dB]");
-    };
     k.chkVS = Check(this, liningBox, parent, left, y, nameWidth);
-    liningValueLabels(se ? "lb_D_SE1" : "lb_D_" + p, se ? "RD,w" : room2 ? "Rf,w" : "RF,w");
     k.gridVS = Grid(this, liningGrid, parent, left, y + 22, {nameWidth, kLiningValueWidth, 0, 0, 0}, 2);
     y += 22 + k.gridVS->Height + 6;
     if (se) {
         chk_VS_SER2 = Check(this, "chk_VS_SER2", parent, left, y, nameWidth);
-        liningValueLabels("lb_D_SE2", "Rd,w");
         grid_SE_VS2 = Grid(this, "grid_SE_VS2", parent, left, y + 22, {nameWidth, kLiningValueWidth, 0, 0, 0}, 2);
         k.chkVS2 = chk_VS_SER2;
         k.gridVS2 = grid_SE_VS2;

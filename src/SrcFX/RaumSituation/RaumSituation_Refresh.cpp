@@ -300,25 +300,19 @@ void Tform_Raum::RefreshLiningControls()
         TCheckBox *box;
         TStringGrid *grid;
         TPanel *colour;
-        std::string labels;
     };
     TConstructionBlock &se = Construction[0];
-    std::vector<TLiningRow> rows = {{se.chkVS, se.gridVS, panel_SetCol[9], "lb_D_SE1"},
-                                    {chk_VS_SER2, grid_SE_VS2, panel_SetCol[10], "lb_D_SE2"}};
+    std::vector<TLiningRow> rows = {{se.chkVS, se.gridVS, panel_SetCol[9]},
+                                    {chk_VS_SER2, grid_SE_VS2, panel_SetCol[10]}};
     for (std::size_t n = 0; n < 4; ++n) {
-        const std::string d = FlankDigit(n);
-        rows.push_back(
-            {Construction[n + 1].chkVS, Construction[n + 1].gridVS, panel_SetCol[11 + n], "lb_D_F" + d + "R1"});
-        rows.push_back(
-            {Construction[n + 5].chkVS, Construction[n + 5].gridVS, panel_SetCol[15 + n], "lb_D_F" + d + "R2"});
+        rows.push_back({Construction[n + 1].chkVS, Construction[n + 1].gridVS, panel_SetCol[11 + n]});
+        rows.push_back({Construction[n + 5].chkVS, Construction[n + 5].gridVS, panel_SetCol[15 + n]});
     }
     for (const TLiningRow &r : rows) {
         const bool on = r.box->Checked;
         // The grid stands inside the layer block, which may be hidden as a whole.
         r.grid->Visible = on && r.box->Visible;
         r.colour->Visible = on;
-        ControlNamed(r.labels)->Visible = on && r.box->Visible;
-        ControlNamed(r.labels + "a")->Visible = on && r.box->Visible;
     }
 }
 

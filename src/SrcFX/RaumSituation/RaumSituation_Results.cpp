@@ -172,7 +172,8 @@ void Tform_Raum::ShowSummary(const TNumericData_Raum &data)
     const bool inPercent = relative->Checked;
     percent->Visible = inPercent;
     levels->Visible = !inPercent;
-    ControlNamed<TLabel>("lb_dB")->Caption = inPercent ? "[%]" : "[dB]";
+    // Each row names its unit: the head above the rows repeats none.
+    ControlNamed<TLabel>("lb_dB")->Caption = "";
     for (std::size_t k = 0; k < 6; ++k)
         ControlNamed<TLabel>(kRows[k].Unit)->Caption = inPercent ? kRows[k].Percent : kRows[k].Decibel;
     ControlNamed<TLabel>("lb__Rw")->Caption = s.RwRow;

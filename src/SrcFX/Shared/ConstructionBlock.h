@@ -35,6 +35,11 @@ struct TConstructionBlock {
     TEdit *editM = nullptr, *editRw = nullptr, *editC = nullptr, *editCtr = nullptr;
     TLabel *lbC = nullptr, *lbCtr = nullptr;
     TSpeedButton *btnClear = nullptr; // empties a lightweight construction
+    // The parts an external wall's flank block stacks, each a panel of its own (`panel`
+    // is its name and type row), and the note that takes the place of inputs that carry
+    // nothing across the junction.
+    TPanel *panelLayers = nullptr, *panelLining = nullptr, *panelLight = nullptr, *panelValues = nullptr;
+    TLabel *lbNote = nullptr;
 };
 
 // What a block shows: the layer grid and the lining boxes with the layers, a lining's

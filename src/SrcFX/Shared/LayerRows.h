@@ -4,7 +4,7 @@
 // description, the default, the grid and its row, and the twin field.
 //
 //   using L = TLayerRows<LAYERS_T>;
-//   L::D("$_L1_D", nullptr, "0.0", "grid_$", 1, TWIN(L1_D)),
+//   L::D("$_L1_D", "RSF_L1_D", "0.0", "grid_$", 1, TWIN(L1_D)),
 #include "SrcBA/DataItemRows.h"
 
 template <class B> struct TLayerRows {

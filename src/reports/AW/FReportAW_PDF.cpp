@@ -458,10 +458,10 @@ void Tform_ReportAW_PDF::MakePage4()
     c.Z2b = label(s0, "lb3_Text_Z2b", 272, kMarginRowTop[0], 205, 32);
     c.Z2c = label(s0, "lb3_Text_Z2c", 272, kMarginRowTop[1], 205, 32);
     c.Z2b->WordWrap = c.Z2c->WordWrap = true;
-    Symbol(s0, "lb3_Rw_1a", 491, 44, "R'", "w,ges");
+    Symbol(s0, "lb3_Rw_1a", 491, 44, "R'", GetLngText("AW_Sym_wges"));
     c.CCtr[0] = label(s0, "lb3_CCtr1", 537, 44, 40);
     c.RwGes = value(s0, "lb3_Rw_ges", 44);
-    Symbol(s0, "lb3_Rw_2a", 491, 81, "R'", "w,ges", 13, true);
+    Symbol(s0, "lb3_Rw_2a", 491, 81, "R'", GetLngText("AW_Sym_wges"), 13, true);
     c.CCtr[1] = label(s0, "lb3_CCtr2", 537, 81, 40, 20, 13, true);
     c.UprogA = label(s0, "lb_uprog_a", kMarginLeft[0][0], 81, 40, 20, 13, true);
     c.UprogB = label(s0, "lb_uprog_b", kMarginLeft[0][1], 85, 30, 16, 11, true);
@@ -488,14 +488,14 @@ void Tform_ReportAW_PDF::MakePage4()
     c.Index1 = label(s1, "lb_index1Raumart", 501, 61, 80, 15, 11);
     c.KRaumart = value(s1, "lb_KRaumart", 58, 11);
     c.ErfRw1 = label(s1, "lb3_erfRw_1", 15, 84, 60, 20, 13, true);
-    c.ErfRw1b = fixed(label(s1, "lb3_erfRw_1b", 60, 88, 40, 16, 11, true), "w,ges");
+    c.ErfRw1b = fixed(label(s1, "lb3_erfRw_1b", 60, 88, 40, 16, 11, true), GetLngText("AW_Sym_wges"));
     c.Formula = fixed(label(s1, "lb3_Formula", 100, 84, 40, 20, 13), " = L");
     c.FormulaA = fixed(label(s1, "lb3_Formula_a", 126, 88, 10, 16, 11), "a");
     c.FormulaK = fixed(label(s1, "lb3_Formula_K", 136, 84, 24, 20, 13), " - K");
     c.Index2 = label(s1, "lb_index2Raumart", 162, 88, 80, 15, 11);
     c.Mindestwert = label(s1, "lb_La_Mindestwert", 100, 84, 225, 20, 13);
     c.ErfRw2 = label(s1, "lb3_erfRw_2", 491, 84, 60, 20, 13, true);
-    c.ErfRw2b = fixed(label(s1, "lb3_erfRw_2b", 536, 88, 40, 16, 11, true), "w,ges");
+    c.ErfRw2b = fixed(label(s1, "lb3_erfRw_2b", 536, 88, 40, 16, 11, true), GetLngText("AW_Sym_wges"));
     c.ErfRw = value(s1, "lb3_erfRw", 80, 16, true);
     c.Z3d = label(s1, "lb3_Text_Z3d", kValX + 5, 96, 125, 14, 11);
     c.Z3d->Alignment = taCenter;
@@ -537,7 +537,8 @@ void Tform_ReportAW_PDF::MakePage4()
     const char *const names[3][2] = {
         {"lb3_Txt_Z1a", "lb3_Txt_Z1b"}, {"lb3_Txt_Z2a", "lb3_Txt_Z2b"}, {"lb3_Txt_Z3a", "lb3_Txt_Z3b"}};
     const char *const values[3] = {"lb3_Rw", "lb3_RwElem", "lb3_Rwges"};
-    const char *const subs[3] = {"w,wall", "w,elem", "w,ges"};
+    // The indices as the editor and the comparison name the three values, in the language.
+    const char *const subs[3] = {"AW_Sym_wWall", "AW_Sym_wElem", "AW_Sym_wges"};
     for (int r = 0; r < 3; ++r) {
         const int top = 35 + 40 * r;
         Cell(d, kTextX, top, kSymX - kTextX, 40);
@@ -545,8 +546,8 @@ void Tform_ReportAW_PDF::MakePage4()
         c.Txt[r][0] = label(d, names[r][0], 15, top + 4, 460, 18, 13, r == 2);
         c.Txt[r][1] = label(d, names[r][1], 15, top + 21, 460, 16, 11);
         c.Txt[r][1]->Font->Color = kGrey;
-        Symbol(d, "", 491, top + 10, "R'", subs[r], 13, r == 2);
-        c.RwValue[r] = label(d, values[r], 540, top + 10, 290, 20, 13, r == 2);
+        Symbol(d, "", 491, top + 10, "R'", GetLngText(subs[r]), 13, r == 2);
+        c.RwValue[r] = label(d, values[r], 556, top + 10, 274, 20, 13, r == 2);
     }
     c.Text7b = label(d, "lb3_Text7b", kTextX, 200, 822, 20, 13, true);
     auto list = [&](const char *name, int left, int width) {

@@ -35,7 +35,7 @@ std::vector<std::string> LayerLines(const TReportLayers &l)
 
 std::string DensityClassNote(const std::string &rdk)
 {
-    return TextToFloatDef(rdk, 0) == 0 ? std::string() : " (RDK " + rdk + ")";
+    return TextToFloatDef(rdk, 0) == 0 ? std::string() : " (" + GetLngText("Abb_RDK") + " " + rdk + ")";
 }
 
 std::string AreaMassText(long double m)

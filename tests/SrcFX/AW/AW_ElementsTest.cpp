@@ -724,6 +724,36 @@ TEST_F(AWElementsTest, ColumnHeadsFitTheirColumns)
     }
 }
 
+// The names the element menus insert ("Rollladenkasten gedämmt 1,25 m", as long as a
+// catalogue's) show whole in their table's name column, in each language.
+TEST_F(AWElementsTest, ExampleNamesShowWholeInTheNameColumn)
+{
+    for (const int language : {1, 2, 3}) {
+        LanguageIndex = language;
+        Tform_AW &form = Make();
+        const struct {
+            TStringGrid *Grid;
+            const char *Examples;
+            int Count;
+        } tables[] = {{form.grid_AW_SubElements_Area, "EX_AE", 5},
+                      {form.grid_AW_SubElements_Line, "EX_LE", 5},
+                      {form.grid_AW_SubElements_Point, "EX_PE", 3}};
+        for (const auto &[grid, examples, count] : tables) {
+            const QFontMetrics metrics(grid->Widget()->font());
+            int widest = 0;
+            std::string name;
+            for (int n = 1; n <= count; ++n) {
+                const std::string text = GetLngText(examples + std::to_string(n) + "_NAME");
+                const int w = metrics.horizontalAdvance(QString::fromStdString(text));
+                if (w > widest)
+                    widest = w, name = text;
+            }
+            ASSERT_GT(widest, 0) << examples;
+            EXPECT_LE(widest + 4, grid->ColWidths[0]) << grid->Name.Get() << " '" << name << "' " << language;
+        }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -179,6 +179,15 @@ TEST_F(AWFlanksTest, ConstructionNamesCaptionTheFlankPages)
     EXPECT_GE(Editor->Width.Get(), 783);
 }
 
+// A flank's path rows name the unit of their values once, behind the row's name.
+TEST_F(AWFlanksTest, PathRowsNameTheirUnitOnce)
+{
+    auto caption = [this](const std::string &name) { return std::string(Editor->ControlNamed(name)->Caption); };
+    EXPECT_EQ(caption("lb_PathFd_F2"), GetLngText("Path Fd") + " [dB]");
+    EXPECT_EQ(caption("lb_PathSumFfDf_F3"), GetLngText("PathSumFfDf") + " [dB]");
+    EXPECT_EQ(caption("chk_F3_R"), "RF3,w");
+}
+
 } // namespace
 
 namespace {

@@ -169,6 +169,14 @@ TEST_F(AWResultsTest, WallWithoutRwShowsZeroAndEveryFlankNoteSaysSo)
     EXPECT_DOUBLE_EQ(Series("Chart_F2", 1)->YValue(0), 2.25);
     ASSERT_EQ(Series("Chart_F4", 3)->Count(), 1);
     EXPECT_DOUBLE_EQ(Series("Chart_F4", 3)->XValue(0), 55);
+    // Each bar's path is named beside it, as on the room situation's flank pages.
+    const TChartAxis &paths = C<TChart>("Chart_F4")->Model.LeftAxis;
+    EXPECT_TRUE(paths.Visible);
+    const std::vector<std::pair<double, std::string>> named = {{5.25, GetLngText("Path Dd")},
+                                                               {3.75, GetLngText("Path Ff")},
+                                                               {2.25, GetLngText("Path Fd")},
+                                                               {0.75, GetLngText("Path Df")}};
+    EXPECT_EQ(paths.Labels, named);
     EXPECT_FALSE(Form->HasChanges());
 }
 

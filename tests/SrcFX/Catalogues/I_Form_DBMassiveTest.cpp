@@ -427,6 +427,9 @@ TEST_F(DBMassiveDialog, LayoutFitsInEveryState)
             EditorLayoutCheck::ExpectGridShowsAll(dlg.grid_DBMassive_VSS, 1, language);
             EditorLayoutCheck::ExpectGridShowsAll(dlg.grid_Rw, 1, language);
             EditorLayoutCheck::ExpectGridShowsAll(dlg.grid_CCtr, 2, language);
+            // The density class is headed in the language: no German abbreviation in French.
+            const std::string head = dlg.grid_DBMassive->Cells[3][0];
+            EXPECT_EQ(head.find("RDK") == std::string::npos, language == 3) << head;
         };
         {
             if (!p_DBMassiv)

@@ -288,8 +288,10 @@ TEST_F(RaumSituationData, CheckDataNamesTheItem)
     std::string all;
     for (const std::string &m : messages)
         all += m + "\n";
-    EXPECT_NE(all.find("SE_AREA"), std::string::npos) << all;
-    EXPECT_NE(all.find("F2_D1"), std::string::npos) << all;
+    // By the field's words, not its key in the file.
+    EXPECT_NE(all.find(FieldNameIn(d.DataItems, "SE_AREA")), std::string::npos) << all;
+    EXPECT_NE(all.find(FieldNameIn(d.DataItems, "F2_D1")), std::string::npos) << all;
+    EXPECT_EQ(all.find("SE_AREA"), std::string::npos) << all;
 }
 
 TEST_F(RaumSituationData, CalculateRunsOnTheConvertedTexts)
@@ -763,7 +765,7 @@ TEST_F(RaumSituationData, CopyOfACalculatedElementChecksItsOwnTexts)
         d->CheckData(valid, messages);
         EXPECT_FALSE(valid);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find("SE_L1_D"), std::string::npos);
+        EXPECT_NE(messages[0].find(FieldNameIn(d->DataItems, "SE_L1_D")), std::string::npos) << messages[0];
     }
     bool valid = true;
     std::vector<std::string> messages;

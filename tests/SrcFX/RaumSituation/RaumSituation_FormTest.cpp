@@ -121,6 +121,14 @@ TEST_F(RaumFormTest, CaptionsFollowTheTables)
     EXPECT_EQ(Text("lb_PathTS_DfFd_F2"), GetLngText("Flank") + " 2 (" + GetLngText("Path Df") + ")");
     EXPECT_EQ(Text("lb_PathTS_Ff_F4"), GetLngText("Flank") + " 4 (" + GetLngText("Path Ff") + ")");
     EXPECT_EQ(Text("lb_IndexTS_DfFd_F3"), GetLngText("IndexTS_DfFd"));
+    // A lining grid heads both its columns: the name and the improvement it gives.
+    EXPECT_EQ(std::string(C<TStringGrid>("grid_SE_VS1")->Cells[1][0]), "ΔRD,w [dB]");
+    EXPECT_EQ(std::string(C<TStringGrid>("grid_SE_VS2")->Cells[1][0]), "ΔRd,w [dB]");
+    EXPECT_EQ(std::string(C<TStringGrid>("grid_F3_VS1")->Cells[1][0]), "ΔRF,w [dB]");
+    EXPECT_EQ(std::string(C<TStringGrid>("grid_F3_VS2")->Cells[1][0]), "ΔRf,w [dB]");
+    // The path rows' values (R, ΔR, K and their sum) carry no unit of their own: the row names it.
+    EXPECT_EQ(Text("lb_PathFd_F2"), GetLngText("Path Fd") + " [dB]");
+    EXPECT_EQ(Text("lb_PathSumFfDf_F4"), GetLngText("PathSumFfDf") + " [dB]");
     EXPECT_EQ(Text("lb_IndexTS_DfFd_F4"), "n,Fd,w") << "flank 4 keeps its own index";
     auto *menuItem = dynamic_cast<TMenuItem *>(Form->FindComponent("Wall_Beton_DBM"));
     ASSERT_NE(menuItem, nullptr);

@@ -951,38 +951,27 @@ TEST_F(RaumGridsTest, LiningGridsNameTheirColumnAndShowTheCataloguesNamesWhole)
     }
 }
 
-TEST_F(RaumGridsTest, TheImprovementIsNamedAboveTheLiningValueColumnWhileTheLiningIsOn)
+// The lining grid heads its value column with the improvement it gives, whole, as it heads
+// its name column: no empty head with the symbol somewhere above the grid.
+TEST_F(RaumGridsTest, TheImprovementHeadsTheLiningValueColumn)
 {
     Tform_Raum &f = Make();
     const struct {
-        const char *Grid, *Box, *Label, *Text;
+        const char *Grid, *Box, *Text;
     } cases[] = {
-        {"grid_SE_VS1", "chk_VS_SER1", "lb_D_SE1", "RD,w [dB]"},
-        {"grid_SE_VS2", "chk_VS_SER2", "lb_D_SE2", "Rd,w [dB]"},
-        {"grid_F1_VS1", "chk_F1_VS1", "lb_D_F1R1", "RF,w [dB]"},
-        {"grid_F4_VS1", "chk_F4_VS1", "lb_D_F4R1", "RF,w [dB]"},
-        {"grid_F2_VS2", "chk_F2_VS2", "lb_D_F2R2", "Rf,w [dB]"},
-        {"grid_F4_VS2", "chk_F4_VS2", "lb_D_F4R2", "Rf,w [dB]"},
+        {"grid_SE_VS1", "chk_VS_SER1", "ΔRD,w [dB]"}, {"grid_SE_VS2", "chk_VS_SER2", "ΔRd,w [dB]"},
+        {"grid_F1_VS1", "chk_F1_VS1", "ΔRF,w [dB]"},  {"grid_F4_VS1", "chk_F4_VS1", "ΔRF,w [dB]"},
+        {"grid_F2_VS2", "chk_F2_VS2", "ΔRf,w [dB]"},  {"grid_F4_VS2", "chk_F4_VS2", "ΔRf,w [dB]"},
     };
     for (const auto &c : cases) {
         TStringGrid *g = Grid(c.Grid);
-        auto *delta = C<TLabel>(c.Label), *label = C<TLabel>(c.Label + std::string("a"));
-        ASSERT_TRUE(g && delta && label) << c.Grid;
-        EXPECT_EQ(delta->Caption.Get(), "Δ");
-        EXPECT_EQ(label->Caption.Get(), c.Text);
-        EXPECT_EQ(label->Parent, g->Parent) << c.Label;
-        const TRect value = g->CellRect(1, 0);
-        const int x = delta->Left - g->Left - g->frameWidth();
-        EXPECT_GE(x, value.Left) << c.Label;
-        EXPECT_LE(label->Left + label->Width - g->Left - g->frameWidth(), value.Right + 1) << c.Label;
-        EXPECT_LE(label->Top + label->Height, g->Top.Get()) << c.Label;
-        EXPECT_GE(label->Top.Get(), g->Top - 24) << c.Label;
-        for (const bool on : {true, false}) {
-            C<TCheckBox>(c.Box)->Checked = on;
-            f.RefreshForm();
-            EXPECT_EQ(label->Visible.Get(), on && g->Visible) << c.Label << " " << on;
-            EXPECT_EQ(delta->Visible.Get(), label->Visible.Get()) << c.Label;
-        }
+        ASSERT_TRUE(g) << c.Grid;
+        EXPECT_EQ(std::string(g->Cells[1][0]), c.Text) << c.Grid;
+        const QFontMetrics metrics(g->font());
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(c.Text)) + 4, g->ColWidths[1]) << c.Grid;
+        C<TCheckBox>(c.Box)->Checked = true;
+        f.RefreshForm();
+        EXPECT_EQ(g->Visible.Get(), C<TCheckBox>(c.Box)->Visible.Get()) << c.Grid;
     }
 }
 

@@ -367,7 +367,7 @@ TEST_F(RaumResultsTest, ExamplesShowTheCalculationsNumbers)
         EXPECT_EQ(Text("lb__Rw"), RaumNumber(calc.RwPrime)) << name;
         EXPECT_EQ(Text("lb__Rd"), RaumNumber(calc.Rdw)) << name;
         EXPECT_EQ(Text("lb_UnitRw"), "R'w                 [dB]") << name;
-        EXPECT_EQ(Text("lb_dB"), "[dB]") << name;
+        EXPECT_EQ(Text("lb_dB"), "") << name << ": the unit stands on each row, not again above them";
         EXPECT_EQ(Text("lb_Ditot"), RaumNumber(calc.SiaDiTot)) << name;
         EXPECT_EQ(Text("lb_Room2"), GetLngText("Volume") + " " + GetLngText("Room 2") + " (" +
                                         Form->edit_NameRoom[1]->Text.Get() +

@@ -459,6 +459,12 @@ TEST_F(AWReport, PagesInEveryLanguage)
             if (norm == 2) {
                 EXPECT_EQ(PdfText(pdf, 1).find("DIN 4109"), std::string::npos) << language;
             }
+            // The indices of the wall's, the elements' and the facade's R' in the language.
+            for (const char *key : {"AW_Sym_wWall", "AW_Sym_wElem", "AW_Sym_wges"})
+                EXPECT_NE(text.find(L(key)), std::string::npos) << language << " " << key;
+            if (language == 3) {
+                EXPECT_EQ(text.find("w,ges"), std::string::npos);
+            }
             const std::vector<float> sizes = PdfFontSizes(pdf);
             ASSERT_FALSE(sizes.empty()) << language;
             EXPECT_GE(*std::min_element(sizes.begin(), sizes.end()), 7.0f) << language << " " << norm;

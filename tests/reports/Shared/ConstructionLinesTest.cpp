@@ -57,4 +57,15 @@ TEST_F(ConstructionLines, LiningsNameTheirSpringAndImprovementWithTheirSymbols)
     EXPECT_EQ(DensityClassNote("1.8"), " (RDK 1.8)");
 }
 
+// The density class is abbreviated in the language of the report: no German RDK in French.
+TEST_F(ConstructionLines, TheDensityClassInEachLanguage)
+{
+    for (const auto &[language, note] :
+         {std::pair{1, " (RDK 1.8)"}, std::pair{2, " (RDK 1.8)"}, std::pair{3, " (Classe \xCF\x81 1.8)"}}) {
+        LanguageIndex = language;
+        EXPECT_EQ(DensityClassNote("1.8"), note) << language;
+    }
+    LanguageIndex = 1;
+}
+
 } // namespace
