@@ -21,4 +21,4 @@ BENCHMARK(BM_OpenExternalWallEditor)->UseManualTime()->Unit(benchmark::kMillisec
 
 } // namespace
 
-int main(int argc, char **argv) { return EditorOpen::Main(argc, argv); }
+int main(int argc, char **argv) { return RunOnDisplay(argc, argv); }

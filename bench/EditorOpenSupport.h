@@ -3,10 +3,12 @@
 // window's open step until its window and its 3-D view have painted their first frame;
 // then a plain Qt form of the same controls (the same classes, parents, places, texts
 // and shown pages) with an OpenGL window in the view's place, opened in the same window
-// area until it has painted as far. The two take turns; the benchmark reports medians.
+// area until it has painted as far. The two take turns, with a planner's pause after
+// each close of the editor; the benchmark reports medians.
 #pragma once
 
 #include "BenchRuns.h"
+#include "DisplayBenchMain.h"
 #include "EditorBenchSupport.h"
 #include "QtBenchSupport.h"
 
@@ -264,6 +266,16 @@ inline QMdiSubWindow *OpenPlainForm(QMdiArea *area, QSize size, const std::vecto
     return sub;
 }
 
+// A planner takes a second at least from closing one editor to opening the next; the
+// program runs its event loop meanwhile.
+constexpr int kUserPauseMs = 1000;
+inline void Idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 inline double Median(std::vector<double> v)
 {
     if (v.empty())
@@ -275,7 +287,7 @@ inline double Median(std::vector<double> v)
 
 // The benchmark: opens the picked element's editor and the plain form in turns, each
 // timed until its window and its view have painted; the editor closed unchanged after
-// each turn. viewPanel names the editor's panel that holds its 3-D view.
+// each turn, with a planner's pause before the next. viewPanel names the editor's panel that holds its 3-D view.
 template <class TEditor> void Run(benchmark::State &state, const TExamplePick &pick, const char *viewPanel)
 {
     TScratchSettings settings(state);
@@ -335,6 +347,7 @@ template <class TEditor> void Run(benchmark::State &state, const TExamplePick &p
                                       : "the editor's view panel is not among its controls");
         return;
     }
+    Idle(kUserPauseMs);
 
     std::vector<double> editorMs, plainMs;
     for (auto _ : state) {
@@ -349,6 +362,7 @@ template <class TEditor> void Run(benchmark::State &state, const TExamplePick &p
             state.SkipWithError("the editor did not close");
             return;
         }
+        Idle(kUserPauseMs);
 
         QElapsedTimer clock;
         clock.start();
@@ -370,17 +384,6 @@ template <class TEditor> void Run(benchmark::State &state, const TExamplePick &p
     state.counters["plain_ms"] = Median(plainMs);
     state.counters["ratio"] = Median(plainMs) > 0 ? Median(editorMs) / Median(plainMs) : 0;
     state.counters["boxes"] = boxes.Count();
-}
-
-// The main of an editor-open benchmark: OpenGL prepared before the application exists.
-inline int Main(int argc, char **argv)
-{
-    PrepareOpenGL();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 } // namespace EditorOpen

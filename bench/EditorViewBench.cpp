@@ -4,6 +4,7 @@
 // view while it turns (scene from the controls, paint, the window's flush), every surface
 // textured with the shipped pictures. Run under an X server (xvfb-run) with
 // LIBGL_ALWAYS_SOFTWARE=1.
+#include "DisplayBenchMain.h"
 #include "BenchRuns.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
@@ -127,12 +128,4 @@ void BM_IdleRoomSituationEditor(benchmark::State &state)
 BENCHMARK(BM_IdleRoomSituationEditor)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(MeasureIterations(8));
 } // namespace
 
-int main(int argc, char **argv)
-{
-    PrepareOpenGL();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunOnDisplay(argc, argv); }

@@ -22,4 +22,4 @@ BENCHMARK(BM_OpenRoomSituationEditor)
 
 } // namespace
 
-int main(int argc, char **argv) { return EditorOpen::Main(argc, argv); }
+int main(int argc, char **argv) { return RunOnDisplay(argc, argv); }

@@ -2,6 +2,7 @@
 // at the editors' default panel size (468 x 460, the general page), and a whole
 // off-screen picture for a report (context, framebuffer, report textures, scene, read
 // back). Run under an X server (xvfb-run) with LIBGL_ALWAYS_SOFTWARE=1.
+#include "DisplayBenchMain.h"
 #include "platform/GLContext.h"
 #include "views/AWScene.h"
 #include "views/GLSceneDraw.h"
@@ -114,12 +115,4 @@ void BM_ReportPicture(benchmark::State &state)
 BENCHMARK(BM_ReportPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
-int main(int argc, char **argv)
-{
-    PrepareOpenGL();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunOnDisplay(argc, argv); }

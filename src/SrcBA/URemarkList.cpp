@@ -28,6 +28,12 @@ struct TRemarkBlock {
     std::vector<std::string> Lines;
 };
 
+unsigned &Writes()
+{
+    static unsigned writes = 0;
+    return writes;
+}
+
 std::map<std::string, TRemarkBlock> &Blocks()
 {
     static std::map<std::string, TRemarkBlock> blocks;
@@ -55,6 +61,7 @@ void RemoveBlock(TRichEdit *memo, const std::string &tag)
     if (!StillShown(memo, gone))
         return;
     const int count = static_cast<int>(gone.Lines.size());
+    ++Writes();
     for (int i = 0; i < count; ++i)
         memo->Lines->Delete(gone.First);
     for (auto &[other, block] : Blocks())
@@ -76,6 +83,7 @@ void ClearInfoMessages()
 {
     if (!FElementeTree)
         return;
+    ++Writes();
     FElementeTree->lb_Header->Caption = "";
     FElementeTree->lb_Header->Color = clWhite;
     FElementeTree->memo_Msg->Clear();
@@ -90,6 +98,7 @@ void AddInfoMessage(int kind, const std::string &text)
 {
     if (!FElementeTree)
         return;
+    ++Writes();
     FElementeTree->lb_Header->Color = kRemarkHeaderColor;
     FElementeTree->lb_Header->Caption = " " + GetLngText("Remarks_Infos");
     TRichEdit *memo = FElementeTree->memo_Msg;
@@ -98,6 +107,8 @@ void AddInfoMessage(int kind, const std::string &text)
     memo->SelAttributes->Style = style.Bold ? TFontStyles() << fsBold : TFontStyles();
     memo->Lines->Add(text);
 }
+
+unsigned RemarkListWrites() { return Writes(); }
 
 void ReplaceInfoBlock(const std::string &tag, const std::vector<std::string> &lines)
 {

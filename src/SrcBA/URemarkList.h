@@ -43,5 +43,8 @@ void AddInfoMessage(int kind, const std::string &text);
 void ReplaceInfoBlock(const std::string &tag, const std::vector<std::string> &lines);
 // Removes the blocks whose tags begin with tagStart.
 void RemoveInfoBlocks(const std::string &tagStart);
+// Grows with every change of the list or its header, so that a writer can tell that the
+// list still shows what it wrote last.
+unsigned RemarkListWrites();
 // Every line in order as a plain line; the window argument is not used.
 void ShowInfoLines(TFElementeTree *window, const std::vector<std::string> &lines);

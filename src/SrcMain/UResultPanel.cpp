@@ -297,9 +297,18 @@ void TResultPanel::Render()
 
 void TResultPanel::WriteRemarkList()
 {
+    // Activating the editor of the element shown asks for the same list again: a list
+    // that shows what was written last, with no write since, stays as it is (and where
+    // the planner scrolled it).
+    const TRichEdit *memo = FElementeTree ? FElementeTree->memo_Msg : nullptr;
+    if (memo && memo == FWrittenTo && RemarkListWrites() == FWrittenAt && Lines == FWritten)
+        return;
     ClearInfoMessages();
     for (const TRemarkLine &line : Lines)
         AddInfoMessage(line.Kind, line.Text);
+    FWritten = Lines;
+    FWrittenTo = memo;
+    FWrittenAt = RemarkListWrites();
 }
 
 void TResultPanel::ShowResults(TProjectNode *node)

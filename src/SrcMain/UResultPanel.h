@@ -13,6 +13,7 @@ class TImage;
 class TLabel;
 class TPanel;
 class TProjectNode;
+class TRichEdit;
 class TStaticText;
 class TTreeElement;
 
@@ -51,4 +52,9 @@ private:
     void Render();
     void WriteRemarkList();
     TForm *FForm;
+    // What WriteRemarkList wrote last, into which list, and how far the list's writes
+    // had come then.
+    TRemarkLines FWritten;
+    const TRichEdit *FWrittenTo = nullptr;
+    unsigned FWrittenAt = 0;
 };

@@ -17,10 +17,9 @@ TComponent::TComponent(TComponent *AOwner, QObject *self)
     : Name([this] { return FName; }, [this](const std::string &n) { SetName(n); }), Owner([this] { return FOwner; }),
       ComponentCount([this] { return int(FComponents.size()); }), FOwner(AOwner), FSelf(self)
 {
-    if (FOwner) {
+    // Unnamed, so not in the owner's registry yet.
+    if (FOwner)
         FOwner->FComponents.push_back(this);
-        FOwner->FByNameValid = false;
-    }
 }
 
 TComponent::~TComponent()
@@ -43,17 +42,53 @@ TComponent::~TComponent()
     if (FOwner) {
         auto &v = FOwner->FComponents;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
-        FOwner->FByNameValid = false;
+        FOwner->Unregister(this, FName);
     }
 }
 
 void TComponent::SetName(const std::string &name)
 {
+    const std::string old = FName;
     FName = name;
-    if (FOwner)
-        FOwner->FByNameValid = false;
+    if (FOwner) {
+        FOwner->Unregister(this, old);
+        FOwner->Register(this);
+    }
     if (FSelf)
         FSelf->setObjectName(QString::fromStdString(name));
+}
+
+// The registry is kept up to date as names come and go, so that a form that looks up
+// controls while it builds them never makes it anew.
+void TComponent::Register(TComponent *c) const
+{
+    if (!FByNameValid || c->FName.empty())
+        return;
+    auto [it, added] = FByName.emplace(Lower(c->FName), c);
+    if (added || it->second == c)
+        return;
+    // Two of one name: the first in the owner's order is found.
+    for (TComponent *o : FComponents)
+        if (o == c || o == it->second) {
+            it->second = o;
+            return;
+        }
+}
+
+void TComponent::Unregister(const TComponent *c, const std::string &name) const
+{
+    if (!FByNameValid || name.empty())
+        return;
+    const std::string key = Lower(name);
+    auto it = FByName.find(key);
+    if (it == FByName.end() || it->second != c)
+        return;
+    FByName.erase(it);
+    for (TComponent *o : FComponents)
+        if (o != c && Lower(o->FName) == key) {
+            FByName.emplace(key, o);
+            return;
+        }
 }
 
 TComponent *TComponent::Components(int i) const
@@ -66,7 +101,8 @@ TComponent *TComponent::FindComponent(const std::string &name) const
     if (!FByNameValid) {
         FByName.clear();
         for (TComponent *c : FComponents)
-            FByName.emplace(Lower(c->FName), c);
+            if (!c->FName.empty())
+                FByName.emplace(Lower(c->FName), c);
         FByNameValid = true;
     }
     auto it = FByName.find(Lower(name));

@@ -27,7 +27,8 @@ public:
     TReadOnlyProperty<int> ComponentCount;
 
     TComponent *Components(int i) const;
-    // Case-insensitive, among the components this one owns; nullptr when none.
+    // Case-insensitive, among the components this one owns; nullptr when none (and for
+    // an empty name).
     TComponent *FindComponent(const std::string &name) const;
     // True from the start of destruction on: no events are delivered any more.
     bool Destroying() const { return FDestroying; }
@@ -41,9 +42,11 @@ private:
     QObject *FSelf;
     std::string FName;
     std::vector<TComponent *> FComponents;
-    // The owned components by lower-case name (the first of equal names), made on the
-    // first search after a component came, went or was renamed.
+    // The owned named components by lower-case name (the first of equal names), made on
+    // the first search and kept up to date from then on.
     mutable std::unordered_map<std::string, TComponent *> FByName;
+    void Register(TComponent *c) const;
+    void Unregister(const TComponent *c, const std::string &name) const;
     mutable bool FByNameValid = false;
     bool FDestroying = false;
 };

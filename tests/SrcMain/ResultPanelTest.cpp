@@ -7,6 +7,7 @@
 
 #include "SrcBA/ReportGlobals.h"
 #include "SrcBA/UElementeTree.h"
+#include "SrcBA/URemarkList.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/HTW/II_HTW_Data.h"
 #include "SrcFX/LW/LW_Data.h"
@@ -21,6 +22,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTextCursor>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -166,6 +168,35 @@ TEST_F(ResultPanelTest, ProjectAndFolderNodesHideThePanelAndKeepTheList)
 }
 
 // The controls show the model: the chart's series, its axis, the verdict pictures.
+// Showing the element shown again, as activating its editor does, leaves the remark list
+// as it is (the text cursor where the planner put it); a list that something else wrote
+// to meanwhile is written anew.
+TEST_F(ResultPanelTest, TheSameResultsAgainLeaveTheListAsItIs)
+{
+    TMainForm &form = Open("Raumsituationen.son", 1);
+    TProjectNode *element = nullptr;
+    Walk(form.ProjectNode(), [&](TProjectNode *node) {
+        if (!element && IsElement(node) && node->Element() && node->Element()->HasDialog)
+            element = node;
+    });
+    ASSERT_NE(element, nullptr);
+    Click(element);
+    TResultPanel &p = *form.ResultPanel;
+    TRichEdit *memo = FElementeTree->memo_Msg;
+    ASSERT_GT(memo->Lines->Count, 1);
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(5);
+    memo->setTextCursor(cursor);
+
+    p.ShowResults(element);
+    EXPECT_EQ(memo->textCursor().position(), 5);
+    ExpectShown(p, element->Element());
+
+    AddInfoMessage(RK_PLAIN, "from elsewhere");
+    p.ShowResults(element);
+    ExpectShown(p, element->Element());
+}
+
 TEST_F(ResultPanelTest, ControlsShowTheModel)
 {
     TMainForm &form = Open("Beispielprojekt.son", 1);

@@ -88,6 +88,19 @@ TEST(Forms, RegistryFollowsRenamesAndKeepsTheFirstOfEqualNames)
     EXPECT_EQ(form->FindComponent("edit_B"), first);
     delete first;
     EXPECT_EQ(form->FindComponent("edit_B"), second);
+    // A later control renamed to an earlier one's name is found only once that one goes.
+    auto *third = form->Create<TEdit>("edit_C", form.get(), 0, 60, 50, 21);
+    auto *fourth = form->Create<TEdit>("edit_D", form.get(), 0, 90, 50, 21);
+    ASSERT_EQ(form->FindComponent("edit_D"), fourth);
+    fourth->Name = "edit_C";
+    EXPECT_EQ(form->FindComponent("edit_C"), third);
+    EXPECT_EQ(form->FindComponent("edit_D"), nullptr);
+    third->Name = "edit_E";
+    EXPECT_EQ(form->FindComponent("edit_C"), fourth);
+    EXPECT_EQ(form->FindComponent("edit_E"), third);
+    // An unnamed control is never found.
+    form->Create<TEdit>("", form.get(), 0, 120, 50, 21);
+    EXPECT_EQ(form->FindComponent(""), nullptr);
 }
 
 TEST(Forms, ModalRunEndsWithTheButtonsModalResultUnlessOnClickTakesItBack)

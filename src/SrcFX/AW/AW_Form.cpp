@@ -1,6 +1,7 @@
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/Catalogues/I_Form_RwInput.h"
 #include "SrcFX/Shared/LayerGrids.h"
+#include "SrcFX/Shared/SpareEditor.h"
 
 #include "SrcBA/FormControls.h"
 #include "SrcBA/FormUtils.h"
@@ -43,13 +44,20 @@ Tform_AW::Tform_AW(TComponent *AOwner, TProjectNode *Node) : TElementEditorFrame
         auto dialog = std::make_unique<Tform_RwInput>(this, rw, c, ctr, proposal, wallType, flank ? 1 : 0);
         dialog->ShowModal();
     };
+    OpenFor(Node);
+}
+
+Tform_AW::~Tform_AW() = default;
+
+void Tform_AW::AfterClose() { TSpareEditor<Tform_AW>::AfterClose(Owner); }
+
+void Tform_AW::OpenFor(TProjectNode *Node)
+{
     CatalogueCaller_ = 0;
     TreeNode = Node;
     ShowPage(EditorStartPage);
     EditorStartPage = 206;
 }
-
-Tform_AW::~Tform_AW() = default;
 
 void Tform_AW::InitForm()
 {

@@ -76,8 +76,12 @@ public:
     static constexpr int &OpenEditors = OpenAWEditorCount;
     // The words of the refusal of one more open editor of this kind.
     static constexpr const char *OpenLimitKey = "MSGBOX_NoOpenForms_AW";
+    // The next editor is built ahead, while the program waits (SpareEditor.h).
+    static constexpr bool BuiltAhead = true;
     Tform_AW(TComponent *AOwner, TProjectNode *Node);
     ~Tform_AW() override;
+    // The rest of the construction, for the element's node: its start page.
+    void OpenFor(TProjectNode *Node);
 
     // --- pages
     TPageControl *pgctrl_AW = nullptr, *pgctrl_AWall = nullptr, *pgctrl_Results = nullptr;
@@ -257,6 +261,7 @@ public:
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
     void StopOnClose() override { AutoRotate = false; }
+    void AfterClose() override;
     void EditChanged(TObject *Sender);
     void MemoLightweightChanged(TObject *Sender);
 
@@ -486,6 +491,7 @@ private:
     std::unique_ptr<TLayerGridMenus> LayerMenus;
     void LayerPresetChosen(TStringGrid *grid);
     TOpenEditorCount OpenCounted{OpenEditors};
+    template <class> friend class TSpareEditor;
 };
 
 // The kind of one of the editor's three element tables.

@@ -9,6 +9,7 @@
 #include "SrcBA/UElementeTree.h"
 #include "SrcBA/UTreeElement.h"
 #include "SrcFX/Shared/ConstructionPicture.h"
+#include "SrcFX/Shared/SpareEditor.h"
 #include "SrcFX/Catalogues/I_Form_DBLight.h"
 #include "SrcFX/Catalogues/I_Form_DBMassive.h"
 #include "SrcFX/Catalogues/I_Form_DBVS.h"
@@ -77,11 +78,7 @@ Tform_Raum::Tform_Raum(TComponent *AOwner, TProjectNode *Node) : TElementEditorF
     ConnectHandlers();
     Left = 200;
     InitForm();
-    CatalogueCaller_ = 0;
-    TreeNode = Node;
-    if (NaviPageRS >= 100 && NaviPageRS <= 106)
-        ShowPage(NaviPageRS);
-    NaviPageRS = 106;
+    OpenFor(Node);
     const int memoOrder[RaumConstructionCount] = {0, 1, 5, 2, 6, 3, 7, 4, 8};
     for (int i : memoOrder)
         Construction[static_cast<std::size_t>(i)].memo->OnChange = [this](TObject *s) { MemoLightweightChanged(s); };
@@ -100,6 +97,17 @@ Tform_Raum::Tform_Raum(TComponent *AOwner) : TElementEditorFrame(AOwner)
 }
 
 Tform_Raum::~Tform_Raum() = default;
+
+void Tform_Raum::AfterClose() { TSpareEditor<Tform_Raum>::AfterClose(Owner); }
+
+void Tform_Raum::OpenFor(TProjectNode *Node)
+{
+    CatalogueCaller_ = 0;
+    TreeNode = Node;
+    if (NaviPageRS >= 100 && NaviPageRS <= 106)
+        ShowPage(NaviPageRS);
+    NaviPageRS = 106;
+}
 
 void Tform_Raum::InitForm()
 {

@@ -89,9 +89,13 @@ public:
     static constexpr int &OpenEditors = OpenEditorCountRS;
     // The words of the refusal of one more open editor of this kind.
     static constexpr const char *OpenLimitKey = "MSGBOX_NoOpenForms";
+    // The next editor is built ahead, while the program waits (SpareEditor.h).
+    static constexpr bool BuiltAhead = true;
     Tform_Raum(TComponent *AOwner, TProjectNode *Node);
     explicit Tform_Raum(TComponent *AOwner);
     ~Tform_Raum() override;
+    // The rest of the construction, for the element's node: its start page.
+    void OpenFor(TProjectNode *Node);
 
     // --- controls: general page
     TPageControl *pgctrl_RaumSituation = nullptr;
@@ -290,6 +294,7 @@ public:
     void btnUebernehmenClick(TObject *Sender);
     std::string HelpKey() const override;
     void StopOnClose() override { AutoRotate = false; }
+    void AfterClose() override;
 
     // --- handlers
     void MemoLightweightChanged(TObject *Sender);
@@ -534,4 +539,5 @@ private:
     // Owner drawing of the tabs: the active page, deactivated flanks in red.
     void ConnectTabDrawing();
     TOpenEditorCount OpenCounted{OpenEditors};
+    template <class> friend class TSpareEditor;
 };

@@ -3,6 +3,7 @@
 // knows its editor and instantiates them.
 #include "SrcFX/Shared/ElementEditorFrame.h"
 #include "SrcFX/Shared/RowElement.h"
+#include "SrcFX/Shared/SpareEditor.h"
 #include "platform/base/Assert.h"
 
 template <class Element, class Form, class N, class... Extra>
@@ -10,6 +11,9 @@ TForm *TEditedRowElement<Element, Form, N, Extra...>::MakeDialog(TForm *owner, T
 {
     if (!TElementEditorFrame::MayOpenAnother(Form::OpenEditors, Form::OpenLimitKey))
         return nullptr;
+    if constexpr (requires { Form::BuiltAhead; })
+        if (Form *spare = TSpareEditor<Form>::Take(owner, node))
+            return spare;
     return new Form(owner, node);
 }
 

@@ -272,6 +272,8 @@ void DrawTabsInWallEditorLook(TPageControl *pages)
 void TElementEditorFrame::OpenInMainWindow()
 {
     constexpr int kScreenWidth = 1280;
+    if (BuildingSpare)
+        return;
     FormStyle = fsMDIChild;
     if (OpenEditorsMinimised)
         WindowState = wsMinimized;
@@ -410,6 +412,7 @@ void TElementEditorFrame::FormClose(TObject *, TCloseAction &Action)
     StopOnClose();
     Action = caFree;
     DetachFromElement();
+    AfterClose();
 }
 
 void TElementEditorFrame::berechnet(TObject *) { ShowNodeOnActivate(TreeNode); }

@@ -218,12 +218,35 @@ public:
     class TOpenEditorCount {
     public:
         explicit TOpenEditorCount(int &count) : Count(count) { ++Count; }
-        ~TOpenEditorCount() { --Count; }
+        ~TOpenEditorCount() { Suspend(); }
         TOpenEditorCount(const TOpenEditorCount &) = delete;
         TOpenEditorCount &operator=(const TOpenEditorCount &) = delete;
+        // A spare editor (SpareEditor.h) counts from the open that takes it on.
+        void Suspend()
+        {
+            if (Counted)
+                --Count;
+            Counted = false;
+        }
+        void Resume()
+        {
+            if (!Counted)
+                ++Count;
+            Counted = true;
+        }
 
     private:
         int &Count;
+        bool Counted = true;
+    };
+    // While it lives, an editor being made is a spare (SpareEditor.h): it stays out of
+    // the main window until it is taken.
+    class TSpareBuild {
+    public:
+        TSpareBuild() { BuildingSpare = true; }
+        ~TSpareBuild() { BuildingSpare = false; }
+        TSpareBuild(const TSpareBuild &) = delete;
+        TSpareBuild &operator=(const TSpareBuild &) = delete;
     };
 
 protected:
@@ -232,6 +255,8 @@ protected:
     void ConnectFrameEvents(void (TElementEditorFrame::*activate)(TObject *));
     // What stops when the editor closes (a turning view).
     virtual void StopOnClose() {}
+    // Once the editor has closed: the kind's next editor may be built ahead (SpareEditor.h).
+    virtual void AfterClose() {}
     // The manual key of the active page: that of the entry naming it, "" for none.
     struct TPageHelp {
         const TTabSheet *Page;
@@ -305,7 +330,9 @@ protected:
     void CreateButtonBar();
     // A child window of the main window (minimised when editors open for a report), whose
     // frame stays within a 1280-pixel screen: its borders may push it a little to the left.
+    // A spare being built stays apart.
     void OpenInMainWindow();
+    template <class> friend class TSpareEditor;
     // The form's place and size, the button bar and the page control filling the rest.
     TPageControl *CreatePageFrame(const std::string &pagesName, int width, int height);
     // The window as wide as the captions of the shown tabs need (plus 150 px), never
@@ -351,6 +378,7 @@ protected:
     void RemarkMemoChange(TMemo *memo, bool &pastePending);
 
 private:
+    static inline bool BuildingSpare = false;
     int LoadDepth = 0;
     int FDesignWidth = 0;
     bool FModifiedByLoad = false;
