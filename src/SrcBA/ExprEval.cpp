@@ -1,5 +1,6 @@
 #include "SrcBA/ExprEval.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
@@ -163,7 +164,7 @@ long double EvaluateExpression(std::string_view text)
             throw Invalid{};
         return Parser(text).Run();
     } catch (const Invalid &) {
-        throw ExprError(GetLngText("Unacceptable input") + ": " + Quoted(text));
+        throw ExprError(GetLngText("Unacceptable input") + LabelColon() + Quoted(text));
     }
 }
 

@@ -4,6 +4,7 @@
 // the language table follow the same rule; these are for texts put together in code.
 #include "SrcBA/LanguageTable.h"
 
+#include <string>
 #include <string_view>
 
 inline constexpr int kFrenchLanguageIndex = 3;
@@ -16,6 +17,10 @@ constexpr std::string_view ExclamationMark(int languageIndex)
     return languageIndex == kFrenchLanguageIndex ? " !" : "!";
 }
 
+// ": " or, in French, " : ": between a label and what it labels.
+inline std::string LabelColon(int languageIndex) { return std::string(ColonMark(languageIndex)) + " "; }
+
 // The same in the current language.
 inline std::string_view ColonMark() { return ColonMark(LanguageIndex); }
+inline std::string LabelColon() { return LabelColon(LanguageIndex); }
 inline std::string_view ExclamationMark() { return ExclamationMark(LanguageIndex); }

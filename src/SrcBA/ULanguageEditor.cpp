@@ -1,5 +1,6 @@
 #include "SrcBA/ULanguageEditor.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/Dialogs.h"
 #include "platform/FormHelpers.h"
@@ -174,7 +175,7 @@ bool TFormLanguageEditor::SaveTo(const std::string &path)
         SelectRow(badRow);
         const std::string where = FillIn(GetLngText("LngEd_TableRow"), {IntToText(badRow + 1)});
         const std::string text = key.empty() ? GetLngText("LngEd_EmptyKey") + "\n\n" + where
-                                             : GetLngText("LngEd_DoubleKey") + "\n\n" + where + ": " + key;
+                                             : GetLngText("LngEd_DoubleKey") + "\n\n" + where + LabelColon() + key;
         AppMessageBox(text, kCaption, MB_OK | MB_ICONWARNING);
         return false;
     }

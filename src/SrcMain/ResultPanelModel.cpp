@@ -1,5 +1,6 @@
 #include "SrcMain/ResultPanelModel.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "platform/base/Numbers.h"
 
 #include <cmath>
@@ -33,7 +34,7 @@ void TRemarkWriter::Plain(int kind, std::string_view key) { Add(kind, Indent + G
 void TRemarkWriter::Located(int kind, std::string_view word, std::string_view location, std::string_view detail,
                             std::string_view key)
 {
-    std::string text = Indent + GetLngText(word) + ": " + GetLngText(location);
+    std::string text = Indent + GetLngText(word) + LabelColon(Ctx.LanguageIndex) + GetLngText(location);
     text += detail;
     text += GetLngText(key);
     Add(kind, std::move(text));

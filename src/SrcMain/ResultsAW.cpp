@@ -142,7 +142,8 @@ void VolumeAndAreaLines(const TNumericData_AW &d, const TAWNames &names, TRemark
 {
     const AW_NUMDATA_TRENNBAUTEIL_T &wall = d.Wall;
     if (d.R_CHK_V)
-        w.Add(RemarkInfo, w.Indent + w.GetLngText("INFO") + ": " + w.GetLngText("Volume_Room_SetUser"));
+        w.Add(RemarkInfo,
+              w.Indent + w.GetLngText("INFO") + LabelColon(w.Ctx.LanguageIndex) + w.GetLngText("Volume_Room_SetUser"));
     for (int x = 0; x < 4; ++x)
         if (d.Flank[x].CHK)
             w.Plain(RemarkInfo, kDeactivated[x]);
@@ -152,8 +153,8 @@ void VolumeAndAreaLines(const TNumericData_AW &d, const TAWNames &names, TRemark
 
     if (IsBelowMarkers(wall.AW_R)) {
         auto covered = [&w](const char *separator, const std::string &name) {
-            w.Add(RemarkError,
-                  w.Indent + w.GetLngText("ERROR") + separator + name + ": " + w.GetLngText("AW_ElementArea"));
+            w.Add(RemarkError, w.Indent + w.GetLngText("ERROR") + separator + name + LabelColon(w.Ctx.LanguageIndex) +
+                                   w.GetLngText("AW_ElementArea"));
         };
         if (wall.AW_AREA - wall.ElementArea <= 0)
             covered(": ", names.Wall);
@@ -197,8 +198,8 @@ void ElementLines(const TNumericData_AW &d, TRemarkWriter &w)
         noF0();
 
     auto sub = [&w](const char *key, std::size_t position) {
-        w.Add(RemarkWarning, w.Indent + w.GetLngText(key) + " " + std::to_string(position) + ": " +
-                                 w.GetLngText("AW_WarningSubElements"));
+        w.Add(RemarkWarning, w.Indent + w.GetLngText(key) + " " + std::to_string(position) +
+                                 LabelColon(w.Ctx.LanguageIndex) + w.GetLngText("AW_WarningSubElements"));
     };
     const std::size_t areas = wall.AreaElements.size(), lines = wall.LineElements.size(),
                       points = wall.PointElements.size();
@@ -268,8 +269,8 @@ void LiningAndResultLines(const TNumericData_AW &d, const TAWTexts &t, TRemarkWr
     const AW_NUMDATA_TRENNBAUTEIL_T &wall = d.Wall;
     auto etics = [](int type) { return type > 3 && type < 7; };
     auto rem3 = [&w](const char *location, const char *detail) {
-        w.Add(RemarkInfo,
-              w.Indent + w.GetLngText("INFO") + ": " + w.GetLngText(location) + detail + w.GetLngTextLines("VSS_rem3"));
+        w.Add(RemarkInfo, w.Indent + w.GetLngText("INFO") + LabelColon(w.Ctx.LanguageIndex) + w.GetLngText(location) +
+                              detail + w.GetLngTextLines("VSS_rem3"));
     };
     if (wall.AW_CHK_VS1 && etics(wall.AW_VS1_Typ)) {
         if (wall.AW_M > 500)

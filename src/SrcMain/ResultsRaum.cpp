@@ -215,8 +215,9 @@ void SeparatingElementLines(const TNumericData_Raum &d, TRemarkWriter &w)
     if (se.CHK_R && (se.SE_RswUsed() <= 0 || se.SE_RswUsed() > NoRequirementFrom))
         w.Located(RemarkWarning, LngKey("WARNING"), seKey, ": ", LngKey("Rw_AW_Warning"));
     auto noF0 = [&](const char *room) {
-        w.Add(RemarkWarning, w.Indent + w.GetLngText("WARNING") + ": " + w.GetLngText(seKey) + " " +
-                                 w.GetLngText(room) + ": " + w.GetLngText("Warning_fo"));
+        w.Add(RemarkWarning, w.Indent + w.GetLngText("WARNING") + LabelColon(w.Ctx.LanguageIndex) +
+                                 w.GetLngText(seKey) + " " + w.GetLngText(room) + LabelColon(w.Ctx.LanguageIndex) +
+                                 w.GetLngText("Warning_fo"));
     };
     if (se.CHK_VS1 && se.VS1.F0 <= 0)
         noF0(LngKey("Room 1"));

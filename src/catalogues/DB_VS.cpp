@@ -1,5 +1,6 @@
 #include "catalogues/DB_VS.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "catalogues/CatalogueChecks.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
@@ -48,7 +49,7 @@ std::string LiningTypeCaption(int type)
 {
     if (type < 0 || type >= kLiningTypeCount)
         return std::string();
-    return std::string(1, static_cast<char>('A' + type)) + ": " + GetLngText(kTypeKeys[type]);
+    return std::string(1, static_cast<char>('A' + type)) + LabelColon() + GetLngText(kTypeKeys[type]);
 }
 
 bool ParseLiningLines(const STRVECTOR_T &lines, DB_VS_T &categories, ParseFault &fault)

@@ -1,6 +1,7 @@
 #include "views/SelectTexture.h"
 
 #include "SrcBA/HelpDocuments.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/AllControls.h"
 #include "platform/Application.h"
@@ -219,7 +220,7 @@ void Tform_SelectTexture::InitTextureBrowser()
 
 void Tform_SelectTexture::SetZoomLabel()
 {
-    lb_TextureZoom->Caption = GetLngText("ZoomFaktor") + ": " + FormatFixed(ZoomFactor, 15, 2);
+    lb_TextureZoom->Caption = GetLngText("ZoomFaktor") + LabelColon() + FormatFixed(ZoomFactor, 15, 2);
 }
 
 void Tform_SelectTexture::FormCreate()

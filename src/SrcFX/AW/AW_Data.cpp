@@ -1,4 +1,5 @@
 #include "SrcFX/AW/AW_Data.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcFX/AW/AW_ElementRules.h"
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcBA/UBTdataIO.h"
@@ -455,7 +456,8 @@ void CheckTermRow(const TData_AW &e, int row, const TermRows &rows, int flank, b
     if (!Trim(e.Text(row)).empty() || !rows.Used(e, flank))
         return;
     valid = false;
-    messages.push_back(e.DataItems[static_cast<size_t>(row)].Description() + ": " + GetLngText("AW_EmptySpectrumTerm"));
+    messages.push_back(e.DataItems[static_cast<size_t>(row)].Description() + LabelColon() +
+                       GetLngText("AW_EmptySpectrumTerm"));
 }
 
 void CheckSpectrumTerms(const TData_AW &e, bool &valid, std::vector<std::string> &messages)
@@ -544,7 +546,7 @@ bool TData_AW::DialogValidData(std::vector<std::string> &messages, TForm *form)
     return CheckFormInput(messages);
 }
 
-std::string TData_AW::CheckCaption() { return GetLngText("External wall") + ": " + GetName(); }
+std::string TData_AW::CheckCaption() { return GetLngText("External wall") + LabelColon() + GetName(); }
 
 void TData_AW::RunCalculation(const TCalcSettings &settings) { CalcAW(NumData, settings); }
 

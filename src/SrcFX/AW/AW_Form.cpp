@@ -1,4 +1,5 @@
 #include "SrcFX/AW/AW_Form.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcFX/Catalogues/I_Form_RwInput.h"
 #include "SrcFX/Shared/LayerGrids.h"
 #include "SrcFX/Shared/SpareEditor.h"
@@ -278,7 +279,7 @@ void Tform_AW::UpdateConstructionValues()
     }
     bool choiceChanged = !lowered.empty();
     if (!lowered.empty())
-        AppMessageBox(GetLngText("Elements") + ": " + lowered + " : " + GetLngText("AW_Msg_Warning_LPB"),
+        AppMessageBox(GetLngText("Elements") + LabelColon() + lowered + " : " + GetLngText("AW_Msg_Warning_LPB"),
                       GetLngText("WARNING"), MB_ICONWARNING | MB_OK);
     for (auto &[combo, edit] : pairs) {
         edit->Enabled = combo->ItemIndex > 5;
@@ -451,7 +452,7 @@ void Tform_AW::UpdateNodeCaptions(TProjectNode *node)
         const int flank = page - 201;
         const std::string key = "F" + std::to_string(flank + 1);
         return element->Values.Flag(AWRow::OfFlank(AWRow::F1_CHK, flank))
-                   ? GetLngText(key) + ": " + GetLngText("Nonactive flank")
+                   ? GetLngText(key) + LabelColon() + GetLngText("Nonactive flank")
                    : element->Text(AWRow::OfFlank(AWRow::F1_MAINNAME, flank));
     });
 }

@@ -2,6 +2,7 @@
 // lining grids, the five lightweight grids and the room's dimensions, and the key
 // filters of the numeric edits. The rules are LayerGridRules, shared with the room situation.
 #include "SrcFX/Shared/LayerGrids.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/RefusedKeys.h"
 #include "SrcFX/AW/AW_Form.h"
 #include "SrcFX/Shared/LayerGridRules.h"
@@ -357,7 +358,7 @@ void Tform_AW::grid_AW_VSMouseDown(TObject *Sender, TMouseButton Button, TShiftS
             Lining.Caption = std::string(Wall().editName->Text) + " / " +
                              std::string((wallOutside ? Wall().chkVS : Wall().chkVS2)->Caption);
         else
-            Lining.Caption = GetLngText("AdditionalLayer") + ": " + std::string(k.editName->Text);
+            Lining.Caption = GetLngText("AdditionalLayer") + LabelColon() + std::string(k.editName->Text);
         Lining.Name = grid->Cells[0][1];
         Lining.S = grid->Cells[2][1];
         Lining.M = grid->Cells[3][1];

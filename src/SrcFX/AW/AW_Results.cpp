@@ -3,6 +3,7 @@
 // remarks and the judgement. The display writes result controls only; the loading flag
 // keeps their change handlers from marking the editor modified.
 #include "SrcFX/AW/AW_Form.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcFX/AW/AW_Verdicts.h"
 #include "SrcFX/Shared/LayerPresets.h"
 #include "SrcFX/Shared/PathShare.h"
@@ -623,7 +624,7 @@ void Tform_AW::ShowFacadeRemarks(const TNumericData_AW &data)
     block(
         points.size(), "Rep_AW_PointElements", data.RewPoint, [&](std::size_t e) { return points[e].Pos; },
         [&](std::size_t e) {
-            return std::to_string(points[e].Count) + " x " + name(WorkData.PointElements, e) + ": " + P +
+            return std::to_string(points[e].Count) + " x " + name(WorkData.PointElements, e) + LabelColon() + P +
                    One(points[e].Rew) + " dB";
         });
 }

@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/I_Form_DBLight.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/Catalogues/CatalogueHost.h"
 #include "catalogues/DB_Leicht.h"
@@ -73,7 +74,7 @@ Tform_DBLight::Tform_DBLight(TComponent *Owner, int position)
     ShowSelectors(false);
     ShowNameEdits(false);
     btn_Accept->Enabled = false;
-    Caption = GetLngText("DB_Lightweight") + ": " + GetLngText(PositionKey(Position));
+    Caption = GetLngText("DB_Lightweight") + LabelColon() + GetLngText(PositionKey(Position));
     ShowFilePath();
     ApplyLanguage();
     LayOutCommandRow();

@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/I_Form_DBVS.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/RefusedKeys.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/HelpDocuments.h"
@@ -429,7 +430,7 @@ void Tform_DBVS::ApplyView(const LiningCalcView &v, bool typeChanged)
         lb_VS_Unit_s->Caption = GetLngText(v.SUnitKey);
         lb_VSS_RemCCtr->Visible = v.ShowFacingCCtrRemark;
         if (v.ShowFacingCCtrRemark)
-            lb_VSS_RemCCtr->Caption = GetLngText("REMARK") + ": " + GetLngTextLines("VSS_rem3");
+            lb_VSS_RemCCtr->Caption = GetLngText("REMARK") + LabelColon() + GetLngTextLines("VSS_rem3");
     }
     lb_VSS_Warning->Visible = v.WarningKey != nullptr;
     if (v.WarningKey)

@@ -1,5 +1,6 @@
 #include "SrcFX/Catalogues/RwInputCheck.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "platform/base/Numbers.h"
 
@@ -44,9 +45,9 @@ std::vector<std::string> CheckRwInput(const std::string &rw, const std::string &
             continue;
         long double v = 0;
         if (!TryTextToFloat(text, v))
-            messages.push_back(GetLngText("Format invalid") + ": " + f.Name + "\r\n");
+            messages.push_back(GetLngText("Format invalid") + LabelColon() + f.Name + "\r\n");
         else if (v < f.Min || v > f.Max)
-            messages.push_back(GetLngText("Value invalid") + ": " + f.Name + "\r\nmin:  " + f.MinText +
+            messages.push_back(GetLngText("Value invalid") + LabelColon() + f.Name + "\r\nmin:  " + f.MinText +
                                "\r\nmax:  " + f.MaxText + "\r\n");
     }
     return messages;

@@ -1,5 +1,6 @@
 #include "SrcFX/HTW/II_HTW_Data.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UProjectFile.h"
@@ -119,7 +120,7 @@ void CheckSpectrumTerm(const TData_HTW &e, std::vector<std::string> &messages, b
     const int row = mode == 1 ? HTWRow::C : mode == 2 ? HTWRow::Ctr : -1;
     if (row < 0 || !IsEmptyText(e.Text(row)))
         return;
-    messages.push_back(e.DataItems[static_cast<std::size_t>(row)].Description() + ": " +
+    messages.push_back(e.DataItems[static_cast<std::size_t>(row)].Description() + LabelColon() +
                        GetLngText("HTW_EmptySpectrumTerm"));
     valid = false;
 }
@@ -130,7 +131,8 @@ void CheckSituation(const TData_HTW &e, std::vector<std::string> &messages, bool
     long double upper = 0, lower = 0;
     if (HTWSurcharges(e.Int(HTWRow::TYP_GROUND), e.Int(HTWRow::TYP_INSTAL), upper, lower))
         return;
-    messages.push_back(e.DataItems[HTWRow::TYP_INSTAL].Description() + ": " + GetLngText("HTW_SituationNotAvailable"));
+    messages.push_back(e.DataItems[HTWRow::TYP_INSTAL].Description() + LabelColon() +
+                       GetLngText("HTW_SituationNotAvailable"));
     valid = false;
 }
 
@@ -160,7 +162,7 @@ void TData_HTW::CheckData(bool &valid, std::vector<std::string> &messages)
     CheckSpectrumTerm(*this, messages, valid);
 }
 
-std::string TData_HTW::CheckCaption() { return GetLngText("Separation_Wall") + ": " + GetName(); }
+std::string TData_HTW::CheckCaption() { return GetLngText("Separation_Wall") + LabelColon() + GetName(); }
 
 void TData_HTW::RunCalculation(const TCalcSettings &settings) { CalcHTW(NumData, settings); }
 

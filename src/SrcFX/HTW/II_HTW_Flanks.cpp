@@ -1,6 +1,7 @@
 // The flank input of Tform_HTW: the flank grids' menu with the catalogue, the area-mass
 // calculator and the delete commands; the surcharge remarks.
 #include "SrcFX/HTW/II_HTW_Form.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcFX/HTW/II_HTW_Results.h"
 
 #include "SrcBA/ExprEval.h"
@@ -117,7 +118,7 @@ void Tform_HTW::mi_Calc_mFlankClick(TObject *)
     else if (PopupFlankGrid == grid_Flanks_H2)
         CalcMassHouse = 2;
     lb_calc_mFlank->Caption =
-        GetLngText("HTW_calcM") + "  (" + GetLngText("Line") + ": " + std::to_string(CalcMassRow) + ")";
+        GetLngText("HTW_calcM") + "  (" + GetLngText("Line") + LabelColon() + std::to_string(CalcMassRow) + ")";
     lb_UnitsCalc_m->Caption = GetLngText("HTW_calcMa");
     {
         auto detached = DetachHandler(edit_calc_mFlank->OnChange);

@@ -3,6 +3,7 @@
 #include "SrcBA/FormControls.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/HelpDocuments.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
@@ -413,7 +414,7 @@ void Tform_HTW::RefreshForm()
             SetControlCaption(this, n, upper);
         for (const char *n : {"lb_u", "lb_unten", "lb__unten", "lb_DIN_u", "lb_DIN__u"})
             SetControlCaption(this, n, lower);
-        const std::string heading = upper + ": " + GetLngText("HTWFlankName");
+        const std::string heading = upper + LabelColon() + GetLngText("HTWFlankName");
         for (TStringGrid *g : {grid_Flanks_H1, grid_Flanks_H2})
             g->Cells[0][0] = heading;
         SetControlCaption(this, "lb_grid_Flanks_H1a", heading);

@@ -1,5 +1,6 @@
 #include "SrcFX/LW/LW_Data.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/UElementBlocks.h"
 #include "SrcBA/UProjectFile.h"
@@ -99,7 +100,7 @@ TData_LW::TData_LW(std::string objectName) : TEditedRowElement(LWRows(), kBlock,
 
 void TData_LW::CheckData(bool &valid, std::vector<std::string> &messages) { CheckRows(valid, messages); }
 
-std::string TData_LW::CheckCaption() { return GetLngText("LW_ComponentName") + ": " + GetName(); }
+std::string TData_LW::CheckCaption() { return GetLngText("LW_ComponentName") + LabelColon() + GetName(); }
 
 void TData_LW::RunCalculation(const TCalcSettings &settings) { CalcLW(NumData, settings); }
 

@@ -1,5 +1,6 @@
 #include "SrcFX/RaumSituation/RaumSituation_Data.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UElementBlocks.h"
@@ -69,7 +70,8 @@ std::string TData_Raum::NaviCaption(int page)
         return "";
     const std::string key = "F" + std::to_string(flank);
     const bool off = Flag(RaumFlankRow(flank, RaumFlankRowCHK));
-    return GetLngText(key) + ": " + (off ? GetLngText("Nonactive flank") : Text(RaumFlankRow(flank, RaumFlankRowName)));
+    return GetLngText(key) + LabelColon() +
+           (off ? GetLngText("Nonactive flank") : Text(RaumFlankRow(flank, RaumFlankRowName)));
 }
 
 void TData_Raum::AddChildNodes(TProjectNode *node)
@@ -84,7 +86,7 @@ void TData_Raum::CheckForCalculation(bool &valid, std::vector<std::string> &mess
 {
     CheckData(valid, messages);
     if (!valid)
-        messages.insert(messages.begin(), GetLngText(kCaptionKey) + ": " + GetName());
+        messages.insert(messages.begin(), GetLngText(kCaptionKey) + LabelColon() + GetName());
 }
 
 void TData_Raum::RunCalculation(const TCalcSettings &settings) { CalcRaumSituation(NumData, settings); }

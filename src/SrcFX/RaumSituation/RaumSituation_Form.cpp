@@ -4,6 +4,7 @@
 #include "SrcBA/FormControls.h"
 #include "SrcBA/FormUtils.h"
 #include "SrcBA/HelpDocuments.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/UElementeTree.h"
@@ -562,7 +563,7 @@ void Tform_Raum::SetLiningGrid(TStringGrid *grid)
     if (se1 || se2)
         Lining.Caption = carrier->editName->Text + " / " + (se1 ? Construction[0].chkVS : chk_VS_SER2)->Caption;
     else
-        Lining.Caption = GetLngText("AdditionalLayer") + ": " + carrier->editName->Text;
+        Lining.Caption = GetLngText("AdditionalLayer") + LabelColon() + carrier->editName->Text;
     Lining.Name = grid->Cells[0][1];
     Lining.S = grid->Cells[2][1];
     Lining.M = grid->Cells[3][1];

@@ -3,6 +3,7 @@
 // separating element, the X junctions the geometry still allows. Lengths are compared
 // in tenths of a millimetre.
 #include "SrcBA/MainWindowControl.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcFX/RaumSituation/RaumSituation_Form.h"
 #include "SrcFX/RaumSituation/RaumSituation_View.h"
 
@@ -177,7 +178,8 @@ void Tform_Raum::UpdateGeometry()
         TCheckBox *box = Flank[f].chkX;
         if (takeBack[f]) {
             if (box->Checked) {
-                AppMessageBox(GetLngText("Flank") + " " + std::to_string(f + 1) + ": " + GetLngText("resetXStoss"),
+                AppMessageBox(GetLngText("Flank") + " " + std::to_string(f + 1) + LabelColon() +
+                                  GetLngText("resetXStoss"),
                               GetLngText("Note"), MB_ICONINFORMATION);
                 box->Checked = false;
             }

@@ -1,5 +1,6 @@
 #include "reports/AW/AW_ConstructionText.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcFX/AW/AW_Data.h"
 #include "reports/Shared/ConstructionLines.h"
@@ -234,13 +235,13 @@ TAWOutsideFlank OutsideFlankText(const TData_AW &data, int n)
     const bool facade = situation == AW_FacadeSituation;
     const TStyle &style = BandStyle(n);
     TAWOutsideFlank o;
-    o.Name = GetLngText(kOutsideKeys[i]) + ": " + (fl.CHK_ID ? item("AW_NAME") : item(Fk + "_NAME"));
+    o.Name = GetLngText(kOutsideKeys[i]) + LabelColon() + (fl.CHK_ID ? item("AW_NAME") : item(Fk + "_NAME"));
     if (facade) {
         o.LevelCaption = GetLngText("AW_Flank_LPB");
         o.Level = "La = " + F0(fl.La) + " [dB]";
         o.Kind = GetLngText("External_element");
     } else {
-        o.RoomSideName = GetLngText(kRoomSideKeys[i]) + ": " + item(fk + "_NAME");
+        o.RoomSideName = GetLngText(kRoomSideKeys[i]) + LabelColon() + item(fk + "_NAME");
         o.Length = GetLngText("RepShared_L") + " " + ReportQuantity(fl.L, 2, GetLngText("UNIT_m"));
         o.Kind = GetLngText("Rep_AW_extFlanks");
     }
@@ -293,7 +294,7 @@ TAWRoomSideFlank RoomSideFlankText(const TData_AW &data, int n)
     const std::string fk = "f" + std::to_string(n);
     r.Area = GetLngText("RepSE_Area") + " A = " + F2(f.AREA) + " " + GetLngText("UNIT_m2");
     r.Kind = GetLngText("Rep_AW_intFlanks");
-    r.Name = GetLngText(kRoomSideKeys[i]) + ": " + item(fk + "_NAME");
+    r.Name = GetLngText(kRoomSideKeys[i]) + LabelColon() + item(fk + "_NAME");
     std::vector<std::string> &lines = r.Text.Lines;
     if (f.TYPE != 0) {
         static const char *const kCoupling[] = {LngKey("Rep_Coup1"), LngKey("Rep_Coup2"), LngKey("Rep_Coup3")};

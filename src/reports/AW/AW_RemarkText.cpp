@@ -1,5 +1,6 @@
 #include "reports/AW/AW_RemarkText.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/MarginSymbol.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -153,8 +154,8 @@ int FillRemarksMemo_AW(const TData_AW &data, std::vector<std::string> &text, boo
         FlankBlock(n, i, block);
         blocks += block.End(userSettings + " " + GetLngText(kFlankKeys[i].Header) + ":", text);
     }
-    block.Add(n.CHK_VHM,
-              GetLngText("UserInp2") + ": " + GetLngText(MarginSymbolKey(CalcNorm)) + " = " + F1(n.RESULT_VHM) + " dB");
+    block.Add(n.CHK_VHM, GetLngText("UserInp2") + LabelColon() + GetLngText(MarginSymbolKey(CalcNorm)) + " = " +
+                             F1(n.RESULT_VHM) + " dB");
     block.Add(n.CHK_SWF, GetLngText("chk_SWF") + ": S(W+F) = " + F1(n.RESULT_SWF) + " m²");
     block.Add(n.CHK_SG, GetLngText("chk_SG") + ": SG = " + F1(n.RESULT_SG) + " m² ");
     blocks += block.End(userSettings, text, true);

@@ -1,5 +1,6 @@
 #include "reports/Engine/FReportMain_PDF.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportForms.h"
@@ -243,12 +244,12 @@ void Tform_ReportMain_PDF::ShowProgress(int i)
 {
     const int n = int(Pages.size());
     if (i <= 0) {
-        lb_PagesPrinted->Caption = Lng("_Preparing_PDF_Report_") + ": " + Lng("Page") + " " + std::to_string(n);
+        lb_PagesPrinted->Caption = Lng("_Preparing_PDF_Report_") + LabelColon() + Lng("Page") + " " + std::to_string(n);
         ProgressBar->setValue(0);
     } else {
         i = std::min(i, n);
-        lb_PagesPrinted->Caption =
-            Lng("_Creating_PDF_Report_") + ": " + Lng("Page") + " " + std::to_string(i) + " / " + std::to_string(n);
+        lb_PagesPrinted->Caption = Lng("_Creating_PDF_Report_") + LabelColon() + Lng("Page") + " " + std::to_string(i) +
+                                   " / " + std::to_string(n);
         ProgressBar->setValue(PDFReportRunning && n > 0 ? i * 100 / n : 0);
     }
     // The window is drawn and Cancel looked at at most ten times a second, the first

@@ -1,5 +1,6 @@
 #include "reports/HTW/FReportHTW_PDF.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/MarginSymbol.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -171,7 +172,7 @@ int FillRemarksMemo_HTW(const TData_HTW &data, std::vector<std::string> &text, b
     };
     const std::string kg = GetLngText("UNIT_kgm2");
     // The report's own names of the values, not the editor's input captions.
-    add(n.CHK_VHM, GetLngText(KeyByCalcNorm(LngKey("Rep_HTW_VHM"), LngKey("Rep_HTW_Kp"))) + ": " +
+    add(n.CHK_VHM, GetLngText(KeyByCalcNorm(LngKey("Rep_HTW_VHM"), LngKey("Rep_HTW_Kp"))) + LabelColon() +
                        GetLngText(MarginSymbolKey(CalcNorm)) + " = " + F1(n.VHM) + " dB");
     add(n.CHK_MTR1, GetLngText("Rep_HTW_mTr1") + ": m'Tr,1 = " + F1(n.MTR1) + " " + kg);
     add(n.CHK_MTR2, GetLngText("Rep_HTW_mTr2") + ": m'Tr,2 = " + F1(n.MTR2) + " " + kg);

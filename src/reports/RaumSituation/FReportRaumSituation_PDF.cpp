@@ -1,5 +1,6 @@
 #include "reports/RaumSituation/FReportRaumSituation_PDF.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
 #include "SrcBA/ReportGlobals.h"
@@ -327,7 +328,7 @@ void Tform_RSReport_PDF::FillProjectBand()
     for (const auto &r : rooms) {
         const std::string p = r.Prefix;
         auto text = [&](const char *key) { return ItemText(e.DataItems, p + key); };
-        r.Name->Caption = FittedCaption(r.Name, GetLngText(r.Room) + ": " + text("NAME"));
+        r.Name->Caption = FittedCaption(r.Name, GetLngText(r.Room) + LabelColon() + text("NAME"));
         r.Geo->Caption =
             FittedCaption(r.Geo, "L x W x H : " + text("L") + " x " + text("W") + " x " + text("H") + " [m]");
         r.Vol->Caption = GetLngText("Volume") + " = " + ReportNumber(r.R.VOLUME, 2) + " " + GetLngText("UNIT_m3") +
@@ -365,10 +366,11 @@ void Tform_RSReport_PDF::FillFlankBand(int flank)
     const std::string d = std::to_string(flank);
     auto item = [&](const std::string &key) { return ItemText(e.DataItems, key); };
     const FLANKE_T &k = n.Flank[size_t(flank - 1)];
-    f.nameR1->Caption = FittedCaption(f.nameR1, GetLngText("F" + d) + ": " + item("F" + d + "_NAME"));
+    f.nameR1->Caption = FittedCaption(f.nameR1, GetLngText("F" + d) + LabelColon() + item("F" + d + "_NAME"));
     f.roomR1->Caption = FittedCaption(f.roomR1, item("R1_NAME") + ":");
-    f.nameR2->Caption =
-        k.IdenticalToRoom1 ? " " : FittedCaption(f.nameR2, GetLngText("f" + d) + ": " + item("f" + d + "_NAME"));
+    f.nameR2->Caption = k.IdenticalToRoom1
+                            ? " "
+                            : FittedCaption(f.nameR2, GetLngText("f" + d) + LabelColon() + item("f" + d + "_NAME"));
     f.roomR2->Caption = FittedCaption(f.roomR2, item("R2_NAME") + ":");
     // The report's own caption (the editor's holds its unit), the symbol kept with its value.
     f.Length->Caption = GetLngText("Lenght_lf") + " lf" + kNoBreakSpace + "=" + kNoBreakSpace +

@@ -429,7 +429,7 @@ void TResultsWriter::Paths()
     for (int n = 1; n <= 4; ++n) {
         const FLANKE_T &f = N.Flank[size_t(n - 1)];
         const std::string d = std::to_string(n), chart = "QRChart_F" + d;
-        T("lb3_NameF" + d + "R1", GetLngText("F" + d) + ": " + ItemText(D.DataItems, "F" + d + "_NAME"));
+        T("lb3_NameF" + d + "R1", GetLngText("F" + d) + LabelColon() + ItemText(D.DataItems, "F" + d + "_NAME"));
         P.Bar[chart + "/0"], P.Bar[chart + "/1"];
         if (Missing)
             continue;

@@ -1,5 +1,6 @@
 #include "reports/RaumSituation/RSReportTexts.h"
 
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/MarginSymbol.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/MainGlobals.h"
@@ -147,7 +148,7 @@ void FlankRemarks(const TNumericData_Raum &n, int flank, std::vector<std::string
         out.push_back(GetLngText("AreaMass") + " " + s + ": m' = " + N(f.f.M, 1) + " " + GetLngText("UNIT_kgm2"));
     for (const auto &[side, name] : {std::pair{&f.F, F}, std::pair{&f.f, s}})
         if (const char *note = EquationNote(side->M, side->TYPE, side->CHK_M, side->CHK_RW, side->Layers.WALLTYP))
-            out.push_back("(" + name + ": " + GetLngText(note) + ")");
+            out.push_back("(" + name + LabelColon() + GetLngText(note) + ")");
     for (const auto &[side, name] : {std::pair{&f.F, F}, std::pair{&f.f, s}})
         if (side->CHK_RW && RatingChosen(rwc))
             out.push_back(RatingLine(name + ": ", kTyped, rwc, side->RW, side->C, side->Ctr));
@@ -168,7 +169,7 @@ void FlankRemarks(const TNumericData_Raum &n, int flank, std::vector<std::string
             out.push_back(PathLabel(p.Path ? std::string(p.Path) : "Rf" + Digit(flank), rwc) + N(p.Value, 1) + " dB");
     }
     if (f.CPL > 0 && f.CHK_D)
-        out.push_back(GetLngText("Coupling improvement") + ": " + N(f.D1, 1) + " dB");
+        out.push_back(GetLngText("Coupling improvement") + LabelColon() + N(f.D1, 1) + " dB");
     if (!f.F_ValidMasonry)
         out.push_back(GetLngText(F + "_Maker_Product"));
     if (!f.f_ValidMasonry)

@@ -4,6 +4,7 @@
 #include "CatalogueDialogTest.h"
 #include "CatalogueHostForm.h"
 #include "../Shared/EditorLayoutCheck.h"
+#include "SrcBA/LanguagePunctuation.h"
 #include "SrcBA/LanguageTable.h"
 #include "SrcBA/Settings.h"
 #include "ShownTexts.h"
@@ -269,9 +270,11 @@ TEST_F(DBVSDialog, EveryShownCaptionIsATextOfTheLanguage)
     const std::set<std::string> symbols = {"+ K", "E", "s", "s'", "OK"};
     // The editor's caption and the catalogue's path are data, in no language.
     const std::set<std::string> data = {"panel_VSS_Caption", "lb_DBFile"};
-    // A type line is the type's letter before its text.
+    // A type line is the type's letter and the language's colon before its text.
     const auto typeLine = [](const std::string &caption, const std::set<std::string> &texts) {
-        return caption.size() > 3 && caption.compare(1, 2, ": ") == 0 && texts.count(caption.substr(3)) > 0;
+        const std::string colon = LabelColon();
+        return caption.size() > 1 + colon.size() && caption.compare(1, colon.size(), colon) == 0 &&
+               texts.count(caption.substr(1 + colon.size())) > 0;
     };
     const int saved = LanguageIndex;
     for (int language : {1, 2, 3}) {
