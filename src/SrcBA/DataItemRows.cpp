@@ -58,7 +58,7 @@ TRowFields TRowTableBuilder::Fields(const char *key, const char *descrKey, int t
     fields.Key = ExpandRowText(key, prefix, digit);
     SONITUS_ASSERT(descrKey); // every row is named in the planner's words
     const std::string label = GetLngText(ExpandRowText(descrKey, prefix, digit));
-    fields.Description = FamilyText.empty() ? label : FamilyText + std::string(ColonMark()) + " " + label;
+    fields.Description = FamilyText.empty() ? label : FamilyText + LabelColon() + label;
     const std::string defaultText = def.Text ? ExpandRowText(def.Text, prefix, digit) : std::string();
     fields.Default = def.FromLanguage ? GetLngText(defaultText) : defaultText;
     fields.Type = type;

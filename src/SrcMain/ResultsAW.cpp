@@ -304,8 +304,7 @@ void LiningAndResultLines(const TNumericData_AW &d, const TAWTexts &t, TRemarkWr
     const std::string &in = w.Indent;
     const std::string ii = in + in;
     w.Add(RemarkPlain, "");
-    w.Add(RemarkPlain, in + w.GetLngText("AW_Results") + std::string(ColonMark(w.Ctx.LanguageIndex)) + " " +
-                           std::string(w.FootnoteMark));
+    w.Add(RemarkPlain, in + w.GetLngText("AW_Results") + LabelColon(w.Ctx.LanguageIndex) + std::string(w.FootnoteMark));
     w.Add(RemarkPlain, "");
     w.Add(RemarkPlain, ii + t.Airborne);
     w.Add(RemarkPlain, ii + t.AirborneDnTw);

@@ -119,8 +119,8 @@ void ShowResultsHTW(const std::string &name, const TNumericData_HTW &d, const TR
     if (!lower.Rw.empty()) {
         const std::string ii = w.Indent + w.Indent;
         w.Add(RemarkPlain, "");
-        w.Add(RemarkPlain, w.Indent + w.GetLngText("HTW_Results2") + std::string(ColonMark(w.Ctx.LanguageIndex)) + " " +
-                               std::string(w.FootnoteMark));
+        w.Add(RemarkPlain,
+              w.Indent + w.GetLngText("HTW_Results2") + LabelColon(w.Ctx.LanguageIndex) + std::string(w.FootnoteMark));
         w.Add(RemarkPlain, "");
         // Only the rated storeys: one without a rating has no values to list.
         struct TListed {

@@ -313,8 +313,8 @@ void ResultBlocks(const TNumericData_Raum &d, const TRaumTexts &t, TRemarkWriter
         w.Add(RemarkWarning, in + w.GetLngTextLines("lb_FormDnTw"));
     if (!t.Airborne.empty() && d.SPECIAL_RS == -1) {
         w.Add(RemarkPlain, "");
-        w.Add(RemarkPlain, in + w.GetLngText("Results_LSa") + std::string(ColonMark(w.Ctx.LanguageIndex)) + " " +
-                               std::string(w.FootnoteMark));
+        w.Add(RemarkPlain,
+              in + w.GetLngText("Results_LSa") + LabelColon(w.Ctx.LanguageIndex) + std::string(w.FootnoteMark));
         w.Add(RemarkPlain, "");
         w.Add(RemarkPlain, ii + t.Airborne);
         w.Add(RemarkPlain, ii + t.AirborneDnTw);
@@ -322,19 +322,18 @@ void ResultBlocks(const TNumericData_Raum &d, const TRaumTexts &t, TRemarkWriter
             w.Add(RemarkPlain, ii + t.AirborneSIA);
         w.Add(RemarkPlain, "");
         w.Add(RemarkPlain, in + std::string(w.FootnoteMark) + " " + w.GetLngText("Rem_VHM_LS") +
-                               std::string(ColonMark(w.Ctx.LanguageIndex)) + " " + PanelNumber(d.RESULT_VHM) + " dB");
+                               LabelColon(w.Ctx.LanguageIndex) + PanelNumber(d.RESULT_VHM) + " dB");
     }
     if (!t.Impact.empty() && IsAvailableLevel(d.LnwPrime)) {
         w.Add(RemarkPlain, "");
-        w.Add(RemarkPlain, in + w.GetLngText("Results_TS") + std::string(ColonMark(w.Ctx.LanguageIndex)) + " " +
-                               std::string(w.FootnoteMark));
+        w.Add(RemarkPlain,
+              in + w.GetLngText("Results_TS") + LabelColon(w.Ctx.LanguageIndex) + std::string(w.FootnoteMark));
         w.Add(RemarkPlain, "");
         w.Add(RemarkPlain, ii + t.Impact);
         w.Add(RemarkPlain, ii + t.ImpactLnTw);
         w.Add(RemarkPlain, ii + t.ImpactSIA);
         w.Add(RemarkPlain, in + std::string(w.FootnoteMark) + " " + w.GetLngText("Rem_VHM_TS") +
-                               std::string(ColonMark(w.Ctx.LanguageIndex)) + " " + PanelNumber(d.RESULT_VHM_TS) +
-                               " dB");
+                               LabelColon(w.Ctx.LanguageIndex) + PanelNumber(d.RESULT_VHM_TS) + " dB");
         if (d.CALC_Lnw12354) {
             w.Add(RemarkPlain, "");
             w.Add(RemarkPlain, in + " (" + w.GetLngText("Results_TS_DIN12354-2") + ")");

@@ -28,7 +28,7 @@ constexpr int kCellPixels = 13, kSmallestCellPoints = 8;
 
 std::string ComparisonEvaluation(const std::string &comparison, bool fulfilled)
 {
-    return GetLngText("Res_Evaluation_DIN") + comparison + std::string(ColonMark()) + " " +
+    return GetLngText("Res_Evaluation_DIN") + comparison + LabelColon() +
            (fulfilled ? GetLngText("fulfiled") : GetLngText("notfulfiled") + std::string(ExclamationMark()));
 }
 

@@ -76,7 +76,7 @@ void StoreyValues(THTWComparisonBand &b, const TNumericData_HTW &d, const TStore
         t[s.Rw2Label] = OneDecimal(s.Rw - d.VHM) + " [dB]";
         if (d.CHK_DIN && IsBelowMarkers(s.Req)) {
             t[s.ErfDidLabel] = ReportNumber(s.Req, 0);
-            *s.Evaluation = s.Name + std::string(ColonMark()) + " " +
+            *s.Evaluation = s.Name + LabelColon() +
                             ComparisonEvaluation(" (R'w >= " + Lng("Abb_Requirement") + "R'w)", s.Rw - d.VHM >= s.Req);
         }
     }

@@ -189,8 +189,8 @@ void TResultsWriter::AirborneValues()
                       r2 = GetLngText("Room 2") + " (" + Item("R2_NAME") + ")";
     const long double x = intoRoom2 ? N.DnTw1to2 : N.DnTw2to1, y = intoRoom2 ? N.DnTw2to1 : N.DnTw1to2;
     const std::string t1 = "2) " + (intoRoom2 ? r1 + " -> " + r2 : r2 + " -> " + r1);
-    const std::string t2 = "2) " + (intoRoom2 ? r2 + " -> " + r1 : r1 + " -> " + r2) + std::string(ColonMark()) + " " +
-                           GetLngText("Rep_FootNote2");
+    const std::string t2 =
+        "2) " + (intoRoom2 ? r2 + " -> " + r1 : r1 + " -> " + r2) + LabelColon() + GetLngText("Rep_FootNote2");
     if (IsAvailableLevel(x)) {
         const bool other = N.CHK_REP_DNTW && IsAvailableLevel(y);
         const long double shown = other ? y : x;
